@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs everything the client, its tests and its test tools need on Debian 12.
+# Safe to run again: apt-get only installs what is missing.
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+
+PACKAGES=(
+  # toolchain
+  build-essential clang lld libclang-rt-14-dev cmake ninja-build ccache pkg-config git
+  # libraries of the client
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
+  qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtcore
+  libqt6svg6 libqt6opengl6-dev
+  libsdl2-dev libsdl2-ttf-dev
+  libavcodec-dev libavutil-dev libswscale-dev libavformat-dev
+  libplacebo-dev libvulkan-dev
+  libopus-dev libssl-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth openssl gdb iproute2 procps
+  ffmpeg tshark coturn
+  libenet-dev libjerasure-dev libisal-dev
+  # the local test host
+  python3 python3-cryptography python3-numpy python3-pytest python3-enet python3-zfec
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  # tshark asks whether non-root users may capture; the default (no) is right here
+  echo "wireshark-common wireshark-common/install-setuid boolean false" | debconf-set-selections 2>/dev/null || true
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

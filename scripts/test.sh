@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+cd build
+# Tests that need a window get a virtual display; the rest use offscreen platforms.
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
