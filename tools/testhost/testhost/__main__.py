@@ -1,0 +1,60 @@
+"""Command line: `python3 -m testhost [options]` from tools/testhost, or
+tools/testhost/corvantis-testhost. Runs until SIGTERM or SIGINT."""
+
+import argparse
+import signal
+import sys
+import threading
+
+from .events import EventLog
+from .host import TestHost
+from .scenario import ScenarioError, add_arguments, scenario_from_args
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(
+        prog="corvantis-testhost",
+        description="Local test host: answers the client's HTTP(S) requests (server information, "
+                    "apps, box art, launch, quit, PIN pairing, JSON API) from a scenario.")
+    add_arguments(parser)
+    parser.add_argument("--events", default="-", metavar="FILE",
+                        help="append JSON-lines events to FILE (default: standard output)")
+    parser.add_argument("--state-dir", metavar="DIR",
+                        help="keep the host key, certificate and paired clients here across runs")
+    parser.add_argument("--no-stream", action="store_true", help="do not load the streaming side")
+    args = parser.parse_args(argv)
+
+    try:
+        scenario = scenario_from_args(args)
+    except ScenarioError as exc:
+        print(f"corvantis-testhost: {exc}", file=sys.stderr)
+        return 2
+
+    stop = threading.Event()
+
+    def on_signal(signum, frame):
+        stop.set()
+
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGINT, on_signal)
+
+    events = EventLog(path=args.events, host_name=scenario.host_name)
+    try:
+        host = TestHost(scenario, events=events, state_dir=args.state_dir, stream=not args.no_stream)
+        host.start()
+    except OSError as exc:
+        print(f"corvantis-testhost: cannot listen on {scenario.address} "
+              f"(HTTP {scenario.http_port}, HTTPS {scenario.https_port}): {exc}", file=sys.stderr)
+        events.close()
+        return 1
+    try:
+        while not stop.wait(1.0):  # wakes at once on a signal; the timeout only re-checks
+            pass
+    finally:
+        host.stop()
+        events.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
