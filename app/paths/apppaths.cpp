@@ -24,9 +24,11 @@ QString s_QmlCacheDirectory;
 
 // The application folder as the base of a portable install, or as the place
 // an installed program keeps its data files.
+// initialize() runs before the application object exists, so ask the system
+// rather than QCoreApplication.
 QString applicationFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    return executableDirectory(nullptr);
 }
 
 } // namespace

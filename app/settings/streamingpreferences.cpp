@@ -174,6 +174,11 @@ void StreamingPreferences::reload()
 {
     QSettings settings;
     load(settings);
+    if (settings.status() != QSettings::NoError) {
+        // Whatever could be parsed was used; everything else took its default.
+        qWarning() << "Settings store" << settings.fileName() << "could not be read completely (" << settings.status()
+                   << "); unreadable preferences use their defaults";
+    }
 }
 
 void StreamingPreferences::load(QSettings& settings)
@@ -294,6 +299,12 @@ void StreamingPreferences::save()
 {
     QSettings settings;
     store(settings);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        // QSettings leaves a store it cannot parse or write untouched rather
+        // than overwrite it; say so instead of pretending the save happened.
+        qWarning() << "Failed to save preferences to" << settings.fileName() << "(" << settings.status() << ")";
+    }
 }
 
 void StreamingPreferences::store(QSettings& settings) const

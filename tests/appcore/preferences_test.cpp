@@ -1,0 +1,630 @@
+// Streaming preferences against real INI stores: defaults, read rules,
+// migrations, round trips and the default bitrate.
+#include "settings/streamingpreferences.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+struct StreamingPreferencesTestAccess
+{
+    // A fresh instance loaded from the default store, as get() would make it.
+    static std::unique_ptr<StreamingPreferences> load()
+    {
+        std::unique_ptr<StreamingPreferences> prefs(new StreamingPreferences(nullptr));
+        prefs->reload();
+        return prefs;
+    }
+};
+
+namespace {
+
+using SP = StreamingPreferences;
+
+// Every test gets its own default store: the portable-mode INI set-up with
+// the search path in a private folder.
+class PreferencesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Dir.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Game Streaming Project"));
+        QCoreApplication::setApplicationName(QStringLiteral("Corvantis"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_Dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, m_Dir.path());
+        m_IniPath = QSettings().fileName();
+        ASSERT_TRUE(m_IniPath.startsWith(m_Dir.path()));
+    }
+
+    // Writes the store as raw INI text, the way a user or an older build left it.
+    void writeIni(const QByteArray& text)
+    {
+        QSettings().sync(); // make sure the folder for the file exists
+        QDir().mkpath(QFileInfo(m_IniPath).absolutePath());
+        QFile file(m_IniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.flush();
+        // QSettings re-reads a cached file only when its size or time changed;
+        // two fixtures of one size may be written within the same millisecond.
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000 + m_Generation++),
+                         QFileDevice::FileModificationTime);
+    }
+
+    std::unique_ptr<SP> loadIni(const QByteArray& generalSection)
+    {
+        writeIni("[General]\n" + generalSection);
+        return StreamingPreferencesTestAccess::load();
+    }
+
+    QTemporaryDir m_Dir;
+    QString m_IniPath;
+    int m_Generation = 0;
+};
+
+TEST_F(PreferencesTest, EmptyStoreGivesEveryDefault)
+{
+    auto prefs = StreamingPreferencesTestAccess::load();
+    const struct {
+        const char* property;
+        QVariant expected;
+    } defaults[] = {
+        {"width", 1920}, {"height", 1080}, {"fps", 60}, {"bitrateKbps", 20000},
+        {"fecPercentage", -2}, {"fixedFecPercentage", 20}, {"autoAdjustBitrate", true},
+        {"enableDuduveriAbr", false}, {"ignoreAspectRatio", true}, {"enableVsync", true},
+        {"gameOptimizations", true}, {"playAudioOnHost", false}, {"multiController", true},
+        {"enableMdns", true}, {"quitAppAfter", false}, {"absoluteMouseMode", false},
+        {"showLocalCursor", false}, {"absoluteTouchMode", true}, {"enableNativeTouchpad", false},
+        {"dualSenseHapticsMode", SP::DSHM_PHYSICAL}, {"framePacing", false}, {"videoEnhancement", false},
+        {"streamResolutionScale", false}, {"streamResolutionScaleRatio", 100}, {"remoteResolution", false},
+        {"remoteResolutionWidth", 1280}, {"remoteResolutionHeight", 720}, {"remoteFps", false},
+        {"remoteFpsRate", 60}, {"connectionWarnings", true}, {"configurationWarnings", true},
+        {"richPresence", true}, {"gamepadMouse", true}, {"gamepadDeadzone", 0},
+        {"detectNetworkBlocking", true}, {"showPerformanceOverlay", false}, {"audioConfig", SP::AC_STEREO},
+        {"videoCodecConfig", SP::VCC_AUTO}, {"enableHdr", false}, {"hdrMode", SP::HDR_PQ},
+        {"hdrBrightnessMode", SP::HBM_AUTO}, {"hdrMaxBrightness", 1000.0}, {"hdrMinBrightness", 0.001},
+        {"hdrMaxAverageBrightness", 1000.0}, {"enableYUV444", false}, {"videoDecoderSelection", SP::VDS_AUTO},
+        {"rendererSelection", SP::RS_AUTO}, {"windowMode", SP::WM_FULLSCREEN},
+        {"recommendedFullScreenMode", SP::WM_FULLSCREEN}, {"uiDisplayMode", SP::UI_WINDOWED},
+        {"rememberWindowPosition", true}, {"backgroundSource", SP::BGS_PHOTOGRAPHY},
+        {"backgroundImageApi", QString()}, {"backgroundImageLocalPath", QString()},
+        {"backgroundOverlayOpacity", 72}, {"backgroundSetupCompleted", false}, {"swapMouseButtons", false},
+        {"swapWinAltKeys", false}, {"muteOnFocusLoss", false}, {"backgroundGamepad", false},
+        {"gamepadQuitCombo", SP::GQC_DEFAULT}, {"reverseScrollDirection", false}, {"swapFaceButtons", false},
+        {"keepAwake", true}, {"captureSysKeysMode", SP::CSK_OFF}, {"language", SP::LANG_AUTO},
+        {"screenCombinationMode", SP::SCM_FOLLOW_HOST}, {"enableMicrophone", false},
+        {"overlayMenuPosition", SP::OMP_BUTTON}, {"autoUpdateCheck", true}, {"usbForwardingEnabled", false},
+        {"usbForwardingBoundDevices", QStringList()},
+    };
+    // Every QML-visible property has a row here.
+    EXPECT_EQ(prefs->metaObject()->propertyCount() - prefs->metaObject()->propertyOffset(),
+              static_cast<int>(std::size(defaults)));
+    for (const auto& row : defaults) {
+        QVariant actual = prefs->property(row.property);
+        ASSERT_TRUE(actual.isValid()) << row.property;
+        if (row.expected.typeId() == QMetaType::Double) {
+            EXPECT_DOUBLE_EQ(actual.toDouble(), row.expected.toDouble()) << row.property;
+        }
+        else if (row.expected.typeId() == QMetaType::QStringList || row.expected.typeId() == QMetaType::QString) {
+            EXPECT_EQ(actual, row.expected) << row.property;
+        }
+        else if (row.expected.typeId() == QMetaType::Bool) {
+            EXPECT_EQ(actual.toBool(), row.expected.toBool()) << row.property;
+        }
+        else {
+            EXPECT_EQ(actual.toInt(), row.expected.toInt()) << row.property;
+        }
+    }
+    EXPECT_EQ(prefs->packetSize, 0);
+}
+
+// One INI section in, one property value out: the read rules of the table.
+TEST_F(PreferencesTest, ReadRulesClampAndReplaceOutOfRangeValues)
+{
+    const struct {
+        const char* ini;
+        const char* property;
+        int expected;
+    } cases[] = {
+        {"fecPercentage=150\n", "fecPercentage", -2},
+        {"fecPercentage=-3\n", "fecPercentage", -2},
+        {"fecPercentage=30\nfixedFecPercentage=70\n", "fixedFecPercentage", 30},
+        {"fecPercentage=-1\nfixedFecPercentage=70\n", "fixedFecPercentage", 70},
+        {"fixedFecPercentage=-5\n", "fixedFecPercentage", 20},
+        {"fixedFecPercentage=101\n", "fixedFecPercentage", 20},
+        {"gamepaddeadzone=45\n", "gamepadDeadzone", 30},
+        {"gamepaddeadzone=-3\n", "gamepadDeadzone", 0},
+        {"backgroundoverlayopacity=150\n", "backgroundOverlayOpacity", 100},
+        {"backgroundoverlayopacity=-1\n", "backgroundOverlayOpacity", 0},
+        {"dualSenseHapticsMode=2\n", "dualSenseHapticsMode", SP::DSHM_PHYSICAL},
+        {"dualSenseHapticsMode=-1\n", "dualSenseHapticsMode", SP::DSHM_PHYSICAL},
+        {"dualSenseHapticsMode=1\n", "dualSenseHapticsMode", SP::DSHM_EMULATED},
+        {"hdrbrightnessmode=3\n", "hdrBrightnessMode", SP::HBM_AUTO},
+        {"hdrbrightnessmode=-1\n", "hdrBrightnessMode", SP::HBM_AUTO},
+        {"hdrbrightnessmode=2\n", "hdrBrightnessMode", SP::HBM_MANUAL},
+        {"backgroundsource=7\n", "backgroundSource", SP::BGS_PHOTOGRAPHY},
+        {"defaultver=2\n", "backgroundSource", SP::BGS_ANIME},
+        {"defaultver=2\nbackgroundsource=3\n", "backgroundSource", SP::BGS_LOCAL},
+        {"gamepadquitcombo=1\n", "gamepadQuitCombo", SP::GQC_SELECT_L1_R1_Y},
+        {"gamepadquitcombo=5\n", "gamepadQuitCombo", SP::GQC_L1_R1_X_Y},
+        // Older window keys only matter while the new ones are absent.
+        {"fullscreen=false\n", "windowMode", SP::WM_WINDOWED},
+        {"fullscreen=true\n", "windowMode", SP::WM_FULLSCREEN},
+        {"fullscreen=false\nwindowmode=1\n", "windowMode", SP::WM_FULLSCREEN_DESKTOP},
+        {"startwindowed=false\n", "uiDisplayMode", SP::UI_MAXIMIZED},
+        {"startwindowed=false\nuidisplaymode=2\n", "uiDisplayMode", SP::UI_FULLSCREEN},
+        // Values the table keeps as stored, even outside their enum.
+        {"audiocfg=9\n", "audioConfig", 9},
+        {"streamresolutionscaleratio=250\n", "streamResolutionScaleRatio", 250},
+        // The default bitrate follows the size, frame rate and 4:4:4 just read.
+        {"width=3840\nheight=2160\nfps=60\nyuv444=true\n", "bitrateKbps", 160000},
+        {"width=1280\nheight=720\nfps=30\n", "bitrateKbps", 5000},
+        {"width=1280\nheight=720\nbitrate=12345\n", "bitrateKbps", 12345},
+        // Values that do not convert read as 0 and then meet the row's rule.
+        {"width=abc\n", "width", 0},
+        {"gamepaddeadzone=lots\n", "gamepadDeadzone", 0},
+        {"fecPercentage=x\nfixedFecPercentage=y\n", "fixedFecPercentage", 0},
+        {"hdrbrightnessmode=high\n", "hdrBrightnessMode", SP::HBM_HOST_DEFAULT},
+        {"packetsize=1392\n", "packetSize", 1392},
+    };
+    for (const auto& c : cases) {
+        auto prefs = loadIni(c.ini);
+        int actual = QByteArray(c.property) == "packetSize" ? prefs->packetSize : prefs->property(c.property).toInt();
+        EXPECT_EQ(actual, c.expected) << c.ini;
+    }
+}
+
+TEST_F(PreferencesTest, BooleansThatDoNotConvertReadAsFalse)
+{
+    const struct {
+        const char* stored;
+        bool expected;
+    } cases[] = {
+        {"true", true}, {"false", false}, {"1", true}, {"0", false},
+        {"TRUE", true}, {"garbage", false}, {"", false}, {"2", true},
+    };
+    for (const auto& c : cases) {
+        auto prefs = loadIni(QByteArray("vsync=") + c.stored + "\nhostaudio=" + c.stored + "\n");
+        EXPECT_EQ(prefs->enableVsync, c.expected) << c.stored;
+        EXPECT_EQ(prefs->playAudioOnHost, c.expected) << c.stored;
+    }
+}
+
+TEST_F(PreferencesTest, DeprecatedHdrCodecBecomesAutoWithHdrOn)
+{
+    auto prefs = loadIni("videocfg=3\nhdr=false\n");
+    EXPECT_EQ(prefs->videoCodecConfig, SP::VCC_AUTO);
+    EXPECT_TRUE(prefs->enableHdr);
+
+    prefs = loadIni("videocfg=4\nhdr=false\n");
+    EXPECT_EQ(prefs->videoCodecConfig, SP::VCC_FORCE_AV1);
+    EXPECT_FALSE(prefs->enableHdr);
+}
+
+TEST_F(PreferencesTest, OverlayMenuPlacementMigratesOlderKey)
+{
+    const struct {
+        const char* ini;
+        SP::OverlayMenuPosition expected;
+    } cases[] = {
+        {"overlaymenuposition=1\n", SP::OMP_LEFT_EDGE},
+        {"overlaymenuposition=0\n", SP::OMP_RIGHT_EDGE},
+        {"overlaymenuposition=2\n", SP::OMP_RIGHT_EDGE},
+        {"overlaymenuposition=3\n", SP::OMP_DISABLED},
+        {"overlaymenuposition=4\n", SP::OMP_BUTTON},
+        {"overlaymenuposition=17\n", SP::OMP_RIGHT_EDGE},
+        {"overlaymenuplacement=2\noverlaymenuposition=1\n", SP::OMP_TOP_EDGE},
+        {"overlaymenuplacement=9\n", SP::OMP_DISABLED},
+    };
+    for (const auto& c : cases) {
+        auto prefs = loadIni(c.ini);
+        EXPECT_EQ(prefs->overlayMenuPosition, c.expected) << c.ini;
+
+        // The older key is gone and the result is stored under the new one.
+        QSettings settings;
+        EXPECT_FALSE(settings.contains(QStringLiteral("overlaymenuposition"))) << c.ini;
+        if (!QByteArray(c.ini).startsWith("overlaymenuplacement")) {
+            EXPECT_EQ(settings.value(QStringLiteral("overlaymenuplacement")).toInt(), c.expected) << c.ini;
+        }
+    }
+}
+
+TEST_F(PreferencesTest, ScreenCombinationModeMigratesOlderKeysUntilSave)
+{
+    const struct {
+        const char* ini;
+        SP::ScreenCombinationMode expected;
+    } cases[] = {
+        {"customvddscreenmode=1\n", SP::SCM_ENSURE_PRIMARY},
+        {"customvddscreenmode=2\n", SP::SCM_ENSURE_SECONDARY},
+        {"customvddscreenmode=3\n", SP::SCM_ENSURE_ONLY_DISPLAY},
+        {"customvddscreenmode=8\n", SP::SCM_FOLLOW_HOST},
+        {"customscreenmode=3\ncustomvddscreenmode=1\n", SP::SCM_ENSURE_ONLY_DISPLAY},
+        {"customscreenmode=6\n", SP::SCM_FOLLOW_HOST},
+        {"screencombinationmode=9\n", SP::SCM_FOLLOW_HOST},
+        {"screencombinationmode=0\ncustomscreenmode=3\n", SP::SCM_NO_OPERATION},
+    };
+    for (const auto& c : cases) {
+        auto prefs = loadIni(c.ini);
+        EXPECT_EQ(prefs->screenCombinationMode, c.expected) << c.ini;
+    }
+
+    auto prefs = loadIni("customscreenmode=3\ncustomvddscreenmode=1\n");
+    EXPECT_TRUE(QSettings().contains(QStringLiteral("customscreenmode")));
+    prefs->save();
+    QSettings settings;
+    EXPECT_FALSE(settings.contains(QStringLiteral("customscreenmode")));
+    EXPECT_FALSE(settings.contains(QStringLiteral("customvddscreenmode")));
+    EXPECT_EQ(settings.value(QStringLiteral("screencombinationmode")).toInt(), SP::SCM_ENSURE_ONLY_DISPLAY);
+}
+
+// Writes every property through the meta-object (as QML does), saves, and
+// reads it back from a new instance.
+TEST_F(PreferencesTest, EveryPropertyRoundTripsThroughSave)
+{
+    const struct {
+        const char* property;
+        QVariant value;
+        const char* notify;
+    } rows[] = {
+        {"width", 2560, "displayModeChanged"},
+        {"height", 1440, "displayModeChanged"},
+        {"fps", 120, "displayModeChanged"},
+        {"bitrateKbps", 45000, "bitrateChanged"},
+        {"fecPercentage", 35, "fecChanged"},
+        {"fixedFecPercentage", 35, "fixedFecChanged"},
+        {"autoAdjustBitrate", false, "autoAdjustBitrateChanged"},
+        {"enableDuduveriAbr", true, "enableDuduveriAbrChanged"},
+        {"ignoreAspectRatio", false, "ignoreAspectRatioChanged"},
+        {"enableVsync", false, "enableVsyncChanged"},
+        {"gameOptimizations", false, "gameOptimizationsChanged"},
+        {"playAudioOnHost", true, "playAudioOnHostChanged"},
+        {"multiController", false, "multiControllerChanged"},
+        {"enableMdns", false, "enableMdnsChanged"},
+        {"quitAppAfter", true, "quitAppAfterChanged"},
+        {"absoluteMouseMode", true, "absoluteMouseModeChanged"},
+        {"showLocalCursor", true, "showLocalCursorChanged"},
+        {"absoluteTouchMode", false, "absoluteTouchModeChanged"},
+        {"enableNativeTouchpad", true, "enableNativeTouchpadChanged"},
+        {"dualSenseHapticsMode", SP::DSHM_EMULATED, "dualSenseHapticsModeChanged"},
+        {"framePacing", true, "framePacingChanged"},
+        {"videoEnhancement", true, "videoEnhancementChanged"},
+        {"streamResolutionScale", true, "streamResolutionScaleChanged"},
+        {"streamResolutionScaleRatio", 75, "streamResolutionScaleRatioChanged"},
+        {"remoteResolution", true, "remoteResolutionChanged"},
+        {"remoteResolutionWidth", 1920, "remoteResolutionWidthChanged"},
+        {"remoteResolutionHeight", 1200, "remoteResolutionHeightChanged"},
+        {"remoteFps", true, "remoteFpsChanged"},
+        {"remoteFpsRate", 90, "remoteFpsRateChanged"},
+        {"connectionWarnings", false, "connectionWarningsChanged"},
+        {"configurationWarnings", false, "configurationWarningsChanged"},
+        {"richPresence", false, "richPresenceChanged"},
+        {"gamepadMouse", false, "gamepadMouseChanged"},
+        {"gamepadDeadzone", 12, "gamepadDeadzoneChanged"},
+        {"detectNetworkBlocking", false, "detectNetworkBlockingChanged"},
+        {"showPerformanceOverlay", true, "showPerformanceOverlayChanged"},
+        {"audioConfig", SP::AC_714_SURROUND, "audioConfigChanged"},
+        {"videoCodecConfig", SP::VCC_FORCE_HEVC, "videoCodecConfigChanged"},
+        {"enableHdr", true, "enableHdrChanged"},
+        {"hdrMode", SP::HDR_HLG, "hdrModeChanged"},
+        {"hdrBrightnessMode", SP::HBM_MANUAL, "hdrBrightnessModeChanged"},
+        {"hdrMaxBrightness", 1523.25, "hdrBrightnessValuesChanged"},
+        {"hdrMinBrightness", 0.0125, "hdrBrightnessValuesChanged"},
+        {"hdrMaxAverageBrightness", 612.5, "hdrBrightnessValuesChanged"},
+        {"enableYUV444", true, "enableYUV444Changed"},
+        {"videoDecoderSelection", SP::VDS_FORCE_SOFTWARE, "videoDecoderSelectionChanged"},
+        {"rendererSelection", SP::RS_PROBE_ONLY, "rendererSelectionChanged"},
+        {"windowMode", SP::WM_WINDOWED, "windowModeChanged"},
+        {"uiDisplayMode", SP::UI_FULLSCREEN, "uiDisplayModeChanged"},
+        {"rememberWindowPosition", false, "rememberWindowPositionChanged"},
+        {"backgroundImageApi", QStringLiteral("https://pictures.example/api?tag=sky"), "backgroundConfigurationChanged"},
+        {"backgroundImageLocalPath", QStringLiteral("/home/user/Pictures/wall paper.png"), "backgroundConfigurationChanged"},
+        {"backgroundSource", SP::BGS_NONE, "backgroundConfigurationChanged"},
+        {"backgroundOverlayOpacity", 40, "backgroundOverlayOpacityChanged"},
+        {"swapMouseButtons", true, "mouseButtonsChanged"},
+        {"swapWinAltKeys", true, "swapWinAltKeysChanged"},
+        {"muteOnFocusLoss", true, "muteOnFocusLossChanged"},
+        {"backgroundGamepad", true, "backgroundGamepadChanged"},
+        {"gamepadQuitCombo", SP::GQC_L1_R1_A_B, "gamepadQuitComboChanged"},
+        {"reverseScrollDirection", true, "reverseScrollDirectionChanged"},
+        {"swapFaceButtons", true, "swapFaceButtonsChanged"},
+        {"keepAwake", false, "keepAwakeChanged"},
+        {"captureSysKeysMode", SP::CSK_ALWAYS, "captureSysKeysModeChanged"},
+        {"language", SP::LANG_PT_BR, "languageChanged"},
+        {"screenCombinationMode", SP::SCM_ENSURE_SECONDARY, "screenCombinationModeChanged"},
+        {"enableMicrophone", true, "enableMicrophoneChanged"},
+        {"overlayMenuPosition", SP::OMP_LEFT_EDGE, "overlayMenuPositionChanged"},
+        {"autoUpdateCheck", false, "autoUpdateCheckChanged"},
+        {"usbForwardingEnabled", true, "usbForwardingEnabledChanged"},
+        {"usbForwardingBoundDevices", QStringList{QStringLiteral("1-2"), QStringLiteral("3-4.1")},
+         "usbForwardingBoundDevicesChanged"},
+    };
+
+    auto prefs = StreamingPreferencesTestAccess::load();
+    for (const auto& row : rows) {
+        const QMetaObject* meta = prefs->metaObject();
+        QMetaProperty property = meta->property(meta->indexOfProperty(row.property));
+        ASSERT_TRUE(property.isValid()) << row.property;
+        ASSERT_TRUE(property.hasNotifySignal()) << row.property;
+        EXPECT_EQ(QByteArray(property.notifySignal().name()), QByteArray(row.notify)) << row.property;
+
+        QSignalSpy spy(prefs.get(), property.notifySignal());
+        ASSERT_TRUE(prefs->setProperty(row.property, row.value)) << row.property;
+        EXPECT_GE(spy.count(), 1) << row.property;
+
+        // Writing the same value again is silent.
+        spy.clear();
+        prefs->setProperty(row.property, row.value);
+        EXPECT_EQ(spy.count(), 0) << row.property;
+    }
+    prefs->packetSize = 1024;
+    prefs->save();
+
+    QSettings settings;
+    EXPECT_EQ(settings.value(QStringLiteral("defaultver")).toInt(), 2);
+    EXPECT_FALSE(settings.contains(QStringLiteral("fullscreen")));
+
+    auto reloaded = StreamingPreferencesTestAccess::load();
+    for (const auto& row : rows) {
+        QVariant actual = reloaded->property(row.property);
+        if (row.value.typeId() == QMetaType::Double) {
+            EXPECT_DOUBLE_EQ(actual.toDouble(), row.value.toDouble()) << row.property;
+        }
+        else if (row.value.typeId() == QMetaType::QStringList || row.value.typeId() == QMetaType::QString) {
+            EXPECT_EQ(actual, row.value) << row.property;
+        }
+        else {
+            EXPECT_EQ(actual.toInt(), row.value.toInt()) << row.property;
+        }
+    }
+    EXPECT_EQ(reloaded->packetSize, 1024);
+    EXPECT_TRUE(reloaded->backgroundSetupCompleted);
+}
+
+TEST_F(PreferencesTest, QmlWritesAreStoredUnclampedAndClampedOnNextRead)
+{
+    auto prefs = StreamingPreferencesTestAccess::load();
+    prefs->setProperty("gamepadDeadzone", 50);
+    EXPECT_EQ(prefs->gamepadDeadzone, 50);
+    prefs->save();
+    EXPECT_EQ(QSettings().value(QStringLiteral("gamepaddeadzone")).toInt(), 50);
+    EXPECT_EQ(StreamingPreferencesTestAccess::load()->gamepadDeadzone, 30);
+}
+
+TEST_F(PreferencesTest, FixedFecIsSavedFromTheFixedModeWhileItIsChosen)
+{
+    auto prefs = StreamingPreferencesTestAccess::load();
+    prefs->fecPercentage = 45;
+    prefs->fixedFecPercentage = 10;
+    prefs->save();
+    EXPECT_EQ(QSettings().value(QStringLiteral("fixedFecPercentage")).toInt(), 45);
+
+    prefs->fecPercentage = -1;
+    prefs->save();
+    EXPECT_EQ(QSettings().value(QStringLiteral("fixedFecPercentage")).toInt(), 10);
+    auto reloaded = StreamingPreferencesTestAccess::load();
+    EXPECT_EQ(reloaded->fecPercentage, -1);
+    EXPECT_EQ(reloaded->fixedFecPercentage, 10);
+}
+
+TEST_F(PreferencesTest, BackgroundSettersKeepSourceAndTextsConsistent)
+{
+    auto prefs = StreamingPreferencesTestAccess::load();
+    QSignalSpy configuration(prefs.get(), &SP::backgroundConfigurationChanged);
+    QSignalSpy completed(prefs.get(), &SP::backgroundSetupCompletedChanged);
+    QSignalSpy opacity(prefs.get(), &SP::backgroundOverlayOpacityChanged);
+
+    prefs->setBackgroundImageApi(QStringLiteral("   "));
+    EXPECT_EQ(prefs->backgroundImageApi, QString());
+    EXPECT_EQ(prefs->backgroundSource, SP::BGS_PHOTOGRAPHY);
+    EXPECT_TRUE(prefs->backgroundSetupCompleted);
+    EXPECT_EQ(completed.count(), 1);
+    EXPECT_EQ(configuration.count(), 1); // setup was not completed before
+
+    prefs->setBackgroundImageApi(QStringLiteral("  https://pics.example/api  "));
+    EXPECT_EQ(prefs->backgroundImageApi, QStringLiteral("https://pics.example/api"));
+    EXPECT_EQ(prefs->backgroundSource, SP::BGS_API);
+    EXPECT_EQ(configuration.count(), 2);
+    prefs->setBackgroundImageApi(QStringLiteral("https://pics.example/api"));
+    EXPECT_EQ(configuration.count(), 2);
+
+    prefs->setBackgroundImageLocalPath(QStringLiteral(" /pics/a.png "));
+    EXPECT_EQ(prefs->backgroundImageLocalPath, QStringLiteral("/pics/a.png"));
+    EXPECT_EQ(prefs->backgroundSource, SP::BGS_LOCAL);
+    EXPECT_EQ(configuration.count(), 3);
+
+    prefs->setBackgroundSource(static_cast<SP::BackgroundSource>(9));
+    EXPECT_EQ(prefs->backgroundSource, SP::BGS_PHOTOGRAPHY);
+    EXPECT_EQ(configuration.count(), 4);
+    prefs->setBackgroundSource(SP::BGS_PHOTOGRAPHY);
+    EXPECT_EQ(configuration.count(), 4);
+
+    prefs->setBackgroundOverlayOpacity(250);
+    EXPECT_EQ(prefs->backgroundOverlayOpacity, 100);
+    prefs->setBackgroundOverlayOpacity(100);
+    EXPECT_EQ(opacity.count(), 1);
+    EXPECT_EQ(completed.count(), 1);
+
+    QSignalSpy devices(prefs.get(), &SP::usbForwardingBoundDevicesChanged);
+    prefs->setUsbForwardingBoundDevices({QStringLiteral("1-1")});
+    prefs->setUsbForwardingBoundDevices({QStringLiteral("1-1")});
+    EXPECT_EQ(devices.count(), 1);
+}
+
+TEST_F(PreferencesTest, ResetBackgroundConfiguration)
+{
+    // Untouched and completed: nothing to announce.
+    auto prefs = loadIni("backgroundsetupcompleted=true\n");
+    QSignalSpy configuration(prefs.get(), &SP::backgroundConfigurationChanged);
+    QSignalSpy completed(prefs.get(), &SP::backgroundSetupCompletedChanged);
+    QSignalSpy opacity(prefs.get(), &SP::backgroundOverlayOpacityChanged);
+    prefs->resetBackgroundConfiguration();
+    EXPECT_EQ(configuration.count() + completed.count() + opacity.count(), 0);
+
+    // Changed and never completed: everything back to the defaults, announced.
+    prefs = loadIni("backgroundsource=2\nbackgroundimageapi=https://x.example\nbackgroundoverlayopacity=10\n");
+    QSignalSpy configuration2(prefs.get(), &SP::backgroundConfigurationChanged);
+    QSignalSpy completed2(prefs.get(), &SP::backgroundSetupCompletedChanged);
+    QSignalSpy opacity2(prefs.get(), &SP::backgroundOverlayOpacityChanged);
+    prefs->resetBackgroundConfiguration();
+    EXPECT_EQ(prefs->backgroundSource, SP::BGS_PHOTOGRAPHY);
+    EXPECT_TRUE(prefs->backgroundImageApi.isEmpty());
+    EXPECT_EQ(prefs->backgroundOverlayOpacity, 72);
+    EXPECT_TRUE(prefs->backgroundSetupCompleted);
+    EXPECT_EQ(configuration2.count(), 1);
+    EXPECT_EQ(completed2.count(), 1);
+    EXPECT_EQ(opacity2.count(), 1);
+}
+
+// Collects the Qt warnings logged while it lives.
+class WarningCollector
+{
+public:
+    WarningCollector()
+    {
+        s_Active = this;
+        m_Previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg) {
+                s_Active->warnings.append(m);
+            }
+        });
+    }
+    ~WarningCollector() { qInstallMessageHandler(m_Previous); }
+
+    QStringList warnings;
+
+private:
+    static inline WarningCollector* s_Active = nullptr;
+    QtMessageHandler m_Previous;
+};
+
+TEST_F(PreferencesTest, CorruptStoreIsReportedAndWhatParsesIsKept)
+{
+    writeIni(QByteArray("[General\nwidth=1280\n\xff\xfe\x00[[[\n=\n", 33));
+
+    WarningCollector collector;
+    auto prefs = StreamingPreferencesTestAccess::load();
+    ASSERT_EQ(collector.warnings.size(), 1);
+    EXPECT_TRUE(collector.warnings[0].contains(QStringLiteral("could not be read completely")))
+        << collector.warnings[0].toStdString();
+
+    // What Qt could still parse is used; the rest takes its defaults.
+    EXPECT_EQ(prefs->width, 1280);
+    EXPECT_EQ(prefs->height, 1080);
+    EXPECT_EQ(prefs->bitrateKbps, 14000);
+}
+
+TEST_F(PreferencesTest, SaveThatCannotWriteIsReported)
+{
+    // A folder where the INI file should be: nothing can be read or written.
+    ASSERT_TRUE(QDir().mkpath(m_IniPath));
+
+    WarningCollector collector;
+    auto prefs = StreamingPreferencesTestAccess::load();
+    EXPECT_EQ(prefs->width, 1920);
+    prefs->width = 1280;
+    prefs->save();
+    ASSERT_FALSE(collector.warnings.isEmpty());
+    EXPECT_TRUE(collector.warnings.last().startsWith(QStringLiteral("Failed to save preferences to")))
+        << collector.warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PreferencesTest, GetCreatesOneInstanceAndKeepsTheFirstEngine)
+{
+    int argc = 1;
+    char name[] = "preferences_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    writeIni("[General]\nwidth=1280\n");
+    SP* first = SP::get();
+    EXPECT_EQ(first->width, 1280);
+    EXPECT_EQ(first->parent(), nullptr);
+
+    QQmlEngine engineA;
+    QQmlEngine engineB;
+    EXPECT_EQ(SP::get(&engineA), first);
+    EXPECT_EQ(SP::get(&engineB), first);
+    EXPECT_EQ(SP::get(), first);
+
+    // The store is read once per process: later changes on disk are not seen.
+    writeIni("[General]\nwidth=640\n");
+    EXPECT_EQ(SP::get()->width, 1280);
+
+}
+
+TEST_F(PreferencesTest, RetranslateWithoutATranslationKeepsTheUntranslatedTexts)
+{
+    int argc = 1;
+    char name[] = "preferences_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    static QStringList* s_Infos;
+    QStringList infos;
+    s_Infos = &infos;
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+        if (type == QtInfoMsg) {
+            s_Infos->append(m);
+        }
+    });
+    auto prefs = StreamingPreferencesTestAccess::load();
+    prefs->language = SP::LANG_PT_BR; // the tests carry no compiled translations
+    EXPECT_TRUE(prefs->retranslate());
+    prefs->language = SP::LANG_EN;
+    EXPECT_TRUE(prefs->retranslate());
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(infos, QStringList({QStringLiteral("No translation available for \"pt_BR\""),
+                                  QStringLiteral("No translation available for \"en\"")}));
+    EXPECT_EQ(QCoreApplication::translate("PcView", "Add PC manually"), QStringLiteral("Add PC manually"));
+}
+
+TEST(DefaultBitrate, Table)
+{
+    const struct {
+        int width, height, fps;
+        bool yuv444;
+        int expected;
+    } cases[] = {
+        {1920, 1080, 60, false, 20000},
+        {1280, 720, 60, false, 10000},
+        {1280, 720, 30, false, 5000},
+        {3840, 2160, 60, false, 80000},
+        {3840, 2160, 60, true, 160000},
+        {3840, 2160, 120, false, 113000},
+        {1920, 1080, 144, false, 31000},
+        {1600, 900, 60, false, 15000},
+        {320, 240, 30, false, 1000},
+        {7680, 4320, 30, false, 40000},
+        {854, 480, 30, false, 2000},
+        {2560, 1440, 30, false, 20000},
+        // Below the smallest step the formula would give no bitrate at all.
+        {640, 360, 10, false, 1000},
+        {1920, 1080, 0, false, 1000},
+        {1920, 1080, -30, false, 1000},
+        {0, 0, 60, false, 2000},
+        // Sizes whose product leaves 32 bits must not misbehave.
+        {65536, 65536, 60, false, 2000},
+        {100000, 100000, 60, false, 80000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SP::getDefaultBitrate(c.width, c.height, c.fps, c.yuv444), c.expected)
+            << c.width << "x" << c.height << "@" << c.fps << (c.yuv444 ? " 4:4:4" : "");
+    }
+}
+
+} // namespace
