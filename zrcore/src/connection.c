@@ -1,0 +1,541 @@
+/* The connection lifecycle: ZrStartConnection validates and adopts the
+   caller's records and brings the connection up stage by stage on the
+   caller's thread; ZrStopConnection takes down exactly the stages that
+   completed, in reverse order; termination detected on any core thread
+   reaches the caller once, on its own thread. */
+#include "zrinternal.h"
+#include "zrtesthooks.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define AC3_DEFAULT_BITRATE 640000
+#define EAC3_DEFAULT_BITRATE 384000
+#define PCM_BITRATE_PER_CHANNEL 768000
+#define MAX_SURROUND_CODEC_CHANNELS 6
+
+#define REMOTE_IPV4_PACKET_SIZE 1024
+#define REMOTE_IPV6_PACKET_SIZE 1184
+
+/* Proof ports tried in turn for a host on the default RTSP port: HTTPS,
+   HTTP, then RTSP itself. */
+static const uint16_t defaultProofPorts[] = {47984, 47989, DEFAULT_RTSP_PORT};
+#define NAME_RESOLUTION_RETRY_DELAY_MS 1000
+
+typedef struct _STAGE_ENTRY {
+    const char* startText;
+    /* Text logged instead of running the stage in control-only mode, or
+       null when the stage always runs. */
+    const char* controlOnlySkipText;
+    /* Replaces "failed: %d\n" for this stage's failures, or null. */
+    const char* failureFormat;
+    /* Logged while tearing the stage down, or null when there is nothing
+       to tear down. */
+    const char* stopText;
+    ZrStageStartFunction start;
+    ZrStageStopFunction stop;
+} STAGE_ENTRY;
+
+static const SERVER_INFORMATION* startingServerInfo;
+
+static int rtspHandshakeStage(void)
+{
+    return runRtspHandshake(startingServerInfo);
+}
+
+static int microphoneStage(void)
+{
+    return initializeMicrophoneStream();
+}
+
+static const STAGE_ENTRY builtInStages[STAGE_MAX] = {
+    [STAGE_PLATFORM_INIT] = {"Initializing platform...", NULL, NULL, "Cleaning up platform...", platformStart,
+                             platformCleanup},
+    [STAGE_NAME_RESOLUTION] = {"Resolving host name...", NULL, NULL, NULL, resolveConnectionHost, NULL},
+    [STAGE_AUDIO_STREAM_INIT] = {"Initializing audio stream...",
+                                 "Control-only mode: skipping audio stream initialization\n", NULL,
+                                 "Cleaning up audio stream...", audioStreamInit, audioStreamCleanup},
+    [STAGE_RTSP_HANDSHAKE] = {"Starting RTSP handshake...", NULL, NULL, NULL, rtspHandshakeStage, NULL},
+    [STAGE_CONTROL_STREAM_INIT] = {"Initializing control stream...", NULL, NULL, "Cleaning up control stream...",
+                                   prepareControlStream, destroyControlStream},
+    [STAGE_VIDEO_STREAM_INIT] = {"Initializing video stream...",
+                                 "Control-only mode: skipping video stream initialization\n", NULL,
+                                 "Cleaning up video stream...", videoStreamInit, videoStreamCleanup},
+    [STAGE_INPUT_STREAM_INIT] = {"Initializing input stream...", NULL, NULL, "Cleaning up input stream...",
+                                 prepareInputStream, destroyInputStream},
+    [STAGE_CONTROL_STREAM_START] = {"Starting control stream...", NULL, NULL, "Stopping control stream...",
+                                    openControlStream, closeControlStream},
+    [STAGE_VIDEO_STREAM_START] = {"Starting video stream...", "Control-only mode: skipping video stream start\n",
+                                  "Video stream start failed: %d\n", "Stopping video stream...", videoStreamStart,
+                                  videoStreamStop},
+    [STAGE_AUDIO_STREAM_START] = {"Starting audio stream...", "Control-only mode: skipping audio stream start\n",
+                                  "Audio stream start failed: %d\n", "Stopping audio stream...", audioStreamStart,
+                                  audioStreamStop},
+    [STAGE_INPUT_STREAM_START] = {"Starting input stream...", NULL, "Input stream start failed: %d\n",
+                                  "Stopping input stream...", openInputStream, closeInputStream},
+    [STAGE_MICROPHONE_STREAM_INIT] = {"Initializing microphone stream...", NULL,
+                                      "failed: %d (microphone will be unavailable)\n",
+                                      "Stopping microphone stream...", microphoneStage, stopMicrophoneStream},
+};
+
+static STAGE_ENTRY stages[STAGE_MAX];
+static bool stagesInitialized;
+
+static void ensureStages(void)
+{
+    if (!stagesInitialized) {
+        memcpy(stages, builtInStages, sizeof(stages));
+        stagesInitialized = true;
+    }
+}
+
+void zrTestSetStage(int stage, ZrStageStartFunction start, ZrStageStopFunction stop)
+{
+    ensureStages();
+    if (stage <= STAGE_NONE || stage >= STAGE_MAX) {
+        return;
+    }
+    if (start != NULL) {
+        stages[stage].start = start;
+    }
+    if (stop != NULL) {
+        stages[stage].stop = stop;
+    }
+}
+
+void zrTestResetStages(void)
+{
+    memcpy(stages, builtInStages, sizeof(stages));
+    stagesInitialized = true;
+}
+
+static const char* stageFailureFormat;
+
+void setStageFailureFormat(const char* format)
+{
+    stageFailureFormat = format;
+}
+
+/* The caller's connectionTerminated, kept aside: the listener copy carries
+   connectionTerminatedAsync in its place. */
+static ConnListenerConnectionTerminated callerConnectionTerminated;
+
+typedef struct _TERMINATION_RECORD {
+    ConnListenerConnectionTerminated callback;
+    int errorCode;
+} TERMINATION_RECORD;
+
+static void asyncTerminationThread(void* context)
+{
+    TERMINATION_RECORD* record = context;
+    record->callback(record->errorCode);
+    free(record);
+}
+
+void connectionTerminatedAsync(int errorCode)
+{
+    if (readConnectionFlag(&connectionTerminatedFlag) || readConnectionFlag(&connectionInterruptedFlag)) {
+        return;
+    }
+
+    TERMINATION_RECORD* record = malloc(sizeof(*record));
+    if (record == NULL) {
+        Zr_Log("Failed to create termination thread: %d\n", -1);
+        return;
+    }
+    record->callback = callerConnectionTerminated != NULL ? callerConnectionTerminated
+                                                          : defaultListenerCallbacks.connectionTerminated;
+    record->errorCode = errorCode;
+    writeConnectionFlag(&connectionTerminatedFlag, true);
+
+    PLT_THREAD terminationThread;
+    if (createThread("AsyncTerm", asyncTerminationThread, record, &terminationThread) != 0) {
+        free(record);
+        Zr_Log("Failed to create termination thread: %d\n", -1);
+        return;
+    }
+    closeThread(&terminationThread);
+}
+
+void ZrInterruptConnection(void)
+{
+    writeConnectionFlag(&connectionInterruptedFlag, true);
+}
+
+void ZrStopConnection(void)
+{
+    ensureStages();
+    writeConnectionFlag(&connectionTerminatedFlag, true);
+    writeConnectionFlag(&connectionInterruptedFlag, true);
+
+    while (stageCounter > STAGE_NONE) {
+        const STAGE_ENTRY* stage = &stages[stageCounter];
+        if (stage->stopText != NULL) {
+            Zr_Log("%s", stage->stopText);
+            if (stage->stop != NULL) {
+                stage->stop();
+            }
+            Zr_Log("done\n");
+        }
+        stageCounter--;
+    }
+
+    free(hostAddressText);
+    hostAddressText = NULL;
+}
+
+/* Fails a parameter check: the connection is taken down (nothing is up
+   yet, but this keeps "every failure ends in a stop" true) and -1 returned. */
+static int failValidation(void)
+{
+    ZrStopConnection();
+    return -1;
+}
+
+static uint16_t rtspPortFromSessionUrl(const char* url, bool* parsed)
+{
+    *parsed = false;
+    if (url == NULL) {
+        return DEFAULT_RTSP_PORT;
+    }
+    const char* colon = strrchr(url, ':');
+    if (colon == NULL || colon[1] < '0' || colon[1] > '9') {
+        return DEFAULT_RTSP_PORT;
+    }
+    char* end;
+    errno = 0;
+    unsigned long port = strtoul(colon + 1, &end, 10);
+    if (errno != 0 || port < 1 || port > 65535 || (*end != '\0' && *end != '/')) {
+        return DEFAULT_RTSP_PORT;
+    }
+    *parsed = true;
+    return (uint16_t)port;
+}
+
+static void negotiateAudioCodec(void)
+{
+    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration);
+    bool duduveri = ZrIsDuduveriHost();
+
+    negotiatedAudioCodec = AUDIO_CODEC_OPUS;
+    negotiatedAudioBitrate = 0;
+
+    switch (streamConfig.audioCodec) {
+    case AUDIO_CODEC_OPUS:
+        break;
+    case AUDIO_CODEC_AC3:
+    case AUDIO_CODEC_EAC3:
+        if (!duduveri) {
+            Zr_Log("Requested audio codec %d is not supported by GFE; falling back to Opus\n",
+                   streamConfig.audioCodec);
+        }
+        else if (channelCount < 2) {
+            Zr_Log("AC3/E-AC3 requires multichannel audio; falling back to Opus\n");
+        }
+        else if (channelCount > MAX_SURROUND_CODEC_CHANNELS) {
+            Zr_Log("AC3/E-AC3 supports max 5.1 (6 channels); falling back to Opus for %d-channel config\n",
+                   channelCount);
+        }
+        else {
+            negotiatedAudioCodec = streamConfig.audioCodec;
+            if (streamConfig.audioBitrate > 0) {
+                negotiatedAudioBitrate = streamConfig.audioBitrate;
+            }
+            else {
+                negotiatedAudioBitrate =
+                    streamConfig.audioCodec == AUDIO_CODEC_AC3 ? AC3_DEFAULT_BITRATE : EAC3_DEFAULT_BITRATE;
+            }
+        }
+        break;
+    case AUDIO_CODEC_PCM:
+        if (!duduveri) {
+            Zr_Log("PCM passthrough is only supported by Duduveri; falling back to Opus\n");
+        }
+        else if (channelCount > MAX_SURROUND_CODEC_CHANNELS) {
+            Zr_Log("PCM passthrough capped at 5.1 (6 channels); falling back to Opus for %d-channel config\n",
+                   channelCount);
+        }
+        else {
+            negotiatedAudioCodec = AUDIO_CODEC_PCM;
+            negotiatedAudioBitrate = channelCount * PCM_BITRATE_PER_CHANNEL;
+        }
+        break;
+    default:
+        Zr_Log("Unknown audio codec %d requested; falling back to Opus\n", streamConfig.audioCodec);
+        break;
+    }
+
+    Zr_Log("Negotiated audio codec: %d (bitrate %d bps)\n", negotiatedAudioCodec, negotiatedAudioBitrate);
+}
+
+static void adoptCallbackTables(PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDECODER_RENDERER_CALLBACKS drCallbacks,
+                                PAUDIO_RENDERER_CALLBACKS arCallbacks)
+{
+    if (clCallbacks != NULL) {
+        fillListenerDefaults(clCallbacks);
+        listenerCallbacks = *clCallbacks;
+    }
+    else {
+        listenerCallbacks = defaultListenerCallbacks;
+    }
+    callerConnectionTerminated = listenerCallbacks.connectionTerminated;
+    listenerCallbacks.connectionTerminated = connectionTerminatedAsync;
+
+    if (drCallbacks != NULL) {
+        fillDecoderDefaults(drCallbacks);
+        decoderCallbacks = *drCallbacks;
+    }
+    else {
+        decoderCallbacks = defaultDecoderCallbacks;
+    }
+
+    if (arCallbacks != NULL) {
+        fillAudioDefaults(arCallbacks);
+        audioCallbacks = *arCallbacks;
+    }
+    else {
+        audioCallbacks = defaultAudioCallbacks;
+    }
+}
+
+/* Runs the stages in order; 0, or the error of the stage that failed (after
+   the stop). */
+static int runStages(void)
+{
+    for (int stage = STAGE_PLATFORM_INIT; stage < STAGE_MAX; stage++) {
+        const STAGE_ENTRY* entry = &stages[stage];
+
+        if (streamConfig.controlOnly && entry->controlOnlySkipText != NULL) {
+            Zr_Log("%s", entry->controlOnlySkipText);
+            stageCounter++;
+            continue;
+        }
+        if (stage == STAGE_MICROPHONE_STREAM_INIT &&
+            (streamConfig.controlOnly || !streamConfig.enableMicrophone || hostMicPort == 0)) {
+            stageCounter++;
+            continue;
+        }
+
+        Zr_Log("%s", entry->startText);
+        listenerCallbacks.stageStarting(stage);
+        stageFailureFormat = NULL;
+        int err = entry->start();
+        if (err != 0) {
+            const char* format = stageFailureFormat != NULL ? stageFailureFormat
+                                 : entry->failureFormat != NULL ? entry->failureFormat
+                                                                : "failed: %d\n";
+            Zr_Log(format, err);
+            if (stage == STAGE_MICROPHONE_STREAM_INIT) {
+                /* The stream goes on without a microphone. */
+                stageCounter++;
+                listenerCallbacks.stageComplete(stage);
+                continue;
+            }
+            listenerCallbacks.stageFailed(stage, err);
+            ZrStopConnection();
+            return err;
+        }
+        stageCounter++;
+        listenerCallbacks.stageComplete(stage);
+        Zr_Log("done\n");
+    }
+    return 0;
+}
+
+int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGURATION* streamConfigIn,
+                      PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDECODER_RENDERER_CALLBACKS drCallbacks,
+                      PAUDIO_RENDERER_CALLBACKS arCallbacks, void* renderContext, int drFlags,
+                      void* audioContext, int arFlags)
+{
+    ensureStages();
+
+    /* Null records cannot describe a connection; refusing them keeps a
+       caller's mistake from crashing the client. */
+    if (serverInfo == NULL || streamConfigIn == NULL || serverInfo->address == NULL) {
+        Zr_Log("SERVER_INFORMATION and STREAM_CONFIGURATION with a host address must be given\n");
+        return failValidation();
+    }
+
+    int drCapabilities = drCallbacks != NULL ? drCallbacks->capabilities : 0;
+    bool hasSubmitDecodeUnit = drCallbacks != NULL && drCallbacks->submitDecodeUnit != NULL;
+    if ((drCapabilities & CAPABILITY_PULL_RENDERER) && hasSubmitDecodeUnit) {
+        Zr_Log("CAPABILITY_PULL_RENDERER cannot be set with a submitDecodeUnit callback\n");
+        return failValidation();
+    }
+    if ((drCapabilities & CAPABILITY_PULL_RENDERER) && (drCapabilities & CAPABILITY_DIRECT_SUBMIT)) {
+        Zr_Log("CAPABILITY_PULL_RENDERER and CAPABILITY_DIRECT_SUBMIT cannot be set together\n");
+        return failValidation();
+    }
+    if (clCallbacks != NULL && clCallbacks->hapticsPcm != NULL && clCallbacks->hapticsRumble != NULL) {
+        Zr_Log("Physical and simulated DualSense haptics modes are mutually exclusive\n");
+        return failValidation();
+    }
+    if (serverInfo->serverCodecModeSupport == 0) {
+        Zr_Log("serverCodecModeSupport field in SERVER_INFORMATION must be set!\n");
+        return failValidation();
+    }
+
+    parseHostVersion(serverInfo->appVersion, hostVersion);
+
+    adoptCallbackTables(clCallbacks, drCallbacks, arCallbacks);
+    decoderRenderContext = renderContext;
+    decoderRenderFlags = drFlags;
+    audioRenderContext = audioContext;
+    audioRenderFlags = arFlags;
+
+    chosenVideoFormat = 0;
+    videoFecControlEnabled = false;
+    hostFeatureFlags = 0;
+    hostRfiSupported = false;
+    memset(&localAddress, 0, sizeof(localAddress));
+    localAddressLength = 0;
+    streamConfig = *streamConfigIn;
+    free(hostAddressText);
+    hostAddressText = strdup(serverInfo->address);
+    if (hostAddressText == NULL) {
+        Zr_Log("Out of memory copying the host address\n");
+        return failValidation();
+    }
+
+    if (streamConfig.fecPercentage < FEC_PERCENTAGE_HOST_DEFAULT || streamConfig.fecPercentage > 100) {
+        return failValidation();
+    }
+
+    hostVideoPort = 0;
+    hostAudioPort = 0;
+    hostControlPort = 0;
+    bool portParsed;
+    hostRtspPort = rtspPortFromSessionUrl(serverInfo->rtspSessionUrl, &portParsed);
+    if (portParsed) {
+        Zr_Log("RTSP port: %u\n", hostRtspPort);
+    }
+    else {
+        Zr_Log("RTSP port: %u (RTSP URL parsing failed)\n", hostRtspPort);
+    }
+
+    writeConnectionFlag(&connectionTerminatedFlag, false);
+    writeConnectionFlag(&connectionInterruptedFlag, false);
+
+    if ((streamConfig.audioConfiguration & 0xFF) != AUDIO_CONFIGURATION_MAGIC ||
+        CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration) >
+            AUDIO_CONFIGURATION_MAX_CHANNEL_COUNT) {
+        Zr_Log("Invalid audio configuration specified\n");
+        return failValidation();
+    }
+
+    negotiateAudioCodec();
+
+    /* A negative size would pass the zero check and reach the video stream
+       as a huge buffer length, so it is refused as well. */
+    streamConfig.packetSize -= streamConfig.packetSize % 16;
+    if (streamConfig.packetSize <= 0) {
+        Zr_Log("Invalid packet size specified\n");
+        return failValidation();
+    }
+
+    if (streamConfig.height % 2 != 0) {
+        int evenHeight = streamConfig.height - streamConfig.height % 2;
+        Zr_Log("Encoder height must not be odd. Rounding %d to %d\n", streamConfig.height, evenHeight);
+        streamConfig.height = evenHeight;
+    }
+
+    if ((streamConfig.supportedVideoFormats & ~(VIDEO_FORMAT_MASK_H264 | VIDEO_FORMAT_PYROWAVE)) == 0 &&
+        (streamConfig.width > 4096 || streamConfig.height > 4096)) {
+        Zr_Log("WARNING: Streaming at resolutions above 4K using H.264 will likely fail! Trying anyway!\n");
+    }
+    else if (streamConfig.width > 8192 || streamConfig.height > 8192) {
+        Zr_Log("WARNING: Streaming at resolutions above 8K will likely fail! Trying anyway!\n");
+    }
+
+    if (streamConfig.width == 3840 && streamConfig.height == 2160 && !ZrIsDuduveriHost() &&
+        (decoderCallbacks.capabilities & CAPABILITY_RFI_H264)) {
+        Zr_Log("Disabling reference frame invalidation for 4K streaming with GFE\n");
+        decoderCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
+    }
+
+    startingServerInfo = serverInfo;
+    int err = runStages();
+    startingServerInfo = NULL;
+    if (err != 0) {
+        return err;
+    }
+
+    /* Nudge the host's cursor so that it is drawn from the first frame. */
+    ZrSendMouseMoveEvent(1, 1);
+    sleepMs(10);
+    ZrSendMouseMoveEvent(-1, -1);
+    sleepMs(10);
+
+    listenerCallbacks.connectionStarted();
+    return 0;
+}
+
+/* Stage 2: resolve the host, proving the address by a TCP connect to one of
+   its ports, find the local address the streams bind to, and settle the
+   automatic local/remote decision. */
+int resolveConnectionHost(void)
+{
+    int err;
+    if (hostRtspPort == DEFAULT_RTSP_PORT) {
+        err = -1;
+        for (size_t i = 0; i < sizeof(defaultProofPorts) / sizeof(defaultProofPorts[0]) && err != 0; i++) {
+            err = resolveHostName(hostAddressText, AF_UNSPEC, defaultProofPorts[i], &remoteAddress,
+                                  &remoteAddressLength);
+        }
+    }
+    else {
+        err = resolveHostName(hostAddressText, AF_UNSPEC, hostRtspPort, &remoteAddress, &remoteAddressLength);
+        if (err != 0) {
+            sleepMs(NAME_RESOLUTION_RETRY_DELAY_MS);
+            err = resolveHostName(hostAddressText, AF_UNSPEC, hostRtspPort, &remoteAddress, &remoteAddressLength);
+        }
+    }
+    if (err != 0) {
+        return err;
+    }
+
+    setStageFailureFormat("failed to resolve local addr: %d\n");
+    SOCKET probe = socket(remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+    if (probe == INVALID_SOCKET) {
+        err = LastSocketFail();
+        Zr_Log("socket() failed: %d\n", err);
+        return err;
+    }
+    struct sockaddr_storage target = remoteAddress;
+    setAddressPort(&target, hostRtspPort);
+    if (connect(probe, (struct sockaddr*)&target, remoteAddressLength) < 0) {
+        err = LastSocketFail();
+        Zr_Log("UDP connect() failed: %d\n", err);
+        closeSocket(probe);
+        return err;
+    }
+    localAddressLength = sizeof(localAddress);
+    if (getsockname(probe, (struct sockaddr*)&localAddress, &localAddressLength) < 0) {
+        err = LastSocketFail();
+        Zr_Log("getsockname() failed: %d\n", err);
+        closeSocket(probe);
+        return err;
+    }
+    closeSocket(probe);
+    setStageFailureFormat(NULL);
+
+    if (streamConfig.streamingRemotely == STREAM_AUTO) {
+        bool nat64 = isNat64SynthesizedAddress(&remoteAddress);
+        if (nat64 || !isPrivateNetworkAddress(&remoteAddress)) {
+            streamConfig.streamingRemotely = STREAM_REMOTE;
+            if (remoteAddress.ss_family == AF_INET || nat64) {
+                Zr_Log("Packet size capped at 1024 bytes for remote IPv4 streaming\n");
+                streamConfig.packetSize = REMOTE_IPV4_PACKET_SIZE;
+            }
+            else {
+                Zr_Log("Packet size capped at 1184 bytes for remote IPv6 streaming\n");
+                streamConfig.packetSize = REMOTE_IPV6_PACKET_SIZE;
+            }
+        }
+        else {
+            streamConfig.streamingRemotely = STREAM_LOCAL;
+        }
+    }
+    return 0;
+}

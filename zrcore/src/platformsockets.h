@@ -1,0 +1,118 @@
+/* Sockets and addresses for every stream of the core: UDP sockets bound with
+   a QoS marking, datagram receive with a short time-out, TCP connects with a
+   time-out, polling, host-name resolution proved by a TCP connect, and the
+   private-network and NAT64 address tests.
+
+   This is also the one place where the socket vocabulary the streaming
+   protocol was designed around maps onto POSIX: the socket handle type, the
+   "last socket error" (errno here), and the error codes the streams compare
+   against. */
+#ifndef ZRCORE_PLATFORMSOCKETS_H
+#define ZRCORE_PLATFORMSOCKETS_H
+
+#include <errno.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdbool.h>
+#include <stdint.h>
+#include <sys/socket.h>
+
+typedef int SOCKET;
+#define INVALID_SOCKET (-1)
+#define SOCKET_ERROR (-1)
+
+/* The socket error of the calling thread. */
+#define LastSocketError() (errno)
+#define SetLastSocketError(x) (errno = (x))
+/* The socket error, or -1 when the call failed without setting one. */
+#define LastSocketFail() (errno != 0 ? errno : -1)
+
+/* Socket error codes the streams test for, by their protocol meaning. */
+#define SOCKERR_WOULD_BLOCK EWOULDBLOCK
+#define SOCKERR_IN_PROGRESS EINPROGRESS
+#define SOCKERR_INTERRUPTED EINTR
+#define SOCKERR_TIMED_OUT ETIMEDOUT
+/* An ICMP port-unreachable report of an earlier send, surfacing on a later
+   receive: the datagram equivalent of a connection reset. */
+#define SOCKERR_PORT_UNREACHABLE ECONNREFUSED
+#define SOCKERR_CONNECTION_RESET ECONNRESET
+#define SOCKERR_MESSAGE_TOO_LONG EMSGSIZE
+#define SOCKERR_NETWORK_UNREACHABLE ENETUNREACH
+#define SOCKERR_HOST_UNREACHABLE EHOSTUNREACH
+#define SOCKERR_ADDRESS_NOT_AVAILABLE EADDRNOTAVAIL
+
+/* QoS type of a bound UDP socket. */
+#define SOCK_QOS_TYPE_BEST_EFFORT 0
+#define SOCK_QOS_TYPE_AUDIO 1
+#define SOCK_QOS_TYPE_VIDEO 2
+/* Type-of-service bytes (DSCP with ECN bits clear) for each QoS type. */
+#define SOCK_TOS_AUDIO 0xB8
+#define SOCK_TOS_VIDEO 0x88
+
+/* Bits of a poll entry, those of poll(2). */
+typedef struct pollfd POLL_ENTRY;
+#define POLL_READABLE POLLIN
+#define POLL_WRITABLE POLLOUT
+#define POLL_ERROR POLLERR
+
+/* Address storage of every stream. */
+typedef struct sockaddr_storage ZR_SOCKADDR;
+
+/* Bit of resolveHostName's tcpTestPort that forces the TCP proof even for a
+   single answer. */
+#define TCP_PORT_FLAG_ALWAYS_TEST 0x10000
+#define TCP_PORT_MASK 0xFFFF
+
+/* Seconds the name-resolution stage gives each TCP proof. */
+#define TCP_PROOF_TIMEOUT_SECONDS 3
+
+/* Receive time-out a receive thread sets on its datagram socket. */
+#define UDP_RECV_POLL_TIMEOUT_MS 100
+
+SOCKET bindUdpSocket(int addressFamily, const struct sockaddr_storage* localAddress, socklen_t addressLength,
+                     int receiveBufferSize, int qosType);
+/* Datagram length, 0 when nothing arrived within the time-out, -1 on error
+   (the socket error stays readable). */
+int recvUdpSocket(SOCKET s, char* buffer, int size, bool useSelect);
+/* A connected blocking socket, or INVALID_SOCKET with the socket error set. */
+SOCKET connectTcpSocket(const struct sockaddr_storage* remote, socklen_t addressLength, uint16_t port,
+                        int timeoutSeconds);
+/* Number of ready sockets, 0 on time-out, negative on error; a negative
+   timeoutMs waits without limit. */
+int pollSockets(POLL_ENTRY* entries, int count, int timeoutMs);
+/* 0, the resolver's error, or -1. */
+int resolveHostName(const char* host, int family, int tcpTestPort, struct sockaddr_storage* address,
+                    socklen_t* addressLength);
+bool isPrivateNetworkAddress(const struct sockaddr_storage* address);
+bool isNat64SynthesizedAddress(const struct sockaddr_storage* address);
+
+/* Closes a socket, keeping the caller's socket error. */
+void closeSocket(SOCKET s);
+/* Stops both directions of a TCP socket (wakes a thread blocked on it). */
+void shutdownTcpSocket(SOCKET s);
+/* 0, or the socket error: switch a socket to non-blocking or back. */
+int setSocketNonBlocking(SOCKET s, bool enabled);
+/* 0, or the socket error: the receive time-out of a receive thread. */
+int setRecvTimeout(SOCKET s, int timeoutMs);
+
+/* Port of an address in host byte order, and setting it. */
+uint16_t addressPort(const struct sockaddr_storage* address);
+void setAddressPort(struct sockaddr_storage* address, uint16_t port);
+
+/* The resolver the socket layer calls; replaceable so that tests can answer
+   names without a network. */
+typedef struct _ZR_RESOLVER {
+    int (*getAddrInfo)(const char* node, const char* service, const struct addrinfo* hints,
+                       struct addrinfo** result);
+    void (*freeAddrInfo)(struct addrinfo* result);
+} ZR_RESOLVER;
+
+const ZR_RESOLVER* zrResolver(void);
+
+/* setsockopt as the socket layer calls it (replaceable for tests that need
+   an option refused). */
+typedef int (*ZR_SETSOCKOPT)(int s, int level, int name, const void* value, socklen_t length);
+extern ZR_SETSOCKOPT zrSetSockOpt;
+
+#endif

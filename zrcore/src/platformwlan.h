@@ -1,0 +1,38 @@
+/* Wireless adapters in streaming mode: one narrow interface over the
+   platform's WLAN service, so the platform stage's decisions can be tested
+   through a fake. Linux offers no per-adapter streaming mode, so its service
+   reports itself absent. */
+#ifndef ZRCORE_PLATFORMWLAN_H
+#define ZRCORE_PLATFORMWLAN_H
+
+#include <stdbool.h>
+
+#define WLAN_INTERFACE_NOT_READY 0
+#define WLAN_INTERFACE_CONNECTED 1
+
+typedef struct _WLAN_INTERFACE {
+    int state; /* WLAN_INTERFACE_* */
+    char name[64];
+} WLAN_INTERFACE;
+
+typedef struct _WLAN_INTERFACE_LIST {
+    int count;
+    WLAN_INTERFACE entries[];
+} WLAN_INTERFACE_LIST;
+
+typedef struct _WLAN_SERVICE {
+    /* false when the platform has no WLAN service or lacks an entry point. */
+    bool (*load)(void);
+    void (*unload)(void);
+    /* 0, or an error when no client handle could be opened. */
+    int (*openClient)(void** client);
+    void (*closeClient)(void* client);
+    int (*enumerateInterfaces)(void* client, WLAN_INTERFACE_LIST** interfaces);
+    void (*freeInterfaces)(WLAN_INTERFACE_LIST* interfaces);
+    /* 0 when the adapter accepted the streaming-mode switch. */
+    int (*setStreamingMode)(void* client, const WLAN_INTERFACE* wlanInterface, bool enabled);
+} WLAN_SERVICE;
+
+const WLAN_SERVICE* wlanServiceGet(void);
+
+#endif

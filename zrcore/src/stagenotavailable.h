@@ -1,0 +1,17 @@
+/* How a stage whose stream is not part of this build reports itself: one
+   log line, completed by the lifecycle's failure text, and a failure code;
+   never a pretended success. */
+#ifndef ZRCORE_STAGENOTAVAILABLE_H
+#define ZRCORE_STAGENOTAVAILABLE_H
+
+#include "zrinternal.h"
+
+#define STAGE_NOT_AVAILABLE_ERROR (-1)
+
+static inline int reportStageNotAvailable(const char* what)
+{
+    Zr_Log("%s is not available in this build; ", what);
+    return STAGE_NOT_AVAILABLE_ERROR;
+}
+
+#endif

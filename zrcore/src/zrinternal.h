@@ -1,0 +1,146 @@
+/* State of the one connection the core runs, shared by the stage modules.
+   Every stage module includes this header; only connection.c and
+   connectionstate.c write the lifecycle fields. */
+#ifndef ZRCORE_ZRINTERNAL_H
+#define ZRCORE_ZRINTERNAL_H
+
+#include "zrcore.h"
+
+#include "blockingqueue.h"
+#include "platform.h"
+#include "platformsockets.h"
+
+#include <stdbool.h>
+#include <stdint.h>
+
+/* Logging goes only through the listener's logMessage, which may be empty
+   before the first connection. */
+#define Zr_Log(...)                                                                                                \
+    do {                                                                                                           \
+        if (listenerCallbacks.logMessage != NULL) {                                                                \
+            listenerCallbacks.logMessage(__VA_ARGS__);                                                             \
+        }                                                                                                          \
+    } while (0)
+
+/* The core's copies of the caller's tables and records. They stay in force
+   until the next ZrStartConnection, so that a line logged between
+   connections still reaches the last caller. */
+extern CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
+extern DECODER_RENDERER_CALLBACKS decoderCallbacks;
+extern AUDIO_RENDERER_CALLBACKS audioCallbacks;
+extern STREAM_CONFIGURATION streamConfig;
+extern void* decoderRenderContext;
+extern int decoderRenderFlags;
+extern void* audioRenderContext;
+extern int audioRenderFlags;
+
+/* Host version: the four integers of SERVER_INFORMATION::appVersion. */
+extern int hostVersion[4];
+#define HOST_VERSION_MAJOR (hostVersion[0])
+
+/* The connection's own duplicate of the host address text. */
+extern char* hostAddressText;
+
+/* Ports: RTSP from the session URL; the media ports from the handshake. */
+#define DEFAULT_RTSP_PORT 48010
+extern uint16_t hostRtspPort;
+extern uint16_t hostVideoPort;
+extern uint16_t hostAudioPort;
+extern uint16_t hostControlPort;
+extern uint16_t hostMicPort;
+
+/* Audio codec negotiated before the handshake, read by the SDP offer. */
+extern int negotiatedAudioCodec;
+extern int negotiatedAudioBitrate;
+
+/* The host's address proved by stage 2, and the local address the streams
+   bind to. */
+extern struct sockaddr_storage remoteAddress;
+extern socklen_t remoteAddressLength;
+extern struct sockaddr_storage localAddress;
+extern socklen_t localAddressLength;
+
+/* Negotiation results of the RTSP handshake. */
+extern int chosenVideoFormat;
+extern bool videoFecControlEnabled;
+extern uint32_t hostFeatureFlags;
+extern bool hostRfiSupported;
+
+/* Lifecycle: the last completed stage, and the two connection flags that
+   every interruptible wait reads. */
+extern int stageCounter;
+extern bool connectionTerminatedFlag;
+extern bool connectionInterruptedFlag;
+
+/* The flags are single bytes without a lock: a set flag only has to become
+   visible to the other threads, no ordering with other data is needed. */
+static inline bool readConnectionFlag(const bool* flag)
+{
+    return __atomic_load_n(flag, __ATOMIC_RELAXED);
+}
+static inline void writeConnectionFlag(bool* flag, bool value)
+{
+    __atomic_store_n(flag, value, __ATOMIC_RELAXED);
+}
+static inline bool isConnectionInterrupted(void)
+{
+    return readConnectionFlag(&connectionInterruptedFlag);
+}
+
+/* Parses "a.b.c.d" left to right: base-10 integers, one separator skipped
+   after each, missing components read as 0. */
+void parseHostVersion(const char* appVersion, int version[4]);
+
+/* Compares the first three components of the host version with a.b.c:
+   negative, zero or positive. */
+int compareHostVersion(int major, int minor, int patch);
+static inline bool hostVersionAtLeast(int major, int minor, int patch)
+{
+    return compareHostVersion(major, minor, patch) >= 0;
+}
+
+/* Writes the defaults into the empty slots of a caller's table. */
+void fillListenerDefaults(PCONNECTION_LISTENER_CALLBACKS callbacks);
+void fillDecoderDefaults(PDECODER_RENDERER_CALLBACKS callbacks);
+void fillAudioDefaults(PAUDIO_RENDERER_CALLBACKS callbacks);
+/* The static tables used in place of a null table. */
+extern const CONNECTION_LISTENER_CALLBACKS defaultListenerCallbacks;
+extern const DECODER_RENDERER_CALLBACKS defaultDecoderCallbacks;
+extern const AUDIO_RENDERER_CALLBACKS defaultAudioCallbacks;
+
+/* The termination entry of every core thread (listener slot 4 of the core's
+   copy): delivers at most one connectionTerminated, on its own thread. */
+void connectionTerminatedAsync(int errorCode);
+
+/* True when the host and the decoder both allow reference-frame invalidation
+   for the family of the negotiated format. */
+bool isReferenceFrameInvalidationEnabled(void);
+
+/* A stage body may replace the common "failed: %d\n" by its own text (one
+   %d for the error), for the failure it is about to return. */
+void setStageFailureFormat(const char* format);
+
+/* Stage bodies, one start/stop pair per stage, in stage order. A start
+   returns 0 or the stage's error; a stop must find nothing to do when its
+   start was skipped (control-only mode) or failed. */
+int resolveConnectionHost(void);     /* stage 2 */
+int audioStreamInit(void);           /* stage 3 */
+void audioStreamCleanup(void);
+int runRtspHandshake(const SERVER_INFORMATION* serverInfo); /* stage 4 */
+int prepareControlStream(void);      /* stage 5 */
+void destroyControlStream(void);
+int videoStreamInit(void);           /* stage 6 */
+void videoStreamCleanup(void);
+int prepareInputStream(void);        /* stage 7 */
+void destroyInputStream(void);
+int openControlStream(void);         /* stage 8 */
+void closeControlStream(void);
+int videoStreamStart(void);          /* stage 9 */
+void videoStreamStop(void);
+int audioStreamStart(void);          /* stage 10 */
+void audioStreamStop(void);
+int openInputStream(void);           /* stage 11 */
+void closeInputStream(void);
+/* stage 12: initializeMicrophoneStream / stopMicrophoneStream (zrcore.h) */
+
+#endif

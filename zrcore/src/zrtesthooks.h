@@ -1,0 +1,39 @@
+/* Seams through which the core's tests drive the lifecycle and the platform
+   services without a host, a wireless adapter or a network. Usable from C
+   and C++; never called by the client itself. */
+#ifndef ZRCORE_ZRTESTHOOKS_H
+#define ZRCORE_ZRTESTHOOKS_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct _WLAN_SERVICE;
+struct _QOS_SERVICE;
+struct _ZR_RESOLVER;
+
+typedef int (*ZrStageStartFunction)(void);
+typedef void (*ZrStageStopFunction)(void);
+
+/* Replaces the body of a stage 1..12 (null start or stop keeps the built-in
+   one); zrTestResetStages restores them all. */
+void zrTestSetStage(int stage, ZrStageStartFunction start, ZrStageStopFunction stop);
+void zrTestResetStages(void);
+
+/* Replaces a platform service (null restores the built-in one). */
+void zrTestSetWlanService(const struct _WLAN_SERVICE* service);
+void zrTestSetQosService(const struct _QOS_SERVICE* service);
+void zrTestSetResolver(const struct _ZR_RESOLVER* resolver);
+
+/* Replaces the setsockopt the socket layer calls (null restores it). */
+typedef int (*ZrSetSockOptFunction)(int s, int level, int name, const void* value, unsigned int length);
+void zrTestSetSetSockOpt(ZrSetSockOptFunction setSockOpt);
+
+/* The last completed stage of the current connection. */
+int zrTestStageCounter(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
