@@ -26,7 +26,7 @@ struct CapturedState
     char logFilePath[PATH_MAX];
     char buildMark[128];
     int logFd = -1;
-    const std::atomic<int>* asyncLogWriters = nullptr;
+    const QAtomicInt* asyncLogWriters = nullptr;
 };
 
 CapturedState g_state;
@@ -141,7 +141,7 @@ void crashFilter(const Platform::FaultInfo& fault)
     writeCrashLogLine(g_line);
 
     // Give the logger pool's thread time to write the lines still queued.
-    if (g_state.asyncLogWriters != nullptr && g_state.asyncLogWriters->load() > 0) {
+    if (g_state.asyncLogWriters != nullptr && g_state.asyncLogWriters->loadRelaxed() > 0) {
         Platform::sleepMilliseconds(500);
     }
     g_crashReported.store(true);
@@ -161,7 +161,7 @@ QString prepareCrashDumpDirectory(const QString& crashDumpDirectory, const QStri
 
 int setupCrashDiagnostics(const QString& dumpDirectory, const QString& logFilePath, int logFd,
                           const QString& buildMark,
-                          const std::atomic<int>* asyncLogWriters)
+                          const QAtomicInt* asyncLogWriters)
 {
     copyCut(g_state.dumpDirectory, sizeof(g_state.dumpDirectory), QDir::toNativeSeparators(dumpDirectory).toLocal8Bit());
     copyCut(g_state.logFilePath, sizeof(g_state.logFilePath),

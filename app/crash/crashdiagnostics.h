@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <atomic>
+#include <QAtomicInt>
 
 namespace Crash {
 
@@ -23,7 +23,7 @@ QString prepareCrashDumpDirectory(const QString& crashDumpDirectory, const QStri
 // Returns 0, or the system error code when the stack reservation failed.
 int setupCrashDiagnostics(const QString& dumpDirectory, const QString& logFilePath, int logFd,
                           const QString& buildMark,
-                          const std::atomic<int>* asyncLogWriters);
+                          const QAtomicInt* asyncLogWriters);
 
 // Deletes all but the two newest "Corvantis-*.dmp" files of the folder.
 void removeOldCrashDumps(const QString& dumpDirectory);
