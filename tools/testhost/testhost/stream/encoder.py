@@ -1,0 +1,85 @@
+"""Live video encoding through FFmpeg's libraries (python3-av), so that a
+key frame can be produced the moment the client asks for one."""
+
+from fractions import Fraction
+
+import av
+
+# codec name -> (encoder, pixel format, private options)
+CODECS = {
+    "h264": ("libx264", "yuv420p", {"preset": "ultrafast", "tune": "zerolatency", "forced-idr": "1",
+                                     "x264-params": "keyint=infinite:repeat-headers=1:scenecut=0:bframes=0"}),
+    "hevc": ("libx265", "yuv420p", {"preset": "ultrafast", "tune": "zerolatency", "forced-idr": "1",
+                                     "x265-params": "keyint=-1:repeat-headers=1:scenecut=0:bframes=0:frame-threads=1:rc-lookahead=0:log-level=error"}),
+    "hevc10": ("libx265", "yuv420p10le", {"preset": "ultrafast", "tune": "zerolatency", "forced-idr": "1",
+                                           "x265-params": "keyint=-1:repeat-headers=1:scenecut=0:bframes=0:frame-threads=1:rc-lookahead=0:log-level=error",
+                                           "profile": "main10"}),
+    "av1": ("libaom-av1", "yuv420p", {"cpu-used": "8", "usage": "realtime", "lag-in-frames": "0", "row-mt": "1"}),
+}
+
+
+class TestPattern:
+    """A short loop of FFmpeg's moving test picture, decoded once."""
+
+    def __init__(self, width: int, height: int, fps: int, frames: int = 30, source: str = None):
+        self.frames = []
+        if source:
+            container = av.open(source)
+        else:
+            container = av.open(f"testsrc2=size={width}x{height}:rate={fps}", format="lavfi")
+        try:
+            for frame in container.decode(video=0):
+                self.frames.append(frame.reformat(width=width, height=height, format="yuv420p"))
+                if len(self.frames) >= frames:
+                    break
+        finally:
+            container.close()
+        if not self.frames:
+            raise ValueError(f"no video frames in {source or 'the test pattern'}")
+        self.position = 0
+
+    def next(self):
+        frame = self.frames[self.position % len(self.frames)]
+        self.position += 1
+        return frame
+
+
+class VideoEncoder:
+    def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
+                 source: str = None, loop_frames: int = 30):
+        if codec not in CODECS:
+            raise ValueError(f"unknown codec {codec}")
+        name, pix_fmt, options = CODECS[codec]
+        self.codec = codec
+        self.ctx = av.CodecContext.create(name, "w")
+        self.ctx.width = width
+        self.ctx.height = height
+        self.ctx.pix_fmt = pix_fmt
+        self.ctx.time_base = Fraction(1, fps)
+        self.ctx.framerate = Fraction(fps, 1)
+        self.ctx.bit_rate = bitrate_kbps * 1000
+        self.ctx.gop_size = 0x7FFFFFFF if codec != "av1" else -1
+        self.ctx.options = dict(options)
+        self.pix_fmt = pix_fmt
+        self.pattern = TestPattern(width, height, fps, loop_frames, source)
+        self.pts = 0
+        self._pending = []
+
+    def next_frame(self, force_key: bool = False):
+        """(bitstream, is_key) of the next picture."""
+        frame = self.pattern.next()
+        if frame.format.name != self.pix_fmt:
+            frame = frame.reformat(format=self.pix_fmt)
+        frame.pts = self.pts
+        self.pts += 1
+        frame.pict_type = av.video.frame.PictureType.I if force_key or self.pts == 1 else av.video.frame.PictureType.NONE
+        packets = self.ctx.encode(frame)
+        data = b"".join(bytes(p) for p in packets)
+        is_key = any(p.is_keyframe for p in packets)
+        return data, is_key
+
+    def close(self):
+        try:
+            self.ctx.encode(None)
+        except Exception:
+            pass
