@@ -1,0 +1,212 @@
+// Reed-Solomon decode throughput of the client's codec, side by side in the
+// same run with Intel ISA-L decoding the same blocks with the same matrix
+// (ISA-L's decode tables are prepared outside the timed loop; the client's
+// decoder solves its matrix inside every call, as it does when streaming).
+// Throughput counts the data bytes of the block (data shards x 1,408 bytes).
+#include "reedsolomon.h"
+
+#include <benchmark/benchmark.h>
+#include <isa-l/erasure_code.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kShardSize = 1408;
+
+struct Scenario {
+    int dataShards;
+    int lostData;
+};
+
+const Scenario kScenarios[] = {{4, 1}, {4, 2}, {20, 2}, {20, 4}, {60, 10}, {200, 10}};
+
+// One FEC block with as many parity shards as lost data shards, the lost
+// shards spread over the block.
+struct Block {
+    ReedSolomonCodec *rs = nullptr;
+    std::vector<std::vector<uint8_t>> shards;
+    std::vector<uint8_t *> pointers;
+    std::vector<uint8_t> marks;
+    std::vector<std::vector<uint8_t>> original;
+
+    explicit Block(Scenario s)
+    {
+        rs = reedSolomonCreate(s.dataShards, s.lostData);
+        std::mt19937 rng(static_cast<uint32_t>(s.dataShards * 31 + s.lostData));
+        shards.assign(rs->totalShards, std::vector<uint8_t>(kShardSize, 0));
+        for (int j = 0; j < s.dataShards; j++) {
+            for (auto &b : shards[j]) b = static_cast<uint8_t>(rng());
+        }
+        for (int i = 0; i < rs->parityShards; i++) {
+            for (int j = 0; j < s.dataShards; j++) {
+                gfMultiplyAdd(shards[s.dataShards + i].data(), shards[j].data(),
+                              rs->parityMatrix[i * s.dataShards + j], kShardSize);
+            }
+        }
+        original = shards;
+        marks.assign(rs->totalShards, 0);
+        for (int l = 0; l < s.lostData; l++) {
+            marks[l * s.dataShards / s.lostData] = 1;
+        }
+        for (auto &shard : shards) pointers.push_back(shard.data());
+    }
+    ~Block() { reedSolomonDestroy(rs); }
+
+    bool restored() const
+    {
+        for (int j = 0; j < rs->dataShards; j++) {
+            if (shards[j] != original[j]) return false;
+        }
+        return true;
+    }
+};
+
+void clientDecode(benchmark::State &state, Scenario s, const GfKernels *kernels)
+{
+    Block block(s);
+    if (kernels != nullptr) {
+        block.rs->multiplyAdd = kernels->multiplyAdd;
+        block.rs->multiply = kernels->multiply;
+        block.rs->scale = kernels->scale;
+        block.rs->dotProduct = kernels->dotProduct;
+    }
+    for (auto _ : state) {
+        int result = reedSolomonDecode(block.rs, block.pointers.data(), block.marks.data(), block.rs->totalShards,
+                                       kShardSize);
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();
+    }
+    if (!block.restored()) {
+        state.SkipWithError("client decode did not restore the block");
+    }
+    state.SetBytesProcessed(state.iterations() * s.dataShards * kShardSize);
+}
+
+using IsalEncodeFn = void (*)(int, int, int, unsigned char *, unsigned char **, unsigned char **);
+
+void isalDecode(benchmark::State &state, Scenario s, IsalEncodeFn encode)
+{
+    Block block(s);
+    const int k = s.dataShards, m = s.lostData;
+
+    // Full generator: identity over the data, then the client's parity matrix.
+    std::vector<uint8_t> generator((k + m) * k, 0);
+    for (int i = 0; i < k; i++) generator[i * k + i] = 1;
+    std::memcpy(&generator[k * k], block.rs->parityMatrix, m * k);
+
+    // The same survivors the client's decoder uses: the present data shards
+    // and the first parity shards.
+    std::vector<int> survivors, lost;
+    for (int i = 0; i < k; i++) (block.marks[i] ? lost : survivors).push_back(i);
+    for (int i = k; i < k + m && static_cast<int>(survivors.size()) < k; i++) {
+        if (!block.marks[i]) survivors.push_back(i);
+    }
+    std::vector<uint8_t> square(k * k), inverse(k * k);
+    for (int r = 0; r < k; r++) std::memcpy(&square[r * k], &generator[survivors[r] * k], k);
+    if (gf_invert_matrix(square.data(), inverse.data(), k) != 0) {
+        state.SkipWithError("singular decode matrix");
+        return;
+    }
+    std::vector<uint8_t> decodeRows(lost.size() * k);
+    for (size_t j = 0; j < lost.size(); j++) std::memcpy(&decodeRows[j * k], &inverse[lost[j] * k], k);
+    std::vector<uint8_t> tables(32 * k * lost.size());
+    ec_init_tables(k, static_cast<int>(lost.size()), decodeRows.data(), tables.data());
+
+    std::vector<uint8_t *> sources, outputs;
+    for (int idx : survivors) sources.push_back(block.shards[idx].data());
+    for (int idx : lost) outputs.push_back(block.shards[idx].data());
+
+    for (auto _ : state) {
+        encode(kShardSize, k, static_cast<int>(outputs.size()), tables.data(), sources.data(), outputs.data());
+        benchmark::ClobberMemory();
+    }
+    if (!block.restored()) {
+        state.SkipWithError("ISA-L decode did not restore the block");
+    }
+    state.SetBytesProcessed(state.iterations() * k * kShardSize);
+}
+
+std::string label(Scenario s)
+{
+    return std::to_string(s.dataShards) + "/" + std::to_string(s.lostData);
+}
+
+// Keeps each run's throughput so that the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> bytesPerSecond;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        // With repetitions only the median counts; a single run counts as it is.
+        for (const Run &run : runs) {
+            auto it = run.counters.find("bytes_per_second");
+            if (it == run.counters.end() || run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") bytesPerSecond[run.run_name.function_name] = it->second.value;
+            } else if (run.repetitions <= 1) {
+                bytesPerSecond[run.run_name.function_name] = it->second.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // "client" runs the kernels the codec picks; "client-<level>" forces each
+    // instruction-set level this processor has, for machines without the best.
+    std::vector<const GfKernels *> levels;
+    for (int level = 0; level < GF_KERNELS_LEVEL_COUNT; level++) {
+        if (const GfKernels *k = gfKernelsForLevel(static_cast<GfKernelLevel>(level))) levels.push_back(k);
+    }
+    for (Scenario s : kScenarios) {
+        benchmark::RegisterBenchmark(("client/" + label(s)).c_str(), clientDecode, s, nullptr);
+        benchmark::RegisterBenchmark(("isal/" + label(s)).c_str(), isalDecode, s, ec_encode_data);
+#if defined(__x86_64__)
+        // ISA-L held to AVX2, the fair partner of the client's AVX2 kernels.
+        if (__builtin_cpu_supports("avx2")) {
+            benchmark::RegisterBenchmark(("isal-avx2/" + label(s)).c_str(), isalDecode, s, ec_encode_data_avx2);
+        }
+#endif
+        for (const GfKernels *k : levels) {
+            benchmark::RegisterBenchmark((std::string("client-") + k->name + "/" + label(s)).c_str(), clientDecode,
+                                         s, k);
+        }
+    }
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\nRS decode, shard size %d bytes, MB/s of block data; the codec picks \"%s\"\n", kShardSize,
+                gfBestKernels()->name);
+    std::printf("%-10s %-14s %12s %12s %8s\n", "data/lost", "kernels", "client", "ISA-L", "ratio");
+    for (Scenario s : kScenarios) {
+        auto isal = reporter.bytesPerSecond.find("isal/" + label(s));
+        if (isal == reporter.bytesPerSecond.end()) continue;
+        for (const GfKernels *k : levels) {
+            auto client = reporter.bytesPerSecond.find(std::string("client-") + k->name + "/" + label(s));
+            if (client == reporter.bytesPerSecond.end()) continue;
+            std::printf("%-10s %-14s %12.0f %12.0f %8.2f\n", label(s).c_str(), k->name, client->second / 1e6,
+                        isal->second / 1e6, client->second / isal->second);
+        }
+        auto clientAvx2 = reporter.bytesPerSecond.find("client-avx2/" + label(s));
+        auto isalAvx2 = reporter.bytesPerSecond.find("isal-avx2/" + label(s));
+        if (clientAvx2 != reporter.bytesPerSecond.end() && isalAvx2 != reporter.bytesPerSecond.end()) {
+            std::printf("%-10s %-14s %12.0f %12.0f %8.2f  (both held to AVX2)\n", label(s).c_str(), "avx2",
+                        clientAvx2->second / 1e6, isalAvx2->second / 1e6, clientAvx2->second / isalAvx2->second);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,212 @@
+/* Reed-Solomon erasure decoding.
+ *
+ * Each lost data shard is rebuilt as one linear combination of the sources
+ * used: the first present parity shards (as many as data shards are lost)
+ * and the present data shards. The coefficients come from a small Gauss-Jordan
+ * elimination on the decoding matrix in the codec's scratch area, so the bulk
+ * work is exactly one region multiply(-add) per lost shard and source, and no
+ * buffer is touched before the block is known to be solvable. */
+#include "reedsolomon.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#define RS_MAX_SHARDS 255
+#define RS_ALIGNMENT 16
+
+static size_t roundUp(size_t value, size_t alignment)
+{
+    return (value + alignment - 1) / alignment * alignment;
+}
+
+static int minInt(int a, int b)
+{
+    return a < b ? a : b;
+}
+
+/* Rows of the decoding matrix: at most min(data, parity) lost shards can be
+ * rebuilt; each row holds the lost shards' columns and one column per source. */
+static size_t scratchSize(int dataShards, int parityShards)
+{
+    size_t rows = (size_t)minInt(dataShards, parityShards);
+    return rows * (rows + (size_t)dataShards);
+}
+
+ReedSolomonCodec *reedSolomonCreate(int dataShards, int parityShards)
+{
+    if (dataShards < 1 || parityShards < 1 || dataShards + parityShards > RS_MAX_SHARDS) {
+        return NULL;
+    }
+
+    gfInitTables();
+    const GfKernels *kernels = gfBestKernels();
+
+    size_t header = roundUp(sizeof(ReedSolomonCodec), RS_ALIGNMENT);
+    size_t matrixSize = (size_t)parityShards * (size_t)dataShards;
+    size_t total = roundUp(header + matrixSize + scratchSize(dataShards, parityShards), RS_ALIGNMENT);
+
+    ReedSolomonCodec *codec = aligned_alloc(RS_ALIGNMENT, total);
+    if (codec == NULL) {
+        return NULL;
+    }
+    memset(codec, 0, total);
+
+    codec->dataShards = dataShards;
+    codec->parityShards = parityShards;
+    codec->totalShards = dataShards + parityShards;
+    codec->multiplyAdd = kernels->multiplyAdd;
+    codec->scale = kernels->scale;
+    codec->multiply = kernels->multiply;
+    codec->dotProduct = kernels->dotProduct;
+    codec->alignment = kernels->alignment;
+    codec->parityMatrix = (uint8_t *)codec + header;
+    codec->scratch = codec->parityMatrix + matrixSize;
+
+    /* x_i = i and y_j = parityShards + j are distinct while the total stays
+     * within the field, so every square sub-matrix is invertible. */
+    for (int i = 0; i < parityShards; i++) {
+        for (int j = 0; j < dataShards; j++) {
+            codec->parityMatrix[i * dataShards + j] = gfInv[i ^ (parityShards + j)];
+        }
+    }
+    return codec;
+}
+
+void reedSolomonDestroy(ReedSolomonCodec *codec)
+{
+    free(codec);
+}
+
+static void swapRows(uint8_t *a, uint8_t *b, int width)
+{
+    for (int i = 0; i < width; i++) {
+        uint8_t t = a[i];
+        a[i] = b[i];
+        b[i] = t;
+    }
+}
+
+/* Reduces the left rows x rows block of the rows x width matrix to the
+ * identity. Row exchanges keep a caller-installed matrix whose leading minors
+ * vanish solvable; a singular block gives -1. */
+static int gaussJordan(uint8_t *matrix, int rows, int width)
+{
+    for (int i = 0; i < rows; i++) {
+        uint8_t *pivotRow = matrix + (size_t)i * width;
+        if (pivotRow[i] == 0) {
+            int k = i + 1;
+            while (k < rows && matrix[(size_t)k * width + i] == 0) {
+                k++;
+            }
+            if (k == rows) {
+                return -1;
+            }
+            swapRows(pivotRow, matrix + (size_t)k * width, width);
+        }
+        const uint8_t *scale = gfMulTable[gfInv[pivotRow[i]]];
+        for (int c = i; c < width; c++) {
+            pivotRow[c] = scale[pivotRow[c]];
+        }
+        for (int k = 0; k < rows; k++) {
+            uint8_t *row = matrix + (size_t)k * width;
+            uint8_t factor = row[i];
+            if (k == i || factor == 0) {
+                continue;
+            }
+            const uint8_t *times = gfMulTable[factor];
+            for (int c = i; c < width; c++) {
+                row[c] ^= times[pivotRow[c]];
+            }
+        }
+    }
+    return 0;
+}
+
+int reedSolomonDecode(ReedSolomonCodec *codec, uint8_t **shards, const uint8_t *marks, int shardCount,
+                      int shardSize)
+{
+    if (codec == NULL || shards == NULL || marks == NULL || shardCount < codec->totalShards || shardSize <= 0) {
+        return -1;
+    }
+
+    const int dataShards = codec->dataShards;
+    uint8_t missing[RS_MAX_SHARDS];
+    uint8_t present[RS_MAX_SHARDS];
+    uint8_t parityRows[RS_MAX_SHARDS];
+    int missingCount = 0;
+    int presentCount = 0;
+    for (int i = 0; i < dataShards; i++) {
+        if (marks[i]) {
+            missing[missingCount++] = (uint8_t)i;
+        } else {
+            present[presentCount++] = (uint8_t)i;
+        }
+    }
+    if (missingCount == 0) {
+        return 0;
+    }
+
+    int parityCount = 0;
+    for (int i = dataShards; i < codec->totalShards && parityCount < missingCount; i++) {
+        if (!marks[i]) {
+            parityRows[parityCount++] = (uint8_t)(i - dataShards);
+        }
+    }
+    if (parityCount < missingCount) {
+        return -1;
+    }
+
+    /* Sources in column order: the chosen parity shards, then the present
+     * data shards; missingCount + presentCount == dataShards. */
+    const uint8_t *sources[RS_MAX_SHARDS];
+    for (int j = 0; j < parityCount; j++) {
+        sources[j] = shards[dataShards + parityRows[j]];
+    }
+    for (int d = 0; d < presentCount; d++) {
+        sources[parityCount + d] = shards[present[d]];
+    }
+    for (int s = 0; s < dataShards; s++) {
+        if (sources[s] == NULL) {
+            return -1;
+        }
+    }
+    for (int j = 0; j < missingCount; j++) {
+        if (shards[missing[j]] == NULL) {
+            return -1;
+        }
+    }
+
+    /* Row j states parity(r_j) = sum_k P[r_j][m_k] lost(m_k) + sum_d P[r_j][d] data(d),
+     * written as [A | I | P_known]; after elimination the right part holds
+     * each lost shard's coefficients over the sources. */
+    const int g = missingCount;
+    const int width = g + dataShards;
+    uint8_t *matrix = codec->scratch;
+    for (int j = 0; j < g; j++) {
+        const uint8_t *parityRow = codec->parityMatrix + (size_t)parityRows[j] * dataShards;
+        uint8_t *row = matrix + (size_t)j * width;
+        for (int k = 0; k < g; k++) {
+            row[k] = parityRow[missing[k]];
+        }
+        for (int s = 0; s < g; s++) {
+            row[g + s] = (s == j);
+        }
+        for (int d = 0; d < presentCount; d++) {
+            row[2 * g + d] = parityRow[present[d]];
+        }
+    }
+    if (gaussJordan(matrix, g, width) != 0) {
+        return -1;
+    }
+
+    uint8_t *outputs[RS_MAX_SHARDS];
+    for (int j = 0; j < g; j++) {
+        outputs[j] = shards[missing[j]];
+    }
+    for (int j = 0; j < g; j += GF_DOT_PRODUCT_MAX_OUTPUTS) {
+        int count = minInt(GF_DOT_PRODUCT_MAX_OUTPUTS, g - j);
+        codec->dotProduct(outputs + j, count, sources, dataShards, matrix + (size_t)j * width + g, (size_t)width,
+                          (size_t)shardSize);
+    }
+    return 0;
+}
