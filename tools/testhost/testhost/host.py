@@ -32,10 +32,12 @@ def load_stream_plugins(hooks):
 class TestHost:
     __test__ = False  # not a pytest class
 
-    def __init__(self, scenario, events=None, state_dir=None, stream=True):
+    def __init__(self, scenario, events=None, state_dir=None, stream=True, identity=None):
         self.scenario = scenario
         self.events = events or EventLog(host_name=scenario.host_name)
-        self.identity = HostIdentity.load_or_create(state_dir) if state_dir else HostIdentity.generate()
+        if identity is None:
+            identity = HostIdentity.load_or_create(state_dir) if state_dir else HostIdentity.generate()
+        self.identity = identity
         self._wrong_identity = None
         self.paired = PairedClients(state_dir)
         self.pairing = Pairing(self.identity, scenario, self.paired)

@@ -14,7 +14,6 @@ import threading
 import urllib.parse
 from dataclasses import dataclass, field
 from http.server import BaseHTTPRequestHandler
-from typing import Optional
 
 from OpenSSL import SSL
 
@@ -96,6 +95,9 @@ class _Handler(BaseHTTPRequestHandler):
         self.tls_failed = False
         self.client_cert = None
         self.server.track(self.request)
+        # Small replies written as header and body would otherwise wait on
+        # Nagle and delayed ACKs.
+        self.request.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         if self.server.scheme != "https":
             super().setup()
             return
@@ -212,7 +214,7 @@ class Listener(socketserver.ThreadingMixIn, socketserver.TCPServer):
             self._open.discard(sock)
 
     def start(self):
-        self._thread = threading.Thread(target=self.serve_forever, kwargs={"poll_interval": 0.1},
+        self._thread = threading.Thread(target=self.serve_forever, kwargs={"poll_interval": 0.05},
                                         name=f"testhost-{self.scheme}", daemon=True)
         self._thread.start()
 

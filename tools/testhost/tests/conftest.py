@@ -9,6 +9,7 @@ sys.path.insert(0, HERE)                   # gsclient, pairclient
 
 from gsclient import Client, Identity  # noqa: E402
 from testhost.host import TestHost  # noqa: E402
+from testhost.identity import HostIdentity  # noqa: E402
 from testhost.scenario import Scenario  # noqa: E402
 
 
@@ -18,15 +19,21 @@ def identities():
     return [Identity(f"Corvantis Test Client {i}") for i in range(3)]
 
 
+@pytest.fixture(scope="session")
+def host_identity():
+    return HostIdentity.generate()
+
+
 @pytest.fixture
-def make_host(tmp_path):
+def make_host(host_identity):
     """make_host(**scenario fields) -> started TestHost on free loopback ports."""
     hosts = []
 
     def make(state_dir=None, **fields):
         fields.setdefault("http_port", 0)
         fields.setdefault("https_port", 0)
-        host = TestHost(Scenario.from_json(fields) if fields else Scenario(), state_dir=state_dir, stream=False)
+        host = TestHost(Scenario.from_json(fields), state_dir=state_dir, stream=False,
+                        identity=None if state_dir else host_identity)
         hosts.append(host)
         return host.start()
 
@@ -48,3 +55,35 @@ def client_for(host, identity):
 @pytest.fixture
 def client(host, identities):
     return client_for(host, identities[0])
+
+
+@pytest.fixture
+def paired_client(host, identities):
+    """A client of `host` that has paired with the default PIN."""
+    from pairclient import pair
+    client = client_for(host, identities[0])
+    result, _ = pair(client, host.scenario.pin, host.scenario.effective_app_version)
+    assert result == "Paired"
+    return client
+
+
+class RecordingPlugin:
+    """A stand-in streaming side that records what the hooks receive."""
+
+    def __init__(self, fail_launch=False):
+        self.calls = []
+        self.fail_launch = fail_launch
+
+    def host_started(self, host):
+        self.calls.append(("host_started", None))
+
+    def launch(self, session):
+        if self.fail_launch:
+            raise RuntimeError("no encoder")
+        self.calls.append(("launch", session))
+
+    def quit(self, session):
+        self.calls.append(("quit", session))
+
+    def host_stopping(self, host):
+        self.calls.append(("host_stopping", None))

@@ -77,6 +77,7 @@ class Client:
         self.https_port = https_port
         self.identity = identity
         self.clientname = clientname
+        self.uniqueid = identity.uniqueid if identity is not None else "0123456789ABCDEF"
 
     def _tls(self, with_cert=True):
         ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
@@ -87,8 +88,7 @@ class Client:
         return ctx
 
     def query(self, args=None):
-        q = (f"uniqueid={self.identity.uniqueid if self.identity else '0123456789ABCDEF'}"
-             f"&uuid={secrets.token_hex(16)}&clientname={self.clientname}")
+        q = (f"uniqueid={self.uniqueid}&uuid={secrets.token_hex(16)}&clientname={self.clientname}")
         return q if args is None else q + "&" + args
 
     def request(self, scheme, path, method="GET", body=None, timeout=5.0, raw_query=None, headers=None):

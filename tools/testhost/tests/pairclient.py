@@ -20,12 +20,13 @@ def _ecb(key, data, decrypt=False):
     return op.update(data) + op.finalize()
 
 
-def pair(client, pin, app_version, on_stage=None):
-    """One attempt. `on_stage(n)` is called before stage n is sent."""
+def pair(client, pin, app_version, on_stage=None, ignore_wrong_pin=False):
+    """One attempt. `on_stage(n)` is called before stage n is sent;
+    `ignore_wrong_pin` goes on past a failed PIN check, to see the host refuse."""
     generation = int(app_version.split(".")[0])
     digest = (lambda d: hashlib.sha1(d).digest()) if generation < 7 else (lambda d: hashlib.sha256(d).digest())
     dlen = 20 if generation < 7 else 32
-    ident = client.identity
+    ident = client.identity  # stage 1's certificate, whatever TLS presents later
     sent = []
 
     def stage(n, scheme, args):
@@ -73,7 +74,7 @@ def pair(client, pin, app_version, on_stage=None):
         host_cert.public_key().verify(server_signature, server_secret, padding.PKCS1v15(), hashes.SHA256())
     except InvalidSignature:
         return fail("Failed")  # not the host that sent the certificate
-    if digest(challenge + host_cert.signature + server_secret) != server_response:
+    if digest(challenge + host_cert.signature + server_secret) != server_response and not ignore_wrong_pin:
         return fail("PinWrong")
 
     signature = ident.key.sign(client_secret, padding.PKCS1v15(), hashes.SHA256())

@@ -1,0 +1,115 @@
+import json
+import os
+import signal
+import socket
+import subprocess
+import sys
+import types
+
+import pytest
+
+from gsclient import Client
+from testhost.hooks import StreamHooks
+from testhost.host import load_stream_plugins
+
+SCRIPT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "corvantis-testhost")
+
+
+def start(*args):
+    proc = subprocess.Popen([SCRIPT, "--http-port", "0", "--https-port", "0", "--no-stream", *args],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    line = proc.stdout.readline()  # the first event is "ready", written once both ports listen
+    ready = json.loads(line)
+    assert ready["event"] == "ready"
+    return proc, ready
+
+
+def stop(proc, signum):
+    proc.send_signal(signum)
+    out, err = proc.communicate(timeout=20)
+    return proc.returncode, [json.loads(line) for line in out.splitlines()], err
+
+
+@pytest.mark.parametrize("signum", [signal.SIGTERM, signal.SIGINT])
+def test_starts_with_one_command_and_exits_cleanly_on_signal(identities, signum):
+    proc, ready = start("--pin", "8520", "--name", "BENCH")
+    try:
+        client = Client("127.0.0.1", ready["http_port"], ready["https_port"], identities[0])
+        info = client.get("http", "serverinfo")
+        assert info.text("hostname") == "BENCH"
+    finally:
+        rc, events, err = stop(proc, signum)
+    assert rc == 0, err
+    assert [e["event"] for e in events] == ["request", "response", "stopped"]
+
+
+def test_two_instances_run_side_by_side(identities):
+    first, ready1 = start("--name", "ONE")
+    second, ready2 = start("--name", "TWO")
+    try:
+        names = [Client("127.0.0.1", r["http_port"], r["https_port"], identities[0])
+                 .get("http", "serverinfo").text("hostname") for r in (ready1, ready2)]
+        assert names == ["ONE", "TWO"]
+    finally:
+        assert stop(first, signal.SIGTERM)[0] == 0
+        assert stop(second, signal.SIGTERM)[0] == 0
+
+
+def test_scenario_file_and_options(identities, tmp_path):
+    scenario = tmp_path / "host.json"
+    scenario.write_text(json.dumps({
+        "host_name": "FROM-FILE", "flavor": "vendor-gen6", "running_app": 9,
+        "apps": [{"id": 9, "title": "Only App"}],
+        "faults": [{"kind": "xml_status", "command": "serverinfo", "status": 503, "times": 1}],
+    }))
+    proc, ready = start("--scenario", str(scenario), "--app-version", "6.0.1.2",
+                        "--fault", '{"kind": "http_status", "command": "nothing", "status": 500}')
+    try:
+        client = Client("127.0.0.1", ready["http_port"], ready["https_port"], identities[0])
+        assert client.get("http", "serverinfo").status_code == 503
+        info = client.get("http", "serverinfo")
+        assert (info.text("hostname"), info.text("appversion"), info.text("currentgame"),
+                info.text("state")) == ("FROM-FILE", "6.0.1.2", "9", "MJOLNIR_STATE_SERVER_BUSY")
+    finally:
+        assert stop(proc, signal.SIGTERM)[0] == 0
+
+
+@pytest.mark.parametrize("args,message", [
+    (["--pin", "12a4"], "pin must be four digits"),
+    (["--fault", '{"kind": "explode"}'], "unknown fault kind"),
+    (["--fault", "{nope"], "--fault is not JSON"),
+    (["--running-app", "77"], "running_app 77 is not one of the apps"),
+    (["--scenario", "/nonexistent/host.json"], "cannot read scenario"),
+])
+def test_bad_configuration_is_refused_with_a_clear_message(args, message):
+    proc = subprocess.run([SCRIPT, "--no-stream", *args], capture_output=True, text=True, timeout=20)
+    assert proc.returncode == 2
+    assert message in proc.stderr and "Traceback" not in proc.stderr
+
+
+def test_scenario_file_with_unknown_key_is_refused(tmp_path):
+    scenario = tmp_path / "typo.json"
+    scenario.write_text('{"host_nmae": "X"}')
+    proc = subprocess.run([SCRIPT, "--scenario", str(scenario)], capture_output=True, text=True, timeout=20)
+    assert proc.returncode == 2 and "unknown scenario key(s): host_nmae" in proc.stderr
+
+
+def test_port_in_use_is_reported(tmp_path):
+    with socket.socket() as busy:
+        busy.bind(("127.0.0.1", 0))
+        busy.listen()
+        port = busy.getsockname()[1]
+        proc = subprocess.run([SCRIPT, "--no-stream", "--http-port", str(port), "--https-port", "0",
+                               "--events", str(tmp_path / "e.jsonl")],
+                              capture_output=True, text=True, timeout=20)
+    assert proc.returncode == 1 and "cannot listen" in proc.stderr
+
+
+def test_streaming_side_registers_through_its_package(monkeypatch):
+    registered = []
+    fake = types.ModuleType("testhost.stream")
+    fake.register = lambda hooks: registered.append(hooks) or hooks.register(object())
+    monkeypatch.setitem(sys.modules, "testhost.stream", fake)
+    hooks = StreamHooks()
+    assert load_stream_plugins(hooks) is True
+    assert registered == [hooks] and len(hooks) == 1
