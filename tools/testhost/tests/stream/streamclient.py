@@ -49,7 +49,7 @@ def parity_of(matrix, shards):
     return out
 
 
-def recover(matrix, shards, present):
+def recover(matrix, shards):
     """Rebuilds the missing data shards by Gaussian elimination over the
     present parity rows. shards: data shards (None where missing) followed by
     parity shards (None where missing)."""

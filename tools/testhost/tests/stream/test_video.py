@@ -1,0 +1,167 @@
+"""Video packetizer: headers, FEC blocks and parity as the client reads
+them, the encrypted envelope, and real bitstreams decoded by FFmpeg."""
+
+import random
+import struct
+import subprocess
+
+import pytest
+
+import streamclient as sc
+from testhost.stream import video
+from testhost.stream.version import HostVersion
+
+V_NEW = HostVersion.parse("7.1.431.-1")
+
+
+def _frame(size, seed=1):
+    rng = random.Random(seed)
+    return bytes(rng.randrange(256) for _ in range(size))
+
+
+def _split(datagrams):
+    """(data packets, parity packets) of each block, keyed by block number."""
+    blocks = {}
+    for d in datagrams:
+        f = sc.video_fields(d)
+        data, parity = blocks.setdefault(f["block"], ([], []))
+        (data if f["shard"] < f["data"] else parity).append(d)
+    return blocks
+
+
+@pytest.mark.parametrize("version,header_len", [
+    ("7.1.431.-1", 8), ("7.1.415.0", 8), ("7.1.400.0", 8), ("7.1.330.0", 12), ("7.1.300.0", 8),
+    ("5.0.0.0", 8), ("4.0.0.0", 0), ("3.0.0.0", 0)])
+def test_frame_header_length_follows_the_host_generation(version, header_len):
+    p = video.VideoPacketizer(HostVersion.parse(version), 1024)
+    packets = p.packetize(1, b"\x00\x00\x00\x01\x65" + bytes(100), video.FRAME_TYPE_KEY, latency=77)
+    first = sc.video_fields(packets[0])["payload"]
+    assert len(first) == header_len + 105
+    if header_len:
+        assert first[3] == video.FRAME_TYPE_KEY
+        assert struct.unpack_from("<H", first, 1)[0] == 77
+        assert struct.unpack_from("<H", first, 4)[0] == header_len + 105  # single packet: last payload
+
+
+def test_packets_carry_contiguous_indices_flags_and_block_layout():
+    p = video.VideoPacketizer(V_NEW, 1024, fec_percentage=20)
+    size = 5000
+    packets = p.packetize(1, _frame(size), video.FRAME_TYPE_KEY) + p.packetize(2, _frame(300), 1)
+    fields = [sc.video_fields(d) for d in packets]
+    assert [f["seq"] for f in fields] == list(range(len(fields)))       # one counter for data and parity
+    data = [f for f in fields if f["shard"] < f["data"]]
+    assert [f["index"] for f in data] == list(range(len(data)))         # parity does not count
+    first_frame = [f for f in data if f["frame"] == 1]
+    assert first_frame[0]["flags"] == video.FLAG_SOF | video.FLAG_PICDATA
+    assert first_frame[-1]["flags"] == video.FLAG_EOF | video.FLAG_PICDATA
+    assert all(f["flags"] == video.FLAG_PICDATA for f in first_frame[1:-1])
+    assert len(packets[0]) == 1024 + 16                                  # full packets fill the shard
+    parity = [f for f in fields if f["frame"] == 1 and f["shard"] >= f["data"]]
+    assert len(parity) == (first_frame[0]["data"] * 20 + 99) // 100
+    assert all(len(d) == 1040 for d in packets if sc.video_fields(d)["shard"] >= sc.video_fields(d)["data"])
+    single = [f for f in fields if f["frame"] == 2]
+    assert single[0]["flags"] == video.FLAG_SOF | video.FLAG_EOF | video.FLAG_PICDATA
+    # minRequiredFecPackets style floor: raised percentage, the client's rounding
+    p2 = video.VideoPacketizer(V_NEW, 1024, fec_percentage=20, min_parity=2)
+    f2 = [sc.video_fields(d) for d in p2.packetize(1, _frame(100), 1)]
+    assert len(f2) == 3 and (f2[0]["data"] * f2[0]["pct"] + 99) // 100 == 2
+
+
+@pytest.mark.parametrize("lost", [[0], [3], [0, 4], [6, 1]])
+def test_lost_data_packets_are_rebuilt_from_parity_the_way_the_client_does(lost):
+    p = video.VideoPacketizer(V_NEW, 256, fec_percentage=40)
+    datagrams = p.packetize(9, _frame(1600, seed=len(lost)), 1)
+    fields = [sc.video_fields(d) for d in datagrams]
+    d_count = fields[0]["data"]
+    shard_size = 256 + 16
+    shards = [d + bytes(shard_size - len(d)) for d in datagrams]
+    present = [None if i in lost else s for i, s in enumerate(shards)]
+    rebuilt = sc.recover(sc.cauchy(d_count, len(shards) - d_count), present)
+    for index, packet in rebuilt.items():
+        original = shards[index]
+        # The client rewrites the RTP header, the frame index and the block
+        # numbers; everything else must come back as sent.
+        assert packet[16:20] == original[16:20]                   # stream packet index
+        assert packet[24:26] == original[24:26]                   # flags, extra flags
+        assert packet[32:] == original[32:]                       # payload
+        flags = packet[24]
+        if index == 0:
+            assert flags & video.FLAG_SOF
+        if index == d_count - 1:
+            assert flags & video.FLAG_EOF
+        assert flags & video.FLAG_PICDATA and not flags & 0xF8
+
+
+def test_large_frames_use_several_blocks_on_multi_block_hosts_only():
+    big = _frame(300 * 240, seed=5)          # 300 packets of 240 payload bytes
+    multi = video.VideoPacketizer(V_NEW, 256, fec_percentage=20)
+    fields = [sc.video_fields(d) for d in multi.packetize(1, big, 2)]
+    blocks = sorted({f["block"] for f in fields})
+    assert blocks == [0, 1]
+    assert all(f["last_block"] == 1 for f in fields)
+    for b in blocks:
+        f = next(x for x in fields if x["block"] == b)
+        assert f["data"] + (f["data"] * f["pct"] + 99) // 100 <= 255
+        data = [x for x in fields if x["block"] == b and x["shard"] < x["data"]]
+        assert data[0]["flags"] & video.FLAG_SOF and data[-1]["flags"] & video.FLAG_EOF
+    old = video.VideoPacketizer(HostVersion.parse("7.1.415.0"), 256, fec_percentage=20)
+    fields = [sc.video_fields(d) for d in old.packetize(1, big, 2)]
+    assert {f["block"] for f in fields} == {0}
+    f = fields[0]
+    # Too large for one code word: the frame goes without parity.
+    assert f["data"] == 301 and f["pct"] == 0 and len(fields) == 301
+
+
+@pytest.mark.parametrize("total,pct,min_parity,multi,expected", [
+    (10, 20, 0, True, [(10, 20)]),
+    (10, 20, 2, True, [(10, 20)]),
+    (3, 20, 2, True, [(3, 67)]),
+    (600, 20, 0, True, [(200, 20), (200, 20), (200, 20)]),
+    (600, 20, 0, False, [(600, 0)]),
+    (250, 20, 0, False, [(250, 2)]),
+])
+def test_block_plan(total, pct, min_parity, multi, expected):
+    plan = video.plan_blocks(total, pct, min_parity, multi)
+    assert [(b.data, b.percentage) for b in plan] == expected
+    assert all(b.data + b.parity <= 255 or b.parity == 0 for b in plan)
+
+
+def test_encrypted_envelope_carries_frame_number_and_opens_with_the_key():
+    key = bytes(range(16))
+    p = video.VideoPacketizer(V_NEW, 1024, key=key)
+    plain = video.VideoPacketizer(V_NEW, 1024)
+    sealed = p.packetize(7, _frame(3000), 1)
+    clear = plain.packetize(7, _frame(3000), 1)
+    nonces = set()
+    for s, c in zip(sealed, clear):
+        assert struct.unpack_from("<I", s, 12)[0] == 7
+        nonces.add(s[:12])
+        assert sc.gcm_open(key, s[:12], s[32:], s[16:32]) == c
+    assert len(nonces) == len(sealed)
+
+
+def _decode_with_ffmpeg(stream: bytes, fmt: str) -> int:
+    out = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-xerror", "-f", fmt, "-i", "-",
+                          "-f", "framemd5", "-"], input=stream, capture_output=True, timeout=60)
+    assert out.returncode == 0, out.stderr.decode()
+    return sum(1 for line in out.stdout.decode().splitlines() if line and not line.startswith("#"))
+
+
+@pytest.mark.parametrize("codec,fmt", [("h264", "h264"), ("hevc", "hevc")])
+def test_encoded_frames_survive_packetizing_and_decode_in_ffmpeg(codec, fmt):
+    from testhost.stream.encoder import VideoEncoder
+    enc = VideoEncoder(codec, 320, 240, 30, 1500, loop_frames=10)
+    p = video.VideoPacketizer(V_NEW, 512, fec_percentage=20)
+    stream = b""
+    frames = 0
+    for i in range(12):
+        data, key = enc.next_frame(force_key=(i == 6))
+        if not data:
+            continue
+        frames += 1
+        blocks = _split(p.packetize(frames, data, 2 if key else 1))
+        data_packets = [d for b in sorted(blocks) for d in blocks[b][0]]
+        assert sc.frame_bitstream(data_packets, 8) == data
+        stream += sc.frame_bitstream(data_packets, 8)
+    enc.close()
+    assert _decode_with_ffmpeg(stream, fmt) == frames
