@@ -17,6 +17,8 @@ Layout:
                  against the paired set afterwards).
   handlers.py  - the HTTP(S) commands: serverinfo, applist, appasset, launch,
                  resume, cancel, pair, unpair, and the JSON API.
+  control.py   - "/_testhost/" requests (--control) that let a test in
+                 another process change faults, PIN and running app.
   host.py      - `TestHost`: owns the state and the listeners.
 
 Where the streaming side plugs in:
@@ -34,7 +36,9 @@ Where the streaming side plugs in:
   The launch reply's "sessionUrl0" is "rtsp://<addr>:<rtsp_port>" (or
   "rtspenc://" when the scenario says the RTSP channel is encrypted), with
   <addr> the address the client reached the host on. Streaming-side events go
-  through `host.events.emit(...)` so that one file holds everything.
+  through `host.events.emit(...)` so that one file holds everything; its
+  settings live in the scenario's "stream" object, which this side passes
+  through untouched.
 """
 
 __all__ = ["Scenario", "EventLog", "StreamHooks", "TestHost"]

@@ -22,6 +22,8 @@ def main(argv=None):
     parser.add_argument("--state-dir", metavar="DIR",
                         help="keep the host key, certificate and paired clients here across runs")
     parser.add_argument("--no-stream", action="store_true", help="do not load the streaming side")
+    parser.add_argument("--control", action="store_true",
+                        help='answer "/_testhost/" control requests from loopback (for tests)')
     args = parser.parse_args(argv)
 
     try:
@@ -40,11 +42,16 @@ def main(argv=None):
 
     events = EventLog(path=args.events, host_name=scenario.host_name)
     try:
-        host = TestHost(scenario, events=events, state_dir=args.state_dir, stream=not args.no_stream)
+        host = TestHost(scenario, events=events, state_dir=args.state_dir, stream=not args.no_stream,
+                        control=args.control)
         host.start()
     except OSError as exc:
         print(f"corvantis-testhost: cannot listen on {scenario.address} "
               f"(HTTP {scenario.http_port}, HTTPS {scenario.https_port}): {exc}", file=sys.stderr)
+        events.close()
+        return 1
+    except Exception as exc:  # the streaming side could not start
+        print(f"corvantis-testhost: cannot start the streaming side: {exc!r}", file=sys.stderr)
         events.close()
         return 1
     try:

@@ -8,6 +8,7 @@ import json
 import re
 from xml.sax.saxutils import escape, quoteattr
 
+from . import control
 from .hooks import LaunchSession
 from .identity import fingerprint
 from .tlsserver import Response
@@ -73,6 +74,8 @@ def fault_response(fault):
 def answer(host, request):
     command = request.path
     scheme = request.scheme
+    if host.control_enabled and command.startswith(control.PREFIX):
+        return control.answer(host, request)
     paired = scheme == "https" and host.paired.is_paired(request.client_cert)
     if command in HTTPS_ONLY and scheme != "https":
         return xml_response(status=404, message="Not available over HTTP", http_status=404), "https only"

@@ -32,8 +32,9 @@ def load_stream_plugins(hooks):
 class TestHost:
     __test__ = False  # not a pytest class
 
-    def __init__(self, scenario, events=None, state_dir=None, stream=True, identity=None):
+    def __init__(self, scenario, events=None, state_dir=None, stream=True, identity=None, control=False):
         self.scenario = scenario
+        self.control_enabled = control
         self.events = events or EventLog(host_name=scenario.host_name)
         if identity is None:
             identity = HostIdentity.load_or_create(state_dir) if state_dir else HostIdentity.generate()
@@ -69,7 +70,12 @@ class TestHost:
         s.http_port, s.https_port = self._http.port, self._https.port
         self._http.start()
         self._https.start()
-        self.hooks.call("host_started", self)
+        try:
+            self.hooks.call("host_started", self)
+        except BaseException:
+            self._http.stop()
+            self._https.stop()
+            raise
         self.events.emit("ready", address=s.address, http_port=s.http_port, https_port=s.https_port,
                          rtsp_port=s.rtsp_port, uuid=s.uuid, app_version=s.effective_app_version,
                          server_cert_sha256=fingerprint(self.identity.cert))

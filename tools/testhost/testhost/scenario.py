@@ -35,14 +35,12 @@ FLAVORS = {
         "state_free": "MJOLNIR_STATE_SERVER_AVAILABLE",
         "state_busy": "MJOLNIR_STATE_SERVER_BUSY",
     },
-    # An older vendor generation: pairing digests are SHA-1 below generation 7.
-    "vendor-gen6": {
-        "app_version": "6.2.0.0",
-        "gfe_version": "2.11.4.1",
-        "state_free": "MJOLNIR_STATE_SERVER_AVAILABLE",
-        "state_busy": "MJOLNIR_STATE_SERVER_BUSY",
-    },
 }
+# Older vendor generations: pairing digests are SHA-1 below generation 7, and
+# the first version component picks the control message tables.
+for _generation, _app_version, _gfe_version in (("6", "6.2.0.0", "2.11.4.1"), ("5", "5.0.1.0", "2.4.5.0"),
+                                                ("4", "4.0.0.0", "2.2.2.0"), ("3", "3.0.0.0", "2.0.0.0")):
+    FLAVORS["vendor-gen" + _generation] = dict(FLAVORS["vendor"], app_version=_app_version, gfe_version=_gfe_version)
 
 FAULT_KINDS = (
     "delay",                 # wait delay_ms, then answer normally (past a client time-out)
@@ -186,6 +184,7 @@ class Scenario:
     json_api: dict = field(default_factory=default_json_api)
     faults: list = field(default_factory=list)
     log_secrets: bool = False           # log the launch key instead of masking it
+    stream: dict = field(default_factory=dict)  # settings read by the streaming side (testhost.stream)
 
     def __post_init__(self):
         self._lock = threading.Lock()

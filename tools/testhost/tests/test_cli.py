@@ -113,3 +113,61 @@ def test_streaming_side_registers_through_its_package(monkeypatch):
     hooks = StreamHooks()
     assert load_stream_plugins(hooks) is True
     assert registered == [hooks] and len(hooks) == 1
+
+
+def _control(ready, method, path, body=None):
+    import http.client
+    conn = http.client.HTTPConnection("127.0.0.1", ready["http_port"], timeout=5)
+    try:
+        conn.request(method, "/_testhost/" + path, body=None if body is None else json.dumps(body))
+        r = conn.getresponse()
+        data = r.read()
+        return r.status, json.loads(data) if r.getheader("Content-Type") == "application/json" else data
+    finally:
+        conn.close()
+
+
+def test_control_requests_steer_a_host_in_another_process(identities):
+    proc, ready = start("--control")
+    try:
+        client = Client("127.0.0.1", ready["http_port"], ready["https_port"], identities[0])
+        assert _control(ready, "POST", "state", {"running_app": 2, "pin": "0042"})[0] == 200
+        assert client.get("http", "serverinfo").text("currentgame") == "2"
+        assert _control(ready, "GET", "state")[1]["pin"] == "0042"
+        assert _control(ready, "POST", "fault", {"kind": "xml_status", "command": "serverinfo",
+                                                 "status": 503})[0] == 200
+        assert client.get("http", "serverinfo").status_code == 503
+        assert _control(ready, "POST", "faults/clear")[0] == 200
+        assert client.get("http", "serverinfo").status_code == 200
+        assert _control(ready, "POST", "state", {"running_app": 99})[0] == 400
+        assert _control(ready, "POST", "fault", {"kind": "nope"})[0] == 400
+    finally:
+        assert stop(proc, signal.SIGTERM)[0] == 0
+
+
+def test_control_requests_are_off_by_default(identities):
+    proc, ready = start()
+    try:
+        status, _ = _control(ready, "GET", "state")
+        assert status == 404
+    finally:
+        assert stop(proc, signal.SIGTERM)[0] == 0
+
+
+def test_default_run_hands_launches_to_the_streaming_side(identities):
+    from pairclient import pair
+    proc = subprocess.Popen([SCRIPT, "--http-port", "0", "--https-port", "0", "--rtsp-port", "0"],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        ready = json.loads(proc.stdout.readline())
+        assert ready["rtsp_port"] != 0  # the streaming side bound its RTSP port
+        client = Client("127.0.0.1", ready["http_port"], ready["https_port"], identities[2])
+        assert pair(client, "1234", ready["app_version"])[0] == "Paired"
+        r = client.get("https", "launch", "appid=1&mode=1280x720x60&additionalStates=1&sops=0"
+                       "&rikey=" + "11" * 16 + "&rikeyid=7&localAudioPlayMode=0&surroundAudioInfo=196610")
+        assert r.text("sessionUrl0") == f"rtsp://127.0.0.1:{ready['rtsp_port']}"
+        assert client.get("https", "cancel").text("cancel") == "1"
+    finally:
+        rc, events, err = stop(proc, signal.SIGTERM)
+    assert rc == 0, err
+    assert [e["event"] for e in events if e["event"] in ("launch", "quit")] == ["launch", "quit"]
