@@ -1,0 +1,225 @@
+#include "hostcomm/identity.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <memory>
+#include <new>
+
+namespace {
+
+const char kCertificateKey[] = "certificate";
+const char kPrivateKeyKey[] = "key";
+const char kUniqueIdKey[] = "uniqueid";
+
+// 20 years of 365 days
+constexpr long kCertificateLifetimeSecs = 630720000L;
+
+template <typename T, void (*Free)(T*)>
+struct OpenSslDeleter {
+    void operator()(T* p) const { Free(p); }
+};
+using BioPtr = std::unique_ptr<BIO, OpenSslDeleter<BIO, BIO_free_all>>;
+using EvpKeyPtr = std::unique_ptr<EVP_PKEY, OpenSslDeleter<EVP_PKEY, EVP_PKEY_free>>;
+using X509Ptr = std::unique_ptr<X509, OpenSslDeleter<X509, X509_free>>;
+using X509NamePtr = std::unique_ptr<X509_NAME, OpenSslDeleter<X509_NAME, X509_NAME_free>>;
+
+template <typename T>
+T* checkAlloc(T* p)
+{
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+
+QByteArray bioContents(BIO* bio)
+{
+    BUF_MEM* mem = nullptr;
+    BIO_get_mem_ptr(bio, &mem);
+    if (mem == nullptr || mem->length == 0) {
+        return {};
+    }
+    return QByteArray(mem->data, static_cast<qsizetype>(mem->length));
+}
+
+}  // namespace
+
+ClientIdentityStore* ClientIdentityStore::instance()
+{
+    static ClientIdentityStore* store = [] {
+        QSettings settings;
+        return new ClientIdentityStore(settings);
+    }();
+    return store;
+}
+
+ClientIdentityStore::ClientIdentityStore(QSettings& settings)
+{
+    // A settings file written before this client kept it private must not stay readable.
+    restrictSettingsFile(settings);
+
+    m_CertificatePem = settings.value(kCertificateKey).toByteArray();
+    m_PrivateKeyPem = settings.value(kPrivateKeyKey).toByteArray();
+
+    bool needNewCredentials = false;
+    if (m_CertificatePem.isEmpty() || m_PrivateKeyPem.isEmpty()) {
+        qInfo() << "No existing credentials found";
+        needNewCredentials = true;
+    }
+    else if (sslCertificate().isNull()) {
+        qWarning() << "Certificate is unreadable";
+        needNewCredentials = true;
+    }
+    else if (sslPrivateKey().isNull()) {
+        qWarning() << "Private key is unreadable";
+        needNewCredentials = true;
+    }
+
+    if (needNewCredentials) {
+        generateCredentials(settings);
+    }
+
+    if (sslCertificate().isNull()) {
+        qFatal("Certificate is unreadable");
+    }
+    if (sslPrivateKey().isNull()) {
+        qFatal("Private key is unreadable");
+    }
+
+    m_UniqueId = settings.value(kUniqueIdKey).toString();
+    if (m_UniqueId.isEmpty()) {
+        m_UniqueId = generateUniqueId();
+        qInfo() << "Generated new unique ID:" << m_UniqueId;
+        settings.setValue(kUniqueIdKey, m_UniqueId);
+        restrictSettingsFile(settings);
+    }
+    else {
+        qInfo() << "Loaded unique ID from settings:" << m_UniqueId;
+    }
+}
+
+QString ClientIdentityStore::generateUniqueId()
+{
+    quint64 value = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof(value)) != 1) {
+        throw std::bad_alloc();
+    }
+    return QString::number(value, 16);
+}
+
+void ClientIdentityStore::generateCredentials(QSettings& settings)
+{
+    X509Ptr cert(checkAlloc(X509_new()));
+    EvpKeyPtr key(checkAlloc(EVP_RSA_gen(2048)));
+
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 0);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), kCertificateLifetimeSecs);
+    X509_set_pubkey(cert.get(), key.get());
+
+    X509NamePtr name(checkAlloc(X509_NAME_new()));
+    X509_NAME_add_entry_by_txt(name.get(), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("NVIDIA GameStream Client"),
+                               -1, -1, 0);
+    X509_set_subject_name(cert.get(), name.get());
+    X509_set_issuer_name(cert.get(), name.get());
+    X509_sign(cert.get(), key.get(), EVP_sha256());
+
+    BioPtr keyBio(checkAlloc(BIO_new(BIO_s_mem())));
+    BioPtr certBio(checkAlloc(BIO_new(BIO_s_mem())));
+    PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    PEM_write_bio_X509(certBio.get(), cert.get());
+    m_PrivateKeyPem = bioContents(keyBio.get());
+    m_CertificatePem = bioContents(certBio.get());
+
+    m_CachedCertificate = QSslCertificate();
+    m_CachedKey = QSslKey();
+
+    if (sslCertificate().isNull()) {
+        qFatal("Newly generated certificate is unreadable");
+    }
+    if (sslPrivateKey().isNull()) {
+        qFatal("Newly generated private key is unreadable");
+    }
+
+    // Make the file private before the key lands in it, and again after the
+    // write in case the store created the file itself.
+    restrictSettingsFile(settings);
+    settings.setValue(kCertificateKey, m_CertificatePem);
+    settings.setValue(kPrivateKeyKey, m_PrivateKeyPem);
+    restrictSettingsFile(settings);
+    qInfo() << "Wrote new identity credentials to settings";
+}
+
+QSslCertificate ClientIdentityStore::sslCertificate()
+{
+    if (m_CachedCertificate.isNull()) {
+        m_CachedCertificate = QSslCertificate(m_CertificatePem, QSsl::Pem);
+    }
+    return m_CachedCertificate;
+}
+
+QSslKey ClientIdentityStore::sslPrivateKey()
+{
+    if (m_CachedKey.isNull()) {
+        // Re-encode through OpenSSL so every PEM key form it reads (PKCS#1,
+        // PKCS#8) reaches Qt in the one form Qt accepts.
+        BioPtr in(checkAlloc(BIO_new_mem_buf(m_PrivateKeyPem.constData(),
+                                             static_cast<int>(m_PrivateKeyPem.size()))));
+        EvpKeyPtr key(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr));
+        BioPtr out(checkAlloc(BIO_new(BIO_s_mem())));
+        if (key) {
+            PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+        }
+        m_CachedKey = QSslKey(bioContents(out.get()), sslCertificate().publicKey().algorithm(),
+                              QSsl::Pem, QSsl::PrivateKey, QByteArray());
+    }
+    return m_CachedKey;
+}
+
+QSslConfiguration ClientIdentityStore::sslConfiguration()
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(sslCertificate());
+    config.setPrivateKey(sslPrivateKey());
+    return config;
+}
+
+void ClientIdentityStore::restrictSettingsFile(QSettings& settings)
+{
+    const QString path = settings.fileName();
+    if (settings.format() == QSettings::NativeFormat && !QFileInfo(path).isAbsolute()) {
+        // A registry-like store has no file to protect.
+        return;
+    }
+
+    // Later rewrites of the settings go through a save file that keeps the
+    // permissions of the file it replaces, so the mode only has to be set once
+    // the file exists; create it empty when needed so the key is never written
+    // into a world-readable file.
+    settings.sync();
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            return;
+        }
+        file.close();
+    }
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!QFile::setPermissions(path, ownerOnly)) {
+        qWarning() << "Unable to restrict access to settings file" << path;
+    }
+}

@@ -1,0 +1,274 @@
+#include "hostcomm/nvhttp.h"
+
+#include "hostcomm/identity.h"
+#include "hostcomm/nvcomputer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QHostInfo>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+
+// The unique id that hosts running the vendor's own software expect.
+const char kVendorHostUniqueId[] = "4991361848BDBAAE";
+
+const char kPinnedCertificateProperty[] = "_corvantisPairedCertificate";
+
+}  // namespace
+
+NvHTTP::NvHTTP(const NvEndpoint& address, quint16 httpsPort, const QSslCertificate& pinnedCert,
+               bool sendUniqueId, QNetworkAccessManager* nam, const QString& hostUuid)
+    : m_Nam(nam), m_PinnedCert(pinnedCert), m_SendUniqueId(sendUniqueId), m_HostUuid(hostUuid)
+{
+    m_HttpBaseUrl.setScheme(QStringLiteral("http"));
+    m_HttpsBaseUrl.setScheme(QStringLiteral("https"));
+    setAddress(address);
+    m_HttpsBaseUrl.setPort(httpsPort);
+
+    if (m_Nam == nullptr) {
+        m_Nam = new QNetworkAccessManager(this);
+    }
+    // Host traffic never goes through a system proxy.
+    m_Nam->setProxy(QNetworkProxy::NoProxy);
+}
+
+NvHTTP::NvHTTP(NvComputer* computer, QNetworkAccessManager* nam)
+    : NvHTTP(computer->activeAddress, computer->activeHttpsPort, computer->serverCert,
+             !computer->nvidiaSoftware, nam, computer->uuid)
+{
+}
+
+NvHTTP::~NvHTTP() = default;
+
+void NvHTTP::setAddress(const NvEndpoint& address)
+{
+    m_Address = address;
+    m_HttpBaseUrl.setHost(address.host, QUrl::DecodedMode);
+    m_HttpBaseUrl.setPort(address.port);
+    m_HttpsBaseUrl.setHost(address.host, QUrl::DecodedMode);
+}
+
+QList<int> NvHTTP::parseVersionQuad(const QString& version)
+{
+    QList<int> quad;
+    if (version.isEmpty()) {
+        return quad;
+    }
+    const QStringList parts = version.split(QLatin1Char('.'));
+    for (const QString& part : parts) {
+        quad.append(part.toInt());
+    }
+    return quad;
+}
+
+QString NvHTTP::encodeQueryValue(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString NvHTTP::redactedUrl(const QUrl& url)
+{
+    // Pairing salts, challenges and secrets and the launch key must never
+    // reach a log file, whatever the log level.
+    static const QRegularExpression secretValue(QStringLiteral(
+        "([?&](?:salt|clientchallenge|serverchallengeresp|clientpairingsecret|rikey|rikeyid)=)"
+        "[^&#]*"));
+    QString text = url.toString();
+    text.replace(secretValue, QStringLiteral("\\1REDACTED"));
+    return text;
+}
+
+QString NvHTTP::clientName() const
+{
+    if (!m_HostUuid.isEmpty()) {
+        const QString pairName = NvComputer::loadPairName(m_HostUuid);
+        if (!pairName.isEmpty()) {
+            return pairName;
+        }
+    }
+    return QHostInfo::localHostName();
+}
+
+QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
+                                   const QString& arguments, int timeoutMs, LogLevel logLevel,
+                                   qint64 maxBytes)
+{
+    QUrl url(baseUrl);
+    url.setPath(QStringLiteral("/") + command, QUrl::DecodedMode);
+
+    const QString name = clientName();
+    qInfo() << "clientname:" << name;
+
+    const QString uniqueId = m_SendUniqueId ? ClientIdentityStore::instance()->uniqueId()
+                                            : QString::fromLatin1(kVendorHostUniqueId);
+    const QString requestUuid =
+        QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex());
+
+    // Each value is encoded once here; the client name may be a pair name
+    // that a host chose, so it must not be able to add or change parameters.
+    // The arguments come encoded by their builder and are taken as they are.
+    QString query = QStringLiteral("uniqueid=") + encodeQueryValue(uniqueId) +
+                    QStringLiteral("&uuid=") + requestUuid + QStringLiteral("&clientname=") +
+                    encodeQueryValue(name);
+    if (!arguments.isNull()) {
+        query += QLatin1Char('&') + arguments;
+    }
+    url.setQuery(query, QUrl::TolerantMode);
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
+    request.setSslConfiguration(ClientIdentityStore::instance()->sslConfiguration());
+
+    QMetaObject::Connection sslErrorsConnection =
+        connect(m_Nam, &QNetworkAccessManager::sslErrors, this, &NvHTTP::handleSslErrors);
+    QMetaObject::Connection pinConnection = pinPeerCertificate(m_Nam, this, m_PinnedCert);
+
+    QNetworkReply* reply = m_Nam->get(request);
+
+    QEventLoop loop;
+    bool tooLarge = false;
+    if (maxBytes > 0) {
+        reply->setReadBufferSize(maxBytes + 1);
+        connect(reply, &QNetworkReply::readyRead, &loop, [reply, maxBytes, &tooLarge] {
+            if (reply->bytesAvailable() > maxBytes) {
+                tooLarge = true;
+                reply->abort();
+            }
+        });
+    }
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (QCoreApplication::instance() != nullptr) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
+                &QEventLoop::quit);
+    }
+    QTimer timer;
+    if (timeoutMs != 0) {
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(timeoutMs);
+    }
+
+    if (logLevel >= Verbose) {
+        qInfo() << "Executing request:" << redactedUrl(url);
+    }
+
+    if (!reply->isFinished()) {
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    if (!reply->isFinished()) {
+        if (logLevel >= Error) {
+            qWarning() << "Aborting timed out request for" << redactedUrl(url);
+        }
+        reply->abort();
+    }
+
+    disconnect(sslErrorsConnection);
+    disconnect(pinConnection);
+
+    if (url.scheme() == QLatin1String("https")) {
+        const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+        const bool failedWithoutPeer = reply->error() != QNetworkReply::NoError && peer.isNull();
+        if (!failedWithoutPeer && !certificatesMatch(m_PinnedCert, peer)) {
+            delete reply;
+            throw QtNetworkReplyException(QNetworkReply::SslHandshakeFailedError,
+                                          QStringLiteral("Server certificate mismatch"));
+        }
+    }
+
+    if (tooLarge) {
+        delete reply;
+        throw GfeHttpResponseException(400, QStringLiteral("USB capability response too large"));
+    }
+
+    if (reply->error() != QNetworkReply::NoError) {
+        const QNetworkReply::NetworkError error = reply->error();
+        if (logLevel >= Error) {
+            qWarning().noquote()
+                << command << "request failed with error:"
+                << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+        }
+        const QString errorString = reply->errorString();
+        delete reply;
+        if (error == QNetworkReply::OperationCanceledError) {
+            throw QtNetworkReplyException(QNetworkReply::TimeoutError,
+                                          QStringLiteral("Request timed out"));
+        }
+        throw QtNetworkReplyException(error, errorString);
+    }
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status <= 399) {
+        delete reply;
+        throw GfeHttpResponseException(status,
+                                       QStringLiteral("Host API redirects are not allowed"));
+    }
+
+    return reply;
+}
+
+QString NvHTTP::requestText(const QUrl& baseUrl, const QString& command,
+                            const QString& arguments, int timeoutMs, LogLevel logLevel)
+{
+    QNetworkReply* reply = sendRequest(baseUrl, command, arguments, timeoutMs, logLevel);
+    const QString text = QString::fromUtf8(reply->readAll());
+    delete reply;
+    return text;
+}
+
+QMetaObject::Connection NvHTTP::pinPeerCertificate(QNetworkAccessManager* nam, QObject* context,
+                                                   const QSslCertificate& pinnedCert)
+{
+    const QByteArray der = pinnedCert.isNull() ? QByteArray() : pinnedCert.toDer();
+    const QVariant current = nam->property(kPinnedCertificateProperty);
+    if (!current.isValid() || current.toByteArray() != der) {
+        // A connection made under another pin must not be reused.
+        nam->clearConnectionCache();
+        nam->setProperty(kPinnedCertificateProperty, der);
+    }
+
+    return QObject::connect(nam, &QNetworkAccessManager::encrypted, context,
+                            [pinnedCert](QNetworkReply* reply) {
+                                if (!certificatesMatch(pinnedCert,
+                                                       reply->sslConfiguration().peerCertificate())) {
+                                    reply->abort();
+                                }
+                            });
+}
+
+bool NvHTTP::certificatesMatch(const QSslCertificate& a, const QSslCertificate& b)
+{
+    return !a.isNull() && !b.isNull() && a == b;
+}
+
+bool NvHTTP::sslErrorsMatchPinnedCertificate(const QSslCertificate& pinnedCert,
+                                             const QList<QSslError>& errors)
+{
+    if (pinnedCert.isNull() || errors.isEmpty()) {
+        return false;
+    }
+    for (const QSslError& error : errors) {
+        if (!certificatesMatch(pinnedCert, error.certificate())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void NvHTTP::handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors)
+{
+    if (sslErrorsMatchPinnedCertificate(m_PinnedCert, errors)) {
+        reply->ignoreSslErrors(errors);
+    }
+}

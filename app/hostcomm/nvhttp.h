@@ -1,0 +1,147 @@
+// Client of one host's HTTP(S) interface: the request machinery with the
+// client certificate and the pinned host certificate, and the GameStream XML
+// operations. Every operation blocks its thread and throws on failure.
+#pragma once
+
+#include "hostcomm/launchdisplayparams.h"
+#include "hostcomm/nvaddress.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+#include <exception>
+#include <optional>
+
+#include <zrcore.h>
+
+class NvComputer;
+class QNetworkAccessManager;
+
+// Code and UTF-8 message shared by both host request exceptions.
+class HostRequestException : public std::exception
+{
+public:
+    HostRequestException(int code, const QString& message)
+        : m_Code(code), m_Message(message.toUtf8())
+    {
+    }
+    HostRequestException(const HostRequestException&) = default;
+    ~HostRequestException() override = default;
+
+    const char* what() const noexcept override { return m_Message.constData(); }
+    // The message followed by " (Error <code>)".
+    QString describe() const
+    {
+        return QString::fromUtf8(m_Message) + QStringLiteral(" (Error %1)").arg(m_Code);
+    }
+
+protected:
+    int m_Code;
+    QByteArray m_Message;
+};
+
+// What the host answered: a status in a reply, a malformed reply, a refused redirect.
+class GfeHttpResponseException : public HostRequestException
+{
+public:
+    using HostRequestException::HostRequestException;
+    int statusCode() const { return m_Code; }
+};
+
+// A transport failure; the code is a QNetworkReply::NetworkError value.
+class QtNetworkReplyException : public HostRequestException
+{
+public:
+    using HostRequestException::HostRequestException;
+    int errorCode() const { return m_Code; }
+};
+
+class NvHTTP : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum LogLevel { None = 0, Error = 1, Verbose = 2 };
+
+    NvHTTP(const NvEndpoint& address, quint16 httpsPort, const QSslCertificate& pinnedCert,
+           bool sendUniqueId, QNetworkAccessManager* nam = nullptr,
+           const QString& hostUuid = QString());
+    explicit NvHTTP(NvComputer* computer, QNetworkAccessManager* nam = nullptr);
+    ~NvHTTP() override;
+
+    void setAddress(const NvEndpoint& address);
+    void setPinnedCertificate(const QSslCertificate& cert) { m_PinnedCert = cert; }
+
+    NvEndpoint address() const { return m_Address; }
+    QUrl httpBaseUrl() const { return m_HttpBaseUrl; }
+    QUrl httpsBaseUrl() const { return m_HttpsBaseUrl; }
+    QSslCertificate pinnedCertificate() const { return m_PinnedCert; }
+
+    static QList<int> parseVersionQuad(const QString& version);
+
+    // Percent-encodes one query value (everything but unreserved characters).
+    // Builders of argument strings encode each value with it exactly once.
+    static QString encodeQueryValue(const QString& value);
+
+    // The URL as it may appear in a log: pairing secrets and launch keys masked.
+    static QString redactedUrl(const QUrl& url);
+
+    // The caller owns the reply. maxBytes 0 means no size cap.
+    QNetworkReply* sendRequest(const QUrl& baseUrl, const QString& command,
+                               const QString& arguments, int timeoutMs, LogLevel logLevel,
+                               qint64 maxBytes = 0);
+    QString requestText(const QUrl& baseUrl, const QString& command, const QString& arguments,
+                        int timeoutMs, LogLevel logLevel);
+
+    // Pinning shared by every TLS client that talks to a host.
+    static QMetaObject::Connection pinPeerCertificate(QNetworkAccessManager* nam,
+                                                      QObject* context,
+                                                      const QSslCertificate& pinnedCert);
+    static bool certificatesMatch(const QSslCertificate& a, const QSslCertificate& b);
+    static bool sslErrorsMatchPinnedCertificate(const QSslCertificate& pinnedCert,
+                                                const QList<QSslError>& errors);
+
+    // GameStream XML operations
+    QString fetchServerInfo(LogLevel logLevel, bool fastFail = false);
+    QList<NvApp> fetchAppList();
+    // verb is "launch" or "resume"; rtspSessionUrl receives the host's session
+    // URL (null when the reply has none).
+    void launchOrResume(const QString& verb, bool hostRunsVendorSoftware, int appId,
+                        const STREAM_CONFIGURATION* config, bool sops, bool localAudioPlayMode,
+                        int gamepadMask, bool persistGameControllers, QString& rtspSessionUrl,
+                        int customScreenMode, std::optional<bool> useVdd,
+                        const QString& displayName, const LaunchDisplayParams& params);
+    // The query text of a launch or resume, every value encoded once.
+    static QString launchArguments(bool hostRunsVendorSoftware, int appId,
+                                   const STREAM_CONFIGURATION* config, bool sops,
+                                   bool localAudioPlayMode, int gamepadMask,
+                                   bool persistGameControllers, int customScreenMode,
+                                   std::optional<bool> useVdd, const QString& displayName,
+                                   const LaunchDisplayParams& params);
+    void cancelRunningGame();
+
+    static void checkXmlStatus(const QString& xml);
+    static QString xmlValue(const QString& xml, const QString& tag);
+    static QByteArray xmlHexValue(const QString& xml, const QString& tag);
+    static int runningGameId(const QString& serverInfo);
+    // The apps of an "applist" reply; throws std::runtime_error on an incomplete record.
+    static QList<NvApp> parseAppList(const QString& xml);
+
+private:
+    void handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
+    QString clientName() const;
+
+    QUrl m_HttpBaseUrl;
+    QUrl m_HttpsBaseUrl;
+    NvEndpoint m_Address;
+    QNetworkAccessManager* m_Nam;
+    QSslCertificate m_PinnedCert;
+    bool m_SendUniqueId;
+    QString m_HostUuid;
+};

@@ -1,0 +1,59 @@
+// Small helpers shared by the host communication tests.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct ToolResult
+{
+    int exitCode = -1;
+    QByteArray output;  // standard output and standard error together
+};
+
+inline ToolResult runTool(const QString& program, const QStringList& args,
+                          const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    process.waitForStarted();
+    if (!input.isEmpty()) {
+        process.write(input);
+    }
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAll()};
+}
+
+inline void writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(contents);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+#include "hostcomm/nvaddress.h"
+
+inline NvApp makeApp(int id, const QString& name, bool hdr = false, bool collector = false,
+                     bool hidden = false, bool directLaunch = false)
+{
+    NvApp app;
+    app.id = id;
+    app.name = name;
+    app.hdrSupported = hdr;
+    app.appCollectorGame = collector;
+    app.hidden = hidden;
+    app.directLaunch = directLaunch;
+    return app;
+}
