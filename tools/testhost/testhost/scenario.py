@@ -71,20 +71,12 @@ class App:
     boxart_width: int = 300             # size of the drawn box art; the client
     boxart_height: int = 400            # treats 130x180, 200x266, 628x888 as placeholders
 
-    @classmethod
-    def from_json(cls, obj):
-        return _from_dict(cls, obj, "app")
-
 
 @dataclass
 class DisplayMode:
     width: int
     height: int
     refresh: int
-
-    @classmethod
-    def from_json(cls, obj):
-        return _from_dict(cls, obj, "display mode")
 
 
 @dataclass
@@ -199,9 +191,16 @@ class Scenario:
                 raise ScenarioError(f"{name} must be 0..65535, not {port!r}")
         if not (isinstance(self.pin, str) and len(self.pin) == 4 and self.pin.isdigit()):
             raise ScenarioError(f"pin must be four digits, not {self.pin!r}")
+        for app in self.apps:
+            if not isinstance(app.id, int) or isinstance(app.id, bool) or app.id <= 0:
+                raise ScenarioError(f"app id must be a positive integer, not {app.id!r}")
+            if not isinstance(app.title, str):
+                raise ScenarioError(f"app title must be text, not {app.title!r}")
+            if not (0 < app.boxart_width <= 4096 and 0 < app.boxart_height <= 4096):
+                raise ScenarioError(f"box art size of app {app.id} must be 1..4096 each way")
         ids = [app.id for app in self.apps]
-        if len(set(ids)) != len(ids) or any(i <= 0 for i in ids):
-            raise ScenarioError("app ids must be positive and distinct")
+        if len(set(ids)) != len(ids):
+            raise ScenarioError("app ids must be distinct")
         if self.running_app and self.running_app not in ids:
             raise ScenarioError(f"running_app {self.running_app} is not one of the apps")
 
@@ -265,9 +264,9 @@ class Scenario:
             raise ScenarioError("a scenario is a JSON object")
         obj = dict(obj)
         if "apps" in obj:
-            obj["apps"] = [App.from_json(a) for a in obj["apps"]]
+            obj["apps"] = [_from_dict(App, a, "app") for a in obj["apps"]]
         if "display_modes" in obj:
-            obj["display_modes"] = [DisplayMode.from_json(m) for m in obj["display_modes"]]
+            obj["display_modes"] = [_from_dict(DisplayMode, m, "display mode") for m in obj["display_modes"]]
         if "faults" in obj:
             obj["faults"] = [Fault.from_json(f) for f in obj["faults"]]
         if "json_api" in obj:

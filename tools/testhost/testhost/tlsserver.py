@@ -149,9 +149,12 @@ class _Handler(BaseHTTPRequestHandler):
 
     def _serve(self):
         split = urllib.parse.urlsplit(self.path)
-        length = int(self.headers.get("Content-Length") or 0)
+        try:
+            length = int(self.headers.get("Content-Length") or 0)
+        except ValueError:
+            length = -1
         if length < 0 or length > MAX_BODY:
-            self.send_error(413)
+            self.send_error(400 if length < 0 else 413)
             return
         body = self.rfile.read(length) if length else b""
         local = self.request.getsockname()[0]

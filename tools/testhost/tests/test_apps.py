@@ -158,3 +158,15 @@ def test_ipv6_listener_brackets_the_session_url(make_host, identities):
     assert pair(client, "1234", "7.1.431.-1")[0] == "Paired"
     url = client.get("https", "launch", LAUNCH).text("sessionUrl0")
     assert url == f"rtsp://[::1]:{host.scenario.rtsp_port}"
+
+
+def test_drawn_box_art_decodes_with_ffmpeg_in_the_app_colour(host, paired_client):
+    import shutil
+    import subprocess
+    if shutil.which("ffmpeg") is None:
+        pytest.skip("ffmpeg is not installed")
+    png = paired_client.get("https", "appasset", "appid=1&AssetType=2&AssetIdx=0").body
+    rgb = subprocess.run(["ffmpeg", "-v", "error", "-f", "png_pipe", "-i", "-", "-f", "rawvideo",
+                          "-pix_fmt", "rgb24", "-"], input=png, capture_output=True, check=True).stdout
+    assert len(rgb) == 300 * 400 * 3
+    assert rgb[:3] == bytes((0x2f, 0x6f, 0xdf))  # "#2f6fdf" at the top row

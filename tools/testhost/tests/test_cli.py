@@ -171,3 +171,18 @@ def test_default_run_hands_launches_to_the_streaming_side(identities):
         rc, events, err = stop(proc, signal.SIGTERM)
     assert rc == 0, err
     assert [e["event"] for e in events if e["event"] in ("launch", "quit")] == ["launch", "quit"]
+
+
+@pytest.mark.parametrize("scenario,message", [
+    ({"apps": [{"id": "1", "title": "x"}]}, "app id must be a positive integer"),
+    ({"apps": [{"id": 1, "title": "a"}, {"id": 1, "title": "b"}]}, "app ids must be distinct"),
+    ({"apps": [{"id": 1, "title": "a", "boxart_width": 0}]}, "box art size"),
+    ({"faults": [{"kind": "delay", "scheme": "ftp"}]}, "fault scheme"),
+    ([1, 2], "a scenario is a JSON object"),
+])
+def test_bad_scenario_files_are_refused(tmp_path, scenario, message):
+    path = tmp_path / "bad.json"
+    path.write_text(json.dumps(scenario))
+    proc = subprocess.run([SCRIPT, "--no-stream", "--scenario", str(path)], capture_output=True, text=True,
+                          timeout=20)
+    assert proc.returncode == 2 and message in proc.stderr, proc.stderr
