@@ -24,7 +24,7 @@ PACKAGES=(
   ffmpeg tshark coturn
   libenet-dev libjerasure-dev libisal-dev
   # the local test host
-  python3 python3-cryptography python3-numpy python3-pytest python3-enet python3-zfec python3-openssl
+  python3 python3-cryptography python3-numpy python3-pytest python3-enet python3-zfec python3-openssl python3-av
 )
 
 missing=()

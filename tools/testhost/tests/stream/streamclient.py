@@ -4,6 +4,7 @@ none of the test host's own modules, so that it checks them independently."""
 
 import socket
 import struct
+import subprocess
 import time
 
 import enet
@@ -190,6 +191,7 @@ class ControlClient:
         while time.monotonic() < deadline:
             ev = self.host.service(50)
             if ev.type == enet.EVENT_TYPE_CONNECT:
+                self.host.flush()   # the acknowledgement completes the host's side
                 return
         raise TimeoutError("control connection not established")
 
@@ -266,3 +268,12 @@ def frame_bitstream(data_packets, header_length):
         pieces[-1] = pieces[-1][:last_len]
     pieces[0] = pieces[0][header_length:]
     return b"".join(pieces)
+
+
+def ffmpeg_frame_count(stream: bytes, fmt: str) -> int:
+    """Pictures FFmpeg decodes from a raw bitstream; decoding errors fail."""
+    out = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-xerror", "-f", fmt, "-i", "-",
+                          "-f", "framemd5", "-"], input=stream, capture_output=True, timeout=60)
+    if out.returncode != 0:
+        raise AssertionError(out.stderr.decode())
+    return sum(1 for line in out.stdout.decode().splitlines() if line and not line.startswith("#"))

@@ -3,7 +3,6 @@ them, the encrypted envelope, and real bitstreams decoded by FFmpeg."""
 
 import random
 import struct
-import subprocess
 
 import pytest
 
@@ -140,13 +139,6 @@ def test_encrypted_envelope_carries_frame_number_and_opens_with_the_key():
     assert len(nonces) == len(sealed)
 
 
-def _decode_with_ffmpeg(stream: bytes, fmt: str) -> int:
-    out = subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-xerror", "-f", fmt, "-i", "-",
-                          "-f", "framemd5", "-"], input=stream, capture_output=True, timeout=60)
-    assert out.returncode == 0, out.stderr.decode()
-    return sum(1 for line in out.stdout.decode().splitlines() if line and not line.startswith("#"))
-
-
 @pytest.mark.parametrize("codec,fmt", [("h264", "h264"), ("hevc", "hevc")])
 def test_encoded_frames_survive_packetizing_and_decode_in_ffmpeg(codec, fmt):
     from testhost.stream.encoder import VideoEncoder
@@ -164,4 +156,4 @@ def test_encoded_frames_survive_packetizing_and_decode_in_ffmpeg(codec, fmt):
         assert sc.frame_bitstream(data_packets, 8) == data
         stream += sc.frame_bitstream(data_packets, 8)
     enc.close()
-    assert _decode_with_ffmpeg(stream, fmt) == frames
+    assert sc.ffmpeg_frame_count(stream, fmt) == frames
