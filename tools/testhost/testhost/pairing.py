@@ -12,6 +12,7 @@ import json
 import os
 import secrets
 import threading
+import time
 
 from cryptography import x509
 from cryptography.exceptions import InvalidSignature
@@ -85,8 +86,9 @@ class PairedClients:
 
 
 class _Attempt:
-    def __init__(self, uniqueid, aes_key, client_cert):
+    def __init__(self, uniqueid, aes_key, client_cert, started):
         self.uniqueid = uniqueid
+        self.started = started
         self.aes_key = aes_key
         self.client_cert = client_cert
         self.stage = 1
@@ -100,7 +102,8 @@ class Pairing:
     the fields go into the XML reply in order; the outcome is a short word
     for the event log."""
 
-    def __init__(self, identity, scenario, paired):
+    def __init__(self, identity, scenario, paired, clock=time.monotonic):
+        self.clock = clock
         self._identity = identity
         self._scenario = scenario
         self._paired = paired
@@ -142,6 +145,10 @@ class Pairing:
         return had_attempt, removed
 
     def _stage1(self, uniqueid, query):
+        # An attempt its client abandoned must not block everyone else for good.
+        now = self.clock()
+        for u in [u for u, a in self._attempts.items() if now - a.started > self._scenario.pairing_timeout_s]:
+            del self._attempts[u]
         busy = [u for u in self._attempts if u != uniqueid]
         if busy:
             return [("paired", "1")], "already pairing"
@@ -151,7 +158,7 @@ class Pairing:
         cert_pem = bytes.fromhex(query.get("clientcert", ""))
         client_cert = x509.load_pem_x509_certificate(cert_pem)
         aes_key = self._digest(salt + self._scenario.pin.encode())[:16]
-        self._attempts[uniqueid] = _Attempt(uniqueid, aes_key, client_cert)
+        self._attempts[uniqueid] = _Attempt(uniqueid, aes_key, client_cert, now)
         fields = [("paired", "1"), ("plaincert", self._identity.cert_pem.hex())]
         if self._scenario.pair_name:
             fields.append(("pairname", self._scenario.pair_name))

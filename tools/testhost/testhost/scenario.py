@@ -173,6 +173,7 @@ class Scenario:
     running_app: int = 0
     pin: str = "1234"
     pair_name: Optional[str] = None     # "pairname" of the stage-1 reply
+    pairing_timeout_s: float = 120.0    # an unfinished pairing blocks others this long
     json_api: dict = field(default_factory=default_json_api)
     faults: list = field(default_factory=list)
     log_secrets: bool = False           # log the launch key instead of masking it

@@ -65,6 +65,18 @@ def test_second_client_gets_already_pairing_while_the_first_is_mid_way(host, ide
     assert pair(second, "1234", "7.1.431.-1")[0] == "Paired"
 
 
+def test_an_abandoned_attempt_stops_blocking_after_the_pairing_time_out(host, identities):
+    now = [1000.0]
+    host.pairing.clock = lambda: now[0]
+    first, second = client_for(host, identities[0]), client_for(host, identities[1])
+    first.get("http", "pair", "devicename=dira&updateState=1&phrase=getservercert&salt=" + "00" * 16
+              + "&clientcert=" + identities[0].cert_pem.hex())
+    now[0] += host.scenario.pairing_timeout_s  # not yet past it
+    assert pair(second, "1234", "7.1.431.-1")[0] == "AlreadyInProgress"
+    now[0] += 1
+    assert pair(second, "1234", "7.1.431.-1")[0] == "Paired"
+
+
 def test_already_pairing_fault(host, client):
     host.scenario.add_fault({"kind": "already_pairing", "times": 1})
     assert pair(client, "1234", "7.1.431.-1")[0] == "AlreadyInProgress"
