@@ -15,10 +15,12 @@ class StreamingPreferences : public QObject
     Q_OBJECT
 
 public:
-    enum AudioConfig { AC_STEREO = 0, AC_51_SURROUND, AC_71_SURROUND, AC_714_SURROUND };
+    // Every enum has int as its fixed type: values read "as stored" may lie
+    // outside the named ones and must still be representable.
+    enum AudioConfig : int { AC_STEREO = 0, AC_51_SURROUND, AC_71_SURROUND, AC_714_SURROUND };
     Q_ENUM(AudioConfig)
 
-    enum VideoCodecConfig {
+    enum VideoCodecConfig : int {
         VCC_AUTO = 0,
         VCC_FORCE_H264,
         VCC_FORCE_HEVC,
@@ -27,22 +29,22 @@ public:
     };
     Q_ENUM(VideoCodecConfig)
 
-    enum VideoDecoderSelection { VDS_AUTO = 0, VDS_FORCE_HARDWARE, VDS_FORCE_SOFTWARE };
+    enum VideoDecoderSelection : int { VDS_AUTO = 0, VDS_FORCE_HARDWARE, VDS_FORCE_SOFTWARE };
     Q_ENUM(VideoDecoderSelection)
 
-    enum RendererSelection { RS_PROBE_ONLY = -1, RS_AUTO = 0, RS_VULKAN, RS_METAL, RS_AVSBDL };
+    enum RendererSelection : int { RS_PROBE_ONLY = -1, RS_AUTO = 0, RS_VULKAN, RS_METAL, RS_AVSBDL };
     Q_ENUM(RendererSelection)
 
-    enum WindowMode { WM_FULLSCREEN = 0, WM_FULLSCREEN_DESKTOP, WM_WINDOWED };
+    enum WindowMode : int { WM_FULLSCREEN = 0, WM_FULLSCREEN_DESKTOP, WM_WINDOWED };
     Q_ENUM(WindowMode)
 
-    enum UIDisplayMode { UI_WINDOWED = 0, UI_MAXIMIZED, UI_FULLSCREEN };
+    enum UIDisplayMode : int { UI_WINDOWED = 0, UI_MAXIMIZED, UI_FULLSCREEN };
     Q_ENUM(UIDisplayMode)
 
-    enum BackgroundSource { BGS_PHOTOGRAPHY = 0, BGS_ANIME, BGS_API, BGS_LOCAL, BGS_NONE };
+    enum BackgroundSource : int { BGS_PHOTOGRAPHY = 0, BGS_ANIME, BGS_API, BGS_LOCAL, BGS_NONE };
     Q_ENUM(BackgroundSource)
 
-    enum Language {
+    enum Language : int {
         LANG_AUTO = 0, LANG_EN, LANG_FR, LANG_ZH_CN, LANG_DE, LANG_NB_NO, LANG_RU, LANG_ES,
         LANG_JA, LANG_VI, LANG_TH, LANG_KO, LANG_HU, LANG_NL, LANG_SV, LANG_TR, LANG_UK,
         LANG_ZH_TW, LANG_PT, LANG_PT_BR, LANG_EL, LANG_IT, LANG_HI, LANG_PL, LANG_CS,
@@ -50,22 +52,22 @@ public:
     };
     Q_ENUM(Language)
 
-    enum CaptureSysKeysMode { CSK_OFF = 0, CSK_FULLSCREEN, CSK_ALWAYS };
+    enum CaptureSysKeysMode : int { CSK_OFF = 0, CSK_FULLSCREEN, CSK_ALWAYS };
     Q_ENUM(CaptureSysKeysMode)
 
-    enum OverlayMenuPosition { OMP_DISABLED = 0, OMP_BUTTON, OMP_TOP_EDGE, OMP_RIGHT_EDGE, OMP_LEFT_EDGE };
+    enum OverlayMenuPosition : int { OMP_DISABLED = 0, OMP_BUTTON, OMP_TOP_EDGE, OMP_RIGHT_EDGE, OMP_LEFT_EDGE };
     Q_ENUM(OverlayMenuPosition)
 
-    enum HdrMode { HDR_PQ = 1, HDR_HLG = 2 };
+    enum HdrMode : int { HDR_PQ = 1, HDR_HLG = 2 };
     Q_ENUM(HdrMode)
 
-    enum HdrBrightnessMode { HBM_HOST_DEFAULT = 0, HBM_AUTO, HBM_MANUAL };
+    enum HdrBrightnessMode : int { HBM_HOST_DEFAULT = 0, HBM_AUTO, HBM_MANUAL };
     Q_ENUM(HdrBrightnessMode)
 
-    enum DualSenseHapticsMode { DSHM_PHYSICAL = 0, DSHM_EMULATED };
+    enum DualSenseHapticsMode : int { DSHM_PHYSICAL = 0, DSHM_EMULATED };
     Q_ENUM(DualSenseHapticsMode)
 
-    enum GamepadQuitCombo {
+    enum GamepadQuitCombo : int {
         GQC_DEFAULT = 0,
         GQC_SELECT_L1_R1_X, // retired: read as GQC_SELECT_L1_R1_Y
         GQC_SELECT_L1_R1_Y,
@@ -76,7 +78,7 @@ public:
     };
     Q_ENUM(GamepadQuitCombo)
 
-    enum ScreenCombinationMode {
+    enum ScreenCombinationMode : int {
         SCM_FOLLOW_HOST = -1,
         SCM_NO_OPERATION = 0,
         SCM_ENSURE_ACTIVE,

@@ -24,7 +24,7 @@ extern "C" {
 
 namespace {
 
-class LoggingTest : public ::testing::Test
+class AppcoreLogSink : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
     QBuffer m_Buffer;
 };
 
-TEST(LogFormat, RedactsLaunchKeys)
+TEST(AppcoreLogFormat, RedactsLaunchKeys)
 {
     const struct {
         const char* line;
@@ -80,7 +80,7 @@ TEST(LogFormat, RedactsLaunchKeys)
     }
 }
 
-TEST(LogFormat, TimeFieldIsTimeOfDayAndEmptyPastADay)
+TEST(AppcoreLogFormat, TimeFieldIsTimeOfDayAndEmptyPastADay)
 {
     EXPECT_EQ(formatLogTime(0), QStringLiteral("00:00:00"));
     EXPECT_EQ(formatLogTime(67000), QStringLiteral("00:01:07"));
@@ -89,7 +89,7 @@ TEST(LogFormat, TimeFieldIsTimeOfDayAndEmptyPastADay)
     EXPECT_EQ(formatLogTime(25LL * 3600 * 1000), QString());
 }
 
-TEST(LogFormat, PriorityAndTypeNames)
+TEST(AppcoreLogFormat, PriorityAndTypeNames)
 {
     const char* sdlNames[] = {"Unknown", "Verbose", "Debug", "Info", "Warn", "Error", "Critical", "Unknown"};
     for (int priority = 0; priority < 8; priority++) {
@@ -102,7 +102,7 @@ TEST(LogFormat, PriorityAndTypeNames)
     EXPECT_STREQ(qtMessageTypeName(QtInfoMsg), "Info");
 }
 
-TEST_F(LoggingTest, LinesOfEachSourceHaveTheirForm)
+TEST_F(AppcoreLogSink, LinesOfEachSourceHaveTheirForm)
 {
     installSdlLogHandler();
     installQtLogHandler();
@@ -122,7 +122,7 @@ TEST_F(LoggingTest, LinesOfEachSourceHaveTheirForm)
     EXPECT_TRUE(expected.match(text).hasMatch()) << text.toStdString();
 }
 
-TEST_F(LoggingTest, RestoringTheHandlersStopsTheSink)
+TEST_F(AppcoreLogSink, RestoringTheHandlersStopsTheSink)
 {
     installSdlLogHandler();
     installQtLogHandler();
@@ -135,7 +135,7 @@ TEST_F(LoggingTest, RestoringTheHandlersStopsTheSink)
     EXPECT_EQ(written(), QString());
 }
 
-TEST_F(LoggingTest, FfmpegMessagesAboveTheLibraryLevelAreDropped)
+TEST_F(AppcoreLogSink, FfmpegMessagesAboveTheLibraryLevelAreDropped)
 {
     installFfmpegLogHandler();
     av_log_set_level(AV_LOG_WARNING);
@@ -147,7 +147,7 @@ TEST_F(LoggingTest, FfmpegMessagesAboveTheLibraryLevelAreDropped)
     EXPECT_TRUE(text.endsWith(QStringLiteral(" - FFmpeg: kept\n"))) << text.toStdString();
 }
 
-TEST_F(LoggingTest, QuietLoggingKeepsOnlyErrors)
+TEST_F(AppcoreLogSink, QuietLoggingKeepsOnlyErrors)
 {
     installFfmpegLogHandler();
     av_log_set_level(AV_LOG_INFO);
@@ -177,7 +177,7 @@ TEST_F(LoggingTest, QuietLoggingKeepsOnlyErrors)
     }
 }
 
-TEST_F(LoggingTest, SizeCapReplacesTheCrossingLineAndDropsTheRest)
+TEST_F(AppcoreLogSink, SizeCapReplacesTheCrossingLineAndDropsTheRest)
 {
     const struct {
         quint64 before;
@@ -200,7 +200,7 @@ TEST_F(LoggingTest, SizeCapReplacesTheCrossingLineAndDropsTheRest)
     }
 }
 
-TEST_F(LoggingTest, SizeCapCountsRealLinesAndSilencesEverySource)
+TEST_F(AppcoreLogSink, SizeCapCountsRealLinesAndSilencesEverySource)
 {
     installFfmpegLogHandler();
     av_log_set_level(AV_LOG_INFO);
@@ -226,7 +226,7 @@ TEST_F(LoggingTest, SizeCapCountsRealLinesAndSilencesEverySource)
 
 // Many threads at once, on the direct path and through the logger pool: every
 // line arrives exactly once and whole, and each thread's lines keep their order.
-TEST_F(LoggingTest, BurstFromManyThreadsLosesNoLineAndSplitsNone)
+TEST_F(AppcoreLogSink, BurstFromManyThreadsLosesNoLineAndSplitsNone)
 {
     constexpr int kThreads = 16;
     constexpr int kLinesPerThread = 2000;
@@ -265,7 +265,7 @@ TEST_F(LoggingTest, BurstFromManyThreadsLosesNoLineAndSplitsNone)
     }
 }
 
-TEST_F(LoggingTest, PoolLinesAreAllWrittenAfterDrain)
+TEST_F(AppcoreLogSink, PoolLinesAreAllWrittenAfterDrain)
 {
     asyncLoggingCount.ref();
     for (int i = 0; i < 500; i++) {
@@ -278,7 +278,7 @@ TEST_F(LoggingTest, PoolLinesAreAllWrittenAfterDrain)
     EXPECT_TRUE(m_Buffer.data().endsWith("queued 499\n"));
 }
 
-TEST_F(LoggingTest, LogFolderIsCreated)
+TEST_F(AppcoreLogSink, LogFolderIsCreated)
 {
     AppPaths::initialize(true, m_Dir.path());
     QString folder = prepareLogDirectory();
@@ -287,7 +287,7 @@ TEST_F(LoggingTest, LogFolderIsCreated)
     EXPECT_EQ(prepareLogDirectory(), folder);
 }
 
-TEST_F(LoggingTest, LogFolderFallsBackToTheTemporaryFolder)
+TEST_F(AppcoreLogSink, LogFolderFallsBackToTheTemporaryFolder)
 {
     installQtLogHandler();
 
@@ -318,7 +318,7 @@ TEST_F(LoggingTest, LogFolderFallsBackToTheTemporaryFolder)
     qunsetenv("TMPDIR");
 }
 
-TEST_F(LoggingTest, LogFileIsOpenedAndOldFilesArePrunedToTen)
+TEST_F(AppcoreLogSink, LogFileIsOpenedAndOldFilesArePrunedToTen)
 {
     installQtLogHandler();
     QDir folder(m_Dir.path());
@@ -366,7 +366,7 @@ TEST_F(LoggingTest, LogFileIsOpenedAndOldFilesArePrunedToTen)
     EXPECT_EQ(m_Buffer.data(), QByteArray());
 }
 
-TEST_F(LoggingTest, UnopenableLogFileLeavesLinesWhereTheyWere)
+TEST_F(AppcoreLogSink, UnopenableLogFileLeavesLinesWhereTheyWere)
 {
     QString blocker = m_Dir.filePath(QStringLiteral("blocker"));
     QFile(blocker).open(QIODevice::WriteOnly);

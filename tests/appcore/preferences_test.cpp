@@ -2,6 +2,8 @@
 // migrations, round trips and the default bitrate.
 #include "settings/streamingpreferences.h"
 
+#include "messagecollector.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -34,7 +36,7 @@ using SP = StreamingPreferences;
 
 // Every test gets its own default store: the portable-mode INI set-up with
 // the search path in a private folder.
-class PreferencesTest : public ::testing::Test
+class AppcorePreferences : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -75,7 +77,7 @@ protected:
     int m_Generation = 0;
 };
 
-TEST_F(PreferencesTest, EmptyStoreGivesEveryDefault)
+TEST_F(AppcorePreferences, EmptyStoreGivesEveryDefault)
 {
     auto prefs = StreamingPreferencesTestAccess::load();
     const struct {
@@ -132,7 +134,7 @@ TEST_F(PreferencesTest, EmptyStoreGivesEveryDefault)
 }
 
 // One INI section in, one property value out: the read rules of the table.
-TEST_F(PreferencesTest, ReadRulesClampAndReplaceOutOfRangeValues)
+TEST_F(AppcorePreferences, ReadRulesClampAndReplaceOutOfRangeValues)
 {
     const struct {
         const char* ini;
@@ -187,7 +189,7 @@ TEST_F(PreferencesTest, ReadRulesClampAndReplaceOutOfRangeValues)
     }
 }
 
-TEST_F(PreferencesTest, BooleansThatDoNotConvertReadAsFalse)
+TEST_F(AppcorePreferences, BooleansThatDoNotConvertReadAsFalse)
 {
     const struct {
         const char* stored;
@@ -203,7 +205,7 @@ TEST_F(PreferencesTest, BooleansThatDoNotConvertReadAsFalse)
     }
 }
 
-TEST_F(PreferencesTest, DeprecatedHdrCodecBecomesAutoWithHdrOn)
+TEST_F(AppcorePreferences, DeprecatedHdrCodecBecomesAutoWithHdrOn)
 {
     auto prefs = loadIni("videocfg=3\nhdr=false\n");
     EXPECT_EQ(prefs->videoCodecConfig, SP::VCC_AUTO);
@@ -214,7 +216,7 @@ TEST_F(PreferencesTest, DeprecatedHdrCodecBecomesAutoWithHdrOn)
     EXPECT_FALSE(prefs->enableHdr);
 }
 
-TEST_F(PreferencesTest, OverlayMenuPlacementMigratesOlderKey)
+TEST_F(AppcorePreferences, OverlayMenuPlacementMigratesOlderKey)
 {
     const struct {
         const char* ini;
@@ -242,7 +244,7 @@ TEST_F(PreferencesTest, OverlayMenuPlacementMigratesOlderKey)
     }
 }
 
-TEST_F(PreferencesTest, ScreenCombinationModeMigratesOlderKeysUntilSave)
+TEST_F(AppcorePreferences, ScreenCombinationModeMigratesOlderKeysUntilSave)
 {
     const struct {
         const char* ini;
@@ -273,7 +275,7 @@ TEST_F(PreferencesTest, ScreenCombinationModeMigratesOlderKeysUntilSave)
 
 // Writes every property through the meta-object (as QML does), saves, and
 // reads it back from a new instance.
-TEST_F(PreferencesTest, EveryPropertyRoundTripsThroughSave)
+TEST_F(AppcorePreferences, EveryPropertyRoundTripsThroughSave)
 {
     const struct {
         const char* property;
@@ -394,7 +396,7 @@ TEST_F(PreferencesTest, EveryPropertyRoundTripsThroughSave)
     EXPECT_TRUE(reloaded->backgroundSetupCompleted);
 }
 
-TEST_F(PreferencesTest, QmlWritesAreStoredUnclampedAndClampedOnNextRead)
+TEST_F(AppcorePreferences, QmlWritesAreStoredUnclampedAndClampedOnNextRead)
 {
     auto prefs = StreamingPreferencesTestAccess::load();
     prefs->setProperty("gamepadDeadzone", 50);
@@ -404,7 +406,7 @@ TEST_F(PreferencesTest, QmlWritesAreStoredUnclampedAndClampedOnNextRead)
     EXPECT_EQ(StreamingPreferencesTestAccess::load()->gamepadDeadzone, 30);
 }
 
-TEST_F(PreferencesTest, FixedFecIsSavedFromTheFixedModeWhileItIsChosen)
+TEST_F(AppcorePreferences, FixedFecIsSavedFromTheFixedModeWhileItIsChosen)
 {
     auto prefs = StreamingPreferencesTestAccess::load();
     prefs->fecPercentage = 45;
@@ -420,7 +422,7 @@ TEST_F(PreferencesTest, FixedFecIsSavedFromTheFixedModeWhileItIsChosen)
     EXPECT_EQ(reloaded->fixedFecPercentage, 10);
 }
 
-TEST_F(PreferencesTest, BackgroundSettersKeepSourceAndTextsConsistent)
+TEST_F(AppcorePreferences, BackgroundSettersKeepSourceAndTextsConsistent)
 {
     auto prefs = StreamingPreferencesTestAccess::load();
     QSignalSpy configuration(prefs.get(), &SP::backgroundConfigurationChanged);
@@ -464,7 +466,7 @@ TEST_F(PreferencesTest, BackgroundSettersKeepSourceAndTextsConsistent)
     EXPECT_EQ(devices.count(), 1);
 }
 
-TEST_F(PreferencesTest, ResetBackgroundConfiguration)
+TEST_F(AppcorePreferences, ResetBackgroundConfiguration)
 {
     // Untouched and completed: nothing to announce.
     auto prefs = loadIni("backgroundsetupcompleted=true\n");
@@ -489,37 +491,15 @@ TEST_F(PreferencesTest, ResetBackgroundConfiguration)
     EXPECT_EQ(opacity2.count(), 1);
 }
 
-// Collects the Qt warnings logged while it lives.
-class WarningCollector
-{
-public:
-    WarningCollector()
-    {
-        s_Active = this;
-        m_Previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-            if (type == QtWarningMsg) {
-                s_Active->warnings.append(m);
-            }
-        });
-    }
-    ~WarningCollector() { qInstallMessageHandler(m_Previous); }
-
-    QStringList warnings;
-
-private:
-    static inline WarningCollector* s_Active = nullptr;
-    QtMessageHandler m_Previous;
-};
-
-TEST_F(PreferencesTest, CorruptStoreIsReportedAndWhatParsesIsKept)
+TEST_F(AppcorePreferences, CorruptStoreIsReportedAndWhatParsesIsKept)
 {
     writeIni(QByteArray("[General\nwidth=1280\n\xff\xfe\x00[[[\n=\n", 33));
 
-    WarningCollector collector;
+    MessageCollector collector(QtWarningMsg);
     auto prefs = StreamingPreferencesTestAccess::load();
-    ASSERT_EQ(collector.warnings.size(), 1);
-    EXPECT_TRUE(collector.warnings[0].contains(QStringLiteral("could not be read completely")))
-        << collector.warnings[0].toStdString();
+    ASSERT_EQ(collector.messages.size(), 1);
+    EXPECT_TRUE(collector.messages[0].contains(QStringLiteral("could not be read completely")))
+        << collector.messages[0].toStdString();
 
     // What Qt could still parse is used; the rest takes its defaults.
     EXPECT_EQ(prefs->width, 1280);
@@ -527,22 +507,22 @@ TEST_F(PreferencesTest, CorruptStoreIsReportedAndWhatParsesIsKept)
     EXPECT_EQ(prefs->bitrateKbps, 14000);
 }
 
-TEST_F(PreferencesTest, SaveThatCannotWriteIsReported)
+TEST_F(AppcorePreferences, SaveThatCannotWriteIsReported)
 {
     // A folder where the INI file should be: nothing can be read or written.
     ASSERT_TRUE(QDir().mkpath(m_IniPath));
 
-    WarningCollector collector;
+    MessageCollector collector(QtWarningMsg);
     auto prefs = StreamingPreferencesTestAccess::load();
     EXPECT_EQ(prefs->width, 1920);
     prefs->width = 1280;
     prefs->save();
-    ASSERT_FALSE(collector.warnings.isEmpty());
-    EXPECT_TRUE(collector.warnings.last().startsWith(QStringLiteral("Failed to save preferences to")))
-        << collector.warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(collector.messages.isEmpty());
+    EXPECT_TRUE(collector.messages.last().startsWith(QStringLiteral("Failed to save preferences to")))
+        << collector.messages.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(PreferencesTest, GetCreatesOneInstanceAndKeepsTheFirstEngine)
+TEST_F(AppcorePreferences, GetCreatesOneInstanceAndKeepsTheFirstEngine)
 {
     int argc = 1;
     char name[] = "preferences_test";
@@ -566,34 +546,26 @@ TEST_F(PreferencesTest, GetCreatesOneInstanceAndKeepsTheFirstEngine)
 
 }
 
-TEST_F(PreferencesTest, RetranslateWithoutATranslationKeepsTheUntranslatedTexts)
+TEST_F(AppcorePreferences, RetranslateWithoutATranslationKeepsTheUntranslatedTexts)
 {
     int argc = 1;
     char name[] = "preferences_test";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
 
-    static QStringList* s_Infos;
-    QStringList infos;
-    s_Infos = &infos;
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-        if (type == QtInfoMsg) {
-            s_Infos->append(m);
-        }
-    });
+    MessageCollector infos(QtInfoMsg);
     auto prefs = StreamingPreferencesTestAccess::load();
     prefs->language = SP::LANG_PT_BR; // the tests carry no compiled translations
     EXPECT_TRUE(prefs->retranslate());
     prefs->language = SP::LANG_EN;
     EXPECT_TRUE(prefs->retranslate());
-    qInstallMessageHandler(previous);
 
-    EXPECT_EQ(infos, QStringList({QStringLiteral("No translation available for \"pt_BR\""),
+    EXPECT_EQ(infos.messages, QStringList({QStringLiteral("No translation available for \"pt_BR\""),
                                   QStringLiteral("No translation available for \"en\"")}));
     EXPECT_EQ(QCoreApplication::translate("PcView", "Add PC manually"), QStringLiteral("Add PC manually"));
 }
 
-TEST(DefaultBitrate, Table)
+TEST(AppcoreDefaultBitrate, Table)
 {
     const struct {
         int width, height, fps;
