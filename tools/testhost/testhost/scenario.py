@@ -3,7 +3,8 @@
 Every field has a default that makes a usable host on loopback, so the host
 starts with no file at all. A scenario file holds any subset of the fields
 below (unknown keys are an error, so that a typo does not silently pass);
-command-line options override the file.
+command-line options override the file. scenarios/example.json shows the
+common keys.
 
 Faults (`Fault`) are matched per request: the first fault whose command,
 scheme and query conditions match is applied, and its `times` counter (None

@@ -186,3 +186,11 @@ def test_bad_scenario_files_are_refused(tmp_path, scenario, message):
     proc = subprocess.run([SCRIPT, "--no-stream", "--scenario", str(path)], capture_output=True, text=True,
                           timeout=20)
     assert proc.returncode == 2 and message in proc.stderr, proc.stderr
+
+
+def test_example_scenario_loads():
+    from testhost.scenario import Scenario
+    path = os.path.join(os.path.dirname(SCRIPT), "scenarios", "example.json")
+    scenario = Scenario.load(path)
+    assert scenario.host_name == "LIVING-ROOM-PC" and len(scenario.faults) == 3
+    assert "displays" in scenario.json_api  # defaults stay beside the file's answers
