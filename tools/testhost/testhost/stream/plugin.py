@@ -39,11 +39,17 @@ class StreamPlugin:
 
     def host_started(self, host):
         self.host = host
+        host.stream_control = self.control
         s = host.scenario
         self._version = HostVersion.parse(s.effective_app_version)
         self._rtsp = bind_rtsp(self._version, s.address, s.rtsp_port)
         port = self._rtsp.address.port if self._version.rtsp_over_enet else self._rtsp.getsockname()[1]
         s.rtsp_port = port
+
+    def control(self, action, method, body):
+        with self._lock:
+            current = self.current
+        return control_request(current, action, method, body)
 
     def launch(self, session):
         options = options_from_scenario(self.host.scenario, session)
@@ -67,3 +73,46 @@ class StreamPlugin:
         rtsp, self._rtsp = self._rtsp, None
         if rtsp is not None and hasattr(rtsp, "close"):
             rtsp.close()
+
+
+# Host messages a test may cue: name -> StreamHost method. Arguments are
+# the method's keyword arguments; byte strings travel as hex.
+_MESSAGES = {
+    "termination": "send_termination", "rumble": "send_rumble", "trigger_rumble": "send_trigger_rumble",
+    "motion_rate": "send_motion_rate", "led": "send_led", "trigger_effects": "send_trigger_effects",
+    "hdr_mode": "send_hdr_mode", "clipboard": "send_clipboard", "cursor": "send_cursor",
+    "haptics_pcm": "send_haptics_pcm", "haptics_bands": "send_haptics_bands", "value_set": "send_value_set",
+    "value_notify": "send_value_notify",
+}
+_BYTES_ARGS = ("data", "image", "samples", "left", "right")
+
+
+def control_request(stream, action: str, method: str, body: dict):
+    """(HTTP status, JSON object) for one "stream/" control request."""
+    if stream is None:
+        return 409, {"error": "no stream session is running"}
+    if action == "state" and method == "GET":
+        return 200, stream.state()
+    if method != "POST" or not isinstance(body, dict):
+        return 404, {"error": f"no stream control request {method} {action}"}
+    try:
+        if action == "message":
+            args = dict(body)
+            kind = args.pop("kind", None)
+            if kind not in _MESSAGES:
+                return 400, {"error": f"unknown message kind {kind!r}; known: {sorted(_MESSAGES)}"}
+            for name in _BYTES_ARGS:
+                if name in args:
+                    args[name] = bytes.fromhex(args[name])
+            getattr(stream, _MESSAGES[kind])(**args)
+            return 200, {"sent": kind}
+        if action == "faults":
+            for name, spec in body.items():
+                stream.set_faults(name, spec)
+            return 200, {"faults": sorted(body)}
+        if action == "key_frame":
+            stream.request_key_frame("control request")
+            return 200, {"requested": True}
+    except (TypeError, ValueError) as exc:
+        return 400, {"error": str(exc)}
+    return 404, {"error": f"no stream control request {method} {action}"}

@@ -128,6 +128,7 @@ class StreamHost:
         for stream in ("video", "audio", "control"):
             spec = options.faults.get(stream, {})
             self.faults[stream] = spec if isinstance(spec, StreamFaults) else StreamFaults.from_dict(spec)
+        self._injectors = {}
         self.control_peer_connected = threading.Event()
         self.frames_sent = 0
         self.audio_packets_sent = 0
@@ -437,7 +438,7 @@ class StreamHost:
         key = self.options.key if n.stream_encryption & ENCRYPT_VIDEO else None
         encoder = VideoEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, self.options.video_source)
         packetizer = VideoPacketizer(self.version, n.packet_size, n.fec_percentage, n.min_parity, key, fps=n.fps)
-        injector = FaultInjector(self.faults["video"], self.options.seed, "video")
+        injector = self._injector("video")
         outbox = Outbox()
         addr = self._client_addr["video"]
         self.events("video_start", codec=n.codec, width=n.width, height=n.height, fps=n.fps,
@@ -490,7 +491,7 @@ class StreamHost:
         tone = ToneSource(layout.channels, encoder.frame_samples)
         packetizer = AudioPacketizer(n.audio_packet_ms, key=key, iv_base=self.options.key_id,
                                      fec_enabled=self.version.at_least(7, 1, 415))
-        injector = FaultInjector(self.faults["audio"], self.options.seed, "audio")
+        injector = self._injector("audio")
         outbox = Outbox()
         addr = self._client_addr["audio"]
         self.events("audio_start", channels=layout.channels, streams=layout.streams, coupled=layout.coupled,
@@ -513,6 +514,31 @@ class StreamHost:
         if n.channels == 8:
             return SURROUND_71_HIGH if n.high_quality_audio else SURROUND_71
         return STEREO
+
+    def _injector(self, stream):
+        injector = FaultInjector(self.faults[stream], self.options.seed, stream)
+        self._injectors[stream] = injector
+        return injector
+
+    def set_faults(self, stream: str, spec):
+        """Replaces a stream's faults, also while it is being sent."""
+        if stream not in self.faults:
+            raise ValueError(f"no stream {stream!r}")
+        faults = spec if isinstance(spec, StreamFaults) else StreamFaults.from_dict(spec)
+        self.faults[stream] = faults
+        injector = self._injectors.get(stream)
+        if injector is not None:
+            injector.faults = faults
+            injector.started_at = time.monotonic()   # silence windows count from the change
+        self.events("faults_set", stream=stream, faults=dict(faults.__dict__))
+
+    def state(self) -> dict:
+        return {"version": str(self.version), "generation": self.version.generation,
+                "negotiated": dict(self.negotiated.__dict__), "playing": self._playing.is_set(),
+                "control_connected": self.control_peer_connected.is_set(), "frames_sent": self.frames_sent,
+                "audio_packets_sent": self.audio_packets_sent,
+                "faults": {k: dict(v.__dict__) for k, v in self.faults.items()},
+                "fault_counts": {k: dict(v.counts) for k, v in self._injectors.items()}}
 
     def request_key_frame(self, reason: str):
         self.events("key_frame_requested", reason=reason)
@@ -596,7 +622,7 @@ class StreamHost:
         if self.version.encrypted_control:
             framing = control.EncryptedFraming(self.options.key, False)
         state = {}
-        silence = FaultInjector(self.faults["control"], self.options.seed, "control")
+        silence = self._injector("control")
         while not self._stop.is_set():
             if peer is not None and silence.silent(time.monotonic()):
                 time.sleep(0.01)   # no service: the client's transport sees nothing

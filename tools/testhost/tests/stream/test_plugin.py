@@ -48,3 +48,41 @@ def test_bad_stream_settings_fail_the_launch():
     with TestHost(scenario, stream=True) as host:
         with pytest.raises(ValueError):
             launch(host)
+
+
+def _post(host, path, body=None, method="POST"):
+    import json
+    import urllib.error
+    import urllib.request
+    data = json.dumps(body).encode() if body is not None else None
+    req = urllib.request.Request(f"http://127.0.0.1:{host.scenario.http_port}/_testhost/{path}", data=data,
+                                 method=method)
+    try:
+        with urllib.request.urlopen(req, timeout=5) as r:
+            return r.status, json.loads(r.read())
+    except urllib.error.HTTPError as e:
+        return e.code, json.loads(e.read())
+
+
+def test_control_requests_cue_host_messages_and_change_faults_mid_stream():
+    scenario = Scenario(http_port=0, https_port=0, rtsp_port=0, stream={"send_audio": False, "send_video": False})
+    with TestHost(scenario, stream=True, control=True) as host:
+        assert _post(host, "stream/state", method="GET")[0] == 409       # nothing launched yet
+        launch(host)
+        client = sc.RtspClient("127.0.0.1", scenario.rtsp_port)
+        client.request("ANNOUNCE", "streamid=control/13/0", [("Content-type", "application/sdp")], sc.sdp_offer())
+        setup = client.request("SETUP", "streamid=control/13/0")
+        ctl = sc.ControlClient("127.0.0.1", sc.server_port(setup), KEY, control_iv_12=False)
+        assert _post(host, "stream/message", {"kind": "rumble", "controller": 2, "low": 5, "high": 6}) == \
+            (200, {"sent": "rumble"})
+        assert ctl.wait_for(lambda m: m[0] == 0x010b)[1] == bytes.fromhex("00000000" "0200" "0500" "0600")
+        assert _post(host, "stream/message", {"kind": "clipboard", "data": "6869"})[0] == 200
+        assert ctl.wait_for(lambda m: m[0] == 0x5508)[1] == b"hi"
+        assert _post(host, "stream/message", {"kind": "bogus"})[0] == 400
+        assert _post(host, "stream/message", {"kind": "rumble", "nonsense": 1})[0] == 400
+        status, _ = _post(host, "stream/faults", {"video": {"loss": 0.5}})
+        assert status == 200
+        status, state = _post(host, "stream/state", method="GET")
+        assert status == 200 and state["faults"]["video"]["loss"] == 0.5 and state["control_connected"]
+        assert _post(host, "stream/faults", {"video": {"loss": 7}})[0] == 400
+        assert _post(host, "stream/key_frame", {})[0] == 200
