@@ -23,6 +23,8 @@ PACKAGES=(
   xvfb xauth openssl gdb iproute2 procps
   ffmpeg tshark coturn
   libenet-dev libjerasure-dev libisal-dev
+  # the Arm (NEON) kernels, cross-built and run under emulation
+  gcc-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
   # the local test host
   python3 python3-cryptography python3-numpy python3-pytest python3-enet python3-zfec python3-openssl python3-av
 )
