@@ -1,0 +1,52 @@
+/* Names shared between the transport's modules; not part of its interface. */
+#ifndef ZRENET_INTERNAL_H
+#define ZRENET_INTERNAL_H
+
+#include "list.h"
+#include "zrenet.h"
+
+#define ENET_MIN(a, b) ((a) < (b) ? (a) : (b))
+#define ENET_MAX(a, b) ((a) > (b) ? (a) : (b))
+#define ENET_DIFFERENCE(a, b) ((a) < (b) ? (b) - (a) : (a) - (b))
+
+/* peer.c: queues of one peer */
+ENetOutgoingCommand* enet_peer_queue_outgoing_command(ENetPeer* peer, const ENetProtocol* command, ENetPacket* packet,
+                                                      uint32_t offset, uint16_t length);
+void enet_peer_setup_outgoing_command(ENetPeer* peer, ENetOutgoingCommand* outgoingCommand);
+ENetAcknowledgement* enet_peer_queue_acknowledgement(ENetPeer* peer, const ENetProtocol* command, uint16_t sentTime);
+/* Returns the queued entry, the shared discard marker for a command that was
+   dropped as stale or duplicate, or null on an error that ends the datagram. */
+ENetIncomingCommand* enet_peer_queue_incoming_command(ENetPeer* peer, const ENetProtocol* command, const void* data,
+                                                      size_t dataLength, uint32_t flags, uint32_t fragmentCount,
+                                                      uint16_t unreliableSequenceNumber);
+void enet_peer_dispatch_incoming_reliable_commands(ENetPeer* peer, ENetChannel* channel,
+                                                   ENetIncomingCommand* queuedCommand);
+void enet_peer_dispatch_incoming_unreliable_commands(ENetPeer* peer, ENetChannel* channel,
+                                                     ENetIncomingCommand* queuedCommand);
+void enet_peer_reset_queues(ENetPeer* peer);
+int enet_peer_has_outgoing_commands(ENetPeer* peer);
+void enet_peer_on_connect(ENetPeer* peer);
+void enet_peer_on_disconnect(ENetPeer* peer);
+int enet_peer_throttle(ENetPeer* peer, uint32_t rtt);
+void enet_peer_reset_channels(ENetChannel* channels, size_t count);
+
+/* protocol.c: incoming commands and dispatch */
+void enet_protocol_change_state(ENetHost* host, ENetPeer* peer, ENetPeerState state);
+void enet_protocol_dispatch_state(ENetHost* host, ENetPeer* peer, ENetPeerState state);
+void enet_protocol_notify_connect(ENetHost* host, ENetPeer* peer, ENetEvent* event);
+void enet_protocol_notify_disconnect(ENetHost* host, ENetPeer* peer, ENetEvent* event);
+/* Handles the commands of the accepted datagram in host->receivedData. */
+int enet_protocol_handle_incoming_commands(ENetHost* host, ENetEvent* event);
+int enet_protocol_dispatch_incoming_commands(ENetHost* host, ENetEvent* event);
+
+/* outgoing.c: sending, acknowledgements, retransmission */
+int enet_protocol_send_outgoing_commands(ENetHost* host, ENetEvent* event, int checkForTimeouts);
+int enet_protocol_handle_acknowledge(ENetHost* host, ENetEvent* event, ENetPeer* peer, const ENetProtocol* command);
+uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reliableSequenceNumber, uint8_t channelID);
+void enet_protocol_update_round_trip(ENetPeer* peer, uint32_t sample);
+uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTimeout, uint16_t sendAttempts);
+
+/* host.c: the receive step */
+int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event);
+
+#endif

@@ -1,0 +1,267 @@
+/* POSIX side of the socket layer, and the transport clock. */
+#define _GNU_SOURCE
+#include <errno.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/ip.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "qos.h"
+#include "socket.h"
+
+uint32_t enet_time_get(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (uint32_t)((uint64_t)now.tv_sec * 1000u + (uint64_t)now.tv_nsec / 1000000u);
+}
+
+ENetSocket enet_socket_create_for_host(int addressFamily)
+{
+    int on = 1, off = 0;
+    ENetSocket s = socket(addressFamily, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return ENET_SOCKET_NULL;
+    if (addressFamily == AF_INET6 && setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof(off)) != 0)
+        goto fail;
+    /* Both families: IPv4 datagrams on a dual-stack socket report their
+       destination through IP_PKTINFO. */
+    if (setsockopt(s, IPPROTO_IP, IP_PKTINFO, &on, sizeof(on)) != 0)
+        goto fail;
+    if (addressFamily == AF_INET6 && setsockopt(s, IPPROTO_IPV6, IPV6_RECVPKTINFO, &on, sizeof(on)) != 0)
+        goto fail;
+    return s;
+fail:
+    close(s);
+    return ENET_SOCKET_NULL;
+}
+
+void enet_socket_destroy(ENetSocket socket)
+{
+    if (socket != ENET_SOCKET_NULL)
+        close(socket);
+}
+
+int enet_socket_set_option(ENetSocket socket, ENetSocketOption option, int value)
+{
+    int result = -1;
+    switch (option) {
+    case ENET_SOCKOPT_NONBLOCK: {
+        int flags = fcntl(socket, F_GETFL, 0);
+        if (flags < 0)
+            return -1;
+        result = fcntl(socket, F_SETFL, value ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK));
+        break;
+    }
+    case ENET_SOCKOPT_RCVBUF:
+        result = setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &value, sizeof(value));
+        break;
+    case ENET_SOCKOPT_SNDBUF:
+        result = setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &value, sizeof(value));
+        break;
+    case ENET_SOCKOPT_REUSEADDR:
+        result = setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &value, sizeof(value));
+        break;
+    case ENET_SOCKOPT_RCVTIMEO:
+    case ENET_SOCKOPT_SNDTIMEO: {
+        struct timeval tv = { value / 1000, (value % 1000) * 1000 };
+        result = setsockopt(socket, SOL_SOCKET, option == ENET_SOCKOPT_RCVTIMEO ? SO_RCVTIMEO : SO_SNDTIMEO, &tv,
+                            sizeof(tv));
+        break;
+    }
+    case ENET_SOCKOPT_NODELAY:
+        result = setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &value, sizeof(value));
+        break;
+    case ENET_SOCKOPT_TTL:
+        result = setsockopt(socket, IPPROTO_IP, IP_TTL, &value, sizeof(value));
+        break;
+    case ENET_SOCKOPT_QOS:
+        enet_qos_switch(value != 0);
+        return 0;
+    case ENET_SOCKOPT_BROADCAST:
+    case ENET_SOCKOPT_ERROR:
+    default:
+        return -1;
+    }
+    return result == -1 ? -1 : 0;
+}
+
+int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
+{
+    struct pollfd pfd = { socket, 0, 0 };
+    if (*condition & ENET_SOCKET_WAIT_SEND)
+        pfd.events |= POLLOUT;
+    if (*condition & ENET_SOCKET_WAIT_RECEIVE)
+        pfd.events |= POLLIN;
+
+    int ready = poll(&pfd, 1, (int)(timeoutMs > 0x7FFFFFFF ? 0x7FFFFFFF : timeoutMs));
+    if (ready < 0) {
+        if (errno == EINTR && (*condition & ENET_SOCKET_WAIT_INTERRUPT)) {
+            *condition = ENET_SOCKET_WAIT_INTERRUPT;
+            return 0;
+        }
+        return -1;
+    }
+    *condition = ENET_SOCKET_WAIT_NONE;
+    if (ready == 0)
+        return 0;
+    if (pfd.revents & POLLOUT)
+        *condition |= ENET_SOCKET_WAIT_SEND;
+    /* An error or hang-up is reported as readable so that the receive step
+       sees (and handles) it. */
+    if (pfd.revents & (POLLIN | POLLERR | POLLHUP))
+        *condition |= ENET_SOCKET_WAIT_RECEIVE;
+    return 0;
+}
+
+static int is_v4_destination(const ENetAddress* address)
+{
+    return address->address.ss_family == AF_INET || enet_address_is_v4_mapped(address);
+}
+
+int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
+                              int ecn, const ENetBuffer* buffers, size_t bufferCount)
+{
+    struct iovec iov[ENET_BUFFER_MAXIMUM];
+    union {
+        struct cmsghdr align;
+        uint8_t bytes[CMSG_SPACE(sizeof(struct in6_pktinfo)) + CMSG_SPACE(sizeof(int))];
+    } control;
+    struct msghdr msg;
+    size_t controlLength = 0;
+
+    if (bufferCount > ENET_BUFFER_MAXIMUM)
+        return -1;
+    for (size_t i = 0; i < bufferCount; ++i) {
+        iov[i].iov_base = buffers[i].data;
+        iov[i].iov_len = buffers[i].dataLength;
+    }
+
+    memset(&msg, 0, sizeof(msg));
+    memset(&control, 0, sizeof(control));
+    msg.msg_name = (void*)&destination->address;
+    msg.msg_namelen = (socklen_t)destination->addressLength;
+    msg.msg_iov = iov;
+    msg.msg_iovlen = bufferCount;
+    msg.msg_control = control.bytes;
+    msg.msg_controllen = sizeof(control.bytes);
+
+    struct cmsghdr* cmsg = CMSG_FIRSTHDR(&msg);
+    if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET) {
+        struct in_pktinfo info;
+        memset(&info, 0, sizeof(info));
+        info.ipi_spec_dst = ((const struct sockaddr_in*)&sourceAddress->address)->sin_addr;
+        cmsg->cmsg_level = IPPROTO_IP;
+        cmsg->cmsg_type = IP_PKTINFO;
+        cmsg->cmsg_len = CMSG_LEN(sizeof(info));
+        memcpy(CMSG_DATA(cmsg), &info, sizeof(info));
+        controlLength += CMSG_SPACE(sizeof(info));
+        cmsg = CMSG_NXTHDR(&msg, cmsg);
+    } else if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET6) {
+        struct in6_pktinfo info;
+        memset(&info, 0, sizeof(info));
+        info.ipi6_addr = ((const struct sockaddr_in6*)&sourceAddress->address)->sin6_addr;
+        cmsg->cmsg_level = IPPROTO_IPV6;
+        cmsg->cmsg_type = IPV6_PKTINFO;
+        cmsg->cmsg_len = CMSG_LEN(sizeof(info));
+        memcpy(CMSG_DATA(cmsg), &info, sizeof(info));
+        controlLength += CMSG_SPACE(sizeof(info));
+        cmsg = CMSG_NXTHDR(&msg, cmsg);
+    }
+    if (ecn) {
+        int codepoint = 1; /* ECT(1) */
+        int v4 = is_v4_destination(destination);
+        cmsg->cmsg_level = v4 ? IPPROTO_IP : IPPROTO_IPV6;
+        cmsg->cmsg_type = v4 ? IP_TOS : IPV6_TCLASS;
+        cmsg->cmsg_len = CMSG_LEN(sizeof(int));
+        memcpy(CMSG_DATA(cmsg), &codepoint, sizeof(int));
+        controlLength += CMSG_SPACE(sizeof(int));
+    }
+    msg.msg_controllen = controlLength;
+    if (controlLength == 0)
+        msg.msg_control = NULL;
+
+    ssize_t sent;
+    do {
+        sent = sendmsg(socket, &msg, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    if (sent >= 0)
+        return (int)sent;
+    switch (errno) {
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+    case EADDRNOTAVAIL:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ECONNREFUSED: /* a late port-unreachable report: the datagram is lost, the link is not */
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
+                                 size_t capacity)
+{
+    struct iovec iov = { data, capacity };
+    uint8_t control[1024] __attribute__((aligned(8)));
+    struct msghdr msg;
+
+    memset(&msg, 0, sizeof(msg));
+    msg.msg_name = &remoteAddress->address;
+    msg.msg_namelen = sizeof(remoteAddress->address);
+    msg.msg_iov = &iov;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control;
+    msg.msg_controllen = sizeof(control);
+
+    ssize_t received;
+    do {
+        received = recvmsg(socket, &msg, 0);
+    } while (received < 0 && errno == EINTR);
+    if (received < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNREFUSED)
+            return ENET_RECEIVE_NOTHING;
+        return ENET_RECEIVE_ERROR;
+    }
+    if (msg.msg_flags & MSG_TRUNC)
+        return ENET_RECEIVE_SKIPPED;
+
+    for (struct cmsghdr* cmsg = CMSG_FIRSTHDR(&msg); cmsg != NULL; cmsg = CMSG_NXTHDR(&msg, cmsg)) {
+        if (cmsg->cmsg_level == IPPROTO_IP && cmsg->cmsg_type == IP_PKTINFO &&
+            cmsg->cmsg_len >= CMSG_LEN(sizeof(struct in_pktinfo))) {
+            struct in_pktinfo info;
+            memcpy(&info, CMSG_DATA(cmsg), sizeof(info));
+            memset(localAddress, 0, sizeof(*localAddress));
+            struct sockaddr_in* local = (struct sockaddr_in*)&localAddress->address;
+            local->sin_family = AF_INET;
+            local->sin_addr = info.ipi_addr;
+            localAddress->addressLength = sizeof(struct sockaddr_in);
+            break;
+        }
+        if (cmsg->cmsg_level == IPPROTO_IPV6 && cmsg->cmsg_type == IPV6_PKTINFO &&
+            cmsg->cmsg_len >= CMSG_LEN(sizeof(struct in6_pktinfo))) {
+            struct in6_pktinfo info;
+            memcpy(&info, CMSG_DATA(cmsg), sizeof(info));
+            memset(localAddress, 0, sizeof(*localAddress));
+            struct sockaddr_in6* local = (struct sockaddr_in6*)&localAddress->address;
+            local->sin6_family = AF_INET6;
+            local->sin6_addr = info.ipi6_addr;
+            localAddress->addressLength = sizeof(struct sockaddr_in6);
+            break;
+        }
+    }
+
+    remoteAddress->addressLength = (int)msg.msg_namelen;
+    return (int)received;
+}
