@@ -1,23 +1,307 @@
-// Process entry of the client.
-#include <QGuiApplication>
+// Process entry of the client: start-up in a fixed order (identity, folders,
+// logging and crash capture before anything else can fail, SDL, the Qt
+// application, the command-line action, QML), the event loop, and an ordered
+// shutdown that loses no log line.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include "cli/commandlineparser.h"
+#include "crash/crashdiagnostics.h"
+#include "logging/logging.h"
+#include "paths/apppaths.h"
+#include "platform/antihooking.h"
+#include "platform/console.h"
+#include "platform/displaysync.h"
+#include "platform/terminationrequest.h"
+#include "qmlregistration/qmlregistrations.h"
+#include "settings/streamingpreferences.h"
+#include "style/interfacestyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QSettings>
+#include <QSurfaceFormat>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString kDisplayName = QStringLiteral("Corvantis Rq for PC");
+const QString kDesktopFileName = QStringLiteral("com.corvantis_stream.Corvantis");
+
+// Whether `name` is set to an integer; `value` tells whether it is non-zero.
+bool environmentFlag(const char* name, bool& value)
+{
+    bool ok = false;
+    const int number = qEnvironmentVariableIntValue(name, &ok);
+    value = ok && number != 0;
+    return ok;
+}
+
+// Step 4: "portable.dat" beside the program keeps settings and files there.
+void choosePortableOrInstalled(const QString& programDirectory)
+{
+    if (QFile::exists(QDir(programDirectory).filePath(QStringLiteral("portable.dat")))) {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, programDirectory);
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, programDirectory);
+        AppPaths::initialize(true, programDirectory);
+    } else {
+        AppPaths::initialize(false, QString());
+    }
+}
+
+void setSdlHintsBeforeInit()
+{
+    SDL_SetHint("SDL_VIDEO_ALLOW_SCREENSAVER", "1");
+    SDL_SetHint("SDL_KMSDRM_REQUIRE_DRM_MASTER", "0");
+    SDL_SetHint("SDL_WINDOWS_USE_D3D9EX", "1");
+}
+
+void setSdlHintsAfterInit()
+{
+    const QByteArray displayName = kDisplayName.toUtf8();
+    SDL_SetHint("SDL_TIMER_RESOLUTION", "0");
+    SDL_SetHint("SDL_VIDEO_MINIMIZE_ON_FOCUS_LOSS", "0");
+    SDL_SetHint("SDL_GAMECONTROLLER_USE_BUTTON_LABELS", "0");
+    SDL_SetHint("SDL_MOUSE_RELATIVE_SCALING", "0");
+    SDL_SetHint("SDL_AUDIO_DEVICE_APP_NAME", displayName.constData());
+    SDL_SetHint("SDL_APP_NAME", displayName.constData());
+    SDL_SetHint("SDL_VIDEO_WAYLAND_EMULATE_MOUSE_WARP", "0");
+    SDL_SetHint("SDL_INVALID_PARAM_CHECKS", "1");
+    SDL_SetHint("SDL_WINDOWS_DETECT_DEVICE_HOTPLUG", "0");
+    if (!qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QStringLiteral("KDE"))) {
+        SDL_SetHint("SDL_VIDEO_WAYLAND_MODE_SCALING", "aspect");
+    }
+}
+
+void logSdlVersions()
+{
+    SDL_version compiled;
+    SDL_version running;
+    SDL_VERSION(&compiled);
+    SDL_GetVersion(&running);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Compiled with SDL %d.%d.%d", compiled.major, compiled.minor, compiled.patch);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Running with SDL %d.%d.%d", running.major, running.minor, running.patch);
+    if (const char* sdl3Version = SDL_GetHint("SDL3_VERSION")) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "SDL3 version: %s", sdl3Version);
+    }
+}
+
+// Step 32: SDL's video driver follows Qt's platform.
+void matchSdlVideoDriverToQt()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
+        qputenv("SDL_VIDEODRIVER", "x11");
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected Wayland");
+        qputenv("SDL_VIDEODRIVER", "wayland");
+    } else if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb")) {
+        qputenv("SDL_VIDEODRIVER", "kmsdrm");
+    }
+}
+
+// Step 23: app records travel in queued signals and variants.
+void registerHostRecordMetaTypes()
+{
+    // Filled in when the host records (NvApp) land.
+}
+
+// Step 35: the client identity is loaded or created here, on the main thread,
+// before any network client exists.
+void loadClientIdentity()
+{
+    // Filled in when ClientIdentityStore lands.
+}
+
+// The command-line modes: their first page, and the action's parser, which
+// ends the process itself when the command line is wrong.
+struct CommandLineMode
+{
+    GlobalCommandLineParser::Action action;
+    const char* name;
+    const char* initialView; // empty: the mode loads no page
+};
+
+const CommandLineMode kCommandLineModes[] = {
+    {GlobalCommandLineParser::Stream, "stream", "qrc:/gui/CliStartStreamSegue.qml"},
+    {GlobalCommandLineParser::Quit, "quit", "qrc:/gui/CliQuitStreamSegue.qml"},
+    {GlobalCommandLineParser::Pair, "pair", "qrc:/gui/CliPair.qml"},
+    {GlobalCommandLineParser::List, "list", ""},
+};
+
+void parseActionCommandLine(GlobalCommandLineParser::Action action, const QStringList& arguments,
+                            StreamingPreferences* preferences)
+{
+    if (action == GlobalCommandLineParser::Stream) {
+        StreamCommandLineParser().parse(arguments, preferences);
+    } else if (action == GlobalCommandLineParser::Quit) {
+        QuitCommandLineParser().parse(arguments);
+    } else if (action == GlobalCommandLineParser::Pair) {
+        PairCommandLineParser().parse(arguments);
+    } else if (action == GlobalCommandLineParser::List) {
+        ListCommandLineParser().parse(arguments);
+    }
+}
+
+// The launchers that carry out the command-line modes belong to the
+// streaming-session subsystem. Until they exist, a valid command line ends
+// with a clear message instead.
+QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action, const QStringList& arguments,
+                                   StreamingPreferences* preferences, QString& initialView)
+{
+    parseActionCommandLine(action, arguments, preferences);
+    for (const CommandLineMode& mode : kCommandLineModes) {
+        if (mode.action == action) {
+            initialView = QString::fromLatin1(mode.initialView);
+            std::fprintf(stderr, "The %s action is not available in this build yet.\n", mode.name);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // 1-3: entry, program folder, identity.
+    SDL_SetMainReady();
+    const QString programDirectory = executableDirectory(argc >= 1 ? argv[0] : nullptr);
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION_STRING));
     QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Game Streaming Project"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("corvantis-stream.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvantis"));
 
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Corvantis Rq for PC"));
+    // 4-5: settings format and folders before anything reads them.
+    choosePortableOrInstalled(programDirectory);
+    if (qEnvironmentVariableIsEmpty("QML_DISK_CACHE_PATH")) {
+        qputenv("QML_DISK_CACHE_PATH", AppPaths::qmlCacheDirectory().toUtf8());
+    }
 
-    QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), true);
-    engine.load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    // 6-16: logging and crash capture.
+    const Platform::StandardHandles standardHandles = Platform::captureStandardHandles();
+    const QString logDirectory = prepareLogDirectory();
+    if (!standardHandles.errorUsable) {
+        openLogFile(logDirectory);
+    }
+    const QString dumpDirectory = Crash::prepareCrashDumpDirectory(AppPaths::crashDumpDirectory(), logDirectory);
+    QFile* openedLogFile = logFile();
+    const int stackError = Crash::setupCrashDiagnostics(
+        dumpDirectory, openedLogFile != nullptr ? openedLogFile->fileName() : QString(),
+        openedLogFile != nullptr ? openedLogFile->handle() : -1, QStringLiteral(CORVANTIS_VERSION_STRING),
+        &asyncLoggingCount);
+    startLogging();
+    installSdlLogHandler();
+    installQtLogHandler();
+    if (stackError != 0) {
+        qWarning() << "Failed to reserve stack for crash diagnostics:" << stackError;
+    }
+    installFfmpegLogHandler();
+    Crash::removeOldCrashDumps(dumpDirectory);
+    Crash::installCrashFilter();
+    removeOldLogFiles(logDirectory);
+
+    // 17-24: platform, graphics and network settings.
+    Platform::enableAntiHookingProtection();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    bool forceGles = false;
+    if (environmentFlag("FORCE_QT_GLES", forceGles) && forceGles) {
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        format.setRenderableType(QSurfaceFormat::OpenGLES);
+        QSurfaceFormat::setDefaultFormat(format);
+    }
+    SDL_SetHint("SDL_VIDEO_X11_FORCE_EGL", "1");
+    qputenv("QT_XCB_GL_INTEGRATION", "xcb_egl");
+    Platform::disableVBlankVirtualization();
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    registerHostRecordMetaTypes();
+    setSdlHintsBeforeInit();
+
+    // 25-26: SDL.
+    if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_TIMER) failed: %s", SDL_GetError());
         return -1;
     }
-    return app.exec();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s", SDL_GetError());
+        return -1;
+    }
+    std::atexit(SDL_Quit);
+    setSdlHintsAfterInit();
+
+    // 27-29: the application object and the action.
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(kDisplayName);
+    Platform::attachParentConsole(standardHandles);
+    Platform::quitOnTerminationRequest(&app);
+    GlobalCommandLineParser commandLineParser;
+    const GlobalCommandLineParser::Action action = commandLineParser.parse(QCoreApplication::arguments());
+    if (action == GlobalCommandLineParser::List) {
+        quietLogging = true;
+    }
+
+    // 30-36: versions, translation, window identity, QML types, client
+    // identity, style and fonts.
+    logSdlVersions();
+    StreamingPreferences* preferences = StreamingPreferences::get();
+    preferences->retranslate();
+    matchSdlVideoDriverToQt();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/res/corvantis.svg")));
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    qputenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopFileName.toUtf8());
+    qputenv("SDL_VIDEO_X11_WMCLASS", kDesktopFileName.toUtf8());
+    registerQmlTypes();
+    loadClientIdentity();
+    Style::applyInterfaceStyle();
+    Style::applyInterfaceFonts(preferences->language);
+
+    // 37-39: the QML engine with the action's first page.
+    auto* engine = new QQmlApplicationEngine();
+    int result = 0;
+    bool runEventLoop = true;
+    if (action == GlobalCommandLineParser::Normal) {
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), true);
+    } else {
+        QString initialView;
+        QObject* launcher = createCommandLineLauncher(action, QCoreApplication::arguments(), preferences, initialView);
+        if (launcher == nullptr) {
+            result = 1;
+            runEventLoop = false;
+        } else {
+            engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
+            engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
+            engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
+        }
+    }
+    if (runEventLoop) {
+        engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+        if (engine->rootObjects().isEmpty()) {
+            return -1;
+        }
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Interface loaded");
+
+        // 40: the event loop.
+        result = QCoreApplication::exec();
+    }
+
+    // Shutdown: let background tasks finish, unhook the sinks, write every
+    // queued line, then tear down.
+    QThreadPool::globalInstance()->waitForDone(30000);
+    restoreDefaultLogHandlers();
+    drainLoggerPool();
+    std::fflush(stderr);
+    std::fflush(stdout);
+    delete engine;
+    return result;
 }

@@ -1,0 +1,28 @@
+#include "qmlregistration/qmlregistrations.h"
+
+#include "settings/streamingpreferences.h"
+
+QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
+{
+    StreamingPreferences* preferences = StreamingPreferences::get(engine);
+    // The object outlives the engine: native code keeps using it after the
+    // interface is gone, so the engine must never delete it.
+    QQmlEngine::setObjectOwnership(preferences, QQmlEngine::CppOwnership);
+    return preferences;
+}
+
+void registerQmlTypes()
+{
+    using namespace QmlRegistration;
+
+    // The registration table, in order. Each subsystem adds its row here when
+    // its type lands, with its provider beside the others:
+    //   1 ComputerModel (creatable)       2 AppModel (creatable)
+    //   3 Session (uncreatable, sessionUncreatableReason())
+    //   4 ComputerManager, 5 AutoUpdateChecker, 6 SystemProperties,
+    //   7 UsbForwardingEnvironment, 8 UsbForwardingBackend,
+    //   9 SdlGamepadKeyNavigation (singletons)
+    //  10 StreamingPreferences (singleton)
+    //  11 ImageUtils, 12 WindowPlacement, 13 WindowsWindowChrome (creatable)
+    registerSingleton<StreamingPreferences>("StreamingPreferences", provideStreamingPreferencesSingleton);
+}

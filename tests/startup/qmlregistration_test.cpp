@@ -1,0 +1,79 @@
+// The registered types as QML documents see them.
+#include "qmlregistration/qmlregistrations.h"
+#include "settings/streamingpreferences.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml, QString* errors = nullptr)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    if (errors != nullptr) {
+        *errors = component.errorString();
+    }
+    return object;
+}
+
+} // namespace
+
+TEST(QmlRegistration, PreferencesSingletonIsTheNativeObjectAndOutlivesTheEngine)
+{
+    StreamingPreferences* native = StreamingPreferences::get();
+    const int savedWidth = native->width;
+    {
+        QQmlEngine engine;
+        QString errors;
+        auto first = create(engine,
+                            "import QtQuick\nimport StreamingPreferences 1.0\n"
+                            "QtObject { property int width: StreamingPreferences.width\n"
+                            "  property int windowed: StreamingPreferences.WM_WINDOWED\n"
+                            "  Component.onCompleted: StreamingPreferences.fps = 144 }",
+                            &errors);
+        ASSERT_TRUE(first) << errors.toStdString();
+        EXPECT_EQ(first->property("width").toInt(), savedWidth);
+        EXPECT_EQ(first->property("windowed").toInt(), StreamingPreferences::WM_WINDOWED);
+        // A change made by a page is seen by native code without a reload.
+        EXPECT_EQ(native->fps, 144);
+
+        auto second = create(engine, "import QtQuick\nimport StreamingPreferences 1.0\n"
+                                     "QtObject { property QtObject prefs: StreamingPreferences }");
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->property("prefs").value<QObject*>(), native);
+    }
+    // The engine is gone; the process-wide object is not.
+    QPointer<StreamingPreferences> stillThere(native);
+    EXPECT_FALSE(stillThere.isNull());
+    EXPECT_EQ(StreamingPreferences::get(), native);
+    EXPECT_EQ(native->width, savedWidth);
+}
+
+TEST(QmlRegistration, UnregisteredModuleIsAnError)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto object = create(engine, "import QtQuick\nimport NoSuchType 1.0\nQtObject {}", &errors);
+    EXPECT_FALSE(object);
+    EXPECT_NE(errors.indexOf(QStringLiteral("NoSuchType")), -1);
+}
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    registerQmlTypes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

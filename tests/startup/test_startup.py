@@ -1,0 +1,224 @@
+"""The program binary as a process: start-up, shutdown and exit codes of every
+action, portable mode, the log file of a start without standard error, and the
+compiled-QML cache folder."""
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import time
+
+import pytest
+
+BINARY = os.environ["CORVANTIS_BINARY"]
+WORK_ROOT = os.environ["STARTUP_TEST_WORK"]
+ORG = "Corvantis Game Streaming Project"
+APP = "Corvantis"
+LOADED = "Interface loaded"
+
+
+@pytest.fixture
+def home(tmp_path):
+    """Per-test home folders so that nothing touches the real user's files."""
+    env = {k: v for k, v in os.environ.items() if k not in ("QML_DISK_CACHE_PATH", "DISPLAY", "WAYLAND_DISPLAY")}
+    for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                      ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
+        path = tmp_path / sub
+        path.mkdir(mode=0o700)
+        env[name] = str(path)
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    env["SDL_VIDEODRIVER"] = "offscreen"
+    env["SDL_AUDIODRIVER"] = "dummy"
+    env["QT_QUICK_BACKEND"] = "software"
+    return tmp_path, env
+
+
+def data_dir(env):
+    return os.path.join(env["XDG_DATA_HOME"], ORG, APP)
+
+
+def settings_files(env):
+    found = []
+    for root, _, files in os.walk(env["XDG_CONFIG_HOME"]):
+        found += [os.path.join(root, f) for f in files]
+    return found
+
+
+def wait_for_line(stream, text, timeout=60):
+    """Reads the stream until a line contains `text`; returns what was read."""
+    seen = b""
+    deadline = time.monotonic() + timeout
+    while text.encode() not in seen:
+        remaining = deadline - time.monotonic()
+        assert remaining > 0, "timed out waiting for %r; got:\n%s" % (text, seen.decode(errors="replace"))
+        ready, _, _ = select.select([stream], [], [], remaining)
+        if ready:
+            chunk = os.read(stream.fileno(), 65536)
+            assert chunk, "process ended before %r; got:\n%s" % (text, seen.decode(errors="replace"))
+            seen += chunk
+    return seen.decode(errors="replace")
+
+
+def start_and_terminate(args, env, binary=BINARY):
+    """Starts the interface, waits until main.qml is loaded, asks the process
+    to end and returns (exit code, standard error)."""
+    process = subprocess.Popen([binary] + args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        early = wait_for_line(process.stderr, LOADED)
+        process.send_signal(signal.SIGTERM)
+        _, rest = process.communicate(timeout=60)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    return process.returncode, early + rest.decode(errors="replace")
+
+
+def run(args, env, timeout=60):
+    return subprocess.run([BINARY] + args, env=env, capture_output=True, text=True, timeout=timeout)
+
+
+def test_normal_start_loads_the_interface_and_quits_with_the_event_loop_code(home):
+    _, env = home
+    code, err = start_and_terminate([], env)
+    assert code == 0, err
+    assert re.search(r"\d\d:\d\d:\d\d - SDL Info \(0\): Compiled with SDL \d+\.\d+\.\d+", err), err
+    assert "Running with SDL" in err
+    assert "UI font families: Manrope, Leelawadee UI, Tahoma" in err
+    assert not re.search(r"Qt (Warning|Critical).*main\.qml", err), err
+    # Standard error was usable: no log file.
+    assert not os.listdir(os.path.join(data_dir(env), "logs"))
+    assert os.path.isdir(os.path.join(data_dir(env), "dumps"))
+    assert settings_files(env) == [] or all(f.endswith(".conf") for f in settings_files(env))
+
+
+def test_sdl_video_failure_ends_with_minus_one(home):
+    _, env = home
+    env["SDL_VIDEODRIVER"] = "no-such-driver"
+    result = run([], env)
+    assert result.returncode == 255
+    assert "SDL Error (0): SDL_InitSubSystem(SDL_INIT_VIDEO) failed: " in result.stderr
+    assert LOADED not in result.stderr
+
+
+def test_portable_marker_keeps_settings_and_folders_beside_the_program(home):
+    tmp, env = home
+    os.makedirs(WORK_ROOT, exist_ok=True)
+    program_dir = os.path.join(WORK_ROOT, tmp.name)
+    shutil.rmtree(program_dir, ignore_errors=True)
+    os.makedirs(program_dir)
+    binary = os.path.join(program_dir, "corvantis")
+    try:
+        os.link(BINARY, binary)
+    except OSError:
+        shutil.copy2(BINARY, binary)
+    open(os.path.join(program_dir, "portable.dat"), "w").close()
+    try:
+        code, err = start_and_terminate([], env, binary)
+        assert code == 0, err
+        assert os.path.isdir(os.path.join(program_dir, "logs"))
+        assert os.path.isdir(os.path.join(program_dir, "dumps"))
+        assert not os.path.exists(data_dir(env))
+        assert settings_files(env) == []
+
+        # Without the marker the per-user folders come back.
+        os.remove(os.path.join(program_dir, "portable.dat"))
+        code, err = start_and_terminate([], env, binary)
+        assert code == 0, err
+        assert os.path.isdir(os.path.join(data_dir(env), "dumps"))
+    finally:
+        shutil.rmtree(program_dir, ignore_errors=True)
+
+
+def test_start_without_standard_error_writes_a_log_file_and_keeps_ten(home):
+    _, env = home
+    logs = os.path.join(data_dir(env), "logs")
+    os.makedirs(logs)
+    for i in range(12):
+        path = os.path.join(logs, "Corvantis-%d.log" % (1000 + i))
+        open(path, "w").close()
+        os.utime(path, (1000 + i, 1000 + i))
+    before = set(os.listdir(logs))
+
+    process = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               preexec_fn=lambda: os.close(2))
+    try:
+        deadline = time.monotonic() + 60
+        new_log = None
+        while True:
+            assert process.poll() is None, "process ended early"
+            assert time.monotonic() < deadline, "no log file with %r" % LOADED
+            created = [f for f in os.listdir(logs) if f not in before]
+            if created:
+                new_log = os.path.join(logs, created[0])
+                with open(new_log) as f:
+                    if LOADED in f.read():
+                        break
+            time.sleep(0.05)
+        process.send_signal(signal.SIGTERM)
+        assert process.wait(timeout=60) == 0
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+    assert re.fullmatch(r"Corvantis-\d+\.log", os.path.basename(new_log))
+    remaining = os.listdir(logs)
+    assert len(remaining) == 10
+    assert os.path.basename(new_log) in remaining
+    text = open(new_log).read()
+    assert "Compiled with SDL" in text
+    assert "Removing old log file:" in text
+
+
+def test_qml_disk_cache_path_already_set_is_left_alone(home):
+    tmp, env = home
+    own_cache = tmp / "own-qml-cache"
+    env["QML_DISK_CACHE_PATH"] = str(own_cache)
+    code, err = start_and_terminate([], env)
+    assert code == 0, err
+    default_cache = os.path.join(env["XDG_CACHE_HOME"], ORG, APP, "qmlcache")
+    assert not os.path.exists(default_cache) or not os.listdir(default_cache)
+
+
+def test_qml_disk_cache_defaults_to_the_program_cache_folder(home):
+    _, env = home
+    code, err = start_and_terminate([], env)
+    assert code == 0, err
+    default_cache = os.path.join(env["XDG_CACHE_HOME"], ORG, APP, "qmlcache")
+    assert os.path.isdir(default_cache) and os.listdir(default_cache), err
+
+
+ACTION_CASES = [
+    # arguments, exit code, text on stdout, first line on stderr
+    (["--help"], 0, "Available actions:", None),
+    (["--version"], 0, "Corvantis ", None),
+    (["stream", "--help"], 0, "Starts directly streaming a given app.", None),
+    (["list", "--help"], 0, "Print as CSV with additional information", None),
+    (["bogus"], 1, "", "Invalid action"),
+    (["--bogus"], 1, "", "Unknown options: bogus"),
+    (["stream", "pc"], 1, "", "App not provided"),
+    (["stream", "pc", "Desktop", "--packet-size", "100"], 1, "", "Packet size must be at least 1024 bytes"),
+    (["pair", "pc", "--pin", "123"], 1, "", "PIN must be 4 digits"),
+    (["quit"], 1, "", "Host not provided"),
+    (["list"], 1, "", "Host not provided"),
+    (["stream", "pc", "Desktop", "--4K", "--fps", "120"], 1, "", "The stream action is not available in this build yet."),
+    (["quit", "pc"], 1, "", "The quit action is not available in this build yet."),
+    (["pair", "pc"], 1, "", "The pair action is not available in this build yet."),
+    (["list", "pc", "--csv"], 1, "", "The list action is not available in this build yet."),
+]
+
+
+@pytest.mark.parametrize("args,code,out,err_line", ACTION_CASES)
+def test_command_line_actions_and_exit_codes(home, args, code, out, err_line):
+    _, env = home
+    result = run(args, env)
+    assert result.returncode == code, result.stderr
+    assert out in result.stdout
+    if err_line is not None:
+        # Log lines carry a time prefix; the parser's lines stand alone.
+        plain = [line for line in result.stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
+        assert plain and plain[0] == err_line, result.stderr
+    # No command line, valid or not, writes the saved settings.
+    assert settings_files(env) == []
