@@ -90,6 +90,17 @@ class Negotiated:
     min_parity: int = 0
 
 
+def _service(host, timeout: float):
+    """One ENet service pass after waiting for the socket. The binding keeps
+    Python's interpreter lock while it services, so the wait happens here,
+    where the other streams' threads can run."""
+    try:
+        select.select([host.socket.fileno()], [], [], timeout)
+    except (OSError, ValueError):
+        return None
+    return host.service(0)
+
+
 def bind_rtsp(version: HostVersion, address: str, port: int):
     """The RTSP endpoint of a host generation: TCP, or an ENet host for the
     generations that speak RTSP over the reliable-UDP transport."""
@@ -293,7 +304,7 @@ class StreamHost:
     def _serve_rtsp_enet(self):
         pending = {}
         while not self._stop.is_set():
-            ev = self.rtsp_host.service(10)
+            ev = _service(self.rtsp_host, 0.01)
             if ev is None or ev.type == enet.EVENT_TYPE_NONE:
                 continue
             key = (ev.peer.address.host, ev.peer.address.port)
@@ -627,7 +638,7 @@ class StreamHost:
             if peer is not None and silence.silent(time.monotonic()):
                 time.sleep(0.01)   # no service: the client's transport sees nothing
                 continue
-            ev = host.service(2)
+            ev = _service(host, 0.002)
             while ev is not None and ev.type != enet.EVENT_TYPE_NONE:
                 if ev.type == enet.EVENT_TYPE_CONNECT:
                     peer = ev.peer

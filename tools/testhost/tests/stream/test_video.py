@@ -139,7 +139,7 @@ def test_encrypted_envelope_carries_frame_number_and_opens_with_the_key():
     assert len(nonces) == len(sealed)
 
 
-@pytest.mark.parametrize("codec,fmt", [("h264", "h264"), ("hevc", "hevc")])
+@pytest.mark.parametrize("codec,fmt", [("h264", "h264"), ("hevc", "hevc"), ("hevc10", "hevc"), ("av1", "obu")])
 def test_encoded_frames_survive_packetizing_and_decode_in_ffmpeg(codec, fmt):
     from testhost.stream.encoder import VideoEncoder
     enc = VideoEncoder(codec, 320, 240, 30, 1500, loop_frames=10)
