@@ -7,6 +7,8 @@
 
 #include "cli/commandlineparser.h"
 #include "crash/crashdiagnostics.h"
+#include "hostcomm/identity.h"
+#include "hostcomm/nvaddress.h"
 #include "logging/logging.h"
 #include "paths/apppaths.h"
 #include "platform/antihooking.h"
@@ -110,19 +112,6 @@ void matchSdlVideoDriverToQt()
     }
 }
 
-// Step 23: app records travel in queued signals and variants.
-void registerHostRecordMetaTypes()
-{
-    // Filled in when the host records (NvApp) land.
-}
-
-// Step 35: the client identity is loaded or created here, on the main thread,
-// before any network client exists.
-void loadClientIdentity()
-{
-    // Filled in when ClientIdentityStore lands.
-}
-
 // The command-line modes: their first page, and the action's parser, which
 // ends the process itself when the command line is wrong.
 struct CommandLineMode
@@ -224,7 +213,8 @@ int main(int argc, char* argv[])
     Platform::disableVBlankVirtualization();
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    registerHostRecordMetaTypes();
+    // App records travel in queued signals and variants.
+    qRegisterMetaType<NvApp>("NvApp");
     setSdlHintsBeforeInit();
 
     // 25-26: SDL.
@@ -261,7 +251,8 @@ int main(int argc, char* argv[])
     qputenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopFileName.toUtf8());
     qputenv("SDL_VIDEO_X11_WMCLASS", kDesktopFileName.toUtf8());
     registerQmlTypes();
-    loadClientIdentity();
+    // Loaded or created here, on the main thread, before any network client.
+    ClientIdentityStore::instance();
     Style::applyInterfaceStyle();
     Style::applyInterfaceFonts(preferences->language);
 

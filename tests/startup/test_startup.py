@@ -45,6 +45,21 @@ def settings_files(env):
     return found
 
 
+IDENTITY_KEYS = {"certificate", "key", "uniqueid"}
+
+
+def saved_keys(env):
+    """Every key in the settings files of the test's home."""
+    keys = set()
+    for path in settings_files(env):
+        with open(path, errors="replace") as f:
+            for line in f:
+                match = re.match(r"([^\[=\s][^=]*)=", line)
+                if match:
+                    keys.add(match.group(1).strip())
+    return keys
+
+
 def wait_for_line(stream, text, timeout=60):
     """Reads the stream until a line contains `text`; returns what was read."""
     seen = b""
@@ -81,6 +96,12 @@ def run(args, env, timeout=60):
 
 def test_normal_start_loads_the_interface_and_quits_with_the_event_loop_code(home):
     _, env = home
+    dumps = os.path.join(data_dir(env), "dumps")
+    os.makedirs(dumps)
+    for i in range(5):
+        path = os.path.join(dumps, "Corvantis-%d.dmp" % (2000 + i))
+        open(path, "w").close()
+        os.utime(path, (2000 + i, 2000 + i))
     code, err = start_and_terminate([], env)
     assert code == 0, err
     assert re.search(r"\d\d:\d\d:\d\d - SDL Info \(0\): Compiled with SDL \d+\.\d+\.\d+", err), err
@@ -89,8 +110,11 @@ def test_normal_start_loads_the_interface_and_quits_with_the_event_loop_code(hom
     assert not re.search(r"Qt (Warning|Critical).*main\.qml", err), err
     # Standard error was usable: no log file.
     assert not os.listdir(os.path.join(data_dir(env), "logs"))
-    assert os.path.isdir(os.path.join(data_dir(env), "dumps"))
-    assert settings_files(env) == [] or all(f.endswith(".conf") for f in settings_files(env))
+    # Old crash dumps are pruned to the two newest.
+    assert sorted(os.listdir(dumps)) == ["Corvantis-2003.dmp", "Corvantis-2004.dmp"]
+    # The client identity is created on the first start, in the platform store.
+    assert [os.path.basename(f) for f in settings_files(env)] == ["Corvantis.conf"]
+    assert IDENTITY_KEYS <= saved_keys(env)
 
 
 def test_sdl_video_failure_ends_with_minus_one(home):
@@ -121,6 +145,9 @@ def test_portable_marker_keeps_settings_and_folders_beside_the_program(home):
         assert os.path.isdir(os.path.join(program_dir, "dumps"))
         assert not os.path.exists(data_dir(env))
         assert settings_files(env) == []
+        ini = os.path.join(program_dir, ORG, APP + ".ini")
+        with open(ini) as f:
+            assert "certificate=" in f.read()
 
         # Without the marker the per-user folders come back.
         os.remove(os.path.join(program_dir, "portable.dat"))
@@ -220,5 +247,6 @@ def test_command_line_actions_and_exit_codes(home, args, code, out, err_line):
         # Log lines carry a time prefix; the parser's lines stand alone.
         plain = [line for line in result.stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
         assert plain and plain[0] == err_line, result.stderr
-    # No command line, valid or not, writes the saved settings.
-    assert settings_files(env) == []
+    # No command line, valid or not, writes a preference (the client identity
+    # may be created on a first start).
+    assert saved_keys(env) <= IDENTITY_KEYS
