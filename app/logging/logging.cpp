@@ -50,6 +50,11 @@ int s_FfmpegPrintPrefix = 1;
 
 QString redactLogLine(const QString& line)
 {
+    // Both patterns start with "&rikey"; most lines have neither, and a plain
+    // search is far cheaper than two regular expressions.
+    if (!line.contains(QLatin1String("&rikey"))) {
+        return line;
+    }
     QString result = line;
     result.replace(s_RikeyPattern, QStringLiteral("&rikey=REDACTED"));
     result.replace(s_RikeyIdPattern, QStringLiteral("&rikeyid=REDACTED"));

@@ -546,23 +546,38 @@ TEST_F(AppcorePreferences, GetCreatesOneInstanceAndKeepsTheFirstEngine)
 
 }
 
-TEST_F(AppcorePreferences, RetranslateWithoutATranslationKeepsTheUntranslatedTexts)
+TEST_F(AppcorePreferences, RetranslateInstallsOneTranslatorAtATime)
 {
     int argc = 1;
     char name[] = "preferences_test";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
+    const char* context = "PcView";
+    const char* text = "Add PC manually";
 
     MessageCollector infos(QtInfoMsg);
     auto prefs = StreamingPreferencesTestAccess::load();
-    prefs->language = SP::LANG_PT_BR; // the tests carry no compiled translations
+
+    prefs->language = SP::LANG_FR;
     EXPECT_TRUE(prefs->retranslate());
+    EXPECT_EQ(QCoreApplication::translate(context, text), QStringLiteral("Ajouter un PC manuellement"));
+    EXPECT_TRUE(prefs->retranslate()); // replaces, does not stack
+    EXPECT_EQ(QCoreApplication::translate(context, text), QStringLiteral("Ajouter un PC manuellement"));
+
+    // No translation for this code: the earlier one is removed too.
+    prefs->language = SP::LANG_PT_BR;
+    EXPECT_TRUE(prefs->retranslate());
+    EXPECT_EQ(QCoreApplication::translate(context, text), QString::fromLatin1(text));
+
+    // English is the untranslated text.
     prefs->language = SP::LANG_EN;
     EXPECT_TRUE(prefs->retranslate());
+    EXPECT_EQ(QCoreApplication::translate(context, text), QString::fromLatin1(text));
 
-    EXPECT_EQ(infos.messages, QStringList({QStringLiteral("No translation available for \"pt_BR\""),
-                                  QStringLiteral("No translation available for \"en\"")}));
-    EXPECT_EQ(QCoreApplication::translate("PcView", "Add PC manually"), QStringLiteral("Add PC manually"));
+    EXPECT_EQ(infos.messages, QStringList({QStringLiteral("Successfully loaded translation for \"fr\""),
+                                           QStringLiteral("Successfully loaded translation for \"fr\""),
+                                           QStringLiteral("No translation available for \"pt_BR\""),
+                                           QStringLiteral("No translation available for \"en\"")}));
 }
 
 TEST(AppcoreDefaultBitrate, Table)
