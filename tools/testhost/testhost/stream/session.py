@@ -18,7 +18,7 @@ import enet
 from . import control, crypto, inputs, rtsp
 from .audio import AudioPacketizer
 from .faults import FaultInjector, Outbox, StreamFaults
-from .opus import STEREO, OpusDecoder, OpusEncoder, OpusLayout, ToneSource
+from .opus import STEREO, FileSource, OpusDecoder, OpusEncoder, OpusLayout, ToneSource
 from .version import HostVersion
 from .video import FRAME_TYPE_KEY, FRAME_TYPE_ORDINARY, VideoPacketizer
 
@@ -55,6 +55,7 @@ class StreamOptions:
     rtsp_port: int = 0
     rtsp_encrypted: bool = False
     video_source: str = None
+    audio_source: str = None
     fec_percentage: int = 20
     hevc: bool = True
     av1: bool = True
@@ -499,7 +500,10 @@ class StreamHost:
         key = self.options.key if n.audio_encrypted else None
         bitrate = self.options.audio_bitrate * layout.streams // max(1, STEREO.streams)
         encoder = OpusEncoder(layout, bitrate, n.audio_packet_ms)
-        tone = ToneSource(layout.channels, encoder.frame_samples)
+        if self.options.audio_source:
+            tone = FileSource(self.options.audio_source, layout.channels, encoder.frame_samples)
+        else:
+            tone = ToneSource(layout.channels, encoder.frame_samples)
         packetizer = AudioPacketizer(n.audio_packet_ms, key=key, iv_base=self.options.key_id,
                                      fec_enabled=self.version.at_least(7, 1, 415))
         injector = self._injector("audio")
@@ -618,6 +622,8 @@ class StreamHost:
             self._handle_input(decryptor, payload)
             return
         fields = control.decode_client_message(name, payload)
+        if name == "invalidate_refs" and self.version.generation in ("5", "7"):
+            fields["idr_form"] = True   # these generations ask for key frames this way
         self.events("control_message", name=name, channel=channel, **fields)
         if name == "idr_request":
             self.request_key_frame("idr_request")

@@ -86,3 +86,16 @@ def test_opus_is_constant_size_and_decodes(layout, frame_ms, bitrate):
 
 def test_surround_params_digit_form():
     assert opus.OpusLayout(6, 4, 2, [0, 1, 4, 2, 3, 5]).surround_params() == "642014235"
+
+
+def test_file_source_loops_and_matches_the_layout(tmp_path):
+    import subprocess
+    path = tmp_path / "tone.wav"
+    subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "sine=frequency=1000:duration=0.05:sample_rate=44100", str(path)], check=True, timeout=60)
+    src = opus.FileSource(str(path), 2, 240)
+    frames = [src.next_frame() for _ in range(30)]      # 150 ms from a 50 ms file
+    assert all(f.shape == (240, 2) for f in frames)
+    assert abs(frames[-1].astype(int)).max() > 1000
+    with pytest.raises(ValueError):
+        opus.FileSource(str(path), 3, 240)
