@@ -250,3 +250,34 @@ def test_command_line_actions_and_exit_codes(home, args, code, out, err_line):
     # No command line, valid or not, writes a preference (the client identity
     # may be created on a first start).
     assert saved_keys(env) <= IDENTITY_KEYS
+
+
+def test_fatal_signal_leaves_crash_lines_and_a_dump_of_the_program(home):
+    _, env = home
+    process = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               preexec_fn=lambda: __import__("resource").setrlimit(
+                                   __import__("resource").RLIMIT_CORE, (0, 0)))
+    try:
+        early = wait_for_line(process.stderr, LOADED)
+        process.send_signal(signal.SIGSEGV)
+        _, rest = process.communicate(timeout=120)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    err = early + rest.decode(errors="replace")
+    assert process.returncode == -signal.SIGSEGV, err
+    lines = [line for line in err.splitlines() if line.startswith("[crash]")]
+    assert len(lines) == 3, err
+    assert re.match(r"\[crash\] Unhandled exception: code=0x0000000B \(SIGSEGV\), .*operation=not-applicable, "
+                    r"memory_address=0x0, build=\S+$", lines[0]), lines[0]
+    dumps = os.path.join(data_dir(env), "dumps")
+    [dump] = os.listdir(dumps)
+    assert lines[1] == "[crash] Minidump written to: " + os.path.join(dumps, dump)
+    try:
+        bt = subprocess.run(["gdb", "-nx", "-batch", "-ex", "set debuginfod enabled off", "-ex", "thread apply all bt",
+                             BINARY, os.path.join(dumps, dump)], capture_output=True, text=True, timeout=300).stdout
+        assert "Program terminated with signal SIGSEGV" in bt
+        assert re.search(r"#\d+ .* in main ?\(", bt), bt
+    finally:
+        os.remove(os.path.join(dumps, dump))
