@@ -60,7 +60,7 @@ def parse(data: bytes) -> RtspMessage:
     msg = RtspMessage()
     parts = first.split()
     if first.startswith("RTSP/"):
-        if len(parts) < 2 or parts[0] != "RTSP/1.0" or not parts[1].isdigit():
+        if len(parts) < 2 or parts[0] != "RTSP/1.0" or not re.fullmatch(r"[0-9]{1,9}", parts[1]):
             raise RtspError(f"bad status line {first!r}")
         msg.status = int(parts[1])
         msg.reason = " ".join(parts[2:])

@@ -273,8 +273,8 @@ class StreamHost:
                     reply = self._rtsp_exchange(conn)
                     if reply:
                         conn.sendall(reply)
-                except (OSError, rtsp.RtspError, crypto.DecryptError) as exc:
-                    self.events("rtsp_error", error=str(exc), peer=f"{peer[0]}:{peer[1]}")
+                except Exception as exc:  # one bad request must not end the server
+                    self.events("rtsp_error", error=f"{type(exc).__name__}: {exc}", peer=f"{peer[0]}:{peer[1]}")
 
     def _rtsp_exchange(self, conn) -> bytes:
         data = b""
@@ -324,8 +324,8 @@ class StreamHost:
                 try:
                     request = rtsp.parse(data)
                     response = self._handle_rtsp(request)
-                except rtsp.RtspError as exc:
-                    self.events("rtsp_error", error=str(exc))
+                except Exception as exc:  # one bad request must not end the server
+                    self.events("rtsp_error", error=f"{type(exc).__name__}: {exc}")
                     continue
                 # Headers and body travel as separate packets over this
                 # transport; the client reads the body only for DESCRIBE.
@@ -659,7 +659,10 @@ class StreamHost:
                     peer = None
                     self.control_peer_connected.clear()
                 elif ev.type == enet.EVENT_TYPE_RECEIVE:
-                    self._control_packet(ev.packet.data, ev.channelID, framing, decryptor, state)
+                    try:
+                        self._control_packet(ev.packet.data, ev.channelID, framing, decryptor, state)
+                    except Exception as exc:  # a bad message must not end the channel
+                        self.events("control_error", error=f"{type(exc).__name__}: {exc}")
                 ev = host.service(0)
             while peer is not None:
                 try:

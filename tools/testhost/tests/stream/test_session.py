@@ -292,3 +292,23 @@ def test_generation_4_uses_its_fixed_tcp_ports_in_a_namespace_of_its_own():
     assert out["messages"][:3] == ["start_a", "start_b", "idr_request"]
     assert out["input"]["kind"] == "mouse_press" and out["input"]["button"] == 2
     assert out["loss"]
+
+
+def test_bad_requests_and_packets_are_logged_and_the_host_goes_on():
+    host = StreamHost(StreamOptions(key=KEY, send_video=False, send_audio=False)).start()
+    try:
+        for junk in (b"\xff\xfe garbage\r\n\r\n", b"RTSP/1.0 \xc2\xb2 OK\r\n\r\n", b"PLAY / RTSP/1.0\r\nbad\r\n\r\n"):
+            with socket.create_connection(("127.0.0.1", host.rtsp_port), timeout=5) as s:
+                s.sendall(junk)
+                assert s.recv(100) == b""             # closed without an answer
+        assert len(host.events.all("rtsp_error")) == 3
+        client = sc.RtspClient("127.0.0.1", host.rtsp_port)
+        setup = client.request("SETUP", "streamid=control/13/0")
+        ctl = sc.ControlClient("127.0.0.1", sc.server_port(setup), KEY, control_iv_12=False)
+        ctl.peer.send(0, enet.Packet(b"\x01", enet.PACKET_FLAG_RELIABLE))           # runt
+        ctl.peer.send(0, enet.Packet(b"\x05\x03\x00\x00", enet.PACKET_FLAG_RELIABLE))  # not wrapped
+        ctl.send(0x0305, b"\0\0")
+        assert host.events.wait_event("control_message", 5, name="start_a") is not None
+        assert len(host.events.all("control_error")) == 2
+    finally:
+        host.stop()
