@@ -48,6 +48,18 @@ QDateTime opensslDate(const QByteArray& output, const char* field)
     return date;
 }
 
+// True when the openssl tool finds the certificate's public key to be the key's.
+bool keyMatchesCertificate(const QString& certPath, const QString& keyPath)
+{
+    const ToolResult certKey = runTool(
+        QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), certPath,
+                                    QStringLiteral("-noout"), QStringLiteral("-pubkey")});
+    const ToolResult keyPub = runTool(
+        QStringLiteral("openssl"),
+        {QStringLiteral("pkey"), QStringLiteral("-in"), keyPath, QStringLiteral("-pubout")});
+    return certKey.exitCode == 0 && keyPub.exitCode == 0 && certKey.output == keyPub.output;
+}
+
 }  // namespace
 
 TEST_F(IdentityTest, GeneratedCertificateIsWhatTheOpensslToolExpects)
@@ -89,14 +101,7 @@ TEST_F(IdentityTest, GeneratedCertificateIsWhatTheOpensslToolExpects)
 
     // The key is unencrypted PKCS#8 and belongs to the certificate.
     EXPECT_TRUE(store.privateKeyPem().startsWith("-----BEGIN PRIVATE KEY-----"));
-    const ToolResult certKey = runTool(
-        QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), path("cert.pem"),
-                                    QStringLiteral("-noout"), QStringLiteral("-pubkey")});
-    const ToolResult keyPub = runTool(
-        QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), path("key.pem"),
-                                    QStringLiteral("-pubout")});
-    EXPECT_EQ(keyPub.exitCode, 0);
-    EXPECT_EQ(certKey.output, keyPub.output);
+    EXPECT_TRUE(keyMatchesCertificate(path("cert.pem"), path("key.pem")));
 
     EXPECT_FALSE(store.sslCertificate().isNull());
     EXPECT_FALSE(store.sslPrivateKey().isNull());
@@ -211,13 +216,7 @@ TEST_F(IdentityTest, CorruptKeyReplacesTheWholePair)
     // The new certificate's public key is the new key's.
     writeFile(path("cert.pem"), store.certificatePem());
     writeFile(path("key.pem"), store.privateKeyPem());
-    const ToolResult certKey = runTool(
-        QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), path("cert.pem"),
-                                    QStringLiteral("-noout"), QStringLiteral("-pubkey")});
-    const ToolResult keyPub = runTool(
-        QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), path("key.pem"),
-                                    QStringLiteral("-pubout")});
-    EXPECT_EQ(certKey.output, keyPub.output);
+    EXPECT_TRUE(keyMatchesCertificate(path("cert.pem"), path("key.pem")));
     EXPECT_EQ(store.sslConfiguration().localCertificate().toPem(), store.certificatePem());
 }
 

@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace {
 
@@ -347,13 +346,7 @@ TEST_F(PinnedHostTest, AppListLaunchResumeAndQuit)
     ASSERT_EQ(apps.size(), 2);
     EXPECT_EQ(apps[1], makeApp(3, QStringLiteral("Game"), true, false, false, false));
 
-    STREAM_CONFIGURATION config;
-    std::memset(&config, 0, sizeof(config));
-    config.width = 1280;
-    config.height = 720;
-    config.fps = 60;
-    config.audioConfiguration = 0x302CA;
-    config.supportedVideoFormats = VIDEO_FORMAT_H264;
+    const STREAM_CONFIGURATION config = makeStreamConfig(0x302CA, VIDEO_FORMAT_H264, 0, 0);
     QString sessionUrl;
     http.launchOrResume(QStringLiteral("launch"), false, 3, &config, true, false, 1, true,
                         sessionUrl, -1, std::nullopt, QString(), LaunchDisplayParams());

@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -186,18 +185,10 @@ QString commonQueryPattern(const QString& uniqueId, const QString& clientName)
 
 STREAM_CONFIGURATION launchConfig()
 {
-    STREAM_CONFIGURATION config;
-    std::memset(&config, 0, sizeof(config));
-    config.width = 1920;
-    config.height = 1080;
-    config.fps = 60;
-    config.audioConfiguration = 0x3F06CA;  // 5.1
-    config.supportedVideoFormats = VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265 | VIDEO_FORMAT_H265_MAIN10;
+    // 5.1 with 10-bit HEVC; key 00112233..., key id bytes 80 81 82 83.
+    STREAM_CONFIGURATION config = makeStreamConfig(
+        0x3F06CA, VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265 | VIDEO_FORMAT_H265_MAIN10, 0x00, 0x80);
     config.hdrMode = 1;
-    for (int i = 0; i < 16; i++) {
-        config.remoteInputAesKey[i] = static_cast<uint8_t>(i * 17);
-        config.remoteInputAesIv[i] = static_cast<uint8_t>(0x80 + i);
-    }
     return config;
 }
 
@@ -281,15 +272,17 @@ TEST_F(TestHostTest, LaunchResumeAndQuitSendTheExactQuery)
 
     const QString common = commonQueryPattern(ClientIdentityStore::instance()->uniqueId(),
                                               QHostInfo::localHostName());
-    const QString launchQuery =
+    // Launch and resume share everything up to the optional parts.
+    const QString streamQuery =
         QStringLiteral("appid=2&mode=1920x1080x60&additionalStates=1&sops=1"
                        "&rikey=00112233445566778899aabbccddeeff&rikeyid=-2138996093"
                        "&hdrMode=1&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
                        "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
                        "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0"
                        "&localAudioPlayMode=0&surroundAudioInfo=4128774"
-                       "&remoteControllersBitmap=1&gcmap=1&gcpersist=1"
-                       "&display_name=%5C%5C.%5CDISPLAY1"
+                       "&remoteControllersBitmap=1&gcmap=1&gcpersist=1");
+    const QString launchQuery =
+        streamQuery + QStringLiteral("&display_name=%5C%5C.%5CDISPLAY1"
                        "&maxBrightness=1000.000&minBrightness=0.001000&maxAverageBrightness=500.000"
                        "&sdrBrightness=240&corever=1");
     const QList<QJsonObject> launches = host->requests(QStringLiteral("/launch"));
@@ -301,14 +294,7 @@ TEST_F(TestHostTest, LaunchResumeAndQuitSendTheExactQuery)
         << launches[0][QStringLiteral("query")].toString().toStdString();
 
     const QString resumeQuery =
-        QStringLiteral("appid=2&mode=1920x1080x60&additionalStates=1&sops=1"
-                       "&rikey=00112233445566778899aabbccddeeff&rikeyid=-2138996093"
-                       "&hdrMode=1&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
-                       "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
-                       "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0"
-                       "&localAudioPlayMode=0&surroundAudioInfo=4128774"
-                       "&remoteControllersBitmap=1&gcmap=1&gcpersist=1&customScreenMode=0&useVdd=1"
-                       "&corever=1");
+        streamQuery + QStringLiteral("&customScreenMode=0&useVdd=1&corever=1");
     const QList<QJsonObject> resumes = host->requests(QStringLiteral("/resume"));
     ASSERT_EQ(resumes.size(), 1);
     EXPECT_TRUE(QRegularExpression(common + QStringLiteral("&") +

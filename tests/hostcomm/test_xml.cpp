@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -32,21 +31,8 @@ StatusOutcome checkStatus(const QString& xml)
 
 STREAM_CONFIGURATION baseConfig()
 {
-    STREAM_CONFIGURATION config;
-    std::memset(&config, 0, sizeof(config));
-    config.width = 1920;
-    config.height = 1080;
-    config.fps = 60;
-    config.audioConfiguration = 0x302CA;  // stereo
-    config.supportedVideoFormats = VIDEO_FORMAT_H264;
-    for (int i = 0; i < 16; i++) {
-        config.remoteInputAesKey[i] = static_cast<uint8_t>(0xA0 + i);
-    }
-    config.remoteInputAesIv[0] = 0xFF;
-    config.remoteInputAesIv[1] = 0xFF;
-    config.remoteInputAesIv[2] = 0xFF;
-    config.remoteInputAesIv[3] = 0xFE;
-    return config;
+    // Stereo H.264; key a0b1c2..., key id bytes fc fd fe ff.
+    return makeStreamConfig(0x302CA, VIDEO_FORMAT_H264, 0xA0, 0xFC);
 }
 
 }  // namespace
@@ -182,7 +168,7 @@ TEST(LaunchQueryTest, DefaultLaunch)
                                       QString(), LaunchDisplayParams())
                   .toStdString(),
               "appid=12&mode=1920x1080x60&additionalStates=1&sops=1"
-              "&rikey=a0a1a2a3a4a5a6a7a8a9aaabacadaeaf&rikeyid=-2"
+              "&rikey=a0b1c2d3e4f5061728394a5b6c7d8e9f&rikeyid=-50462977"
               "&localAudioPlayMode=0&surroundAudioInfo=196610"
               "&remoteControllersBitmap=3&gcmap=3&gcpersist=1&corever=1");
 }
@@ -213,7 +199,7 @@ TEST(LaunchQueryTest, OptionalParts)
                                                  QStringLiteral("\\\\.\\DISPLAY1 & co=x#y"), params);
     EXPECT_EQ(args.toStdString(),
               "appid=7&mode=2560x1600x0&additionalStates=1&sops=0"
-              "&rikey=a0a1a2a3a4a5a6a7a8a9aaabacadaeaf&rikeyid=256"
+              "&rikey=a0b1c2d3e4f5061728394a5b6c7d8e9f&rikeyid=256"
               "&hdrMode=1&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
               "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
               "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0"
