@@ -21,12 +21,11 @@ CODECS = {
 class TestPattern:
     """A short loop of FFmpeg's moving test picture, decoded once."""
 
-    def __init__(self, width: int, height: int, fps: int, frames: int = 30, source: str = None):
+    __test__ = False
+
+    def __init__(self, width: int, height: int, fps: int, frames: int = 30):
         self.frames = []
-        if source:
-            container = av.open(source)
-        else:
-            container = av.open(f"testsrc2=size={width}x{height}:rate={fps}", format="lavfi")
+        container = av.open(f"testsrc2=size={width}x{height}:rate={fps}", format="lavfi")
         try:
             for frame in container.decode(video=0):
                 self.frames.append(frame.reformat(width=width, height=height, format="yuv420p"))
@@ -34,14 +33,38 @@ class TestPattern:
                     break
         finally:
             container.close()
-        if not self.frames:
-            raise ValueError(f"no video frames in {source or 'the test pattern'}")
         self.position = 0
 
     def next(self):
         frame = self.frames[self.position % len(self.frames)]
         self.position += 1
         return frame
+
+
+class FileFrames:
+    """The pictures of a video file, scaled to the stream, endlessly."""
+
+    def __init__(self, path: str, width: int, height: int):
+        self.path, self.width, self.height = path, width, height
+        self._container = None
+        self._frames = None
+        self._open()
+
+    def _open(self):
+        if self._container is not None:
+            self._container.close()
+        self._container = av.open(self.path)
+        if not self._container.streams.video:
+            raise ValueError(f"{self.path} has no video")
+        self._frames = self._container.decode(video=0)
+
+    def next(self):
+        for attempt in range(2):
+            frame = next(self._frames, None)
+            if frame is not None:
+                return frame.reformat(width=self.width, height=self.height, format="yuv420p")
+            self._open()
+        raise ValueError(f"no video frames in {self.path}")
 
 
 class VideoEncoder:
@@ -61,7 +84,7 @@ class VideoEncoder:
         self.ctx.gop_size = 0x7FFFFFFF if codec != "av1" else -1
         self.ctx.options = dict(options)
         self.pix_fmt = pix_fmt
-        self.pattern = TestPattern(width, height, fps, loop_frames, source)
+        self.pattern = FileFrames(source, width, height) if source else TestPattern(width, height, fps, loop_frames)
         self.pts = 0
         self._pending = []
 

@@ -3,6 +3,7 @@ them, the encrypted envelope, and real bitstreams decoded by FFmpeg."""
 
 import random
 import struct
+import subprocess
 
 import pytest
 
@@ -157,3 +158,16 @@ def test_encoded_frames_survive_packetizing_and_decode_in_ffmpeg(codec, fmt):
         stream += sc.frame_bitstream(data_packets, 8)
     enc.close()
     assert sc.ffmpeg_frame_count(stream, fmt) == frames
+
+
+def test_a_given_file_is_encoded_at_the_stream_size_and_looped(tmp_path):
+    from testhost.stream.encoder import VideoEncoder
+    path = tmp_path / "clip.mkv"
+    subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "testsrc=size=160x120:rate=10:duration=0.5", "-c:v", "ffv1", str(path)], check=True, timeout=60)
+    enc = VideoEncoder("h264", 320, 240, 30, 1000, source=str(path))
+    stream = b"".join(enc.next_frame()[0] for _ in range(12))     # 12 pictures from a 5-picture file
+    enc.close()
+    assert sc.ffmpeg_frame_count(stream, "h264") == 12
+    with pytest.raises(Exception):
+        VideoEncoder("h264", 320, 240, 30, 1000, source=str(tmp_path / "missing.mkv"))
