@@ -1,0 +1,384 @@
+// Protocol rules of the transport checked on its own records: round-trip
+// estimate, retransmission time-outs, fragmentation, the connect handshake
+// fields and datagram acceptance.
+#include "support.h"
+
+extern "C" {
+#include "internal.h"
+#include "wire.h"
+}
+
+using namespace enettest;
+
+namespace {
+
+// A host whose single peer is connecting to a socket that never answers.
+struct Connecting {
+    Connecting()
+    {
+        sink = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local {};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(sink, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+        host = enet_host_create(AF_INET6, nullptr, 8);
+        ENetAddress to = address("::ffff:127.0.0.1", localPort(sink));
+        peer = enet_host_connect(host, &to, 4, 0);
+    }
+    ~Connecting()
+    {
+        enet_host_destroy(host);
+        close(sink);
+    }
+
+    // Hands `datagram` to the protocol as if it had just arrived.
+    int receive(std::vector<uint8_t> datagram, ENetEvent* event)
+    {
+        m_Datagram = std::move(datagram);
+        host->receivedData = m_Datagram.data();
+        host->receivedDataLength = m_Datagram.size();
+        host->receivedAddress = peer->address;
+        return enet_protocol_handle_incoming_commands(host, event);
+    }
+
+    // The verify-connect answer a server would give to our request.
+    std::vector<uint8_t> verifyConnect(uint32_t mtu, uint16_t headerFlags = 0)
+    {
+        ENetProtocol command {};
+        command.command = ENET_PROTOCOL_COMMAND_VERIFY_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+        command.channelID = 0xFF;
+        command.reliableSequenceNumber = 1;
+        command.connect.outgoingPeerID = 0;
+        command.connect.incomingSessionID = 1;
+        command.connect.outgoingSessionID = 2;
+        command.connect.mtu = mtu;
+        command.connect.windowSize = 65536;
+        command.connect.channelCount = 4;
+        command.connect.packetThrottleInterval = peer->packetThrottleInterval;
+        command.connect.packetThrottleAcceleration = peer->packetThrottleAcceleration;
+        command.connect.packetThrottleDeceleration = peer->packetThrottleDeceleration;
+        command.connect.connectID = peer->connectID;
+        std::vector<uint8_t> datagram(4 + 44);
+        enet_wire_write16(datagram.data(), static_cast<uint16_t>(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME | headerFlags));
+        enet_wire_write16(datagram.data() + 2, static_cast<uint16_t>(host->serviceTime));
+        enet_wire_encode_command(&command, datagram.data() + 4);
+        return datagram;
+    }
+
+    int sink = -1;
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    std::vector<uint8_t> m_Datagram;
+};
+
+struct RoundTripCase {
+    uint32_t rtt, variance, lastReceiveTime, sample, expectedRtt, expectedVariance;
+};
+
+class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+} // namespace
+
+TEST_P(RoundTripTest, EstimateRoundsFractionsUp)
+{
+    const auto& c = GetParam();
+    Connecting fixture;
+    ENetPeer* peer = fixture.peer;
+    peer->roundTripTime = c.rtt;
+    peer->roundTripTimeVariance = c.variance;
+    peer->lastReceiveTime = c.lastReceiveTime;
+    enet_protocol_update_round_trip(peer, c.sample);
+    EXPECT_EQ(peer->roundTripTime, c.expectedRtt);
+    EXPECT_EQ(peer->roundTripTimeVariance, c.expectedVariance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, RoundTripTest,
+                         ::testing::Values(RoundTripCase { 10, 3, 1, 11, 11, 3 }, // truncation would keep 10 and 3
+                                           RoundTripCase { 500, 0, 0, 1, 1, 1 },  // first sample
+                                           RoundTripCase { 100, 10, 1, 50, 93, 20 },
+                                           RoundTripCase { 20, 0, 1, 20, 20, 0 }),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+                             return "rtt" + std::to_string(info.param.rtt) + "_sample" +
+                                    std::to_string(info.param.sample);
+                         });
+
+TEST(Acknowledgement, EchoedTimeAcrossTheWrapGivesTwoMilliseconds)
+{
+    Connecting fixture;
+    fixture.peer->state = ENET_PEER_STATE_CONNECTED;
+    fixture.host->serviceTime = 0x00050001;
+    ENetProtocol ack {};
+    ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+    ack.channelID = 0xFF;
+    ack.acknowledge.receivedSentTime = 0xFFFF;
+    EXPECT_EQ(enet_protocol_handle_acknowledge(fixture.host, nullptr, fixture.peer, &ack), 0);
+    EXPECT_EQ(fixture.peer->roundTripTime, 2u);
+    EXPECT_EQ(fixture.peer->lastReceiveTime, 0x00050001u);
+    fixture.peer->state = ENET_PEER_STATE_CONNECTING;
+}
+
+TEST(Acknowledgement, EchoedTimeInTheFutureIsIgnored)
+{
+    Connecting fixture;
+    fixture.peer->state = ENET_PEER_STATE_CONNECTED;
+    fixture.host->serviceTime = 0x00050001;
+    ENetProtocol ack {};
+    ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+    ack.channelID = 0xFF;
+    ack.acknowledge.receivedSentTime = 0x0005;
+    EXPECT_EQ(enet_protocol_handle_acknowledge(fixture.host, nullptr, fixture.peer, &ack), 0);
+    EXPECT_EQ(fixture.peer->roundTripTime, 500u);
+    EXPECT_EQ(fixture.peer->lastReceiveTime, 0u);
+    fixture.peer->state = ENET_PEER_STATE_CONNECTING;
+}
+
+TEST(Retransmission, FirstTimeOutFromInitialEstimateIs504)
+{
+    Connecting fixture;
+    EXPECT_EQ(enet_protocol_retransmission_timeout(fixture.peer, 0, 0), 504u);
+    // The control stream's maximum of 10000 caps every base at 2000 ms.
+    enet_peer_timeout(fixture.peer, 2, 10000, 10000);
+    fixture.peer->roundTripTime = 3000;
+    fixture.peer->roundTripTimeVariance = 900;
+    EXPECT_EQ(enet_protocol_retransmission_timeout(fixture.peer, 0, 0), 2000u);
+}
+
+TEST(Retransmission, BackOffIsLinearUpToTheLimit)
+{
+    Connecting fixture;
+    ENetPeer* peer = fixture.peer;
+    const uint32_t base = 504;
+    peer->timeoutLimit = 2;
+    EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 1, 1), base);
+    EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 1, 2), 2 * base);
+    EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 1, 9), 2 * base);
+    peer->timeoutLimit = 32;
+    for (uint16_t attempts = 1; attempts < 32; ++attempts)
+        EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 1, attempts), attempts * base);
+    EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 1, 40), 32 * base);
+}
+
+TEST(Connect, ChannelCountIsCappedAt255)
+{
+    ENetHost* host = enet_host_create(AF_INET6, nullptr, 48);
+    ENetAddress to = address("::1", 9);
+    ENetPeer* peer = enet_host_connect(host, &to, 300, 0);
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(peer->channelCount, 255u);
+    auto* connect = static_cast<ENetOutgoingCommand*>(enet_list_front(&peer->outgoingCommands));
+    EXPECT_EQ(connect->command.command & ENET_PROTOCOL_COMMAND_MASK, ENET_PROTOCOL_COMMAND_CONNECT);
+    EXPECT_EQ(connect->command.connect.channelCount, 255u);
+    EXPECT_EQ(connect->command.connect.mtu, 900u);
+    // A second connection finds no free slot.
+    EXPECT_EQ(enet_host_connect(host, &to, 1, 0), nullptr);
+    enet_host_destroy(host);
+}
+
+struct MtuCase {
+    uint32_t announced, expected;
+};
+
+class VerifyConnectMtu : public ::testing::TestWithParam<MtuCase> {};
+
+TEST_P(VerifyConnectMtu, IsClampedAndNeverRaised)
+{
+    Connecting fixture;
+    ENetEvent event {};
+    EXPECT_EQ(fixture.receive(fixture.verifyConnect(GetParam().announced), &event), 1);
+    EXPECT_EQ(event.type, ENET_EVENT_TYPE_CONNECT);
+    EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTED);
+    EXPECT_EQ(fixture.peer->mtu, GetParam().expected);
+    EXPECT_EQ(fixture.peer->outgoingSessionID, 2);
+    EXPECT_EQ(fixture.peer->incomingSessionID, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Announced, VerifyConnectMtu,
+                         ::testing::Values(MtuCase { 1400, 900 }, MtuCase { 500, 576 }, MtuCase { 700, 700 }),
+                         [](const ::testing::TestParamInfo<MtuCase>& info) {
+                             return "mtu" + std::to_string(info.param.announced);
+                         });
+
+TEST(Acceptance, CompressedDatagramIsDroppedWhole)
+{
+    Connecting fixture;
+    ENetEvent event {};
+    EXPECT_EQ(fixture.receive(fixture.verifyConnect(900, ENET_PROTOCOL_HEADER_FLAG_COMPRESSED), &event), 0);
+    EXPECT_EQ(event.type, ENET_EVENT_TYPE_NONE);
+    EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTING);
+}
+
+TEST(Acceptance, VerifyConnectWithAnotherConnectIdEndsTheAttempt)
+{
+    Connecting fixture;
+    auto datagram = fixture.verifyConnect(900);
+    datagram[4 + 40] ^= 0xFF;
+    ENetEvent event {};
+    fixture.receive(datagram, &event);
+    EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_ZOMBIE);
+    ASSERT_EQ(enet_host_service(fixture.host, &event, 0), 1);
+    EXPECT_EQ(event.type, ENET_EVENT_TYPE_DISCONNECT);
+    EXPECT_EQ(event.data, 0u);
+}
+
+TEST(Acceptance, TruncatedAndUnknownCommandsEndTheDatagram)
+{
+    Connecting fixture;
+    for (size_t cut : { size_t(1), size_t(3), size_t(20), size_t(47) }) {
+        auto datagram = fixture.verifyConnect(900);
+        datagram.resize(cut);
+        ENetEvent event {};
+        EXPECT_EQ(fixture.receive(datagram, &event), 0) << cut;
+        EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTING) << cut;
+    }
+    auto datagram = fixture.verifyConnect(900);
+    datagram[4] = 13; // no such command
+    ENetEvent event {};
+    EXPECT_EQ(fixture.receive(datagram, &event), 0);
+    EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTING);
+}
+
+namespace {
+
+// A connected peer (the handshake completed by hand) for the send rules.
+struct Connected : Connecting {
+    Connected()
+    {
+        enet_host_flush(host); // the connect request leaves first
+        ENetEvent event {};
+        receive(verifyConnect(900), &event);
+    }
+    size_t queued(ENetList* list) { return enet_list_size(list); }
+};
+
+} // namespace
+
+TEST(Send, FragmentBoundaryIs872Bytes)
+{
+    Connected c;
+    std::vector<uint8_t> data(65536, 7);
+    struct {
+        size_t length;
+        size_t commands;
+        size_t lastLength;
+    } cases[] = { { 1, 1, 1 }, { 872, 1, 872 }, { 873, 2, 1 }, { 65536, 76, 65536 - 75 * 872 } };
+    for (auto& k : cases) {
+        ENetPacket* packet = enet_packet_create(data.data(), k.length, ENET_PACKET_FLAG_RELIABLE);
+        size_t before = c.queued(&c.peer->outgoingSendReliableCommands);
+        ASSERT_EQ(enet_peer_send(c.peer, 0, packet), 0);
+        EXPECT_EQ(c.queued(&c.peer->outgoingSendReliableCommands) - before, k.commands) << k.length;
+        EXPECT_EQ(packet->referenceCount, k.commands);
+        auto* last = static_cast<ENetOutgoingCommand*>(
+            static_cast<void*>(enet_list_previous(enet_list_end(&c.peer->outgoingSendReliableCommands))));
+        EXPECT_EQ(last->fragmentLength, k.lastLength) << k.length;
+    }
+}
+
+TEST(Send, RefusalsLeaveThePacketWithTheCaller)
+{
+    Connected c;
+    ENetPacket* packet = enet_packet_create("x", 1, ENET_PACKET_FLAG_RELIABLE);
+    EXPECT_EQ(enet_peer_send(c.peer, 4, packet), -1); // no such channel
+    EXPECT_EQ(packet->referenceCount, 0u);
+    ENetPacket* huge = enet_packet_create(nullptr, 0x2000001, ENET_PACKET_FLAG_NO_ALLOCATE);
+    EXPECT_EQ(enet_peer_send(c.peer, 0, huge), -1);
+    enet_packet_destroy(huge);
+    enet_peer_reset(c.peer);
+    EXPECT_EQ(enet_peer_send(c.peer, 0, packet), -1); // not connected
+    enet_packet_destroy(packet);
+}
+
+TEST(Send, UnreliableAfterSequence0xFFFFGoesReliable)
+{
+    Connected c;
+    c.peer->channels[1].outgoingUnreliableSequenceNumber = 0xFFFF;
+    ENetPacket* packet = enet_packet_create("abc", 3, 0);
+    ASSERT_EQ(enet_peer_send(c.peer, 1, packet), 0);
+    auto* command = static_cast<ENetOutgoingCommand*>(
+        static_cast<void*>(enet_list_previous(enet_list_end(&c.peer->outgoingSendReliableCommands))));
+    EXPECT_EQ(command->command.command,
+              ENET_PROTOCOL_COMMAND_SEND_RELIABLE | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE);
+}
+
+TEST(TimeOut, ControlSettingsDeclareTheConnectionLostAfterTenSeconds)
+{
+    Connected c;
+    ENetPeer* peer = c.peer;
+    enet_peer_timeout(peer, 2, 10000, 10000);
+    // Leave the handshake's acknowledgement behind us.
+    c.host->serviceTime = enet_time_get();
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+
+    ENetPacket* packet = enet_packet_create("ctl", 3, ENET_PACKET_FLAG_RELIABLE);
+    ASSERT_EQ(enet_peer_send(peer, 0, packet), 0);
+    const uint32_t start = c.host->serviceTime;
+    ENetEvent event {};
+    ASSERT_EQ(enet_protocol_send_outgoing_commands(c.host, &event, 1), 0);
+    ASSERT_FALSE(enet_list_empty(&peer->sentReliableCommands));
+
+    std::vector<uint32_t> waits;
+    uint32_t previous = start;
+    for (int step = 0; step < 100 && event.type == ENET_EVENT_TYPE_NONE; ++step) {
+        c.host->serviceTime = peer->nextTimeout;
+        waits.push_back(peer->nextTimeout - previous);
+        previous = peer->nextTimeout;
+        enet_protocol_send_outgoing_commands(c.host, &event, 1);
+    }
+    ASSERT_EQ(event.type, ENET_EVENT_TYPE_DISCONNECT);
+    EXPECT_EQ(event.data, 0u);
+    // 504, then 504 (one attempt), then twice the base from the second on.
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_EQ(waits[0], 504u);
+    EXPECT_EQ(waits[1], 504u);
+    for (size_t i = 2; i < waits.size(); ++i)
+        EXPECT_EQ(waits[i], 1008u) << i;
+    // Lost at the first expiry at or after 10 s from the first sending.
+    uint32_t lostAt = c.host->serviceTime - start;
+    EXPECT_GE(lostAt, 10000u);
+    EXPECT_LT(lostAt, 10000u + 1008u);
+    EXPECT_EQ(peer->state, ENET_PEER_STATE_DISCONNECTED);
+}
+
+TEST(Ping, QuietConnectedPeerPingsAfterThePingInterval)
+{
+    Connected c;
+    ENetPeer* peer = c.peer;
+    c.host->serviceTime = enet_time_get();
+    peer->lastReceiveTime = c.host->serviceTime;
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1); // the acknowledgement
+
+    c.host->serviceTime = peer->lastReceiveTime + 499;
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+    EXPECT_TRUE(enet_list_empty(&peer->sentReliableCommands));
+
+    c.host->serviceTime = peer->lastReceiveTime + 500;
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+    ASSERT_EQ(enet_list_size(&peer->sentReliableCommands), 1u);
+    auto* ping = static_cast<ENetOutgoingCommand*>(enet_list_front(&peer->sentReliableCommands));
+    EXPECT_EQ(ping->command.command & ENET_PROTOCOL_COMMAND_MASK, ENET_PROTOCOL_COMMAND_PING);
+}
+
+TEST(Wire, CommandsSurviveEncodeAndDecode)
+{
+    ENetProtocol in {};
+    in.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+    in.channelID = 3;
+    in.reliableSequenceNumber = 0xBEEF;
+    in.sendFragment.startSequenceNumber = 0x1234;
+    in.sendFragment.dataLength = 872;
+    in.sendFragment.fragmentCount = 76;
+    in.sendFragment.fragmentNumber = 75;
+    in.sendFragment.totalLength = 65536;
+    in.sendFragment.fragmentOffset = 65400;
+    uint8_t wire[48];
+    ASSERT_EQ(enet_wire_encode_command(&in, wire), 24u);
+    EXPECT_EQ(wire[2], 0xBE); // big-endian on the wire
+    EXPECT_EQ(wire[3], 0xEF);
+    ENetProtocol out;
+    enet_wire_decode_command(wire, &out);
+    EXPECT_EQ(memcmp(&in.sendFragment, &out.sendFragment, sizeof(in.sendFragment)), 0);
+    EXPECT_EQ(out.reliableSequenceNumber, 0xBEEF);
+    for (uint8_t n = 0; n < 16; ++n) {
+        static const size_t sizes[16] = { 0, 8, 48, 44, 8, 4, 6, 8, 24, 8, 12, 16, 24, 0, 0, 0 };
+        EXPECT_EQ(enet_protocol_command_size(n), sizes[n]) << int(n);
+    }
+}
