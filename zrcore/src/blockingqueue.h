@@ -9,6 +9,10 @@
 #include <pthread.h>
 #include <stdbool.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define QUEUE_OK 0
 #define QUEUE_INTERRUPTED 1
 #define QUEUE_FULL 2
@@ -54,5 +58,9 @@ PBLOCKING_QUEUE_LINK detachBlockingQueueItems(PBLOCKING_QUEUE queue);
 /* Releases the lock and condition and returns the detached list of the items
    still queued; the caller frees each one. */
 PBLOCKING_QUEUE_LINK destroyBlockingQueue(PBLOCKING_QUEUE queue);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -8,6 +8,10 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Core threads are named with at most this many characters (the kernel's
    limit for a thread name). */
 #define PLT_THREAD_NAME_MAX 15
@@ -43,5 +47,9 @@ void sleepMsInterruptible(PLT_THREAD* thread, int ms);
 /* Body of stage 1 and its teardown. */
 int platformStart(void);
 void platformCleanup(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -11,6 +11,10 @@
 #include <stdint.h>
 #include <sys/socket.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Traffic types of a flow. */
 #define QOS_TRAFFIC_TYPE_BEST_EFFORT 0
 #define QOS_TRAFFIC_TYPE_AUDIO_VIDEO 4
@@ -46,5 +50,9 @@ int qosCreateHandle(void);
 void qosCloseHandle(void);
 /* 0 with the flow recorded in qosFlowState, or -1. */
 int qosAddSocketToFlow(int socket, const struct sockaddr* destination, int trafficType);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

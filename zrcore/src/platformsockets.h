@@ -18,6 +18,10 @@
 #include <stdint.h>
 #include <sys/socket.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 typedef int SOCKET;
 #define INVALID_SOCKET (-1)
 #define SOCKET_ERROR (-1)
@@ -114,5 +118,9 @@ const ZR_RESOLVER* zrResolver(void);
    an option refused). */
 typedef int (*ZR_SETSOCKOPT)(int s, int level, int name, const void* value, socklen_t length);
 extern ZR_SETSOCKOPT zrSetSockOpt;
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

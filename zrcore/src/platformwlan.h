@@ -7,6 +7,10 @@
 
 #include <stdbool.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define WLAN_INTERFACE_NOT_READY 0
 #define WLAN_INTERFACE_CONNECTED 1
 
@@ -34,5 +38,9 @@ typedef struct _WLAN_SERVICE {
 } WLAN_SERVICE;
 
 const WLAN_SERVICE* wlanServiceGet(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -6,6 +6,10 @@
 
 #include "zrinternal.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define STAGE_NOT_AVAILABLE_ERROR (-1)
 
 static inline int reportStageNotAvailable(const char* what)
@@ -13,5 +17,9 @@ static inline int reportStageNotAvailable(const char* what)
     Zr_Log("%s is not available in this build; ", what);
     return STAGE_NOT_AVAILABLE_ERROR;
 }
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -13,6 +13,10 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* Logging goes only through the listener's logMessage, which may be empty
    before the first connection. */
 #define Zr_Log(...)                                                                                                \
@@ -142,5 +146,9 @@ void audioStreamStop(void);
 int openInputStream(void);           /* stage 11 */
 void closeInputStream(void);
 /* stage 12: initializeMicrophoneStream / stopMicrophoneStream (zrcore.h) */
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif

@@ -1,0 +1,547 @@
+// Sockets and addresses on loopback (IPv4, IPv6 and v4-mapped), resolution
+// through a resolver that answers without a network, and the address tests.
+#include "platformsockets.h"
+#include "zrinternal.h"
+#include "zrtesthooks.h"
+#include "zrtestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <netinet/ip.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using zrtest::LogSink;
+
+sockaddr_storage makeAddress(const char* literal, uint16_t port = 0)
+{
+    sockaddr_storage address{};
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (inet_pton(AF_INET, literal, &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(port);
+    }
+    else if (inet_pton(AF_INET6, literal, &v6->sin6_addr) == 1) {
+        v6->sin6_family = AF_INET6;
+        v6->sin6_port = htons(port);
+    }
+    return address;
+}
+
+socklen_t lengthOf(const sockaddr_storage& address)
+{
+    return address.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
+}
+
+std::string literalOf(const sockaddr_storage& address)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof(text));
+    }
+    else {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text, sizeof(text));
+    }
+    return text;
+}
+
+// A TCP listener on loopback on a free port.
+class Listener {
+public:
+    explicit Listener(const char* literal)
+    {
+        sockaddr_storage address = makeAddress(literal);
+        m_Socket = socket(address.ss_family, SOCK_STREAM, 0);
+        bind(m_Socket, reinterpret_cast<sockaddr*>(&address), lengthOf(address));
+        listen(m_Socket, 16);
+        fcntl(m_Socket, F_SETFL, O_NONBLOCK);
+        socklen_t length = sizeof(address);
+        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = addressPort(&address);
+    }
+    ~Listener() { close(m_Socket); }
+    uint16_t port() const { return m_Port; }
+    int fd() const { return m_Socket; }
+
+    // Connections made so far (accepted and closed).
+    int acceptPending()
+    {
+        int count = 0;
+        for (;;) {
+            int client = accept4(m_Socket, nullptr, nullptr, SOCK_NONBLOCK);
+            if (client < 0) {
+                return count;
+            }
+            close(client);
+            count++;
+        }
+    }
+
+private:
+    int m_Socket;
+    uint16_t m_Port = 0;
+};
+
+// A port on loopback that nothing listens on: bound but never listening, so
+// connects are refused at once.
+class ClosedPort {
+public:
+    explicit ClosedPort(int family)
+    {
+        sockaddr_storage address = makeAddress(family == AF_INET ? "127.0.0.1" : "::1");
+        m_Socket = socket(family, SOCK_STREAM, 0);
+        bind(m_Socket, reinterpret_cast<sockaddr*>(&address), lengthOf(address));
+        socklen_t length = sizeof(address);
+        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = addressPort(&address);
+    }
+    ~ClosedPort() { close(m_Socket); }
+    uint16_t port() const { return m_Port; }
+
+private:
+    int m_Socket;
+    uint16_t m_Port = 0;
+};
+
+// Answers names from a table; records every question.
+struct FakeResolver {
+    std::map<std::pair<std::string, int>, std::vector<std::string>> answers;
+    std::map<std::string, int> failures;
+    std::vector<std::pair<std::string, int>> questions;
+};
+FakeResolver* fakeResolver;
+
+int fakeGetAddrInfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result)
+{
+    fakeResolver->questions.emplace_back(node, hints->ai_family);
+    *result = nullptr;
+    auto failure = fakeResolver->failures.find(node);
+    if (failure != fakeResolver->failures.end()) {
+        return failure->second;
+    }
+    auto found = fakeResolver->answers.find({node, hints->ai_family});
+    if (found == fakeResolver->answers.end()) {
+        return EAI_NONAME;
+    }
+    addrinfo** tail = result;
+    for (const auto& literal : found->second) {
+        auto* entry = static_cast<addrinfo*>(calloc(1, sizeof(addrinfo)));
+        auto* address = static_cast<sockaddr_storage*>(calloc(1, sizeof(sockaddr_storage)));
+        *address = makeAddress(literal.c_str());
+        entry->ai_family = address->ss_family;
+        entry->ai_socktype = SOCK_STREAM;
+        entry->ai_protocol = IPPROTO_TCP;
+        entry->ai_addr = reinterpret_cast<sockaddr*>(address);
+        entry->ai_addrlen = lengthOf(*address);
+        *tail = entry;
+        tail = &entry->ai_next;
+    }
+    return 0;
+}
+
+void fakeFreeAddrInfo(addrinfo* list)
+{
+    while (list != nullptr) {
+        addrinfo* next = list->ai_next;
+        free(list->ai_addr);
+        free(list);
+        list = next;
+    }
+}
+
+const ZR_RESOLVER fakeResolverTable = {fakeGetAddrInfo, fakeFreeAddrInfo};
+
+class ZrSockets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LogSink::instance().clear();
+        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
+        listenerCallbacks.logMessage = zrtest::logToSink;
+        fakeResolver = &m_Resolver;
+        zrTestSetResolver(&fakeResolverTable);
+    }
+    void TearDown() override
+    {
+        zrTestSetResolver(nullptr);
+        zrTestSetSetSockOpt(nullptr);
+        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
+    }
+
+    FakeResolver m_Resolver;
+};
+
+int intOption(int s, int level, int name)
+{
+    int value = -1;
+    socklen_t length = sizeof(value);
+    getsockopt(s, level, name, &value, &length);
+    return value;
+}
+
+TEST_F(ZrSockets, BoundUdpSocketsCarryTheirQosMarking)
+{
+    struct Case {
+        int family;
+        int qosType;
+        int expectedTos;
+    } cases[] = {
+        {AF_INET, SOCK_QOS_TYPE_AUDIO, 0xB8},       {AF_INET, SOCK_QOS_TYPE_VIDEO, 0x88},
+        {AF_INET, SOCK_QOS_TYPE_BEST_EFFORT, 0},    {AF_INET6, SOCK_QOS_TYPE_AUDIO, 0xB8},
+        {AF_INET6, SOCK_QOS_TYPE_VIDEO, 0x88},      {AF_INET6, SOCK_QOS_TYPE_BEST_EFFORT, 0},
+    };
+    for (const auto& c : cases) {
+        SOCKET s = bindUdpSocket(c.family, nullptr, 0, 0, c.qosType);
+        ASSERT_NE(s, INVALID_SOCKET);
+        EXPECT_EQ(intOption(s, IPPROTO_IP, IP_TOS), c.expectedTos) << c.family << "/" << c.qosType;
+        if (c.family == AF_INET6) {
+            EXPECT_EQ(intOption(s, IPPROTO_IPV6, IPV6_TCLASS), c.expectedTos);
+        }
+        sockaddr_storage bound{};
+        socklen_t length = sizeof(bound);
+        getsockname(s, reinterpret_cast<sockaddr*>(&bound), &length);
+        EXPECT_EQ(bound.ss_family, c.family);
+        EXPECT_NE(addressPort(&bound), 0);
+        closeSocket(s);
+    }
+    EXPECT_EQ(LogSink::instance().text(), "");
+}
+
+TEST_F(ZrSockets, BindsToTheGivenLocalAddressOnAFreshPort)
+{
+    sockaddr_storage local = makeAddress("127.0.0.1", 9); // the port is ignored
+    SOCKET s = bindUdpSocket(AF_INET, &local, sizeof(sockaddr_in), 65536, SOCK_QOS_TYPE_VIDEO);
+    ASSERT_NE(s, INVALID_SOCKET);
+    sockaddr_storage bound{};
+    socklen_t length = sizeof(bound);
+    getsockname(s, reinterpret_cast<sockaddr*>(&bound), &length);
+    EXPECT_EQ(literalOf(bound), "127.0.0.1");
+    EXPECT_NE(addressPort(&bound), 9);
+    EXPECT_GE(intOption(s, SOL_SOCKET, SO_RCVBUF), 65536);
+    closeSocket(s);
+}
+
+TEST_F(ZrSockets, BindFailureClosesTheSocketAndKeepsTheError)
+{
+    sockaddr_storage foreign = makeAddress("192.0.2.1"); // not an address of this machine
+    int before = zrtest::descriptorCount();
+    SOCKET s = bindUdpSocket(AF_INET, &foreign, sizeof(sockaddr_in), 0, SOCK_QOS_TYPE_AUDIO);
+    EXPECT_EQ(s, INVALID_SOCKET);
+    EXPECT_EQ(LastSocketError(), EADDRNOTAVAIL);
+    EXPECT_EQ(zrtest::descriptorCount(), before);
+    EXPECT_TRUE(LogSink::instance().contains("bind() failed: 99\n"));
+}
+
+std::vector<int> refusedSizes;
+int refuseLargeReceiveBuffers(int s, int level, int name, const void* value, unsigned int length)
+{
+    if (level == SOL_SOCKET && name == SO_RCVBUF) {
+        refusedSizes.push_back(*static_cast<const int*>(value));
+        errno = ENOBUFS;
+        return -1;
+    }
+    return setsockopt(s, level, name, value, length);
+}
+
+TEST_F(ZrSockets, RefusedReceiveBufferIsRetriedSmallerDownToTheFloorThenLeftAtTheDefault)
+{
+    refusedSizes.clear();
+    zrTestSetSetSockOpt(refuseLargeReceiveBuffers);
+    SOCKET s = bindUdpSocket(AF_INET, nullptr, 0, 1048576, SOCK_QOS_TYPE_VIDEO);
+    ASSERT_NE(s, INVALID_SOCKET);
+    closeSocket(s);
+
+    ASSERT_GE(refusedSizes.size(), 3u);
+    EXPECT_EQ(refusedSizes[0], 1048576);
+    EXPECT_EQ(refusedSizes[1], 1048576 - 16384);
+    for (size_t i = 1; i + 2 < refusedSizes.size(); i++) {
+        EXPECT_EQ(refusedSizes[i] - refusedSizes[i + 1], 16384) << i;
+    }
+    EXPECT_EQ(refusedSizes.back(), 32767);
+    // The last step is clipped to the floor rather than going below it.
+    EXPECT_GT(refusedSizes[refusedSizes.size() - 2], 32767);
+    EXPECT_EQ(LogSink::instance().text(), "Set rcv buffer size failed: 105\n");
+}
+
+TEST_F(ZrSockets, ReceiveReturnsDatagramsAndZeroOnTimeoutInBothModes)
+{
+    for (bool useSelect : {false, true}) {
+        SOCKET receiver = bindUdpSocket(AF_INET6, nullptr, 0, 0, SOCK_QOS_TYPE_AUDIO);
+        ASSERT_NE(receiver, INVALID_SOCKET);
+        ASSERT_EQ(setRecvTimeout(receiver, 20), 0);
+        sockaddr_storage target{};
+        socklen_t length = sizeof(target);
+        getsockname(receiver, reinterpret_cast<sockaddr*>(&target), &length);
+        uint16_t port = addressPort(&target);
+
+        char buffer[64];
+        EXPECT_EQ(recvUdpSocket(receiver, buffer, sizeof(buffer), useSelect), 0);
+
+        // IPv4 sender to the v4-mapped side of the dual-stack socket.
+        int sender = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_storage v4 = makeAddress("127.0.0.1", port);
+        ASSERT_EQ(sendto(sender, "ping", 4, 0, reinterpret_cast<sockaddr*>(&v4), sizeof(sockaddr_in)), 4);
+        EXPECT_EQ(recvUdpSocket(receiver, buffer, sizeof(buffer), useSelect), 4);
+        EXPECT_EQ(std::string(buffer, 4), "ping");
+        close(sender);
+        closeSocket(receiver);
+    }
+}
+
+TEST_F(ZrSockets, PortUnreachableReportIsSkippedOnReceive)
+{
+    // A connected socket sends to a port nobody has: the ICMP report would
+    // surface on the next receive.
+    SOCKET s = bindUdpSocket(AF_INET, nullptr, 0, 0, SOCK_QOS_TYPE_AUDIO);
+    ASSERT_NE(s, INVALID_SOCKET);
+    ASSERT_EQ(setRecvTimeout(s, 20), 0);
+    int closedUdp = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_storage any = makeAddress("127.0.0.1");
+    bind(closedUdp, reinterpret_cast<sockaddr*>(&any), sizeof(sockaddr_in));
+    socklen_t length = sizeof(any);
+    getsockname(closedUdp, reinterpret_cast<sockaddr*>(&any), &length);
+    close(closedUdp);
+    ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&any), sizeof(sockaddr_in)), 0);
+    ASSERT_EQ(send(s, "x", 1, 0), 1);
+
+    char buffer[16];
+    EXPECT_EQ(recvUdpSocket(s, buffer, sizeof(buffer), false), 0);
+    ASSERT_EQ(send(s, "x", 1, 0), 1);
+    EXPECT_EQ(recvUdpSocket(s, buffer, sizeof(buffer), true), 0);
+    closeSocket(s);
+}
+
+TEST_F(ZrSockets, TcpConnectsOverIpv4Ipv6AndV4Mapped)
+{
+    struct Case {
+        const char* listenOn;
+        const char* connectTo;
+    } cases[] = {{"127.0.0.1", "127.0.0.1"}, {"::1", "::1"}, {"::", "::ffff:127.0.0.1"}};
+    for (const auto& c : cases) {
+        Listener listener(c.listenOn);
+        sockaddr_storage remote = makeAddress(c.connectTo);
+        SOCKET s = connectTcpSocket(&remote, lengthOf(remote), listener.port(), 3);
+        ASSERT_NE(s, INVALID_SOCKET) << c.connectTo;
+        // Blocking again once connected.
+        EXPECT_EQ(fcntl(s, F_GETFL) & O_NONBLOCK, 0);
+        closeSocket(s);
+        EXPECT_EQ(listener.acceptPending(), 1);
+    }
+    EXPECT_EQ(LogSink::instance().text(), "");
+}
+
+TEST_F(ZrSockets, RefusedConnectClosesTheSocketAndReportsTheError)
+{
+    ClosedPort closed(AF_INET);
+    sockaddr_storage remote = makeAddress("127.0.0.1");
+    int before = zrtest::descriptorCount();
+    EXPECT_EQ(connectTcpSocket(&remote, sizeof(sockaddr_in), closed.port(), 3), INVALID_SOCKET);
+    EXPECT_EQ(LastSocketError(), ECONNREFUSED);
+    EXPECT_EQ(zrtest::descriptorCount(), before);
+    EXPECT_EQ(LogSink::instance().text(), "connect() failed: 111\n");
+}
+
+TEST_F(ZrSockets, ConnectTimesOutWhenTheHostNeverAnswers)
+{
+    // A listener whose accept queue is full drops further connection
+    // requests, so the next connect stays pending.
+    Listener listener("127.0.0.1");
+    listen(listener.fd(), 0);
+    sockaddr_storage remote = makeAddress("127.0.0.1", listener.port());
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; i++) {
+        int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(filler, reinterpret_cast<sockaddr*>(&remote), sizeof(sockaddr_in));
+        fillers.push_back(filler);
+    }
+
+    SOCKET s = connectTcpSocket(&remote, sizeof(sockaddr_in), listener.port(), 1);
+    EXPECT_EQ(s, INVALID_SOCKET);
+    EXPECT_EQ(LastSocketError(), ETIMEDOUT);
+    std::string expected = "Connection timed out after 1 seconds (TCP port " + std::to_string(listener.port()) +
+                           ")\nconnect() failed: 110\n";
+    EXPECT_EQ(LogSink::instance().text(), expected);
+    for (int filler : fillers) {
+        close(filler);
+    }
+}
+
+TEST_F(ZrSockets, PollWithoutTimeLimitBlocksUntilASocketIsReady)
+{
+    SOCKET receiver = bindUdpSocket(AF_INET, nullptr, 0, 0, SOCK_QOS_TYPE_BEST_EFFORT);
+    sockaddr_storage target{};
+    socklen_t length = sizeof(target);
+    getsockname(receiver, reinterpret_cast<sockaddr*>(&target), &length);
+
+    std::thread sender([&] {
+        int s = socket(AF_INET, SOCK_DGRAM, 0);
+        sendto(s, "x", 1, 0, reinterpret_cast<sockaddr*>(&target), sizeof(sockaddr_in));
+        close(s);
+    });
+    POLL_ENTRY entries[2] = {{receiver, POLL_READABLE, 0x7F}, {receiver, POLL_READABLE, 0}};
+    EXPECT_EQ(pollSockets(entries, 2, -1), 2);
+    EXPECT_TRUE(entries[0].revents & POLL_READABLE);
+    sender.join();
+
+    char buffer[4];
+    ASSERT_EQ(recv(receiver, buffer, sizeof(buffer), 0), 1);
+    EXPECT_EQ(pollSockets(entries, 1, 0), 0);
+    EXPECT_EQ(entries[0].revents, 0);
+    closeSocket(receiver);
+}
+
+TEST_F(ZrSockets, SeveralAnswersPickTheOneTheTcpProofReaches)
+{
+    Listener listener("127.0.0.1");
+    m_Resolver.answers[{"host.example", AF_UNSPEC}] = {"127.0.0.2", "::1", "127.0.0.1", "127.0.0.3"};
+
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    ASSERT_EQ(resolveHostName("host.example", AF_UNSPEC, listener.port(), &address, &length), 0);
+    EXPECT_EQ(literalOf(address), "127.0.0.1");
+    EXPECT_EQ(length, sizeof(sockaddr_in));
+    EXPECT_EQ(listener.acceptPending(), 1);
+}
+
+TEST_F(ZrSockets, SingleAnswerIsTakenWithoutProofUnlessForced)
+{
+    Listener listener("::1");
+    m_Resolver.answers[{"one.example", AF_UNSPEC}] = {"::1"};
+
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    ASSERT_EQ(resolveHostName("one.example", AF_UNSPEC, listener.port(), &address, &length), 0);
+    EXPECT_EQ(literalOf(address), "::1");
+    EXPECT_EQ(listener.acceptPending(), 0);
+
+    ASSERT_EQ(resolveHostName("one.example", AF_UNSPEC, listener.port() | TCP_PORT_FLAG_ALWAYS_TEST, &address,
+                              &length),
+              0);
+    EXPECT_EQ(listener.acceptPending(), 1);
+}
+
+TEST_F(ZrSockets, NoWorkingAnswerFailsWithTheHostName)
+{
+    ClosedPort closed(AF_INET);
+    m_Resolver.answers[{"dead.example", AF_UNSPEC}] = {"127.0.0.1", "127.0.0.2"};
+    m_Resolver.failures["missing.example"] = EAI_NONAME;
+    m_Resolver.answers[{"empty.example", AF_UNSPEC}] = {};
+
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    EXPECT_EQ(resolveHostName("dead.example", AF_UNSPEC, closed.port(), &address, &length), -1);
+    EXPECT_TRUE(LogSink::instance().contains("No working addresses found for host: dead.example\n"));
+    EXPECT_EQ(resolveHostName("missing.example", AF_UNSPEC, 0, &address, &length), EAI_NONAME);
+    EXPECT_TRUE(LogSink::instance().contains("getaddrinfo(missing.example) failed: -2\n"));
+    EXPECT_EQ(resolveHostName("empty.example", AF_UNSPEC, 0, &address, &length), -1);
+    EXPECT_TRUE(LogSink::instance().contains("getaddrinfo(empty.example) returned success without addresses\n"));
+}
+
+TEST_F(ZrSockets, PrivateIpv4LiteralAnsweredByNat64IsProvedThenResolvedAsIpv4)
+{
+    ClosedPort closed(AF_INET6);
+    m_Resolver.answers[{"10.0.0.5", AF_UNSPEC}] = {"::1"};
+    m_Resolver.answers[{"10.0.0.5", AF_INET}] = {"127.0.0.1"};
+
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    ASSERT_EQ(resolveHostName("10.0.0.5", AF_UNSPEC, closed.port(), &address, &length), 0);
+    EXPECT_EQ(literalOf(address), "127.0.0.1");
+    ASSERT_EQ(m_Resolver.questions.size(), 2u);
+    EXPECT_EQ(m_Resolver.questions[1], std::make_pair(std::string("10.0.0.5"), AF_INET));
+    EXPECT_TRUE(LogSink::instance().contains("connect() failed: 111\n"));
+}
+
+TEST_F(ZrSockets, SharedAddressSpaceLiteralIsSuspectButNotPrivate)
+{
+    Listener listener("::1");
+    m_Resolver.answers[{"100.64.1.1", AF_UNSPEC}] = {"::1"};
+
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    ASSERT_EQ(resolveHostName("100.64.1.1", AF_UNSPEC, listener.port(), &address, &length), 0);
+    EXPECT_EQ(listener.acceptPending(), 1); // proved despite being the only answer
+
+    sockaddr_storage shared = makeAddress("100.64.1.1");
+    EXPECT_FALSE(isPrivateNetworkAddress(&shared));
+}
+
+TEST_F(ZrSockets, PrivateAddressTable)
+{
+    struct Case {
+        const char* literal;
+        bool isPrivate;
+    } cases[] = {
+        // RFC 1918 and link-local IPv4.
+        {"10.0.0.1", true}, {"10.255.255.255", true}, {"172.16.0.1", true}, {"172.31.255.254", true},
+        {"172.15.255.255", false}, {"172.32.0.0", false}, {"192.168.1.10", true}, {"192.169.0.1", false},
+        {"169.254.10.20", true}, {"100.64.0.1", false}, {"100.127.255.255", false}, {"8.8.8.8", false},
+        {"127.0.0.1", false},
+        // RFC 4193 unique local, link-local and site-local IPv6.
+        {"fd12:3456:789a:1::1", true}, {"fc00::1", true}, {"fe80::1", true}, {"febf::1", true},
+        {"fec0::1", true}, {"feff::1", true}, {"fe7f::1", false}, {"2001:db8::1", false}, {"::1", false},
+        {"::ffff:10.0.0.1", false},
+    };
+    for (const auto& c : cases) {
+        sockaddr_storage address = makeAddress(c.literal);
+        EXPECT_EQ(isPrivateNetworkAddress(&address), c.isPrivate) << c.literal;
+    }
+    sockaddr_storage unknownFamily{};
+    EXPECT_FALSE(isPrivateNetworkAddress(&unknownFamily));
+}
+
+TEST_F(ZrSockets, Nat64DetectionFollowsTheWellKnownPrefixOfEachLength)
+{
+    struct Case {
+        std::vector<std::string> ipv4onlyAnswers;
+        const char* candidate;
+        bool synthesized;
+    } cases[] = {
+        // /96 well-known prefix (RFC 6052).
+        {{"64:ff9b::c000:aa", "64:ff9b::c000:ab"}, "64:ff9b::a00:5", true},
+        {{"64:ff9b::c000:aa"}, "64:ff9c::a00:5", false},
+        {{"64:ff9b::c000:aa"}, "2001:db8::1", false},
+        // /32: the IPv4 part in bytes 4..7.
+        {{"2001:db8:c000:aa::"}, "2001:db8:a00:5::", true},
+        {{"2001:db8:c000:aa::"}, "2001:db9:a00:5::", false},
+        // /64: bytes 9..12, after the zero "u" octet.
+        {{"2001:db8:1:2:c0:0:aa00:0"}, "2001:db8:1:2:a:0:500:0", true},
+        {{"2001:db8:1:2:c0:0:aa00:0"}, "2001:db8:1:2:a:0:500:1", false},
+        // /48: bytes 6, 7, 9, 10.
+        {{"2001:db8:1:c000:0:aa00::"}, "2001:db8:1:a00:0:500::", true},
+    };
+    for (const auto& c : cases) {
+        m_Resolver.answers[{"ipv4only.arpa.", AF_INET6}] = c.ipv4onlyAnswers;
+        sockaddr_storage candidate = makeAddress(c.candidate);
+        EXPECT_EQ(isNat64SynthesizedAddress(&candidate), c.synthesized) << c.candidate;
+    }
+}
+
+TEST_F(ZrSockets, Nat64DetectionWithoutNat64AnswerIsFalse)
+{
+    sockaddr_storage v4 = makeAddress("10.0.0.5");
+    EXPECT_FALSE(isNat64SynthesizedAddress(&v4));
+    EXPECT_TRUE(m_Resolver.questions.empty()); // an IPv4 address never asks
+
+    sockaddr_storage v6 = makeAddress("64:ff9b::a00:5");
+    m_Resolver.failures["ipv4only.arpa."] = EAI_NONAME;
+    EXPECT_FALSE(isNat64SynthesizedAddress(&v6));
+    EXPECT_EQ(LogSink::instance().text(), "Client is not running in NAT64 environment (-2)\n");
+
+    m_Resolver.failures.clear();
+    m_Resolver.answers[{"ipv4only.arpa.", AF_INET6}] = {};
+    LogSink::instance().clear();
+    EXPECT_FALSE(isNat64SynthesizedAddress(&v6));
+    EXPECT_EQ(LogSink::instance().text(), "getaddrinfo(ipv4only.arpa.) returned success without addresses\n");
+}
+
+} // namespace
