@@ -235,6 +235,11 @@ void NvComputer::saveTo(QSettings& settings, bool withApps) const
 
 bool NvComputer::mergeFrom(const NvComputer& other)
 {
+    // Merging a record into itself changes nothing, and taking its write
+    // lock and then its read lock would never return.
+    if (&other == this) {
+        return false;
+    }
     QWriteLocker writeLocker(&lock);
     QReadLocker readLocker(&other.lock);
     bool changed = false;

@@ -123,11 +123,77 @@ TEST(NvHttpRequestTest, QueryCarriesIdentityFreshUuidAndArguments)
 TEST(NvHttpRequestTest, VendorHostGetsTheFixedUniqueId)
 {
     FixtureHost host([](const QByteArray&) { return FixtureResponse{200, "ok"}; });
-    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), false);
-    http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::None);
-    ASSERT_EQ(host.requests().size(), 1);
+    NvComputer vendor;
+    vendor.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), host.port());
+    vendor.nvidiaSoftware = true;
+    NvComputer other = vendor;
+    other.nvidiaSoftware = false;
+
+    NvHTTP(&vendor).requestText(NvHTTP(&vendor).httpBaseUrl(), QStringLiteral("serverinfo"),
+                                QString(), 5000, NvHTTP::None);
+    NvHTTP(&other).requestText(NvHTTP(&other).httpBaseUrl(), QStringLiteral("serverinfo"),
+                               QString(), 5000, NvHTTP::None);
+    ASSERT_EQ(host.requests().size(), 2);
     EXPECT_EQ(queryOf(host.requests()[0].target).queryItemValue("uniqueid"),
               QStringLiteral("4991361848BDBAAE"));
+    EXPECT_EQ(queryOf(host.requests()[1].target).queryItemValue("uniqueid"),
+              ClientIdentityStore::instance()->uniqueId());
+}
+
+namespace {
+
+// Collects every Qt log message while it lives.
+class LogCapture
+{
+public:
+    LogCapture() { s_Messages.clear(); m_Previous = qInstallMessageHandler(&LogCapture::handler); }
+    ~LogCapture() { qInstallMessageHandler(m_Previous); }
+    QString all() const { return s_Messages.join(QLatin1Char('\n')); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        s_Messages.append(message);
+    }
+    static inline QStringList s_Messages;
+    QtMessageHandler m_Previous;
+};
+
+}  // namespace
+
+TEST(NvHttpRequestTest, LoggedUrlsNeverCarryTheLaunchKeyOrPairingSecrets)
+{
+    FixtureHost host([](const QByteArray& target) {
+        // The launch is slow so that its URL is also logged as timed out.
+        return FixtureResponse{200, "ok", {}, pathOf(target) != "/launch"};
+    });
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+    const STREAM_CONFIGURATION config = makeStreamConfig(0x302CA, VIDEO_FORMAT_H264, 0x10, 0x20);
+    const QString launch = NvHTTP::launchArguments(false, 1, &config, false, false, 0, false, -1,
+                                                   std::nullopt, QString(), LaunchDisplayParams());
+
+    LogCapture log;
+    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("launch"), launch, 300,
+                                  NvHTTP::Verbose),
+                 QtNetworkReplyException);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("pair"),
+                     QStringLiteral("devicename=dira&updateState=1&phrase=getservercert"
+                                    "&salt=5a5a5a5a&clientcert=3031"),
+                     5000, NvHTTP::Verbose);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("pair"),
+                     QStringLiteral("devicename=dira&updateState=1&clientpairingsecret=7b7b7b7b"),
+                     5000, NvHTTP::Verbose);
+
+    const QString text = log.all();
+    EXPECT_TRUE(text.contains(QStringLiteral("Executing request:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Aborting timed out request for")));
+    EXPECT_TRUE(text.contains(QStringLiteral("&rikey=REDACTED&rikeyid=REDACTED")));
+    EXPECT_FALSE(text.contains(QStringLiteral("102132435465768798a9bacbdcedfe0f")));
+    EXPECT_FALSE(text.contains(QStringLiteral("5a5a5a5a")));
+    EXPECT_FALSE(text.contains(QStringLiteral("7b7b7b7b")));
+    EXPECT_TRUE(text.contains(QStringLiteral("clientcert=3031")));
+    // The host itself received the real values.
+    EXPECT_TRUE(host.requests()[0].target.contains("&rikey=102132435465768798a9bacbdcedfe0f&"));
 }
 
 TEST(NvHttpRequestTest, PairNameCannotInjectParameters)

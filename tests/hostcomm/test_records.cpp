@@ -294,6 +294,7 @@ TEST(NvComputerTest, MergeRules)
 
     EXPECT_FALSE(held.mergeFrom(news));
     EXPECT_EQ(held.testedAddresses.size(), 2);
+    EXPECT_FALSE(held.mergeFrom(held));
 
     // Without a custom name the host's name is taken.
     held.hasCustomName = false;
