@@ -408,13 +408,13 @@ void StreamingPreferences::setBackgroundSource(BackgroundSource source)
     }
 }
 
-void StreamingPreferences::setBackgroundImageApi(const QString& api)
+void StreamingPreferences::setBackgroundPicture(QString& field, const QString& text, BackgroundSource sourceWhenSet)
 {
-    QString trimmed = api.trimmed();
-    BackgroundSource source = trimmed.isEmpty() ? BGS_PHOTOGRAPHY : BGS_API;
+    QString trimmed = text.trimmed();
+    BackgroundSource source = trimmed.isEmpty() ? BGS_PHOTOGRAPHY : sourceWhenSet;
     bool wasCompleted = backgroundSetupCompleted;
-    bool changed = backgroundImageApi != trimmed || backgroundSource != source;
-    backgroundImageApi = trimmed;
+    bool changed = field != trimmed || backgroundSource != source;
+    field = trimmed;
     backgroundSource = source;
     markBackgroundSetupCompleted();
     if (changed || !wasCompleted) {
@@ -422,18 +422,14 @@ void StreamingPreferences::setBackgroundImageApi(const QString& api)
     }
 }
 
+void StreamingPreferences::setBackgroundImageApi(const QString& api)
+{
+    setBackgroundPicture(backgroundImageApi, api, BGS_API);
+}
+
 void StreamingPreferences::setBackgroundImageLocalPath(const QString& path)
 {
-    QString trimmed = path.trimmed();
-    BackgroundSource source = trimmed.isEmpty() ? BGS_PHOTOGRAPHY : BGS_LOCAL;
-    bool wasCompleted = backgroundSetupCompleted;
-    bool changed = backgroundImageLocalPath != trimmed || backgroundSource != source;
-    backgroundImageLocalPath = trimmed;
-    backgroundSource = source;
-    markBackgroundSetupCompleted();
-    if (changed || !wasCompleted) {
-        emit backgroundConfigurationChanged();
-    }
+    setBackgroundPicture(backgroundImageLocalPath, path, BGS_LOCAL);
 }
 
 void StreamingPreferences::setBackgroundOverlayOpacity(int opacity)

@@ -335,6 +335,9 @@ private:
     void store(QSettings& settings) const;
 
     void markBackgroundSetupCompleted();
+    // Stores a picture text (service address or local path) with the source
+    // it implies: sourceWhenSet when the trimmed text is not empty.
+    void setBackgroundPicture(QString& field, const QString& text, BackgroundSource sourceWhenSet);
 
     QQmlEngine* m_QmlEngine;
 

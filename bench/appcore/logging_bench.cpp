@@ -32,38 +32,13 @@ void pointSinksAtNull()
     logStream.setDevice(sink);
 }
 
-void BM_SinkDirect(benchmark::State& state)
+// writeLogLine alone; asyncCount 1 is the stream-time path through the pool.
+void runSink(benchmark::State& state, const char* text, int asyncCount)
 {
     pointSinksAtNull();
     startLogging();
-    asyncLoggingCount.storeRelease(0);
-    const QString line = QString::fromLatin1(kLine);
-    for (auto _ : state) {
-        loggedCharacters = 0;
-        writeLogLine(line);
-    }
-}
-BENCHMARK(BM_SinkDirect);
-
-void BM_SinkDirectWithLaunchKeys(benchmark::State& state)
-{
-    pointSinksAtNull();
-    startLogging();
-    asyncLoggingCount.storeRelease(0);
-    const QString line = QString::fromLatin1(kLaunchLine);
-    for (auto _ : state) {
-        loggedCharacters = 0;
-        writeLogLine(line);
-    }
-}
-BENCHMARK(BM_SinkDirectWithLaunchKeys);
-
-void BM_SinkThroughLoggerPool(benchmark::State& state)
-{
-    pointSinksAtNull();
-    startLogging();
-    asyncLoggingCount.storeRelease(1);
-    const QString line = QString::fromLatin1(kLine);
+    asyncLoggingCount.storeRelease(asyncCount);
+    const QString line = QString::fromLatin1(text);
     for (auto _ : state) {
         loggedCharacters = 0;
         writeLogLine(line);
@@ -72,7 +47,10 @@ void BM_SinkThroughLoggerPool(benchmark::State& state)
     asyncLoggingCount.storeRelease(0);
     drainLoggerPool();
 }
-BENCHMARK(BM_SinkThroughLoggerPool);
+
+BENCHMARK_CAPTURE(runSink, Direct, kLine, 0);
+BENCHMARK_CAPTURE(runSink, DirectWithLaunchKeys, kLaunchLine, 0);
+BENCHMARK_CAPTURE(runSink, ThroughLoggerPool, kLine, 1);
 
 // The whole SDL route into the sink: formatting, prefix, redaction, write.
 void BM_SdlLogThroughSink(benchmark::State& state)

@@ -114,31 +114,43 @@ TEST_F(AppcorePaths, InstalledModeUsesThePerUserFolders)
 
 TEST_F(AppcorePaths, DataFileSearchOrder)
 {
+    // A name of its own: the copy beside the program must not be seen by
+    // tests running at the same time, and it has no resource copy.
+    const QString name = QStringLiteral("corvantis-search-order.txt");
     QString base = home("portable");
     AppPaths::initialize(true, base);
-    QString nextToProgram = QStringLiteral(TEST_BINARY_DIR "/") + kProbe;
-    QString appData = home("shared") + QStringLiteral("/Corvantis Game Streaming Project/Corvantis/") + kProbe;
+    QString nextToProgram = QStringLiteral(TEST_BINARY_DIR "/") + name;
+    QString appData = home("shared") + QStringLiteral("/Corvantis Game Streaming Project/Corvantis/") + name;
 
-    writeFile(AppPaths::cacheDirectory() + QLatin1Char('/') + kProbe, "cache");
-    writeFile(base + QLatin1Char('/') + kProbe, "base");
+    writeFile(AppPaths::cacheDirectory() + QLatin1Char('/') + name, "cache");
+    writeFile(base + QLatin1Char('/') + name, "base");
     writeFile(appData, "application data");
     writeFile(nextToProgram, "next to the program");
 
     MessageCollector found(QtInfoMsg);
-    EXPECT_EQ(AppPaths::readDataFile(kProbe), QByteArray("cache"));
+    EXPECT_EQ(AppPaths::readDataFile(name), QByteArray("cache"));
+    QFile::remove(AppPaths::cacheDirectory() + QLatin1Char('/') + name);
+    EXPECT_EQ(AppPaths::readDataFile(name), QByteArray("base"));
+    QFile::remove(base + QLatin1Char('/') + name);
+    EXPECT_EQ(AppPaths::readDataFile(name), QByteArray("application data"));
+    QFile::remove(appData);
+    EXPECT_EQ(AppPaths::readDataFile(name), QByteArray("next to the program"));
+    QFile::remove(nextToProgram);
+    EXPECT_EQ(AppPaths::readDataFile(name), QByteArray());
+
+    EXPECT_EQ(found.messages.first(), QStringLiteral("Found \"%1\" at \"%2/cache/%1\"").arg(name, base));
+    EXPECT_EQ(found.messages.last(), QStringLiteral("Found \"%1\" at \":/data/%1\"").arg(name));
+}
+
+TEST_F(AppcorePaths, DownloadedCopyOverridesTheResourceUntilDeleted)
+{
+    AppPaths::initialize(true, home("portable"));
+    writeFile(AppPaths::cacheDirectory() + QLatin1Char('/') + kProbe, "downloaded");
+    EXPECT_EQ(AppPaths::readDataFile(kProbe), QByteArray("downloaded"));
     AppPaths::deleteCacheFile(kProbe);
     EXPECT_FALSE(QFileInfo::exists(AppPaths::cacheDirectory() + QLatin1Char('/') + kProbe));
-    EXPECT_EQ(AppPaths::readDataFile(kProbe), QByteArray("base"));
-    QFile::remove(base + QLatin1Char('/') + kProbe);
-    EXPECT_EQ(AppPaths::readDataFile(kProbe), QByteArray("application data"));
-    QFile::remove(appData);
-    EXPECT_EQ(AppPaths::readDataFile(kProbe), QByteArray("next to the program"));
-    QFile::remove(nextToProgram);
     EXPECT_EQ(AppPaths::readDataFile(kProbe), kResourceContent);
-
-    EXPECT_EQ(found.messages.first(),
-              QStringLiteral("Found \"%1\" at \"%2/cache/%1\"").arg(kProbe, base));
-    EXPECT_EQ(found.messages.last(), QStringLiteral("Found \"%1\" at \":/data/%1\"").arg(kProbe));
+    AppPaths::deleteCacheFile(kProbe); // nothing left to delete: no harm
 }
 
 TEST_F(AppcorePaths, WorkingFolderIsNeverSearched)
