@@ -15,6 +15,8 @@ session: the servers and senders), plugin (the launch hooks and the
 
 Settings: the scenario's "stream" object, all optional:
   video_source, audio_source  file to encode instead of the test pattern/tone
+  video_replay_frames (0)     encode an n-picture loop once and replay it
+                              (each pass starts with a key frame)
   fec_percentage (20)         used when the client leaves it to the host
   hevc, av1 (true)            announce these codecs in the description
   reference_invalidation      announce RFI (answered with a key frame)

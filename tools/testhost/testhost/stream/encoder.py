@@ -106,3 +106,37 @@ class VideoEncoder:
             self.ctx.encode(None)
         except Exception:
             pass
+
+
+class ReplayEncoder:
+    """Encodes a loop of pictures once, as one key frame and the frames that
+    depend on it, then sends that loop again and again. Every pass starts
+    with its key frame, so a decoder can follow, and a key-frame request
+    restarts the loop; encoding costs nothing after the start, so rates the
+    live encoder cannot reach on a busy machine stay reachable."""
+
+    def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
+                 source: str = None, frames: int = 60):
+        live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames)
+        self.codec = codec
+        self.cache = []
+        attempts = 0
+        while len(self.cache) < frames and attempts < frames + 16:
+            attempts += 1
+            data, is_key = live.next_frame(force_key=not self.cache)
+            if data and (self.cache or is_key):
+                self.cache.append((data, is_key))
+        live.close()
+        if not self.cache:
+            raise ValueError("the encoder produced no pictures")
+        self.position = 0
+
+    def next_frame(self, force_key: bool = False):
+        if force_key:
+            self.position = 0
+        frame = self.cache[self.position]
+        self.position = (self.position + 1) % len(self.cache)
+        return frame
+
+    def close(self):
+        pass

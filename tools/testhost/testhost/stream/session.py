@@ -55,6 +55,7 @@ class StreamOptions:
     rtsp_port: int = 0
     rtsp_encrypted: bool = False
     video_source: str = None
+    video_replay_frames: int = 0      # 0: encode live; n: replay an n-picture loop
     audio_source: str = None
     fec_percentage: int = 20
     hevc: bool = True
@@ -445,10 +446,14 @@ class StreamHost:
     def _send_video(self):
         if not self.options.send_video or not self._wait_to_send("video"):
             return
-        from .encoder import VideoEncoder
+        from .encoder import ReplayEncoder, VideoEncoder
         n = self.negotiated
         key = self.options.key if n.stream_encryption & ENCRYPT_VIDEO else None
-        encoder = VideoEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, self.options.video_source)
+        if self.options.video_replay_frames > 0:
+            encoder = ReplayEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, self.options.video_source,
+                                    self.options.video_replay_frames)
+        else:
+            encoder = VideoEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, self.options.video_source)
         packetizer = VideoPacketizer(self.version, n.packet_size, n.fec_percentage, n.min_parity, key, fps=n.fps)
         injector = self._injector("video")
         outbox = Outbox()

@@ -29,10 +29,12 @@ def main():
     ap.add_argument("--codec", choices=["h264", "hevc"], default="h264")
     ap.add_argument("--encrypt", action="store_true", help="encrypt video (AES-GCM)")
     ap.add_argument("--fec", type=int, default=20)
+    ap.add_argument("--replay", type=int, default=0, help="replay an encoded loop of this many pictures")
     args = ap.parse_args()
 
     key = bytes(range(16))
-    host = StreamHost(StreamOptions(key=key, fec_percentage=args.fec, send_audio=False)).start()
+    host = StreamHost(StreamOptions(key=key, fec_percentage=args.fec, send_audio=False,
+                                    video_replay_frames=args.replay)).start()
     try:
         client = sc.RtspClient("127.0.0.1", host.rtsp_port)
         client.request("DESCRIBE", "rtsp://127.0.0.1")
@@ -66,7 +68,8 @@ def main():
 
         t = threading.Thread(target=receive)
         t.start()
-        host.events.wait_event("video_key_frame", 30)
+        host.events.wait_event("video_start", 60)
+        host.events.wait_event("video_key_frame", 60)
         b0, p0, f0, start = counts["bytes"], counts["packets"], host.frames_sent, time.monotonic()
         time.sleep(args.seconds)
         elapsed = time.monotonic() - start
@@ -76,7 +79,7 @@ def main():
     finally:
         host.stop()
     print(f"{args.width}x{args.height}@{args.fps} {args.codec} target {args.bitrate} kbps, FEC {args.fec}%, "
-          f"{'encrypted' if args.encrypt else 'plain'}: "
+          f"{'encrypted' if args.encrypt else 'plain'}{', replayed' if args.replay else ''}: "
           f"{(f1 - f0) / elapsed:.1f} frames/s sent, {(b1 - b0) * 8 / elapsed / 1e6:.2f} Mbit/s and "
           f"{(p1 - p0) / elapsed:.0f} packets/s received")
 

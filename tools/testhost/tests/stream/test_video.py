@@ -171,3 +171,14 @@ def test_a_given_file_is_encoded_at_the_stream_size_and_looped(tmp_path):
     assert sc.ffmpeg_frame_count(stream, "h264") == 12
     with pytest.raises(Exception):
         VideoEncoder("h264", 320, 240, 30, 1000, source=str(tmp_path / "missing.mkv"))
+
+
+def test_replayed_loop_starts_every_pass_with_a_key_frame_and_restarts_on_request():
+    from testhost.stream.encoder import ReplayEncoder
+    enc = ReplayEncoder("h264", 320, 240, 30, 1000, frames=5)
+    frames = [enc.next_frame() for _ in range(7)]
+    assert [k for _, k in frames] == [True, False, False, False, False, True, False]
+    assert frames[5][0] == frames[0][0]
+    assert enc.next_frame(force_key=True) == frames[0]
+    stream = b"".join(d for d, _ in frames)
+    assert sc.ffmpeg_frame_count(stream, "h264") == 7
