@@ -936,6 +936,31 @@ TEST_F(ZrConnection, StartStopStartLeavesNoThreadOrDescriptorBehind)
     EXPECT_EQ(hostAddressText, nullptr);
 }
 
+TEST_F(ZrConnection, EnetServiceRunsOutItsTimeInSlicesAndStopsOnInterrupt)
+{
+    ENetHost* host = enet_host_create(AF_INET6, nullptr, 1);
+    ASSERT_NE(host, nullptr);
+    listenerCallbacks.logMessage = zrtest::logToSink;
+    ENetEvent event{};
+
+    writeConnectionFlag(&connectionInterruptedFlag, false);
+    int64_t startUs = ZrGetMicroseconds();
+    EXPECT_EQ(serviceEnetHostInterruptible(host, &event, 250), 0);
+    EXPECT_GE(ZrGetMicroseconds() - startUs, 250000);
+    EXPECT_EQ(serviceEnetHostInterruptible(host, &event, 0), 0);
+
+    // An interrupt ends a long wait within one slice.
+    std::thread interrupter([] { ZrInterruptConnection(); });
+    startUs = ZrGetMicroseconds();
+    EXPECT_EQ(serviceEnetHostInterruptible(host, &event, 60000), -1);
+    interrupter.join();
+    EXPECT_LT(ZrGetMicroseconds() - startUs, 5000000);
+    EXPECT_EQ(LastSocketError(), SOCKERR_INTERRUPTED);
+    EXPECT_EQ(LogSink::instance().text(), "ENet wait interrupted\n");
+
+    enet_host_destroy(host);
+}
+
 TEST_F(ZrConnection, StreamsNotYetBuiltReportThemselvesUnavailable)
 {
     zrTestResetStages();

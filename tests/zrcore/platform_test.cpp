@@ -1,7 +1,6 @@
 // Named threads, interruptible sleeps, the microsecond clock and the
-// platform stage with its WLAN and QoS services.
+// platform stage with its WLAN service.
 #include "platform.h"
-#include "platformqos.h"
 #include "platformwlan.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
@@ -29,7 +28,6 @@ protected:
     void TearDown() override
     {
         zrTestSetWlanService(nullptr);
-        zrTestSetQosService(nullptr);
         listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
     }
 };
@@ -120,8 +118,6 @@ TEST_F(ZrPlatform, LinuxStageSucceedsAndReportsWlanAbsent)
 {
     ASSERT_EQ(platformStart(), 0);
     EXPECT_EQ(LogSink::instance().text(), "WLANAPI is not supported on this OS\n");
-    EXPECT_FALSE(qosServiceAvailable());
-    EXPECT_EQ(qosCreateHandle(), -1);
     platformCleanup();
 }
 
@@ -238,48 +234,6 @@ TEST_F(ZrPlatform, WlanFailuresNeverFailTheStage)
     EXPECT_FALSE(enumerateFails.clientOpen);
     platformCleanup();
     EXPECT_EQ(enumerateFails.calls, (std::vector<std::string>{"load", "open", "enumerate", "close", "unload"}));
-}
-
-// A QoS service that counts its handles.
-int qosHandlesOpen;
-int qosUnloads;
-bool fakeQosLoad() { return true; }
-void fakeQosUnload() { qosUnloads++; }
-int fakeQosCreate(uintptr_t* handle)
-{
-    qosHandlesOpen++;
-    *handle = 42;
-    return 0;
-}
-void fakeQosClose(uintptr_t handle) { qosHandlesOpen--; }
-int fakeQosAdd(uintptr_t handle, int socket, const struct sockaddr* destination, int trafficType, uint32_t* flowId)
-{
-    *flowId = 7;
-    return 0;
-}
-const QOS_SERVICE fakeQosService = {fakeQosLoad, fakeQosUnload, fakeQosCreate, fakeQosClose, fakeQosAdd};
-
-TEST_F(ZrPlatform, CleanupClosesTheQosHandleAndForgetsTheFlow)
-{
-    qosHandlesOpen = 0;
-    qosUnloads = 0;
-    zrTestSetQosService(&fakeQosService);
-
-    ASSERT_EQ(platformStart(), 0);
-    ASSERT_TRUE(qosServiceAvailable());
-    ASSERT_EQ(qosCreateHandle(), 0);
-    ASSERT_EQ(qosAddSocketToFlow(3, nullptr, QOS_TRAFFIC_TYPE_VOICE), 0);
-    EXPECT_TRUE(qosFlowState.flowAdded);
-    EXPECT_EQ(qosFlowState.flowId, 7u);
-    EXPECT_EQ(qosHandlesOpen, 1);
-
-    platformCleanup();
-    EXPECT_EQ(qosHandlesOpen, 0);
-    EXPECT_EQ(qosUnloads, 1);
-    EXPECT_FALSE(qosFlowState.handleValid);
-    EXPECT_FALSE(qosFlowState.flowAdded);
-    EXPECT_EQ(qosFlowState.flowId, 0u);
-    EXPECT_FALSE(qosServiceAvailable());
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 #define _GNU_SOURCE
 #include "platform.h"
 
-#include "platformqos.h"
 #include "platformwlan.h"
 #include "zrinternal.h"
+
+#include "zrenet.h"
 
 #include <errno.h>
 #include <stdlib.h>
@@ -177,8 +178,9 @@ int platformStart(void)
 
     /* POSIX sockets need no library start-up, and Linux sleeps are already
        precise to well below a millisecond, so there is no timer resolution
-       to raise either. */
-    qosServiceLoad();
+       to raise either. The QoS flow service belongs to the reliable-UDP
+       transport, which asks its own platform stand-in for it when the
+       control stream switches QoS on. */
     enableWlanStreamingMode();
     return 0;
 }
@@ -186,5 +188,7 @@ int platformStart(void)
 void platformCleanup(void)
 {
     disableWlanStreamingMode();
-    qosServiceUnload();
+    /* Switching QoS off clears the transport's flow state and closes a QoS
+       handle still open; the socket argument is not used. */
+    enet_socket_set_option(ENET_SOCKET_NULL, ENET_SOCKOPT_QOS, 0);
 }

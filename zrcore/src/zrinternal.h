@@ -10,6 +10,8 @@
 #include "platform.h"
 #include "platformsockets.h"
 
+#include "zrenet.h"
+
 #include <stdbool.h>
 #include <stdint.h>
 
@@ -69,6 +71,44 @@ extern int chosenVideoFormat;
 extern bool videoFecControlEnabled;
 extern uint32_t hostFeatureFlags;
 extern bool hostRfiSupported;
+/* STREAM_ENCRYPTION bits the host can encrypt and wants encrypted. */
+extern uint32_t hostEncryptionSupported;
+extern uint32_t hostEncryptionRequested;
+/* The Opus layouts of the host's description (sampleRate 48000;
+   samplesPerFrame is set by the audio stream start). */
+extern OPUS_MULTISTREAM_CONFIGURATION opusConfigNormal;
+extern OPUS_MULTISTREAM_CONFIGURATION opusConfigHigh;
+extern bool hostOffersHighQualityAudio;
+/* The host's dynamic HDR format 0..5 from the ANNOUNCE answer, 0 for none. */
+extern int dynamicHdrFormat;
+
+/* A ping token of a SETUP answer: the 16 token characters (all zero when
+   the host gave none) and the counter the ping sender writes big-endian. */
+typedef struct _PING_PAYLOAD {
+    uint8_t token[16];
+    uint32_t sequence;
+} PING_PAYLOAD;
+extern PING_PAYLOAD audioPingToken;
+extern PING_PAYLOAD videoPingToken;
+/* "X-SS-Connect-Data" of the control SETUP answer, sent when connecting. */
+extern uint32_t controlConnectValue;
+
+/* Settled while the SDP offer is built: the STREAM_ENCRYPTION bits in force,
+   audio encryption asked for by feature flag, the high-quality Opus layout
+   and the audio packet duration in ms (5, 10 or 32). */
+extern uint32_t streamEncryption;
+extern bool legacyAudioEncryption;
+extern bool highQualityAudioChosen;
+extern int audioPacketMs;
+
+/* The audio socket, bound by the handshake after the audio SETUP, and the
+   AudioPing thread that keeps the host's audio port open through NAT. The
+   audio stream receives on the socket; its clean-up calls
+   closeAudioSocketAndPing. */
+extern SOCKET rtpAudioSocket;
+extern PLT_THREAD audioPingThread;
+extern bool audioPingThreadStarted;
+void closeAudioSocketAndPing(void);
 
 /* Lifecycle: the last completed stage, and the two connection flags that
    every interruptible wait reads. */
@@ -119,6 +159,12 @@ void connectionTerminatedAsync(int errorCode);
 /* True when the host and the decoder both allow reference-frame invalidation
    for the family of the negotiated format. */
 bool isReferenceFrameInvalidationEnabled(void);
+
+/* The ENet service of the connection's transports: services the host in
+   slices of at most 100 ms until an event, an error or the time-out, and
+   gives up with -1 (socket error SOCKERR_INTERRUPTED) once the connection is
+   interrupted. */
+int serviceEnetHostInterruptible(ENetHost* host, ENetEvent* event, uint32_t timeoutMs);
 
 /* A stage body may replace the common "failed: %d\n" by its own text (one
    %d for the error), for the failure it is about to return. */

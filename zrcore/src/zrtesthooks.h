@@ -9,7 +9,6 @@ extern "C" {
 #endif
 
 struct _WLAN_SERVICE;
-struct _QOS_SERVICE;
 struct _ZR_RESOLVER;
 
 typedef int (*ZrStageStartFunction)(void);
@@ -22,7 +21,6 @@ void zrTestResetStages(void);
 
 /* Replaces a platform service (null restores the built-in one). */
 void zrTestSetWlanService(const struct _WLAN_SERVICE* service);
-void zrTestSetQosService(const struct _QOS_SERVICE* service);
 void zrTestSetResolver(const struct _ZR_RESOLVER* resolver);
 
 /* Replaces the setsockopt the socket layer calls (null restores it). */
