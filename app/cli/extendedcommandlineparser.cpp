@@ -1,5 +1,6 @@
 #include "cli/extendedcommandlineparser.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -7,13 +8,20 @@
 
 namespace {
 
-void printText(FILE* stream, QString text)
+ExtendedCommandLineParser::EndFunction g_endFunction = nullptr;
+
+[[noreturn]] void endParse(int exitCode, QString text)
 {
+    if (g_endFunction != nullptr) {
+        g_endFunction(exitCode, text);
+    }
     if (!text.endsWith(QLatin1Char('\n'))) {
         text.append(QLatin1Char('\n'));
     }
+    FILE* stream = exitCode == 0 ? stdout : stderr;
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
+    std::exit(exitCode);
 }
 
 } // namespace
@@ -104,7 +112,8 @@ void ExtendedCommandLineParser::handleHelpAndVersionOptions()
         showMessage(helpText());
     }
     if (isSet(QStringLiteral("version"))) {
-        showVersion();
+        // Qt's own version output, ended the program's way.
+        showMessage(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion());
     }
 }
 
@@ -118,12 +127,15 @@ void ExtendedCommandLineParser::handleUnknownOptions() const
 
 void ExtendedCommandLineParser::showMessage(const QString& text) const
 {
-    printText(stdout, text);
-    std::exit(0);
+    endParse(0, text);
 }
 
 void ExtendedCommandLineParser::showError(const QString& text) const
 {
-    printText(stderr, text + QStringLiteral("\n\n") + helpText());
-    std::exit(1);
+    endParse(1, text + QStringLiteral("\n\n") + helpText());
+}
+
+void ExtendedCommandLineParser::setEndFunction(EndFunction function)
+{
+    g_endFunction = function;
 }

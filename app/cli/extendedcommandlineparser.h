@@ -43,6 +43,13 @@ public:
     // exits with 1.
     [[noreturn]] void showError(const QString& text) const;
 
+    // How a parse ends: by default the text is printed (standard output for
+    // exit code 0, standard error otherwise) and the process exits. The fuzz
+    // target replaces it with one that throws, to run many command lines in
+    // one process.
+    using EndFunction = void (*)(int exitCode, const QString& text);
+    static void setEndFunction(EndFunction function);
+
 private:
     QMap<QString, QStringList> m_Choices;
 };
