@@ -5,6 +5,8 @@ from fractions import Fraction
 
 import av
 
+from .media import LoopedFrames
+
 # codec name -> (encoder, pixel format, private options)
 CODECS = {
     "h264": ("libx264", "yuv420p", {"preset": "ultrafast", "tune": "zerolatency", "forced-idr": "1",
@@ -45,26 +47,11 @@ class FileFrames:
     """The pictures of a video file, scaled to the stream, endlessly."""
 
     def __init__(self, path: str, width: int, height: int):
-        self.path, self.width, self.height = path, width, height
-        self._container = None
-        self._frames = None
-        self._open()
-
-    def _open(self):
-        if self._container is not None:
-            self._container.close()
-        self._container = av.open(self.path)
-        if not self._container.streams.video:
-            raise ValueError(f"{self.path} has no video")
-        self._frames = self._container.decode(video=0)
+        self.width, self.height = width, height
+        self._frames = LoopedFrames(path, "video")
 
     def next(self):
-        for attempt in range(2):
-            frame = next(self._frames, None)
-            if frame is not None:
-                return frame.reformat(width=self.width, height=self.height, format="yuv420p")
-            self._open()
-        raise ValueError(f"no video frames in {self.path}")
+        return self._frames.next().reformat(width=self.width, height=self.height, format="yuv420p")
 
 
 class VideoEncoder:

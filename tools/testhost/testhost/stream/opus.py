@@ -153,37 +153,18 @@ class FileSource:
 
     def __init__(self, path: str, channels: int, frame_samples: int):
         import av
+        from .media import LoopedFrames
         if channels not in self._LAYOUTS:
             raise ValueError(f"no channel layout for {channels} channels")
-        self.path = path
         self.channels = channels
         self.frame_samples = frame_samples
         self._resampler = av.AudioResampler(format="s16", layout=self._LAYOUTS[channels], rate=SAMPLE_RATE)
         self._buffer = np.zeros((0, channels), dtype=np.int16)
-        self._container = None
-        self._frames = None
-        self._open()
-
-    def _open(self):
-        import av
-        if self._container is not None:
-            self._container.close()
-        self._container = av.open(self.path)
-        if not self._container.streams.audio:
-            raise ValueError(f"{self.path} has no audio")
-        self._frames = self._container.decode(audio=0)
+        self._frames = LoopedFrames(path, "audio")
 
     def next_frame(self) -> np.ndarray:
-        empty_passes = 0
         while len(self._buffer) < self.frame_samples:
-            frame = next(self._frames, None)
-            if frame is None:
-                empty_passes += 1
-                if empty_passes > 1:
-                    raise ValueError(f"{self.path} gives no samples")
-                self._open()
-                continue
-            for out in self._resampler.resample(frame):
+            for out in self._resampler.resample(self._frames.next()):
                 pcm = out.to_ndarray().reshape(-1, self.channels)
                 self._buffer = np.concatenate([self._buffer, pcm])
         chunk, self._buffer = self._buffer[:self.frame_samples], self._buffer[self.frame_samples:]
