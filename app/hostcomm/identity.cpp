@@ -199,11 +199,13 @@ QSslConfiguration ClientIdentityStore::sslConfiguration()
 
 void ClientIdentityStore::restrictSettingsFile(QSettings& settings)
 {
-    const QString path = settings.fileName();
-    if (settings.format() == QSettings::NativeFormat && !QFileInfo(path).isAbsolute()) {
-        // A registry-like store has no file to protect.
+#ifdef Q_OS_WIN
+    if (settings.format() == QSettings::NativeFormat) {
+        // The registry store is not a file; the user's hive already keeps it private.
         return;
     }
+#endif
+    const QString path = settings.fileName();
 
     // Later rewrites of the settings go through a save file that keeps the
     // permissions of the file it replaces, so the mode only has to be set once

@@ -250,3 +250,12 @@ TEST_F(IdentityTest, TraditionalRsaKeyFormIsAccepted)
     ASSERT_FALSE(store.sslPrivateKey().isNull());
     EXPECT_EQ(store.sslConfiguration().privateKey().algorithm(), QSsl::Rsa);
 }
+
+TEST(IdentityInstanceTest, DefaultSettingsFileIsOwnerOnly)
+{
+    const ClientIdentityStore* store = ClientIdentityStore::instance();
+    EXPECT_EQ(store, ClientIdentityStore::instance());
+    QSettings settings;
+    EXPECT_EQ(settings.value(QStringLiteral("uniqueid")).toString(), store->uniqueId());
+    EXPECT_EQ(fileMode(settings.fileName()), 0600u) << settings.fileName().toStdString();
+}
