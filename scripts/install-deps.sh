@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtcore
+  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qtqml-models
   libqt6svg6 libqt6opengl6-dev
   libsdl2-dev libsdl2-ttf-dev
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev
