@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 struct StreamingPreferencesTestAccess
 {
@@ -578,6 +581,60 @@ TEST_F(AppcorePreferences, RetranslateInstallsOneTranslatorAtATime)
                                            QStringLiteral("Successfully loaded translation for \"fr\""),
                                            QStringLiteral("No translation available for \"pt_BR\""),
                                            QStringLiteral("No translation available for \"en\"")}));
+}
+
+TEST_F(AppcorePreferences, ConcurrentFirstUseCreatesOneInstance)
+{
+    std::vector<SP*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); i++) {
+        threads.emplace_back([&seen, i] { seen[i] = SP::get(); });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (SP* instance : seen) {
+        EXPECT_EQ(instance, seen.front());
+    }
+}
+
+// What the settings pages do: enums by name, writes, the invokable methods.
+TEST_F(AppcorePreferences, QmlSeesPropertiesEnumsAndInvokables)
+{
+    int argc = 1;
+    char name[] = "preferences_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    auto prefs = StreamingPreferencesTestAccess::load();
+    QQmlEngine engine;
+    qmlRegisterSingletonInstance("StreamingPreferences", 1, 0, "StreamingPreferences", prefs.get());
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml 2.15
+        import StreamingPreferences 1.0
+        QtObject {
+            property int defaultFor720p: StreamingPreferences.getDefaultBitrate(1280, 720, 60, false)
+            property int noneValue: StreamingPreferences.BGS_NONE
+            property int probeOnly: StreamingPreferences.RS_PROBE_ONLY
+            Component.onCompleted: {
+                StreamingPreferences.gamepadDeadzone = 50
+                StreamingPreferences.backgroundImageApi = "  https://pics.example/api  "
+                StreamingPreferences.windowMode = StreamingPreferences.WM_WINDOWED
+                StreamingPreferences.save()
+            }
+        })", QUrl(QStringLiteral("file:///PreferencesProbe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    ASSERT_NE(probe, nullptr) << component.errorString().toStdString();
+
+    EXPECT_EQ(probe->property("defaultFor720p").toInt(), 10000);
+    EXPECT_EQ(probe->property("noneValue").toInt(), SP::BGS_NONE);
+    EXPECT_EQ(probe->property("probeOnly").toInt(), SP::RS_PROBE_ONLY);
+    EXPECT_EQ(prefs->gamepadDeadzone, 50);
+    EXPECT_EQ(prefs->backgroundImageApi, QStringLiteral("https://pics.example/api"));
+    EXPECT_EQ(prefs->backgroundSource, SP::BGS_API);
+    EXPECT_EQ(prefs->windowMode, SP::WM_WINDOWED);
+    EXPECT_EQ(QSettings().value(QStringLiteral("windowmode")).toInt(), SP::WM_WINDOWED);
 }
 
 TEST(AppcoreDefaultBitrate, Table)
