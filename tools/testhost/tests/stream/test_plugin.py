@@ -86,3 +86,24 @@ def test_control_requests_cue_host_messages_and_change_faults_mid_stream():
         assert status == 200 and state["faults"]["video"]["loss"] == 0.5 and state["control_connected"]
         assert _post(host, "stream/faults", {"video": {"loss": 7}})[0] == 400
         assert _post(host, "stream/key_frame", {})[0] == 200
+
+
+def test_a_paired_client_launches_over_https_and_streams_from_the_session_url(identities):
+    from gsclient import Client
+    from pairclient import pair
+    rikey = bytes(range(200, 216))
+    scenario = Scenario(http_port=0, https_port=0, rtsp_port=0, rtsp_encrypted=True,
+                        stream={"send_audio": False, "send_video": False})
+    with TestHost(scenario, stream=True) as host:
+        client = Client(scenario.address, scenario.http_port, scenario.https_port, identities[1])
+        assert pair(client, scenario.pin, scenario.effective_app_version)[0] == "Paired"
+        r = client.get("https", "launch", f"appid=1&mode=1280x720x60&additionalStates=1&sops=1"
+                                          f"&rikey={rikey.hex()}&rikeyid=-2&localAudioPlayMode=0")
+        url = r.text("sessionUrl0")
+        assert url == f"rtspenc://127.0.0.1:{scenario.rtsp_port}"
+        rtsp = sc.RtspClient("127.0.0.1", int(url.rsplit(":", 1)[1]), rikey)
+        setup = rtsp.request("SETUP", "streamid=control/13/0")
+        ctl = sc.ControlClient("127.0.0.1", sc.server_port(setup), rikey, control_iv_12=False)
+        ctl.send(0x0305, b"\0\0")
+        assert host.events.wait_for("control_message", 5, name="start_a")
+        assert host.hooks._plugins[0].current.options.key_id == 0xFFFFFFFE
