@@ -382,7 +382,7 @@ TEST_F(PinnedHostTest, UnpairedServerInfoUsesHttpOnly)
 TEST_F(PinnedHostTest, PairedHostWithUnknownPortIsAskedOverHttpThenHttps)
 {
     NvHTTP http = pinnedClient(0);
-    const QString info = http.fetchServerInfo(NvHTTP::Error, true);
+    const QString info = http.fetchServerInfo(NvHTTP::Error);
     EXPECT_EQ(NvHTTP::xmlValue(info, QStringLiteral("secure")), QStringLiteral("1"));
     EXPECT_EQ(m_Http->requests().size(), 1);
     ASSERT_EQ(m_Https->requests().size(), 1);
@@ -535,9 +535,20 @@ public:
     }
 
     quint16 port() const { return m_Port; }
+    // What the server printed, once it contains marker (or after 10 s).
+    QByteArray outputWith(const QByteArray& marker)
+    {
+        m_Output += m_Process.readAll();
+        while (!m_Output.contains(marker) && m_Process.waitForReadyRead(10000)) {
+            m_Output += m_Process.readAll();
+        }
+        return m_Output;
+    }
+
+    // What the server printed up to now.
     QByteArray outputSoFar()
     {
-        m_Process.waitForReadyRead(200);
+        m_Process.waitForReadyRead(100);
         m_Output += m_Process.readAll();
         return m_Output;
     }
@@ -561,7 +572,7 @@ TEST(OpensslPeerTest, PinnedServerGetsTheRequestAndTheClientCertificate)
                          NvHTTP::Verbose);
     });
     EXPECT_EQ(e.errorCode(), QNetworkReply::TimeoutError);
-    const QByteArray seen = server.outputSoFar();
+    const QByteArray seen = server.outputWith("GET /serverinfo?uniqueid=");
     EXPECT_TRUE(seen.contains("depth=0 CN = NVIDIA GameStream Client")) << seen.constData();
     EXPECT_TRUE(seen.contains("GET /serverinfo?uniqueid=")) << seen.constData();
 }
