@@ -193,26 +193,6 @@ static int failValidation(void)
     return -1;
 }
 
-static uint16_t rtspPortFromSessionUrl(const char* url, bool* parsed)
-{
-    *parsed = false;
-    if (url == NULL) {
-        return DEFAULT_RTSP_PORT;
-    }
-    const char* colon = strrchr(url, ':');
-    if (colon == NULL || colon[1] < '0' || colon[1] > '9') {
-        return DEFAULT_RTSP_PORT;
-    }
-    char* end;
-    errno = 0;
-    unsigned long port = strtoul(colon + 1, &end, 10);
-    if (errno != 0 || port < 1 || port > 65535 || (*end != '\0' && *end != '/')) {
-        return DEFAULT_RTSP_PORT;
-    }
-    *parsed = true;
-    return (uint16_t)port;
-}
-
 static void negotiateAudioCodec(void)
 {
     int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration);
@@ -406,7 +386,7 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
     hostAudioPort = 0;
     hostControlPort = 0;
     bool portParsed;
-    hostRtspPort = rtspPortFromSessionUrl(serverInfo->rtspSessionUrl, &portParsed);
+    hostRtspPort = parseRtspPortFromSessionUrl(serverInfo->rtspSessionUrl, &portParsed);
     if (portParsed) {
         Zr_Log("RTSP port: %u\n", hostRtspPort);
     }

@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <string.h>
 
 CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
 DECODER_RENDERER_CALLBACKS decoderCallbacks;
@@ -109,6 +110,26 @@ void parseHostVersion(const char* appVersion, int version[4])
             cursor++;
         }
     }
+}
+
+uint16_t parseRtspPortFromSessionUrl(const char* url, bool* parsed)
+{
+    *parsed = false;
+    if (url == NULL) {
+        return DEFAULT_RTSP_PORT;
+    }
+    const char* colon = strrchr(url, ':');
+    if (colon == NULL || colon[1] < '0' || colon[1] > '9') {
+        return DEFAULT_RTSP_PORT;
+    }
+    char* end;
+    errno = 0;
+    unsigned long port = strtoul(colon + 1, &end, 10);
+    if (errno != 0 || port < 1 || port > 65535 || (*end != '\0' && *end != '/')) {
+        return DEFAULT_RTSP_PORT;
+    }
+    *parsed = true;
+    return (uint16_t)port;
 }
 
 int compareHostVersion(int major, int minor, int patch)

@@ -135,6 +135,11 @@ static inline bool isConnectionInterrupted(void)
    after each, missing components read as 0. */
 void parseHostVersion(const char* appVersion, int version[4]);
 
+/* The RTSP port of a session URL: the digits after its last colon when they
+   are 1..65535 (optionally followed by a path), else DEFAULT_RTSP_PORT with
+   *parsed false. */
+uint16_t parseRtspPortFromSessionUrl(const char* url, bool* parsed);
+
 /* Compares the first three components of the host version with a.b.c:
    negative, zero or positive. */
 int compareHostVersion(int major, int minor, int patch);
