@@ -9,6 +9,7 @@
 #include "platformsockets.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
+#include "fakeresolver.h"
 #include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,10 @@ protected:
         callbackOffCallerThread = false;
         terminationProbe = &m_Termination;
 
+        // Names resolve from a table: no test reaches the outside.
+        m_Resolver.answers[{"127.0.0.1", AF_UNSPEC}] = {"127.0.0.1"};
+        m_Resolver.install();
+
         zrTestResetStages();
         installScriptedStage<3>();
         installScriptedStage<4>();
@@ -265,6 +270,7 @@ protected:
     DECODER_RENDERER_CALLBACKS m_Decoder{};
     AUDIO_RENDERER_CALLBACKS m_Audio{};
     TerminationProbe m_Termination;
+    zrtest::FakeResolver m_Resolver;
 };
 
 TEST_F(ZrConnection, StagesRunInOrderWithTheirCallbacksThenStopInReverse)
@@ -339,10 +345,10 @@ TEST_F(ZrConnection, PlatformAndNameResolutionFailuresTearDownWhatCameBefore)
     zrTestResetStages();
     eventLog.clear();
     LogSink::instance().clear();
-    m_ServerInfo.address = "no-such-host.invalid";
-    m_ServerInfo.rtspSessionUrl = "rtsp://no-such-host.invalid:48010";
+    m_ServerInfo.address = "no-such-host.example";
+    m_ServerInfo.rtspSessionUrl = "rtsp://no-such-host.example:48010";
     int err = start();
-    EXPECT_NE(err, 0);
+    EXPECT_EQ(err, EAI_NONAME);
     EXPECT_EQ(eventLog.events(), (std::vector<std::string>{"starting:1", "complete:1", "starting:2",
                                                            "failed:2:" + std::to_string(err)}));
     EXPECT_NE(LogSink::instance().text().find("Cleaning up platform...done\n"), std::string::npos);
@@ -810,44 +816,14 @@ TEST_F(ZrConnection, InterruptDuringEachStageEndsTheStartAndTearsDown)
     EXPECT_EQ(m_Termination.calls, 0);
 }
 
-// Two loopback answers that refuse the RTSP port.
-struct RefusingResolver {
-    static int getAddrInfo(const char* node, const char*, const addrinfo* hints, addrinfo** result)
-    {
-        *result = nullptr;
-        addrinfo** tail = result;
-        for (const char* literal : {"127.0.0.2", "127.0.0.3"}) {
-            auto* entry = static_cast<addrinfo*>(calloc(1, sizeof(addrinfo)));
-            auto* address = static_cast<sockaddr_in*>(calloc(1, sizeof(sockaddr_in)));
-            address->sin_family = AF_INET;
-            inet_pton(AF_INET, literal, &address->sin_addr);
-            entry->ai_family = AF_INET;
-            entry->ai_addr = reinterpret_cast<sockaddr*>(address);
-            entry->ai_addrlen = sizeof(sockaddr_in);
-            *tail = entry;
-            tail = &entry->ai_next;
-        }
-        return 0;
-    }
-    static void freeAddrInfo(addrinfo* list)
-    {
-        while (list != nullptr) {
-            addrinfo* next = list->ai_next;
-            free(list->ai_addr);
-            free(list);
-            list = next;
-        }
-    }
-};
-const ZR_RESOLVER refusingResolver = {RefusingResolver::getAddrInfo, RefusingResolver::freeAddrInfo};
-
 TEST_F(ZrConnection, InterruptDuringNameResolutionEndsWithinTheRetryWait)
 {
     // Nothing listens on the RTSP port: the proofs fail at once, the stage
     // waits its one second and tries once more, then fails. The interrupt
     // cannot shorten the Part's own wait, and the start must still end
     // within it.
-    zrTestSetResolver(&refusingResolver);
+    // Two loopback answers, neither of which takes the RTSP port.
+    m_Resolver.answers[{"refusing.example", AF_UNSPEC}] = {"127.0.0.2", "127.0.0.3"};
     int reserved = socket(AF_INET, SOCK_STREAM, 0); // bound on every address, never listening
     sockaddr_in any{};
     any.sin_family = AF_INET;
@@ -888,16 +864,8 @@ TEST_F(ZrConnection, AutomaticModeMakesNonPrivateAddressesRemoteWithSmallerPacke
         {"::1", STREAM_REMOTE, 1184, "Packet size capped at 1184 bytes for remote IPv6 streaming\n"},
     };
     // No NAT64 here: the well-known name does not resolve.
-    static const ZR_RESOLVER noNat64 = {
-        [](const char* node, const char* service, const addrinfo* hints, addrinfo** result) {
-            if (strcmp(node, "ipv4only.arpa.") == 0) {
-                *result = nullptr;
-                return EAI_NONAME;
-            }
-            return getaddrinfo(node, service, hints, result);
-        },
-        freeaddrinfo};
-    zrTestSetResolver(&noNat64);
+    m_Resolver.answers[{"127.0.0.1", AF_UNSPEC}] = {"127.0.0.1"};
+    m_Resolver.answers[{"::1", AF_UNSPEC}] = {"::1"};
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);

@@ -3,6 +3,7 @@
 #include "platformsockets.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
+#include "fakeresolver.h"
 #include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -20,39 +21,9 @@
 namespace {
 
 using zrtest::LogSink;
-
-sockaddr_storage makeAddress(const char* literal, uint16_t port = 0)
-{
-    sockaddr_storage address{};
-    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
-    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
-    if (inet_pton(AF_INET, literal, &v4->sin_addr) == 1) {
-        v4->sin_family = AF_INET;
-        v4->sin_port = htons(port);
-    }
-    else if (inet_pton(AF_INET6, literal, &v6->sin6_addr) == 1) {
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(port);
-    }
-    return address;
-}
-
-socklen_t lengthOf(const sockaddr_storage& address)
-{
-    return address.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
-}
-
-std::string literalOf(const sockaddr_storage& address)
-{
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof(text));
-    }
-    else {
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text, sizeof(text));
-    }
-    return text;
-}
+using zrtest::lengthOf;
+using zrtest::literalOf;
+using zrtest::makeAddress;
 
 // A TCP listener on loopback on a free port.
 class Listener {
@@ -112,54 +83,6 @@ private:
     uint16_t m_Port = 0;
 };
 
-// Answers names from a table; records every question.
-struct FakeResolver {
-    std::map<std::pair<std::string, int>, std::vector<std::string>> answers;
-    std::map<std::string, int> failures;
-    std::vector<std::pair<std::string, int>> questions;
-};
-FakeResolver* fakeResolver;
-
-int fakeGetAddrInfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result)
-{
-    fakeResolver->questions.emplace_back(node, hints->ai_family);
-    *result = nullptr;
-    auto failure = fakeResolver->failures.find(node);
-    if (failure != fakeResolver->failures.end()) {
-        return failure->second;
-    }
-    auto found = fakeResolver->answers.find({node, hints->ai_family});
-    if (found == fakeResolver->answers.end()) {
-        return EAI_NONAME;
-    }
-    addrinfo** tail = result;
-    for (const auto& literal : found->second) {
-        auto* entry = static_cast<addrinfo*>(calloc(1, sizeof(addrinfo)));
-        auto* address = static_cast<sockaddr_storage*>(calloc(1, sizeof(sockaddr_storage)));
-        *address = makeAddress(literal.c_str());
-        entry->ai_family = address->ss_family;
-        entry->ai_socktype = SOCK_STREAM;
-        entry->ai_protocol = IPPROTO_TCP;
-        entry->ai_addr = reinterpret_cast<sockaddr*>(address);
-        entry->ai_addrlen = lengthOf(*address);
-        *tail = entry;
-        tail = &entry->ai_next;
-    }
-    return 0;
-}
-
-void fakeFreeAddrInfo(addrinfo* list)
-{
-    while (list != nullptr) {
-        addrinfo* next = list->ai_next;
-        free(list->ai_addr);
-        free(list);
-        list = next;
-    }
-}
-
-const ZR_RESOLVER fakeResolverTable = {fakeGetAddrInfo, fakeFreeAddrInfo};
-
 class ZrSockets : public ::testing::Test {
 protected:
     void SetUp() override
@@ -167,8 +90,7 @@ protected:
         LogSink::instance().clear();
         listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
         listenerCallbacks.logMessage = zrtest::logToSink;
-        fakeResolver = &m_Resolver;
-        zrTestSetResolver(&fakeResolverTable);
+        m_Resolver.install();
     }
     void TearDown() override
     {
@@ -177,7 +99,7 @@ protected:
         listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
     }
 
-    FakeResolver m_Resolver;
+    zrtest::FakeResolver m_Resolver;
 };
 
 int intOption(int s, int level, int name)
