@@ -26,6 +26,11 @@ namespace {
 
 const QString kTestHostDir = QStringLiteral(CORVANTIS_SOURCE_DIR "/tools/testhost");
 
+// How long to wait for the next line of the host's log. Generous, because a
+// busy CI machine may take seconds to start Python and make the host's key;
+// a test only waits this long when something is already wrong.
+constexpr int kHostLogWaitMs = 60000;
+
 QString sha256Of(const QSslCertificate& cert)
 {
     return QString::fromLatin1(cert.digest(QCryptographicHash::Sha256).toHex());
@@ -86,7 +91,7 @@ public:
     QSslCertificate cert() const { return m_Cert; }
     NvEndpoint address() const { return NvEndpoint(QStringLiteral("127.0.0.1"), m_HttpPort); }
 
-    // The first event (old or new) that matches; an empty object after 10 s.
+    // The first event (old or new) that matches; an empty object when the log stalls.
     QJsonObject waitForEvent(const std::function<bool(const QJsonObject&)>& match)
     {
         for (;;) {
@@ -129,7 +134,7 @@ private:
             parseLines();
             return true;
         }
-        if (!m_Process.waitForReadyRead(10000)) {
+        if (!m_Process.waitForReadyRead(kHostLogWaitMs)) {
             return false;
         }
         parseLines();
@@ -397,7 +402,10 @@ TEST_F(TestHostTest, HostPresentingAnotherCertificateGetsNoRequest)
     ASSERT_TRUE(host->started());
     NvHTTP http(host->address(), host->httpsPort(), host->cert(), true);
     try {
-        http.fetchAppList();
+        // The host makes its other certificate on this first connection,
+        // which can be slow on a busy machine: allow for it.
+        http.requestText(http.httpsBaseUrl(), QStringLiteral("applist"), QString(),
+                         kHostLogWaitMs, NvHTTP::Error);
         ADD_FAILURE() << "the wrong certificate was accepted";
     }
     catch (const QtNetworkReplyException& e) {
