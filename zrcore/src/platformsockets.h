@@ -82,8 +82,9 @@ int recvUdpSocket(SOCKET s, char* buffer, int size, bool useSelect);
 /* A connected blocking socket, or INVALID_SOCKET with the socket error set. */
 SOCKET connectTcpSocket(const struct sockaddr_storage* remote, socklen_t addressLength, uint16_t port,
                         int timeoutSeconds);
-/* Number of ready sockets, 0 on time-out, negative on error; a negative
-   timeoutMs waits without limit. */
+/* Number of ready entries (each entry's revents holds what it found), 0 on
+   time-out, negative on error; a negative timeoutMs waits without limit.
+   Built on poll(2), so descriptors of any number can be waited on. */
 int pollSockets(POLL_ENTRY* entries, int count, int timeoutMs);
 /* 0, the resolver's error, or -1. */
 int resolveHostName(const char* host, int family, int tcpTestPort, struct sockaddr_storage* address,
