@@ -108,7 +108,8 @@ std::pair<int, int> ExtendedCommandLineParser::getResolutionOptionValue(const QS
 
 void ExtendedCommandLineParser::handleHelpAndVersionOptions()
 {
-    if (isSet(QStringLiteral("help"))) {
+    // Qt adds "help-all" beside "help"; both print the help text.
+    if (isSet(QStringLiteral("help")) || isSet(QStringLiteral("help-all"))) {
         showMessage(helpText());
     }
     if (isSet(QStringLiteral("version"))) {

@@ -220,6 +220,7 @@ def test_qml_disk_cache_defaults_to_the_program_cache_folder(home):
 ACTION_CASES = [
     # arguments, exit code, text on stdout, first line on stderr
     (["--help"], 0, "Available actions:", None),
+    (["--help-all"], 0, "Available actions:", None),
     (["--version"], 0, "Corvantis ", None),
     (["stream", "--help"], 0, "Starts directly streaming a given app.", None),
     (["list", "--help"], 0, "Print as CSV with additional information", None),
