@@ -7,6 +7,7 @@
 // stream stages are replaced by scripted ones, since their hosts are not
 // part of these tests.
 #include "platformsockets.h"
+#include "stagenotavailable.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
 #include "fakeresolver.h"
@@ -929,15 +930,26 @@ TEST_F(ZrConnection, EnetServiceRunsOutItsTimeInSlicesAndStopsOnInterrupt)
     enet_host_destroy(host);
 }
 
-TEST_F(ZrConnection, StreamsNotYetBuiltReportThemselvesUnavailable)
+TEST_F(ZrConnection, BuiltInStagesNeverPretendToConnectWithoutAHost)
 {
+    // Nothing on loopback plays the host: whatever streams this build has,
+    // the start must fail at one of them and take everything down again.
     zrTestResetStages();
     int result = start();
     EXPECT_NE(result, 0);
-    EXPECT_EQ(eventLog.events(), (std::vector<std::string>{"starting:1", "complete:1", "starting:2", "complete:2",
-                                                           "starting:3", "failed:3:" + std::to_string(result)}));
-    EXPECT_TRUE(LogSink::instance().contains(
-        "Initializing audio stream...the audio stream is not available in this build; failed: -1\n"));
+    std::vector<std::string> events = eventLog.events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().rfind("failed:", 0), 0u) << events.back();
+    EXPECT_EQ(std::find(events.begin(), events.end(), "started"), events.end());
+    EXPECT_EQ(zrTestStageCounter(), 0);
+}
+
+TEST_F(ZrConnection, StageNotInThisBuildSaysSoAndFails)
+{
+    listenerCallbacks.logMessage = zrtest::logToSink;
+    EXPECT_EQ(reportStageNotAvailable("the audio stream"), STAGE_NOT_AVAILABLE_ERROR);
+    EXPECT_NE(STAGE_NOT_AVAILABLE_ERROR, 0);
+    EXPECT_EQ(LogSink::instance().text(), "the audio stream is not available in this build; ");
 }
 
 } // namespace
