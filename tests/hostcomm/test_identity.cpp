@@ -78,6 +78,7 @@ TEST_F(IdentityTest, GeneratedCertificateIsWhatTheOpensslToolExpects)
                                      QStringLiteral("-serial"), QStringLiteral("-dates")});
     ASSERT_EQ(text.exitCode, 0) << text.output.constData();
     const QString out = QString::fromLatin1(text.output);
+    SCOPED_TRACE(out.toStdString());
     EXPECT_TRUE(out.contains(QStringLiteral("subject=CN = NVIDIA GameStream Client\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("issuer=CN = NVIDIA GameStream Client\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("serial=00\n")));
