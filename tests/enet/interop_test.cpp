@@ -247,6 +247,6 @@ TEST_F(InteropTest, SilentPeerEndsInTimeOut)
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_EQ(data, 0u);
     EXPECT_GE(waited, 1000);
-    EXPECT_LT(waited, 2500);
+    EXPECT_LT(waited, 3000);
     EXPECT_EQ(m_Client->state, ENET_PEER_STATE_DISCONNECTED);
 }

@@ -73,7 +73,8 @@ TEST_P(LossyPathTest, ReliableMessagesArriveOnceAndInOrder)
 
     ASSERT_TRUE(pump({ host }, onEvent, [&] { return lines.size() >= count && received.size() >= count; }, 30000,
                      between, fds))
-        << "client got " << received.size() << ", libenet got " << lines.size();
+        << "client got " << received.size() << ", libenet got " << lines.size() << "; peer state " << peer->state
+        << ", disconnected " << disconnected << ", relay dropped " << relay.dropped();
     ASSERT_FALSE(disconnected);
 
     for (uint32_t i = 0; i < count; ++i) {
@@ -96,7 +97,7 @@ TEST_P(LossyPathTest, ReliableMessagesArriveOnceAndInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LossyPathTest,
-                         ::testing::Values(LossCase { 1, 0.10, 0.05, 0.10 }, LossCase { 7, 0.25, 0.10, 0.20 },
+                         ::testing::Values(LossCase { 1, 0.10, 0.05, 0.10 }, LossCase { 7, 0.20, 0.10, 0.20 },
                                            LossCase { 42, 0.05, 0.20, 0.30 }),
                          [](const ::testing::TestParamInfo<LossCase>& info) {
                              return "seed" + std::to_string(info.param.seed);

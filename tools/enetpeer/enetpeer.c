@@ -113,6 +113,10 @@ static int run_server(int echo, size_t channels)
             switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 peer = event.peer;
+                /* libenet's exponential back-off gives up within seconds on a
+                   path that loses a quarter of all datagrams each way; the
+                   lossy-path tests are about the client, so this side waits. */
+                enet_peer_timeout(peer, 0, 20000, 30000);
                 snprintf(out, sizeof(out), "CONNECT %u", event.data);
                 report(out);
                 break;

@@ -89,11 +89,18 @@ typedef struct ENetList {
 
 /* ---- addresses ---------------------------------------------------------- */
 
-/* A socket address of any family, copied whole. IPv4 hosts reached over a
-   dual-stack socket appear as IPv4-mapped IPv6 addresses. */
+/* A socket address of either family the transport speaks, copied whole.
+   IPv4 hosts reached over a dual-stack socket appear as IPv4-mapped IPv6
+   addresses. Sized for IPv6 rather than for any family: every received
+   message carries two of these. */
 typedef struct ENetAddress {
     int addressLength;
-    struct sockaddr_storage address;
+    union {
+        sa_family_t ss_family; /* the family, first in every socket address */
+        struct sockaddr sa;
+        struct sockaddr_in in4;
+        struct sockaddr_in6 in6;
+    } address;
 } ENetAddress;
 
 /* Fills `address` from a numeric IPv4 or IPv6 literal and a port; -1 when
