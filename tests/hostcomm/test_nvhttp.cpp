@@ -367,7 +367,7 @@ protected:
     std::unique_ptr<FixtureHost> m_Https;
     std::unique_ptr<FixtureHost> m_Http;
     int m_HttpsStatus = 200;
-    QByteArray m_State = "SUNSHINE_SERVER_FREE";
+    QByteArray m_State = "DUDUVERI_SERVER_FREE";
 };
 
 TEST_F(PinnedHostTest, UnpairedServerInfoUsesHttpOnly)
@@ -431,7 +431,7 @@ TEST_F(PinnedHostTest, AppListLaunchResumeAndQuit)
     }
 
     http.cancelRunningGame();
-    m_State = "SUNSHINE_SERVER_BUSY";
+    m_State = "DUDUVERI_SERVER_BUSY";
     const auto e = expectThrows<GfeHttpResponseException>([&] { http.cancelRunningGame(); });
     EXPECT_EQ(e.statusCode(), 599);
     EXPECT_STREQ(e.what(), "");

@@ -95,7 +95,7 @@ TEST(NvComputerTest, ParsesAFullServerInfoReply)
         "<HttpsPort>48984</HttpsPort><ExternalPort>50000</ExternalPort>"
         "<ExternalIP>203.0.113.9</ExternalIP><state>MJOLNIR_STATE_SERVER_BUSY</state>"
         "<currentgame>42</currentgame><PairStatus>1</PairStatus><appversion>7.1.431.-1</appversion>"
-        "<GfeVersion>3.23.0.74</GfeVersion><gputype>GeForce</gputype>"));
+        "<GfeVersion>3.23.0.74</GfeVersion><gputype>Test GPU</gputype>"));
     EXPECT_EQ(pc.name, QStringLiteral("gaming-pc"));
     EXPECT_EQ(pc.uuid, QStringLiteral("ABCD-1234"));
     EXPECT_EQ(pc.macAddress, QByteArray::fromHex("aabb0c0102ff"));
@@ -110,7 +110,7 @@ TEST(NvComputerTest, ParsesAFullServerInfoReply)
     EXPECT_EQ(pc.pairState, NvComputer::PairStatus::Paired);
     EXPECT_EQ(pc.appVersion, QStringLiteral("7.1.431.-1"));
     EXPECT_EQ(pc.gfeVersion, QStringLiteral("3.23.0.74"));
-    EXPECT_EQ(pc.gpuType, QStringLiteral("GeForce"));
+    EXPECT_EQ(pc.gpuType, QStringLiteral("Test GPU"));
     EXPECT_EQ(pc.state, NvComputer::HostState::Online);
     EXPECT_EQ(pc.activeAddress, NvEndpoint("192.168.1.5", 47989));
     EXPECT_EQ(pc.testedAddresses, QList<NvEndpoint>{pc.activeAddress});

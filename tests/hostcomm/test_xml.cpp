@@ -84,10 +84,10 @@ TEST(XmlValueTest, FirstMatchingElementCaseSensitive)
 TEST(XmlValueTest, RunningGameId)
 {
     EXPECT_EQ(NvHTTP::runningGameId(QStringLiteral(
-                  "<root><state>SUNSHINE_SERVER_BUSY</state><currentgame>881448767</currentgame></root>")),
+                  "<root><state>DUDUVERI_SERVER_BUSY</state><currentgame>881448767</currentgame></root>")),
               881448767);
     EXPECT_EQ(NvHTTP::runningGameId(QStringLiteral(
-                  "<root><state>SUNSHINE_SERVER_FREE</state><currentgame>5</currentgame></root>")),
+                  "<root><state>DUDUVERI_SERVER_FREE</state><currentgame>5</currentgame></root>")),
               0);
     EXPECT_EQ(NvHTTP::runningGameId(QStringLiteral(
                   "<root><state>X_SERVER_BUSY</state><currentgame>abc</currentgame></root>")),
