@@ -102,7 +102,19 @@ INSTANTIATE_TEST_SUITE_P(Samples, RoundTripTest,
                                     std::to_string(info.param.sample);
                          });
 
-TEST(Acknowledgement, EchoedTimeAcrossTheWrapGivesTwoMilliseconds)
+namespace {
+
+struct EchoCase {
+    const char* name;
+    uint16_t echoedTime;
+    uint32_t expectedRtt, expectedLastReceiveTime;
+};
+
+class AcknowledgementEcho : public ::testing::TestWithParam<EchoCase> {};
+
+} // namespace
+
+TEST_P(AcknowledgementEcho, SampleComesFromTheRebuiltSentTime)
 {
     Connecting fixture;
     fixture.peer->state = ENET_PEER_STATE_CONNECTED;
@@ -110,27 +122,17 @@ TEST(Acknowledgement, EchoedTimeAcrossTheWrapGivesTwoMilliseconds)
     ENetProtocol ack {};
     ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
     ack.channelID = 0xFF;
-    ack.acknowledge.receivedSentTime = 0xFFFF;
+    ack.acknowledge.receivedSentTime = GetParam().echoedTime;
     EXPECT_EQ(enet_protocol_handle_acknowledge(fixture.host, nullptr, fixture.peer, &ack), 0);
-    EXPECT_EQ(fixture.peer->roundTripTime, 2u);
-    EXPECT_EQ(fixture.peer->lastReceiveTime, 0x00050001u);
+    EXPECT_EQ(fixture.peer->roundTripTime, GetParam().expectedRtt);
+    EXPECT_EQ(fixture.peer->lastReceiveTime, GetParam().expectedLastReceiveTime);
     fixture.peer->state = ENET_PEER_STATE_CONNECTING;
 }
 
-TEST(Acknowledgement, EchoedTimeInTheFutureIsIgnored)
-{
-    Connecting fixture;
-    fixture.peer->state = ENET_PEER_STATE_CONNECTED;
-    fixture.host->serviceTime = 0x00050001;
-    ENetProtocol ack {};
-    ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
-    ack.channelID = 0xFF;
-    ack.acknowledge.receivedSentTime = 0x0005;
-    EXPECT_EQ(enet_protocol_handle_acknowledge(fixture.host, nullptr, fixture.peer, &ack), 0);
-    EXPECT_EQ(fixture.peer->roundTripTime, 500u);
-    EXPECT_EQ(fixture.peer->lastReceiveTime, 0u);
-    fixture.peer->state = ENET_PEER_STATE_CONNECTING;
-}
+INSTANTIATE_TEST_SUITE_P(Echoes, AcknowledgementEcho,
+                         ::testing::Values(EchoCase { "AcrossTheWrap", 0xFFFF, 2, 0x00050001 },
+                                           EchoCase { "InTheFutureIsIgnored", 0x0005, 500, 0 }),
+                         [](const ::testing::TestParamInfo<EchoCase>& info) { return info.param.name; });
 
 TEST(Retransmission, FirstTimeOutFromInitialEstimateIs504)
 {

@@ -138,16 +138,7 @@ ENetPeer* enet_host_connect(ENetHost* host, const ENetAddress* address, size_t c
     peer->connectID = enet_host_random(host);
     peer->mtu = host->mtu;
 
-    if (host->outgoingBandwidth == 0)
-        peer->windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
-    else {
-        peer->windowSize =
-            (host->outgoingBandwidth / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
-        if (peer->windowSize < ENET_PROTOCOL_MINIMUM_WINDOW_SIZE)
-            peer->windowSize = ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
-        else if (peer->windowSize > ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE)
-            peer->windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
-    }
+    peer->windowSize = enet_peer_window_size(host->outgoingBandwidth, 0);
 
     enet_peer_reset_channels(peer->channels, channelCount);
 

@@ -29,6 +29,12 @@ void enet_peer_on_connect(ENetPeer* peer);
 void enet_peer_on_disconnect(ENetPeer* peer);
 int enet_peer_throttle(ENetPeer* peer, uint32_t rtt);
 void enet_peer_reset_channels(ENetChannel* channels, size_t count);
+/* Window size for two bandwidths (0: unlimited), within 4096..65536. */
+uint32_t enet_peer_window_size(uint32_t bandwidthA, uint32_t bandwidthB);
+int enet_peer_find_incoming_reliable(ENetChannel* channel, uint16_t reliableSequenceNumber,
+                                     ENetListIterator* position);
+int enet_peer_find_incoming_unreliable(ENetChannel* channel, uint16_t reliableSequenceNumber,
+                                       uint16_t unreliableSequenceNumber, ENetListIterator* position);
 
 /* protocol.c: incoming commands and dispatch */
 void enet_protocol_change_state(ENetHost* host, ENetPeer* peer, ENetPeerState state);

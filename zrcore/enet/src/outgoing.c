@@ -227,24 +227,6 @@ static void send_acknowledgements(ENetHost* host, ENetPeer* peer)
     }
 }
 
-static void notify_disconnect_timeout(ENetHost* host, ENetPeer* peer, ENetEvent* event)
-{
-    if (peer->state >= ENET_PEER_STATE_CONNECTION_PENDING)
-        host->recalculateBandwidthLimits = 1;
-
-    if (peer->state != ENET_PEER_STATE_CONNECTING && peer->state < ENET_PEER_STATE_CONNECTION_SUCCEEDED) {
-        enet_peer_reset(peer);
-    } else if (event != NULL) {
-        event->type = ENET_EVENT_TYPE_DISCONNECT;
-        event->peer = peer;
-        event->data = 0;
-        enet_peer_reset(peer);
-    } else {
-        peer->eventData = 0;
-        enet_protocol_dispatch_state(host, peer, ENET_PEER_STATE_ZOMBIE);
-    }
-}
-
 static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
 {
     ENetListIterator currentCommand = enet_list_begin(&peer->sentReliableCommands);
@@ -267,7 +249,7 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
             int attemptsExhausted =
                 attempts >= 1 && (attempts - 1 >= 32 || (1ull << (attempts - 1)) >= peer->timeoutLimit);
             if (waited >= peer->timeoutMaximum || (attemptsExhausted && waited >= peer->timeoutMinimum)) {
-                notify_disconnect_timeout(host, peer, event);
+                enet_protocol_notify_disconnect(host, peer, event);
                 return 1;
             }
         }

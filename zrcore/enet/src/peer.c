@@ -6,6 +6,22 @@
 
 static ENetIncomingCommand discardedCommand;
 
+uint32_t enet_peer_window_size(uint32_t bandwidthA, uint32_t bandwidthB)
+{
+    uint32_t windowSize;
+    if (bandwidthA == 0 && bandwidthB == 0)
+        windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
+    else if (bandwidthA == 0 || bandwidthB == 0)
+        windowSize = (ENET_MAX(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
+    else
+        windowSize = (ENET_MIN(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
+    if (windowSize < ENET_PROTOCOL_MINIMUM_WINDOW_SIZE)
+        return ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
+    if (windowSize > ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE)
+        return ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
+    return windowSize;
+}
+
 void enet_peer_timeout(ENetPeer* peer, uint32_t timeoutLimit, uint32_t timeoutMinimum, uint32_t timeoutMaximum)
 {
     peer->timeoutLimit = timeoutLimit ? timeoutLimit : ENET_PEER_TIMEOUT_LIMIT;
@@ -570,6 +586,65 @@ void enet_peer_dispatch_incoming_reliable_commands(ENetPeer* peer, ENetChannel* 
         enet_peer_dispatch_incoming_unreliable_commands(peer, channel, queuedCommand);
 }
 
+/* Walks the channel's incoming reliable commands from the newest towards the
+   oldest, to where `reliableSequenceNumber` belongs; numbers below the
+   channel's incoming one have wrapped round. Sets `position` to the entry
+   after which it goes and returns 1 when an entry with that number is
+   already there (`position` then names it). */
+int enet_peer_find_incoming_reliable(ENetChannel* channel, uint16_t reliableSequenceNumber,
+                                     ENetListIterator* position)
+{
+    ENetListIterator currentCommand;
+    for (currentCommand = enet_list_previous(enet_list_end(&channel->incomingReliableCommands));
+         currentCommand != enet_list_end(&channel->incomingReliableCommands);
+         currentCommand = enet_list_previous(currentCommand)) {
+        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)currentCommand;
+        if (reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
+            if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
+                continue;
+        } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
+            break;
+        }
+        if (incomingCommand->reliableSequenceNumber <= reliableSequenceNumber) {
+            *position = currentCommand;
+            return incomingCommand->reliableSequenceNumber == reliableSequenceNumber;
+        }
+    }
+    *position = currentCommand;
+    return 0;
+}
+
+/* The same for the unreliable queue, ordered by reliable and then unreliable
+   sequence number; unsequenced entries are passed over. */
+int enet_peer_find_incoming_unreliable(ENetChannel* channel, uint16_t reliableSequenceNumber,
+                                       uint16_t unreliableSequenceNumber, ENetListIterator* position)
+{
+    ENetListIterator currentCommand;
+    for (currentCommand = enet_list_previous(enet_list_end(&channel->incomingUnreliableCommands));
+         currentCommand != enet_list_end(&channel->incomingUnreliableCommands);
+         currentCommand = enet_list_previous(currentCommand)) {
+        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)currentCommand;
+        if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED)
+            continue;
+        if (reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
+            if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
+                continue;
+        } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
+            break;
+        }
+        if (incomingCommand->reliableSequenceNumber < reliableSequenceNumber)
+            break;
+        if (incomingCommand->reliableSequenceNumber > reliableSequenceNumber)
+            continue;
+        if (incomingCommand->unreliableSequenceNumber <= unreliableSequenceNumber) {
+            *position = currentCommand;
+            return incomingCommand->unreliableSequenceNumber == unreliableSequenceNumber;
+        }
+    }
+    *position = currentCommand;
+    return 0;
+}
+
 ENetIncomingCommand* enet_peer_queue_incoming_command(ENetPeer* peer, const ENetProtocol* command, const void* data,
                                                       size_t dataLength, uint32_t flags, uint32_t fragmentCount,
                                                       uint16_t unreliableSequenceNumber)
@@ -593,26 +668,9 @@ ENetIncomingCommand* enet_peer_queue_incoming_command(ENetPeer* peer, const ENet
     switch (commandNumber) {
     case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
     case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
-        if (reliableSequenceNumber == channel->incomingReliableSequenceNumber)
-            goto discardCommand;
-        /* Insert in sequence order, counting from the newest; a duplicate is
-           dropped. Numbers below the incoming one have wrapped round. */
-        for (currentCommand = enet_list_previous(enet_list_end(&channel->incomingReliableCommands));
-             currentCommand != enet_list_end(&channel->incomingReliableCommands);
-             currentCommand = enet_list_previous(currentCommand)) {
-            incomingCommand = (ENetIncomingCommand*)currentCommand;
-            if (reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
-                if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
-                    continue;
-            } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
-                break;
-            }
-            if (incomingCommand->reliableSequenceNumber <= reliableSequenceNumber) {
-                if (incomingCommand->reliableSequenceNumber < reliableSequenceNumber)
-                    break;
-                goto discardCommand;
-            }
-        }
+        if (reliableSequenceNumber == channel->incomingReliableSequenceNumber ||
+            enet_peer_find_incoming_reliable(channel, reliableSequenceNumber, &currentCommand))
+            goto discardCommand; /* a duplicate */
         break;
 
     case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
@@ -620,29 +678,9 @@ ENetIncomingCommand* enet_peer_queue_incoming_command(ENetPeer* peer, const ENet
         if (reliableSequenceNumber == channel->incomingReliableSequenceNumber &&
             unreliableSequenceNumber <= channel->incomingUnreliableSequenceNumber)
             goto discardCommand;
-        for (currentCommand = enet_list_previous(enet_list_end(&channel->incomingUnreliableCommands));
-             currentCommand != enet_list_end(&channel->incomingUnreliableCommands);
-             currentCommand = enet_list_previous(currentCommand)) {
-            incomingCommand = (ENetIncomingCommand*)currentCommand;
-            if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) ==
-                ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED)
-                continue;
-            if (reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
-                if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
-                    continue;
-            } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
-                break;
-            }
-            if (incomingCommand->reliableSequenceNumber < reliableSequenceNumber)
-                break;
-            if (incomingCommand->reliableSequenceNumber > reliableSequenceNumber)
-                continue;
-            if (incomingCommand->unreliableSequenceNumber <= unreliableSequenceNumber) {
-                if (incomingCommand->unreliableSequenceNumber < unreliableSequenceNumber)
-                    break;
-                goto discardCommand;
-            }
-        }
+        if (enet_peer_find_incoming_unreliable(channel, reliableSequenceNumber, unreliableSequenceNumber,
+                                               &currentCommand))
+            goto discardCommand;
         break;
 
     case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:

@@ -106,18 +106,6 @@ static uint32_t clamp_u32(uint32_t value, uint32_t low, uint32_t high)
     return value < low ? low : (value > high ? high : value);
 }
 
-static uint32_t window_size_for(uint32_t bandwidthA, uint32_t bandwidthB)
-{
-    uint32_t windowSize;
-    if (bandwidthA == 0 && bandwidthB == 0)
-        windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
-    else if (bandwidthA == 0 || bandwidthB == 0)
-        windowSize = (ENET_MAX(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
-    else
-        windowSize = (ENET_MIN(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
-    return clamp_u32(windowSize, ENET_PROTOCOL_MINIMUM_WINDOW_SIZE, ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-}
-
 static uint8_t next_session_id(uint8_t requested, uint8_t fallback, uint8_t avoid)
 {
     uint8_t sessionID = requested == 0xFF ? fallback : requested;
@@ -185,7 +173,7 @@ static ENetPeer* handle_connect(ENetHost* host, const ENetProtocol* command)
     if (mtu < peer->mtu)
         peer->mtu = mtu;
 
-    peer->windowSize = window_size_for(host->outgoingBandwidth, peer->incomingBandwidth);
+    peer->windowSize = enet_peer_window_size(host->outgoingBandwidth, peer->incomingBandwidth);
 
     uint32_t windowSize = host->incomingBandwidth == 0
                               ? ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE
@@ -286,11 +274,15 @@ static int peer_is_connected(const ENetPeer* peer)
     return peer->state == ENET_PEER_STATE_CONNECTED || peer->state == ENET_PEER_STATE_DISCONNECT_LATER;
 }
 
-/* Takes `length` bytes of message data after the command; -1 when they
-   would run past the datagram's end or exceed the message limit. */
-static int take_data(ENetHost* host, const uint8_t** currentData, size_t length, const uint8_t** data)
+/* The checks every message command shares: a connected peer, an existing
+   channel, and `length` bytes of data after the command inside the datagram
+   and within the message limit. Advances past the data. */
+static int take_message_data(ENetHost* host, ENetPeer* peer, const ENetProtocol* command,
+                             const uint8_t** currentData, size_t length, const uint8_t** data)
 {
     const uint8_t* end = host->receivedData + host->receivedDataLength;
+    if (command->channelID >= peer->channelCount || !peer_is_connected(peer))
+        return -1;
     if (length > host->maximumPacketSize || (size_t)(end - *currentData) < length)
         return -1;
     *data = *currentData;
@@ -302,9 +294,7 @@ static int handle_send_reliable(ENetHost* host, ENetPeer* peer, const ENetProtoc
                                 const uint8_t** currentData)
 {
     const uint8_t* data;
-    if (command->channelID >= peer->channelCount || !peer_is_connected(peer))
-        return -1;
-    if (take_data(host, currentData, command->sendReliable.dataLength, &data) != 0)
+    if (take_message_data(host, peer, command, currentData, command->sendReliable.dataLength, &data) != 0)
         return -1;
     if (enet_peer_queue_incoming_command(peer, command, data, command->sendReliable.dataLength,
                                          ENET_PACKET_FLAG_RELIABLE, 0, 0) == NULL)
@@ -316,9 +306,7 @@ static int handle_send_unreliable(ENetHost* host, ENetPeer* peer, const ENetProt
                                   const uint8_t** currentData)
 {
     const uint8_t* data;
-    if (command->channelID >= peer->channelCount || !peer_is_connected(peer))
-        return -1;
-    if (take_data(host, currentData, command->sendUnreliable.dataLength, &data) != 0)
+    if (take_message_data(host, peer, command, currentData, command->sendUnreliable.dataLength, &data) != 0)
         return -1;
     if (enet_peer_queue_incoming_command(peer, command, data, command->sendUnreliable.dataLength, 0, 0,
                                          command->sendUnreliable.unreliableSequenceNumber) == NULL)
@@ -330,9 +318,7 @@ static int handle_send_unsequenced(ENetHost* host, ENetPeer* peer, const ENetPro
                                    const uint8_t** currentData)
 {
     const uint8_t* data;
-    if (command->channelID >= peer->channelCount || !peer_is_connected(peer))
-        return -1;
-    if (take_data(host, currentData, command->sendUnsequenced.dataLength, &data) != 0)
+    if (take_message_data(host, peer, command, currentData, command->sendUnsequenced.dataLength, &data) != 0)
         return -1;
 
     uint32_t unsequencedGroup = command->sendUnsequenced.unsequencedGroup;
@@ -401,9 +387,7 @@ static int handle_send_fragment(ENetHost* host, ENetPeer* peer, const ENetProtoc
     const uint8_t* data;
     uint32_t fragmentLength = command->sendFragment.dataLength;
 
-    if (command->channelID >= peer->channelCount || !peer_is_connected(peer))
-        return -1;
-    if (fragmentLength == 0 || take_data(host, currentData, fragmentLength, &data) != 0)
+    if (fragmentLength == 0 || take_message_data(host, peer, command, currentData, fragmentLength, &data) != 0)
         return -1;
 
     ENetChannel* channel = &peer->channels[command->channelID];
@@ -423,25 +407,13 @@ static int handle_send_fragment(ENetHost* host, ENetPeer* peer, const ENetProtoc
     uint32_t totalLength = command->sendFragment.totalLength;
     ENetIncomingCommand* startCommand = NULL;
 
-    for (ENetListIterator currentCommand = enet_list_previous(enet_list_end(&channel->incomingReliableCommands));
-         currentCommand != enet_list_end(&channel->incomingReliableCommands);
-         currentCommand = enet_list_previous(currentCommand)) {
-        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)currentCommand;
-        if (startSequenceNumber >= channel->incomingReliableSequenceNumber) {
-            if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
-                continue;
-        } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
-            break;
-        }
-        if (incomingCommand->reliableSequenceNumber <= startSequenceNumber) {
-            if (incomingCommand->reliableSequenceNumber < startSequenceNumber)
-                break;
-            if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
-                totalLength != incomingCommand->packet->dataLength || fragmentCount != incomingCommand->fragmentCount)
-                return -1;
-            startCommand = incomingCommand;
-            break;
-        }
+    ENetListIterator found;
+    if (enet_peer_find_incoming_reliable(channel, startSequenceNumber, &found)) {
+        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)found;
+        if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
+            totalLength != incomingCommand->packet->dataLength || fragmentCount != incomingCommand->fragmentCount)
+            return -1;
+        startCommand = incomingCommand;
     }
 
     if (startCommand == NULL) {
@@ -467,9 +439,7 @@ static int handle_send_unreliable_fragment(ENetHost* host, ENetPeer* peer, const
     const uint8_t* data;
     uint32_t fragmentLength = command->sendFragment.dataLength;
 
-    if (command->channelID >= peer->channelCount || !peer_is_connected(peer))
-        return -1;
-    if (take_data(host, currentData, fragmentLength, &data) != 0)
+    if (take_message_data(host, peer, command, currentData, fragmentLength, &data) != 0)
         return -1;
 
     ENetChannel* channel = &peer->channels[command->channelID];
@@ -493,32 +463,14 @@ static int handle_send_unreliable_fragment(ENetHost* host, ENetPeer* peer, const
     uint32_t totalLength = command->sendFragment.totalLength;
     ENetIncomingCommand* startCommand = NULL;
 
-    for (ENetListIterator currentCommand = enet_list_previous(enet_list_end(&channel->incomingUnreliableCommands));
-         currentCommand != enet_list_end(&channel->incomingUnreliableCommands);
-         currentCommand = enet_list_previous(currentCommand)) {
-        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)currentCommand;
-        if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED)
-            continue;
-        if (reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
-            if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
-                continue;
-        } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
-            break;
-        }
-        if (incomingCommand->reliableSequenceNumber < reliableSequenceNumber)
-            break;
-        if (incomingCommand->reliableSequenceNumber > reliableSequenceNumber)
-            continue;
-        if (incomingCommand->unreliableSequenceNumber <= startSequenceNumber) {
-            if (incomingCommand->unreliableSequenceNumber < startSequenceNumber)
-                break;
-            if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) !=
-                    ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT ||
-                totalLength != incomingCommand->packet->dataLength || fragmentCount != incomingCommand->fragmentCount)
-                return -1;
-            startCommand = incomingCommand;
-            break;
-        }
+    ENetListIterator found;
+    if (enet_peer_find_incoming_unreliable(channel, reliableSequenceNumber, startSequenceNumber, &found)) {
+        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)found;
+        if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) !=
+                ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT ||
+            totalLength != incomingCommand->packet->dataLength || fragmentCount != incomingCommand->fragmentCount)
+            return -1;
+        startCommand = incomingCommand;
     }
 
     if (startCommand == NULL) {
@@ -547,7 +499,7 @@ static int handle_bandwidth_limit(ENetHost* host, ENetPeer* peer, const ENetProt
     peer->outgoingBandwidth = command->bandwidthLimit.outgoingBandwidth;
     if (peer->incomingBandwidth != 0)
         ++host->bandwidthLimitedPeers;
-    peer->windowSize = window_size_for(peer->incomingBandwidth, host->outgoingBandwidth);
+    peer->windowSize = enet_peer_window_size(peer->incomingBandwidth, host->outgoingBandwidth);
     return 0;
 }
 
