@@ -102,8 +102,9 @@ int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
 
     int ready = poll(&pfd, 1, (int)(timeoutMs > 0x7FFFFFFF ? 0x7FFFFFFF : timeoutMs));
     if (ready < 0) {
-        if (errno == EINTR && (*condition & ENET_SOCKET_WAIT_INTERRUPT)) {
-            *condition = ENET_SOCKET_WAIT_INTERRUPT;
+        /* A signal ends the wait early; that is no failure of the socket. */
+        if (errno == EINTR) {
+            *condition &= ENET_SOCKET_WAIT_INTERRUPT;
             return 0;
         }
         return -1;
