@@ -1,7 +1,511 @@
-/* RTSP handshake: negotiates the session with the host. */
-#include "stagenotavailable.h"
+/* RTSP handshake: negotiates the session with the host. Each request is
+   built, exchanged and its answer read in turn; every failure ends the
+   handshake with the transport error or the host's status. */
+#include "rtsphandshake.h"
+
+#include "audioping.h"
+#include "hostdescription.h"
+#include "rtsptransport.h"
+#include "sdpoffer.h"
+
+#include <arpa/inet.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+int rtspClientVersion;
+bool rtspOverEnet;
+bool rtspEncrypted;
+char rtspHostText[RTSP_HOST_TEXT_MAX + 1];
+char rtspRequestUrl[RTSP_REQUEST_URL_MAX + 1];
+
+PING_PAYLOAD audioPingToken;
+PING_PAYLOAD videoPingToken;
+uint32_t controlConnectValue;
+
+static int rtspSequenceNumber;
+static const char* controlStreamTarget;
+static char* rtspSessionId;
+
+#define DEFAULT_AUDIO_PORT 48000
+#define DEFAULT_VIDEO_PORT 47998
+#define DEFAULT_CONTROL_PORT 47999
+#define DEFAULT_MIC_PORT 47996
+#define PING_TOKEN_LENGTH 16
+#define RTSP_STATUS_OK 200
+#define RTSP_STATUS_UNSUPPORTED_MEDIA_TYPE 415
+/* Below this the host would cut audio and video for a slow link anyway;
+   the "0.0.0.0" Host text makes it pick its low-bandwidth profile. */
+#define LOW_BITRATE_KBPS 15000
+#define IF_MODIFIED_SINCE "Thu, 01 Jan 1970 00:00:00 GMT"
+
+int rtspClientVersionForMajor(int major)
+{
+    switch (major) {
+    case 3:
+        return 10;
+    case 4:
+        return 11;
+    case 5:
+        return 12;
+    case 6:
+        return 13;
+    default:
+        return 14;
+    }
+}
+
+bool formatRemoteAddressText(const struct sockaddr_storage* address, char* text, size_t size)
+{
+    char numeric[INET6_ADDRSTRLEN];
+    int written;
+    if (address->ss_family == AF_INET6) {
+        const struct sockaddr_in6* v6 = (const struct sockaddr_in6*)address;
+        if (inet_ntop(AF_INET6, &v6->sin6_addr, numeric, sizeof(numeric)) == NULL) {
+            return false;
+        }
+        written = snprintf(text, size, "[%s]", numeric);
+    }
+    else if (address->ss_family == AF_INET) {
+        const struct sockaddr_in* v4 = (const struct sockaddr_in*)address;
+        if (inet_ntop(AF_INET, &v4->sin_addr, numeric, sizeof(numeric)) == NULL) {
+            return false;
+        }
+        written = snprintf(text, size, "%s", numeric);
+    }
+    else {
+        return false;
+    }
+    return written >= 0 && (size_t)written < size;
+}
+
+static void buildRequestUrl(void)
+{
+    snprintf(rtspRequestUrl, sizeof(rtspRequestUrl), "rtsp%s://%s:%u", rtspOverEnet ? "ru" : "", rtspHostText,
+             hostRtspPort);
+}
+
+/* The host part of a session URL into rtspHostText and the URL itself into
+   rtspRequestUrl; false when the URL is not usable. */
+static bool takeSessionUrl(const char* url)
+{
+    if (strlen(url) > RTSP_REQUEST_URL_MAX) {
+        return false;
+    }
+    const char* hostStart = strstr(url, "//");
+    if (hostStart == NULL) {
+        return false;
+    }
+    hostStart += 2;
+
+    const char* hostEnd;
+    const char* bracket = strchr(url, ']');
+    const char* lastColon = strrchr(url, ':');
+    if (bracket != NULL) {
+        hostEnd = bracket + 1;
+    }
+    else if (lastColon != NULL && lastColon >= hostStart) {
+        hostEnd = lastColon;
+    }
+    else if (lastColon != NULL) {
+        /* Only the scheme's colon: the host part runs to the end. */
+        hostEnd = url + strlen(url);
+    }
+    else {
+        hostEnd = strchr(hostStart, '/');
+        if (hostEnd == NULL) {
+            hostEnd = url + strlen(url);
+        }
+    }
+    if (hostEnd < hostStart || (size_t)(hostEnd - hostStart) > RTSP_HOST_TEXT_MAX) {
+        return false;
+    }
+    memcpy(rtspHostText, hostStart, (size_t)(hostEnd - hostStart));
+    rtspHostText[hostEnd - hostStart] = '\0';
+    snprintf(rtspRequestUrl, sizeof(rtspRequestUrl), "%s", url);
+    return true;
+}
+
+void settleRtspAddressText(const char* rtspSessionUrl)
+{
+    int channels = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration);
+    if (streamConfig.bitrate < LOW_BITRATE_KBPS || (audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) ||
+        (streamConfig.streamingRemotely == STREAM_REMOTE && channels > 2)) {
+        snprintf(rtspHostText, sizeof(rtspHostText), "0.0.0.0");
+        buildRequestUrl();
+        return;
+    }
+    if (rtspSessionUrl != NULL && takeSessionUrl(rtspSessionUrl)) {
+        return;
+    }
+    if (!formatRemoteAddressText(&remoteAddress, rtspHostText, sizeof(rtspHostText))) {
+        rtspHostText[0] = '\0';
+    }
+    buildRequestUrl();
+}
+
+bool addRtspOption(RTSP_MSG* request, const char* name, const char* value)
+{
+    if (name == NULL || value == NULL) {
+        return false;
+    }
+    RTSP_OPTION* option = malloc(sizeof(*option));
+    if (option == NULL) {
+        return false;
+    }
+    option->flags = RTSP_OPTION_OWNS_TEXTS;
+    option->name = strdup(name);
+    option->value = strdup(value);
+    option->next = NULL;
+    if (option->name == NULL || option->value == NULL) {
+        free(option->name);
+        free(option->value);
+        free(option);
+        return false;
+    }
+    putRtspOption(&request->options, option);
+    return true;
+}
+
+bool startRtspRequest(RTSP_MSG* request, const char* command, const char* target)
+{
+    memset(request, 0, sizeof(*request));
+    request->type = RTSP_MSG_TYPE_REQUEST;
+    request->flags = RTSP_FLAG_OWNS_OPTIONS;
+    request->protocol = (char*)RTSP_PROTOCOL;
+    request->command = (char*)command;
+    request->target = (char*)target;
+
+    char number[16];
+    snprintf(number, sizeof(number), "%d", rtspSequenceNumber++);
+    bool ok = addRtspOption(request, "CSeq", number);
+    snprintf(number, sizeof(number), "%d", rtspClientVersion);
+    ok = ok && addRtspOption(request, "X-GS-ClientVersion", number);
+    if (!rtspOverEnet) {
+        ok = ok && addRtspOption(request, "Host", rtspHostText);
+    }
+    if (!ok) {
+        releaseRtspMessage(request);
+        request->options = NULL;
+    }
+    return ok;
+}
+
+bool readTransportServerPort(const RTSP_MSG* response, uint16_t* port)
+{
+    const char* transport = findRtspOption(response->options, "Transport");
+    if (transport == NULL) {
+        return false;
+    }
+    const char* found = strstr(transport, "server_port=");
+    if (found == NULL) {
+        return false;
+    }
+    found += strlen("server_port=");
+    if (*found < '0' || *found > '9') {
+        return false;
+    }
+    unsigned long value = strtoul(found, NULL, 10);
+    if (value < 1 || value > 65535) {
+        return false;
+    }
+    *port = (uint16_t)value;
+    return true;
+}
+
+/* Builds and exchanges one request with the options given as name/value
+   pairs (a null name ends them). A request that cannot be built fails
+   like an exchange with error -1. */
+static bool sendRtspRequest(const char* command, const char* target, const char* const* options, char* payload,
+                            int payloadLength, bool expectingPayload, RTSP_MSG* response, int* error)
+{
+    *error = -1;
+    RTSP_MSG request;
+    if (!startRtspRequest(&request, command, target)) {
+        return false;
+    }
+    bool ok = true;
+    for (int i = 0; options != NULL && options[i] != NULL && ok; i += 2) {
+        ok = addRtspOption(&request, options[i], options[i + 1]);
+    }
+    if (ok) {
+        request.payload = payload;
+        request.payloadLength = payload != NULL ? payloadLength : 0;
+        ok = exchangeRtspMessage(&request, response, expectingPayload, error);
+    }
+    releaseRtspMessage(&request);
+    return ok;
+}
+
+static bool sendRtspOptions(RTSP_MSG* response, int* error)
+{
+    return sendRtspRequest("OPTIONS", rtspRequestUrl, NULL, NULL, 0, false, response, error);
+}
+
+static bool sendRtspDescribe(RTSP_MSG* response, int* error)
+{
+    const char* options[] = {"Accept", "application/sdp", "If-Modified-Since", IF_MODIFIED_SINCE, NULL};
+    return sendRtspRequest("DESCRIBE", rtspRequestUrl, options, NULL, 0, true, response, error);
+}
+
+static bool sendRtspSetup(const char* target, RTSP_MSG* response, int* error)
+{
+    const char* transport = HOST_VERSION_MAJOR >= 6 ? "unicast;X-GS-ClientPort=50000-50001" : " ";
+    const char* withSession[] = {"Session", rtspSessionId, "Transport", transport, "If-Modified-Since",
+                                 IF_MODIFIED_SINCE, NULL};
+    return sendRtspRequest("SETUP", target, rtspSessionId != NULL ? withSession : withSession + 2, NULL, 0, false,
+                           response, error);
+}
+
+static bool sendRtspAnnounce(RTSP_MSG* response, int* error)
+{
+    *error = -1;
+    int offerLength = 0;
+    char* offer = buildSdpOffer(&offerLength);
+    if (offer == NULL) {
+        return false;
+    }
+    char length[16];
+    snprintf(length, sizeof(length), "%d", offerLength);
+    /* Without a session the request cannot be built: the Session option
+       has no value. */
+    const char* options[] = {"Session", rtspSessionId, "Content-type", "application/sdp", "Content-length", length,
+                             NULL};
+    const char* target = hostVersionAtLeast(7, 1, 431) ? controlStreamTarget : "streamid=video";
+    bool ok = sendRtspRequest("ANNOUNCE", target, options, offer, offerLength, false, response, error);
+    free(offer);
+    return ok;
+}
+
+static bool sendRtspPlay(const char* target, RTSP_MSG* response, int* error)
+{
+    const char* options[] = {"Session", rtspSessionId, NULL};
+    return sendRtspRequest("PLAY", target, options, NULL, 0, false, response, error);
+}
+
+/* Runs one step: the exchange and its status check. On failure logs the
+   step's line and leaves the result in *result. */
+static bool exchangeStep(bool exchanged, const RTSP_MSG* response, int error, const char* failureFormat,
+                         int* result)
+{
+    if (!exchanged) {
+        Zr_Log(failureFormat, error);
+        *result = error;
+        return false;
+    }
+    if (response->statusCode != RTSP_STATUS_OK) {
+        Zr_Log(failureFormat, response->statusCode);
+        *result = response->statusCode;
+        return false;
+    }
+    return true;
+}
+
+static void readPingToken(const RTSP_MSG* response, PING_PAYLOAD* token)
+{
+    memset(token, 0, sizeof(*token));
+    const char* value = findRtspOption(response->options, "X-SS-Ping-Payload");
+    if (value != NULL && strlen(value) == PING_TOKEN_LENGTH) {
+        memcpy(token->token, value, PING_TOKEN_LENGTH);
+    }
+}
+
+static void readServerPort(const RTSP_MSG* response, const char* what, uint16_t defaultPort, uint16_t* port)
+{
+    if (readTransportServerPort(response, port)) {
+        Zr_Log("%s port: %u\n", what, *port);
+    }
+    else {
+        *port = defaultPort;
+        Zr_Log("%s port: %u (RTSP parsing failed)\n", what, *port);
+    }
+}
+
+/* The first ";"-separated token of the Session option becomes the session
+   id. 0, or -1 after logging. */
+static int takeSessionId(const RTSP_MSG* response, const char* stream)
+{
+    const char* value = findRtspOption(response->options, "Session");
+    if (value == NULL) {
+        Zr_Log("RTSP SETUP %s is missing session attribute\n", stream);
+        return -1;
+    }
+    value += strspn(value, ";");
+    size_t length = strcspn(value, ";");
+    free(rtspSessionId);
+    rtspSessionId = length > 0 ? strndup(value, length) : NULL;
+    if (rtspSessionId == NULL) {
+        Zr_Log("Failed to duplicate session ID string\n");
+        return -1;
+    }
+    return 0;
+}
+
+/* Steps 3 to 8 of the handshake; the caller owns set-up and tear-down. */
+static int negotiateSession(const SERVER_INFORMATION* serverInfo)
+{
+    RTSP_MSG response;
+    int error;
+    int result = 0;
+    bool ok;
+    bool newStreamIds = HOST_VERSION_MAJOR >= 5;
+
+    ok = sendRtspOptions(&response, &error);
+    if (!exchangeStep(ok, &response, error, "RTSP OPTIONS request failed: %d\n", &result)) {
+        goto failed;
+    }
+    releaseRtspMessage(&response);
+
+    ok = sendRtspDescribe(&response, &error);
+    if (!exchangeStep(ok, &response, error, "RTSP DESCRIBE request failed: %d\n", &result)) {
+        goto failed;
+    }
+    if (response.payload == NULL) {
+        Zr_Log("RTSP DESCRIBE no content in response\n");
+        result = -1;
+        goto failed;
+    }
+    readHostDescription(response.payload, serverInfo->serverCodecModeSupport);
+    streamEncryption = 0;
+    result = readOpusSurroundConfigurations(&response);
+    if (result != 0) {
+        goto failed;
+    }
+    releaseRtspMessage(&response);
+
+    if (!streamConfig.controlOnly) {
+        ok = sendRtspSetup(newStreamIds ? "streamid=audio/0/0" : "streamid=audio", &response, &error);
+        if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=audio request failed: %d\n", &result)) {
+            goto failed;
+        }
+        readServerPort(&response, "Audio", DEFAULT_AUDIO_PORT, &hostAudioPort);
+        readPingToken(&response, &audioPingToken);
+        openAudioSocketAndPing();
+        result = takeSessionId(&response, "streamid=audio");
+        if (result != 0) {
+            goto failed;
+        }
+        releaseRtspMessage(&response);
+
+        ok = sendRtspSetup(newStreamIds ? "streamid=video/0/0" : "streamid=video", &response, &error);
+        if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=video request failed: %d\n", &result)) {
+            goto failed;
+        }
+        readPingToken(&response, &videoPingToken);
+        readServerPort(&response, "Video", DEFAULT_VIDEO_PORT, &hostVideoPort);
+        releaseRtspMessage(&response);
+    }
+
+    if (streamConfig.enableMicrophone) {
+        ok = sendRtspSetup(newStreamIds ? "streamid=mic/0/0" : "streamid=mic", &response, &error);
+        if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=mic request failed: %d\n", &result)) {
+            goto failed;
+        }
+        readServerPort(&response, "Microphone", DEFAULT_MIC_PORT, &hostMicPort);
+        releaseRtspMessage(&response);
+    }
+
+    if (newStreamIds) {
+        ok = sendRtspSetup(controlStreamTarget, &response, &error);
+        if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=control request failed: %d\n", &result)) {
+            goto failed;
+        }
+        const char* connectData = findRtspOption(response.options, "X-SS-Connect-Data");
+        controlConnectValue = connectData != NULL ? (uint32_t)strtoul(connectData, NULL, 0) : 0;
+        readServerPort(&response, "Control", DEFAULT_CONTROL_PORT, &hostControlPort);
+        if (streamConfig.controlOnly && rtspSessionId == NULL) {
+            result = takeSessionId(&response, "streamid=control");
+            if (result != 0) {
+                goto failed;
+            }
+        }
+        releaseRtspMessage(&response);
+    }
+
+    ok = sendRtspAnnounce(&response, &error);
+    if (!exchangeStep(ok, &response, error, "RTSP ANNOUNCE request failed: %d\n", &result)) {
+        goto failed;
+    }
+    if (!readDynamicHdrAnswer(&response)) {
+        result = RTSP_STATUS_UNSUPPORTED_MEDIA_TYPE;
+        goto failed;
+    }
+    releaseRtspMessage(&response);
+
+    if (streamConfig.controlOnly) {
+        Zr_Log("Control-only mode: skipping PLAY for video/audio streams\n");
+        return 0;
+    }
+
+    if (hostVersionAtLeast(7, 1, 431)) {
+        ok = sendRtspPlay("/", &response, &error);
+        if (!ok) {
+            Zr_Log("RTSP PLAY request failed: %d\n", error);
+            return error;
+        }
+        if (!exchangeStep(ok, &response, error, "RTSP PLAY failed: %d\n", &result)) {
+            goto failed;
+        }
+        releaseRtspMessage(&response);
+        return 0;
+    }
+
+    static const struct {
+        const char* target;
+        const char* requestFailed;
+        const char* failed;
+    } plays[] = {
+        {"streamid=video", "RTSP PLAY streamid=video request failed: %d\n", "RTSP PLAY streamid=video failed: %d\n"},
+        {"streamid=audio", "RTSP PLAY streamid=audio request failed: %d\n", "RTSP PLAY streamid=audio failed: %d\n"},
+        {"streamid=mic", "RTSP PLAY streamid=mic request failed: %d\n", "RTSP PLAY streamid=mic failed: %d\n"},
+    };
+    int playCount = streamConfig.enableMicrophone ? 3 : 2;
+    for (int i = 0; i < playCount; i++) {
+        ok = sendRtspPlay(plays[i].target, &response, &error);
+        if (!ok) {
+            Zr_Log(plays[i].requestFailed, error);
+            return error;
+        }
+        if (!exchangeStep(ok, &response, error, plays[i].failed, &result)) {
+            goto failed;
+        }
+        releaseRtspMessage(&response);
+    }
+    return 0;
+
+failed:
+    if (ok) {
+        releaseRtspMessage(&response);
+    }
+    return result;
+}
 
 int runRtspHandshake(const SERVER_INFORMATION* serverInfo)
 {
-    return reportStageNotAvailable("the RTSP handshake");
+    const char* sessionUrl = serverInfo != NULL ? serverInfo->rtspSessionUrl : NULL;
+
+    rtspOverEnet = HOST_VERSION_MAJOR >= 5 && HOST_VERSION_MAJOR <= 7 && hostVersion[2] < 404;
+    free(rtspSessionId);
+    rtspSessionId = NULL;
+    rtspSequenceNumber = 1;
+    controlStreamTarget = hostVersionAtLeast(7, 1, 431) ? "streamid=control/13/0" : "streamid=control/1/0";
+    legacyAudioEncryption = false;
+    streamEncryption = 0;
+    hostMicPort = 0;
+    rtspEncrypted = sessionUrl != NULL && strstr(sessionUrl, "rtspenc://") != NULL;
+    memset(&audioPingToken, 0, sizeof(audioPingToken));
+    memset(&videoPingToken, 0, sizeof(videoPingToken));
+    controlConnectValue = 0;
+    settleRtspAddressText(sessionUrl);
+    rtspClientVersion = rtspClientVersionForMajor(HOST_VERSION_MAJOR);
+
+    if (serverInfo == NULL || openRtspTransport() != 0) {
+        return -1;
+    }
+    int result = negotiateSession(serverInfo);
+
+    closeRtspTransport();
+    free(rtspSessionId);
+    rtspSessionId = NULL;
+    return result;
 }

@@ -1,0 +1,273 @@
+// Pieces of the handshake on their own: the Host text and request URL, the
+// request record, the Transport port, the ping datagram, and the
+// "rtspenc://" framing checked against frames sealed here with OpenSSL.
+#include "audioping.h"
+#include "rtspframing.h"
+#include "rtsphandshake.h"
+#include "zrtestsupport.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <arpa/inet.h>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void setRemote(const char* numeric)
+{
+    memset(&remoteAddress, 0, sizeof(remoteAddress));
+    if (strchr(numeric, ':') != nullptr) {
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&remoteAddress);
+        v6->sin6_family = AF_INET6;
+        inet_pton(AF_INET6, numeric, &v6->sin6_addr);
+        remoteAddressLength = sizeof(*v6);
+    }
+    else {
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&remoteAddress);
+        v4->sin_family = AF_INET;
+        inet_pton(AF_INET, numeric, &v4->sin_addr);
+        remoteAddressLength = sizeof(*v4);
+    }
+}
+
+struct AddressCase {
+    const char* url; // null: no session URL
+    const char* remote;
+    int bitrate;
+    int streaming;
+    int audioConfiguration;
+    bool overEnet;
+    const char* hostText;
+    const char* requestUrl;
+};
+
+class RtspAddressText : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(RtspAddressText, SettlesHostTextAndRequestUrl)
+{
+    const AddressCase& c = GetParam();
+    memset(&streamConfig, 0, sizeof(streamConfig));
+    memset(&audioCallbacks, 0, sizeof(audioCallbacks));
+    streamConfig.bitrate = c.bitrate;
+    streamConfig.streamingRemotely = c.streaming;
+    streamConfig.audioConfiguration = c.audioConfiguration;
+    setRemote(c.remote);
+    hostRtspPort = 48010;
+    rtspOverEnet = c.overEnet;
+    settleRtspAddressText(c.url);
+    EXPECT_STREQ(rtspHostText, c.hostText);
+    EXPECT_STREQ(rtspRequestUrl, c.requestUrl);
+}
+
+const std::string kLongHost = "rtsp://" + std::string(67, 'h') + ":48010";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtspAddressText,
+    ::testing::Values(
+        AddressCase{"rtsp://[fe80::1]:48010", "fe80::1", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                    "[fe80::1]", "rtsp://[fe80::1]:48010"},
+        AddressCase{"rtsp://192.168.1.5:48010", "192.168.1.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO,
+                    false, "192.168.1.5", "rtsp://192.168.1.5:48010"},
+        AddressCase{"rtspenc://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                    "10.0.0.5", "rtspenc://10.0.0.5:48010"},
+        AddressCase{"rtsp://hostname", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                    "hostname", "rtsp://hostname"},
+        AddressCase{nullptr, "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false, "10.0.0.5",
+                    "rtsp://10.0.0.5:48010"},
+        AddressCase{nullptr, "2001:db8::5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                    "[2001:db8::5]", "rtsp://[2001:db8::5]:48010"},
+        AddressCase{nullptr, "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, true, "10.0.0.5",
+                    "rtspru://10.0.0.5:48010"},
+        AddressCase{"no-slashes:48010", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                    "10.0.0.5", "rtsp://10.0.0.5:48010"},
+        AddressCase{kLongHost.c_str(), "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                    "10.0.0.5", "rtsp://10.0.0.5:48010"},
+        AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 10000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                    "0.0.0.0", "rtsp://0.0.0.0:48010"},
+        AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_REMOTE, AUDIO_CONFIGURATION_51_SURROUND,
+                    false, "0.0.0.0", "rtsp://0.0.0.0:48010"},
+        AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_51_SURROUND,
+                    false, "10.0.0.5", "rtsp://10.0.0.5:48010"}));
+
+TEST(RtspRequest, StartsWithSequenceVersionAndHost)
+{
+    rtspOverEnet = false;
+    rtspClientVersion = 14;
+    snprintf(rtspHostText, sizeof(rtspHostText), "10.0.0.5");
+    RTSP_MSG first;
+    RTSP_MSG second;
+    ASSERT_TRUE(startRtspRequest(&first, "OPTIONS", "rtsp://10.0.0.5:48010"));
+    ASSERT_TRUE(startRtspRequest(&second, "SETUP", "streamid=video"));
+    ASSERT_TRUE(addRtspOption(&second, "Transport", " "));
+    int length = 0;
+    char* text = encodeRtspMessage(&second, &length);
+    ASSERT_NE(text, nullptr);
+    const int firstSequence = atoi(findRtspOption(first.options, "CSeq"));
+    EXPECT_EQ(std::string(text, static_cast<size_t>(length)),
+              "SETUP streamid=video RTSP/1.0\r\nCSeq: " + std::to_string(firstSequence + 1) +
+                  "\r\nX-GS-ClientVersion: 14\r\nHost: 10.0.0.5\r\nTransport:  \r\n\r\n");
+    free(text);
+    releaseRtspMessage(&first);
+    releaseRtspMessage(&second);
+
+    rtspOverEnet = true;
+    RTSP_MSG overEnet;
+    ASSERT_TRUE(startRtspRequest(&overEnet, "OPTIONS", "rtspru://10.0.0.5:48010"));
+    EXPECT_EQ(findRtspOption(overEnet.options, "Host"), nullptr);
+    releaseRtspMessage(&overEnet);
+    rtspOverEnet = false;
+}
+
+TEST(RtspTransportOption, ServerPortOnlyFromOneTo65535)
+{
+    const struct {
+        const char* answer;
+        bool found;
+        uint16_t port;
+    } cases[] = {
+        {"RTSP/1.0 200 OK\r\nTransport: server_port=48000\r\n\r\n", true, 48000},
+        {"RTSP/1.0 200 OK\r\ntransport: unicast;server_port=1\r\n\r\n", true, 1},
+        {"RTSP/1.0 200 OK\r\nTRANSPORT: server_port=65535;x=1\r\n\r\n", true, 65535},
+        {"RTSP/1.0 200 OK\r\nTransport: server_port=0\r\n\r\n", false, 7},
+        {"RTSP/1.0 200 OK\r\nTransport: server_port=70000\r\n\r\n", false, 7},
+        {"RTSP/1.0 200 OK\r\nTransport: server_port=\r\n\r\n", false, 7},
+        {"RTSP/1.0 200 OK\r\nTransport: client_port=5\r\n\r\n", false, 7},
+        {"RTSP/1.0 200 OK\r\nSession: 1\r\n\r\n", false, 7},
+    };
+    for (const auto& c : cases) {
+        RTSP_MSG msg;
+        ASSERT_EQ(decodeRtspMessage(&msg, c.answer, static_cast<int>(strlen(c.answer))), 0);
+        uint16_t port = 7;
+        EXPECT_EQ(readTransportServerPort(&msg, &port), c.found) << c.answer;
+        EXPECT_EQ(port, c.port) << c.answer;
+        releaseRtspMessage(&msg);
+    }
+}
+
+TEST(AudioPing, TokenAndSequenceOrPlainPing)
+{
+    PING_PAYLOAD token{};
+    uint8_t datagram[20];
+    ASSERT_EQ(buildAudioPing(&token, 1, datagram), 4);
+    EXPECT_EQ(memcmp(datagram, "PING", 4), 0);
+
+    memcpy(token.token, "0123456789ABCDEF", 16);
+    ASSERT_EQ(buildAudioPing(&token, 0x01020304, datagram), 20);
+    EXPECT_EQ(memcmp(datagram, "0123456789ABCDEF", 16), 0);
+    const uint8_t sequence[] = {1, 2, 3, 4};
+    EXPECT_EQ(memcmp(datagram + 16, sequence, 4), 0);
+}
+
+// The host side of the framing, written here with OpenSSL directly.
+std::string hostFrame(const uint8_t key[16], uint32_t sequence, const std::string& plain)
+{
+    uint8_t iv[12] = {};
+    memcpy(iv, &sequence, 4); // little-endian host
+    iv[10] = 'H';
+    iv[11] = 'R';
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::string out(24 + plain.size(), '\0');
+    int len = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, nullptr, nullptr);
+    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr);
+    EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, iv);
+    EVP_EncryptUpdate(ctx, reinterpret_cast<uint8_t*>(&out[24]), &len,
+                      reinterpret_cast<const uint8_t*>(plain.data()), static_cast<int>(plain.size()));
+    EVP_EncryptFinal_ex(ctx, reinterpret_cast<uint8_t*>(&out[24]) + len, &len);
+    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, &out[8]);
+    EVP_CIPHER_CTX_free(ctx);
+    uint32_t word = htonl(0x80000000u | static_cast<uint32_t>(plain.size()));
+    uint32_t seq = htonl(sequence);
+    memcpy(&out[0], &word, 4);
+    memcpy(&out[4], &seq, 4);
+    return out;
+}
+
+const uint8_t kKey[16] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
+                          0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f};
+
+TEST(RtspFraming, OpensHostFramesAndRejectsDamagedOnes)
+{
+    zrtest::LogSink::instance().clear();
+    listenerCallbacks.logMessage = zrtest::logToSink;
+    RTSP_CIPHER cipher;
+    ASSERT_TRUE(createRtspCipher(&cipher));
+    const std::string answer = "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n";
+
+    // Two answers through one context: keyed once, re-IVed after.
+    for (uint32_t sequence : {1u, 2u}) {
+        std::string frame = hostFrame(kKey, sequence, answer);
+        char* plain = nullptr;
+        int plainLength = 0;
+        ASSERT_EQ(openRtspFrame(&cipher, kKey, frame.data(), static_cast<int>(frame.size()), &plain, &plainLength), 0);
+        EXPECT_EQ(std::string(plain, static_cast<size_t>(plainLength)), answer);
+        free(plain);
+    }
+
+    std::string good = hostFrame(kKey, 3, answer);
+    std::string unencrypted = good;
+    unencrypted[0] = static_cast<char>(unencrypted[0] & 0x7F);
+    std::string badTag = good;
+    badTag[8] ^= 1;
+    std::string badText = good;
+    badText[30] ^= 1;
+    const struct {
+        std::string frame;
+        const char* log;
+    } rejected[] = {
+        {good.substr(0, 24), "RTSP encrypted header too small\n"},
+        {unencrypted, "Rejecting unencrypted RTSP message\n"},
+        {good.substr(0, good.size() - 1), "Rejecting partial encrypted RTSP message\n"},
+        {good + "x", "Rejecting encrypted RTSP message with excess data\n"},
+        {badTag, "Failed to decrypt RTSP response\n"},
+        {badText, "Failed to decrypt RTSP response\n"},
+        {answer, "Rejecting unencrypted RTSP message\n"},
+    };
+    for (const auto& r : rejected) {
+        zrtest::LogSink::instance().clear();
+        char* plain = nullptr;
+        int plainLength = 0;
+        EXPECT_EQ(openRtspFrame(&cipher, kKey, r.frame.data(), static_cast<int>(r.frame.size()), &plain, &plainLength),
+                  -1);
+        EXPECT_EQ(plain, nullptr);
+        EXPECT_EQ(zrtest::LogSink::instance().text(), r.log);
+    }
+    destroyRtspCipher(&cipher);
+}
+
+TEST(RtspFraming, SealedRequestsOpenWithTheClientIv)
+{
+    RTSP_CIPHER cipher;
+    ASSERT_TRUE(createRtspCipher(&cipher));
+    const std::string request = "OPTIONS rtsp://10.0.0.5:48010 RTSP/1.0\r\nCSeq: 1\r\n\r\n";
+    int frameLength = 0;
+    char* frame = sealRtspFrame(&cipher, kKey, 0x01020304, request.data(), static_cast<int>(request.size()),
+                                &frameLength);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frameLength, static_cast<int>(24 + request.size()));
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(frame);
+    EXPECT_EQ(bytes[0], 0x80);
+    EXPECT_EQ((bytes[2] << 8) | bytes[3], static_cast<int>(request.size()));
+    EXPECT_EQ(bytes[4], 1);
+    EXPECT_EQ(bytes[7], 4);
+
+    uint8_t iv[12] = {0x04, 0x03, 0x02, 0x01, 0, 0, 0, 0, 0, 0, 'C', 'R'};
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::string plain(request.size(), '\0');
+    int len = 0;
+    EVP_DecryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, nullptr, nullptr);
+    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr);
+    EVP_DecryptInit_ex(ctx, nullptr, nullptr, kKey, iv);
+    EVP_DecryptUpdate(ctx, reinterpret_cast<uint8_t*>(&plain[0]), &len, bytes + 24, static_cast<int>(request.size()));
+    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, 16, const_cast<uint8_t*>(bytes + 8));
+    EXPECT_EQ(EVP_DecryptFinal_ex(ctx, reinterpret_cast<uint8_t*>(&plain[0]) + len, &len), 1);
+    EVP_CIPHER_CTX_free(ctx);
+    EXPECT_EQ(plain, request);
+    free(frame);
+    destroyRtspCipher(&cipher);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+/* Sealing RTSP requests and opening RTSP answers of encrypted sessions. */
+#include "rtspframing.h"
+
+#include "zrinternal.h"
+
+#include <openssl/evp.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define RTSP_FRAME_IV_SIZE 12
+#define RTSP_FRAME_TAG_SIZE 16
+
+bool createRtspCipher(RTSP_CIPHER* cipher)
+{
+    cipher->context = EVP_CIPHER_CTX_new();
+    cipher->keyed = false;
+    return cipher->context != NULL;
+}
+
+void destroyRtspCipher(RTSP_CIPHER* cipher)
+{
+    EVP_CIPHER_CTX_free(cipher->context);
+    cipher->context = NULL;
+    cipher->keyed = false;
+}
+
+static void writeBigEndian32(uint8_t* out, uint32_t value)
+{
+    out[0] = (uint8_t)(value >> 24);
+    out[1] = (uint8_t)(value >> 16);
+    out[2] = (uint8_t)(value >> 8);
+    out[3] = (uint8_t)value;
+}
+
+static uint32_t readBigEndian32(const uint8_t* in)
+{
+    return (uint32_t)in[0] << 24 | (uint32_t)in[1] << 16 | (uint32_t)in[2] << 8 | in[3];
+}
+
+/* The sequence number little-endian, six zero bytes, then the direction. */
+static void makeIv(uint8_t iv[RTSP_FRAME_IV_SIZE], uint32_t sequence, char tail0, char tail1)
+{
+    memset(iv, 0, RTSP_FRAME_IV_SIZE);
+    iv[0] = (uint8_t)sequence;
+    iv[1] = (uint8_t)(sequence >> 8);
+    iv[2] = (uint8_t)(sequence >> 16);
+    iv[3] = (uint8_t)(sequence >> 24);
+    iv[10] = (uint8_t)tail0;
+    iv[11] = (uint8_t)tail1;
+}
+
+static bool startCipher(RTSP_CIPHER* cipher, bool encrypt, const uint8_t key[16], const uint8_t* iv)
+{
+    EVP_CIPHER_CTX* ctx = cipher->context;
+    if (ctx == NULL) {
+        return false;
+    }
+    int (*init)(EVP_CIPHER_CTX*, const EVP_CIPHER*, ENGINE*, const unsigned char*, const unsigned char*) =
+        encrypt ? EVP_EncryptInit_ex : EVP_DecryptInit_ex;
+    if (!cipher->keyed) {
+        if (init(ctx, EVP_aes_128_gcm(), NULL, NULL, NULL) != 1 ||
+            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, RTSP_FRAME_IV_SIZE, NULL) != 1 ||
+            init(ctx, NULL, NULL, key, iv) != 1) {
+            return false;
+        }
+        cipher->keyed = true;
+        return true;
+    }
+    return init(ctx, NULL, NULL, NULL, iv) == 1;
+}
+
+char* sealRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], uint32_t sequence, const char* plain,
+                    int plainLength, int* frameLength)
+{
+    if (plainLength < 0 || (uint32_t)plainLength >= RTSP_FRAME_ENCRYPTED_BIT - RTSP_FRAME_HEADER_SIZE) {
+        return NULL;
+    }
+    uint8_t iv[RTSP_FRAME_IV_SIZE];
+    makeIv(iv, sequence, 'C', 'R');
+    if (!startCipher(cipher, true, key, iv)) {
+        return NULL;
+    }
+
+    uint8_t* frame = malloc((size_t)RTSP_FRAME_HEADER_SIZE + (size_t)plainLength);
+    if (frame == NULL) {
+        return NULL;
+    }
+    int written = 0;
+    int finalWritten = 0;
+    EVP_CIPHER_CTX* ctx = cipher->context;
+    if (EVP_EncryptUpdate(ctx, frame + RTSP_FRAME_HEADER_SIZE, &written, (const uint8_t*)plain, plainLength) != 1 ||
+        EVP_EncryptFinal_ex(ctx, frame + RTSP_FRAME_HEADER_SIZE + written, &finalWritten) != 1 ||
+        written + finalWritten != plainLength ||
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, RTSP_FRAME_TAG_SIZE, frame + 8) != 1) {
+        free(frame);
+        return NULL;
+    }
+    writeBigEndian32(frame, RTSP_FRAME_ENCRYPTED_BIT | (uint32_t)plainLength);
+    writeBigEndian32(frame + 4, sequence);
+    *frameLength = RTSP_FRAME_HEADER_SIZE + plainLength;
+    return (char*)frame;
+}
+
+int openRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], const char* frame, int frameLength, char** plain,
+                  int* plainLength)
+{
+    const uint8_t* bytes = (const uint8_t*)frame;
+    if (frameLength <= RTSP_FRAME_HEADER_SIZE) {
+        Zr_Log("RTSP encrypted header too small\n");
+        return -1;
+    }
+    uint32_t word = readBigEndian32(bytes);
+    if (!(word & RTSP_FRAME_ENCRYPTED_BIT)) {
+        Zr_Log("Rejecting unencrypted RTSP message\n");
+        return -1;
+    }
+    uint32_t length = word & ~RTSP_FRAME_ENCRYPTED_BIT;
+    uint32_t available = (uint32_t)frameLength - RTSP_FRAME_HEADER_SIZE;
+    if (length > available) {
+        Zr_Log("Rejecting partial encrypted RTSP message\n");
+        return -1;
+    }
+    if (length < available) {
+        Zr_Log("Rejecting encrypted RTSP message with excess data\n");
+        return -1;
+    }
+
+    uint8_t iv[RTSP_FRAME_IV_SIZE];
+    makeIv(iv, readBigEndian32(bytes + 4), 'H', 'R');
+    char* out = malloc((size_t)length + 1);
+    if (out == NULL) {
+        Zr_Log("Failed to decrypt RTSP response\n");
+        return -1;
+    }
+    int written = 0;
+    int finalWritten = 0;
+    EVP_CIPHER_CTX* ctx = cipher->context;
+    uint8_t tag[RTSP_FRAME_TAG_SIZE];
+    memcpy(tag, bytes + 8, sizeof(tag));
+    if (!startCipher(cipher, false, key, iv) ||
+        EVP_DecryptUpdate(ctx, (uint8_t*)out, &written, bytes + RTSP_FRAME_HEADER_SIZE, (int)length) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, RTSP_FRAME_TAG_SIZE, tag) != 1 ||
+        EVP_DecryptFinal_ex(ctx, (uint8_t*)out + written, &finalWritten) != 1) {
+        Zr_Log("Failed to decrypt RTSP response\n");
+        free(out);
+        return -1;
+    }
+    out[length] = '\0';
+    *plain = out;
+    *plainLength = (int)length;
+    return 0;
+}

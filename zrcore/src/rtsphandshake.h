@@ -1,0 +1,56 @@
+/* The RTSP handshake (connection stage 4): OPTIONS, DESCRIBE, SETUP of each
+   stream, ANNOUNCE with the SDP offer, PLAY. It learns the host's ports,
+   ping tokens and session, and leaves the negotiation results in the
+   connection state. runRtspHandshake itself is declared in zrinternal.h. */
+#ifndef ZRCORE_RTSPHANDSHAKE_H
+#define ZRCORE_RTSPHANDSHAKE_H
+
+#include "rtspparser.h"
+#include "zrinternal.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Longest address text (an IPv6 literal with scope, in brackets) and
+   request URL the handshake writes. */
+#define RTSP_HOST_TEXT_MAX 66
+#define RTSP_REQUEST_URL_MAX 255
+
+/* Handshake state read by the SDP offer and the transport. */
+extern int rtspClientVersion;
+extern bool rtspOverEnet;
+extern bool rtspEncrypted;
+extern char rtspHostText[RTSP_HOST_TEXT_MAX + 1];
+extern char rtspRequestUrl[RTSP_REQUEST_URL_MAX + 1];
+
+/* The value of "X-GS-ClientVersion" and of the SDP session id for a host
+   major version. */
+int rtspClientVersionForMajor(int major);
+
+/* The remote address in numeric form, bracketed for IPv6; false when it
+   cannot be written into size bytes. */
+bool formatRemoteAddressText(const struct sockaddr_storage* address, char* text, size_t size);
+
+/* Settles rtspHostText and rtspRequestUrl from the session URL (or null)
+   and the stream configuration (Host text "0.0.0.0" for streams the host
+   must not send surround or high bit rates to by its own reckoning). */
+void settleRtspAddressText(const char* rtspSessionUrl);
+
+/* Fills a request: protocol, command, target and the options CSeq,
+   X-GS-ClientVersion and (over TCP) Host. False, with nothing left
+   allocated, on an allocation failure. */
+bool startRtspRequest(RTSP_MSG* request, const char* command, const char* target);
+
+/* Adds one owned option; false on an allocation failure. */
+bool addRtspOption(RTSP_MSG* request, const char* name, const char* value);
+
+/* The "server_port=" of the answer's Transport option; true and *port
+   written only for 1..65535. */
+bool readTransportServerPort(const RTSP_MSG* response, uint16_t* port);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

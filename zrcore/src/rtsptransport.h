@@ -1,0 +1,34 @@
+/* How one RTSP request reaches the host and its answer comes back: a TCP
+   connection per request (plain or in the "rtspenc://" framing), or the
+   reliable-UDP peer of the host generations that speak RTSP over it. */
+#ifndef ZRCORE_RTSPTRANSPORT_H
+#define ZRCORE_RTSPTRANSPORT_H
+
+#include "rtspparser.h"
+#include "zrinternal.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Largest answer taken, in bytes. */
+#define RTSP_MAX_RESPONSE_SIZE 1048576
+/* Counter of encrypted requests: starts at 0 with the process and keeps
+   counting across handshakes. */
+extern uint32_t rtspFrameSequence;
+
+/* Creates the cipher contexts and, over reliable UDP, connects the peer.
+   0, or -1 (after logging) with everything released again. */
+int openRtspTransport(void);
+/* Disconnects and destroys the peer and frees the cipher contexts. */
+void closeRtspTransport(void);
+
+/* Sends one request and decodes the answer into response (to be released
+   by the caller). False on failure, with *error -1 or the socket error. */
+bool exchangeRtspMessage(RTSP_MSG* request, RTSP_MSG* response, bool expectingPayload, int* error);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
