@@ -74,6 +74,7 @@ static int start_echo_server(Child* server, unsigned* port)
 
 typedef struct {
     double seconds, p50, p99;
+    double retransmissions; /* client only: time-outs during the throughput run */
 } Figures;
 
 static int run_client(size_t size, int count, int pings, Figures* figures)
@@ -90,9 +91,11 @@ static int run_client(size_t size, int count, int pings, Figures* figures)
     enet_address_set(&address, "::ffff:127.0.0.1", (uint16_t)port);
     ENetPeer* peer = host ? enet_host_connect(host, &address, 1, 0) : NULL;
     if (peer != NULL && enet_host_service(host, &event, 5000) > 0 && event.type == ENET_EVENT_TYPE_CONNECT &&
-        exchange_throughput(host, peer, size, count, &figures->seconds) == 0 &&
-        exchange_latency(host, peer, size, pings, &figures->p50, &figures->p99) == 0)
-        result = 0;
+        exchange_throughput(host, peer, size, count, &figures->seconds) == 0) {
+        figures->retransmissions = peer->packetsLost;
+        if (exchange_latency(host, peer, size, pings, &figures->p50, &figures->p99) == 0)
+            result = 0;
+    }
     if (peer != NULL)
         enet_peer_disconnect_now(peer);
     enet_host_destroy(host);
@@ -132,12 +135,6 @@ static int run_libenet(size_t size, int count, int pings, Figures* figures)
     return result;
 }
 
-static int compare_figures(const void* a, const void* b)
-{
-    double x = ((const Figures*)a)->seconds, y = ((const Figures*)b)->seconds;
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
 static double median_of(Figures* runs, int n, size_t field)
 {
     double values[16];
@@ -168,7 +165,6 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        (void)compare_figures;
         double oursSeconds = median_of(ours, runs, offsetof(Figures, seconds));
         double theirsSeconds = median_of(theirs, runs, offsetof(Figures, seconds));
         double oursP50 = median_of(ours, runs, offsetof(Figures, p50));
@@ -180,8 +176,10 @@ int main(int argc, char** argv)
                messages * (double)cases[c].size / oursSeconds / 1e6, oursP50, oursP99);
         printf("%-6zu %-8s %14.0f %12.2f %12.1f %12.1f\n", cases[c].size, "libenet", messages / theirsSeconds,
                messages * (double)cases[c].size / theirsSeconds / 1e6, theirsP50, theirsP99);
-        printf("%-6zu ratio    throughput client/libenet %.2f, p99 round trip libenet/client %.2f\n",
-               cases[c].size, theirsSeconds / oursSeconds, theirsP99 / oursP99);
+        printf("%-6zu ratio    throughput client/libenet %.2f, p99 round trip libenet/client %.2f"
+               " (client retransmissions, median: %.0f)\n",
+               cases[c].size, theirsSeconds / oursSeconds, theirsP99 / oursP99,
+               median_of(ours, runs, offsetof(Figures, retransmissions)));
     }
     return 0;
 }
