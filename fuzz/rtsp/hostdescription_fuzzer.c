@@ -1,0 +1,75 @@
+/* Feeds host-controlled bytes to everything the handshake reads from the
+   host: the first bytes choose the client's side (channel count, formats,
+   HDR mode, host class), the rest is the DESCRIBE answer's description, an
+   ANNOUNCE answer and an encrypted answer frame. */
+#include "hostdescription.h"
+#include "rtspframing.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+static const int channelCounts[] = {2, 6, 8, 12, 1, 3};
+static const char* const hostVersions[] = {"7.1.431.-1", "7.1.431.0", "5.0.1.0", "3.0.0.0"};
+
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 4) {
+        return 0;
+    }
+    uint8_t choice = data[0];
+    uint8_t formats = data[1];
+    uint8_t hdr = data[2];
+    uint8_t codecModes = data[3];
+    data += 4;
+    size -= 4;
+
+    memset(&streamConfig, 0, sizeof(streamConfig));
+    memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
+    int channels = channelCounts[choice % 6];
+    streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(channels, 0x3F);
+    streamConfig.supportedVideoFormats = VIDEO_FORMAT_H264 | ((formats & 1) ? VIDEO_FORMAT_H265 : 0) |
+                                         ((formats & 2) ? VIDEO_FORMAT_H265_MAIN10 : 0) |
+                                         ((formats & 4) ? VIDEO_FORMAT_AV1_MAIN8 | VIDEO_FORMAT_AV1_HIGH10_444 : 0) |
+                                         ((formats & 8) ? VIDEO_FORMAT_PYROWAVE : 0);
+    decoderCallbacks.capabilities = (formats & 16) ? CAPABILITY_PYROWAVE : 0;
+    streamConfig.width = (formats & 32) ? 5120 : 1920;
+    streamConfig.hdrMode = hdr % 3;
+    streamConfig.dynamicHdrCaps = (hdr >> 2) & 0x1F;
+    streamConfig.dynamicHdrPreference = (hdr >> 7) ? 3 : 0;
+    streamConfig.colorRange = (choice >> 3) & 1;
+    parseHostVersion(hostVersions[(choice >> 4) % 4], hostVersion);
+
+    /* The description is a NUL-terminated text, as a decoded payload is. */
+    char* text = malloc(size + 1);
+    if (text == NULL) {
+        return 0;
+    }
+    memcpy(text, data, size);
+    text[size] = '\0';
+
+    readHostDescription(text, (uint32_t)codecModes << 16 | codecModes);
+    RTSP_MSG describe;
+    memset(&describe, 0, sizeof(describe));
+    describe.payload = text;
+    describe.payloadLength = (int)size;
+    (void)readOpusSurroundConfigurations(&describe);
+
+    RTSP_MSG announce;
+    if (decodeRtspMessage(&announce, (const char*)data, (int)size) == 0) {
+        (void)readDynamicHdrAnswer(&announce);
+        releaseRtspMessage(&announce);
+    }
+
+    RTSP_CIPHER cipher;
+    if (createRtspCipher(&cipher)) {
+        static const uint8_t key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+        char* plain = NULL;
+        int plainLength = 0;
+        if (openRtspFrame(&cipher, key, (const char*)data, (int)size, &plain, &plainLength) == 0) {
+            free(plain);
+        }
+        destroyRtspCipher(&cipher);
+    }
+    free(text);
+    return 0;
+}
