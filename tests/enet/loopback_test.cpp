@@ -334,3 +334,62 @@ TEST(TrafficMarking, LinuxHasNoFlowServiceButMarksEcn)
     EXPECT_EQ(enet_qos_state.ecnMarking, 0);
     EXPECT_EQ(enet_socket_set_option(ENET_SOCKET_NULL, ENET_SOCKOPT_BROADCAST, 1), -1);
 }
+
+TEST(LossyLoopback, ReliableMessagesArriveOnceAndInOrderBetweenTwoClientTransports)
+{
+    // An IPv4-only server bound to one address (no source pinning), an IPv6
+    // dual-stack client, and a relay between them that loses, duplicates and
+    // reorders datagrams.
+    ENetAddress bind4 = address("127.0.0.1", 0);
+    ENetHost* server = enet_host_create(AF_INET, &bind4, 4);
+    ASSERT_NE(server, nullptr);
+    EXPECT_FALSE(server->pinSourceAddress);
+    LossyRelay relay(enet_address_get_port(&server->address), 99, 0.15, 0.10, 0.20);
+    ENetHost* client = enet_host_create(AF_INET6, nullptr, 4);
+    ENetAddress to = address("::ffff:127.0.0.1", relay.port());
+    ENetPeer* clientPeer = enet_host_connect(client, &to, 4, 0);
+    ENetPeer* serverPeer = nullptr;
+
+    std::vector<uint32_t> atServer, atClient;
+    bool clientConnected = false, lost = false;
+    auto onEvent = [&](ENetHost* host, ENetEvent& e) {
+        if (e.type == ENET_EVENT_TYPE_CONNECT)
+            (host == server ? serverPeer : (clientConnected = true, clientPeer)) = e.peer;
+        if (e.type == ENET_EVENT_TYPE_DISCONNECT)
+            lost = true;
+        if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+            (host == server ? atServer : atClient).push_back(pattern_hash(e.packet->data, e.packet->dataLength));
+            enet_packet_destroy(e.packet);
+        }
+    };
+    auto between = [&] { relay.pumpOnce(); };
+    ASSERT_TRUE(pump({ client, server }, onEvent, [&] { return clientConnected && serverPeer != nullptr; }, 20000,
+                     between, relay.fds()));
+
+    const uint32_t count = 300;
+    auto sizeOf = [](uint32_t i) { return (i % 5 == 0) ? size_t(873 + (i * 97) % 4000) : size_t(1 + (i * 31) % 500); };
+    for (uint32_t i = 0; i < count; ++i) {
+        auto up = pattern(sizeOf(i), i);
+        auto down = pattern(sizeOf(i + 7), i + 5000);
+        ASSERT_EQ(enet_peer_send(clientPeer, 3, enet_packet_create(up.data(), up.size(), ENET_PACKET_FLAG_RELIABLE)), 0);
+        ASSERT_EQ(enet_peer_send(serverPeer, 1, enet_packet_create(down.data(), down.size(), ENET_PACKET_FLAG_RELIABLE)),
+                  0);
+    }
+    ASSERT_TRUE(pump({ client, server }, onEvent, [&] { return atServer.size() >= count && atClient.size() >= count; },
+                     30000, between, relay.fds()))
+        << "server got " << atServer.size() << ", client got " << atClient.size();
+    EXPECT_FALSE(lost);
+    ASSERT_EQ(atServer.size(), count);
+    ASSERT_EQ(atClient.size(), count);
+    for (uint32_t i = 0; i < count; ++i) {
+        auto up = pattern(sizeOf(i), i);
+        auto down = pattern(sizeOf(i + 7), i + 5000);
+        EXPECT_EQ(atServer[i], pattern_hash(up.data(), up.size())) << i;
+        EXPECT_EQ(atClient[i], pattern_hash(down.data(), down.size())) << i;
+    }
+    EXPECT_GT(relay.dropped(), 0u);
+    EXPECT_GT(relay.duplicated(), 0u);
+    EXPECT_GT(relay.reordered(), 0u);
+    enet_host_destroy(client);
+    enet_host_destroy(server);
+}
