@@ -290,26 +290,17 @@ static int take_message_data(ENetHost* host, ENetPeer* peer, const ENetProtocol*
     return 0;
 }
 
-static int handle_send_reliable(ENetHost* host, ENetPeer* peer, const ENetProtocol* command,
-                                const uint8_t** currentData)
+/* Send reliable and send unreliable: the message joins its channel's queue. */
+static int handle_send_sequenced(ENetHost* host, ENetPeer* peer, const ENetProtocol* command,
+                                 const uint8_t** currentData)
 {
     const uint8_t* data;
-    if (take_message_data(host, peer, command, currentData, command->sendReliable.dataLength, &data) != 0)
+    int reliable = (command->command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_SEND_RELIABLE;
+    uint16_t dataLength = reliable ? command->sendReliable.dataLength : command->sendUnreliable.dataLength;
+    if (take_message_data(host, peer, command, currentData, dataLength, &data) != 0)
         return -1;
-    if (enet_peer_queue_incoming_command(peer, command, data, command->sendReliable.dataLength,
-                                         ENET_PACKET_FLAG_RELIABLE, 0, 0) == NULL)
-        return -1;
-    return 0;
-}
-
-static int handle_send_unreliable(ENetHost* host, ENetPeer* peer, const ENetProtocol* command,
-                                  const uint8_t** currentData)
-{
-    const uint8_t* data;
-    if (take_message_data(host, peer, command, currentData, command->sendUnreliable.dataLength, &data) != 0)
-        return -1;
-    if (enet_peer_queue_incoming_command(peer, command, data, command->sendUnreliable.dataLength, 0, 0,
-                                         command->sendUnreliable.unreliableSequenceNumber) == NULL)
+    if (enet_peer_queue_incoming_command(peer, command, data, dataLength, reliable ? ENET_PACKET_FLAG_RELIABLE : 0, 0,
+                                         reliable ? 0 : command->sendUnreliable.unreliableSequenceNumber) == NULL)
         return -1;
     return 0;
 }
@@ -610,10 +601,8 @@ int enet_protocol_handle_incoming_commands(ENetHost* host, ENetEvent* event)
             failed = !peer_is_connected(peer);
             break;
         case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
-            failed = handle_send_reliable(host, peer, &command, &currentData) != 0;
-            break;
         case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
-            failed = handle_send_unreliable(host, peer, &command, &currentData) != 0;
+            failed = handle_send_sequenced(host, peer, &command, &currentData) != 0;
             break;
         case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
             failed = handle_send_unsequenced(host, peer, &command, &currentData) != 0;
