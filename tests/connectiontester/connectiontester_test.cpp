@@ -9,7 +9,10 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sched.h>
@@ -36,7 +39,8 @@ public:
     NetworkNamespace()
     {
         static std::atomic<int> counter{0};
-        m_Name = "zrct-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        removeOrphans();
+        m_Name = std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(counter++);
         if (runCommand("ip netns add " + m_Name) != 0) {
             return;
         }
@@ -71,6 +75,28 @@ public:
     }
 
 private:
+    static constexpr const char* kPrefix = "zrct-";
+
+    // Namespaces left by a test process that died before its clean-up.
+    static void removeOrphans()
+    {
+        DIR* dir = opendir("/var/run/netns");
+        if (dir == nullptr) {
+            return;
+        }
+        while (dirent* entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name.rfind(kPrefix, 0) != 0) {
+                continue;
+            }
+            pid_t owner = static_cast<pid_t>(std::atoi(name.c_str() + strlen(kPrefix)));
+            if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH) {
+                runCommand("ip netns del " + name);
+            }
+        }
+        closedir(dir);
+    }
+
     std::string m_Name;
     bool m_Created = false;
     int m_Fd = -1;

@@ -148,7 +148,7 @@ public:
     }
     uint16_t port() const { return m_Port; }
 
-    // True once coturn answers a binding request (bounded at 20 s).
+    // True once coturn answers a binding request (bounded at 10 s).
     bool waitUntilAnswering()
     {
         if (m_Pid <= 0) {
@@ -163,7 +163,7 @@ public:
         uint8_t request[STUN_HEADER_SIZE];
         stunBuildBindingRequest(id, request);
         bool answered = false;
-        for (int attempt = 0; attempt < 200 && !answered; attempt++) {
+        for (int attempt = 0; attempt < 100 && !answered; attempt++) {
             sendto(s, request, sizeof(request), 0, reinterpret_cast<sockaddr*>(&server), sizeof(server));
             pollfd entry = {s, POLLIN, 0};
             if (poll(&entry, 1, 100) == 1) {
@@ -236,8 +236,17 @@ using StunTest = zrtest::LoggedQueryTest;
 
 TEST_F(StunTest, CoturnReportsTheLoopbackAddressItSees)
 {
-    Coturn coturn;
-    ASSERT_TRUE(coturn.waitUntilAnswering()) << "turnserver (coturn) did not start";
+    // The free port is handed over, so another process may take it first:
+    // a few fresh ports are tried.
+    std::unique_ptr<Coturn> started;
+    for (int attempt = 0; attempt < 3 && !started; attempt++) {
+        auto candidate = std::make_unique<Coturn>();
+        if (candidate->waitUntilAnswering()) {
+            started = std::move(candidate);
+        }
+    }
+    ASSERT_TRUE(started) << "turnserver (coturn) did not start";
+    Coturn& coturn = *started;
     uint32_t address = 0;
     ASSERT_EQ(ZrQueryExternalIp4Address("127.0.0.1", coturn.port(), &address), 0) << LogSink::instance().text();
     EXPECT_EQ(address, kLoopback);
