@@ -497,7 +497,7 @@ static void queue_for_dispatch(ENetPeer* peer)
     }
 }
 
-static int window_is_current(const ENetChannel* channel, uint16_t reliableSequenceNumber)
+int enet_peer_window_is_current(const ENetChannel* channel, uint16_t reliableSequenceNumber)
 {
     uint16_t reliableWindow = reliableSequenceNumber / ENET_PEER_RELIABLE_WINDOW_SIZE;
     uint16_t currentWindow = channel->incomingReliableSequenceNumber / ENET_PEER_RELIABLE_WINDOW_SIZE;
@@ -535,7 +535,7 @@ void enet_peer_dispatch_incoming_unreliable_commands(ENetPeer* peer, ENetChannel
                 droppedCommand = enet_list_previous(currentCommand);
             }
         } else {
-            if (window_is_current(channel, incomingCommand->reliableSequenceNumber))
+            if (enet_peer_window_is_current(channel, incomingCommand->reliableSequenceNumber))
                 break; /* waits for its reliable predecessor */
             droppedCommand = enet_list_next(currentCommand);
             if (startCommand != currentCommand) {
@@ -661,7 +661,7 @@ ENetIncomingCommand* enet_peer_queue_incoming_command(ENetPeer* peer, const ENet
 
     if (commandNumber != ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) {
         reliableSequenceNumber = command->reliableSequenceNumber;
-        if (!window_is_current(channel, reliableSequenceNumber))
+        if (!enet_peer_window_is_current(channel, reliableSequenceNumber))
             goto discardCommand;
     }
 

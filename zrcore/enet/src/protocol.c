@@ -367,6 +367,15 @@ static void store_fragment(ENetHost* host, ENetIncomingCommand* startCommand, co
     startCommand->packet->sourceLocalAddress = host->receivedLocalAddress;
 }
 
+/* A fragment must describe the same message as the one it would join. */
+static int fragment_belongs_to(const ENetIncomingCommand* startCommand, const ENetProtocol* command)
+{
+    return (startCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) ==
+               (command->command & ENET_PROTOCOL_COMMAND_MASK) &&
+           command->sendFragment.totalLength == startCommand->packet->dataLength &&
+           command->sendFragment.fragmentCount == startCommand->fragmentCount;
+}
+
 static int fragment_seen(const ENetIncomingCommand* startCommand, uint32_t fragmentNumber)
 {
     return (startCommand->fragments[fragmentNumber / 32] & (1u << (fragmentNumber % 32))) != 0;
@@ -383,13 +392,8 @@ static int handle_send_fragment(ENetHost* host, ENetPeer* peer, const ENetProtoc
 
     ENetChannel* channel = &peer->channels[command->channelID];
     uint16_t startSequenceNumber = command->sendFragment.startSequenceNumber;
-    uint16_t startWindow = startSequenceNumber / ENET_PEER_RELIABLE_WINDOW_SIZE;
-    uint16_t currentWindow = channel->incomingReliableSequenceNumber / ENET_PEER_RELIABLE_WINDOW_SIZE;
-
-    if (startSequenceNumber < channel->incomingReliableSequenceNumber)
-        startWindow += ENET_PEER_RELIABLE_WINDOWS;
-    if (startWindow < currentWindow || startWindow >= currentWindow + ENET_PEER_FREE_RELIABLE_WINDOWS - 1)
-        return 0;
+    if (!enet_peer_window_is_current(channel, startSequenceNumber))
+        return 0; /* old (its acknowledgement was lost) or too far ahead */
 
     if (!fragment_is_valid(host, command))
         return -1;
@@ -400,11 +404,9 @@ static int handle_send_fragment(ENetHost* host, ENetPeer* peer, const ENetProtoc
 
     ENetListIterator found;
     if (enet_peer_find_incoming_reliable(channel, startSequenceNumber, &found)) {
-        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)found;
-        if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
-            totalLength != incomingCommand->packet->dataLength || fragmentCount != incomingCommand->fragmentCount)
+        startCommand = (ENetIncomingCommand*)found;
+        if (!fragment_belongs_to(startCommand, command))
             return -1;
-        startCommand = incomingCommand;
     }
 
     if (startCommand == NULL) {
@@ -436,12 +438,7 @@ static int handle_send_unreliable_fragment(ENetHost* host, ENetPeer* peer, const
     ENetChannel* channel = &peer->channels[command->channelID];
     uint16_t reliableSequenceNumber = command->reliableSequenceNumber;
     uint16_t startSequenceNumber = command->sendFragment.startSequenceNumber;
-    uint16_t reliableWindow = reliableSequenceNumber / ENET_PEER_RELIABLE_WINDOW_SIZE;
-    uint16_t currentWindow = channel->incomingReliableSequenceNumber / ENET_PEER_RELIABLE_WINDOW_SIZE;
-
-    if (reliableSequenceNumber < channel->incomingReliableSequenceNumber)
-        reliableWindow += ENET_PEER_RELIABLE_WINDOWS;
-    if (reliableWindow < currentWindow || reliableWindow >= currentWindow + ENET_PEER_FREE_RELIABLE_WINDOWS - 1)
+    if (!enet_peer_window_is_current(channel, reliableSequenceNumber))
         return 0;
     if (reliableSequenceNumber == channel->incomingReliableSequenceNumber &&
         startSequenceNumber <= channel->incomingUnreliableSequenceNumber)
@@ -456,12 +453,9 @@ static int handle_send_unreliable_fragment(ENetHost* host, ENetPeer* peer, const
 
     ENetListIterator found;
     if (enet_peer_find_incoming_unreliable(channel, reliableSequenceNumber, startSequenceNumber, &found)) {
-        ENetIncomingCommand* incomingCommand = (ENetIncomingCommand*)found;
-        if ((incomingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK) !=
-                ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT ||
-            totalLength != incomingCommand->packet->dataLength || fragmentCount != incomingCommand->fragmentCount)
+        startCommand = (ENetIncomingCommand*)found;
+        if (!fragment_belongs_to(startCommand, command))
             return -1;
-        startCommand = incomingCommand;
     }
 
     if (startCommand == NULL) {
