@@ -170,6 +170,40 @@ TEST_F(PyroWaveTest, TwoPacketsInOnePayloadAndOneSplitOverTwo)
     expectAssembles(spec);
 }
 
+TEST_F(PyroWaveTest, PacketsCutAtAnyPointReassemble)
+{
+    FrameSpec spec;
+    spec.payload = patternBytes(20000, 21);
+    spec.metadata = metadataEntry(0x0100, 0, {0x01, 0x00});
+    spec.blockSize = 700;
+    spec.marker = true;
+    auto packets = buildFrame(spec);
+    Bytes stream;
+    for (size_t i = 0; i < packets.size(); i++) {
+        if (i == 4) {
+            continue; // one data block lost, repaired from its group's parity
+        }
+        Bytes wire = packets[i].wire();
+        stream.insert(stream.end(), wire.begin(), wire.end());
+    }
+    for (uint32_t seed = 1; seed <= 20; seed++) {
+        SCOPED_TRACE(seed);
+        uint32_t state = seed;
+        size_t offset = 0;
+        int result = PYROWAVE_NEED_MORE;
+        while (offset < stream.size() && result != PYROWAVE_COMPLETE) {
+            state = state * 1103515245u + 12345u;
+            size_t chunk = std::min<size_t>(1 + (state >> 8) % 1500, stream.size() - offset);
+            result = feed(Bytes(stream.begin() + offset, stream.begin() + offset + chunk));
+            ASSERT_GE(result, 0);
+            offset += chunk;
+        }
+        EXPECT_EQ(result, PYROWAVE_COMPLETE);
+        expectAssembles(spec, 0x0100);
+        pyroWaveReset(&m_Reassembly);
+    }
+}
+
 TEST_F(PyroWaveTest, FortyBlocksHaveThreeGroupsAndOneLossPerGroupIsRepaired)
 {
     FrameSpec spec;
