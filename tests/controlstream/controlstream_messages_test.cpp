@@ -1,0 +1,249 @@
+// Host message handling on its own, where the test host cannot send what is
+// needed: delivery order and coalescing of the asynchronous callbacks, the
+// validated haptics and cursor messages at their limits, and the choice of
+// the message tables and IV forms.
+#include "controlstream.h"
+#include "zrtestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> delivered;
+
+void onRumble(uint16_t c, uint16_t low, uint16_t high)
+{
+    delivered.push_back("rumble " + std::to_string(c) + " " + std::to_string(low) + " " + std::to_string(high));
+}
+void onLed(uint16_t c, uint8_t r, uint8_t, uint8_t)
+{
+    delivered.push_back("led " + std::to_string(c) + " " + std::to_string(r));
+}
+void onMotion(uint16_t c, uint8_t, uint16_t rate)
+{
+    delivered.push_back("motion " + std::to_string(c) + " " + std::to_string(rate));
+}
+void onPcm(const HAPTICS_PCM_PACKET* p) { delivered.push_back("pcm " + std::to_string(p->frameCount)); }
+void onBands(const HAPTICS_BAND_SUMMARY* s) { delivered.push_back("bands " + std::to_string(s->sequence)); }
+void onCursor(const HOST_CURSOR_UPDATE* u) { delivered.push_back("cursor " + std::to_string(u->flags)); }
+
+void put16(std::vector<uint8_t>& m, size_t at, uint16_t v)
+{
+    m[at] = uint8_t(v);
+    m[at + 1] = uint8_t(v >> 8);
+}
+void put32(std::vector<uint8_t>& m, size_t at, uint32_t v)
+{
+    put16(m, at, uint16_t(v));
+    put16(m, at + 2, uint16_t(v >> 16));
+}
+void putFloat(std::vector<uint8_t>& m, size_t at, float f)
+{
+    uint32_t bits;
+    memcpy(&bits, &f, 4);
+    put32(m, at, bits);
+}
+
+class ControlMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        delivered.clear();
+        parseHostVersion("7.1.431.-1", hostVersion);
+        memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
+        fillListenerDefaults(&listenerCallbacks);
+        listenerCallbacks.logMessage = zrtest::logToSink;
+        listenerCallbacks.rumble = onRumble;
+        listenerCallbacks.setControllerLed = onLed;
+        listenerCallbacks.setMotionEventState = onMotion;
+        listenerCallbacks.remoteCursorUpdate = onCursor;
+        ASSERT_EQ(prepareControlStream(), 0);
+    }
+    void TearDown() override { destroyControlStream(); }
+
+    // A message {type, payload} of the index's type.
+    static std::vector<uint8_t> messageOf(int index, std::vector<uint8_t> payload)
+    {
+        std::vector<uint8_t> m(2);
+        put16(m, 0, uint16_t(controlMessageType(index)));
+        m.insert(m.end(), payload.begin(), payload.end());
+        return m;
+    }
+    static void handle(const std::vector<uint8_t>& m) { handleHostControlMessage(m.data(), int(m.size())); }
+
+    // Delivers what is queued, as CtrlAsyncCb does at the stop.
+    static void deliverQueued()
+    {
+        drainBlockingQueue(&asyncCallbackQueue);
+        runAsyncCallbackLoop();
+    }
+
+    static std::vector<uint8_t> rumble(uint16_t controller, uint16_t low)
+    {
+        std::vector<uint8_t> p(10, 0);
+        put16(p, 4, controller);
+        put16(p, 6, low);
+        return messageOf(CMI_RUMBLE, p);
+    }
+};
+
+TEST_F(ControlMessagesTest, OnlyAdjacentItemsOfOneControllerCoalesce)
+{
+    handle(rumble(0, 1));
+    handle(rumble(0, 2));
+    handle(rumble(1, 3));
+    handle(rumble(0, 4));
+    handle(messageOf(CMI_CONTROLLER_LED, {0, 0, 9, 0, 0}));
+    // Motion requests never merge.
+    handle(messageOf(CMI_MOTION_STATE, {2, 0, 100, 0, 1}));
+    handle(messageOf(CMI_MOTION_STATE, {2, 0, 200, 0, 1}));
+    deliverQueued();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"rumble 0 2 0", "rumble 1 3 0", "rumble 0 4 0", "led 0 9",
+                                                   "motion 2 100", "motion 2 200"}));
+}
+
+TEST_F(ControlMessagesTest, AFullCallbackQueueDropsTheCallback)
+{
+    for (int i = 0; i < ASYNC_CALLBACK_QUEUE_BOUND + 1; i++) {
+        handle(rumble(uint16_t(i), 1));
+    }
+    EXPECT_TRUE(zrtest::LogSink::instance().contains("Failed to queue async callback: 2\n"));
+    deliverQueued();
+    EXPECT_EQ(delivered.size(), size_t(ASYNC_CALLBACK_QUEUE_BOUND));
+}
+
+std::vector<uint8_t> pcmPayload(uint16_t frames, uint16_t headerSize = 28)
+{
+    std::vector<uint8_t> p(headerSize + frames * 4u, 0);
+    p[0] = 1;
+    put16(p, 2, headerSize);
+    put16(p, 6, frames);
+    put32(p, 20, 48000);
+    p[24] = 2;
+    p[25] = 16;
+    return p;
+}
+
+TEST_F(ControlMessagesTest, HapticsPcmIsValidatedAtItsLimits)
+{
+    listenerCallbacks.hapticsPcm = onPcm;
+    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(480)));       // 1948 payload bytes
+    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(481)));       // too many frames
+    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(2, 32)));     // a longer header is allowed
+    auto truncated = pcmPayload(4);
+    truncated.pop_back();
+    handle(messageOf(CMI_HAPTICS_PCM, truncated));             // samples cut short
+    auto flagged = pcmPayload(1);
+    flagged[1] = 0x08;
+    handle(messageOf(CMI_HAPTICS_PCM, flagged));               // undefined flag bit
+    handle(messageOf(CMI_HAPTICS_PCM, std::vector<uint8_t>(27, 0)));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"pcm 480", "pcm 2"}));
+}
+
+std::vector<uint8_t> bandsPayload(uint32_t sequence, float frequency, float signedValue)
+{
+    std::vector<uint8_t> p(72, 0);
+    p[0] = 2;
+    put16(p, 2, 72);
+    put32(p, 8, sequence);
+    for (int band = 0; band < 2; band++) {
+        size_t at = 24 + band * 20;
+        putFloat(p, at, 0.25f);
+        putFloat(p, at + 4, 0.5f);
+        putFloat(p, at + 16, frequency);
+    }
+    putFloat(p, 64, signedValue);
+    return p;
+}
+
+TEST_F(ControlMessagesTest, BandSummariesAreValidated)
+{
+    listenerCallbacks.hapticsRumble = onBands;
+    handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(1, 48000.0f, 0.0f)));
+    handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(2, NAN, 0.0f)));
+    handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(3, 48000.5f, 0.0f)));
+    handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(4, 100.0f, -1.5f)));
+    auto longer = bandsPayload(5, 100.0f, 0.0f);
+    longer.push_back(0);
+    handle(messageOf(CMI_HAPTICS_BANDS, longer));
+    auto peakBelowLevel = bandsPayload(6, 100.0f, 0.0f);
+    putFloat(peakBelowLevel, 28, 0.1f);
+    handle(messageOf(CMI_HAPTICS_BANDS, peakBelowLevel));
+    handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(7, 0.0f, -1.0f)));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"bands 1", "bands 7"}));
+}
+
+TEST_F(ControlMessagesTest, CursorVisibilityMessagesAreChecked)
+{
+    std::vector<uint8_t> visibility(28, 0);
+    visibility[0] = 1;
+    visibility[1] = 2;
+    put16(visibility, 2, 28);
+    handle(messageOf(CMI_CURSOR, visibility));
+    visibility[1] = 4;
+    handle(messageOf(CMI_CURSOR, visibility));
+    visibility[1] = 0;
+    put16(visibility, 8, 1); // a width without an image
+    handle(messageOf(CMI_CURSOR, visibility));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"cursor 2"}));
+}
+
+TEST_F(ControlMessagesTest, UnknownTypesAndRuntsAreDropped)
+{
+    const uint8_t unknown[] = {0x34, 0x12, 1, 2, 3};
+    EXPECT_TRUE(handleHostControlMessage(unknown, sizeof(unknown)));
+    const uint8_t reserved[] = {0x0c, 0x55};
+    EXPECT_TRUE(handleHostControlMessage(reserved, sizeof(reserved)));
+    EXPECT_TRUE(handleHostControlMessage(unknown, 1));
+    deliverQueued();
+    EXPECT_TRUE(delivered.empty());
+}
+
+struct TableCase {
+    const char* version;
+    int16_t idrType;
+    bool encrypted;
+    bool periodicPing;
+};
+
+class MessageTables : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(MessageTables, FollowTheHostVersion)
+{
+    parseHostVersion(GetParam().version, hostVersion);
+    ASSERT_EQ(prepareControlStream(), 0);
+    EXPECT_EQ(controlMessageType(CMI_IDR_REQUEST), GetParam().idrType);
+    EXPECT_EQ(encryptedControlStream, GetParam().encrypted);
+    EXPECT_EQ(periodicPingMode, GetParam().periodicPing);
+    destroyControlStream();
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, MessageTables,
+                         ::testing::Values(TableCase{"7.1.430.0", CONTROL_TYPE_NONE, false, true},
+                                           TableCase{"7.1.431.0", 0x0302, true, true},
+                                           TableCase{"7.1.415.0", CONTROL_TYPE_NONE, false, true},
+                                           TableCase{"7.1.414.0", CONTROL_TYPE_NONE, false, false},
+                                           TableCase{"6.0.0.0", CONTROL_TYPE_NONE, false, false},
+                                           TableCase{"4.1.0.0", 0x0606, false, false},
+                                           TableCase{"3.0.0.0", 0x1407, false, false}));
+
+TEST(ControlIv, TakesTheNegotiatedForm)
+{
+    uint8_t iv[16];
+    ASSERT_EQ(formControlIv(iv, 0, false, true), 12);
+    const uint8_t toHost[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x43, 0x43};
+    EXPECT_EQ(memcmp(iv, toHost, 12), 0);
+    ASSERT_EQ(formControlIv(iv, 0x01020304, true, true), 12);
+    const uint8_t fromHost[12] = {4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0x48, 0x43};
+    EXPECT_EQ(memcmp(iv, fromHost, 12), 0);
+    ASSERT_EQ(formControlIv(iv, 0x1ff, false, false), 16);
+    const uint8_t shortForm[16] = {0xff};
+    EXPECT_EQ(memcmp(iv, shortForm, 16), 0);
+}
+
+} // namespace
