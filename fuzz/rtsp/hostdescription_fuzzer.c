@@ -60,15 +60,15 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         releaseRtspMessage(&announce);
     }
 
-    RTSP_CIPHER cipher;
-    if (createRtspCipher(&cipher)) {
+    AES_GCM_CONTEXT cipher;
+    if (createAesGcmContext(&cipher)) {
         static const uint8_t key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
         char* plain = NULL;
         int plainLength = 0;
         if (openRtspFrame(&cipher, key, (const char*)data, (int)size, &plain, &plainLength) == 0) {
             free(plain);
         }
-        destroyRtspCipher(&cipher);
+        destroyAesGcmContext(&cipher);
     }
     free(text);
     return 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <cstdarg>
 #include <regex>
 #include <string>
 #include <vector>
@@ -242,6 +244,94 @@ TEST_F(ScriptedHandshake, LowBitrateSendsTheZeroHostText)
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].target, "rtsp://0.0.0.0:" + std::to_string(host.port()));
     EXPECT_NE(requests[0].text.find("\r\nHost: 0.0.0.0\r\n"), std::string::npos);
+}
+
+TEST_F(ScriptedHandshake, UnusablePortsAndTokensKeepTheDefaults)
+{
+    ScriptedRtspHost host(AF_INET, [](const ScriptedRequest& r) {
+        if (r.method != "SETUP") {
+            return normalAnswer(r);
+        }
+        std::string headers = "Session: 77;timeout = 90\r\n";
+        if (r.target.find("audio") != std::string::npos) {
+            headers += "Transport: server_port=0\r\nX-SS-Ping-Payload: 0123456789ABCDE\r\n";
+        }
+        else if (r.target.find("video") != std::string::npos) {
+            headers += "X-SS-Ping-Payload: 0123456789ABCDEF0\r\n";
+        }
+        else {
+            headers += "Transport: server_port=70000\r\n";
+        }
+        return answer(r, "RTSP/1.0 200 OK", headers);
+    });
+    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431,
+                                                 "rtsp://127.0.0.1:" + std::to_string(host.port()), config),
+              0);
+    EXPECT_EQ(hostAudioPort, 48000);
+    EXPECT_EQ(hostVideoPort, 47998);
+    EXPECT_EQ(hostControlPort, 47999);
+    EXPECT_EQ(controlConnectValue, 0u);
+    const PING_PAYLOAD zero{};
+    EXPECT_EQ(memcmp(&audioPingToken, &zero, sizeof(zero)), 0);
+    EXPECT_EQ(memcmp(&videoPingToken, &zero, sizeof(zero)), 0);
+    for (const char* line : {"Audio port: 48000 (RTSP parsing failed)\n", "Video port: 47998 (RTSP parsing failed)\n",
+                             "Control port: 47999 (RTSP parsing failed)\n"}) {
+        EXPECT_TRUE(zrtest::LogSink::instance().contains(line)) << line;
+    }
+}
+
+// Counts the refused connects the core logs, so the test can interrupt
+// the handshake while it retries.
+std::mutex refusalMutex;
+std::condition_variable refusalSeen;
+int refusals;
+
+void countRefusals(const char* format, ...)
+{
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    zrtest::logToSink("%s", line);
+    if (strstr(line, ("connect() failed: " + std::to_string(ECONNREFUSED)).c_str()) != nullptr) {
+        std::lock_guard<std::mutex> lock(refusalMutex);
+        refusals++;
+        refusalSeen.notify_all();
+    }
+}
+
+TEST_F(ScriptedHandshake, RefusedConnectsAreRetriedUntilInterrupted)
+{
+    // A bound socket that never listens: every connect to it is refused.
+    int closedPort = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(closedPort, reinterpret_cast<sockaddr*>(&address), length), 0);
+    getsockname(closedPort, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+
+    refusals = 0;
+    int result = 0;
+    std::thread start([&] {
+        result = rtsptest::startHandshakeConnection("127.0.0.1", kV431, url, rtsptest::defaultStreamConfiguration(),
+                                                    0x301, 0, countRefusals);
+    });
+    {
+        std::unique_lock<std::mutex> lock(refusalMutex);
+        refusalSeen.wait(lock, [] { return refusals >= 2; });
+    }
+    ZrInterruptConnection();
+    start.join();
+    close(closedPort);
+
+    EXPECT_EQ(result, ECONNREFUSED);
+    EXPECT_LT(refusals, 21);
+    EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP OPTIONS request failed: " + std::to_string(ECONNREFUSED) +
+                                                     "\n"));
 }
 
 } // namespace

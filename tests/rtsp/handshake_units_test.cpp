@@ -4,7 +4,7 @@
 #include "audioping.h"
 #include "rtspframing.h"
 #include "rtsphandshake.h"
-#include "zrtestsupport.h"
+#include "rtsptestsupport.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -15,23 +15,6 @@
 #include <vector>
 
 namespace {
-
-void setRemote(const char* numeric)
-{
-    memset(&remoteAddress, 0, sizeof(remoteAddress));
-    if (strchr(numeric, ':') != nullptr) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&remoteAddress);
-        v6->sin6_family = AF_INET6;
-        inet_pton(AF_INET6, numeric, &v6->sin6_addr);
-        remoteAddressLength = sizeof(*v6);
-    }
-    else {
-        auto* v4 = reinterpret_cast<sockaddr_in*>(&remoteAddress);
-        v4->sin_family = AF_INET;
-        inet_pton(AF_INET, numeric, &v4->sin_addr);
-        remoteAddressLength = sizeof(*v4);
-    }
-}
 
 struct AddressCase {
     const char* url; // null: no session URL
@@ -54,7 +37,7 @@ TEST_P(RtspAddressText, SettlesHostTextAndRequestUrl)
     streamConfig.bitrate = c.bitrate;
     streamConfig.streamingRemotely = c.streaming;
     streamConfig.audioConfiguration = c.audioConfiguration;
-    setRemote(c.remote);
+    rtsptest::setRemoteAddress(c.remote);
     hostRtspPort = 48010;
     rtspOverEnet = c.overEnet;
     settleRtspAddressText(c.url);
@@ -193,8 +176,8 @@ TEST(RtspFraming, OpensHostFramesAndRejectsDamagedOnes)
 {
     zrtest::LogSink::instance().clear();
     listenerCallbacks.logMessage = zrtest::logToSink;
-    RTSP_CIPHER cipher;
-    ASSERT_TRUE(createRtspCipher(&cipher));
+    AES_GCM_CONTEXT cipher;
+    ASSERT_TRUE(createAesGcmContext(&cipher));
     const std::string answer = "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n";
 
     // Two answers through one context: keyed once, re-IVed after.
@@ -235,13 +218,13 @@ TEST(RtspFraming, OpensHostFramesAndRejectsDamagedOnes)
         EXPECT_EQ(plain, nullptr);
         EXPECT_EQ(zrtest::LogSink::instance().text(), r.log);
     }
-    destroyRtspCipher(&cipher);
+    destroyAesGcmContext(&cipher);
 }
 
 TEST(RtspFraming, SealedRequestsOpenWithTheClientIv)
 {
-    RTSP_CIPHER cipher;
-    ASSERT_TRUE(createRtspCipher(&cipher));
+    AES_GCM_CONTEXT cipher;
+    ASSERT_TRUE(createAesGcmContext(&cipher));
     const std::string request = "OPTIONS rtsp://10.0.0.5:48010 RTSP/1.0\r\nCSeq: 1\r\n\r\n";
     int frameLength = 0;
     char* frame = sealRtspFrame(&cipher, kKey, 0x01020304, request.data(), static_cast<int>(request.size()),
@@ -267,7 +250,7 @@ TEST(RtspFraming, SealedRequestsOpenWithTheClientIv)
     EVP_CIPHER_CTX_free(ctx);
     EXPECT_EQ(plain, request);
     free(frame);
-    destroyRtspCipher(&cipher);
+    destroyAesGcmContext(&cipher);
 }
 
 } // namespace

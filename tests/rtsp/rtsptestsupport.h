@@ -359,6 +359,24 @@ inline void installHandshakeOnlyStages()
     }
 }
 
+// Sets the connection's remote address from a numeric IPv4 or IPv6 text.
+inline void setRemoteAddress(const char* numeric)
+{
+    memset(&remoteAddress, 0, sizeof(remoteAddress));
+    if (strchr(numeric, ':') != nullptr) {
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&remoteAddress);
+        v6->sin6_family = AF_INET6;
+        inet_pton(AF_INET6, numeric, &v6->sin6_addr);
+        remoteAddressLength = sizeof(*v6);
+    }
+    else {
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&remoteAddress);
+        v4->sin_family = AF_INET;
+        inet_pton(AF_INET, numeric, &v4->sin_addr);
+        remoteAddressLength = sizeof(*v4);
+    }
+}
+
 inline STREAM_CONFIGURATION defaultStreamConfiguration()
 {
     STREAM_CONFIGURATION config{};
@@ -389,7 +407,8 @@ inline const char* testKeyHex() { return "101112131415161718191a1b1c1d1e1f"; }
 // The connection stays up (for inspection) until ZrStopConnection.
 inline int startHandshakeConnection(const char* address, const char* appVersion, const std::string& url,
                                     const STREAM_CONFIGURATION& config, uint32_t codecModes = 0x301,
-                                    int decoderCapabilities = 0)
+                                    int decoderCapabilities = 0,
+                                    ConnListenerLogMessage logMessage = zrtest::logToSink)
 {
     installHandshakeOnlyStages();
     {
@@ -398,7 +417,7 @@ inline int startHandshakeConnection(const char* address, const char* appVersion,
     }
     zrtest::LogSink::instance().clear();
     CONNECTION_LISTENER_CALLBACKS listener{};
-    listener.logMessage = zrtest::logToSink;
+    listener.logMessage = logMessage;
     listener.stageFailed = recordStageFailed;
     SERVER_INFORMATION server{};
     server.address = address;

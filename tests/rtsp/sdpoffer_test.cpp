@@ -7,7 +7,7 @@
 #include "hostdescription.h"
 #include "rtsphandshake.h"
 #include "sdpoffer.h"
-#include "zrtestsupport.h"
+#include "rtsptestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +24,6 @@ namespace {
 
 void hapticsPcmSlot(const HAPTICS_PCM_PACKET*) {}
 
-void setRemote(const char* numeric)
-{
-    memset(&remoteAddress, 0, sizeof(remoteAddress));
-    if (strchr(numeric, ':') != nullptr) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&remoteAddress);
-        v6->sin6_family = AF_INET6;
-        inet_pton(AF_INET6, numeric, &v6->sin6_addr);
-        remoteAddressLength = sizeof(*v6);
-    }
-    else {
-        auto* v4 = reinterpret_cast<sockaddr_in*>(&remoteAddress);
-        v4->sin_family = AF_INET;
-        inet_pton(AF_INET, numeric, &v4->sin_addr);
-        remoteAddressLength = sizeof(*v4);
-    }
-}
-
 // The connection state an offer is built from, as a handshake leaves it
 // after reading the description.
 void prepare(const char* appVersion, int chosenFormat = VIDEO_FORMAT_H265)
@@ -50,22 +33,14 @@ void prepare(const char* appVersion, int chosenFormat = VIDEO_FORMAT_H265)
     listenerCallbacks.logMessage = zrtest::logToSink;
     memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
     memset(&audioCallbacks, 0, sizeof(audioCallbacks));
-    memset(&streamConfig, 0, sizeof(streamConfig));
     parseHostVersion(appVersion, hostVersion);
+    streamConfig = rtsptest::defaultStreamConfiguration();
     streamConfig.width = 640;
     streamConfig.height = 480;
-    streamConfig.fps = 60;
-    streamConfig.bitrate = 20000;
-    streamConfig.packetSize = 1392;
-    streamConfig.streamingRemotely = STREAM_LOCAL;
-    streamConfig.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
-    streamConfig.supportedVideoFormats = VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265;
-    streamConfig.clientRefreshRateX100 = 6000;
-    streamConfig.colorSpace = COLORSPACE_REC_709;
-    streamConfig.colorRange = COLOR_RANGE_LIMITED;
+    streamConfig.encryptionFlags = 0;
     streamConfig.fecPercentage = 20;
     decoderCallbacks.capabilities = CAPABILITY_RFI_HEVC;
-    setRemote("192.168.1.10");
+    rtsptest::setRemoteAddress("192.168.1.10");
     hostVideoPort = 47998;
     hostRtspPort = 48010;
     chosenVideoFormat = chosenFormat;
@@ -337,7 +312,7 @@ TEST(SdpOffer, AudioQualityAndPacketDuration)
 TEST(SdpOffer, Ipv6OriginAndVersionFourServerAddress)
 {
     prepare("4.0.0.0");
-    setRemote("2001:db8::10");
+    rtsptest::setRemoteAddress("2001:db8::10");
     std::string offer = offerText();
     EXPECT_EQ(offer.rfind("v=0\r\no=android 0 11 IN IPv6 [2001:db8::10]\r\ns=NVIDIA Streaming Client\r\n", 0), 0u)
         << offer;

@@ -3,26 +3,10 @@
 
 #include "zrinternal.h"
 
-#include <openssl/evp.h>
 #include <stdlib.h>
 #include <string.h>
 
 #define RTSP_FRAME_IV_SIZE 12
-#define RTSP_FRAME_TAG_SIZE 16
-
-bool createRtspCipher(RTSP_CIPHER* cipher)
-{
-    cipher->context = EVP_CIPHER_CTX_new();
-    cipher->keyed = false;
-    return cipher->context != NULL;
-}
-
-void destroyRtspCipher(RTSP_CIPHER* cipher)
-{
-    EVP_CIPHER_CTX_free(cipher->context);
-    cipher->context = NULL;
-    cipher->keyed = false;
-}
 
 static void writeBigEndian32(uint8_t* out, uint32_t value)
 {
@@ -49,49 +33,20 @@ static void makeIv(uint8_t iv[RTSP_FRAME_IV_SIZE], uint32_t sequence, char tail0
     iv[11] = (uint8_t)tail1;
 }
 
-static bool startCipher(RTSP_CIPHER* cipher, bool encrypt, const uint8_t key[16], const uint8_t* iv)
-{
-    EVP_CIPHER_CTX* ctx = cipher->context;
-    if (ctx == NULL) {
-        return false;
-    }
-    int (*init)(EVP_CIPHER_CTX*, const EVP_CIPHER*, ENGINE*, const unsigned char*, const unsigned char*) =
-        encrypt ? EVP_EncryptInit_ex : EVP_DecryptInit_ex;
-    if (!cipher->keyed) {
-        if (init(ctx, EVP_aes_128_gcm(), NULL, NULL, NULL) != 1 ||
-            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, RTSP_FRAME_IV_SIZE, NULL) != 1 ||
-            init(ctx, NULL, NULL, key, iv) != 1) {
-            return false;
-        }
-        cipher->keyed = true;
-        return true;
-    }
-    return init(ctx, NULL, NULL, NULL, iv) == 1;
-}
-
-char* sealRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], uint32_t sequence, const char* plain,
+char* sealRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], uint32_t sequence, const char* plain,
                     int plainLength, int* frameLength)
 {
     if (plainLength < 0 || (uint32_t)plainLength >= RTSP_FRAME_ENCRYPTED_BIT - RTSP_FRAME_HEADER_SIZE) {
         return NULL;
     }
-    uint8_t iv[RTSP_FRAME_IV_SIZE];
-    makeIv(iv, sequence, 'C', 'R');
-    if (!startCipher(cipher, true, key, iv)) {
-        return NULL;
-    }
-
     uint8_t* frame = malloc((size_t)RTSP_FRAME_HEADER_SIZE + (size_t)plainLength);
     if (frame == NULL) {
         return NULL;
     }
-    int written = 0;
-    int finalWritten = 0;
-    EVP_CIPHER_CTX* ctx = cipher->context;
-    if (EVP_EncryptUpdate(ctx, frame + RTSP_FRAME_HEADER_SIZE, &written, (const uint8_t*)plain, plainLength) != 1 ||
-        EVP_EncryptFinal_ex(ctx, frame + RTSP_FRAME_HEADER_SIZE + written, &finalWritten) != 1 ||
-        written + finalWritten != plainLength ||
-        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, RTSP_FRAME_TAG_SIZE, frame + 8) != 1) {
+    uint8_t iv[RTSP_FRAME_IV_SIZE];
+    makeIv(iv, sequence, 'C', 'R');
+    if (!aesGcmEncrypt(cipher, key, iv, RTSP_FRAME_IV_SIZE, (const uint8_t*)plain, plainLength,
+                       frame + RTSP_FRAME_HEADER_SIZE, frame + 8)) {
         free(frame);
         return NULL;
     }
@@ -101,7 +56,7 @@ char* sealRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], uint32_t sequenc
     return (char*)frame;
 }
 
-int openRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], const char* frame, int frameLength, char** plain,
+int openRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], const char* frame, int frameLength, char** plain,
                   int* plainLength)
 {
     const uint8_t* bytes = (const uint8_t*)frame;
@@ -128,19 +83,8 @@ int openRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], const char* frame,
     uint8_t iv[RTSP_FRAME_IV_SIZE];
     makeIv(iv, readBigEndian32(bytes + 4), 'H', 'R');
     char* out = malloc((size_t)length + 1);
-    if (out == NULL) {
-        Zr_Log("Failed to decrypt RTSP response\n");
-        return -1;
-    }
-    int written = 0;
-    int finalWritten = 0;
-    EVP_CIPHER_CTX* ctx = cipher->context;
-    uint8_t tag[RTSP_FRAME_TAG_SIZE];
-    memcpy(tag, bytes + 8, sizeof(tag));
-    if (!startCipher(cipher, false, key, iv) ||
-        EVP_DecryptUpdate(ctx, (uint8_t*)out, &written, bytes + RTSP_FRAME_HEADER_SIZE, (int)length) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, RTSP_FRAME_TAG_SIZE, tag) != 1 ||
-        EVP_DecryptFinal_ex(ctx, (uint8_t*)out + written, &finalWritten) != 1) {
+    if (out == NULL || !aesGcmDecrypt(cipher, key, iv, RTSP_FRAME_IV_SIZE, bytes + RTSP_FRAME_HEADER_SIZE,
+                                      (int)length, bytes + 8, (uint8_t*)out)) {
         Zr_Log("Failed to decrypt RTSP response\n");
         free(out);
         return -1;

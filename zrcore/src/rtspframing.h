@@ -5,8 +5,7 @@
 #ifndef ZRCORE_RTSPFRAMING_H
 #define ZRCORE_RTSPFRAMING_H
 
-#include <stdbool.h>
-#include <stdint.h>
+#include "aesgcm.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -15,24 +14,14 @@ extern "C" {
 #define RTSP_FRAME_HEADER_SIZE 24
 #define RTSP_FRAME_ENCRYPTED_BIT 0x80000000u
 
-/* An OpenSSL cipher context, keyed on first use and only re-IVed after. */
-typedef struct _RTSP_CIPHER {
-    void* context; /* EVP_CIPHER_CTX */
-    bool keyed;
-} RTSP_CIPHER;
-
-/* False when the context cannot be allocated. */
-bool createRtspCipher(RTSP_CIPHER* cipher);
-void destroyRtspCipher(RTSP_CIPHER* cipher);
-
 /* A new frame (free() it) of *frameLength bytes, or null on a cipher or
    allocation failure. */
-char* sealRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], uint32_t sequence, const char* plain,
+char* sealRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], uint32_t sequence, const char* plain,
                     int plainLength, int* frameLength);
 
 /* 0 with a new NUL-terminated plaintext (free() it) in *plain, or -1 after
    logging why the frame was rejected. */
-int openRtspFrame(RTSP_CIPHER* cipher, const uint8_t key[16], const char* frame, int frameLength, char** plain,
+int openRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], const char* frame, int frameLength, char** plain,
                   int* plainLength);
 
 #ifdef __cplusplus

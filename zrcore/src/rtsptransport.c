@@ -19,8 +19,8 @@ uint32_t rtspFrameSequence;
 #define RTSP_RECEIVE_GROWTH 16384
 #define RTSP_ENET_CONNECT_TIMEOUT_MS 10000
 
-static RTSP_CIPHER requestCipher;
-static RTSP_CIPHER responseCipher;
+static AES_GCM_CONTEXT requestCipher;
+static AES_GCM_CONTEXT responseCipher;
 static ENetHost* rtspEnetHost;
 static ENetPeer* rtspEnetPeer;
 
@@ -66,8 +66,8 @@ static int connectRtspOverEnet(void)
 
 int openRtspTransport(void)
 {
-    bool ciphers = createRtspCipher(&requestCipher);
-    ciphers = createRtspCipher(&responseCipher) && ciphers;
+    bool ciphers = createAesGcmContext(&requestCipher);
+    ciphers = createAesGcmContext(&responseCipher) && ciphers;
     /* An encrypted session cannot say a word without its ciphers. */
     if (!ciphers && rtspEncrypted) {
         Zr_Log("Failed to allocate the RTSP cipher contexts\n");
@@ -89,8 +89,8 @@ void closeRtspTransport(void)
         rtspEnetHost = NULL;
         rtspEnetPeer = NULL;
     }
-    destroyRtspCipher(&requestCipher);
-    destroyRtspCipher(&responseCipher);
+    destroyAesGcmContext(&requestCipher);
+    destroyAesGcmContext(&responseCipher);
 }
 
 static bool decodeAnswer(const char* data, int length, RTSP_MSG* response)
