@@ -1,46 +1,502 @@
-/* Video stream: receive, recover and depacketise the host's video. */
-#include "stagenotavailable.h"
+/* Video stream: receive, decrypt and check the host's video datagrams, and
+   run the decode and ping threads. */
+#include "videostream.h"
 
+#include "videodepacketizer.h"
+
+#include <arpa/inet.h>
+#include <openssl/evp.h>
+#include <stdlib.h>
 #include <string.h>
+
+/* Port of the TCP connection hosts of version 3 expect during the start. */
+#define VIDEO_TCP_PORT 47996
+#define VIDEO_TCP_CONNECT_TIMEOUT_S 10
+#define VIDEO_PING_INTERVAL_MS 500
+/* The host has this long to send its first datagram, and then its first
+   complete key frame. */
+#define FIRST_PACKET_TIMEOUT_MS 10000
+#define FIRST_FRAME_TIMEOUT_MS 9999
+#define RECEIVE_BUFFER_PACKETS_LOCAL 4096
+#define RECEIVE_BUFFER_PACKETS_REMOTE 8192
+#define AES_GCM_NONCE_LENGTH 12
+#define AES_GCM_TAG_LENGTH 16
+
+/* ---- reports to the control stream ------------------------------------- */
+
+static void ignoreFrameNumber(uint32_t frameNumber)
+{
+    (void)frameNumber;
+}
+static void ignoreFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets,
+                                 uint16_t receivedDataPackets)
+{
+    (void)frameNumber;
+    (void)blockIndex;
+    (void)dataPackets;
+    (void)receivedDataPackets;
+}
+static bool refuseFecStatus(const uint8_t report[VIDEO_FEC_STATUS_SIZE])
+{
+    (void)report;
+    return false;
+}
+/* Without the invalidation list an IDR frame is the only repair. */
+static void requestIdrInsteadOfInvalidation(uint32_t frameNumber)
+{
+    (void)frameNumber;
+    videoControlReports.requestIdrFrame();
+}
+
+#define DEFAULT_VIDEO_CONTROL_REPORTS                                                                              \
+    {                                                                                                              \
+        .noteFrameSeen = ignoreFrameNumber, .noteFrameCompleted = ignoreFrameNumber,                               \
+        .noteFecBlockCounts = ignoreFecBlockCounts, .offerFrameFecStatus = refuseFecStatus,                        \
+        .queueReferenceInvalidation = requestIdrInsteadOfInvalidation,                                             \
+        .queueLtrFrameAcknowledgement = ignoreFrameNumber, .requestIdrFrame = ZrRequestIdrFrame,                   \
+    }
+static const VIDEO_CONTROL_REPORTS defaultVideoControlReports = DEFAULT_VIDEO_CONTROL_REPORTS;
+
+VIDEO_CONTROL_REPORTS videoControlReports = DEFAULT_VIDEO_CONTROL_REPORTS;
+
+void setVideoControlReports(const VIDEO_CONTROL_REPORTS* reports)
+{
+    videoControlReports = defaultVideoControlReports;
+    if (reports == NULL) {
+        return;
+    }
+#define TAKE(slot)                                                                                                 \
+    if (reports->slot != NULL) {                                                                                   \
+        videoControlReports.slot = reports->slot;                                                                  \
+    }
+    TAKE(noteFrameSeen)
+    TAKE(noteFrameCompleted)
+    TAKE(noteFecBlockCounts)
+    TAKE(offerFrameFecStatus)
+    TAKE(queueReferenceInvalidation)
+    TAKE(queueLtrFrameAcknowledgement)
+    TAKE(requestIdrFrame)
+#undef TAKE
+}
+
+/* ---- stream state ------------------------------------------------------- */
+
+VIDEO_RTP_QUEUE rtpVideoQueue;
+
+static SOCKET videoSocket = INVALID_SOCKET;
+static SOCKET videoTcpSocket = INVALID_SOCKET;
+static PLT_THREAD receiveThread;
+static PLT_THREAD decodeThread;
+static PLT_THREAD pingThread;
+static bool videoStarted;
+
+static bool receivedFirstPacket;
+static uint64_t firstPacketTimeMs;
+static uint64_t videoBytesReceived;
+
+static EVP_CIPHER_CTX* decryptionContext;
+static bool decryptionKeyed;
+static bool videoEncrypted;
+
+static bool isPyroWaveStream(void)
+{
+    return chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
+}
+
+/* PyroWave frames always pass the queue unless the renderer pulls them;
+   other formats unless the renderer takes them directly or pulls them. */
+static bool needsDecodeThread(void)
+{
+    int capabilities = decoderCallbacks.capabilities;
+    if (isPyroWaveStream()) {
+        return !(capabilities & CAPABILITY_PULL_RENDERER);
+    }
+    return !(capabilities & (CAPABILITY_DIRECT_SUBMIT | CAPABILITY_PULL_RENDERER));
+}
+
+/* ---- datagrams ------------------------------------------------------------ */
+
+static bool decryptVideoDatagram(const uint8_t* datagram, int length, uint8_t* plaintext, int* plaintextLength)
+{
+    if (decryptionContext == NULL) {
+        return false;
+    }
+    EVP_CIPHER_CTX* ctx = decryptionContext;
+    if (!decryptionKeyed) {
+        if (EVP_DecryptInit_ex(ctx, EVP_aes_128_gcm(), NULL, NULL, NULL) != 1 ||
+            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, AES_GCM_NONCE_LENGTH, NULL) != 1 ||
+            EVP_DecryptInit_ex(ctx, NULL, NULL, streamConfig.remoteInputAesKey, datagram) != 1) {
+            return false;
+        }
+        decryptionKeyed = true;
+    } else if (EVP_DecryptInit_ex(ctx, NULL, NULL, NULL, datagram) != 1) {
+        return false;
+    }
+
+    int written = 0;
+    int finalLength = 0;
+    if (EVP_DecryptUpdate(ctx, plaintext, &written, datagram + ENCRYPTED_VIDEO_HEADER_SIZE,
+                          length - ENCRYPTED_VIDEO_HEADER_SIZE) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, AES_GCM_TAG_LENGTH, (void*)(datagram + 16)) != 1 ||
+        EVP_DecryptFinal_ex(ctx, plaintext + written, &finalLength) != 1) {
+        return false;
+    }
+    *plaintextLength = written + finalLength;
+    return true;
+}
+
+/* Turns the RTP header's fields to host order in place. */
+static void convertRtpHeader(uint8_t* packet)
+{
+    uint16_t sequence;
+    uint32_t timestamp;
+    uint32_t ssrc;
+    memcpy(&sequence, packet + 2, sizeof(sequence));
+    memcpy(&timestamp, packet + 4, sizeof(timestamp));
+    memcpy(&ssrc, packet + 8, sizeof(ssrc));
+    sequence = ntohs(sequence);
+    timestamp = ntohl(timestamp);
+    ssrc = ntohl(ssrc);
+    memcpy(packet + 2, &sequence, sizeof(sequence));
+    memcpy(packet + 4, &timestamp, sizeof(timestamp));
+    memcpy(packet + 8, &ssrc, sizeof(ssrc));
+}
+
+static bool passPyroWavePacket(uint8_t* packet, int length, int rtpLength, PVIDEO_QUEUE_ENTRY entry)
+{
+    const uint8_t* header = packet + rtpLength;
+    uint32_t frame = readLe32(header + VPH_FRAME_INDEX);
+    int block = (header[VPH_MULTI_FEC_BLOCKS] >> 4) & 0x3;
+    if (((header[VPH_FLAGS] & VIDEO_PACKET_SOF) && block == 0) || frame != rtpVideoQueue.currentFrame) {
+        videoControlReports.noteFrameSeen(frame);
+    }
+    rtpVideoQueue.currentFrame = frame;
+
+    memcpy(&entry->rtpTimestamp, packet + 4, sizeof(entry->rtpTimestamp));
+    entry->packet = packet;
+    entry->receiveTimeUs = (uint64_t)ZrGetMicroseconds();
+    entry->presentationTimeUs = (uint64_t)entry->rtpTimestamp * 1000 / 90;
+    entry->length = length;
+    entry->isParity = false;
+    PVIDEO_QUEUE_ENTRY reference = entry;
+    processVideoPayload(packet + rtpLength, length - rtpLength, entry->receiveTimeUs, entry->presentationTimeUs,
+                        entry->rtpTimestamp, &reference);
+    return reference == NULL;
+}
+
+bool processVideoDatagram(uint8_t* datagram, int length, uint8_t* packetBlock)
+{
+    uint8_t* packet = packetBlock;
+    if (videoEncrypted) {
+        if (length < ENCRYPTED_VIDEO_HEADER_SIZE + VIDEO_RTP_HEADER_SIZE) {
+            return false;
+        }
+        /* A datagram of a finished frame is not worth decrypting. */
+        uint32_t frameNumber = readLe32(datagram + 12);
+        if (frameNumber != 0 && frameNumber < rtpVideoQueue.currentFrame) {
+            return false;
+        }
+        int plaintextLength = 0;
+        if (length - ENCRYPTED_VIDEO_HEADER_SIZE > videoShardSize(rtpVideoQueue.packetSize) ||
+            !decryptVideoDatagram(datagram, length, packet, &plaintextLength)) {
+            Zr_Log("Failed to decrypt video packet!\n");
+            rtpVideoQueue.packetCounters[VIDEO_COUNTER_UNDECRYPTABLE]++;
+            return false;
+        }
+        length = plaintextLength;
+    } else if (length < VIDEO_RTP_HEADER_SIZE) {
+        return false;
+    } else if (datagram != packet) {
+        memcpy(packet, datagram, (size_t)length);
+    }
+    if (length > videoShardSize(rtpVideoQueue.packetSize)) {
+        return false;
+    }
+
+    convertRtpHeader(packet);
+    if (!isPyroWaveStream() && isBefore16(videoPacketSequence(packet), rtpVideoQueue.nextContiguousSequence)) {
+        return false;
+    }
+
+    int rtpLength = videoRtpHeaderLength(packet);
+    if (length < rtpLength + VIDEO_PACKET_HEADER_SIZE) {
+        return false;
+    }
+    uint8_t* header = packet + rtpLength;
+    if (!hostVersionAtLeast(7, 1, 431)) {
+        header[VPH_MULTI_FEC_FLAGS] = 0x10;
+        header[VPH_MULTI_FEC_BLOCKS] = 0;
+    }
+    uint32_t frame = readLe32(header + VPH_FRAME_INDEX);
+    if (isBefore16((uint16_t)frame, (uint16_t)rtpVideoQueue.currentFrame)) {
+        return false;
+    }
+
+    PVIDEO_QUEUE_ENTRY entry = videoPacketEntry(packetBlock, rtpVideoQueue.packetSize);
+    if (isPyroWaveStream()) {
+        return passPyroWavePacket(packet, length, rtpLength, entry);
+    }
+    return rtpVideoQueueAddPacket(&rtpVideoQueue, packet, length, entry) == RTPQ_PACKET_KEPT;
+}
+
+/* ---- threads ----------------------------------------------------------------- */
+
+static uint64_t nowMs(void)
+{
+    return (uint64_t)ZrGetMicroseconds() / 1000;
+}
+
+static void videoReceiveThread(void* context)
+{
+    (void)context;
+    int packetSize = streamConfig.packetSize;
+    size_t blockSize = videoPacketBlockSize(packetSize);
+    int readSize = videoShardSize(packetSize) + (videoEncrypted ? ENCRYPTED_VIDEO_HEADER_SIZE : 0);
+    uint8_t* encryptedBuffer = NULL;
+    uint8_t* block = NULL;
+    int waitedMs = 0;
+
+    bool useSelect = setRecvTimeout(videoSocket, UDP_RECV_POLL_TIMEOUT_MS) != 0;
+    if (videoEncrypted) {
+        encryptedBuffer = malloc((size_t)readSize);
+        if (encryptedBuffer == NULL) {
+            Zr_Log("Video Receive: malloc() failed\n");
+            listenerCallbacks.connectionTerminated(-1);
+            return;
+        }
+    }
+
+    while (!isThreadInterrupted(&receiveThread)) {
+        if (block == NULL) {
+            block = malloc(blockSize);
+            if (block == NULL) {
+                Zr_Log("Video Receive: malloc() failed\n");
+                listenerCallbacks.connectionTerminated(-1);
+                break;
+            }
+        }
+
+        uint8_t* target = videoEncrypted ? encryptedBuffer : block;
+        int length = recvUdpSocket(videoSocket, (char*)target, readSize, useSelect);
+        if (length < 0) {
+            int error = LastSocketError();
+            Zr_Log("Video Receive: recvUdpSocket() failed: %d\n", error);
+            listenerCallbacks.connectionTerminated(error != 0 ? error : -1);
+            break;
+        }
+        if (length == 0) {
+            if (!receivedFirstPacket) {
+                waitedMs += UDP_RECV_POLL_TIMEOUT_MS;
+                if (waitedMs >= FIRST_PACKET_TIMEOUT_MS) {
+                    Zr_Log("Terminating connection due to lack of video traffic\n");
+                    listenerCallbacks.connectionTerminated(CONN_ERROR_NO_VIDEO_TRAFFIC);
+                    break;
+                }
+            }
+            continue;
+        }
+
+        __atomic_fetch_add(&videoBytesReceived, (uint64_t)length, __ATOMIC_RELAXED);
+        if (!receivedFirstPacket) {
+            Zr_Log("Received first video packet after %d ms\n", waitedMs);
+            firstPacketTimeMs = nowMs();
+            receivedFirstPacket = true;
+        }
+        if (!depacketizerReceivedFirstFrame() && nowMs() - firstPacketTimeMs > FIRST_FRAME_TIMEOUT_MS) {
+            Zr_Log("Terminating connection due to lack of a successful video frame\n");
+            listenerCallbacks.connectionTerminated(CONN_ERROR_NO_VIDEO_FRAME);
+            break;
+        }
+
+        if (processVideoDatagram(target, length, block)) {
+            block = NULL;
+        }
+    }
+
+    free(block);
+    free(encryptedBuffer);
+}
+
+static void videoDecodeThread(void* context)
+{
+    (void)context;
+    while (!isThreadInterrupted(&decodeThread)) {
+        PDECODE_UNIT unit;
+        if (!depacketizerWaitForUnit(&unit)) {
+            break;
+        }
+        ZrScanDecodeUnitSei(unit);
+        ZrCompleteDecodeUnit(unit, decoderCallbacks.submitDecodeUnit(unit));
+    }
+}
+
+static void videoPingThread(void* context)
+{
+    (void)context;
+    struct sockaddr_storage destination = remoteAddress;
+    setAddressPort(&destination, hostVideoPort);
+
+    uint8_t tokenPing[sizeof(videoPingToken.token) + 4];
+    bool useToken = videoPingToken.token[0] != 0;
+    memcpy(tokenPing, videoPingToken.token, sizeof(videoPingToken.token));
+    uint32_t sequence = 0;
+
+    while (!isThreadInterrupted(&pingThread)) {
+        if (useToken) {
+            sequence++;
+            uint32_t wire = htonl(sequence);
+            memcpy(tokenPing + sizeof(videoPingToken.token), &wire, sizeof(wire));
+            (void)sendto(videoSocket, tokenPing, sizeof(tokenPing), 0, (struct sockaddr*)&destination,
+                         remoteAddressLength);
+        } else {
+            (void)sendto(videoSocket, "PING", 4, 0, (struct sockaddr*)&destination, remoteAddressLength);
+        }
+        sleepMsInterruptible(&pingThread, VIDEO_PING_INTERVAL_MS);
+    }
+}
+
+/* ---- stages ------------------------------------------------------------------ */
 
 int videoStreamInit(void)
 {
-    return reportStageNotAvailable("the video stream");
+    rtpVideoQueueInit(&rtpVideoQueue, hostVersionAtLeast(7, 1, 431), streamConfig.packetSize);
+    depacketizerInit();
+    videoSocket = INVALID_SOCKET;
+    videoTcpSocket = INVALID_SOCKET;
+    videoStarted = false;
+    receivedFirstPacket = false;
+    firstPacketTimeMs = 0;
+    __atomic_store_n(&videoBytesReceived, 0, __ATOMIC_RELAXED);
+    videoEncrypted = (streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
+    decryptionKeyed = false;
+    /* Without a context an encrypted stream drops every datagram as
+       undecryptable and ends with the no-frame time-out. */
+    EVP_CIPHER_CTX_free(decryptionContext);
+    decryptionContext = EVP_CIPHER_CTX_new();
+    return 0;
 }
 
-void videoStreamCleanup(void) {}
+void videoStreamCleanup(void)
+{
+    EVP_CIPHER_CTX_free(decryptionContext);
+    decryptionContext = NULL;
+    depacketizerCleanup();
+    rtpVideoQueueCleanup(&rtpVideoQueue);
+}
+
+static void closeVideoSockets(void)
+{
+    if (videoTcpSocket != INVALID_SOCKET) {
+        closeSocket(videoTcpSocket);
+        videoTcpSocket = INVALID_SOCKET;
+    }
+    if (videoSocket != INVALID_SOCKET) {
+        closeSocket(videoSocket);
+        videoSocket = INVALID_SOCKET;
+    }
+}
+
+/* Undoes a start that failed after the renderer was started. */
+static void abortVideoStart(void)
+{
+    decoderCallbacks.stop();
+    depacketizerShutdownQueue();
+    interruptThread(&receiveThread);
+    interruptThread(&decodeThread);
+    joinThread(&receiveThread);
+    joinThread(&decodeThread);
+    closeVideoSockets();
+    decoderCallbacks.cleanup();
+}
 
 int videoStreamStart(void)
 {
-    return reportStageNotAvailable("the video stream");
+    videoTcpSocket = INVALID_SOCKET;
+    int result = decoderCallbacks.setup(chosenVideoFormat, streamConfig.width, streamConfig.height, streamConfig.fps,
+                                        decoderRenderContext, decoderRenderFlags);
+    if (result != 0) {
+        return result;
+    }
+
+    int bufferPackets =
+        streamConfig.streamingRemotely == STREAM_REMOTE ? RECEIVE_BUFFER_PACKETS_REMOTE : RECEIVE_BUFFER_PACKETS_LOCAL;
+    videoSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength,
+                                bufferPackets * videoShardSize(streamConfig.packetSize), SOCK_QOS_TYPE_VIDEO);
+    if (videoSocket == INVALID_SOCKET) {
+        int error = LastSocketError();
+        decoderCallbacks.cleanup();
+        return error != 0 ? error : -1;
+    }
+
+    decoderCallbacks.start();
+
+    if (createThread("VideoRecv", videoReceiveThread, NULL, &receiveThread) != 0) {
+        abortVideoStart();
+        return -1;
+    }
+    if (needsDecodeThread() && createThread("VideoDec", videoDecodeThread, NULL, &decodeThread) != 0) {
+        abortVideoStart();
+        return -1;
+    }
+
+    if (HOST_VERSION_MAJOR == 3) {
+        /* These hosts only start sending once this connection exists. */
+        videoTcpSocket = connectTcpSocket(&remoteAddress, remoteAddressLength, VIDEO_TCP_PORT,
+                                          VIDEO_TCP_CONNECT_TIMEOUT_S);
+        if (videoTcpSocket == INVALID_SOCKET) {
+            int error = LastSocketError();
+            abortVideoStart();
+            return error != 0 ? error : -1;
+        }
+    }
+
+    if (createThread("VideoPing", videoPingThread, NULL, &pingThread) != 0) {
+        abortVideoStart();
+        return -1;
+    }
+
+    if (videoTcpSocket != INVALID_SOCKET) {
+        closeSocket(videoTcpSocket);
+        videoTcpSocket = INVALID_SOCKET;
+    }
+    videoStarted = true;
+    return 0;
 }
 
-void videoStreamStop(void) {}
+void videoStreamStop(void)
+{
+    if (!videoStarted) {
+        return;
+    }
+    videoStarted = false;
+
+    if (!receivedFirstPacket) {
+        Zr_Log("No video traffic was ever received from the host!\n");
+    }
+    decoderCallbacks.stop();
+    depacketizerShutdownQueue();
+
+    interruptThread(&receiveThread);
+    interruptThread(&pingThread);
+    interruptThread(&decodeThread);
+    if (videoTcpSocket != INVALID_SOCKET) {
+        shutdownTcpSocket(videoTcpSocket);
+    }
+
+    joinThread(&pingThread);
+    joinThread(&receiveThread);
+    joinThread(&decodeThread);
+
+    closeVideoSockets();
+    decoderCallbacks.cleanup();
+}
 
 uint64_t ZrGetVideoBytesReceived(void)
 {
-    return 0;
+    return __atomic_load_n(&videoBytesReceived, __ATOMIC_RELAXED);
 }
 
 void ZrGetVideoPacketCounters(uint32_t counters[VIDEO_PACKET_COUNTER_COUNT])
 {
-    memset(counters, 0, sizeof(uint32_t) * VIDEO_PACKET_COUNTER_COUNT);
+    memcpy(counters, rtpVideoQueue.packetCounters, sizeof(uint32_t) * VIDEO_PACKET_COUNTER_COUNT);
 }
-
-bool ZrWaitForDecodeUnit(PDECODE_UNIT* decodeUnit)
-{
-    *decodeUnit = NULL;
-    return false;
-}
-
-bool ZrPollForDecodeUnit(PDECODE_UNIT* decodeUnit)
-{
-    *decodeUnit = NULL;
-    return false;
-}
-
-void ZrWakeDecodeUnitWaiters(void) {}
-
-void ZrScanDecodeUnitSei(PDECODE_UNIT decodeUnit) {}
-
-void ZrCompleteDecodeUnit(PDECODE_UNIT decodeUnit, int status) {}
