@@ -1,108 +1,594 @@
 /* Input stream: queues the client's input and sends it to the host. */
-#include "stagenotavailable.h"
+#include "inputstream.h"
 
-/* Every sender answers "input stream not started" until it is. */
-#define INPUT_STREAM_NOT_STARTED (-2)
+#include "inputpackets.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/evp.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+/* Text pieces: one UTF-8 sequence each for older hosts; for Duduveri-class
+   hosts runs of whole sequences of at most this many bytes. */
+#define TEXT_RUN_MAX_BYTES 32
+#define TEXT_IN_TRANSIT_POLL_MS 10
+#define TEXT_SETTLE_MS 50
+
+/* Largest wire packet InputSend ever transmits (texts go in pieces). */
+#define INPUT_MAX_WIRE_PACKET (INPUT_WIRE_HEADER_SIZE + INPUT_STANDARD_PAYLOAD)
+/* N, the GCM tag and up to one block of padding around it. */
+#define INPUT_MAX_ENCRYPTED_PACKET (4 + 16 + INPUT_MAX_WIRE_PACKET + 16)
+
+bool inputStarted;
+BLOCKING_QUEUE inputQueue;
+bool inputOnControlStream;
+bool scrollNotchMode;
+
+static BLOCKING_QUEUE holderPool;
+static bool inputPrepared;
+static PLT_THREAD inputSendThread;
+static SOCKET inputTcpSocket = INVALID_SOCKET;
+uint16_t inputTcpPort = INPUT_TCP_PORT;
+/* Holders InputSend has finished with (sent, merged or dropped). */
+static uint64_t inputHoldersFinished;
+
+/* The per-generation cipher: GCM with an IV chained from the last
+   ciphertext, or one CBC chain across all packets. */
+static EVP_CIPHER_CTX* inputCipher;
+static bool inputCipherInitialized;
+static uint8_t inputIv[16];
+
+/* Pacing clocks, in whole milliseconds of ZrGetMicroseconds. */
+static int64_t lastMousePacketMs = -1;
+static int64_t lastPenPacketMs = -1;
+static int64_t lastTouchpadFlushUs;
+
+static bool builtInSendControlInput(const uint8_t* data, int length, uint8_t channel, bool reliable,
+                                    bool moreData);
+static void builtInFlush(void);
+static bool builtInReliableDataInTransit(void);
+
+static const INPUT_TRANSPORT builtInTransport = {
+    builtInSendControlInput,
+    builtInFlush,
+    builtInReliableDataInTransit,
+};
+static const INPUT_TRANSPORT* inputTransport = &builtInTransport;
+
+void setInputTransport(const INPUT_TRANSPORT* transport)
+{
+    inputTransport = transport != NULL ? transport : &builtInTransport;
+}
+
+/* ---- holders ------------------------------------------------------------- */
+
+static PINPUT_PACKET_HOLDER newHolder(int payloadRoom)
+{
+    PINPUT_PACKET_HOLDER holder = malloc(sizeof(INPUT_PACKET_HOLDER) + (size_t)payloadRoom);
+    if (holder != NULL) {
+        holder->payloadRoom = payloadRoom;
+    }
+    return holder;
+}
+
+PINPUT_PACKET_HOLDER allocInputPacket(int extraLength)
+{
+    if (extraLength > 0) {
+        if (extraLength > INT32_MAX - INPUT_STANDARD_PAYLOAD - (int)sizeof(INPUT_PACKET_HOLDER)) {
+            return NULL;
+        }
+        return newHolder(INPUT_STANDARD_PAYLOAD + extraLength);
+    }
+
+    void* pooled;
+    int status = pollQueueElement(&holderPool, &pooled);
+    if (status == QUEUE_OK) {
+        return pooled;
+    }
+    if (status == QUEUE_INTERRUPTED || holderPool.shutdown || holderPool.draining) {
+        return NULL;
+    }
+    return newHolder(INPUT_STANDARD_PAYLOAD);
+}
+
+void freeInputPacket(PINPUT_PACKET_HOLDER holder)
+{
+    if (holder == NULL) {
+        return;
+    }
+    /* Only standard holders go back; a long text's holder has its own size. */
+    if (holder->payloadRoom == INPUT_STANDARD_PAYLOAD && inputPacketLength(holder) <= INPUT_POOLED_PACKET_LENGTH &&
+        offerQueueItem(&holderPool, holder, &holder->link) == QUEUE_OK) {
+        return;
+    }
+    free(holder);
+}
+
+int queueInputPacket(PINPUT_PACKET_HOLDER holder)
+{
+    int status = offerQueueItem(&inputQueue, holder, &holder->link);
+    if (status != QUEUE_OK) {
+        Zr_Log("Input queue reached maximum size limit\n");
+        freeInputPacket(holder);
+    }
+    return status;
+}
+
+static void freeHolderList(PBLOCKING_QUEUE_LINK link)
+{
+    while (link != NULL) {
+        PBLOCKING_QUEUE_LINK next = link->flink;
+        free(link->data);
+        link = next;
+    }
+}
+
+/* ---- stage bodies -------------------------------------------------------- */
 
 int prepareInputStream(void)
 {
-    return reportStageNotAvailable("the input stream");
+    memcpy(inputIv, streamConfig.remoteInputAesIv, sizeof(inputIv));
+    initializeBlockingQueue(&inputQueue, INPUT_QUEUE_BOUND);
+    initializeBlockingQueue(&holderPool, INPUT_QUEUE_BOUND);
+    /* A cipher context that cannot be had shows as an encryption failure
+       at the first packet that needs it. */
+    inputCipher = EVP_CIPHER_CTX_new();
+    inputCipherInitialized = false;
+
+    inputOnControlStream = hostVersionAtLeast(7, 1, 431);
+    scrollNotchMode = hostVersionAtLeast(7, 1, 409) && !ZrIsDuduveriHost();
+
+    lastMousePacketMs = -1;
+    lastPenPacketMs = -1;
+    lastTouchpadFlushUs = 0;
+    inputHoldersFinished = 0;
+    resetInputCoalescing();
+    inputPrepared = true;
+    return 0;
 }
 
-void destroyInputStream(void) {}
+void destroyInputStream(void)
+{
+    if (!inputPrepared) {
+        return;
+    }
+    inputPrepared = false;
+    if (inputCipher != NULL) {
+        EVP_CIPHER_CTX_free(inputCipher);
+        inputCipher = NULL;
+    }
+    inputCipherInitialized = false;
+    freeHolderList(destroyBlockingQueue(&inputQueue));
+    freeHolderList(destroyBlockingQueue(&holderPool));
+    destroyInputCoalescing();
+}
+
+static void inputSendThreadProc(void* context);
 
 int openInputStream(void)
 {
-    return reportStageNotAvailable("the input stream");
+    if (HOST_VERSION_MAJOR < 5) {
+        inputTcpSocket = connectTcpSocket(&remoteAddress, remoteAddressLength, inputTcpPort,
+                                          INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
+        if (inputTcpSocket == INVALID_SOCKET) {
+            return LastSocketFail();
+        }
+        int on = 1;
+        /* Latency matters more than packet count; a refusal changes nothing
+           that the host could notice. */
+        (void)setsockopt(inputTcpSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    }
+
+    if (createThread("InputSend", inputSendThreadProc, NULL, &inputSendThread) != 0) {
+        if (inputTcpSocket != INVALID_SOCKET) {
+            closeSocket(inputTcpSocket);
+            inputTcpSocket = INVALID_SOCKET;
+        }
+        return -1;
+    }
+    writeConnectionFlag(&inputStarted, true);
+
+    if (hostVersionAtLeast(7, 1, 0)) {
+        PINPUT_PACKET_HOLDER holder = allocInputPacket(0);
+        if (holder != NULL) {
+            holder->channel = INPUT_CHANNEL_OPENING;
+            holder->reliable = 1;
+            setInputPacketHeader(holder, INPUT_MAGIC_OPENING, 2);
+            inputPutLe16(holder->payload, 1);
+            (void)queueInputPacket(holder);
+        }
+    }
+    return 0;
 }
 
-void closeInputStream(void) {}
-
-int ZrSendMouseMoveEvent(int16_t deltaX, int16_t deltaY)
+void closeInputStream(void)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    if (!inputSendThread.started && inputTcpSocket == INVALID_SOCKET) {
+        writeConnectionFlag(&inputStarted, false);
+        return;
+    }
+    writeConnectionFlag(&inputStarted, false);
+    shutdownBlockingQueue(&holderPool);
+    shutdownBlockingQueue(&inputQueue);
+    interruptThread(&inputSendThread);
+    joinThread(&inputSendThread);
+    memset(&inputSendThread, 0, sizeof(inputSendThread));
+    if (inputTcpSocket != INVALID_SOCKET) {
+        shutdownTcpSocket(inputTcpSocket);
+        closeSocket(inputTcpSocket);
+        inputTcpSocket = INVALID_SOCKET;
+    }
 }
 
-int ZrSendMousePositionEvent(int16_t x, int16_t y, int16_t referenceWidth, int16_t referenceHeight)
+/* ---- encryption and sending ---------------------------------------------- */
+
+static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* outLength)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    if (inputCipher == NULL) {
+        return false;
+    }
+    if (!inputCipherInitialized) {
+        if (EVP_EncryptInit_ex(inputCipher, EVP_aes_128_gcm(), NULL, NULL, NULL) != 1 ||
+            EVP_CIPHER_CTX_ctrl(inputCipher, EVP_CTRL_GCM_SET_IVLEN, 16, NULL) != 1 ||
+            EVP_EncryptInit_ex(inputCipher, NULL, NULL, streamConfig.remoteInputAesKey, inputIv) != 1) {
+            return false;
+        }
+        inputCipherInitialized = true;
+    }
+    else if (EVP_EncryptInit_ex(inputCipher, NULL, NULL, NULL, inputIv) != 1) {
+        return false;
+    }
+
+    uint8_t* tag = out + 4;
+    uint8_t* ciphertext = out + 20;
+    int length = 0;
+    int finalLength = 0;
+    if (EVP_EncryptUpdate(inputCipher, ciphertext, &length, wire, wireLength) != 1 ||
+        EVP_EncryptFinal_ex(inputCipher, ciphertext + length, &finalLength) != 1 ||
+        EVP_CIPHER_CTX_ctrl(inputCipher, EVP_CTRL_GCM_GET_TAG, 16, tag) != 1) {
+        return false;
+    }
+    uint32_t n = (uint32_t)(length + finalLength + 16);
+    inputPutBe32(out, n);
+    *outLength = (int)n + 4;
+    /* The host follows the same chain: the last ciphertext block of a long
+       enough packet is the next IV. */
+    if (n >= 32) {
+        memcpy(inputIv, out + *outLength - 16, 16);
+    }
+    return true;
 }
 
-int ZrSendMouseButtonEvent(uint8_t action, int button)
+static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int* outLength)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    if (inputCipher == NULL) {
+        return false;
+    }
+    if (!inputCipherInitialized) {
+        if (EVP_EncryptInit_ex(inputCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, inputIv) != 1 ||
+            EVP_CIPHER_CTX_set_padding(inputCipher, 0) != 1) {
+            return false;
+        }
+        inputCipherInitialized = true;
+    }
+
+    uint8_t padded[INPUT_MAX_WIRE_PACKET + 16];
+    int paddedLength = wireLength;
+    memcpy(padded, wire, (size_t)wireLength);
+    if (wireLength % 16 != 0) {
+        int pad = 16 - wireLength % 16;
+        memset(padded + wireLength, pad, (size_t)pad);
+        paddedLength += pad;
+    }
+    int length = 0;
+    if (EVP_EncryptUpdate(inputCipher, out + 4, &length, padded, paddedLength) != 1 || length != paddedLength) {
+        return false;
+    }
+    inputPutBe32(out, (uint32_t)length);
+    *outLength = length + 4;
+    return true;
 }
 
-int ZrSendKeyboardEvent2(int16_t keyCode, uint8_t keyAction, uint8_t modifiers, uint8_t flags)
+static bool sendOnControlStream(const uint8_t* data, int length, const INPUT_PACKET_HOLDER* holder, bool moreData)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    if (!inputTransport->sendControlInput(data, length, holder->channel, holder->reliable != 0, moreData)) {
+        Zr_Log("Input: sendInputPacketOnControlStream() failed: %d\n", -1);
+        connectionTerminatedAsync(-1);
+        return false;
+    }
+    return true;
 }
 
-int ZrSendUtf8TextEvent(const char* text, int length)
+bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    const uint8_t* wire = (const uint8_t*)&holder->header;
+    int wireLength = inputPacketLength(holder) + 4;
+
+    if (inputOnControlStream) {
+        return sendOnControlStream(wire, wireLength, holder, moreData);
+    }
+
+    uint8_t encrypted[INPUT_MAX_ENCRYPTED_PACKET];
+    int encryptedLength = 0;
+    bool encryptedOk = wireLength <= INPUT_MAX_WIRE_PACKET &&
+                       (HOST_VERSION_MAJOR >= 7 ? encryptGcm(wire, wireLength, encrypted, &encryptedLength)
+                                                : encryptCbc(wire, wireLength, encrypted, &encryptedLength));
+    if (!encryptedOk) {
+        Zr_Log("Input: Encryption failed: %d\n", -1);
+        connectionTerminatedAsync(-1);
+        return false;
+    }
+
+    if (HOST_VERSION_MAJOR >= 5) {
+        return sendOnControlStream(encrypted, encryptedLength, holder, moreData);
+    }
+
+    if (send(inputTcpSocket, encrypted, (size_t)encryptedLength, MSG_NOSIGNAL) <= 0) {
+        int error = LastSocketFail();
+        Zr_Log("Input: send() failed: %d\n", error);
+        connectionTerminatedAsync(error);
+        return false;
+    }
+    return true;
 }
 
-int ZrSendHighResScrollEvent(int16_t amount)
+/* ---- InputSend ------------------------------------------------------------- */
+
+/* Leaves at most one packet per millisecond per clock: when the last one
+   went out in this same millisecond, flush what is queued and wait for the
+   next. */
+static void pacePacket(int64_t* lastPacketMs)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    int64_t nowMs = ZrGetMicroseconds() / 1000;
+    if (nowMs == *lastPacketMs) {
+        inputTransport->flush();
+        int64_t nowUs = ZrGetMicroseconds();
+        int64_t waitUs = (nowMs + 1) * 1000 - nowUs;
+        if (waitUs > 0) {
+            struct timespec ts = {0, (long)waitUs * 1000};
+            nanosleep(&ts, NULL);
+        }
+        nowMs = ZrGetMicroseconds() / 1000;
+    }
+    *lastPacketMs = nowMs;
 }
 
-int ZrSendHighResHScrollEvent(int16_t amount)
+static bool inputQueueHoldsPackets(void)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    return __atomic_load_n(&inputQueue.currentSize, __ATOMIC_RELAXED) > 0;
 }
 
-int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMask, int32_t buttonFlags,
-                               uint8_t leftTrigger, uint8_t rightTrigger, int16_t leftStickX,
-                               int16_t leftStickY, int16_t rightStickX, int16_t rightStickY)
+/* The holder at the head of the queue, left in place (InputSend is the only
+   consumer, so the head stays the same until it takes it). */
+static PINPUT_PACKET_HOLDER peekInputQueue(void)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    pthread_mutex_lock(&inputQueue.lock);
+    PINPUT_PACKET_HOLDER head = inputQueue.head != NULL ? inputQueue.head->data : NULL;
+    pthread_mutex_unlock(&inputQueue.lock);
+    return head;
 }
 
-int ZrSendControllerArrivalEvent(uint8_t controllerNumber, int16_t activeGamepadMask, uint8_t type,
-                                 uint32_t supportedButtonFlags, uint16_t capabilities)
+static bool sendRelativeMove(PINPUT_PACKET_HOLDER holder)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    int16_t deltaX;
+    int16_t deltaY;
+    bool split;
+    while (takeRelativeMovePiece(&deltaX, &deltaY, &split)) {
+        inputPutBe16(holder->payload, (uint16_t)deltaX);
+        inputPutBe16(holder->payload + 2, (uint16_t)deltaY);
+        if (!transmitInputPacket(holder, split)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-int ZrSendControllerBatteryEvent(uint8_t controllerNumber, uint8_t batteryState, uint8_t batteryPercentage)
+/* The length of the UTF-8 sequence a lead byte starts, 0 for no lead byte. */
+static int utf8SequenceLength(uint8_t lead)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    if ((lead & 0x80) == 0x00) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
+    return 0;
 }
 
-int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex,
-                               uint32_t pointerId, float x, float y, float pressure)
+static bool sendTextPiece(const PINPUT_PACKET_HOLDER holder, const uint8_t* piece, int length, bool moreData)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    _Alignas(INPUT_PACKET_HOLDER) uint8_t storage[sizeof(INPUT_PACKET_HOLDER) + TEXT_RUN_MAX_BYTES];
+    PINPUT_PACKET_HOLDER pieceHolder = (PINPUT_PACKET_HOLDER)storage;
+    pieceHolder->channel = holder->channel;
+    pieceHolder->reliable = holder->reliable;
+    pieceHolder->payloadRoom = TEXT_RUN_MAX_BYTES;
+    setInputPacketHeader(pieceHolder, INPUT_MAGIC_UTF8_TEXT, length);
+    memcpy(pieceHolder->payload, piece, (size_t)length);
+    return transmitInputPacket(pieceHolder, moreData);
 }
 
-int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, float x, float y, float z)
+static bool sendTextInPieces(PINPUT_PACKET_HOLDER holder)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    const uint8_t* text = holder->payload;
+    int textLength = inputPacketLength(holder) - 4;
+    bool duduveri = ZrIsDuduveriHost();
+
+    if (!duduveri) {
+        /* Older hosts drop text typed while earlier input is unacknowledged. */
+        inputTransport->flush();
+        while (inputTransport->reliableDataInTransit() && !isThreadInterrupted(&inputSendThread)) {
+            sleepMs(TEXT_IN_TRANSIT_POLL_MS);
+        }
+        sleepMsInterruptible(&inputSendThread, TEXT_SETTLE_MS);
+    }
+
+    int offset = 0;
+    int pieceStart = 0;
+    while (offset < textLength) {
+        int sequence = utf8SequenceLength(text[offset]);
+        if (sequence == 0) {
+            Zr_Log("Invalid unicode code point starting byte: %02x\n", text[offset]);
+            break;
+        }
+        if (sequence > textLength - offset) {
+            sequence = textLength - offset;
+        }
+        if (duduveri) {
+            if (offset + sequence - pieceStart > TEXT_RUN_MAX_BYTES) {
+                if (!sendTextPiece(holder, text + pieceStart, offset - pieceStart, true)) {
+                    return false;
+                }
+                pieceStart = offset;
+            }
+            offset += sequence;
+        }
+        else {
+            offset += sequence;
+            if (!sendTextPiece(holder, text + pieceStart, offset - pieceStart, offset < textLength)) {
+                return false;
+            }
+            pieceStart = offset;
+        }
+    }
+    if (duduveri && offset > pieceStart) {
+        if (!sendTextPiece(holder, text + pieceStart, offset - pieceStart, false)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-int ZrSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
-                     float contactAreaMajor, float contactAreaMinor, uint16_t rotation)
+static bool isPenHoverOrMove(const INPUT_PACKET_HOLDER* holder, uint8_t* eventType)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    if (inputPacketMagic(holder) != INPUT_MAGIC_PEN) {
+        return false;
+    }
+    *eventType = holder->payload[0];
+    return *eventType == TOUCH_EVENT_HOVER || *eventType == TOUCH_EVENT_MOVE;
 }
 
-int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y,
-                   float pressureOrDistance, float contactAreaMajor, float contactAreaMinor, uint16_t rotation,
-                   uint8_t tilt)
+/* Pen hovers queued one after another carry nothing the last one does not:
+   send only the newest. */
+static PINPUT_PACKET_HOLDER skipToNewestPenHover(PINPUT_PACKET_HOLDER holder)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    for (;;) {
+        PINPUT_PACKET_HOLDER next = peekInputQueue();
+        if (next == NULL || inputPacketMagic(next) != INPUT_MAGIC_PEN || next->payload[0] != TOUCH_EVENT_HOVER ||
+            next->payload[2] != holder->payload[2] || next->reliable != holder->reliable) {
+            return holder;
+        }
+        void* taken;
+        if (pollQueueElement(&inputQueue, &taken) != QUEUE_OK) {
+            return holder;
+        }
+        freeInputPacket(holder);
+        __atomic_add_fetch(&inputHoldersFinished, 1, __ATOMIC_RELEASE);
+        holder = taken;
+    }
 }
 
-int ZrSendTouchpadEvent(uint8_t eventType, uint8_t buttons, uint32_t pointerId, uint16_t touchpadInfoA,
-                        uint16_t touchpadInfoB, float x, float y, float pressure)
+/* Prepares and sends one queued holder and gives it back; false when the
+   connection has ended. */
+static bool sendQueuedPacket(PINPUT_PACKET_HOLDER holder)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    uint32_t magic = inputPacketMagic(holder);
+    bool forceFlush = false;
+    bool sent;
+
+    if (magic == controllerStateMagic()) {
+        releaseControllerSlot(holder);
+    }
+    else if (magic == INPUT_MAGIC_ABSOLUTE_POSITION) {
+        pacePacket(&lastMousePacketMs);
+        fillAbsolutePosition(holder);
+    }
+    else if (magic == relativeMoveMagic()) {
+        pacePacket(&lastMousePacketMs);
+        sent = sendRelativeMove(holder);
+        freeInputPacket(holder);
+        return sent;
+    }
+    else if (magic == INPUT_MAGIC_CONTROLLER_MOTION) {
+        fillMotionSample(holder);
+    }
+    else if (magic == INPUT_MAGIC_UTF8_TEXT) {
+        sent = sendTextInPieces(holder);
+        freeInputPacket(holder);
+        return sent;
+    }
+    else if (magic == INPUT_MAGIC_TOUCHPAD_FRAME && !holder->reliable) {
+        /* Queued traffic must not hold unreliable frames back for more than
+           about a millisecond. */
+        int64_t now = ZrGetMicroseconds();
+        if (now - lastTouchpadFlushUs >= 1000) {
+            lastTouchpadFlushUs = now;
+            forceFlush = true;
+        }
+    }
+    else {
+        uint8_t eventType;
+        if (isPenHoverOrMove(holder, &eventType)) {
+            pacePacket(&lastPenPacketMs);
+            if (eventType == TOUCH_EVENT_HOVER) {
+                holder = skipToNewestPenHover(holder);
+            }
+        }
+    }
+
+    sent = transmitInputPacket(holder, !forceFlush && inputQueueHoldsPackets());
+    freeInputPacket(holder);
+    return sent;
 }
 
-int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts, uint8_t buttons,
-                             uint16_t touchpadInfoA, uint16_t touchpadInfoB)
+static void inputSendThreadProc(void* context)
 {
-    return INPUT_STREAM_NOT_STARTED;
+    (void)context;
+    for (;;) {
+        void* item;
+        if (waitForQueueElement(&inputQueue, &item) != QUEUE_OK) {
+            return;
+        }
+        bool sent = sendQueuedPacket(item);
+        __atomic_add_fetch(&inputHoldersFinished, 1, __ATOMIC_RELEASE);
+        if (!sent) {
+            return;
+        }
+    }
+}
+
+bool inputQueueSettled(void)
+{
+    pthread_mutex_lock(&inputQueue.lock);
+    uint64_t offered = (uint64_t)inputQueue.lifetimeSize;
+    pthread_mutex_unlock(&inputQueue.lock);
+    return __atomic_load_n(&inputHoldersFinished, __ATOMIC_ACQUIRE) >= offered;
+}
+
+/* ---- built-in transport ---------------------------------------------------- */
+
+static bool builtInSendControlInput(const uint8_t* data, int length, uint8_t channel, bool reliable,
+                                    bool moreData)
+{
+    (void)data;
+    (void)length;
+    (void)channel;
+    (void)reliable;
+    (void)moreData;
+    Zr_Log("Input: the control stream is not available in this build\n");
+    return false;
+}
+
+static void builtInFlush(void) {}
+
+static bool builtInReliableDataInTransit(void)
+{
+    return false;
 }

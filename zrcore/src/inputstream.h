@@ -1,0 +1,165 @@
+/* The input stream: a pool of packet holders, one bounded queue and the
+   InputSend thread that paces, splits, encrypts and sends what the senders
+   of inputpackets.c queue. Senders never touch the network. */
+#ifndef ZRCORE_INPUTSTREAM_H
+#define ZRCORE_INPUTSTREAM_H
+
+#include "zrinternal.h"
+
+#include <openssl/evp.h>
+#include <pthread.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define INPUT_QUEUE_BOUND 150
+/* Host generations 3 and 4 take input on a TCP connection of its own. */
+#define INPUT_TCP_PORT 35043
+#define INPUT_TCP_CONNECT_TIMEOUT_SECONDS 10
+
+/* ENet channels of the input packets. */
+#define INPUT_CHANNEL_OPENING 0x00
+#define INPUT_CHANNEL_KEYBOARD 0x02
+#define INPUT_CHANNEL_MOUSE 0x03
+#define INPUT_CHANNEL_PEN 0x04
+#define INPUT_CHANNEL_TOUCH 0x05
+#define INPUT_CHANNEL_CONTROLLER_BASE 0x10
+#define INPUT_CHANNEL_MOTION_BASE 0x20
+
+/* Payload room of a standard holder: the largest fixed-size packet is the
+   touchpad frame (68 bytes of payload); text of up to this many bytes fits
+   too, so pooled holders serve short text as well. */
+#define INPUT_STANDARD_PAYLOAD 104
+/* Longest wire packet a pooled holder takes back (packetLength field). */
+#define INPUT_POOLED_PACKET_LENGTH (INPUT_STANDARD_PAYLOAD + 4)
+
+/* The wire packet: packetLength (big-endian) counts magic and payload. */
+typedef struct __attribute__((packed)) _INPUT_WIRE_HEADER {
+    uint32_t packetLength; /* big-endian */
+    uint32_t magic;        /* little-endian */
+} INPUT_WIRE_HEADER;
+#define INPUT_WIRE_HEADER_SIZE 8
+
+typedef struct _INPUT_PACKET_HOLDER {
+    BLOCKING_QUEUE_LINK link;
+    int reliable;      /* 1: ENET_PACKET_FLAG_RELIABLE */
+    uint8_t channel;
+    int payloadRoom;   /* bytes of payload this holder can hold */
+    /* The contiguous wire packet: header then payload. */
+    INPUT_WIRE_HEADER header;
+    uint8_t payload[];
+} INPUT_PACKET_HOLDER, *PINPUT_PACKET_HOLDER;
+
+/* Byte helpers for the wire layouts. */
+static inline void inputPutBe16(uint8_t* p, uint16_t v)
+{
+    p[0] = (uint8_t)(v >> 8);
+    p[1] = (uint8_t)v;
+}
+static inline void inputPutLe16(uint8_t* p, uint16_t v)
+{
+    p[0] = (uint8_t)v;
+    p[1] = (uint8_t)(v >> 8);
+}
+static inline void inputPutLe32(uint8_t* p, uint32_t v)
+{
+    p[0] = (uint8_t)v;
+    p[1] = (uint8_t)(v >> 8);
+    p[2] = (uint8_t)(v >> 16);
+    p[3] = (uint8_t)(v >> 24);
+}
+static inline void inputPutBe32(uint8_t* p, uint32_t v)
+{
+    p[0] = (uint8_t)(v >> 24);
+    p[1] = (uint8_t)(v >> 16);
+    p[2] = (uint8_t)(v >> 8);
+    p[3] = (uint8_t)v;
+}
+static inline uint32_t inputGetBe32(const uint8_t* p)
+{
+    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
+}
+static inline uint32_t inputGetLe32(const uint8_t* p)
+{
+    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
+}
+static inline uint16_t inputGetLe16(const uint8_t* p)
+{
+    return (uint16_t)(p[0] | (p[1] << 8));
+}
+
+/* Sets magic and packetLength (4 + payloadLength) of a holder. */
+static inline void setInputPacketHeader(PINPUT_PACKET_HOLDER holder, uint32_t magic, int payloadLength)
+{
+    inputPutBe32((uint8_t*)&holder->header.packetLength, (uint32_t)(4 + payloadLength));
+    inputPutLe32((uint8_t*)&holder->header.magic, magic);
+}
+static inline int inputPacketLength(const INPUT_PACKET_HOLDER* holder)
+{
+    return (int)inputGetBe32((const uint8_t*)&holder->header.packetLength);
+}
+static inline uint32_t inputPacketMagic(const INPUT_PACKET_HOLDER* holder)
+{
+    return inputGetLe32((const uint8_t*)&holder->header.magic);
+}
+
+/* Process-wide input state. */
+extern bool inputStarted;
+extern BLOCKING_QUEUE inputQueue;
+extern bool inputOnControlStream;
+extern bool scrollNotchMode;
+
+/* A holder: extraLength > 0 gives one of its own with that much more room;
+   otherwise one from the pool or a new standard one. Null when none. */
+PINPUT_PACKET_HOLDER allocInputPacket(int extraLength);
+void freeInputPacket(PINPUT_PACKET_HOLDER holder);
+
+/* Offers a holder to the input queue; a refusal is logged and the holder
+   freed. Returns 0 or the queue status (1 shut down, 2 full). */
+int queueInputPacket(PINPUT_PACKET_HOLDER holder);
+
+/* Encrypts (as the host generation wants) and sends one wire packet; false
+   after ending the connection. Used only by InputSend. */
+bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData);
+
+/* What inputpackets.c provides to InputSend: the coalesced values written
+   into a queued packet just before it leaves. */
+void resetInputCoalescing(void);
+void destroyInputCoalescing(void);
+/* Relative move: takes the next piece of the delta sums under the input
+   lock; false (and the pending flag cleared) when both sums are zero. Sets
+   *split when a sum was out of the 16-bit range. */
+bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split);
+/* Absolute position, controller slot and motion sample fill-ins. */
+void fillAbsolutePosition(PINPUT_PACKET_HOLDER holder);
+void releaseControllerSlot(PINPUT_PACKET_HOLDER holder);
+void fillMotionSample(PINPUT_PACKET_HOLDER holder);
+
+/* Where InputSend hands finished packets. The built-in transport sends
+   through the control stream (generations 5 and later) or the input TCP
+   socket; tests install their own to see what would leave. */
+typedef struct _INPUT_TRANSPORT {
+    /* One control-stream input message; false when it could not be sent. */
+    bool (*sendControlInput)(const uint8_t* data, int length, uint8_t channel, bool reliable, bool moreData);
+    /* Flush what ENet has queued (pacing and text waits). */
+    void (*flush)(void);
+    /* True while the control peer has reliable data in flight. */
+    bool (*reliableDataInTransit)(void);
+} INPUT_TRANSPORT;
+
+/* True once InputSend has finished with every holder queued so far (tests
+   and benchmarks wait for it). */
+bool inputQueueSettled(void);
+/* Port of the input TCP connection (generations 3 and 4); tests point it
+   at a listener of their own. */
+extern uint16_t inputTcpPort;
+
+/* Replaces the transport (null restores the built-in one). */
+void setInputTransport(const INPUT_TRANSPORT* transport);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
