@@ -204,6 +204,94 @@ TEST_F(ControlMessagesTest, UnknownTypesAndRuntsAreDropped)
     EXPECT_TRUE(delivered.empty());
 }
 
+// ---- connection quality ----------------------------------------------------
+
+uint64_t fakeNowMs;
+uint64_t fakeClock() { return fakeNowMs; }
+std::vector<int> statusReports;
+void onStatus(int status) { statusReports.push_back(status); }
+
+class ConnectionQualityTest : public ControlMessagesTest {
+protected:
+    void SetUp() override
+    {
+        statusReports.clear();
+        fakeNowMs = 100000;
+        lossStatsClockMs = fakeClock;
+        ControlMessagesTest::SetUp();
+        listenerCallbacks.connectionStatusUpdate = onStatus;
+        // The first frame, then the end of the three quiet seconds.
+        noteFrameSeen(m_Frame);
+        fakeNowMs += 3000;
+        noteFrameSeen(m_Frame);
+    }
+    void TearDown() override
+    {
+        ControlMessagesTest::TearDown();
+        lossStatsClockMs = m_Clock;
+    }
+    // One 3-second interval in which 100 frames are seen and `good` of them
+    // completed; closed by the first frame of the next interval.
+    void interval(uint32_t good)
+    {
+        for (int i = 0; i < 100; i++) {
+            noteFrameSeen(++m_Frame);
+        }
+        for (uint32_t i = 0; i < good; i++) {
+            noteFrameCompleted(m_Frame);
+        }
+        fakeNowMs += 3000;
+        noteFrameSeen(m_Frame);
+    }
+
+    uint32_t m_Frame = 1;
+    uint64_t (*m_Clock)(void) = lossStatsClockMs;
+};
+
+TEST_F(ConnectionQualityTest, ThirtyPercentLossIsPoorAndTwentyNineIsNot)
+{
+    interval(71);
+    EXPECT_TRUE(statusReports.empty());
+    interval(70);
+    EXPECT_EQ(statusReports, (std::vector<int>{CONN_STATUS_POOR}));
+}
+
+TEST_F(ConnectionQualityTest, TwoIntervalsOfFifteenPercentArePoor)
+{
+    interval(85);
+    EXPECT_TRUE(statusReports.empty());
+    interval(85);
+    EXPECT_EQ(statusReports, (std::vector<int>{CONN_STATUS_POOR}));
+}
+
+TEST_F(ConnectionQualityTest, PoorTurnsOkayOnlyAtFivePercent)
+{
+    interval(50);
+    interval(94);
+    EXPECT_EQ(statusReports, (std::vector<int>{CONN_STATUS_POOR}));
+    interval(95);
+    EXPECT_EQ(statusReports, (std::vector<int>{CONN_STATUS_POOR, CONN_STATUS_OKAY}));
+}
+
+TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
+{
+    statusReports.clear();
+    fakeNowMs = 5000;
+    uint64_t (*clock)(void) = lossStatsClockMs;
+    lossStatsClockMs = fakeClock;
+    parseHostVersion("7.1.431.-1", hostVersion);
+    fillListenerDefaults(&listenerCallbacks);
+    listenerCallbacks.connectionStatusUpdate = onStatus;
+    ASSERT_EQ(prepareControlStream(), 0);
+    for (uint32_t frame = 1; frame < 200; frame++) {
+        noteFrameSeen(frame * 10);
+        fakeNowMs += 15;
+    }
+    EXPECT_TRUE(statusReports.empty());
+    destroyControlStream();
+    lossStatsClockMs = clock;
+}
+
 struct TableCase {
     const char* version;
     int16_t idrType;

@@ -173,6 +173,9 @@ void queueReferenceInvalidation(uint32_t endFrame);
 void queueLtrFrameAcknowledgement(uint32_t frameNumber);
 /* Whether the video stream needs its decode thread. */
 bool videoNeedsDecodeThread(void);
+/* The millisecond clock of the quality intervals and FEC reports: the
+   core's clock, replaceable so that tests can step through intervals. */
+extern uint64_t (*lossStatsClockMs)(void);
 /* The last frame number seen, read by the termination handling. */
 uint32_t lastSeenFrameNumber(void);
 

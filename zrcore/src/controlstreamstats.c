@@ -64,9 +64,16 @@ typedef struct _FEC_STATUS_ITEM {
     BLOCKING_QUEUE_LINK link;
 } FEC_STATUS_ITEM;
 
-static uint64_t nowMs(void)
+static uint64_t coreClockMs(void)
 {
     return (uint64_t)ZrGetMicroseconds() / 1000;
+}
+
+uint64_t (*lossStatsClockMs)(void) = coreClockMs;
+
+static uint64_t nowMs(void)
+{
+    return lossStatsClockMs();
 }
 
 static void writeLe32(uint8_t* p, uint32_t value)
