@@ -1,0 +1,180 @@
+#include "hostmgmt/boxartmanager.h"
+
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
+#include "hostmgmt/hostuuid.h"
+#include "paths/apppaths.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QSaveFile>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr int kMaxParallelDownloads = 4;
+constexpr int kAssetTimeoutMs = 5000;
+
+}  // namespace
+
+BoxArtManager::BoxArtManager(QObject* parent)
+    : QObject(parent), m_BoxArtDir(AppPaths::boxArtCacheDirectory()), m_ThreadPool(this)
+{
+    m_ThreadPool.setMaxThreadCount(kMaxParallelDownloads);
+    if (!m_BoxArtDir.exists()) {
+        m_BoxArtDir.mkpath(QStringLiteral("."));
+    }
+}
+
+BoxArtManager::~BoxArtManager()
+{
+    // Running tasks use this manager until they end.
+    m_ThreadPool.waitForDone();
+}
+
+QUrl BoxArtManager::placeholderUrl()
+{
+    return QUrl(QStringLiteral("qrc:/res/no_app_image.png"));
+}
+
+bool BoxArtManager::isPlaceholderSize(QSize size)
+{
+    return size == QSize(130, 180) || size == QSize(628, 888) || size == QSize(200, 266);
+}
+
+QString BoxArtManager::filePathForBoxArt(NvComputer* computer, int appId)
+{
+    QString uuid;
+    {
+        QReadLocker locker(&computer->lock);
+        uuid = computer->uuid;
+    }
+    const QString hostFolder = boxArtFolderForHost(uuid);
+    if (hostFolder.isEmpty()) {
+        return QString();
+    }
+    QDir dir(m_BoxArtDir);
+    if (!dir.exists(uuid)) {
+        dir.mkdir(uuid);
+    }
+    return QDir(hostFolder).filePath(QString::number(appId) + QStringLiteral(".png"));
+}
+
+void BoxArtManager::setPlaceholderFlag(const QString& path, bool isPlaceholder)
+{
+    QMutexLocker locker(&m_PlaceholderLock);
+    m_PlaceholderFlags.insert(path, isPlaceholder);
+}
+
+QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
+{
+    const QString path = filePathForBoxArt(computer, app.id);
+    if (path.isEmpty()) {
+        return placeholderUrl();
+    }
+
+    const QFileInfo file(path);
+    if (file.exists() && file.size() > 0) {
+        if (app.appCollectorGame) {
+            return QUrl::fromLocalFile(path);
+        }
+        bool isPlaceholder;
+        bool known;
+        {
+            QMutexLocker locker(&m_PlaceholderLock);
+            known = m_PlaceholderFlags.contains(path);
+            isPlaceholder = m_PlaceholderFlags.value(path);
+        }
+        if (!known) {
+            // Only the header is read: the size decides.
+            isPlaceholder = isPlaceholderSize(QImageReader(path).size());
+            setPlaceholderFlag(path, isPlaceholder);
+        }
+        return isPlaceholder ? placeholderUrl() : QUrl::fromLocalFile(path);
+    }
+
+    HostRecordLease lease(computer);
+    if (!lease.isValid()) {
+        // The host is being deleted.
+        return placeholderUrl();
+    }
+    auto* task = new NetworkBoxArtLoadTask(this, std::move(lease), app);
+    connect(task, &NetworkBoxArtLoadTask::boxArtFetchCompleted, this,
+            &BoxArtManager::handleBoxArtLoadComplete);
+    m_ThreadPool.start(task);
+    return placeholderUrl();
+}
+
+QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app)
+{
+    QImage image;
+    const QString path = filePathForBoxArt(computer, app.id);
+    if (path.isEmpty()) {
+        return QUrl();
+    }
+
+    try {
+        std::unique_ptr<NvHTTP> http;
+        {
+            QReadLocker locker(&computer->lock);
+            http = std::make_unique<NvHTTP>(computer, nullptr);
+        }
+        std::unique_ptr<QNetworkReply> reply(http->sendRequest(
+            http->httpsBaseUrl(), QStringLiteral("appasset"),
+            QStringLiteral("appid=%1&AssetType=2&AssetIdx=0").arg(app.id), kAssetTimeoutMs,
+            NvHTTP::Verbose));
+        QImageReader reader(reply.get());
+        image = reader.read();
+    }
+    catch (...) {
+        // The host client logged the failure; the task retries once.
+    }
+
+    if (image.isNull()) {
+        return QUrl();
+    }
+
+    // Written beside the target and renamed into place, so that a reader or
+    // a second download of the same app never sees half a picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        file.cancelWriting();
+        QFile::remove(path);
+        return QUrl();
+    }
+
+    const bool isPlaceholder = isPlaceholderSize(image.size());
+    setPlaceholderFlag(path, isPlaceholder);
+    if (isPlaceholder && !app.appCollectorGame) {
+        return placeholderUrl();
+    }
+    return QUrl::fromLocalFile(path);
+}
+
+void BoxArtManager::handleBoxArtLoadComplete(NvComputer* computer, NvApp app, QUrl image)
+{
+    if (!image.isEmpty()) {
+        emit boxArtLoadComplete(computer, app, image);
+    }
+}
+
+NetworkBoxArtLoadTask::NetworkBoxArtLoadTask(BoxArtManager* boxArtManager, HostRecordLease lease,
+                                             const NvApp& app)
+    : m_BoxArtManager(boxArtManager), m_Computer(lease.computer()), m_App(app),
+      m_Lease(std::move(lease))
+{
+}
+
+void NetworkBoxArtLoadTask::run()
+{
+    QUrl image = m_BoxArtManager->fetchBoxArtFromNetwork(m_Computer, m_App);
+    if (image.isEmpty()) {
+        image = m_BoxArtManager->fetchBoxArtFromNetwork(m_Computer, m_App);
+    }
+    emit boxArtFetchCompleted(m_Computer, m_App, image);
+}

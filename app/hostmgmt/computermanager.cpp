@@ -1,0 +1,445 @@
+#include "hostmgmt/computermanager.h"
+
+#include "hostmgmt/hostdiscovery.h"
+#include "hostmgmt/hostpolling.h"
+#include "hostmgmt/hosttasks.h"
+#include "settings/streamingpreferences.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHostAddress>
+#include <QReadLocker>
+#include <QSettings>
+#include <QThreadPool>
+#include <QUrl>
+#include <QWriteLocker>
+
+#include <algorithm>
+
+namespace {
+
+const char kHostsArray[] = "hosts";
+const char kHostsBackupArray[] = "hostsbackup";
+constexpr quint16 kDefaultHttpPort = 47989;
+
+// The fields that are stored: a change of any other (state, running game,
+// active address, versions ...) never causes a save.
+bool persistedFieldsEqual(const NvComputer& a, const NvComputer& b)
+{
+    return a.name == b.name && a.hasCustomName == b.hasCustomName && a.uuid == b.uuid &&
+           a.macAddress == b.macAddress && a.localAddress == b.localAddress &&
+           a.remoteAddress == b.remoteAddress && a.ipv6Address == b.ipv6Address &&
+           a.manualAddress == b.manualAddress && a.serverCert == b.serverCert &&
+           a.nvidiaSoftware == b.nvidiaSoftware && a.appList == b.appList;
+}
+
+}  // namespace
+
+ComputerManager::ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment)
+    : m_Prefs(prefs), m_Environment(std::move(environment))
+{
+    {
+        QSettings settings;
+        // A backup left by an interrupted save is the complete list.
+        int hosts = settings.beginReadArray(kHostsBackupArray);
+        if (hosts == 0) {
+            settings.endArray();
+            hosts = settings.beginReadArray(kHostsArray);
+        }
+        for (int i = 0; i < hosts; i++) {
+            settings.setArrayIndex(i);
+            auto* computer = new NvComputer(settings);
+            if (NvComputer* duplicate = m_KnownHosts.value(computer->uuid)) {
+                // One record per uuid: a store edited by hand may repeat one.
+                qWarning() << "Ignoring a second stored host with uuid" << computer->uuid;
+                delete computer;
+                continue;
+            }
+            m_KnownHosts.insert(computer->uuid, computer);
+            m_SavedHosts.insert(computer->uuid, *computer);
+        }
+        settings.endArray();
+    }
+
+    if (!m_Environment.compatibilityUrl.isEmpty()) {
+        m_CompatFetcher.start(m_Environment.compatibilityUrl);
+    }
+
+    m_FlushThread = new DelayedFlushThread(this);
+    m_FlushThread->setObjectName(QStringLiteral("CM Delayed Flush Thread"));
+    m_FlushThread->start();
+
+    if (QCoreApplication::instance() != nullptr) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &ComputerManager::handleAboutToQuit);
+    }
+}
+
+ComputerManager::~ComputerManager()
+{
+    // Tasks use the manager's maps and locks until they end.
+    HostTaskToken::waitForTasks(this);
+
+    {
+        QMutexLocker locker(&m_FlushMutex);
+        m_FlushThread->requestInterruption();
+        m_FlushCondition.wakeAll();
+    }
+    m_FlushThread->wait();
+    delete m_FlushThread;
+    m_FlushThread = nullptr;
+
+    QWriteLocker locker(&m_Lock);
+    m_Discovery.reset();
+    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        entry->interrupt();
+    }
+    qDeleteAll(m_PollEntries);
+    m_PollEntries.clear();
+    for (NvComputer* computer : std::as_const(m_KnownHosts)) {
+        // Pool work may still hold the record (a pairing, a quit, box art).
+        HostRecordLease::retireAndWait(computer);
+        delete computer;
+        HostRecordLease::forget(computer);
+    }
+    m_KnownHosts.clear();
+}
+
+void DelayedFlushThread::run()
+{
+    ComputerManager* manager = m_Manager;
+    for (;;) {
+        manager->m_FlushMutex.lock();
+        while (!manager->m_FlushPending && !isInterruptionRequested()) {
+            manager->m_FlushCondition.wait(&manager->m_FlushMutex);
+        }
+        if (!manager->m_FlushPending) {
+            manager->m_FlushMutex.unlock();
+            return;
+        }
+        manager->m_FlushPending = false;
+        manager->m_SavedHosts.clear();
+        {
+            QReadLocker locker(&manager->m_Lock);
+            for (NvComputer* computer : std::as_const(manager->m_KnownHosts)) {
+                QReadLocker recordLocker(&computer->lock);
+                manager->m_SavedHosts.insert(computer->uuid, *computer);
+            }
+        }
+        manager->m_FlushMutex.unlock();
+
+        QSettings settings;
+        // The backup (without app lists) stands until the full list is
+        // written, so that an interrupted save never loses a host.
+        settings.remove(kHostsBackupArray);
+        settings.beginWriteArray(kHostsBackupArray);
+        {
+            QReadLocker locker(&manager->m_Lock);
+            int index = 0;
+            for (NvComputer* computer : std::as_const(manager->m_KnownHosts)) {
+                settings.setArrayIndex(index++);
+                computer->saveTo(settings, false);
+            }
+        }
+        settings.endArray();
+
+        settings.remove(kHostsArray);
+        settings.beginWriteArray(kHostsArray);
+        {
+            QReadLocker locker(&manager->m_Lock);
+            int index = 0;
+            for (NvComputer* computer : std::as_const(manager->m_KnownHosts)) {
+                settings.setArrayIndex(index++);
+                computer->saveTo(settings, true);
+            }
+        }
+        settings.endArray();
+
+        settings.remove(kHostsBackupArray);
+        settings.sync();
+        manager->m_SavesWritten++;
+    }
+}
+
+void ComputerManager::saveIfChanged(NvComputer* computer)
+{
+    bool unchanged;
+    {
+        QMutexLocker locker(&m_FlushMutex);
+        QReadLocker recordLocker(&computer->lock);
+        // A host never saved compares against an empty record: always changed.
+        const NvComputer saved = m_SavedHosts.value(computer->uuid, NvComputer());
+        unchanged = m_SavedHosts.contains(computer->uuid) && persistedFieldsEqual(*computer, saved);
+    }
+    if (!unchanged) {
+        scheduleSave();
+    }
+}
+
+void ComputerManager::scheduleSave()
+{
+    QMutexLocker locker(&m_FlushMutex);
+    m_FlushPending = true;
+    m_FlushCondition.wakeOne();
+}
+
+bool ComputerManager::isKnownComputer(const NvComputer* computer)
+{
+    if (computer == nullptr) {
+        return false;
+    }
+    QReadLocker locker(&m_Lock);
+    if (m_PendingDeletions.contains(computer)) {
+        return false;
+    }
+    for (const NvComputer* known : std::as_const(m_KnownHosts)) {
+        if (known == computer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+NvComputer* ComputerManager::findComputer(const QString& uuid)
+{
+    QReadLocker locker(&m_Lock);
+    return m_KnownHosts.value(uuid);
+}
+
+void ComputerManager::handleComputerStateChanged(NvComputer* computer)
+{
+    // A notification queued before the host was deleted must not touch it.
+    if (!isKnownComputer(computer)) {
+        return;
+    }
+
+    emit computerStateChanged(computer);
+
+    bool quitCompleted = false;
+    {
+        QWriteLocker locker(&computer->lock);
+        if (computer->quitPending && computer->currentGameId == 0) {
+            computer->quitPending = false;
+            quitCompleted = true;
+        }
+    }
+    if (quitCompleted) {
+        emit quitAppCompleted(QVariant());
+    }
+
+    saveIfChanged(computer);
+}
+
+QList<NvComputer*> ComputerManager::computerList()
+{
+    QReadLocker locker(&m_Lock);
+    QList<QPair<QString, NvComputer*>> named;
+    for (NvComputer* computer : std::as_const(m_KnownHosts)) {
+        if (m_PendingDeletions.contains(computer)) {
+            continue;
+        }
+        QReadLocker recordLocker(&computer->lock);
+        named.append({computer->name.toLower(), computer});
+    }
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<NvComputer*> computers;
+    for (const auto& entry : std::as_const(named)) {
+        computers.append(entry.second);
+    }
+    return computers;
+}
+
+void ComputerManager::startPolling()
+{
+    QWriteLocker locker(&m_Lock);
+    if (++m_PollingRefCount > 1) {
+        return;
+    }
+    startDiscovery();
+    for (NvComputer* computer : std::as_const(m_KnownHosts)) {
+        startPollingComputer(computer);
+    }
+}
+
+void ComputerManager::stopPollingAsync()
+{
+    QWriteLocker locker(&m_Lock);
+    if (m_PollingRefCount == 0) {
+        qWarning() << "Polling stopped more often than it was started";
+        return;
+    }
+    if (--m_PollingRefCount > 0) {
+        return;
+    }
+    stopDiscovery();
+    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        entry->interrupt();
+    }
+}
+
+void ComputerManager::startDiscovery()
+{
+    const bool enabled = m_Prefs == nullptr || m_Prefs->enableMdns;
+    if (!enabled) {
+        qWarning() << "mDNS is disabled by user preference";
+        return;
+    }
+    if (!m_Environment.createDiscovery) {
+        qInfo() << "mDNS discovery is not available in this build";
+        return;
+    }
+    m_Discovery = m_Environment.createDiscovery(this);
+}
+
+void ComputerManager::stopDiscovery()
+{
+    m_Discovery.reset();
+}
+
+void ComputerManager::startPollingComputer(NvComputer* computer)
+{
+    if (m_PollingRefCount == 0) {
+        return;
+    }
+    QString uuid;
+    {
+        QReadLocker recordLocker(&computer->lock);
+        uuid = computer->uuid;
+    }
+    ComputerPollingEntry*& entry = m_PollEntries[uuid];
+    if (entry == nullptr) {
+        entry = new ComputerPollingEntry();
+    }
+    entry->cleanupInterruptedThreads();
+    if (entry->activeThread() != nullptr) {
+        return;
+    }
+    auto* thread = new PcMonitorThread(computer, m_Environment.pollIntervalMs);
+    connect(thread, &PcMonitorThread::computerStateChanged, this,
+            &ComputerManager::handleComputerStateChanged);
+    entry->setActiveThread(thread);
+    thread->start();
+}
+
+void ComputerManager::handleAboutToQuit()
+{
+    QReadLocker locker(&m_Lock);
+    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
+        entry->interrupt();
+    }
+}
+
+std::optional<NvEndpoint> ComputerManager::parseManualAddress(const QString& address)
+{
+    const QUrl url = QUrl::fromUserInput(QStringLiteral("corvantis://") + address);
+    if (url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty() &&
+        url.scheme() == QLatin1String("corvantis")) {
+        return NvEndpoint(url.host(QUrl::FullyDecoded), static_cast<quint16>(url.port(kDefaultHttpPort)));
+    }
+    QHostAddress ipv6;
+    if (ipv6.setAddress(address) && ipv6.protocol() == QAbstractSocket::IPv6Protocol) {
+        return NvEndpoint(address, kDefaultHttpPort);
+    }
+    return std::nullopt;
+}
+
+void ComputerManager::addNewHostManually(QString address)
+{
+    const std::optional<NvEndpoint> endpoint = parseManualAddress(address);
+    if (!endpoint) {
+        emit computerAddCompleted(false, false);
+        return;
+    }
+    startAddHost(*endpoint, false, QString(), NvEndpoint());
+}
+
+void ComputerManager::startAddHost(NvEndpoint address, bool fromMdns, QString mdnsHostname,
+                                   NvEndpoint ipv6Address)
+{
+    auto* task = new PendingAddTask(this, address, ipv6Address, mdnsHostname, fromMdns);
+    connect(task, &PendingAddTask::computerAddCompleted, this, &ComputerManager::computerAddCompleted);
+    connect(task, &PendingAddTask::computerStateChanged, this,
+            &ComputerManager::handleComputerStateChanged);
+    if (QCoreApplication::instance() != nullptr) {
+        // The flag outlives the task, so the connection never reaches a deleted one.
+        const QMetaObject::Connection abortOnQuit =
+            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                    [flag = task->abortFlag()] { flag->store(true); });
+        connect(task, &QObject::destroyed, this, [abortOnQuit] { QObject::disconnect(abortOnQuit); });
+    }
+    QThreadPool::globalInstance()->start(task);
+}
+
+void ComputerManager::startPairing(NvComputer* computer, QString pin)
+{
+    HostRecordLease lease(isKnownComputer(computer) ? computer : nullptr);
+    if (!lease.isValid()) {
+        qWarning() << "Pairing requested for a host that is not known";
+        emit pairingCompleted(computer, tr("Pairing failed. Please try again."));
+        return;
+    }
+    auto* task = new PendingPairingTask(this, std::move(lease), pin);
+    connect(task, &PendingPairingTask::pairingCompleted, this, &ComputerManager::pairingCompleted);
+    QThreadPool::globalInstance()->start(task);
+}
+
+void ComputerManager::requestQuit(NvComputer* computer)
+{
+    HostRecordLease lease(isKnownComputer(computer) ? computer : nullptr);
+    if (!lease.isValid()) {
+        qWarning() << "Quit requested for a host that is not known";
+        emit quitAppCompleted(QVariant(tr("The host is no longer known.")));
+        return;
+    }
+    {
+        QWriteLocker locker(&computer->lock);
+        computer->quitPending = true;
+    }
+    auto* task = new PendingQuitTask(this, std::move(lease));
+    connect(task, &PendingQuitTask::quitAppFailed, this,
+            [this](const QString& error) { emit quitAppCompleted(QVariant(error)); });
+    QThreadPool::globalInstance()->start(task);
+}
+
+void ComputerManager::wakeHost(NvComputer* computer)
+{
+    HostRecordLease lease(isKnownComputer(computer) ? computer : nullptr);
+    if (!lease.isValid()) {
+        qWarning() << "Wake requested for a host that is not known";
+        return;
+    }
+    QThreadPool::globalInstance()->start(new DeferredWakeHostTask(this, std::move(lease)));
+}
+
+void ComputerManager::deleteHost(NvComputer* computer)
+{
+    if (!isKnownComputer(computer)) {
+        qWarning() << "Deletion requested for a host that is not known";
+        return;
+    }
+    QString uuid;
+    {
+        QReadLocker recordLocker(&computer->lock);
+        uuid = computer->uuid;
+    }
+    {
+        QWriteLocker locker(&m_Lock);
+        m_PendingDeletions.insert(computer);
+    }
+    QThreadPool::globalInstance()->start(new DeferredHostDeletionTask(this, computer, uuid));
+}
+
+void ComputerManager::handleDiscoveredHost(const QString& hostname, quint16 port,
+                                           const QList<QHostAddress>& addresses)
+{
+    const DiscoveredHostAddresses chosen = chooseDiscoveredHostAddresses(addresses);
+    for (const QString& line : chosen.ignoredLines) {
+        qInfo().noquote() << line;
+    }
+    if (chosen.local.isNull()) {
+        return;
+    }
+    startAddHost(NvEndpoint(chosen.local, port), true, hostname,
+                 chosen.globalIpv6.isNull() ? NvEndpoint() : NvEndpoint(chosen.globalIpv6, port));
+}

@@ -1,0 +1,422 @@
+#include "hostmgmt/hosttasks.h"
+
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
+#include "hostmgmt/computermanager.h"
+#include "hostmgmt/hostpolling.h"
+#include "hostmgmt/hostuuid.h"
+#include "settings/streamingpreferences.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QThread>
+#include <QWriteLocker>
+
+#include <exception>
+
+namespace {
+
+// A client for a host built from its record, read under the record's lock.
+std::unique_ptr<NvHTTP> hostClientFor(NvComputer* computer)
+{
+    QReadLocker locker(&computer->lock);
+    return std::make_unique<NvHTTP>(computer, nullptr);
+}
+
+}  // namespace
+
+bool isPrivateIpv4Address(const QString& host)
+{
+    const QHostAddress address(host);
+    if (address.protocol() != QAbstractSocket::IPv4Protocol) {
+        return false;
+    }
+    return address.isInSubnet(QHostAddress(QStringLiteral("10.0.0.0")), 8) ||
+           address.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12) ||
+           address.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16);
+}
+
+void assignWanAddressByStun(ComputerManager* manager, NvComputer* computer)
+{
+    const auto& query = manager->environment().queryWanAddress;
+    if (!query) {
+        return;
+    }
+    QHostAddress wanAddress;
+    const int error = query(&wanAddress);
+    if (error != 0) {
+        qWarning() << "STUN failed to get WAN address:" << error;
+        return;
+    }
+    computer->setWanAddress(wanAddress);
+}
+
+HostTaskToken::HostTaskToken(ComputerManager* manager) : m_Manager(manager)
+{
+    QMutexLocker locker(&manager->m_TaskMutex);
+    manager->m_RunningTasks++;
+}
+
+HostTaskToken::~HostTaskToken()
+{
+    QMutexLocker locker(&m_Manager->m_TaskMutex);
+    if (--m_Manager->m_RunningTasks == 0) {
+        m_Manager->m_TasksDone.wakeAll();
+    }
+}
+
+void HostTaskToken::waitForTasks(ComputerManager* manager)
+{
+    QMutexLocker locker(&manager->m_TaskMutex);
+    while (manager->m_RunningTasks > 0) {
+        manager->m_TasksDone.wait(&manager->m_TaskMutex);
+    }
+}
+
+PendingAddTask::PendingAddTask(ComputerManager* manager, NvEndpoint address,
+                               NvEndpoint ipv6Address, QString mdnsHostname, bool fromMdns)
+    : m_Token(manager), m_Manager(manager), m_MdnsHostname(std::move(mdnsHostname)), m_Address(std::move(address)),
+      m_Ipv6Address(std::move(ipv6Address)), m_FromMdns(fromMdns),
+      m_Aborted(std::make_shared<std::atomic<bool>>(false))
+{
+}
+
+void PendingAddTask::reportAddFailure()
+{
+    if (m_FromMdns) {
+        return;
+    }
+    int portTestResult = 0;
+    const StreamingPreferences* prefs = m_Manager->m_Prefs;
+    const bool detectBlocking = prefs == nullptr || prefs->detectNetworkBlocking;
+    if (detectBlocking && m_Manager->environment().testOutboundHostPorts) {
+        portTestResult = m_Manager->environment().testOutboundHostPorts();
+    }
+    // -1 means the test itself could not run: that proves nothing about the ports.
+    const bool blocked = portTestResult != 0 && portTestResult != -1;
+    emit computerAddCompleted(false, blocked);
+}
+
+QString PendingAddTask::fetchServerInfo(NvHTTP& http)
+{
+    if (m_Aborted->load()) {
+        return QString();
+    }
+    try {
+        try {
+            return http.fetchServerInfo(NvHTTP::Verbose, false);
+        }
+        catch (const QtNetworkReplyException& e) {
+            if (e.errorCode() != QNetworkReply::ServiceUnavailableError) {
+                throw;
+            }
+            qWarning() << "Retrying request in 5 seconds after ServiceUnavailableError";
+            QThread::msleep(static_cast<unsigned long>(m_Manager->environment().serviceUnavailableRetryMs));
+            if (m_Aborted->load()) {
+                return QString();
+            }
+            const QString serverInfo = http.fetchServerInfo(NvHTTP::Verbose, false);
+            qInfo() << "Retry successful";
+            return serverInfo;
+        }
+    }
+    catch (const std::exception&) {
+        reportAddFailure();
+        return QString();
+    }
+}
+
+void PendingAddTask::run()
+{
+    NvHTTP http(m_Address, 0, QSslCertificate(), false, nullptr, QString());
+
+    if (m_FromMdns) {
+        if (m_Ipv6Address.isNull()) {
+            qInfo().noquote() << "Processing new PC" << m_MdnsHostname << "from mDNS with local address"
+                              << m_Address.toString();
+        }
+        else {
+            qInfo().noquote() << "Processing new PC" << m_MdnsHostname << "from mDNS with local address"
+                              << m_Address.toString() << "and IPv6 address" << m_Ipv6Address.toString();
+        }
+    }
+    else {
+        qInfo().noquote() << "Processing new PC at" << m_Address.toString() << "from user";
+    }
+
+    QString serverInfo = fetchServerInfo(http);
+    if (serverInfo.isEmpty() && !m_Ipv6Address.isNull()) {
+        http.setAddress(m_Ipv6Address);
+        serverInfo = fetchServerInfo(http);
+    }
+    if (serverInfo.isEmpty()) {
+        return;
+    }
+
+    auto* newComputer = new NvComputer(http, serverInfo);
+
+    QSslCertificate pinnedCert;
+    bool known;
+    {
+        QReadLocker locker(&m_Manager->m_Lock);
+        NvComputer* existing = m_Manager->m_KnownHosts.value(newComputer->uuid);
+        known = existing != nullptr;
+        if (known) {
+            QReadLocker recordLocker(&existing->lock);
+            pinnedCert = existing->serverCert;
+        }
+    }
+
+    if (known) {
+        // A client that speaks as this host's paired client: with the pinned
+        // certificate the host answers over HTTPS, with what only a paired
+        // client may see.
+        NvHTTP pinnedHttp(http.address(), 0, pinnedCert, !newComputer->nvidiaSoftware, nullptr,
+                          newComputer->uuid);
+        const QString pinnedInfo = fetchServerInfo(pinnedHttp);
+        if (pinnedInfo.isEmpty()) {
+            delete newComputer;
+            return;
+        }
+        const NvComputer pinnedComputer(pinnedHttp, pinnedInfo);
+        newComputer->mergeFrom(pinnedComputer);
+    }
+
+    if (m_FromMdns) {
+        if (http.address() == m_Address) {
+            newComputer->localAddress = m_Address;
+        }
+        if (QHostAddress(newComputer->localAddress.host).protocol() == QAbstractSocket::IPv4Protocol) {
+            assignWanAddressByStun(m_Manager, newComputer);
+        }
+        if (!m_Ipv6Address.isNull()) {
+            newComputer->ipv6Address = m_Ipv6Address;
+        }
+    }
+    else {
+        newComputer->manualAddress = m_Address;
+    }
+
+    const bool privateAddress = isPrivateIpv4Address(m_Address.host);
+
+    m_Manager->m_Lock.lockForRead();
+    NvComputer* existing = m_Manager->m_KnownHosts.value(newComputer->uuid);
+    if (existing == nullptr) {
+        m_Manager->m_Lock.unlock();
+        m_Manager->m_Lock.lockForWrite();
+        existing = m_Manager->m_KnownHosts.value(newComputer->uuid);
+    }
+
+    if (existing != nullptr) {
+        const bool changed = existing->mergeFrom(*newComputer);
+        delete newComputer;
+        QString name;
+        NvEndpoint activeAddress;
+        {
+            QReadLocker recordLocker(&existing->lock);
+            name = existing->name;
+            activeAddress = existing->activeAddress;
+        }
+        m_Manager->m_Lock.unlock();
+
+        if (!m_FromMdns) {
+            emit computerAddCompleted(true, false);
+        }
+        if (changed) {
+            qInfo().noquote() << name << "is now at" << activeAddress.toString();
+            emit computerStateChanged(existing);
+        }
+        return;
+    }
+
+    m_Manager->m_KnownHosts.insert(newComputer->uuid, newComputer);
+    m_Manager->startPollingComputer(newComputer);
+    // Held from before the manager lock is released, so that a deletion of
+    // the new host waits for this task.
+    HostRecordLease lease(newComputer);
+    m_Manager->m_Lock.unlock();
+
+    if (!m_FromMdns && privateAddress) {
+        const auto& probe = m_Manager->environment().probeReachability;
+        const NvComputer::Reachability reachability =
+            probe ? probe(newComputer) : NvComputer::Reachability::Unknown;
+        if (reachability != NvComputer::Reachability::Vpn) {
+            assignWanAddressByStun(m_Manager, newComputer);
+        }
+    }
+
+    if (!m_FromMdns) {
+        emit computerAddCompleted(true, false);
+    }
+    emit computerStateChanged(newComputer);
+}
+
+PendingPairingTask::PendingPairingTask(ComputerManager* manager, HostRecordLease lease, QString pin)
+    : m_Token(manager), m_Manager(manager), m_Computer(lease.computer()), m_Pin(std::move(pin)),
+      m_Lease(std::move(lease))
+{
+}
+
+void PendingPairingTask::run()
+{
+    const auto& pair = m_Manager->environment().pairWithPin;
+    QSslCertificate serverCert;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        serverCert = m_Computer->serverCert;
+    }
+
+    QString error;
+    try {
+        const HostPairingResult result =
+            pair ? pair(m_Computer, m_Pin, serverCert) : HostPairingResult::Failed;
+        switch (result) {
+        case HostPairingResult::Paired: {
+            {
+                QWriteLocker locker(&m_Computer->lock);
+                m_Computer->serverCert = serverCert;
+            }
+            m_Manager->saveIfChanged(m_Computer);
+            break;
+        }
+        case HostPairingResult::PinWrong:
+            error = tr("The PIN from the PC didn't match. Please try again.");
+            break;
+        case HostPairingResult::Failed: {
+            int currentGameId;
+            {
+                QReadLocker locker(&m_Computer->lock);
+                currentGameId = m_Computer->currentGameId;
+            }
+            error = currentGameId != 0
+                        ? tr("You cannot pair while a previous session is still running on the host PC. "
+                             "Quit any running games or reboot the host PC, then try pairing again.")
+                        : tr("Pairing failed. Please try again.");
+            break;
+        }
+        case HostPairingResult::AlreadyInProgress:
+            error = tr("Another pairing attempt is already in progress.");
+            break;
+        }
+    }
+    catch (const GfeHttpResponseException& e) {
+        error = tr("GeForce Experience returned error: %1").arg(e.describe());
+    }
+    catch (const QtNetworkReplyException& e) {
+        error = e.describe();
+    }
+    catch (const std::exception& e) {
+        // The client identity could not be loaded, or the procedure failed
+        // in some other way: still an answer for the waiting page.
+        qWarning() << "Pairing failed:" << e.what();
+        error = tr("Pairing failed. Please try again.");
+    }
+
+    emit pairingCompleted(m_Computer, error);
+}
+
+PendingQuitTask::PendingQuitTask(ComputerManager* manager, HostRecordLease lease)
+    : m_Token(manager), m_Computer(lease.computer()), m_Lease(std::move(lease))
+{
+}
+
+void PendingQuitTask::fail(const QString& error)
+{
+    {
+        QWriteLocker locker(&m_Computer->lock);
+        m_Computer->quitPending = false;
+    }
+    emit quitAppFailed(error);
+}
+
+void PendingQuitTask::run()
+{
+    try {
+        std::unique_ptr<NvHTTP> http = hostClientFor(m_Computer);
+        int currentGameId;
+        {
+            QReadLocker locker(&m_Computer->lock);
+            currentGameId = m_Computer->currentGameId;
+        }
+        if (currentGameId != 0) {
+            http->cancelRunningGame();
+        }
+    }
+    catch (const GfeHttpResponseException& e) {
+        if (e.statusCode() == 599) {
+            fail(tr("The running game wasn't started by this PC. You must quit the game on the host PC "
+                    "manually or use the device that originally started the game."));
+        }
+        else {
+            fail(e.describe());
+        }
+    }
+    catch (const QtNetworkReplyException& e) {
+        fail(e.describe());
+    }
+}
+
+DeferredWakeHostTask::DeferredWakeHostTask(ComputerManager* manager, HostRecordLease lease)
+    : m_Token(manager), m_Manager(manager), m_Computer(lease.computer()), m_Lease(std::move(lease))
+{
+}
+
+void DeferredWakeHostTask::run()
+{
+    const auto& wake = m_Manager->environment().wakeHost;
+    if (wake) {
+        wake(m_Computer);
+    }
+}
+
+DeferredHostDeletionTask::DeferredHostDeletionTask(ComputerManager* manager, NvComputer* computer,
+                                                   QString uuid)
+    : m_Token(manager), m_Computer(computer), m_Manager(manager), m_Uuid(std::move(uuid))
+{
+}
+
+void DeferredHostDeletionTask::run()
+{
+    ComputerPollingEntry* pollingEntry;
+    {
+        QWriteLocker locker(&m_Manager->m_Lock);
+        // The record is touched only if it is still the known one for this uuid.
+        auto it = m_Manager->m_KnownHosts.find(m_Uuid);
+        if (it == m_Manager->m_KnownHosts.end() || it.value() != m_Computer) {
+            m_Manager->m_PendingDeletions.remove(m_Computer);
+            return;
+        }
+        m_Manager->m_KnownHosts.erase(it);
+        pollingEntry = m_Manager->m_PollEntries.take(m_Uuid);
+    }
+
+    m_Manager->scheduleSave();
+
+    // Waits for every polling thread of the host.
+    delete pollingEntry;
+    // Waits for the pairing, quit, wake and box-art work that still uses it,
+    // so that none of them can write into its box-art folder afterwards.
+    HostRecordLease::retireAndWait(m_Computer);
+
+    const QString folder = boxArtFolderForHost(m_Uuid);
+    if (!folder.isEmpty()) {
+        QDir hostFolder(folder);
+        if (hostFolder.exists() && !hostFolder.removeRecursively()) {
+            qWarning() << "Could not remove the box-art folder" << folder;
+        }
+    }
+    else {
+        qWarning() << "No box-art folder removed for the deleted host" << m_Uuid;
+    }
+
+    NvComputer::savePairName(m_Uuid, QString());
+
+    delete m_Computer;
+    HostRecordLease::forget(m_Computer);
+
+    QWriteLocker locker(&m_Manager->m_Lock);
+    m_Manager->m_PendingDeletions.remove(m_Computer);
+}

@@ -1,0 +1,142 @@
+// The background work on hosts: add, pair, quit, wake and delete. Each runs
+// once on the global thread pool; results come back to the manager through
+// queued signals.
+#pragma once
+
+#include "hostcomm/nvaddress.h"
+#include "hostmgmt/hostrecordlease.h"
+
+#include <QObject>
+#include <QRunnable>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+
+class ComputerManager;
+class NvComputer;
+class NvHTTP;
+
+// Held by every task of a manager from its creation to its end, so that the
+// manager is not destroyed under a running task.
+class HostTaskToken
+{
+public:
+    explicit HostTaskToken(ComputerManager* manager);
+    ~HostTaskToken();
+    HostTaskToken(const HostTaskToken&) = delete;
+    HostTaskToken& operator=(const HostTaskToken&) = delete;
+
+    // Waits until no task of manager runs any more.
+    static void waitForTasks(ComputerManager* manager);
+
+private:
+    ComputerManager* m_Manager;
+};
+
+class PendingAddTask : public QObject, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    PendingAddTask(ComputerManager* manager, NvEndpoint address, NvEndpoint ipv6Address,
+                   QString mdnsHostname, bool fromMdns);
+
+    void run() override;
+    // Makes the task skip its next request and end without a signal.
+    void abort() { m_Aborted->store(true); }
+    std::shared_ptr<std::atomic<bool>> abortFlag() const { return m_Aborted; }
+
+signals:
+    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    void computerStateChanged(NvComputer* computer);
+
+private:
+    QString fetchServerInfo(NvHTTP& http);
+    void reportAddFailure();
+
+    HostTaskToken m_Token;
+    ComputerManager* m_Manager;
+    QString m_MdnsHostname;
+    NvEndpoint m_Address;
+    NvEndpoint m_Ipv6Address;
+    bool m_FromMdns;
+    std::shared_ptr<std::atomic<bool>> m_Aborted;
+};
+
+class PendingPairingTask : public QObject, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    PendingPairingTask(ComputerManager* manager, HostRecordLease lease, QString pin);
+
+    void run() override;
+
+signals:
+    void pairingCompleted(NvComputer* computer, QString error);
+
+private:
+    HostTaskToken m_Token;
+    ComputerManager* m_Manager;
+    NvComputer* m_Computer;
+    QString m_Pin;
+    HostRecordLease m_Lease;
+};
+
+class PendingQuitTask : public QObject, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    PendingQuitTask(ComputerManager* manager, HostRecordLease lease);
+
+    void run() override;
+
+signals:
+    void quitAppFailed(QString error);
+
+private:
+    void fail(const QString& error);
+
+    HostTaskToken m_Token;
+    NvComputer* m_Computer;
+    HostRecordLease m_Lease;
+};
+
+class DeferredWakeHostTask : public QRunnable
+{
+public:
+    DeferredWakeHostTask(ComputerManager* manager, HostRecordLease lease);
+
+    void run() override;
+
+private:
+    HostTaskToken m_Token;
+    ComputerManager* m_Manager;
+    NvComputer* m_Computer;
+    HostRecordLease m_Lease;
+};
+
+class DeferredHostDeletionTask : public QRunnable
+{
+public:
+    // uuid is the record's, read by the caller while the record was known.
+    DeferredHostDeletionTask(ComputerManager* manager, NvComputer* computer, QString uuid);
+
+    void run() override;
+
+private:
+    HostTaskToken m_Token;
+    NvComputer* m_Computer;
+    ComputerManager* m_Manager;
+    QString m_Uuid;
+};
+
+// Asks STUN for this machine's public IPv4 address and gives it to the host
+// as its remote address; a failure only logs.
+void assignWanAddressByStun(ComputerManager* manager, NvComputer* computer);
+
+// 10.0.0.0/8, 172.16.0.0/12 or 192.168.0.0/16.
+bool isPrivateIpv4Address(const QString& host);
