@@ -27,6 +27,11 @@ struct SubmittedUnit {
     Bytes bytes;
     std::vector<int> bufferTypes;
     bool ownAllocationPerBuffer;
+    uint16_t hostLatency;
+    uint8_t colorspace;
+    uint64_t presentationTimeUs;
+    uint32_t rtpTimestamp;
+    int fullLength;
 };
 
 // Everything the video path reported, in order.
@@ -69,7 +74,9 @@ inline void recordLog(const char *format, ...)
 
 inline SubmittedUnit copyUnit(PDECODE_UNIT unit)
 {
-    SubmittedUnit out{unit->frameNumber, unit->frameType, {}, {}, true};
+    SubmittedUnit out{unit->frameNumber, unit->frameType, {}, {}, true,
+                      unit->frameHostProcessingLatency, unit->colorspace, unit->presentationTimeUs,
+                      unit->rtpTimestamp, unit->fullLength};
     for (PDECODE_BUFFER b = unit->bufferList; b != nullptr; b = b->next) {
         out.bytes.insert(out.bytes.end(), b->data, b->data + b->length);
         out.bufferTypes.push_back(b->bufferType);
