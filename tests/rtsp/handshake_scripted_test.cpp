@@ -334,4 +334,19 @@ TEST_F(ScriptedHandshake, RefusedConnectsAreRetriedUntilInterrupted)
                                                      "\n"));
 }
 
+TEST_F(ScriptedHandshake, InterruptedReliableUdpConnectFailsWithItsLine)
+{
+    // Hosts of 7.1 below patch 404 speak RTSP over the reliable-UDP
+    // transport; an interrupt ends the wait for its connect.
+    rtsptest::interruptAtStage() = STAGE_RTSP_HANDSHAKE;
+    int result = rtsptest::startHandshakeConnection("127.0.0.1", "7.1.400.0", "rtsp://127.0.0.1:9",
+                                                    rtsptest::defaultStreamConfiguration());
+    rtsptest::interruptAtStage() = 0;
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(zrtest::LogSink::instance().contains("ENet wait interrupted\n"));
+    EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP: Failed to connect to UDP port 9: error " +
+                                                     std::to_string(SOCKERR_INTERRUPTED) + "\n"))
+        << zrtest::LogSink::instance().text();
+}
+
 } // namespace

@@ -342,6 +342,20 @@ inline void recordStageFailed(int stage, int error)
     listenerRecord().failures.emplace_back(stage, error);
 }
 
+// A stage at whose start the connection is interrupted (0: none), so that
+// the stage's first network wait gives up at once.
+inline int& interruptAtStage()
+{
+    static int stage = 0;
+    return stage;
+}
+inline void interruptWhenStarting(int stage)
+{
+    if (stage == interruptAtStage()) {
+        ZrInterruptConnection();
+    }
+}
+
 inline int succeedStage() { return 0; }
 inline void noStop() {}
 inline void stopAudioStandIn() { closeAudioSocketAndPing(); }
@@ -419,6 +433,7 @@ inline int startHandshakeConnection(const char* address, const char* appVersion,
     CONNECTION_LISTENER_CALLBACKS listener{};
     listener.logMessage = logMessage;
     listener.stageFailed = recordStageFailed;
+    listener.stageStarting = interruptWhenStarting;
     SERVER_INFORMATION server{};
     server.address = address;
     server.appVersion = appVersion;
