@@ -104,8 +104,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
            behind the wrapper is reached; the receive cipher opens it. */
         packetLength = size - 2 + CONTROL_ENCRYPTED_OVERHEAD;
         packet = malloc(packetLength);
-        CONTROL_CIPHER cipher;
-        createControlCipher(&cipher);
+        AES_GCM_CONTEXT cipher;
+        createAesGcmContext(&cipher);
         uint16_t type = (uint16_t)(data[0] | (data[1] << 8));
         /* The short IV form is the same in both directions; with control
            encryption negotiated the host's form differs and opening must
@@ -113,7 +113,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!sealControlMessage(&cipher, key, false, 0, type, data + 2, (int)(size - 2), packet)) {
             packetLength = 0;
         }
-        destroyControlCipher(&cipher);
+        destroyAesGcmContext(&cipher);
     }
     else {
         packet = malloc(size > 0 ? size : 1);

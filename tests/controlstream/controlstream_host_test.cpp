@@ -235,8 +235,11 @@ protected:
 
     // Starts the test host for a version and connects the control stream
     // to it; the ZrStartConnection result.
+    // With realHandshake the host is resolved and the RTSP handshake run
+    // for real against the test host, which then negotiates the control
+    // encryption itself.
     int connect(const std::string& version, bool controlEncryption, int decoderCapabilities = 0,
-                bool hapticsBands = false)
+                bool hapticsBands = false, bool realHandshake = false)
     {
         if (!m_Host.start(version, controlEncryption, kKeyHex)) {
             ADD_FAILURE() << "the test host did not start";
@@ -247,15 +250,22 @@ protected:
         if (version[0] < '5') {
             controlTcpPort = negotiation.controlPort;
         }
-        zrTestSetStage(STAGE_NAME_RESOLUTION, scriptedResolution, nullptr);
-        zrTestSetStage(STAGE_RTSP_HANDSHAKE, scriptedHandshake, nullptr);
+        std::string rtspUrl = "rtsp://127.0.0.1:48010";
+        if (realHandshake) {
+            auto started = m_Host.waitFor([](const QJsonObject& e) { return e["event"] == "stream_host_started"; });
+            rtspUrl = started ? (*started)["rtsp_url"].toString().toStdString() : rtspUrl;
+        }
+        else {
+            zrTestSetStage(STAGE_NAME_RESOLUTION, scriptedResolution, nullptr);
+            zrTestSetStage(STAGE_RTSP_HANDSHAKE, scriptedHandshake, nullptr);
+        }
         zrTestSetStage(STAGE_INPUT_STREAM_INIT, scriptedInputInit, nullptr);
         zrTestSetStage(STAGE_INPUT_STREAM_START, nothingToDo, nullptr);
 
         SERVER_INFORMATION server{};
         server.address = "127.0.0.1";
         server.appVersion = version.c_str();
-        server.rtspSessionUrl = "rtsp://127.0.0.1:48010";
+        server.rtspSessionUrl = rtspUrl.c_str();
         server.serverCodecModeSupport = CODEC_MODE_H264;
 
         STREAM_CONFIGURATION config{};
@@ -350,6 +360,32 @@ INSTANTIATE_TEST_SUITE_P(
                       // GFE hosts wrap with the short-sequence IV form.
                       GenerationCase{"7.1.431.0", false, "00", "ping"},
                       GenerationCase{"7.1.431.-1", true, "00", "ping"}));
+
+// ---- through the RTSP handshake ---------------------------------------------------
+
+class AfterTheHandshake : public ControlStreamHostTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AfterTheHandshake, TheControlStreamCarriesMessagesBothWaysAndEndsGracefully)
+{
+    ASSERT_EQ(connect(GetParam(), false, 0, false, true), 0) << LogSink::instance().text();
+    auto connected = m_Host.waitFor([](const QJsonObject& e) { return e["event"] == "control_connect"; });
+    ASSERT_TRUE(connected.has_value());
+    EXPECT_EQ((*connected)["connect_data"].toInt(), 0x2A);
+    // A Duduveri-class host negotiates control encryption: the 12-byte IVs.
+    EXPECT_EQ((streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, std::string(GetParam()) == "7.1.431.-1");
+    EXPECT_TRUE(m_Host.waitForMessage("start_b").has_value());
+    m_Host.command(message("rumble", {{"controller", 2}, {"low", 7}, {"high", 8}}));
+    EXPECT_EQ(records.waitFor("rumble"), "rumble 2 7 8 @CtrlAsyncCb");
+    ZrRequestIdrFrame();
+    EXPECT_TRUE(m_Host.waitFor([](const QJsonObject& e) { return e["event"] == "key_frame_requested"; }));
+    EXPECT_EQ(m_Host.count([](const QJsonObject& e) { return e["event"] == "control_error"; }), 0);
+
+    ZrStopConnection();
+    EXPECT_TRUE(m_Host.waitFor([](const QJsonObject& e) { return e["event"] == "control_disconnect"; }));
+    EXPECT_TRUE(LogSink::instance().contains("ENet peer acknowledged disconnection\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RtspOverTcp, AfterTheHandshake, ::testing::Values("7.1.431.-1", "7.1.431.0", "7.1.415.0"));
 
 // ---- host messages --------------------------------------------------------------
 
@@ -633,6 +669,21 @@ TEST_F(ControlStreamHostTest, LossStatisticsCarryTheLastCompletedFrame)
         return e["event"] == "control_message" && e["name"] == "loss_stats" && e["last_good_frame"].toInt() == 42;
     });
     EXPECT_TRUE(report.has_value());
+}
+
+TEST_F(ControlStreamHostTest, InputPacketsRideTheEncryptedControlStream)
+{
+    ASSERT_EQ(connect("7.1.431.-1", true), 0) << LogSink::instance().text();
+    // The input stream's opening packet: length 6 (big-endian), magic 0x0D,
+    // payload uint16 1.
+    const uint8_t opening[] = {0, 0, 0, 6, 0x0d, 0, 0, 0, 1, 0};
+    ASSERT_TRUE(sendInputPacketOnControlStream(opening, sizeof(opening), 0, true, false));
+    flushControlStream();
+    auto input = m_Host.waitFor([](const QJsonObject& e) {
+        return e["event"] == "input" || e["event"] == "input_error";
+    });
+    ASSERT_TRUE(input.has_value());
+    EXPECT_EQ((*input)["event"].toString(), "input") << QJsonDocument(*input).toJson().toStdString();
 }
 
 // ---- the application's messages --------------------------------------------------------

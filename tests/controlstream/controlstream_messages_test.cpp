@@ -292,6 +292,52 @@ TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
     lossStatsClockMs = clock;
 }
 
+// ---- the encrypted wrapper ----------------------------------------------------
+
+TEST(EncryptedWrapper, RuntsAndLengthsBeyondThePacketAreRefused)
+{
+    AES_GCM_CONTEXT cipher;
+    ASSERT_TRUE(createAesGcmContext(&cipher));
+    const uint8_t key[16] = {7};
+    std::vector<uint8_t> work(200);
+    const uint8_t* message = nullptr;
+    int length = 0;
+    listenerCallbacks.logMessage = zrtest::logToSink;
+    zrtest::LogSink::instance().clear();
+
+    const uint8_t runt[7] = {1, 0, 30, 0, 0, 0, 0};
+    EXPECT_FALSE(openControlPacket(&cipher, key, true, runt, sizeof(runt), work.data(), &message, &length));
+    EXPECT_TRUE(zrtest::LogSink::instance().contains("Discarding runt encrypted control packet: 7 < 8\n"));
+
+    std::vector<uint8_t> cut(90, 0);
+    cut[0] = 1;
+    cut[2] = 100;
+    EXPECT_FALSE(openControlPacket(&cipher, key, true, cut.data(), int(cut.size()), work.data(), &message, &length));
+    EXPECT_TRUE(zrtest::LogSink::instance().contains("Length exceeds packet boundary (needed 104, got 90)\n"));
+    EXPECT_TRUE(zrtest::LogSink::instance().contains("Failed to decrypt control packet of size 90\n"));
+
+    const uint8_t plain[4] = {0x0b, 0x01, 0, 0};
+    EXPECT_FALSE(openControlPacket(&cipher, key, true, plain, sizeof(plain), work.data(), &message, &length));
+    EXPECT_TRUE(zrtest::LogSink::instance().contains(
+        "Discarding unencrypted packet on encrypted control stream: 010b\n"));
+    destroyAesGcmContext(&cipher);
+}
+
+TEST(EncryptedWrapper, TheLargestPayloadFillsTheLengthField)
+{
+    AES_GCM_CONTEXT cipher;
+    ASSERT_TRUE(createAesGcmContext(&cipher));
+    const uint8_t key[16] = {7};
+    std::vector<uint8_t> payload(CONTROL_MAX_ENCRYPTED_PAYLOAD + 1, 0x5a);
+    std::vector<uint8_t> packet(payload.size() + CONTROL_ENCRYPTED_OVERHEAD);
+    ASSERT_TRUE(sealControlMessage(&cipher, key, false, 3, 0x5508, payload.data(), CONTROL_MAX_ENCRYPTED_PAYLOAD,
+                                   packet.data()));
+    EXPECT_EQ(packet[2] | (packet[3] << 8), 65535);
+    EXPECT_FALSE(sealControlMessage(&cipher, key, false, 4, 0x5508, payload.data(),
+                                    CONTROL_MAX_ENCRYPTED_PAYLOAD + 1, packet.data()));
+    destroyAesGcmContext(&cipher);
+}
+
 struct TableCase {
     const char* version;
     int16_t idrType;

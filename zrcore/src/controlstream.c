@@ -44,9 +44,9 @@ bool disconnectPending;
 uint16_t controlTcpPort = CONTROL_TCP_PORT;
 
 BLOCKING_QUEUE asyncCallbackQueue;
-CONTROL_CIPHER controlReceiveCipher;
+AES_GCM_CONTEXT controlReceiveCipher;
 
-static CONTROL_CIPHER controlSendCipher;
+static AES_GCM_CONTEXT controlSendCipher;
 static uint32_t controlSequence;
 static bool controlPrepared;
 static bool asyncCallbackQueueReady;
@@ -95,8 +95,8 @@ int prepareControlStream(void)
 
     /* Without its ciphers an encrypted stream could not say a word, and a
        missing context must never be used later: the stage fails. */
-    bool ciphers = createControlCipher(&controlSendCipher);
-    ciphers = createControlCipher(&controlReceiveCipher) && ciphers;
+    bool ciphers = createAesGcmContext(&controlSendCipher);
+    ciphers = createAesGcmContext(&controlReceiveCipher) && ciphers;
     controlPrepared = true;
     if (!ciphers) {
         Zr_Log("Failed to allocate the control stream cipher contexts\n");
@@ -122,8 +122,8 @@ void destroyControlStream(void)
     if (!controlPrepared) {
         return;
     }
-    destroyControlCipher(&controlSendCipher);
-    destroyControlCipher(&controlReceiveCipher);
+    destroyAesGcmContext(&controlSendCipher);
+    destroyAesGcmContext(&controlReceiveCipher);
     destroyFrameRequests();
     if (asyncCallbackQueueReady) {
         freeQueueItemList(destroyBlockingQueue(&asyncCallbackQueue));
@@ -302,6 +302,36 @@ bool sendControlTransaction(int16_t type, int payloadLength, const void* payload
                     recv(controlTcpSocket, answer, answerLength, MSG_WAITALL) == (ssize_t)answerLength;
     free(answer);
     return received;
+}
+
+bool sendInputPacketOnControlStream(const uint8_t* data, int length, uint8_t channel, bool reliable, bool moreData)
+{
+    int16_t type = controlMessageType(CMI_INPUT);
+    if (type == CONTROL_TYPE_NONE) {
+        return false;
+    }
+    if (controlOverTcp()) {
+        return sendControlMessageTcp(type, length, data);
+    }
+    return sendControlMessage(type, length, data, channel, reliable ? ENET_PACKET_FLAG_RELIABLE : 0, moreData);
+}
+
+void flushControlStream(void)
+{
+    pthread_mutex_lock(&controlEnetLock);
+    if (controlEnetHost != NULL) {
+        enet_host_flush(controlEnetHost);
+    }
+    pthread_mutex_unlock(&controlEnetLock);
+}
+
+bool controlReliableDataInTransit(void)
+{
+    pthread_mutex_lock(&controlEnetLock);
+    bool inTransit = controlPeer != NULL && controlPeer->state == ENET_PEER_STATE_CONNECTED &&
+                     controlPeer->reliableDataInTransit > 0;
+    pthread_mutex_unlock(&controlEnetLock);
+    return inTransit;
 }
 
 /* ---- asynchronous callbacks ---------------------------------------------- */

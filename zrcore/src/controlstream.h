@@ -63,6 +63,14 @@ bool sendControlMessageTcp(int16_t type, int payloadLength, const void* payload)
    over ENet it is a reliable send with nothing further pending. */
 bool sendControlTransaction(int16_t type, int payloadLength, const void* payload, uint8_t channel);
 
+/* The input stream's transport on the control stream (host version 7.1.431
+   and later; shaped like its transport slots): one wire input packet as a
+   CMI_INPUT message, a flush of what ENet has queued, and whether the
+   control peer still has reliable data in flight. */
+bool sendInputPacketOnControlStream(const uint8_t* data, int length, uint8_t channel, bool reliable, bool moreData);
+void flushControlStream(void);
+bool controlReliableDataInTransit(void);
+
 /* ---- asynchronous listener callbacks ----------------------------------- */
 
 /* One queued callback for CtrlAsyncCb. kind is the message index. */
@@ -136,7 +144,7 @@ extern uint32_t hostValue1;
 extern uint32_t hostValue2;
 
 /* The receiving cipher, used by ControlRecv only. */
-extern CONTROL_CIPHER controlReceiveCipher;
+extern AES_GCM_CONTEXT controlReceiveCipher;
 
 /* ---- loss statistics and frame requests (controlstreamstats.c) --------- */
 

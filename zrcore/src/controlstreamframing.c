@@ -5,10 +5,7 @@
 
 #include "zrinternal.h"
 
-#include <openssl/evp.h>
 #include <string.h>
-
-#define GCM_TAG_SIZE 16
 
 static void writeLe16(uint8_t* p, uint16_t value)
 {
@@ -33,22 +30,6 @@ static uint32_t readLe32(const uint8_t* p)
     return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
-bool createControlCipher(CONTROL_CIPHER* cipher)
-{
-    cipher->context = EVP_CIPHER_CTX_new();
-    cipher->initialized = false;
-    return cipher->context != NULL;
-}
-
-void destroyControlCipher(CONTROL_CIPHER* cipher)
-{
-    if (cipher->context != NULL) {
-        EVP_CIPHER_CTX_free(cipher->context);
-    }
-    cipher->context = NULL;
-    cipher->initialized = false;
-}
-
 int formControlIv(uint8_t iv[16], uint32_t sequence, bool fromHost, bool controlEncryptionNegotiated)
 {
     memset(iv, 0, 16);
@@ -62,30 +43,7 @@ int formControlIv(uint8_t iv[16], uint32_t sequence, bool fromHost, bool control
     return 16;
 }
 
-/* Keys the context on its first use (choosing the cipher and the IV
-   length), and only sets the IV afterwards. */
-static bool prepareCipher(CONTROL_CIPHER* cipher, const uint8_t key[16], const uint8_t* iv, int ivLength,
-                          bool encrypt)
-{
-    EVP_CIPHER_CTX* context = cipher->context;
-    if (context == NULL) {
-        return false;
-    }
-    int (*init)(EVP_CIPHER_CTX*, const EVP_CIPHER*, ENGINE*, const unsigned char*, const unsigned char*) =
-        encrypt ? EVP_EncryptInit_ex : EVP_DecryptInit_ex;
-    if (!cipher->initialized) {
-        if (init(context, EVP_aes_128_gcm(), NULL, NULL, NULL) != 1 ||
-            EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN, ivLength, NULL) != 1 ||
-            init(context, NULL, NULL, key, iv) != 1) {
-            return false;
-        }
-        cipher->initialized = true;
-        return true;
-    }
-    return init(context, NULL, NULL, NULL, iv) == 1;
-}
-
-bool sealControlMessage(CONTROL_CIPHER* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
+bool sealControlMessage(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
                         uint32_t sequence, uint16_t type, const void* payload, int payloadLength,
                         uint8_t* packet)
 {
@@ -104,18 +62,10 @@ bool sealControlMessage(CONTROL_CIPHER* cipher, const uint8_t key[16], bool cont
 
     uint8_t iv[16];
     int ivLength = formControlIv(iv, sequence, false, controlEncryptionNegotiated);
-    int outLength = 0;
-    int finalLength = 0;
-    if (!prepareCipher(cipher, key, iv, ivLength, true) ||
-        EVP_EncryptUpdate(cipher->context, plain, &outLength, plain, payloadLength + 4) != 1 ||
-        EVP_EncryptFinal_ex(cipher->context, plain + outLength, &finalLength) != 1 ||
-        EVP_CIPHER_CTX_ctrl(cipher->context, EVP_CTRL_GCM_GET_TAG, GCM_TAG_SIZE, packet + 8) != 1) {
-        return false;
-    }
-    return true;
+    return aesGcmEncrypt(cipher, key, iv, ivLength, plain, payloadLength + 4, plain, packet + 8);
 }
 
-bool openControlPacket(CONTROL_CIPHER* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
+bool openControlPacket(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
                        const uint8_t* packet, int packetLength, uint8_t* work, const uint8_t** message,
                        int* messageLength)
 {
@@ -141,16 +91,8 @@ bool openControlPacket(CONTROL_CIPHER* cipher, const uint8_t key[16], bool contr
         int cipherLength = length - 20;
         uint8_t iv[16];
         int ivLength = formControlIv(iv, readLe32(packet + 4), true, controlEncryptionNegotiated);
-        int outLength = 0;
-        int finalLength = 0;
-        /* The tag is handed over from a copy: OpenSSL wants it writable. */
-        uint8_t tag[GCM_TAG_SIZE];
-        memcpy(tag, packet + 8, GCM_TAG_SIZE);
-        decrypted = prepareCipher(cipher, key, iv, ivLength, false) &&
-                    EVP_DecryptUpdate(cipher->context, work, &outLength, packet + CONTROL_ENCRYPTED_HEADER_SIZE,
-                                      cipherLength) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(cipher->context, EVP_CTRL_GCM_SET_TAG, GCM_TAG_SIZE, tag) == 1 &&
-                    EVP_DecryptFinal_ex(cipher->context, work + outLength, &finalLength) == 1;
+        decrypted = aesGcmDecrypt(cipher, key, iv, ivLength, packet + CONTROL_ENCRYPTED_HEADER_SIZE, cipherLength,
+                                  packet + 8, work);
         if (decrypted) {
             /* {type, inner length, payload}: the inner length is not
                trusted; the type moves next to the payload. */

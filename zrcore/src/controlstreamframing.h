@@ -6,6 +6,8 @@
 #ifndef ZRCORE_CONTROLSTREAMFRAMING_H
 #define ZRCORE_CONTROLSTREAMFRAMING_H
 
+#include "aesgcm.h"
+
 #include <stdbool.h>
 #include <stdint.h>
 
@@ -21,17 +23,6 @@ extern "C" {
 /* Any message payload must stay below this. */
 #define CONTROL_MAX_PAYLOAD 65536
 
-/* An OpenSSL cipher context, keyed on its first use and only re-IVed
-   after. */
-typedef struct _CONTROL_CIPHER {
-    void* context; /* EVP_CIPHER_CTX */
-    bool initialized;
-} CONTROL_CIPHER;
-
-/* False when the context cannot be allocated. */
-bool createControlCipher(CONTROL_CIPHER* cipher);
-void destroyControlCipher(CONTROL_CIPHER* cipher);
-
 /* The IV of a message: with control encryption negotiated 12 bytes
    (sequence little-endian, six zeros, "CC" to the host or "HC" from it),
    otherwise 16 bytes with the low byte of the sequence first. Returns the
@@ -40,7 +31,7 @@ int formControlIv(uint8_t iv[16], uint32_t sequence, bool fromHost, bool control
 
 /* Writes the complete wrapper (payloadLength + 28 bytes) into packet.
    False on a cipher failure. */
-bool sealControlMessage(CONTROL_CIPHER* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
+bool sealControlMessage(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
                         uint32_t sequence, uint16_t type, const void* payload, int payloadLength,
                         uint8_t* packet);
 
@@ -49,7 +40,7 @@ bool sealControlMessage(CONTROL_CIPHER* cipher, const uint8_t key[16], bool cont
    caller's buffer `work`, which must hold packetLength bytes) and is
    *messageLength bytes long. False, after logging why, when the packet is
    not a valid encrypted message. */
-bool openControlPacket(CONTROL_CIPHER* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
+bool openControlPacket(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
                        const uint8_t* packet, int packetLength, uint8_t* work, const uint8_t** message,
                        int* messageLength);
 
