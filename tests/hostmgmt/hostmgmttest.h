@@ -2,8 +2,12 @@
 // off the machine, and waiting on a condition while Qt events are served.
 #pragma once
 
+#include "hostcomm/nvcomputer.h"
 #include "hostmgmt/hostenvironment.h"
+#include "testhostprocess.h"
 
+#include <QReadLocker>
+#include <QSettings>
 #include <QTest>
 
 #include <atomic>
@@ -40,4 +44,43 @@ struct OfflineServices
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000)
 {
     return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// A paired host as the store keeps it: its address and pinned certificate.
+inline NvComputer storedRecordOf(TestHostProcess& host, const QString& name)
+{
+    NvComputer record;
+    record.uuid = host.uuid();
+    record.name = name;
+    record.manualAddress = host.address();
+    record.serverCert = host.cert();
+    return record;
+}
+
+inline void storeHosts(const QList<NvComputer>& hosts)
+{
+    QSettings settings;
+    settings.remove(QStringLiteral("hosts"));
+    settings.beginWriteArray(QStringLiteral("hosts"));
+    for (int i = 0; i < hosts.size(); i++) {
+        settings.setArrayIndex(i);
+        hosts[i].saveTo(settings, true);
+    }
+    settings.endArray();
+}
+
+// Reads one field of a record under its lock.
+template <typename Getter>
+auto readLocked(NvComputer* computer, Getter getter)
+{
+    QReadLocker locker(&computer->lock);
+    return getter(*computer);
+}
+
+inline void writeFileAt(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(contents);
+    }
 }
