@@ -532,6 +532,17 @@ bool processAudioDatagram(uint8_t* datagram, int length)
     return drainAudioBlocks();
 }
 
+void noteAudioReceiveTimeout(void)
+{
+    if (!firstPacketSeen) {
+        firstPacketWaitMs += UDP_RECV_POLL_TIMEOUT_MS;
+    }
+    else {
+        /* A pause in the audio ends the resync period early. */
+        resyncPacketsLeft = 0;
+    }
+}
+
 /* ---- threads --------------------------------------------------------------------- */
 
 static void audioReceiveThreadProc(void* context)
@@ -557,13 +568,7 @@ static void audioReceiveThreadProc(void* context)
             break;
         }
         if (length == 0) {
-            if (!firstPacketSeen) {
-                firstPacketWaitMs += UDP_RECV_POLL_TIMEOUT_MS;
-            }
-            else {
-                /* A pause in the audio ends the resync period early. */
-                resyncPacketsLeft = 0;
-            }
+            noteAudioReceiveTimeout();
             continue;
         }
         if (!processAudioDatagram(buffer, length)) {

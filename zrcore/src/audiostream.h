@@ -34,6 +34,8 @@ int64_t audioBlockWaitUs(void);
    end (the decode queue was shut down). The receive loop and the fuzz target
    call it. */
 bool processAudioDatagram(uint8_t* datagram, int length);
+/* A receive wait that ended without a datagram. */
+void noteAudioReceiveTimeout(void);
 
 #ifdef __cplusplus
 }
