@@ -1,14 +1,147 @@
 /* Microphone stream: Opus from the client's microphone to the host. */
-#include "stagenotavailable.h"
+#include "microphonestream.h"
+
+#include <openssl/evp.h>
+#include <string.h>
+
+/* The longest ciphertext: the largest Opus packet padded to whole blocks. */
+#define MIC_MAX_CIPHERTEXT 1416
+
+static SOCKET micSocket = INVALID_SOCKET;
+static EVP_CIPHER_CTX* micCipher;
+static bool micCipherInitialized;
+static uint32_t micIvBase;
+static uint16_t micSequence;
+
+static void putLe16(uint8_t* p, uint16_t v)
+{
+    p[0] = (uint8_t)v;
+    p[1] = (uint8_t)(v >> 8);
+}
+
+static void putLe32(uint8_t* p, uint32_t v)
+{
+    putLe16(p, (uint16_t)v);
+    putLe16(p + 2, (uint16_t)(v >> 16));
+}
 
 int initializeMicrophoneStream(void)
 {
-    return reportStageNotAvailable("the microphone stream");
+    if (micSocket != INVALID_SOCKET) {
+        return 0;
+    }
+    micCipher = EVP_CIPHER_CTX_new();
+    if (micCipher == NULL) {
+        return -1;
+    }
+    micCipherInitialized = false;
+    const uint8_t* iv = streamConfig.remoteInputAesIv;
+    micIvBase = ((uint32_t)iv[0] << 24) | ((uint32_t)iv[1] << 16) | ((uint32_t)iv[2] << 8) | iv[3];
+    micSequence = 0;
+
+    micSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
+    if (micSocket == INVALID_SOCKET) {
+        int error = LastSocketFail();
+        EVP_CIPHER_CTX_free(micCipher);
+        micCipher = NULL;
+        return error;
+    }
+    return 0;
+}
+
+/* AES-128-CBC with PKCS#7 padding; the IV follows the sequence number. */
+static int encryptMicrophonePayload(const uint8_t* opus, int length, uint16_t sequence, uint8_t* out)
+{
+    uint8_t padded[MIC_MAX_CIPHERTEXT];
+    int pad = 16 - length % 16;
+    memcpy(padded, opus, (size_t)length);
+    memset(padded + length, pad, (size_t)pad);
+
+    uint8_t iv[16] = {0};
+    uint32_t ivWord = micIvBase + sequence;
+    iv[0] = (uint8_t)(ivWord >> 24);
+    iv[1] = (uint8_t)(ivWord >> 16);
+    iv[2] = (uint8_t)(ivWord >> 8);
+    iv[3] = (uint8_t)ivWord;
+
+    if (!micCipherInitialized) {
+        if (EVP_EncryptInit_ex(micCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, iv) != 1 ||
+            EVP_CIPHER_CTX_set_padding(micCipher, 0) != 1) {
+            return -1;
+        }
+        micCipherInitialized = true;
+    }
+    else if (EVP_EncryptInit_ex(micCipher, NULL, NULL, NULL, iv) != 1) {
+        return -1;
+    }
+    int outLength = 0;
+    if (EVP_EncryptUpdate(micCipher, out, &outLength, padded, length + pad) != 1) {
+        return -1;
+    }
+    return outLength;
 }
 
 int sendMicrophoneOpusData(const uint8_t* opusData, int length)
 {
-    return -1;
+    if (micSocket == INVALID_SOCKET || opusData == NULL || length <= 0) {
+        return -1;
+    }
+    if (length > MIC_MAX_OPUS_PACKET) {
+        Zr_Log("MIC: Input data too large (%d)\n", length);
+        return -1;
+    }
+
+    uint16_t sequence = micSequence;
+    uint32_t timestampMs = (uint32_t)(ZrGetMicroseconds() / 1000);
+
+    /* Room for the largest ciphertext, so that an oversized one is measured
+       before it is refused. */
+    uint8_t datagram[MIC_HEADER_SIZE + MIC_MAX_CIPHERTEXT];
+    int payloadLength = length;
+    if (streamEncryption & STREAM_ENCRYPTION_MICROPHONE) {
+        payloadLength = encryptMicrophonePayload(opusData, length, sequence, datagram + MIC_HEADER_SIZE);
+        if (payloadLength < 0) {
+            Zr_Log("MIC: Encryption failed\n");
+            return -1;
+        }
+        if (payloadLength > MIC_MAX_CIPHERTEXT) {
+            Zr_Log("MIC: Invalid encrypted length (%d)\n", payloadLength);
+            return -1;
+        }
+        if (MIC_HEADER_SIZE + payloadLength > MIC_MAX_DATAGRAM) {
+            Zr_Log("MIC: Encrypted packet too large (%d > %d)\n", MIC_HEADER_SIZE + payloadLength, MIC_MAX_DATAGRAM);
+            return -1;
+        }
+    }
+    else {
+        memcpy(datagram + MIC_HEADER_SIZE, opusData, (size_t)length);
+    }
+
+    datagram[0] = 0x00;
+    datagram[1] = MIC_PAYLOAD_TYPE;
+    putLe16(datagram + 2, sequence);
+    putLe32(datagram + 4, timestampMs);
+    putLe32(datagram + 8, MIC_SSRC);
+    micSequence++;
+
+    struct sockaddr_storage target = remoteAddress;
+    setAddressPort(&target, hostMicPort);
+    ssize_t sent = sendto(micSocket, datagram, (size_t)(MIC_HEADER_SIZE + payloadLength), 0,
+                          (struct sockaddr*)&target, remoteAddressLength);
+    return sent < 0 ? -1 : (int)sent;
 }
 
-void stopMicrophoneStream(void) {}
+void stopMicrophoneStream(void)
+{
+    if (micSocket != INVALID_SOCKET) {
+        closeSocket(micSocket);
+        micSocket = INVALID_SOCKET;
+    }
+    if (micCipher != NULL) {
+        EVP_CIPHER_CTX_free(micCipher);
+        micCipher = NULL;
+    }
+    micCipherInitialized = false;
+    micIvBase = 0;
+    micSequence = 0;
+}
