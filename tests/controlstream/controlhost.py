@@ -6,9 +6,10 @@ every event of the host as one JSON object per line on standard output and
 takes commands, one JSON object per line, on standard input:
   {"kind": "rumble", ...}             a host message, as the test host's
                                       control requests name them
-  {"kind": "raw", "name": "cursor", "payload": "<hex>"}
+  {"kind": "raw", "name": "cursor", "payload": "<hex>", "disconnect": b}
                                       a host message with a payload built by
-                                      the test
+                                      the test, optionally followed by the
+                                      host's disconnection
   {"kind": "tamper", "count": n}      flips a tag bit of the next n
                                       encrypted messages
   {"kind": "quit"}
@@ -75,7 +76,8 @@ def main():
                 continue
             if kind == "raw":
                 host.send_control(command["name"], bytes.fromhex(command["payload"]),
-                                  reliable=command.get("reliable", True))
+                                  reliable=command.get("reliable", True),
+                                  disconnect_after=command.get("disconnect", False))
                 emit("command_done", {"kind": kind})
                 continue
             status, answer = plugin.control_request(host, "message", "POST", command)

@@ -478,6 +478,19 @@ TEST_F(ControlStreamHostTest, AMessageFailingItsTagIsDroppedAndTheStreamGoesOn)
     EXPECT_EQ(records.count("terminated"), 0);
 }
 
+TEST_F(ControlStreamHostTest, AHostDisconnectionIsHeldUntilItsLastMessageIsDelivered)
+{
+    ASSERT_EQ(connect("7.1.431.-1", true), 0) << LogSink::instance().text();
+    m_Host.command(message("raw", {{"name", "clipboard"}, {"payload", "6c617374"}, {"disconnect", true}}));
+    EXPECT_EQ(records.waitFor("clipboard"), "clipboard last @ControlRecv");
+    EXPECT_EQ(records.waitFor("terminated"), "terminated -1 @AsyncTerm");
+    EXPECT_TRUE(LogSink::instance().contains("ENet disconnect event pending\n")) << LogSink::instance().text();
+    // Once held back, the host's repeated DISCONNECT (or the expiry of the
+    // hold) ends the connection.
+    EXPECT_TRUE(LogSink::instance().contains("Control stream received unexpected disconnect event\n") ||
+                LogSink::instance().contains("Disconnect event timeout expired\n"));
+}
+
 // ---- cursor images ---------------------------------------------------------------
 
 TEST_F(ControlStreamHostTest, ALargestCursorInChunksIsReportedOnceWhole)
