@@ -1,6 +1,7 @@
 /* Input stream: queues the client's input and sends it to the host. */
 #include "inputstream.h"
 
+#include "controlstream.h"
 #include "inputpackets.h"
 
 #include <netinet/in.h>
@@ -45,15 +46,11 @@ static int64_t lastMousePacketMs = -1;
 static int64_t lastPenPacketMs = -1;
 static int64_t lastTouchpadFlushUs;
 
-static bool builtInSendControlInput(const uint8_t* data, int length, uint8_t channel, bool reliable,
-                                    bool moreData);
-static void builtInFlush(void);
-static bool builtInReliableDataInTransit(void);
-
+/* Input rides the control stream's transport. */
 static const INPUT_TRANSPORT builtInTransport = {
-    builtInSendControlInput,
-    builtInFlush,
-    builtInReliableDataInTransit,
+    sendInputPacketOnControlStream,
+    flushControlStream,
+    controlReliableDataInTransit,
 };
 static const INPUT_TRANSPORT* inputTransport = &builtInTransport;
 
@@ -570,25 +567,4 @@ bool inputQueueSettled(void)
     uint64_t offered = (uint64_t)inputQueue.lifetimeSize;
     pthread_mutex_unlock(&inputQueue.lock);
     return __atomic_load_n(&inputHoldersFinished, __ATOMIC_ACQUIRE) >= offered;
-}
-
-/* ---- built-in transport ---------------------------------------------------- */
-
-static bool builtInSendControlInput(const uint8_t* data, int length, uint8_t channel, bool reliable,
-                                    bool moreData)
-{
-    (void)data;
-    (void)length;
-    (void)channel;
-    (void)reliable;
-    (void)moreData;
-    Zr_Log("Input: the control stream is not available in this build\n");
-    return false;
-}
-
-static void builtInFlush(void) {}
-
-static bool builtInReliableDataInTransit(void)
-{
-    return false;
 }
