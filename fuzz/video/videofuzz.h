@@ -1,0 +1,73 @@
+// Connection state of the video fuzzers: chosen by the input's first byte,
+// with reports that go nowhere so that nothing leaves the process.
+#pragma once
+
+#include "videodepacketizer.h"
+#include "videostream.h"
+#include "zrinternal.h"
+
+#include <cstring>
+
+namespace videofuzz {
+
+constexpr int kPacketSize = 256;
+
+inline void quietLog(const char *, ...) {}
+
+inline const VIDEO_CONTROL_REPORTS kSilentReports = {
+    [](uint32_t) {},
+    [](uint32_t) {},
+    [](uint32_t, uint8_t, uint16_t, uint16_t) {},
+    [](const uint8_t *) { return true; },
+    [](uint32_t) {},
+    [](uint32_t) {},
+    []() {},
+};
+
+// bits 0-2 format, 3-4 host version, 5 renderer RFI, 6 pull instead of
+// direct submit, 7 encrypted video.
+inline void configure(uint8_t control)
+{
+    static const int formats[] = {VIDEO_FORMAT_H264, VIDEO_FORMAT_H265, VIDEO_FORMAT_H265_MAIN10,
+                                  VIDEO_FORMAT_AV1_MAIN8, VIDEO_FORMAT_H265, VIDEO_FORMAT_PYROWAVE,
+                                  VIDEO_FORMAT_H264, VIDEO_FORMAT_AV1_MAIN10};
+    static const char *versions[] = {"7.1.431.-1", "7.1.409.0", "4.0.0.0", "7.1.450.0"};
+    parseHostVersion(versions[(control >> 3) & 3], hostVersion);
+    chosenVideoFormat = formats[control & 7];
+    hostRfiSupported = (control & 0x20) != 0;
+    streamEncryption = (control & 0x80) ? STREAM_ENCRYPTION_VIDEO : 0;
+    memset(&streamConfig, 0, sizeof(streamConfig));
+    streamConfig.packetSize = kPacketSize;
+    streamConfig.hdrMode = control & 1;
+    for (int i = 0; i < 16; i++) {
+        streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i);
+    }
+    memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
+    fillListenerDefaults(&listenerCallbacks);
+    listenerCallbacks.logMessage = quietLog;
+    memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
+    fillDecoderDefaults(&decoderCallbacks);
+    decoderCallbacks.capabilities = ((control & 0x40) ? CAPABILITY_PULL_RENDERER : CAPABILITY_DIRECT_SUBMIT) |
+                                    CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1 |
+                                    ((control & 4) ? CAPABILITY_KEEP_HEVC_SEI : 0);
+    setVideoControlReports(&kSilentReports);
+}
+
+// Pulls what a pulling renderer would, reading every byte; the status
+// alternates so that the decoder's IDR request is exercised too.
+inline void drainUnits(uint8_t statusBits)
+{
+    PDECODE_UNIT unit;
+    int turn = 0;
+    while (ZrPollForDecodeUnit(&unit)) {
+        unsigned sum = 0;
+        for (PDECODE_BUFFER b = unit->bufferList; b != nullptr; b = b->next) {
+            for (int i = 0; i < b->length; i++) sum += b->data[i];
+        }
+        (void)sum;
+        ZrScanDecodeUnitSei(unit);
+        ZrCompleteDecodeUnit(unit, (statusBits >> (turn++ & 7)) & 1 ? DECODE_STATUS_NEED_IDR : DECODE_STATUS_OK);
+    }
+}
+
+}  // namespace videofuzz
