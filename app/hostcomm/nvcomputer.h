@@ -52,6 +52,15 @@ public:
     bool resetToAutomaticAddress();
     void setWanAddress(const QHostAddress& address);
 
+    // How the active address is reached (reachability.cpp): blocks up to 3 s
+    // on the first call for an address, answers from the cache afterwards.
+    Reachability probeReachability();
+    // Stores a result unless the active address moved away from probedAddress.
+    Reachability cacheReachability(const NvEndpoint& probedAddress, Reachability result);
+    // Sends the magic packet to every address of the host and to the local
+    // broadcast and all-nodes addresses (wakeonlan.cpp); true when any went out.
+    bool sendWakeOnLan() const;
+
     static void savePairName(const QString& uuid, const QString& pairName);
     static QString loadPairName(const QString& uuid);
 

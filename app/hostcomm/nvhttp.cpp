@@ -88,6 +88,9 @@ QString NvHTTP::redactedUrl(const QUrl& url)
 
 QString NvHTTP::clientName() const
 {
+    if (!m_ClientNameOverride.isEmpty()) {
+        return m_ClientNameOverride;
+    }
     if (!m_HostUuid.isEmpty()) {
         const QString pairName = NvComputer::loadPairName(m_HostUuid);
         if (!pairName.isEmpty()) {

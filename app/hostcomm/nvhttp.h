@@ -14,6 +14,7 @@
 #include <QSslError>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 
 #include <exception>
 #include <optional>
@@ -22,6 +23,7 @@
 
 class NvComputer;
 class QNetworkAccessManager;
+class QJsonObject;
 
 // Code and UTF-8 message shared by both host request exceptions.
 class HostRequestException : public std::exception
@@ -62,6 +64,16 @@ public:
     int errorCode() const { return m_Code; }
 };
 
+// What a host says about its USB forwarding service. Port and token are set
+// only when the service is both enabled and available.
+struct UsbCapability
+{
+    bool available = false;
+    QString reason;
+    quint16 port = 0;
+    QByteArray token;
+};
+
 class NvHTTP : public QObject
 {
     Q_OBJECT
@@ -77,6 +89,9 @@ public:
 
     void setAddress(const NvEndpoint& address);
     void setPinnedCertificate(const QSslCertificate& cert) { m_PinnedCert = cert; }
+    // The "clientname" sent instead of the saved pair name or the machine
+    // name; a pairing attempt sends the name its host offered before saving it.
+    void setClientNameOverride(const QString& name) { m_ClientNameOverride = name; }
 
     NvEndpoint address() const { return m_Address; }
     QUrl httpBaseUrl() const { return m_HttpBaseUrl; }
@@ -133,6 +148,18 @@ public:
     // The apps of an "applist" reply; throws std::runtime_error on an incomplete record.
     static QList<NvApp> parseAppList(const QString& xml);
 
+    // Host JSON API (nvhttpjson.cpp)
+    QNetworkReply* sendJsonRequest(const QUrl& baseUrl, const QString& path,
+                                   const QJsonObject& body, bool post, int timeoutMs);
+    QJsonObject requestJson(const QUrl& baseUrl, const QString& path, const QJsonObject& body,
+                            bool post, int timeoutMs);
+    QVariantList getDisplays();
+    static QVariantList parseDisplays(const QByteArray& json);
+    UsbCapability fetchUsbCapability();
+    static std::optional<UsbCapability> parseUsbCapability(const QByteArray& body);
+    QJsonObject postAbrSettings(bool enabled, int maxBitrate, const QString& mode,
+                                int timeoutMs);
+
 private:
     void handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     QString clientName() const;
@@ -144,4 +171,5 @@ private:
     QSslCertificate m_PinnedCert;
     bool m_SendUniqueId;
     QString m_HostUuid;
+    QString m_ClientNameOverride;
 };
