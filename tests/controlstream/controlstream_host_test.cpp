@@ -6,6 +6,7 @@
 // stream meets the test host directly.
 #include "controlstream.h"
 #include "controlhostprocess.h"
+#include "videostream.h"
 #include "fakeresolver.h"
 #include "zrtesthooks.h"
 #include "zrtestsupport.h"
@@ -646,7 +647,7 @@ TEST_F(ControlStreamHostTest, LtrAcknowledgementsReachTheHost)
 {
     negotiation.rfi = true;
     ASSERT_EQ(connect("7.1.431.-1", true, CAPABILITY_RFI_H264), 0) << LogSink::instance().text();
-    queueLtrFrameAcknowledgement(77);
+    videoControlReports.queueLtrFrameAcknowledgement(77);
     auto ack = m_Host.waitForMessage("ltr_ack");
     ASSERT_TRUE(ack.has_value());
     EXPECT_EQ((*ack)["frame"].toInt(), 77);
@@ -657,12 +658,13 @@ TEST_F(ControlStreamHostTest, FecCountersAndFrameStatusReachADuduveriHost)
 {
     negotiation.fecControl = true;
     ASSERT_EQ(connect("7.1.431.-1", true), 0) << LogSink::instance().text();
-    noteFecBlockCounts(1, 0, 10, 8);
-    noteFecBlockCounts(1, 0, 10, 8); // the same block again
-    noteFecBlockCounts(2, 0, 0, 0);  // no data packets
-    noteFecBlockCounts(3, 1, 5, 6);  // more received than sent
+    // Reported the way the video path reports them: through its table.
+    videoControlReports.noteFecBlockCounts(1, 0, 10, 8);
+    videoControlReports.noteFecBlockCounts(1, 0, 10, 8); // the same block again
+    videoControlReports.noteFecBlockCounts(2, 0, 0, 0);  // no data packets
+    videoControlReports.noteFecBlockCounts(3, 1, 5, 6);  // more received than sent
     uint8_t status[FEC_STATUS_PAYLOAD_SIZE] = {0, 0, 0, 42};
-    ASSERT_TRUE(offerFrameFecStatus(status));
+    ASSERT_TRUE(videoControlReports.offerFrameFecStatus(status));
 
     auto counters = m_Host.waitForMessage("fec_counters");
     ASSERT_TRUE(counters.has_value());

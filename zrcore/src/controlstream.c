@@ -72,7 +72,7 @@ static bool controlOverTcp(void)
 int prepareControlStream(void)
 {
     writeConnectionFlag(&stoppingControl, false);
-    disconnectPending = false;
+    writeConnectionFlag(&disconnectPending, false);
 
     if (initializeFrameRequests() != 0) {
         return -1;

@@ -161,7 +161,8 @@ void lossStatsThread(void* context);
 void requestIdrFrameThread(void* context);
 void invalidateRefFramesThread(void* context);
 
-/* Hooks of the video path. */
+/* Hooks of the video path, installed into its report table while the
+   control stream is initialised. */
 /* VideoRecv: a new frame number was seen (connection quality). */
 void noteFrameSeen(uint32_t frameNumber);
 /* Depacketizer: a frame was completed. */
@@ -179,8 +180,6 @@ void queueReferenceInvalidation(uint32_t endFrame);
 /* Depacketizer (Duduveri-class host, RFI on): acknowledges an LTR frame;
    a full queue logs and asks for an IDR frame instead. */
 void queueLtrFrameAcknowledgement(uint32_t frameNumber);
-/* Whether the video stream needs its decode thread. */
-bool videoNeedsDecodeThread(void);
 /* The millisecond clock of the quality intervals and FEC reports: the
    core's clock, replaceable so that tests can step through intervals. */
 extern uint64_t (*lossStatsClockMs)(void);

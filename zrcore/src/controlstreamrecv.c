@@ -505,7 +505,8 @@ int interceptHostDisconnect(ENetHost* host, ENetEvent* event)
     if (host->receivedDataLength == LONE_DISCONNECT_DATAGRAM_SIZE &&
         (host->receivedData[4] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_DISCONNECT) {
         Zr_Log("ENet disconnect event pending\n");
-        disconnectPending = true;
+        /* Any thread's service call may get here; ControlRecv reads it. */
+        writeConnectionFlag(&disconnectPending, true);
         if (event != NULL) {
             event->type = ENET_EVENT_TYPE_NONE;
         }
@@ -596,7 +597,7 @@ void controlReceiveThread(void* context)
         if (result == 0) {
             uint32_t wait = receiveWaitMs();
             pthread_mutex_unlock(&controlEnetLock);
-            if (!disconnectPending) {
+            if (!readConnectionFlag(&disconnectPending)) {
                 uint32_t condition = ENET_SOCKET_WAIT_RECEIVE;
                 enet_socket_wait(controlEnetHost->socket, &condition, wait);
                 continue;

@@ -3,6 +3,7 @@
    quality shown to the user and the feedback that keeps the host's picture
    intact. LossStats, ReqIdrFrame and InvRefFrames do the sending. */
 #include "controlstream.h"
+#include "videostream.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -76,13 +77,6 @@ static uint64_t nowMs(void)
     return lossStatsClockMs();
 }
 
-static void writeLe32(uint8_t* p, uint32_t value)
-{
-    for (int i = 0; i < 4; i++) {
-        p[i] = (uint8_t)(value >> (8 * i));
-    }
-}
-
 static void writeLe64(uint8_t* p, uint64_t value)
 {
     writeLe32(p, (uint32_t)value);
@@ -118,6 +112,18 @@ static void waitAndClearIdrEvent(void)
 
 /* ---- life cycle -------------------------------------------------------------- */
 
+_Static_assert(FEC_STATUS_PAYLOAD_SIZE == VIDEO_FEC_STATUS_SIZE, "one FEC status size");
+
+static const VIDEO_CONTROL_REPORTS controlStreamVideoReports = {
+    .noteFrameSeen = noteFrameSeen,
+    .noteFrameCompleted = noteFrameCompleted,
+    .noteFecBlockCounts = noteFecBlockCounts,
+    .offerFrameFecStatus = offerFrameFecStatus,
+    .queueReferenceInvalidation = queueReferenceInvalidation,
+    .queueLtrFrameAcknowledgement = queueLtrFrameAcknowledgement,
+    .requestIdrFrame = ZrRequestIdrFrame,
+};
+
 int initializeFrameRequests(void)
 {
     pthread_mutex_lock(&idrEventLock);
@@ -131,6 +137,8 @@ int initializeFrameRequests(void)
         return -1;
     }
     frameRequestsReady = true;
+    /* From now on the video path reports to the control stream. */
+    setVideoControlReports(&controlStreamVideoReports);
     return 0;
 }
 
@@ -140,6 +148,7 @@ void destroyFrameRequests(void)
         return;
     }
     frameRequestsReady = false;
+    setVideoControlReports(NULL);
     freeQueueItemList(destroyBlockingQueue(&invalidationQueue));
     freeQueueItemList(destroyBlockingQueue(&fecStatusQueue));
 }
@@ -316,17 +325,6 @@ void queueLtrFrameAcknowledgement(uint32_t frameNumber)
 {
     offerInvalidationItem(frameNumber, 0, false,
                           "Couldn't queue LTR ACK because the list has reached maximum size limit\n");
-}
-
-bool videoNeedsDecodeThread(void)
-{
-    if (decoderCallbacks.capabilities & CAPABILITY_PULL_RENDERER) {
-        return false;
-    }
-    if ((decoderCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT) && chosenVideoFormat != VIDEO_FORMAT_PYROWAVE) {
-        return false;
-    }
-    return true;
 }
 
 /* ---- senders ------------------------------------------------------------------- */
