@@ -25,6 +25,9 @@ constexpr int kAssetTimeoutMs = 5000;
 BoxArtManager::BoxArtManager(QObject* parent)
     : QObject(parent), m_BoxArtDir(AppPaths::boxArtCacheDirectory()), m_ThreadPool(this)
 {
+    // Downloads report from pool threads through queued signals.
+    qRegisterMetaType<NvComputer*>();
+    qRegisterMetaType<NvApp>("NvApp");
     m_ThreadPool.setMaxThreadCount(kMaxParallelDownloads);
     if (!m_BoxArtDir.exists()) {
         m_BoxArtDir.mkpath(QStringLiteral("."));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "hostcomm/nvcomputer.h"
 #include "hostmgmt/hostrecordlease.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QThreadPool>
 #include <QUrl>
 
-class NvComputer;
 
 class BoxArtManager : public QObject
 {

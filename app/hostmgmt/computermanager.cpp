@@ -38,6 +38,8 @@ bool persistedFieldsEqual(const NvComputer& a, const NvComputer& b)
 ComputerManager::ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment)
     : m_Prefs(prefs), m_Environment(std::move(environment))
 {
+    // Polling threads and tasks report through queued signals.
+    qRegisterMetaType<NvComputer*>();
     {
         QSettings settings;
         // A backup left by an interrupted save is the complete list.

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "hostcomm/nvcomputer.h"
 
 #include <QList>
 #include <QThread>
 
-class NvComputer;
 class QNetworkAccessManager;
 
 class PcMonitorThread : public QThread

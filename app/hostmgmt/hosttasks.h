@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "hostcomm/nvcomputer.h"
 #include "hostmgmt/hostrecordlease.h"
 
 #include <QObject>
@@ -15,7 +16,6 @@
 #include <memory>
 
 class ComputerManager;
-class NvComputer;
 class NvHTTP;
 
 // Held by every task of a manager from its creation to its end, so that the
