@@ -791,4 +791,42 @@ TEST_F(ControlStreamHostTest, AnUnreachableHostFailsTheStageAndLeavesNothingBehi
     EXPECT_EQ(zrtest::threadCount(), threads);
 }
 
+void interruptAtControlStart(int stage)
+{
+    if (stage == STAGE_CONTROL_STREAM_START) {
+        ZrInterruptConnection();
+    }
+}
+
+TEST_F(ControlStreamHostTest, AnInterruptEndsTheWaitForTheControlPeer)
+{
+    // A UDP port that never answers: only the interrupt can end the wait.
+    SOCKET silent = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_storage address = zrtest::makeAddress("127.0.0.1");
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(sockaddr_in)), 0);
+    socklen_t length = sizeof(address);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    negotiation.controlPort = addressPort(&address);
+    int threads = zrtest::threadCount();
+
+    zrTestSetStage(STAGE_NAME_RESOLUTION, scriptedResolution, nullptr);
+    zrTestSetStage(STAGE_RTSP_HANDSHAKE, scriptedHandshake, nullptr);
+    SERVER_INFORMATION server{};
+    server.address = "127.0.0.1";
+    server.appVersion = "7.1.431.-1";
+    server.serverCodecModeSupport = CODEC_MODE_H264;
+    STREAM_CONFIGURATION config{};
+    config.packetSize = 1024;
+    config.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
+    config.controlOnly = true;
+    CONNECTION_LISTENER_CALLBACKS listener{};
+    listener.logMessage = zrtest::logToSink;
+    listener.stageStarting = interruptAtControlStart;
+    EXPECT_EQ(ZrStartConnection(&server, &config, &listener, nullptr, nullptr, nullptr, 0, nullptr, 0), EINTR);
+    EXPECT_TRUE(LogSink::instance().contains("Failed to establish ENet connection on UDP port"));
+    EXPECT_EQ(zrTestStageCounter(), STAGE_NONE);
+    EXPECT_EQ(zrtest::threadCount(), threads);
+    close(silent);
+}
+
 } // namespace
