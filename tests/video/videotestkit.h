@@ -241,8 +241,9 @@ public:
                         matrix[i * data + j] = rstest::fieldInverse(static_cast<uint8_t>(i ^ (parity + j)));
                     }
                 }
+                std::vector<rstest::Shard> parityShards = encodeParity(shards, matrix, parity);
                 for (int i = 0; i < parity; i++) {
-                    Bytes packet = rstest::referenceParity(shards, matrix.data(), parity)[i];
+                    Bytes packet = parityShards[i];
                     Bytes header = rtpHeader(options.extension, static_cast<uint16_t>(lowest + data + i), timestamp);
                     std::copy(header.begin(), header.end(), packet.begin());
                     writeLe32(packet.data() + rtpLength + 4, frameIndex);
@@ -258,6 +259,29 @@ public:
     }
 
 private:
+    // The reference field through a product table: the same bytes as
+    // rstest::referenceParity, fast enough to make benchmark streams.
+    static std::vector<rstest::Shard> encodeParity(const std::vector<rstest::Shard> &data,
+                                                   const std::vector<uint8_t> &matrix, int parity)
+    {
+        static const std::vector<uint8_t> products = [] {
+            std::vector<uint8_t> table(256 * 256);
+            for (int a = 0; a < 256; a++)
+                for (int b = 0; b < 256; b++)
+                    table[a * 256 + b] = rstest::fieldMultiply(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+            return table;
+        }();
+        const size_t size = data[0].size();
+        std::vector<rstest::Shard> out(parity, rstest::Shard(size, 0));
+        for (int i = 0; i < parity; i++) {
+            for (size_t j = 0; j < data.size(); j++) {
+                const uint8_t *row = &products[matrix[i * data.size() + j] * 256];
+                for (size_t k = 0; k < size; k++) out[i][k] ^= row[data[j][k]];
+            }
+        }
+        return out;
+    }
+
     static int frameHeaderLengthOf(const int v[4], bool typeOne)
     {
         auto atLeast = [&](int a, int b, int c) {
