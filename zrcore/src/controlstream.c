@@ -227,12 +227,19 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
         if (packetFlags & ENET_PACKET_FLAG_RELIABLE) {
             /* Back-pressure: wait until the message has reached the network,
                never for its acknowledgement. */
+            ENetHost* host = controlEnetHost;
             int attempt = 0;
             while (serviceResult >= 0 && controlPeer->state == ENET_PEER_STATE_CONNECTED && !released &&
                    !packetAwaitingAcknowledgement(controlPeer, packet) && attempt < RELIABLE_SEND_ATTEMPTS) {
                 pthread_mutex_unlock(&controlEnetLock);
                 sleepMs(1);
                 pthread_mutex_lock(&controlEnetLock);
+                if (controlEnetHost != host) {
+                    /* The stop destroyed the host, and the packet with it,
+                       while the lock was free. */
+                    pthread_mutex_unlock(&controlEnetLock);
+                    return false;
+                }
                 serviceResult = enet_host_service(controlEnetHost, NULL, 0);
                 attempt++;
             }
