@@ -212,6 +212,38 @@ void NvPinPairing::unpair()
                         kStageTimeoutMs, NvHTTP::Verbose);
 }
 
+NvPinPairing::HostProof NvPinPairing::checkHostProof(const QByteArray& plainCertPem,
+                                                     const QByteArray& pairingSecret,
+                                                     const QByteArray& randomChallenge,
+                                                     const QByteArray& serverResponse,
+                                                     QCryptographicHash::Algorithm digest)
+{
+    if (pairingSecret.size() <= 16) {
+        return HostProof::SecretTooShort;
+    }
+    const QByteArray serverSecret = pairingSecret.left(16);
+    const QByteArray serverSignature = pairingSecret.mid(16);
+
+    // Signed with SHA-256 by every host generation.
+    const X509Ptr hostCert = readCertificate(plainCertPem);
+    EVP_PKEY* hostKey = hostCert ? X509_get0_pubkey(hostCert.get()) : nullptr;
+    if (hostKey == nullptr || !verifySha256(hostKey, serverSecret, serverSignature)) {
+        return HostProof::SignatureMismatch;
+    }
+
+    QCryptographicHash expected(digest);
+    expected.addData(randomChallenge);
+    expected.addData(signatureValue(hostCert.get()));
+    expected.addData(serverSecret);
+    const QByteArray expectedResponse = expected.result();
+    if (expectedResponse.size() != serverResponse.size() ||
+        CRYPTO_memcmp(expectedResponse.constData(), serverResponse.constData(),
+                      static_cast<size_t>(expectedResponse.size())) != 0) {
+        return HostProof::WrongPin;
+    }
+    return HostProof::Valid;
+}
+
 NvPinPairing::Result NvPinPairing::pair(const QString& appVersion, const QString& pin,
                                         QSslCertificate& serverCert)
 {
@@ -308,23 +340,15 @@ NvPinPairing::Result NvPinPairing::pair(const QString& appVersion, const QString
         return fail("Failed pairing at stage #3", Failed);
     }
     const QByteArray pairingSecret = NvHTTP::xmlHexValue(stage3, QStringLiteral("pairingsecret"));
-    if (pairingSecret.size() <= 16) {
+    switch (checkHostProof(plainCert, pairingSecret, randomChallenge, serverResponse,
+                           digestAlgorithm)) {
+    case HostProof::Valid:
+        break;
+    case HostProof::SecretTooShort:
         return fail("Invalid pairingsecret at stage #3", Failed);
-    }
-    const QByteArray serverSecret = pairingSecret.left(16);
-    const QByteArray serverSignature = pairingSecret.mid(16);
-
-    const X509Ptr hostX509 = readCertificate(plainCert);
-    EVP_PKEY* hostKey = hostX509 ? X509_get0_pubkey(hostX509.get()) : nullptr;
-    if (hostKey == nullptr || !verifySha256(hostKey, serverSecret, serverSignature)) {
+    case HostProof::SignatureMismatch:
         return fail("MITM detected", Failed);
-    }
-
-    const QByteArray expectedResponse =
-        digest({randomChallenge, signatureValue(hostX509.get()), serverSecret});
-    if (expectedResponse.size() != serverResponse.size() ||
-        CRYPTO_memcmp(expectedResponse.constData(), serverResponse.constData(),
-                      static_cast<size_t>(expectedResponse.size())) != 0) {
+    case HostProof::WrongPin:
         return fail("Incorrect PIN", PinWrong);
     }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
@@ -41,6 +42,16 @@ public:
     // The reply when its status is 200; otherwise throws the host's error
     // with the stage label in front of it.
     static QString checkPairingStageStatus(const QString& xml, const char* stageLabel);
+    // The host's answer of stage 3 checked against what it showed before: its
+    // signature over its secret must verify with the stage-1 certificate
+    // (else someone else answers), and its stage-2 response must be the
+    // digest of our challenge, its certificate signature and its secret
+    // (else it used another PIN).
+    enum class HostProof { Valid, SecretTooShort, SignatureMismatch, WrongPin };
+    static HostProof checkHostProof(const QByteArray& plainCertPem, const QByteArray& pairingSecret,
+                                    const QByteArray& randomChallenge,
+                                    const QByteArray& serverResponse,
+                                    QCryptographicHash::Algorithm digest);
     // A pair name offered by a host is used only when it is printable text of
     // sane length: it comes from a reply nobody has authenticated yet.
     static bool isUsablePairName(const QString& name);

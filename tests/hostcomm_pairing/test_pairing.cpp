@@ -14,6 +14,11 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -406,6 +411,65 @@ TEST(PairingCipherTest, AesEcbKeepsLengthAndWholeBlocksOnly)
     EXPECT_EQ(NvPinPairing::encryptAes128Ecb(QByteArray(5, 'x'), key), QByteArray(5, '\0'));
     EXPECT_NE(NvPinPairing::generateRandomBytes(), NvPinPairing::generateRandomBytes());
     EXPECT_EQ(NvPinPairing::generateRandomBytes().size(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// The stage-3 checks with this client's own certificate and key standing in
+// for a host's: a valid proof, then each way a host answer can be wrong.
+TEST(HostProofTest, SignatureAndPinChecks)
+{
+    ClientIdentityStore* identity = ClientIdentityStore::instance();
+    const QByteArray certPem = identity->certificatePem();
+    BIO* keyBio = BIO_new_mem_buf(identity->privateKeyPem().constData(),
+                                  static_cast<int>(identity->privateKeyPem().size()));
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+    BIO_free(keyBio);
+    ASSERT_NE(key, nullptr);
+    BIO* certBio = BIO_new_mem_buf(certPem.constData(), static_cast<int>(certPem.size()));
+    X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+    BIO_free(certBio);
+    ASSERT_NE(cert, nullptr);
+    const ASN1_BIT_STRING* certSignature = nullptr;
+    X509_get0_signature(&certSignature, nullptr, cert);
+    const QByteArray certSignatureValue(reinterpret_cast<const char*>(ASN1_STRING_get0_data(certSignature)),
+                                        ASN1_STRING_length(certSignature));
+    X509_free(cert);
+
+    const QByteArray secret(16, '\x42');
+    QByteArray signature(EVP_PKEY_get_size(key), '\0');
+    size_t length = static_cast<size_t>(signature.size());
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    ASSERT_EQ(EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, key), 1);
+    ASSERT_EQ(EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &length,
+                             reinterpret_cast<const unsigned char*>(secret.constData()), 16),
+              1);
+    EVP_MD_CTX_free(ctx);
+    EVP_PKEY_free(key);
+
+    const QByteArray challenge = NvPinPairing::generateRandomBytes();
+    for (const auto algorithm : {QCryptographicHash::Sha1, QCryptographicHash::Sha256}) {
+        SCOPED_TRACE(static_cast<int>(algorithm));
+        const QByteArray response =
+            QCryptographicHash::hash(challenge + certSignatureValue + secret, algorithm);
+        QByteArray badSignature = signature;
+        badSignature[10] = static_cast<char>(badSignature[10] ^ 1);
+        QByteArray badResponse = response;
+        badResponse[0] = static_cast<char>(badResponse[0] ^ 1);
+        using P = NvPinPairing::HostProof;
+        EXPECT_EQ(NvPinPairing::checkHostProof(certPem, secret + signature, challenge, response, algorithm), P::Valid);
+        EXPECT_EQ(NvPinPairing::checkHostProof(certPem, secret, challenge, response, algorithm), P::SecretTooShort);
+        EXPECT_EQ(NvPinPairing::checkHostProof(certPem, secret + badSignature, challenge, response, algorithm),
+                  P::SignatureMismatch);
+        EXPECT_EQ(NvPinPairing::checkHostProof("not a certificate", secret + signature, challenge, response, algorithm),
+                  P::SignatureMismatch);
+        EXPECT_EQ(NvPinPairing::checkHostProof(certPem, secret + signature, challenge, badResponse, algorithm),
+                  P::WrongPin);
+        EXPECT_EQ(NvPinPairing::checkHostProof(certPem, secret + signature, challenge, response.left(16), algorithm),
+                  P::WrongPin);
+    }
 }
 
 }  // namespace
