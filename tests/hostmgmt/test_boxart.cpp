@@ -38,7 +38,7 @@ bool isPngFile(const QString& path)
     return file.open(QIODevice::ReadOnly) && file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
 }
 
-class BoxArtTest : public ::testing::Test
+class BoxArtCacheTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -109,7 +109,7 @@ protected:
     NvComputer m_Record;
 };
 
-TEST_F(BoxArtTest, FirstVisitDownloadsOnceAndLaterLookupsHitTheCache)
+TEST_F(BoxArtCacheTest, FirstVisitDownloadsOnceAndLaterLookupsHitTheCache)
 {
     startHost();
     BoxArtManager boxArt;
@@ -122,7 +122,7 @@ TEST_F(BoxArtTest, FirstVisitDownloadsOnceAndLaterLookupsHitTheCache)
     EXPECT_EQ(m_Host->answered(QStringLiteral("/appasset")), 1);
 }
 
-TEST_F(BoxArtTest, JpegFromTheHostIsCachedAsPng)
+TEST_F(BoxArtCacheTest, JpegFromTheHostIsCachedAsPng)
 {
     startHost();
     BoxArtManager boxArt;
@@ -131,7 +131,7 @@ TEST_F(BoxArtTest, JpegFromTheHostIsCachedAsPng)
     EXPECT_EQ(QImageReader(cachePath(2)).size(), QSize(320, 480));
 }
 
-TEST_F(BoxArtTest, PlaceholderSizedArtGivesTheProgramsPlaceholder)
+TEST_F(BoxArtCacheTest, PlaceholderSizedArtGivesTheProgramsPlaceholder)
 {
     startHost();
     BoxArtManager boxArt;
@@ -159,7 +159,7 @@ TEST_F(BoxArtTest, PlaceholderSizedArtGivesTheProgramsPlaceholder)
     EXPECT_EQ(m_Host->answered(QStringLiteral("/appasset")), 5);
 }
 
-TEST_F(BoxArtTest, EmptyCacheFileIsAMissAndIsReplaced)
+TEST_F(BoxArtCacheTest, EmptyCacheFileIsAMissAndIsReplaced)
 {
     startHost();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(cachePath(1)).path()));
@@ -169,7 +169,7 @@ TEST_F(BoxArtTest, EmptyCacheFileIsAMissAndIsReplaced)
     EXPECT_TRUE(isPngFile(cachePath(1)));
 }
 
-TEST_F(BoxArtTest, OverlappingDownloadsOfOneAppLeaveAWholePicture)
+TEST_F(BoxArtCacheTest, OverlappingDownloadsOfOneAppLeaveAWholePicture)
 {
     startHost();
     {
@@ -184,7 +184,7 @@ TEST_F(BoxArtTest, OverlappingDownloadsOfOneAppLeaveAWholePicture)
                 QStringList{QStringLiteral("2.png")});
 }
 
-TEST_F(BoxArtTest, HostOtherThanThePinnedOneGetsNothingWritten)
+TEST_F(BoxArtCacheTest, HostOtherThanThePinnedOneGetsNothingWritten)
 {
     // Once a host presenting another certificate, once a record pinning another.
     for (bool wrongHostCertificate : {true, false}) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-class HostsTest : public ::testing::Test
+class HostManagerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -66,7 +66,7 @@ protected:
     std::vector<std::unique_ptr<QTemporaryDir>> m_StateDirs;
 };
 
-TEST_F(HostsTest, TwoHostsAreAddedAndFollowedOnlineOfflineAndOnlineAgain)
+TEST_F(HostManagerTest, TwoHostsAreAddedAndFollowedOnlineOfflineAndOnlineAgain)
 {
     QTemporaryDir alphaState;
     TestHostOptions alphaOptions;
@@ -133,7 +133,7 @@ TEST_F(HostsTest, TwoHostsAreAddedAndFollowedOnlineOfflineAndOnlineAgain)
     manager->stopPollingAsync();
 }
 
-TEST_F(HostsTest, PairedHostListsItsAppsOnTheFirstCycleAndEveryTenth)
+TEST_F(HostManagerTest, PairedHostListsItsAppsOnTheFirstCycleAndEveryTenth)
 {
     TestHostOptions options;
     options.pairedWithUs = true;
@@ -173,7 +173,7 @@ TEST_F(HostsTest, PairedHostListsItsAppsOnTheFirstCycleAndEveryTenth)
     EXPECT_EQ(cyclesBetween, PcMonitorThread::kAppListRefreshCycles);
 }
 
-TEST_F(HostsTest, QuitSucceedsWhenTheHostNoLongerRunsTheGame)
+TEST_F(HostManagerTest, QuitSucceedsWhenTheHostNoLongerRunsTheGame)
 {
     TestHostOptions options;
     options.pairedWithUs = true;
@@ -197,7 +197,7 @@ TEST_F(HostsTest, QuitSucceedsWhenTheHostNoLongerRunsTheGame)
     manager->stopPollingAsync();
 }
 
-TEST_F(HostsTest, QuitOfAGameStartedElsewhereReportsTheHostsRefusal)
+TEST_F(HostManagerTest, QuitOfAGameStartedElsewhereReportsTheHostsRefusal)
 {
     TestHostOptions options;
     options.pairedWithUs = true;
@@ -222,7 +222,7 @@ TEST_F(HostsTest, QuitOfAGameStartedElsewhereReportsTheHostsRefusal)
     manager->stopPollingAsync();
 }
 
-TEST_F(HostsTest, DeletionStopsPollingAndRemovesBoxArtFolderAndPairName)
+TEST_F(HostManagerTest, DeletionStopsPollingAndRemovesBoxArtFolderAndPairName)
 {
     TestHostOptions options;
     options.pairedWithUs = true;
@@ -277,7 +277,7 @@ TEST_F(HostsTest, DeletionStopsPollingAndRemovesBoxArtFolderAndPairName)
 
 // A host's uuid that is not hex digits and dashes never becomes a path: the
 // host is kept, no folder is made, and its deletion removes nothing.
-TEST_F(HostsTest, UuidsThatWouldLeaveTheBoxArtFolderAreNeverUsedAsPaths)
+TEST_F(HostManagerTest, UuidsThatWouldLeaveTheBoxArtFolderAreNeverUsedAsPaths)
 {
     const QString boxArtRoot = AppPaths::boxArtCacheDirectory();
     for (const QString& uuid : {QStringLiteral("../x"), QStringLiteral("a/b")}) {
@@ -318,7 +318,7 @@ TEST_F(HostsTest, UuidsThatWouldLeaveTheBoxArtFolderAreNeverUsedAsPaths)
     }
 }
 
-TEST_F(HostsTest, ServiceUnavailableIsRetriedOnce)
+TEST_F(HostManagerTest, ServiceUnavailableIsRetriedOnce)
 {
     TestHostOptions options;
     options.faults = {QStringLiteral(R"({"kind":"http_status","command":"serverinfo","status":503,"times":1})")};
@@ -333,7 +333,7 @@ TEST_F(HostsTest, ServiceUnavailableIsRetriedOnce)
     EXPECT_EQ(host->answered(QStringLiteral("/serverinfo")), 2);
 }
 
-TEST_F(HostsTest, FailedAddRunsThePortTestOnlyWhenAskedAndReportsBlockedPorts)
+TEST_F(HostManagerTest, FailedAddRunsThePortTestOnlyWhenAskedAndReportsBlockedPorts)
 {
     // A loopback port nobody listens on.
     quint16 closedPort;

@@ -86,7 +86,7 @@ QStringList storedUuids(const char* array)
     return uuids;
 }
 
-class RegistryTest : public ::testing::Test
+class HostRegistryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -103,7 +103,7 @@ protected:
     OfflineServices m_Services;
 };
 
-TEST_F(RegistryTest, EveryPersistedFieldRoundTripsThroughTheStore)
+TEST_F(HostRegistryTest, EveryPersistedFieldRoundTripsThroughTheStore)
 {
     const NvComputer original = makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"));
     writeArray("hosts", {original}, true);
@@ -139,7 +139,7 @@ TEST_F(RegistryTest, EveryPersistedFieldRoundTripsThroughTheStore)
     EXPECT_EQ(loaded.pairState, NvComputer::PairStatus::Unknown);
 }
 
-TEST_F(RegistryTest, LeftoverBackupWinsAndAnEmptyBackupFallsBackToHosts)
+TEST_F(HostRegistryTest, LeftoverBackupWinsAndAnEmptyBackupFallsBackToHosts)
 {
     writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Old"))}, true);
     writeArray("hostsbackup",
@@ -162,7 +162,7 @@ TEST_F(RegistryTest, LeftoverBackupWinsAndAnEmptyBackupFallsBackToHosts)
     EXPECT_EQ(hosts[0]->uuid, QStringLiteral("aa-01"));
 }
 
-TEST_F(RegistryTest, SaveWritesKnownHostsInUuidOrderAndDropsStaleElements)
+TEST_F(HostRegistryTest, SaveWritesKnownHostsInUuidOrderAndDropsStaleElements)
 {
     writeArray("hosts",
                {makeHost(QStringLiteral("cc"), QStringLiteral("c")),
@@ -206,7 +206,7 @@ void changeStateOnly(ComputerManager& manager, NvComputer* host, int gameId)
     manager.handleComputerStateChanged(host);
 }
 
-TEST_F(RegistryTest, StateOnlyChangesWriteNothing)
+TEST_F(HostRegistryTest, StateOnlyChangesWriteNothing)
 {
     writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
     plantMarker();
@@ -219,7 +219,7 @@ TEST_F(RegistryTest, StateOnlyChangesWriteNothing)
     EXPECT_TRUE(markerSurvived());
 }
 
-TEST_F(RegistryTest, RenameWritesTheListOnce)
+TEST_F(HostRegistryTest, RenameWritesTheListOnce)
 {
     writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
     {
@@ -244,7 +244,7 @@ TEST_F(RegistryTest, RenameWritesTheListOnce)
     EXPECT_EQ(manager->computerList().first()->name, QStringLiteral("Living Room"));
 }
 
-TEST_F(RegistryTest, ChangeJustBeforeDestructionIsStillWritten)
+TEST_F(HostRegistryTest, ChangeJustBeforeDestructionIsStillWritten)
 {
     writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
     {
@@ -260,7 +260,7 @@ TEST_F(RegistryTest, ChangeJustBeforeDestructionIsStillWritten)
     EXPECT_EQ(manager->computerList().first()->appList.size(), 3);
 }
 
-TEST_F(RegistryTest, QuitCompletesOnceAtTheFirstChangeWithoutARunningGame)
+TEST_F(HostRegistryTest, QuitCompletesOnceAtTheFirstChangeWithoutARunningGame)
 {
     writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
     auto manager = makeManager();
@@ -283,7 +283,7 @@ TEST_F(RegistryTest, QuitCompletesOnceAtTheFirstChangeWithoutARunningGame)
     EXPECT_TRUE(quit[0][0].value<QVariant>().isNull());
 }
 
-TEST_F(RegistryTest, ListIsSortedByLowerCaseNameThenUuid)
+TEST_F(HostRegistryTest, ListIsSortedByLowerCaseNameThenUuid)
 {
     writeArray("hosts",
                {makeHost(QStringLiteral("01"), QStringLiteral("beta")),
@@ -299,7 +299,7 @@ TEST_F(RegistryTest, ListIsSortedByLowerCaseNameThenUuid)
     EXPECT_EQ(order, (QStringList{"02", "01", "03", "04"}));
 }
 
-TEST_F(RegistryTest, UnknownRecordsFromOutsideAreRefused)
+TEST_F(HostRegistryTest, UnknownRecordsFromOutsideAreRefused)
 {
     auto manager = makeManager();
     QSignalSpy pairing(manager.get(), &ComputerManager::pairingCompleted);
@@ -319,7 +319,7 @@ TEST_F(RegistryTest, UnknownRecordsFromOutsideAreRefused)
     EXPECT_FALSE(stranger.quitPending);
 }
 
-TEST(ManualAddress, TypedTextsAndTheirEndpoints)
+TEST(ManualHostAddress, TypedTextsAndTheirEndpoints)
 {
     struct Case
     {
@@ -349,7 +349,7 @@ TEST(ManualAddress, TypedTextsAndTheirEndpoints)
     }
 }
 
-TEST(ManualAddress, RefusedTextReportsAtOnce)
+TEST(ManualHostAddress, RefusedTextReportsAtOnce)
 {
     OfflineServices services;
     ComputerManager manager(nullptr, services.environment());
@@ -360,7 +360,7 @@ TEST(ManualAddress, RefusedTextReportsAtOnce)
     EXPECT_FALSE(added[0][1].value<QVariant>().toBool());
 }
 
-TEST(HostUuid, OnlyHexDigitsAndDashesNameAFolder)
+TEST(HostUuidFolder, OnlyHexDigitsAndDashesNameAFolder)
 {
     EXPECT_TRUE(isWellFormedHostUuid(QStringLiteral("9b3f0c2e-6a1d-4c55-8e0f-7d2a1b3c4d5e")));
     EXPECT_TRUE(isWellFormedHostUuid(QStringLiteral("ABCDEF0123")));
@@ -371,7 +371,7 @@ TEST(HostUuid, OnlyHexDigitsAndDashesNameAFolder)
     }
 }
 
-TEST(PrivateAddress, OnlyTheThreePrivateIpv4Ranges)
+TEST(PrivateHostAddress, OnlyTheThreePrivateIpv4Ranges)
 {
     for (const char* yes : {"10.1.2.3", "172.16.0.1", "172.31.255.255", "192.168.1.7"}) {
         EXPECT_TRUE(isPrivateIpv4Address(QString::fromLatin1(yes))) << yes;
@@ -381,7 +381,7 @@ TEST(PrivateAddress, OnlyTheThreePrivateIpv4Ranges)
     }
 }
 
-TEST(DiscoveredAddresses, LocalAndGlobalChoice)
+TEST(DiscoveredHostChoice, LocalAndGlobalChoice)
 {
     auto addresses = [](std::initializer_list<const char*> texts) {
         QList<QHostAddress> list;
