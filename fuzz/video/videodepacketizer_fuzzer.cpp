@@ -8,45 +8,27 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 2) {
-        return 0;
-    }
-    videofuzz::configure(data[0]);
-    uint8_t statusBits = data[1];
-    data += 2;
-    size -= 2;
-    videoStreamInit();
-
     const size_t headerRoom = VIDEO_RTP_EXTENDED_HEADER_SIZE;
     const size_t payloadLimit = videoShardSize(videofuzz::kPacketSize) - headerRoom;
     uint64_t now = 1000;
-    while (size >= 2) {
-        size_t length = (static_cast<size_t>(data[0]) << 8) | data[1];
-        data += 2;
-        size -= 2;
-        if (length > size) length = size;
+    videofuzz::runRecords(data, size, [&](const uint8_t *packet, size_t length) {
         size_t taken = length < payloadLimit ? length : payloadLimit;
-
         uint8_t *block = static_cast<uint8_t *>(malloc(videoPacketBlockSize(videofuzz::kPacketSize)));
         memset(block, 0, headerRoom);
         block[0] = 0x90;
-        memcpy(block + headerRoom, data, taken);
+        memcpy(block + headerRoom, packet, taken);
         PVIDEO_QUEUE_ENTRY entry = videoPacketEntry(block, videofuzz::kPacketSize);
         entry->packet = block;
         entry->length = static_cast<int>(taken + headerRoom);
         PVIDEO_QUEUE_ENTRY reference = entry;
-        // Stand-in for frame losses the queue would report.
-        if (taken >= 16 && (data[8] & 0x80)) {
-            notifyFrameLoss(readLe32(data + 4), (data[8] & 0x40) != 0);
+        // Stand-in for the frame losses the queue would report.
+        if (taken >= 16 && (packet[8] & 0x80)) {
+            notifyFrameLoss(readLe32(packet + 4), (packet[8] & 0x40) != 0);
         }
         processVideoPayload(block + headerRoom, static_cast<int>(taken), now, now, static_cast<uint32_t>(now),
                             &reference);
         if (reference != nullptr) free(block);
-        videofuzz::drainUnits(statusBits);
         now += 16000;
-        data += length;
-        size -= length;
-    }
-    videoStreamCleanup();
+    });
     return 0;
 }

@@ -70,4 +70,32 @@ inline void drainUnits(uint8_t statusBits)
     }
 }
 
+// Starts a stream from the input's two leading bytes (connection, decoder
+// answers), then calls take(record, length, fullLength) for each record led
+// by a big-endian length pair, a short last one cut to what is left;
+// finally cleans the stream up.
+template <typename Take>
+void runRecords(const uint8_t *data, size_t size, Take take)
+{
+    if (size < 2) {
+        return;
+    }
+    configure(data[0]);
+    uint8_t statusBits = data[1];
+    data += 2;
+    size -= 2;
+    videoStreamInit();
+    while (size >= 2) {
+        size_t length = (static_cast<size_t>(data[0]) << 8) | data[1];
+        data += 2;
+        size -= 2;
+        if (length > size) length = size;
+        take(data, length);
+        drainUnits(statusBits);
+        data += length;
+        size -= length;
+    }
+    videoStreamCleanup();
+}
+
 }  // namespace videofuzz
