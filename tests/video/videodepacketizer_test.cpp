@@ -1,5 +1,6 @@
 // Depacketizer and decode-unit queue: NAL handling, frame headers of each
 // host version, recovery policy, drop limits and the pull operations.
+#include "pyrowavegenerator.h"
 #include "videotestkit.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,69 @@ TEST_F(DepacketizerTest, UnitCarriesTimingAndColour)
     EXPECT_EQ(rec.units[0].rtpTimestamp, 1500u);
     EXPECT_EQ(rec.units[0].presentationTimeUs, 1500u * 1000 / 90);
     EXPECT_EQ(rec.units[0].fullLength, static_cast<int>(frame.size()));
+}
+
+// PyroWave frames skip the RTP queue: their packets run back to back
+// through the RTP payloads of the frame.
+std::vector<Bytes> pyroWaveDatagrams(uint32_t frameIndex, const std::vector<pyrowavegen::Packet> &packets,
+                                     uint16_t &sequence, uint32_t &streamIndex, int packetSize)
+{
+    Bytes stream;
+    for (const auto &p : packets) {
+        Bytes wire = p.wire();
+        stream.insert(stream.end(), wire.begin(), wire.end());
+    }
+    const size_t step = packetSize + 16 - 32;
+    std::vector<Bytes> out;
+    for (size_t at = 0; at < stream.size(); at += step) {
+        Bytes d = {0x90, 0x60, static_cast<uint8_t>(sequence >> 8), static_cast<uint8_t>(sequence), 0, 0, 0, 0,
+                   0, 0, 0, 0, 0, 0, 0, 0};
+        sequence++;
+        Bytes header(16, 0);
+        writeLe32(&header[0], streamIndex++ << 8);
+        writeLe32(&header[4], frameIndex);
+        header[8] = VIDEO_PACKET_PICDATA | (at == 0 ? VIDEO_PACKET_SOF : 0) |
+                    (at + step >= stream.size() ? VIDEO_PACKET_EOF : 0);
+        d.insert(d.end(), header.begin(), header.end());
+        d.insert(d.end(), stream.begin() + at, stream.begin() + std::min(stream.size(), at + step));
+        out.push_back(d);
+    }
+    return out;
+}
+
+TEST_F(DepacketizerTest, PyroWaveFramesAreReassembledAndQueuedAsKeyFrames)
+{
+    start({.format = VIDEO_FORMAT_PYROWAVE, .capabilities = CAPABILITY_PULL_RENDERER});
+    uint16_t sequence = 0;
+    uint32_t streamIndex = 0;
+    pyrowavegen::FrameSpec spec;
+    spec.frameId = 1;
+    spec.payload = pyrowavegen::patternBytes(3000, 1);
+    spec.blockSize = 400;
+    receiveAll(pyroWaveDatagrams(1, pyrowavegen::buildFrame(spec), sequence, streamIndex, 1024));
+
+    // Frame 2 loses an RTP payload in the middle; frame 3 arrives whole.
+    spec.frameId = 2;
+    spec.payload = pyrowavegen::patternBytes(3000, 2);
+    auto broken = pyroWaveDatagrams(2, pyrowavegen::buildFrame(spec), sequence, streamIndex, 1024);
+    broken.erase(broken.begin() + 1);
+    receiveAll(broken);
+    spec.frameId = 3;
+    spec.payload = pyrowavegen::patternBytes(2000, 3);
+    receiveAll(pyroWaveDatagrams(3, pyrowavegen::buildFrame(spec), sequence, streamIndex, 1024));
+
+    std::vector<int> frames;
+    PDECODE_UNIT unit = nullptr;
+    while (ZrPollForDecodeUnit(&unit)) {
+        SubmittedUnit copy = copyUnit(unit);
+        EXPECT_EQ(copy.frameType, FRAME_TYPE_IDR);
+        EXPECT_EQ(copy.bytes, pyrowavegen::patternBytes(copy.frameNumber == 3 ? 2000 : 3000, copy.frameNumber));
+        frames.push_back(unit->frameNumber);
+        ZrCompleteDecodeUnit(unit, DECODE_STATUS_OK);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(rec.logged("PyroWave reassembly dropped frame 2"));
+    EXPECT_EQ(rec.idrRequests, 0);
 }
 
 }  // namespace
