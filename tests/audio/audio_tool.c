@@ -7,6 +7,7 @@
    decodeAndPlaySample, {"lost": true} per lost-packet marker and
    {"log": text} per log line. Stops when standard input closes. */
 #include "audiostream.h"
+#include "streamtesttool.h"
 #include "zrinternal.h"
 
 #include <arpa/inet.h>
@@ -19,55 +20,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-static pthread_mutex_t outputLock = PTHREAD_MUTEX_INITIALIZER;
-
-static void printJsonString(const char* text)
-{
-    putchar('"');
-    for (const char* p = text; *p != '\0'; p++) {
-        if (*p == '"' || *p == '\\') {
-            printf("\\%c", *p);
-        }
-        else if ((unsigned char)*p < 0x20) {
-            printf("\\u%04x", (unsigned char)*p);
-        }
-        else {
-            putchar(*p);
-        }
-    }
-    putchar('"');
-}
-
-static void logLine(const char* format, ...)
-{
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    pthread_mutex_lock(&outputLock);
-    printf("{\"log\": ");
-    printJsonString(text);
-    printf("}\n");
-    fflush(stdout);
-    pthread_mutex_unlock(&outputLock);
-}
-
 static void playSample(char* data, int length)
 {
-    pthread_mutex_lock(&outputLock);
+    pthread_mutex_lock(&toolOutputLock);
     if (data == NULL) {
         printf("{\"lost\": true}\n");
     }
     else {
         printf("{\"sample\": \"");
-        for (int i = 0; i < length; i++) {
-            printf("%02x", (unsigned char)data[i]);
-        }
+        toolPrintHex((const uint8_t*)data, length);
         printf("\"}\n");
     }
     fflush(stdout);
-    pthread_mutex_unlock(&outputLock);
+    pthread_mutex_unlock(&toolOutputLock);
 }
 
 static int rendererInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURATION* config, void* context,
@@ -76,32 +41,14 @@ static int rendererInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURA
     (void)audioConfiguration;
     (void)context;
     (void)flags;
-    pthread_mutex_lock(&outputLock);
-    printf("{\"init\": {\"channels\": %d, \"samples_per_frame\": %d}}\n", config->channelCount,
-           config->samplesPerFrame);
-    fflush(stdout);
-    pthread_mutex_unlock(&outputLock);
+    toolPrintLine("{\"init\": {\"channels\": %d, \"samples_per_frame\": %d}}\n", config->channelCount,
+                  config->samplesPerFrame);
     return 0;
 }
 
 static void connectionTerminated(int errorCode)
 {
-    logLine("connection terminated: %d", errorCode);
-}
-
-static int parseHex(const char* text, uint8_t* out, int length)
-{
-    if ((int)strlen(text) != 2 * length) {
-        return -1;
-    }
-    for (int i = 0; i < length; i++) {
-        unsigned value;
-        if (sscanf(text + 2 * i, "%2x", &value) != 1) {
-            return -1;
-        }
-        out[i] = (uint8_t)value;
-    }
-    return 0;
+    toolLogJson("connection terminated: %d", errorCode);
 }
 
 int main(int argc, char** argv)
@@ -110,13 +57,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s APP_VERSION PACKET_MS KEY_HEX IV_HEX ENCRYPTED DIRECT\n", argv[0]);
         return 2;
     }
-    listenerCallbacks.logMessage = logLine;
+    listenerCallbacks.logMessage = toolLogJson;
     listenerCallbacks.connectionTerminated = connectionTerminated;
     parseHostVersion(argv[1], hostVersion);
     audioPacketMs = atoi(argv[2]);
-    if (parseHex(argv[3], streamConfig.remoteInputAesKey, 16) != 0 ||
-        parseHex(argv[4], streamConfig.remoteInputAesIv, 16) != 0) {
-        fprintf(stderr, "key and IV are 16 bytes each\n");
+    if (!toolSetKeyAndIv(argv[3], argv[4])) {
         return 2;
     }
     legacyAudioEncryption = atoi(argv[5]) != 0;
@@ -145,10 +90,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "the audio stream did not start\n");
         return 1;
     }
-    pthread_mutex_lock(&outputLock);
-    printf("{\"port\": %u}\n", ntohs(address.sin_port));
-    fflush(stdout);
-    pthread_mutex_unlock(&outputLock);
+    toolPrintLine("{\"port\": %u}\n", ntohs(address.sin_port));
 
     char line[256];
     while (fgets(line, sizeof(line), stdin) != NULL) {

@@ -9,6 +9,7 @@
    {"msg": hex} per message read from the input TCP connection. */
 #include "inputpackets.h"
 #include "inputstream.h"
+#include "streamtesttool.h"
 #include "zrinternal.h"
 
 #include <arpa/inet.h>
@@ -22,24 +23,15 @@
 #include <time.h>
 #include <unistd.h>
 
-static pthread_mutex_t outputLock = PTHREAD_MUTEX_INITIALIZER;
-
-static void printHex(const uint8_t* data, int length)
-{
-    for (int i = 0; i < length; i++) {
-        printf("%02x", data[i]);
-    }
-}
-
 static bool captureSend(const uint8_t* data, int length, uint8_t channel, bool reliable, bool moreData)
 {
-    pthread_mutex_lock(&outputLock);
+    pthread_mutex_lock(&toolOutputLock);
     printf("{\"msg\": \"");
-    printHex(data, length);
+    toolPrintHex(data, length);
     printf("\", \"channel\": %u, \"reliable\": %s, \"more\": %s}\n", channel, reliable ? "true" : "false",
            moreData ? "true" : "false");
     fflush(stdout);
-    pthread_mutex_unlock(&outputLock);
+    pthread_mutex_unlock(&toolOutputLock);
     return true;
 }
 
@@ -52,33 +44,9 @@ static bool nothingInTransit(void)
 
 static const INPUT_TRANSPORT captureTransport = {captureSend, captureFlush, nothingInTransit};
 
-static void logToStderr(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    vfprintf(stderr, format, args);
-    va_end(args);
-}
-
 static void connectionTerminated(int errorCode)
 {
-    fprintf(stderr, "connection terminated: %d\n", errorCode);
-}
-
-static int parseHex(const char* text, uint8_t* out, int room)
-{
-    int length = (int)strlen(text) / 2;
-    if (length > room) {
-        return -1;
-    }
-    for (int i = 0; i < length; i++) {
-        unsigned value;
-        if (sscanf(text + 2 * i, "%2x", &value) != 1) {
-            return -1;
-        }
-        out[i] = (uint8_t)value;
-    }
-    return length;
+    toolLogJson("connection terminated: %d", errorCode);
 }
 
 static void waitForInputSend(void)
@@ -137,7 +105,7 @@ static int runCommand(char* line)
         if (sscanf(a, "%2047s", hex) != 1) {
             return -100;
         }
-        int length = parseHex(hex, text, sizeof(text));
+        int length = toolParseHex(hex, text, sizeof(text));
         return length < 0 ? -100 : ZrSendUtf8TextEvent((const char*)text, length);
     }
     if (strcmp(name, "scroll") == 0 && sscanf(a, "%ld", &v[0]) == 1) {
@@ -227,12 +195,12 @@ static void* tcpReader(void* context)
             free(body);
             return NULL;
         }
-        pthread_mutex_lock(&outputLock);
+        pthread_mutex_lock(&toolOutputLock);
         printf("{\"msg\": \"");
-        printHex(body, (int)n + 4);
+        toolPrintHex(body, (int)n + 4);
         printf("\"}\n");
         fflush(stdout);
-        pthread_mutex_unlock(&outputLock);
+        pthread_mutex_unlock(&toolOutputLock);
         free(body);
     }
 }
@@ -243,13 +211,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s APP_VERSION FEATURE_FLAGS KEY_HEX IV_HEX\n", argv[0]);
         return 2;
     }
-    listenerCallbacks.logMessage = logToStderr;
+    listenerCallbacks.logMessage = toolLogJson;
     listenerCallbacks.connectionTerminated = connectionTerminated;
     parseHostVersion(argv[1], hostVersion);
     hostFeatureFlags = (uint32_t)strtoul(argv[2], NULL, 0);
-    if (parseHex(argv[3], streamConfig.remoteInputAesKey, 16) != 16 ||
-        parseHex(argv[4], streamConfig.remoteInputAesIv, 16) != 16) {
-        fprintf(stderr, "key and IV are 16 bytes each\n");
+    if (!toolSetKeyAndIv(argv[3], argv[4])) {
         return 2;
     }
 
@@ -294,10 +260,7 @@ int main(int argc, char** argv)
         }
         int result = runCommand(line);
         waitForInputSend();
-        pthread_mutex_lock(&outputLock);
-        printf("{\"result\": %d}\n", result);
-        fflush(stdout);
-        pthread_mutex_unlock(&outputLock);
+        toolPrintLine("{\"result\": %d}\n", result);
     }
 
     closeInputStream();

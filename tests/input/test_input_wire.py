@@ -36,11 +36,14 @@ def run_tool(version, script, features=ALL_FEATURES):
     proc = subprocess.run([TOOL, version, hex(features), KEY.hex(), IV.hex()], input=script, text=True,
                           capture_output=True, timeout=60)
     assert proc.returncode == 0, proc.stderr
-    results, packets = [], []
+    results, packets, logs = [], [], []
     host_version = HostVersion.parse(version)
     decryptor = InputDecryptor(host_version, KEY, KEY_ID)
     for line in proc.stdout.splitlines():
         item = json.loads(line)
+        if "log" in item:
+            logs.append(item["log"])
+            continue
         if "result" in item:
             results.append(item["result"])
             continue
@@ -51,7 +54,7 @@ def run_tool(version, script, features=ALL_FEATURES):
             packet["more"] = item.get("more")
             packet["wire_length"] = len(wire)
             packets.append(packet)
-    return results, packets, proc.stderr
+    return results, packets, "".join(logs)
 
 
 def is_duduveri(version):

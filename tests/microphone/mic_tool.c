@@ -6,6 +6,7 @@
    Script lines: "init", "send HEX", "stop". Prints {"result": r} per line
    and {"log": text} per log line. */
 #include "microphonestream.h"
+#include "streamtesttool.h"
 #include "zrinternal.h"
 
 #include <arpa/inet.h>
@@ -15,45 +16,15 @@
 #include <stdlib.h>
 #include <string.h>
 
-static void logLine(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    text[strcspn(text, "\n")] = '\0';
-    printf("{\"log\": \"%s\"}\n", text);
-    fflush(stdout);
-}
-
-static int parseHex(const char* text, uint8_t* out, int room)
-{
-    int length = (int)(strspn(text, "0123456789abcdefABCDEF") / 2);
-    if (length > room) {
-        return -1;
-    }
-    for (int i = 0; i < length; i++) {
-        unsigned value;
-        if (sscanf(text + 2 * i, "%2x", &value) != 1) {
-            return -1;
-        }
-        out[i] = (uint8_t)value;
-    }
-    return length;
-}
-
 int main(int argc, char** argv)
 {
     if (argc != 5) {
         fprintf(stderr, "usage: %s PORT KEY_HEX IV_HEX ENCRYPTED\n", argv[0]);
         return 2;
     }
-    listenerCallbacks.logMessage = logLine;
+    listenerCallbacks.logMessage = toolLogJson;
     hostMicPort = (uint16_t)atoi(argv[1]);
-    if (parseHex(argv[2], streamConfig.remoteInputAesKey, 16) != 16 ||
-        parseHex(argv[3], streamConfig.remoteInputAesIv, 16) != 16) {
-        fprintf(stderr, "key and IV are 16 bytes each\n");
+    if (!toolSetKeyAndIv(argv[2], argv[3])) {
         return 2;
     }
     streamEncryption = atoi(argv[4]) != 0 ? STREAM_ENCRYPTION_MICROPHONE : 0;
@@ -78,11 +49,10 @@ int main(int argc, char** argv)
             result = 0;
         }
         else if (strncmp(line, "send ", 5) == 0) {
-            int length = parseHex(line + 5, opus, sizeof(opus));
+            int length = toolParseHex(line + 5, opus, sizeof(opus));
             result = sendMicrophoneOpusData(length > 0 ? opus : NULL, length);
         }
-        printf("{\"result\": %d}\n", result);
-        fflush(stdout);
+        toolPrintLine("{\"result\": %d}\n", result);
     }
     stopMicrophoneStream();
     return 0;

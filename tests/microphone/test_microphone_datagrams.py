@@ -75,13 +75,13 @@ def test_size_limits_clear_and_encrypted():
     cases_clear = ["init", f"send {big[:1388].hex()}", f"send {big[:1389].hex()}", "send "]
     results, logs, datagrams = run(cases_clear, False)
     assert results == [0, 1400, -1, -1]
-    assert "MIC: Input data too large (1389)" in logs
+    assert "MIC: Input data too large (1389)\n" in logs
     assert decode_microphone_datagram(datagrams[0])["opus"] == big[:1388]
 
     cases_encrypted = ["init", f"send {big[:1388].hex()}", f"send {big[:1375].hex()}", f"send {big[:16].hex()}"]
     results, logs, datagrams = run(cases_encrypted, True)
     assert results == [0, -1, 1388, 44]
-    assert "MIC: Encrypted packet too large (1404 > 1400)" in logs
+    assert "MIC: Encrypted packet too large (1404 > 1400)\n" in logs
     # The refused packet used no sequence number.
     decoded = [decode_microphone_datagram(d, KEY, IV_BASE) for d in datagrams]
     assert [d["sequence"] for d in decoded] == [0, 1]
