@@ -241,8 +241,9 @@ TEST_F(DecodeUnitQueueTest, WaitEndsOnWakeAndShutdown)
     depacketizerShutdownQueue();
     EXPECT_FALSE(ZrWaitForDecodeUnit(&unit));
     // A frame finished while stopping is freed, not leaked (the leak
-    // checker of the sanitizer build watches).
+    // checker of the sanitizer build watches), and not counted as completed.
     send(2, pSlice());
+    EXPECT_EQ(rec.framesCompleted, (std::vector<uint32_t>{1}));
 }
 
 TEST_F(DecodeUnitQueueTest, CleanupCompletesQueuedUnits)
