@@ -1,5 +1,6 @@
 #include "qmlregistration/qmlregistrations.h"
 
+#include "hostmgmt/computermanager.h"
 #include "settings/streamingpreferences.h"
 
 QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
@@ -9,6 +10,12 @@ QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
     // interface is gone, so the engine must never delete it.
     QQmlEngine::setObjectOwnership(preferences, QQmlEngine::CppOwnership);
     return preferences;
+}
+
+QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine*)
+{
+    // Created on first use; the engine owns it and destroys it with itself.
+    return new ComputerManager(StreamingPreferences::get(engine));
 }
 
 void registerQmlTypes()
@@ -24,5 +31,6 @@ void registerQmlTypes()
     //   9 SdlGamepadKeyNavigation (singletons)
     //  10 StreamingPreferences (singleton)
     //  11 ImageUtils, 12 WindowPlacement, 13 WindowsWindowChrome (creatable)
+    registerSingleton<ComputerManager>("ComputerManager", provideComputerManagerSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences", provideStreamingPreferencesSingleton);
 }

@@ -40,6 +40,9 @@ inline QString sessionUncreatableReason()
 
 } // namespace QmlRegistration
 
+// The host manager of the interface, given the process-wide preferences.
+QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine* scriptEngine);
+
 // The process-wide preferences; the engine is remembered for retranslation.
 QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine* scriptEngine);
 
