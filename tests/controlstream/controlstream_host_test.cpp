@@ -311,6 +311,16 @@ protected:
 
 // ---- start of the stream, per host generation --------------------------------
 
+// Test names from a host version: "7.1.431.-1" becomes "v7_1_431_m1".
+std::string versionName(const char* version)
+{
+    std::string name = "v";
+    for (const char* p = version; *p != '\0'; p++) {
+        name += *p == '.' ? '_' : *p == '-' ? 'm' : *p;
+    }
+    return name;
+}
+
 struct GenerationCase {
     const char* version;
     bool controlEncryption;
@@ -360,7 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GenerationCase{"7.1.415.0", false, "00", "ping"},
                       // GFE hosts wrap with the short-sequence IV form.
                       GenerationCase{"7.1.431.0", false, "00", "ping"},
-                      GenerationCase{"7.1.431.-1", true, "00", "ping"}));
+                      GenerationCase{"7.1.431.-1", true, "00", "ping"}),
+    [](const ::testing::TestParamInfo<GenerationCase>& info) { return versionName(info.param.version); });
 
 // ---- through the RTSP handshake ---------------------------------------------------
 
@@ -386,7 +397,8 @@ TEST_P(AfterTheHandshake, TheControlStreamCarriesMessagesBothWaysAndEndsGraceful
     EXPECT_TRUE(LogSink::instance().contains("ENet peer acknowledged disconnection\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(RtspOverTcp, AfterTheHandshake, ::testing::Values("7.1.431.-1", "7.1.431.0", "7.1.415.0"));
+INSTANTIATE_TEST_SUITE_P(RtspOverTcp, AfterTheHandshake, ::testing::Values("7.1.431.-1", "7.1.431.0", "7.1.415.0"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return versionName(info.param); });
 
 // ---- host messages --------------------------------------------------------------
 
@@ -572,7 +584,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminationCase{"7.1.431.-1", true, 0x80004005u, true, true, int(0x80004005u)},
                       TerminationCase{"7.1.0.0", false, 0x0100, false, false, CONN_ERROR_UNEXPECTED_EARLY_TERMINATION},
                       TerminationCase{"7.1.0.0", false, 0x0100, false, true, 0},
-                      TerminationCase{"7.1.0.0", false, 0x0123, false, true, 0x0123}));
+                      TerminationCase{"7.1.0.0", false, 0x0123, false, true, 0x0123}),
+    [](const ::testing::TestParamInfo<TerminationCase>& info) {
+        char reason[16];
+        snprintf(reason, sizeof(reason), "%08x", info.param.reason);
+        return versionName(info.param.version) + "_" + reason + (info.param.framesSeen ? "_afterFrames" : "_early");
+    });
 
 // ---- requests to the host -----------------------------------------------------------
 

@@ -364,7 +364,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, MessageTables,
                                            TableCase{"7.1.414.0", CONTROL_TYPE_NONE, false, false},
                                            TableCase{"6.0.0.0", CONTROL_TYPE_NONE, false, false},
                                            TableCase{"4.1.0.0", 0x0606, false, false},
-                                           TableCase{"3.0.0.0", 0x1407, false, false}));
+                                           TableCase{"3.0.0.0", 0x1407, false, false}),
+                         [](const ::testing::TestParamInfo<TableCase>& info) {
+                             std::string name = "v";
+                             for (const char* p = info.param.version; *p != '\0'; p++) {
+                                 name += *p == '.' ? '_' : *p;
+                             }
+                             return name;
+                         });
 
 TEST(ControlIv, TakesTheNegotiatedForm)
 {
