@@ -1,8 +1,9 @@
 #include "hostmgmt/hostenvironment.h"
 
+#include "hostcomm/nvpinpairing.h"
 #include "hostmgmt/compatfetcher.h"
 
-#include <QDebug>
+#include <QReadLocker>
 #include <QtEndian>
 
 #include <zrcore.h>
@@ -24,23 +25,16 @@ int queryWanAddressWithCore(QHostAddress* wanAddress)
     return error;
 }
 
-// Stand-ins for the host communication services that are not in this
-// build yet; each answers the way the caller handles their absence.
-NvComputer::Reachability probeHostReachability(NvComputer*)
+HostPairingResult pairWithHostByPin(NvComputer* computer, const QString& pin,
+                                    QSslCertificate& serverCert)
 {
-    return NvComputer::Reachability::Unknown;
-}
-
-HostPairingResult pairWithHostByPin(NvComputer*, const QString&, QSslCertificate&)
-{
-    qWarning() << "PIN pairing is not available in this build";
-    return HostPairingResult::Failed;
-}
-
-bool sendWakeOnLanToHost(NvComputer*)
-{
-    qWarning() << "Wake-on-LAN is not available in this build";
-    return false;
+    QString appVersion;
+    {
+        QReadLocker locker(&computer->lock);
+        appVersion = computer->appVersion;
+    }
+    NvPinPairing pairing(computer);
+    return static_cast<HostPairingResult>(pairing.pair(appVersion, pin, serverCert));
 }
 
 }  // namespace
@@ -51,8 +45,8 @@ HostManagerEnvironment HostManagerEnvironment::standard()
     environment.compatibilityUrl = CompatFetcher::defaultUrl();
     environment.testOutboundHostPorts = testOutboundHostPortsWithCore;
     environment.queryWanAddress = queryWanAddressWithCore;
-    environment.probeReachability = probeHostReachability;
+    environment.probeReachability = [](NvComputer* computer) { return computer->probeReachability(); };
     environment.pairWithPin = pairWithHostByPin;
-    environment.wakeHost = sendWakeOnLanToHost;
+    environment.wakeHost = [](NvComputer* computer) { return computer->sendWakeOnLan(); };
     return environment;
 }

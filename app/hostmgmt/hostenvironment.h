@@ -18,7 +18,7 @@
 class HostDiscovery;
 class ComputerManager;
 
-// Outcomes of a PIN pairing, in the order the pairing procedure uses.
+// Outcomes of a PIN pairing, with the values of NvPinPairing::Result.
 enum class HostPairingResult { Paired = 0, PinWrong = 1, Failed = 2, AlreadyInProgress = 3 };
 
 struct HostManagerEnvironment

@@ -28,6 +28,7 @@ inline bool testHostAvailable()
 struct TestHostOptions
 {
     QString stateDir;           // keeps the host's certificate and paired clients
+    QString address;            // listen address; empty: 127.0.0.1
     QString uuid;               // empty: the test host's default
     QString name;
     quint16 httpPort = 0;       // 0: any free port
@@ -60,6 +61,9 @@ public:
                             QStringLiteral("--state-dir"), options.stateDir,
                             QStringLiteral("--no-stream"), QStringLiteral("--events"),
                             QStringLiteral("-")};
+        if (!options.address.isEmpty()) {
+            args << QStringLiteral("--address") << options.address;
+        }
         if (!options.scenarioFile.isEmpty()) {
             args << QStringLiteral("--scenario") << options.scenarioFile;
         }
