@@ -126,21 +126,53 @@ QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
     }
     url.setQuery(query, QUrl::TolerantMode);
 
+    Exchange exchange;
+    exchange.timeoutMs = timeoutMs;
+    exchange.maxBytes = maxBytes;
+    exchange.logExecuting = logLevel >= Verbose;
+    exchange.timeoutWarning = logLevel >= Error ? "Aborting timed out request for" : nullptr;
+    bool tooLarge = false;
+    QNetworkReply* reply = runExchange(url, exchange, tooLarge);
+
+    if (tooLarge) {
+        delete reply;
+        throw GfeHttpResponseException(400, QStringLiteral("USB capability response too large"));
+    }
+
+    if (reply->error() != QNetworkReply::NoError) {
+        if (logLevel >= Error) {
+            qWarning().noquote() << command << "request failed with error:"
+                                 << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
+                                        reply->error());
+        }
+        throwTransportError(reply);
+    }
+    refuseRedirect(reply);
+    return reply;
+}
+
+QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bool& tooLarge)
+{
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     request.setSslConfiguration(ClientIdentityStore::instance()->sslConfiguration());
+    if (!exchange.contentType.isEmpty()) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, exchange.contentType);
+    }
 
     QMetaObject::Connection sslErrorsConnection =
         connect(m_Nam, &QNetworkAccessManager::sslErrors, this, &NvHTTP::handleSslErrors);
     QMetaObject::Connection pinConnection = pinPeerCertificate(m_Nam, this, m_PinnedCert);
 
-    QNetworkReply* reply = m_Nam->get(request);
+    QNetworkReply* reply =
+        exchange.post ? m_Nam->post(request, exchange.body) : m_Nam->get(request);
 
     QEventLoop loop;
-    bool tooLarge = false;
+    tooLarge = false;
+    const qint64 maxBytes = exchange.maxBytes;
     if (maxBytes > 0) {
         reply->setReadBufferSize(maxBytes + 1);
         connect(reply, &QNetworkReply::readyRead, &loop, [reply, maxBytes, &tooLarge] {
@@ -156,13 +188,13 @@ QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
                 &QEventLoop::quit);
     }
     QTimer timer;
-    if (timeoutMs != 0) {
+    if (exchange.timeoutMs != 0) {
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(timeoutMs);
+        timer.start(exchange.timeoutMs);
     }
 
-    if (logLevel >= Verbose) {
+    if (exchange.logExecuting) {
         qInfo() << "Executing request:" << redactedUrl(url);
     }
 
@@ -171,8 +203,8 @@ QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
     }
 
     if (!reply->isFinished()) {
-        if (logLevel >= Error) {
-            qWarning() << "Aborting timed out request for" << redactedUrl(url);
+        if (exchange.timeoutWarning != nullptr) {
+            qWarning() << exchange.timeoutWarning << redactedUrl(url);
         }
         reply->abort();
     }
@@ -189,36 +221,29 @@ QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
                                           QStringLiteral("Server certificate mismatch"));
         }
     }
+    return reply;
+}
 
-    if (tooLarge) {
-        delete reply;
-        throw GfeHttpResponseException(400, QStringLiteral("USB capability response too large"));
+void NvHTTP::throwTransportError(QNetworkReply* reply)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorString = reply->errorString();
+    delete reply;
+    if (error == QNetworkReply::OperationCanceledError) {
+        throw QtNetworkReplyException(QNetworkReply::TimeoutError,
+                                      QStringLiteral("Request timed out"));
     }
+    throw QtNetworkReplyException(error, errorString);
+}
 
-    if (reply->error() != QNetworkReply::NoError) {
-        const QNetworkReply::NetworkError error = reply->error();
-        if (logLevel >= Error) {
-            qWarning().noquote()
-                << command << "request failed with error:"
-                << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-        }
-        const QString errorString = reply->errorString();
-        delete reply;
-        if (error == QNetworkReply::OperationCanceledError) {
-            throw QtNetworkReplyException(QNetworkReply::TimeoutError,
-                                          QStringLiteral("Request timed out"));
-        }
-        throw QtNetworkReplyException(error, errorString);
-    }
-
+void NvHTTP::refuseRedirect(QNetworkReply* reply)
+{
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status <= 399) {
         delete reply;
         throw GfeHttpResponseException(status,
                                        QStringLiteral("Host API redirects are not allowed"));
     }
-
-    return reply;
 }
 
 QString NvHTTP::requestText(const QUrl& baseUrl, const QString& command,

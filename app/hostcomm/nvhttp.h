@@ -161,6 +161,26 @@ public:
                                 int timeoutMs);
 
 private:
+    // How one request is sent and waited for.
+    struct Exchange
+    {
+        bool post = false;
+        QByteArray body;
+        QString contentType;
+        int timeoutMs = 0;                      // 0: no time-out
+        qint64 maxBytes = 0;                    // 0: no size cap
+        bool logExecuting = false;
+        const char* timeoutWarning = nullptr;   // logged with the URL when it times out
+    };
+    // Sends with the client identity and the pinned certificate, waits in a
+    // local event loop, and checks an HTTPS peer against the pin (throwing on a
+    // mismatch). The reply may carry a transport error; the caller owns it.
+    QNetworkReply* runExchange(const QUrl& url, const Exchange& exchange, bool& tooLarge);
+    // Deletes the reply and throws its transport error (a cancel is a time-out).
+    [[noreturn]] static void throwTransportError(QNetworkReply* reply);
+    // Deletes the reply and throws when its status is a redirect.
+    static void refuseRedirect(QNetworkReply* reply);
+
     void handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     QString clientName() const;
 

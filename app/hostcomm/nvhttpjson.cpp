@@ -2,20 +2,14 @@
 // forwarding capability and the adaptive-bitrate settings.
 #include "hostcomm/nvhttp.h"
 
-#include "hostcomm/identity.h"
-
-#include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMetaEnum>
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <cmath>
 
@@ -32,75 +26,26 @@ QNetworkReply* NvHTTP::sendJsonRequest(const QUrl& baseUrl, const QString& path,
     url.setPath(QStringLiteral("/") + path, QUrl::DecodedMode);
     url.setQuery(QString());
 
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
-    request.setSslConfiguration(ClientIdentityStore::instance()->sslConfiguration());
-
-    QMetaObject::Connection sslErrorsConnection =
-        connect(m_Nam, &QNetworkAccessManager::sslErrors, this, &NvHTTP::handleSslErrors);
-    QMetaObject::Connection pinConnection = pinPeerCertificate(m_Nam, this, m_PinnedCert);
-
-    QNetworkReply* reply = post ? m_Nam->post(request, QJsonDocument(body).toJson(
-                                                           QJsonDocument::Compact))
-                                : m_Nam->get(request);
-
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (QCoreApplication::instance() != nullptr) {
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
-                &QEventLoop::quit);
+    Exchange exchange;
+    exchange.post = post;
+    if (post) {
+        exchange.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     }
-    QTimer timer;
-    if (timeoutMs != 0) {
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(timeoutMs);
-    }
-    if (!reply->isFinished()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!reply->isFinished()) {
-        qWarning() << "Aborting timed out JSON request for" << url.toString();
-        reply->abort();
-    }
-
-    disconnect(sslErrorsConnection);
-    disconnect(pinConnection);
-
-    if (url.scheme() == QLatin1String("https")) {
-        const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
-        const bool failedWithoutPeer = reply->error() != QNetworkReply::NoError && peer.isNull();
-        if (!failedWithoutPeer && !certificatesMatch(m_PinnedCert, peer)) {
-            delete reply;
-            throw QtNetworkReplyException(QNetworkReply::SslHandshakeFailedError,
-                                          QStringLiteral("Server certificate mismatch"));
-        }
-    }
+    exchange.contentType = QStringLiteral("application/json");
+    exchange.timeoutMs = timeoutMs;
+    exchange.timeoutWarning = "Aborting timed out JSON request for";
+    bool tooLarge = false;
+    QNetworkReply* reply = runExchange(url, exchange, tooLarge);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // An HTTP error status with a body is the host's answer, not a transport failure.
     if (reply->error() != QNetworkReply::NoError && status < 400) {
-        const QNetworkReply::NetworkError error = reply->error();
         qWarning().noquote() << path << "JSON request failed with error:"
-                             << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-        const QString errorString = reply->errorString();
-        delete reply;
-        if (error == QNetworkReply::OperationCanceledError) {
-            throw QtNetworkReplyException(QNetworkReply::TimeoutError,
-                                          QStringLiteral("Request timed out"));
-        }
-        throw QtNetworkReplyException(error, errorString);
+                             << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
+                                    reply->error());
+        throwTransportError(reply);
     }
-
-    if (status >= 300 && status <= 399) {
-        delete reply;
-        throw GfeHttpResponseException(status,
-                                       QStringLiteral("Host API redirects are not allowed"));
-    }
+    refuseRedirect(reply);
     if (status >= 400) {
         const QString text = QString::fromUtf8(reply->readAll());
         qWarning().noquote() << path << "JSON request failed with HTTP status" << status << text;

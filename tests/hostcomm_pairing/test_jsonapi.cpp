@@ -4,7 +4,7 @@
 #include "../hostcomm/fixturehost.h"
 #include "hostcomm/nvhttp.h"
 #include "logcapture.h"
-#include "testhostprocess.h"
+#include "scenariohost.h"
 
 #include <QFileInfo>
 #include <QJsonObject>
@@ -194,7 +194,7 @@ class JsonApiHostTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFileInfo::exists(TestHostProcess::sourceDir() + QStringLiteral("/testhost/__main__.py"))) {
+        if (!testHostAvailable()) {
             GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
         }
     }
@@ -202,18 +202,19 @@ protected:
     // A host that already has this client paired, with its JSON answers replaced.
     void startHost(const QJsonObject& jsonApi = {}, const QStringList& faults = {})
     {
-        TestHostOptions options;
-        options.clientAlreadyPaired = true;
-        options.faults = faults;
+        QJsonObject scenario;
         if (!jsonApi.isEmpty()) {
-            options.scenario.insert(QStringLiteral("json_api"), jsonApi);
+            scenario.insert(QStringLiteral("json_api"), jsonApi);
         }
-        m_Host = std::make_unique<TestHostProcess>(options);
-        ASSERT_TRUE(m_Host->started()) << "the test host did not report ready";
-        m_Http = std::make_unique<NvHTTP>(m_Host->address(), m_Host->httpsPort(), m_Host->cert(), true);
+        m_Http.reset();
+        m_Host.reset();
+        m_Host = std::make_unique<ScenarioHost>(scenario, faults, true);
+        TestHostProcess& host = m_Host->process();
+        ASSERT_TRUE(host.started()) << "the test host did not report ready";
+        m_Http = std::make_unique<NvHTTP>(host.address(), host.httpsPort(), host.cert(), true);
     }
 
-    std::unique_ptr<TestHostProcess> m_Host;
+    std::unique_ptr<ScenarioHost> m_Host;
     std::unique_ptr<NvHTTP> m_Http;
 };
 
@@ -237,7 +238,7 @@ TEST_F(JsonApiHostTest, DisplaysFailuresGiveAnEmptyList)
     EXPECT_TRUE(log.contains(QStringLiteral("Failed to parse displays JSON:")));
 
     // Pinned to another certificate: the exception is caught.
-    NvHTTP stranger(m_Host->address(), m_Host->httpsPort(), m_Host->cert(), true);
+    NvHTTP stranger(m_Host->process().address(), m_Host->process().httpsPort(), m_Host->process().cert(), true);
     stranger.setPinnedCertificate(QSslCertificate(ClientIdentityStore::instance()->certificatePem()));
     EXPECT_TRUE(stranger.getDisplays().isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("Exception in getDisplays()")));
@@ -252,7 +253,7 @@ TEST_F(JsonApiHostTest, AbrSettingsSendExactlyTheirMembers)
 
     QList<QJsonObject> bodies;
     for (int i = 0; i < 2; i++) {
-        const QJsonObject event = m_Host->waitForEvent([](const QJsonObject& e) {
+        const QJsonObject event = m_Host->process().waitForEvent([](const QJsonObject& e) {
             return e[QStringLiteral("event")] == QStringLiteral("json_api");
         });
         ASSERT_EQ(event[QStringLiteral("method")], QStringLiteral("POST"));
@@ -303,7 +304,7 @@ TEST_F(JsonApiHostTest, UsbCapabilityFromThePairedHostOnly)
     // The credential is not logged.
     EXPECT_FALSE(log.lines().join('\n').contains(token));
 
-    NvHTTP unpaired(m_Host->address(), m_Host->httpsPort(), QSslCertificate(), true);
+    NvHTTP unpaired(m_Host->process().address(), m_Host->process().httpsPort(), QSslCertificate(), true);
     try {
         unpaired.fetchUsbCapability();
         ADD_FAILURE() << "no exception";

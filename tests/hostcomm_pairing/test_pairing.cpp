@@ -6,7 +6,7 @@
 #include "hostcomm/nvhttp.h"
 #include "hostcomm/nvpinpairing.h"
 #include "logcapture.h"
-#include "testhostprocess.h"
+#include "scenariohost.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -54,20 +54,21 @@ class PairingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFileInfo::exists(TestHostProcess::sourceDir() + QStringLiteral("/testhost/__main__.py"))) {
+        if (!testHostAvailable()) {
             GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
         }
     }
 
     // Starts a host and reads its server information into a record.
-    void startHost(const TestHostOptions& options = {})
+    void startHost(const QJsonObject& scenario = {}, const QStringList& faults = {})
     {
-        m_Host = std::make_unique<TestHostProcess>(options);
-        ASSERT_TRUE(m_Host->started()) << "the test host did not report ready";
-        NvHTTP http(m_Host->address(), 0, QSslCertificate(), true);
+        m_Host.reset();
+        m_Host = std::make_unique<ScenarioHost>(scenario, faults, false);
+        ASSERT_TRUE(m_Host->process().started()) << "the test host did not report ready";
+        NvHTTP http(m_Host->process().address(), 0, QSslCertificate(), true);
         const QString serverInfo = http.fetchServerInfo(NvHTTP::Error);
         m_Computer = std::make_unique<NvComputer>(http, serverInfo);
-        ASSERT_EQ(m_Computer->activeHttpsPort, m_Host->httpsPort());
+        ASSERT_EQ(m_Computer->activeHttpsPort, m_Host->process().httpsPort());
     }
 
     NvPinPairing::Result pair(const QString& pin, QSslCertificate& serverCert)
@@ -77,10 +78,10 @@ protected:
     }
 
     // The pairing events of the host, in order.
-    QStringList pairingOutcomes() const
+    QStringList pairingOutcomes()
     {
         QStringList outcomes;
-        for (const QJsonObject& e : m_Host->events()) {
+        for (const QJsonObject& e : m_Host->process().events()) {
             if (e[QStringLiteral("event")] == QStringLiteral("pairing")) {
                 outcomes << e[QStringLiteral("outcome")].toString();
             }
@@ -94,9 +95,9 @@ protected:
     }
 
     // True when the host answered a request for path since the host started.
-    bool requested(const QString& path) const
+    bool requested(const QString& path)
     {
-        for (const QJsonObject& e : m_Host->events()) {
+        for (const QJsonObject& e : m_Host->process().events()) {
             if (e[QStringLiteral("event")] == QStringLiteral("request") &&
                 e[QStringLiteral("path")] == path) {
                 return true;
@@ -105,7 +106,7 @@ protected:
         return false;
     }
 
-    std::unique_ptr<TestHostProcess> m_Host;
+    std::unique_ptr<ScenarioHost> m_Host;
     std::unique_ptr<NvComputer> m_Computer;
 };
 
@@ -114,7 +115,7 @@ TEST_F(PairingTest, CorrectPinPairsPinsTheHostCertificateAndOpensHttps)
     startHost();
     QSslCertificate serverCert;
     ASSERT_EQ(pair(QStringLiteral("1234"), serverCert), NvPinPairing::Paired);
-    EXPECT_EQ(serverCert, m_Host->cert());
+    EXPECT_EQ(serverCert, m_Host->process().cert());
     ASSERT_TRUE(m_Host->waitForResponses(QStringLiteral("/pair"), 5));
     EXPECT_TRUE(pairingOutcomes().contains(QStringLiteral("paired"))) << pairingOutcomes().join(", ").toStdString();
     EXPECT_FALSE(requested(QStringLiteral("/unpair")));
@@ -137,9 +138,7 @@ TEST_F(PairingTest, EachHostGenerationPairsWithItsDigest)
     } cases[] = {{"vendor-gen3", "3"}, {"vendor-gen6", "6"}, {"vendor", "7"}, {"duduveri", "7"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flavor);
-        TestHostOptions options;
-        options.flavor = QString::fromLatin1(c.flavor);
-        startHost(options);
+        startHost({{QStringLiteral("flavor"), QString::fromLatin1(c.flavor)}});
         ASSERT_TRUE(m_Computer->appVersion.startsWith(QString::fromLatin1(c.generation) + '.'))
             << m_Computer->appVersion.toStdString();
         LogCapture log;
@@ -170,12 +169,10 @@ TEST_F(PairingTest, SignatureNotMatchingTheHostCertificateIsRefused)
 {
     const QString forgedSecret = QString::fromLatin1(QByteArray(16, '\x11').toHex() +
                                                      QByteArray(256, '\x5a').toHex());
-    TestHostOptions options;
-    options.faults << pairStageFault(
+    startHost({}, {pairStageFault(
         QStringLiteral("body"), QStringLiteral("serverchallengeresp"), {}, 0,
         QStringLiteral("<root status_code=\"200\"><paired>1</paired><pairingsecret>%1</pairingsecret></root>")
-            .arg(forgedSecret));
-    startHost(options);
+            .arg(forgedSecret))});
     LogCapture log;
     QSslCertificate serverCert;
     EXPECT_EQ(pair(QStringLiteral("1234"), serverCert), NvPinPairing::Failed);
@@ -188,9 +185,7 @@ TEST_F(PairingTest, SignatureNotMatchingTheHostCertificateIsRefused)
 // certificate there ends the attempt before the host could take the client.
 TEST_F(PairingTest, OtherCertificateAtStageFiveIsRefused)
 {
-    TestHostOptions options;
-    options.faults << fault({{QStringLiteral("kind"), QStringLiteral("wrong_certificate")}});
-    startHost(options);
+    startHost({}, {fault({{QStringLiteral("kind"), QStringLiteral("wrong_certificate")}})});
     QSslCertificate serverCert;
     try {
         pair(QStringLiteral("1234"), serverCert);
@@ -207,7 +202,7 @@ TEST_F(PairingTest, HostAlreadyPairingAnotherClient)
 {
     startHost();
     // Another client (the vendor's fixed unique id) starts an attempt first.
-    NvHTTP other(m_Host->address(), m_Host->httpsPort(), QSslCertificate(), false);
+    NvHTTP other(m_Host->process().address(), m_Host->process().httpsPort(), QSslCertificate(), false);
     other.requestText(other.httpBaseUrl(), QStringLiteral("pair"),
                       QStringLiteral("devicename=dira&updateState=1&phrase=getservercert&salt=") +
                           QString::fromLatin1(QByteArray(16, '\x01').toHex()) +
@@ -224,25 +219,21 @@ TEST_F(PairingTest, HostAlreadyPairingAnotherClient)
 
 TEST_F(PairingTest, StageOneRefusalFailsWithoutUnpair)
 {
-    TestHostOptions options;
-    options.faults << pairStageFault(QStringLiteral("body"), QStringLiteral("phrase"), {}, 0,
-                                     QStringLiteral("<root status_code=\"200\"><paired>0</paired></root>"));
-    startHost(options);
+    startHost({}, {pairStageFault(QStringLiteral("body"), QStringLiteral("phrase"), {}, 0,
+                                     QStringLiteral("<root status_code=\"200\"><paired>0</paired></root>"))});
     LogCapture log;
     QSslCertificate serverCert;
     EXPECT_EQ(pair(QStringLiteral("1234"), serverCert), NvPinPairing::Failed);
     EXPECT_TRUE(log.criticals().contains(QStringLiteral("Failed pairing at stage #1")));
     // Anything the client sent after stage 1 would be logged before this request.
-    NvHTTP(m_Host->address(), 0, QSslCertificate(), true).fetchServerInfo(NvHTTP::None);
+    NvHTTP(m_Host->process().address(), 0, QSslCertificate(), true).fetchServerInfo(NvHTTP::None);
     ASSERT_TRUE(m_Host->waitForResponses(QStringLiteral("/serverinfo"), 2));
     EXPECT_FALSE(requested(QStringLiteral("/unpair")));
 }
 
 TEST_F(PairingTest, HostErrorStatusNamesTheStage)
 {
-    TestHostOptions options;
-    options.faults << pairStageFault(QStringLiteral("xml_status"), QStringLiteral("clientchallenge"));
-    startHost(options);
+    startHost({}, {pairStageFault(QStringLiteral("xml_status"), QStringLiteral("clientchallenge"))});
     QSslCertificate serverCert;
     try {
         pair(QStringLiteral("1234"), serverCert);
@@ -266,10 +257,8 @@ TEST_F(PairingTest, HostVanishingInStagesTwoToFiveThrows)
                   {"phrase", "https"}};
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.key);
-        TestHostOptions options;
-        options.faults << pairStageFault(QStringLiteral("drop"), QString::fromLatin1(stage.key),
-                                         QString::fromLatin1(stage.scheme));
-        startHost(options);
+        startHost({}, {pairStageFault(QStringLiteral("drop"), QString::fromLatin1(stage.key),
+                                         QString::fromLatin1(stage.scheme))});
         QSslCertificate serverCert;
         EXPECT_THROW(pair(QStringLiteral("1234"), serverCert), QtNetworkReplyException);
         EXPECT_TRUE(serverCert.isNull());
@@ -279,10 +268,8 @@ TEST_F(PairingTest, HostVanishingInStagesTwoToFiveThrows)
 // Stages 2 to 5 wait 5 s at most; stage 1 waits for the user at the host.
 TEST_F(PairingTest, SilentHostTimesOutAfterStageOneButNotInIt)
 {
-    TestHostOptions options;
-    options.faults << pairStageFault(QStringLiteral("delay"), QStringLiteral("phrase"), QStringLiteral("http"), 5600);
-    options.faults << pairStageFault(QStringLiteral("delay"), QStringLiteral("clientchallenge"), {}, 30000);
-    startHost(options);
+    startHost({}, {pairStageFault(QStringLiteral("delay"), QStringLiteral("phrase"), QStringLiteral("http"), 5600),
+                   pairStageFault(QStringLiteral("delay"), QStringLiteral("clientchallenge"), {}, 30000)});
     QSslCertificate serverCert;
     try {
         pair(QStringLiteral("1234"), serverCert);
@@ -299,9 +286,7 @@ TEST_F(PairingTest, SilentHostTimesOutAfterStageOneButNotInIt)
 // stages but saved only once pairing has succeeded.
 TEST_F(PairingTest, PairNameIsUsedDuringTheAttemptAndSavedOnlyOnSuccess)
 {
-    TestHostOptions options;
-    options.scenario.insert(QStringLiteral("pair_name"), QStringLiteral("Living Room"));
-    startHost(options);
+    startHost({{QStringLiteral("pair_name"), QStringLiteral("Living Room")}});
     NvComputer::savePairName(m_Computer->uuid, QString());
 
     QSslCertificate serverCert;
@@ -314,7 +299,7 @@ TEST_F(PairingTest, PairNameIsUsedDuringTheAttemptAndSavedOnlyOnSuccess)
     // Requests after stage 1 carried the offered name.
     ASSERT_TRUE(m_Host->waitForResponses(QStringLiteral("/pair"), 3 + 5));
     QStringList clientNames;
-    for (const QJsonObject& e : m_Host->events()) {
+    for (const QJsonObject& e : m_Host->process().events()) {
         if (e[QStringLiteral("event")] == QStringLiteral("request") &&
             e[QStringLiteral("path")] == QStringLiteral("/pair")) {
             clientNames << QUrlQuery(e[QStringLiteral("query")].toString())
@@ -340,9 +325,7 @@ TEST(PairNameTest, OnlyPrintableTextOfSaneLengthIsUsed)
 
 TEST_F(PairingTest, UnprintablePairNameIsNeitherSentNorSaved)
 {
-    TestHostOptions options;
-    options.scenario.insert(QStringLiteral("pair_name"), QStringLiteral("evil\r\nname"));
-    startHost(options);
+    startHost({{QStringLiteral("pair_name"), QStringLiteral("evil\r\nname")}});
     NvComputer::savePairName(m_Computer->uuid, QString());
     LogCapture log;
     QSslCertificate serverCert;
@@ -363,7 +346,7 @@ TEST_F(PairingTest, NoSecretReachesTheLog)
     ASSERT_TRUE(m_Host->waitForResponses(QStringLiteral("/pair"), 3 + 5));
 
     QStringList secrets = {QStringLiteral("7391"), QStringLiteral("1234")};
-    for (const QJsonObject& e : m_Host->events()) {
+    for (const QJsonObject& e : m_Host->process().events()) {
         if (e[QStringLiteral("event")] != QStringLiteral("request")) {
             continue;
         }
