@@ -79,7 +79,6 @@ bool NvComputer::sendWakeOnLan() const
 {
     QByteArray packet;
     QString hostName;
-    QList<NvEndpoint> addresses;
     {
         QReadLocker locker(&lock);
         if (state == HostState::Online) {
@@ -92,8 +91,9 @@ bool NvComputer::sendWakeOnLan() const
         }
         packet = WakeOnLan::magicPacket(macAddress);
         hostName = name;
-        addresses = distinctAddresses();
     }
+    // Takes the read lock itself, which must not be taken twice.
+    const QList<NvEndpoint> addresses = distinctAddresses();
 
     std::set<quint16> distinctPorts;
     for (const NvEndpoint& address : std::as_const(addresses)) {

@@ -194,6 +194,9 @@ TEST(WakeOnLanInNamespace, Capture)
     host.macAddress = kMac;
     host.localAddress = NvEndpoint(QStringLiteral("192.0.2.10"), 47989);
     host.manualAddress = NvEndpoint(QStringLiteral("192.0.2.20"), 48989);
+    // A name that cannot be resolved is logged and skipped (it is rejected
+    // before any lookup goes out).
+    host.remoteAddress = NvEndpoint(QStringLiteral("not a host name"), 47989);
 
     // 7 ports for each host address, 12 (both host ports) for each of
     // 255.255.255.255, 192.0.2.255 and ff02::1%wol0.
@@ -216,6 +219,8 @@ TEST(WakeOnLanInNamespace, Capture)
     EXPECT_TRUE(host.sendWakeOnLan());
     ASSERT_TRUE(tshark.waitForFinished(30000)) << "tshark did not see every packet";
     EXPECT_FALSE(log.contains(QStringLiteral("Send failed")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error resolving \"not a host name\" :")))
+        << log.lines().join('\n').toStdString();
     EXPECT_EQ(log.count(QStringLiteral("Sent WoL packet to Basement via ")), expectedPackets);
     EXPECT_TRUE(log.contains(QStringLiteral("Sent WoL packet to Basement via 192.0.2.20:48998")));
 
