@@ -133,34 +133,28 @@ void DelayedFlushThread::run()
         QSettings settings;
         // The backup (without app lists) stands until the full list is
         // written, so that an interrupted save never loses a host.
-        settings.remove(kHostsBackupArray);
-        settings.beginWriteArray(kHostsBackupArray);
-        {
-            QReadLocker locker(&manager->m_Lock);
-            int index = 0;
-            for (NvComputer* computer : std::as_const(manager->m_KnownHosts)) {
-                settings.setArrayIndex(index++);
-                computer->saveTo(settings, false);
-            }
-        }
-        settings.endArray();
-
-        settings.remove(kHostsArray);
-        settings.beginWriteArray(kHostsArray);
-        {
-            QReadLocker locker(&manager->m_Lock);
-            int index = 0;
-            for (NvComputer* computer : std::as_const(manager->m_KnownHosts)) {
-                settings.setArrayIndex(index++);
-                computer->saveTo(settings, true);
-            }
-        }
-        settings.endArray();
-
+        manager->writeHostArray(settings, kHostsBackupArray, false);
+        manager->writeHostArray(settings, kHostsArray, true);
         settings.remove(kHostsBackupArray);
         settings.sync();
         manager->m_SavesWritten++;
     }
+}
+
+void ComputerManager::writeHostArray(QSettings& settings, const char* array, bool withApps)
+{
+    // Removed first, so that no element of a longer earlier list survives.
+    settings.remove(QString::fromLatin1(array));
+    settings.beginWriteArray(QString::fromLatin1(array));
+    {
+        QReadLocker locker(&m_Lock);
+        int index = 0;
+        for (NvComputer* computer : std::as_const(m_KnownHosts)) {
+            settings.setArrayIndex(index++);
+            computer->saveTo(settings, withApps);
+        }
+    }
+    settings.endArray();
 }
 
 void ComputerManager::saveIfChanged(NvComputer* computer)

@@ -26,6 +26,7 @@
 class ComputerManager;
 class ComputerPollingEntry;
 class HostDiscovery;
+class QSettings;
 class StreamingPreferences;
 
 // Writes the host list whenever a save was asked for.
@@ -111,6 +112,8 @@ public slots:
 private:
     void startDiscovery();
     void stopDiscovery();
+    // Writes every known host, in uuid order, as one settings array.
+    void writeHostArray(QSettings& settings, const char* array, bool withApps);
 
     StreamingPreferences* m_Prefs;
     HostManagerEnvironment m_Environment;

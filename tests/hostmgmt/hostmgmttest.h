@@ -5,6 +5,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/hostenvironment.h"
 #include "testhostprocess.h"
+#include "testsupport.h"
 
 #include <QReadLocker>
 #include <QSettings>
@@ -77,10 +78,3 @@ auto readLocked(NvComputer* computer, Getter getter)
     return getter(*computer);
 }
 
-inline void writeFileAt(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(contents);
-    }
-}

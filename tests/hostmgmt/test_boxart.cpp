@@ -65,7 +65,7 @@ protected:
             sized(3, 628, 888), sized(4, 628, 888, true), sized(5, 629, 888), sized(6, 130, 181),
             sized(7, 200, 266)};
         const QString scenario = m_Files.filePath(QStringLiteral("scenario.json"));
-        writeFileAt(scenario, QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
+        writeFile(scenario, QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
 
         // A host of its own, so that tests of one process never share a folder.
         m_Options.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -163,7 +163,7 @@ TEST_F(BoxArtCacheTest, EmptyCacheFileIsAMissAndIsReplaced)
 {
     startHost();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(cachePath(1)).path()));
-    writeFileAt(cachePath(1), QByteArray());
+    writeFile(cachePath(1), QByteArray());
     BoxArtManager boxArt;
     EXPECT_EQ(fetch(boxArt, appOf(1)), QUrl::fromLocalFile(cachePath(1)));
     EXPECT_TRUE(isPngFile(cachePath(1)));

@@ -173,53 +173,47 @@ TEST_F(HostManagerTest, PairedHostListsItsAppsOnTheFirstCycleAndEveryTenth)
     EXPECT_EQ(cyclesBetween, PcMonitorThread::kAppListRefreshCycles);
 }
 
-TEST_F(HostManagerTest, QuitSucceedsWhenTheHostNoLongerRunsTheGame)
+// A quit succeeds when a later poll finds no game running; a host that
+// keeps the game after the cancel (status 599) gives the refusal text.
+TEST_F(HostManagerTest, QuitReportsSuccessOrTheHostsRefusal)
 {
-    TestHostOptions options;
-    options.pairedWithUs = true;
-    options.runningApp = 2;
-    auto host = startHost(options);
-    ASSERT_TRUE(host->started());
-    storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
+    struct Case
+    {
+        QStringList faults;
+        QString text;  // null: success
+    };
+    const Case cases[] = {
+        {{}, QString()},
+        {{QStringLiteral(R"({"kind":"cancel_keeps_running","command":"cancel"})")},
+         QStringLiteral("The running game wasn't started by this PC. You must quit the game on the host "
+                        "PC manually or use the device that originally started the game.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        TestHostOptions options;
+        options.pairedWithUs = true;
+        options.runningApp = 2;
+        options.faults = c.faults;
+        auto host = startHost(options);
+        ASSERT_TRUE(host->started());
+        storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
 
-    auto manager = makeManager(50);
-    NvComputer* record = manager->findComputer(host->uuid());
-    manager->startPolling();
-    ASSERT_TRUE(waitFor([&] { return gameOf(record) == 2; }));
+        auto manager = makeManager(50);
+        NvComputer* record = manager->findComputer(host->uuid());
+        manager->startPolling();
+        ASSERT_TRUE(waitFor([&] { return gameOf(record) == 2; }));
 
-    QSignalSpy quit(manager.get(), &ComputerManager::quitAppCompleted);
-    manager->requestQuit(record);
-    ASSERT_TRUE(waitFor([&] { return quit.size() == 1; }));
-    EXPECT_TRUE(quit[0][0].value<QVariant>().isNull());
-    EXPECT_EQ(host->answered(QStringLiteral("/cancel")), 1);
-    EXPECT_EQ(gameOf(record), 0);
-    EXPECT_FALSE(readLocked(record, [](const NvComputer& c) { return c.quitPending; }));
-    manager->stopPollingAsync();
-}
-
-TEST_F(HostManagerTest, QuitOfAGameStartedElsewhereReportsTheHostsRefusal)
-{
-    TestHostOptions options;
-    options.pairedWithUs = true;
-    options.runningApp = 1;
-    options.faults = {QStringLiteral(R"({"kind":"cancel_keeps_running","command":"cancel"})")};
-    auto host = startHost(options);
-    ASSERT_TRUE(host->started());
-    storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
-
-    auto manager = makeManager(50);
-    NvComputer* record = manager->findComputer(host->uuid());
-    manager->startPolling();
-    ASSERT_TRUE(waitFor([&] { return gameOf(record) == 1; }));
-
-    QSignalSpy quit(manager.get(), &ComputerManager::quitAppCompleted);
-    manager->requestQuit(record);
-    ASSERT_TRUE(waitFor([&] { return quit.size() == 1; }));
-    EXPECT_TRUE(quit[0][0].value<QVariant>().toString().startsWith(
-        QStringLiteral("The running game wasn't started by this PC.")))
-        << quit[0][0].value<QVariant>().toString().toStdString();
-    EXPECT_FALSE(readLocked(record, [](const NvComputer& c) { return c.quitPending; }));
-    manager->stopPollingAsync();
+        QSignalSpy quit(manager.get(), &ComputerManager::quitAppCompleted);
+        manager->requestQuit(record);
+        ASSERT_TRUE(waitFor([&] { return quit.size() == 1; }));
+        const QVariant result = quit[0][0].value<QVariant>();
+        EXPECT_EQ(result.isNull(), c.text.isNull());
+        EXPECT_EQ(result.toString(), c.text.isNull() ? QString() : c.text);
+        EXPECT_EQ(host->answered(QStringLiteral("/cancel")), 1);
+        EXPECT_EQ(gameOf(record) == 0, c.text.isNull());
+        EXPECT_FALSE(readLocked(record, [](const NvComputer& c) { return c.quitPending; }));
+        manager->stopPollingAsync();
+    }
 }
 
 TEST_F(HostManagerTest, DeletionStopsPollingAndRemovesBoxArtFolderAndPairName)
@@ -290,7 +284,7 @@ TEST_F(HostManagerTest, UuidsThatWouldLeaveTheBoxArtFolderAreNeverUsedAsPaths)
         // What a path built from the uuid would name, with something in it.
         const QString target = QDir::cleanPath(boxArtRoot + QLatin1Char('/') + uuid);
         ASSERT_TRUE(QDir().mkpath(target));
-        writeFileAt(target + QStringLiteral("/keep.png"), "keep");
+        writeFile(target + QStringLiteral("/keep.png"), "keep");
 
         auto manager = makeManager();
         QSignalSpy added(manager.get(), &ComputerManager::computerAddCompleted);

@@ -8,6 +8,7 @@
 #include "hostmgmt/hostuuid.h"
 #include "hostmgmt/hosttasks.h"
 #include "hostmgmttest.h"
+#include "testsupport.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -20,18 +21,6 @@
 #include <memory>
 
 namespace {
-
-NvApp makeApp(int id, const QString& name, bool hdr, bool collector, bool hidden, bool direct)
-{
-    NvApp app;
-    app.id = id;
-    app.name = name;
-    app.hdrSupported = hdr;
-    app.appCollectorGame = collector;
-    app.hidden = hidden;
-    app.directLaunch = direct;
-    return app;
-}
 
 // A certificate to pin; any valid one will do.
 QSslCertificate someCertificate()
