@@ -161,6 +161,9 @@ TEST(WakeOnLanNamespaceTest, MagicPacketOnEveryPortOfEveryTarget)
                  QStringLiteral("--gtest_filter=WakeOnLanInNamespace.*")});
     ASSERT_TRUE(child.waitForFinished(120000)) << "the namespace run did not finish";
     const QByteArray output = child.readAll();
+    if (output.contains("[  SKIPPED ] 1 test")) {
+        GTEST_SKIP() << "skipped inside the namespace: " << output.toStdString();
+    }
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
@@ -185,6 +188,9 @@ TEST(WakeOnLanInNamespace, Capture)
     };
     for (const QStringList& args : setup) {
         const ToolRun r = run(QStringLiteral("ip"), args);
+        if (r.exitCode != 0 && args.contains(QStringLiteral("bridge"))) {
+            GTEST_SKIP() << "this kernel makes no bridge links: " << r.errors.toStdString();
+        }
         ASSERT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.errors.toStdString();
     }
 
