@@ -328,6 +328,9 @@ struct GenerationCase {
     const char* followUp; // the periodic message that comes next
 };
 
+// Printed in test lists (and so in the test names CTest discovers).
+void PrintTo(const GenerationCase& c, std::ostream* os) { *os << c.version; }
+
 class StartMessages : public ControlStreamHostTest, public ::testing::WithParamInterface<GenerationCase> {};
 
 TEST_P(StartMessages, ArriveInOrderAndTheStatisticsFollow)
@@ -560,6 +563,8 @@ struct TerminationCase {
     bool framesSeen;
     int expected;
 };
+
+void PrintTo(const TerminationCase& c, std::ostream* os) { *os << c.version << " reason " << c.reason; }
 
 class Termination : public ControlStreamHostTest, public ::testing::WithParamInterface<TerminationCase> {};
 

@@ -338,12 +338,57 @@ TEST(EncryptedWrapper, TheLargestPayloadFillsTheLengthField)
     destroyAesGcmContext(&cipher);
 }
 
+// ---- the held-back disconnection ----------------------------------------------
+
+struct DatagramCase {
+    const char* name;
+    std::vector<uint8_t> datagram;
+    int held;
+};
+
+void PrintTo(const DatagramCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldDisconnect : public ::testing::TestWithParam<DatagramCase> {};
+
+TEST_P(HeldDisconnect, OnlyDatagramsThatJustSayGoodbyeAreHeld)
+{
+    ENetHost host{};
+    std::vector<uint8_t> datagram = GetParam().datagram;
+    host.receivedData = datagram.data();
+    host.receivedDataLength = datagram.size();
+    ENetEvent event{};
+    event.type = ENET_EVENT_TYPE_RECEIVE;
+    writeConnectionFlag(&disconnectPending, false);
+    EXPECT_EQ(interceptHostDisconnect(&host, &event), GetParam().held);
+    EXPECT_EQ(readConnectionFlag(&disconnectPending), GetParam().held == 1);
+    if (GetParam().held == 1) {
+        EXPECT_EQ(event.type, ENET_EVENT_TYPE_NONE);
+    }
+}
+
+// Header: peer 0 with the sent-time flag, sent time 0x1234.
+#define HEADER 0x80, 0x00, 0x12, 0x34
+#define DISCONNECT_COMMAND 0x84, 0xff, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00
+#define ACK_COMMAND 0x01, 0x00, 0x00, 0x07, 0x00, 0x07, 0x12, 0x30
+INSTANTIATE_TEST_SUITE_P(
+    Datagrams, HeldDisconnect,
+    ::testing::Values(DatagramCase{"lone", {HEADER, DISCONNECT_COMMAND}, 1},
+                      DatagramCase{"withAcknowledgement", {HEADER, ACK_COMMAND, DISCONNECT_COMMAND}, 1},
+                      DatagramCase{"acknowledgementOnly", {HEADER, ACK_COMMAND}, 0},
+                      DatagramCase{"withPing", {HEADER, 0x85, 0xff, 0x00, 0x06, DISCONNECT_COMMAND}, 0},
+                      DatagramCase{"cutShort", {HEADER, 0x84, 0xff, 0x00, 0x05, 0x00}, 0},
+                      DatagramCase{"twoDisconnects", {HEADER, DISCONNECT_COMMAND, DISCONNECT_COMMAND}, 0},
+                      DatagramCase{"headerOnly", {0x00}, 0}),
+    [](const ::testing::TestParamInfo<DatagramCase>& info) { return std::string(info.param.name); });
+
 struct TableCase {
     const char* version;
     int16_t idrType;
     bool encrypted;
     bool periodicPing;
 };
+
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.version; }
 
 class MessageTables : public ::testing::TestWithParam<TableCase> {};
 

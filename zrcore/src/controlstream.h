@@ -128,8 +128,9 @@ void runAsyncCallbackLoop(void);
 void resetControlReceiveState(void);
 /* Frees a partly assembled cursor image. */
 void discardCursorAssembly(void);
-/* The intercept hook of the control ENet host: swallows a lone DISCONNECT
-   datagram so that the messages sent before it are delivered first. */
+/* The intercept hook of the control ENet host: swallows a datagram of a
+   DISCONNECT (alone or with acknowledgements) so that the messages sent
+   before it are delivered first. */
 int interceptHostDisconnect(ENetHost* host, ENetEvent* event);
 /* Handles one message {uint16 type, payload} of messageLength bytes from
    the host (already unwrapped). Returns false when the message ended the

@@ -15,8 +15,6 @@
 
 #define PENDING_DISCONNECT_HOOK_WAIT_MS 100
 #define PENDING_DISCONNECT_FINAL_WAIT_MS 1000
-/* A lone DISCONNECT datagram: the 4-byte protocol header and one command. */
-#define LONE_DISCONNECT_DATAGRAM_SIZE 12
 
 #define TERMINATION_GRACEFUL_SHORT 0x0100
 #define TERMINATION_GRACEFUL 0x80030023u
@@ -500,10 +498,42 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
 
 /* ---- receive ----------------------------------------------------------------- */
 
+/* A datagram that only says goodbye: the protocol header, then nothing but
+   one DISCONNECT command and acknowledgements. A lone DISCONNECT is the
+   common form; the host may bundle the acknowledgement of our last message
+   with it, and that datagram must be held back just the same, or the
+   DISCONNECT discards the host's last message before it is delivered. */
+static bool isDisconnectDatagram(const uint8_t* data, size_t length)
+{
+    if (length < 2) {
+        return false;
+    }
+    uint16_t header = (uint16_t)((data[0] << 8) | data[1]);
+    if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) {
+        return false;
+    }
+    size_t position = (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
+    int disconnects = 0;
+    while (position < length) {
+        uint8_t command = data[position] & ENET_PROTOCOL_COMMAND_MASK;
+        size_t size = enet_protocol_command_size(command);
+        if (size == 0 || length - position < size) {
+            return false;
+        }
+        if (command == ENET_PROTOCOL_COMMAND_DISCONNECT) {
+            disconnects++;
+        }
+        else if (command != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) {
+            return false;
+        }
+        position += size;
+    }
+    return disconnects == 1;
+}
+
 int interceptHostDisconnect(ENetHost* host, ENetEvent* event)
 {
-    if (host->receivedDataLength == LONE_DISCONNECT_DATAGRAM_SIZE &&
-        (host->receivedData[4] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_DISCONNECT) {
+    if (isDisconnectDatagram(host->receivedData, host->receivedDataLength)) {
         Zr_Log("ENet disconnect event pending\n");
         /* Any thread's service call may get here; ControlRecv reads it. */
         writeConnectionFlag(&disconnectPending, true);
