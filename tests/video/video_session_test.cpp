@@ -206,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Hosts, VideoSession,
                          // recognised.
                          ::testing::Values(SessionCase{"7.1.431.-1", VIDEO_FORMAT_H264, true},
                                            SessionCase{"7.1.431.0", VIDEO_FORMAT_H264, false},
-                                           SessionCase{"7.1.431.-1", VIDEO_FORMAT_H264, false}));
+                                           SessionCase{"7.1.431.-1", VIDEO_FORMAT_H264, false}),
+                         [](const ::testing::TestParamInfo<SessionCase>& info) {
+                             std::string name = std::string(info.param.version).find(".-") != std::string::npos
+                                                    ? "DuduveriHost"
+                                                    : "Host7_1_431";
+                             return name + (info.param.rfi ? "WithInvalidation" : "WithIdrRequests");
+                         });
 
 } // namespace
