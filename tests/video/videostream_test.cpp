@@ -286,6 +286,60 @@ TEST_F(RunningVideoStreamTest, DirectSubmitAndPullRenderersNeedNoDecodeThread)
     }
 }
 
+std::mutex terminationLock;
+std::condition_variable terminationChanged;
+int terminationCode;
+bool terminated;
+
+void recordTermination(int errorCode)
+{
+    std::lock_guard<std::mutex> hold(terminationLock);
+    terminationCode = errorCode;
+    terminated = true;
+    terminationChanged.notify_all();
+}
+
+// The receive thread's own time-outs take their full ten seconds; the
+// threads sleep meanwhile, so these cost wall time only.
+TEST_F(RunningVideoStreamTest, HostThatSendsNothingEndsTheConnectionAfterTenSeconds)
+{
+    terminated = false;
+    startStream({}, nullptr);
+    listenerCallbacks.connectionTerminated = recordTermination;
+    auto begin = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> hold(terminationLock);
+    ASSERT_TRUE(terminationChanged.wait_for(hold, std::chrono::seconds(30), [] { return terminated; }));
+    EXPECT_EQ(terminationCode, CONN_ERROR_NO_VIDEO_TRAFFIC);
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(9900));
+    EXPECT_TRUE(rec.logged("Terminating connection due to lack of video traffic\n"));
+}
+
+TEST_F(RunningVideoStreamTest, HostThatNeverCompletesAKeyFrameEndsTheConnection)
+{
+    terminated = false;
+    startStream({}, nullptr);
+    listenerCallbacks.connectionTerminated = recordTermination;
+    HostPacketizer host(1024, "7.1.431.-1");
+    // Only the first packet of each key frame arrives; one per ping, so the
+    // datagrams keep coming for as long as the client keeps waiting.
+    auto begin = std::chrono::steady_clock::now();
+    for (uint32_t frame = 1; frame < 100; frame++) {
+        sockaddr_in client{};
+        ASSERT_FALSE(nextPing(&client).empty());
+        {
+            std::lock_guard<std::mutex> hold(terminationLock);
+            if (terminated) break;
+        }
+        Bytes first = host.frame(frame, keyFrameBitstream, {.frameType = 2})[0];
+        sendto(hostSocket, first.data(), first.size(), 0, reinterpret_cast<sockaddr *>(&client), sizeof(client));
+    }
+    std::unique_lock<std::mutex> hold(terminationLock);
+    ASSERT_TRUE(terminationChanged.wait_for(hold, std::chrono::seconds(5), [] { return terminated; }));
+    EXPECT_EQ(terminationCode, CONN_ERROR_NO_VIDEO_FRAME);
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(9900));
+    EXPECT_TRUE(rec.logged("Terminating connection due to lack of a successful video frame\n"));
+}
+
 TEST_F(RunningVideoStreamTest, StopWithoutTrafficSaysSo)
 {
     startStream({}, nullptr);
