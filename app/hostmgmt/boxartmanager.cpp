@@ -52,6 +52,9 @@ bool BoxArtManager::isPlaceholderSize(QSize size)
 
 QString BoxArtManager::filePathForBoxArt(NvComputer* computer, int appId)
 {
+    if (computer == nullptr) {
+        return QString();
+    }
     QString uuid;
     {
         QReadLocker locker(&computer->lock);
@@ -76,6 +79,11 @@ void BoxArtManager::setPlaceholderFlag(const QString& path, bool isPlaceholder)
 
 QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
 {
+    // A host being deleted gets no folder and no download any more.
+    HostRecordLease lease(computer);
+    if (!lease.isValid()) {
+        return placeholderUrl();
+    }
     const QString path = filePathForBoxArt(computer, app.id);
     if (path.isEmpty()) {
         return placeholderUrl();
@@ -101,11 +109,6 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
         return isPlaceholder ? placeholderUrl() : QUrl::fromLocalFile(path);
     }
 
-    HostRecordLease lease(computer);
-    if (!lease.isValid()) {
-        // The host is being deleted.
-        return placeholderUrl();
-    }
     auto* task = new NetworkBoxArtLoadTask(this, std::move(lease), app);
     connect(task, &NetworkBoxArtLoadTask::boxArtFetchCompleted, this,
             &BoxArtManager::handleBoxArtLoadComplete);

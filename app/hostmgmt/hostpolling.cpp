@@ -9,6 +9,7 @@
 #include <QWriteLocker>
 
 #include <exception>
+#include <memory>
 
 PcMonitorThread::PcMonitorThread(NvComputer* computer, int pollIntervalMs)
     : m_Computer(computer), m_PollIntervalMs(pollIntervalMs)

@@ -215,3 +215,16 @@ TEST_F(BoxArtCacheTest, HostOtherThanThePinnedOneGetsNothingWritten)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoxArtCacheInput, MissingHostGetsThePlaceholderAndNoFolder)
+{
+    BoxArtManager boxArt;
+    const QStringList before = QDir(AppPaths::boxArtCacheDirectory()).entryList(QDir::AllEntries);
+    EXPECT_EQ(boxArt.lookupBoxArt(nullptr, appOf(1)), BoxArtManager::placeholderUrl());
+    EXPECT_TRUE(boxArt.fetchBoxArtFromNetwork(nullptr, appOf(1)).isEmpty());
+    EXPECT_EQ(QDir(AppPaths::boxArtCacheDirectory()).entryList(QDir::AllEntries), before);
+}
+
+}  // namespace
