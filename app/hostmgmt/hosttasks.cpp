@@ -156,7 +156,7 @@ void PendingAddTask::run()
         return;
     }
 
-    auto* newComputer = new NvComputer(http, serverInfo);
+    auto newComputer = std::make_unique<NvComputer>(http, serverInfo);
 
     QSslCertificate pinnedCert;
     bool known;
@@ -178,7 +178,6 @@ void PendingAddTask::run()
                           newComputer->uuid);
         const QString pinnedInfo = fetchServerInfo(pinnedHttp);
         if (pinnedInfo.isEmpty()) {
-            delete newComputer;
             return;
         }
         const NvComputer pinnedComputer(pinnedHttp, pinnedInfo);
@@ -190,7 +189,7 @@ void PendingAddTask::run()
             newComputer->localAddress = m_Address;
         }
         if (QHostAddress(newComputer->localAddress.host).protocol() == QAbstractSocket::IPv4Protocol) {
-            assignWanAddressByStun(m_Manager, newComputer);
+            assignWanAddressByStun(m_Manager, newComputer.get());
         }
         if (!m_Ipv6Address.isNull()) {
             newComputer->ipv6Address = m_Ipv6Address;
@@ -212,7 +211,7 @@ void PendingAddTask::run()
 
     if (existing != nullptr) {
         const bool changed = existing->mergeFrom(*newComputer);
-        delete newComputer;
+        newComputer.reset();
         QString name;
         NvEndpoint activeAddress;
         {
@@ -232,26 +231,28 @@ void PendingAddTask::run()
         return;
     }
 
-    m_Manager->m_KnownHosts.insert(newComputer->uuid, newComputer);
-    m_Manager->startPollingComputer(newComputer);
+    // The manager owns the record from here on.
+    NvComputer* added = newComputer.release();
+    m_Manager->m_KnownHosts.insert(added->uuid, added);
+    m_Manager->startPollingComputer(added);
     // Held from before the manager lock is released, so that a deletion of
     // the new host waits for this task.
-    HostRecordLease lease(newComputer);
+    HostRecordLease lease(added);
     m_Manager->m_Lock.unlock();
 
     if (!m_FromMdns && privateAddress) {
         const auto& probe = m_Manager->environment().probeReachability;
         const NvComputer::Reachability reachability =
-            probe ? probe(newComputer) : NvComputer::Reachability::Unknown;
+            probe ? probe(added) : NvComputer::Reachability::Unknown;
         if (reachability != NvComputer::Reachability::Vpn) {
-            assignWanAddressByStun(m_Manager, newComputer);
+            assignWanAddressByStun(m_Manager, added);
         }
     }
 
     if (!m_FromMdns) {
         emit computerAddCompleted(true, false);
     }
-    emit computerStateChanged(newComputer);
+    emit computerStateChanged(added);
 }
 
 PendingPairingTask::PendingPairingTask(ComputerManager* manager, HostRecordLease lease, QString pin)
