@@ -156,7 +156,7 @@ TEST_F(RtpVideoQueueTest, AnIncompleteFrameIsDeclaredLostWhenTheNextBegins)
 {
     for (bool rfi : {true, false}) {
         rec = Recorder();
-        start({.hostRfi = rfi, .capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264});
+        start({.capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264, .hostRfi = rfi});
         sendKeyFrame();
         auto packets = host->frame(2, predictedFrame(10 * 1000, 1), {.fecPercentage = 20});
         ASSERT_EQ(packets.size(), 12u);
@@ -189,7 +189,7 @@ TEST_F(RtpVideoQueueTest, AnIncompleteFrameIsDeclaredLostWhenTheNextBegins)
 
 TEST_F(RtpVideoQueueTest, SpeculativeRequestWhenLossExceedsParity)
 {
-    start({.hostRfi = true, .capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264});
+    start({.capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264, .hostRfi = true});
     sendKeyFrame();
     auto packets = host->frame(2, predictedFrame(10 * 1000, 1), {.fecPercentage = 20});
     packets.erase(packets.begin() + 2, packets.begin() + 5);
@@ -281,7 +281,7 @@ TEST_F(RtpVideoQueueTest, ReportsGoOnlyToDuduveriHosts)
 
 TEST_F(RtpVideoQueueTest, SpeculationStopsAfterAWrongPredictionForFiveMinutes)
 {
-    start({.hostRfi = true, .capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264});
+    start({.capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264, .hostRfi = true});
     sendKeyFrame();
     // Frame 2 arrives with a gap of three that fills later: the prediction
     // (more missing than parity) is wrong.

@@ -258,6 +258,12 @@ TEST_F(RunningVideoStreamTest, FramesSentToThePingSourceReachTheDecoder)
     std::unique_lock<std::mutex> hold(unitsLock);
     ASSERT_TRUE(unitsChanged.wait_for(hold, std::chrono::seconds(10), [] { return decodedFrames.size() == 3; }));
     EXPECT_EQ(decodedFrames, (std::vector<int>{1, 2, 3}));
+    hold.unlock();
+    // The last frame's parity packets may still be on their way.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ZrGetVideoBytesReceived() < sent && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
     EXPECT_EQ(ZrGetVideoBytesReceived(), sent);
 }
 

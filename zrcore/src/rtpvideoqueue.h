@@ -39,15 +39,6 @@ extern "C" {
 #define VPH_MULTI_FEC_BLOCKS 11
 #define VPH_FEC_INFO 12
 
-/* The RTP header after the receive thread turned its fields to host order. */
-typedef struct _VIDEO_RTP_HEADER {
-    uint8_t header;
-    uint8_t packetType;
-    uint16_t sequenceNumber;
-    uint32_t timestamp;
-    uint32_t ssrc;
-} VIDEO_RTP_HEADER;
-
 static inline uint32_t readLe32(const uint8_t* p)
 {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
@@ -67,7 +58,8 @@ static inline int videoRtpHeaderLength(const uint8_t* packet)
 {
     return (packet[0] & VIDEO_RTP_FLAG_EXTENSION) ? VIDEO_RTP_EXTENDED_HEADER_SIZE : VIDEO_RTP_HEADER_SIZE;
 }
-/* The host-order sequence number of a converted packet. */
+/* The receive thread turns the RTP header's sequence number (offset 2),
+   timestamp (4) and SSRC (8) to host order in place; this reads the first. */
 static inline uint16_t videoPacketSequence(const uint8_t* packet)
 {
     uint16_t sequence;

@@ -776,11 +776,6 @@ bool depacketizerReceivedFirstFrame(void)
     return state.receivedFirstFrame;
 }
 
-uint32_t depacketizerNextFrameNumber(void)
-{
-    return state.nextFrameNumber;
-}
-
 /* ---- public decode-unit operations --------------------------------------- */
 
 bool ZrWaitForDecodeUnit(PDECODE_UNIT* decodeUnit)
@@ -808,16 +803,10 @@ void ZrWakeDecodeUnitWaiters(void)
 
 void ZrScanDecodeUnitSei(PDECODE_UNIT decodeUnit)
 {
-    /* Kept SEI units lead an HEVC key frame; the decoder reads them itself,
-       so the walk only has to stop at the first non-SEI buffer. */
-    if (decodeUnit == NULL || !state.isHevc || !state.keepHevcSei || decodeUnit->frameType != FRAME_TYPE_IDR) {
-        return;
-    }
-    for (PDECODE_BUFFER buffer = decodeUnit->bufferList; buffer != NULL; buffer = buffer->next) {
-        if (!isSei(nalTypeAt(buffer->data, 0, buffer->length))) {
-            break;
-        }
-    }
+    /* The SEI units kept in front of an HEVC key frame are read by the
+       decoder itself; the core has nothing to take from them or to change,
+       so the unit passes as it is. */
+    (void)decodeUnit;
 }
 
 void ZrCompleteDecodeUnit(PDECODE_UNIT decodeUnit, int status)

@@ -41,8 +41,6 @@ void notifyFrameLoss(uint32_t frameIndex, bool speculative);
 
 /* Set once a key frame was queued; stays set for the connection. */
 bool depacketizerReceivedFirstFrame(void);
-/* The frame the depacketizer expects next (tests and diagnostics). */
-uint32_t depacketizerNextFrameNumber(void);
 
 #ifdef __cplusplus
 }

@@ -204,13 +204,10 @@ bool processVideoDatagram(uint8_t* datagram, int length, uint8_t* packetBlock)
             return false;
         }
         length = plaintextLength;
-    } else if (length < VIDEO_RTP_HEADER_SIZE) {
+    } else if (length < VIDEO_RTP_HEADER_SIZE || length > videoShardSize(rtpVideoQueue.packetSize)) {
         return false;
     } else if (datagram != packet) {
         memcpy(packet, datagram, (size_t)length);
-    }
-    if (length > videoShardSize(rtpVideoQueue.packetSize)) {
-        return false;
     }
 
     convertRtpHeader(packet);
