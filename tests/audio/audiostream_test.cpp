@@ -4,6 +4,7 @@
 #include "audiostream.h"
 #include "reedsolomon.h"
 #include "zrinternal.h"
+#include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -15,18 +16,7 @@
 
 namespace {
 
-std::string g_Log;
 std::vector<std::vector<uint8_t>> g_Samples; // empty vector: a lost marker
-
-void captureLog(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    g_Log += text;
-}
 
 void captureSample(char* data, int length)
 {
@@ -81,10 +71,10 @@ class AudioStreamTest : public ::testing::Test {
 protected:
     void start(const char* version = "7.1.431.0", bool direct = true, bool encrypted = false)
     {
-        g_Log.clear();
+        zrtest::LogSink::instance().clear();
         g_Samples.clear();
         listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-        listenerCallbacks.logMessage = captureLog;
+        listenerCallbacks.logMessage = zrtest::logToSink;
         parseHostVersion(version, hostVersion);
         audioPacketMs = 5;
         legacyAudioEncryption = encrypted;
@@ -152,7 +142,7 @@ TEST_F(AudioStreamTest, TwoLostPacketsAreRebuiltFromBothParityShards)
     for (int i = 0; i < 4; i++) {
         EXPECT_EQ(g_Samples[size_t(i)], payloadFor(uint16_t(8 + i))) << i;
     }
-    EXPECT_EQ(g_Log.find("Network dropped"), std::string::npos) << g_Log;
+    EXPECT_EQ(zrtest::LogSink::instance().text().find("Network dropped"), std::string::npos) << zrtest::LogSink::instance().text();
 }
 
 TEST_F(AudioStreamTest, AnIncompleteBlockIsGivenUpOnceTheNextBlockHasAPacket)
@@ -168,7 +158,7 @@ TEST_F(AudioStreamTest, AnIncompleteBlockIsGivenUpOnceTheNextBlockHasAPacket)
     EXPECT_TRUE(g_Samples[2].empty()) << "a lost marker in place of packet 10";
     EXPECT_EQ(g_Samples[3], payloadFor(11));
     EXPECT_EQ(g_Samples[4], payloadFor(12));
-    EXPECT_NE(g_Log.find("Unable to recover audio data block 8 to 11 (3+0=3 received < 4 needed)\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Unable to recover audio data block 8 to 11 (3+0=3 received < 4 needed)\n"), std::string::npos);
 }
 
 TEST_F(AudioStreamTest, OutOfSequenceDataPausesFastRecoveryUntilSequencedDataComes)
@@ -181,7 +171,7 @@ TEST_F(AudioStreamTest, OutOfSequenceDataPausesFastRecoveryUntilSequencedDataCom
     data(12);
     data(14);
     data(5); // late: before the oldest accepted block
-    EXPECT_NE(g_Log.find("Leaving fast audio recovery mode after OOS audio data (5 < 12)\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Leaving fast audio recovery mode after OOS audio data (5 < 12)\n"), std::string::npos);
     int64_t blockCreated = ZrGetMicroseconds();
     send(fec(0, 16, std::vector<uint8_t>(20)));
     if (ZrGetMicroseconds() - blockCreated < audioBlockWaitUs()) {
@@ -189,7 +179,7 @@ TEST_F(AudioStreamTest, OutOfSequenceDataPausesFastRecoveryUntilSequencedDataCom
         EXPECT_EQ(g_Samples.size(), 5u);
     }
     data(13);
-    EXPECT_NE(g_Log.find("Entering fast audio recovery mode after sequenced audio data\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Entering fast audio recovery mode after sequenced audio data\n"), std::string::npos);
     // 13 and 14 go out; with fast recovery back on, 15 is given up at once.
     ASSERT_EQ(g_Samples.size(), 8u);
     EXPECT_EQ(g_Samples[5], payloadFor(13));
@@ -209,7 +199,7 @@ TEST_F(AudioStreamTest, TheResyncPeriodDropsHalfASecondOfDataUnlessAPauseEndsIt)
         }
     }
     EXPECT_TRUE(g_Samples.empty());
-    EXPECT_NE(g_Log.find("Initial audio resync period: 500 milliseconds\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Initial audio resync period: 500 milliseconds\n"), std::string::npos);
     data(101); // synchronizes: reception starts at 104
     data(102);
     data(103);
@@ -242,8 +232,8 @@ TEST_F(AudioStreamTest, MalformedParityIsDroppedAndContradictionsSwitchFecOff)
         synchronizeAt(8);
         data(9); // out of order: held in block 8 (size 20)
         send(c.datagram);
-        EXPECT_NE(g_Log.find(c.log), std::string::npos) << g_Log;
-        EXPECT_EQ(g_Log.find("Audio FEC has been disabled") != std::string::npos, c.disablesFec) << g_Log;
+        EXPECT_NE(zrtest::LogSink::instance().text().find(c.log), std::string::npos) << zrtest::LogSink::instance().text();
+        EXPECT_EQ(zrtest::LogSink::instance().text().find("Audio FEC has been disabled") != std::string::npos, c.disablesFec) << zrtest::LogSink::instance().text();
         // With FEC off, data goes straight out.
         data(30);
         // With FEC on, the later block gives up block 8 instead.
@@ -256,7 +246,7 @@ TEST_F(AudioStreamTest, MalformedParityIsDroppedAndContradictionsSwitchFecOff)
 TEST_F(AudioStreamTest, AnOldHostGetsFecOffAndParityIsIgnored)
 {
     start("7.1.414.0");
-    EXPECT_NE(g_Log.find("Audio FEC has been disabled due to an incompatibility with your host's old software.\n"
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Audio FEC has been disabled due to an incompatibility with your host's old software.\n"
                          "Audio quality may suffer on unreliable network connections due to lack of FEC!\n"),
               std::string::npos);
     skipResync();
@@ -264,7 +254,7 @@ TEST_F(AudioStreamTest, AnOldHostGetsFecOffAndParityIsIgnored)
     send(fec(0, 0, std::vector<uint8_t>(20)));
     data(5);
     ASSERT_EQ(g_Samples.size(), 2u);
-    EXPECT_NE(g_Log.find("Network dropped audio data (expected 4, but received 5)\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Network dropped audio data (expected 4, but received 5)\n"), std::string::npos);
 }
 
 std::vector<uint8_t> encrypt(uint16_t sequence, const std::vector<uint8_t>& plain)
@@ -298,8 +288,8 @@ TEST_F(AudioStreamTest, AFailedDecryptionDropsThePacketButKeepsItsPlaceInTheSequ
     ASSERT_EQ(g_Samples.size(), 2u);
     EXPECT_EQ(g_Samples[0], (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(g_Samples[1], (std::vector<uint8_t>{4, 5}));
-    EXPECT_NE(g_Log.find("Failed to decrypt audio packet (sequence number: 41)\n"), std::string::npos);
-    EXPECT_EQ(g_Log.find("Network dropped"), std::string::npos) << g_Log;
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Failed to decrypt audio packet (sequence number: 41)\n"), std::string::npos);
+    EXPECT_EQ(zrtest::LogSink::instance().text().find("Network dropped"), std::string::npos) << zrtest::LogSink::instance().text();
 }
 
 TEST_F(AudioStreamTest, AQueueOverflowFlushesTheBacklogAndKeepsTheNewPacket)
@@ -311,7 +301,7 @@ TEST_F(AudioStreamTest, AQueueOverflowFlushesTheBacklogAndKeepsTheNewPacket)
     }
     EXPECT_EQ(ZrGetPendingAudioDuration(), 30 * 5);
     data(31);
-    EXPECT_NE(g_Log.find("Audio packet queue overflow\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Audio packet queue overflow\n"), std::string::npos);
     EXPECT_EQ(ZrGetPendingAudioDuration(), 5);
 }
 

@@ -4,6 +4,7 @@
 #include "inputpackets.h"
 #include "inputstream.h"
 #include "zrinternal.h"
+#include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,6 @@ std::mutex g_Lock;
 std::condition_variable g_Changed;
 std::vector<Sent> g_Sent;
 bool g_Hold;
-std::string g_Log;
 
 bool recordSend(const uint8_t* data, int length, uint8_t channel, bool reliable, bool more)
 {
@@ -46,17 +46,6 @@ bool nothingInTransit()
 
 const INPUT_TRANSPORT recordingTransport = {recordSend, noFlush, nothingInTransit};
 
-void captureLog(const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    std::lock_guard<std::mutex> lock(g_Lock);
-    g_Log += text;
-}
-
 uint32_t be32(const uint8_t* p)
 {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -72,10 +61,10 @@ protected:
     void open(const char* version = "7.1.431.0", uint32_t features = 0x33)
     {
         g_Sent.clear();
-        g_Log.clear();
+        zrtest::LogSink::instance().clear();
         g_Hold = false;
         listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-        listenerCallbacks.logMessage = captureLog;
+        listenerCallbacks.logMessage = zrtest::logToSink;
         fillListenerDefaults(&listenerCallbacks);
         parseHostVersion(version, hostVersion);
         hostFeatureFlags = features;
@@ -211,7 +200,7 @@ TEST_F(InputStreamTest, AFullQueueRefusesWithTwoAndAStoppedStreamAnswersMinusTwo
     }
     EXPECT_EQ(result, 2);
     EXPECT_EQ(queued, INPUT_QUEUE_BOUND);
-    EXPECT_NE(g_Log.find("Input queue reached maximum size limit\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Input queue reached maximum size limit\n"), std::string::npos);
     release();
     EXPECT_EQ(sent().size(), size_t(INPUT_QUEUE_BOUND));
 
