@@ -335,7 +335,8 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
         ZrCompleteDecodeUnit(unit, decoderCallbacks.submitDecodeUnit(unit));
         directSubmitUnit = NULL;
     } else {
-        int result = offerQueueItem(&decodeUnitQueue, unit, &unit->queueLink);
+        int result = decodeUnitQueueReady ? offerQueueItem(&decodeUnitQueue, unit, &unit->queueLink)
+                                          : QUEUE_INTERRUPTED;
         if (result == QUEUE_FULL) {
             Zr_Log("Video decode unit queue overflow\n");
             state.chainHead = unit->bufferList;
@@ -353,7 +354,8 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
             return;
         }
         if (result != QUEUE_OK) {
-            /* The stream is stopping: nobody will take the unit. */
+            /* The stream is stopping (or its queue could not be made):
+               nobody will take the unit. */
             freeDecodeUnit(unit);
             return;
         }
