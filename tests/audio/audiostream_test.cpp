@@ -168,16 +168,22 @@ TEST_F(AudioStreamTest, OutOfSequenceDataPausesFastRecoveryUntilSequencedDataCom
     for (uint16_t s = 8; s < 12; s++) {
         data(s);
     }
+    int64_t blockCreated = ZrGetMicroseconds();
     data(12);
     data(14);
     data(5); // late: before the oldest accepted block
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Leaving fast audio recovery mode after OOS audio data (5 < 12)\n"), std::string::npos);
-    int64_t blockCreated = ZrGetMicroseconds();
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Leaving fast audio recovery mode after OOS audio data (5 < 12)\n"),
+              std::string::npos);
     send(fec(0, 16, std::vector<uint8_t>(20)));
-    if (ZrGetMicroseconds() - blockCreated < audioBlockWaitUs()) {
-        // A later block exists, but the head block waits for its packet 13.
-        EXPECT_EQ(g_Samples.size(), 5u);
+    if (ZrGetMicroseconds() - blockCreated >= audioBlockWaitUs()) {
+        // A machine this slow let the block wait run out: the block is given
+        // up for the later one all the same.
+        ASSERT_EQ(g_Samples.size(), 8u);
+        EXPECT_TRUE(g_Samples[5].empty());
+        return;
     }
+    // A later block exists, but the head block waits for its packet 13.
+    EXPECT_EQ(g_Samples.size(), 5u);
     data(13);
     EXPECT_NE(zrtest::LogSink::instance().text().find("Entering fast audio recovery mode after sequenced audio data\n"), std::string::npos);
     // 13 and 14 go out; with fast recovery back on, 15 is given up at once.
