@@ -9,6 +9,7 @@
 #include "crash/crashdiagnostics.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvaddress.h"
+#include "hostmgmt/computermanager.h"
 #include "logging/logging.h"
 #include "paths/apppaths.h"
 #include "platform/antihooking.h"
@@ -17,6 +18,8 @@
 #include "platform/terminationrequest.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/cli/clienvironment.h"
+#include "streaming/cli/listapps.h"
 #include "style/interfacestyle.h"
 
 #include <QApplication>
@@ -125,7 +128,6 @@ const CommandLineMode kCommandLineModes[] = {
     {GlobalCommandLineParser::Stream, "stream", "qrc:/gui/CliStartStreamSegue.qml"},
     {GlobalCommandLineParser::Quit, "quit", "qrc:/gui/CliQuitStreamSegue.qml"},
     {GlobalCommandLineParser::Pair, "pair", "qrc:/gui/CliPair.qml"},
-    {GlobalCommandLineParser::List, "list", ""},
 };
 
 void parseActionCommandLine(GlobalCommandLineParser::Action action, const QStringList& arguments,
@@ -137,12 +139,25 @@ void parseActionCommandLine(GlobalCommandLineParser::Action action, const QStrin
         QuitCommandLineParser().parse(arguments);
     } else if (action == GlobalCommandLineParser::Pair) {
         PairCommandLineParser().parse(arguments);
-    } else if (action == GlobalCommandLineParser::List) {
-        ListCommandLineParser().parse(arguments);
     }
 }
 
-// The launchers that carry out the command-line modes belong to the
+// The list action loads no page: its launcher finds the host with a host
+// manager of its own, prints the apps and ends the event loop itself.
+int runListAction(QApplication& app, StreamingPreferences* preferences)
+{
+    ListCommandLineParser parser;
+    parser.parse(QCoreApplication::arguments());
+    auto* launcher = new CliListApps::Launcher(parser.getHost(), parser, &app);
+    launcher->setSeekTimeoutMs(CliEnvironment::seekTimeoutMs(CliListApps::Launcher::kSeekTimeoutMs));
+    // Never destroyed: its polling and save threads wind down at quit, and
+    // its destructor would wait for a host add that may still be connecting.
+    auto* computerManager = new ComputerManager(preferences, CliEnvironment::hostManagerEnvironment());
+    launcher->execute(computerManager);
+    return QCoreApplication::exec();
+}
+
+// The launchers of the stream, quit and pair modes belong to the
 // streaming-session subsystem. Until they exist, a valid command line ends
 // with a clear message instead.
 QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action, const QStringList& arguments,
@@ -263,6 +278,9 @@ int main(int argc, char* argv[])
     if (action == GlobalCommandLineParser::Normal) {
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), true);
+    } else if (action == GlobalCommandLineParser::List) {
+        result = runListAction(app, preferences);
+        runEventLoop = false;
     } else {
         QString initialView;
         QObject* launcher = createCommandLineLauncher(action, QCoreApplication::arguments(), preferences, initialView);

@@ -40,6 +40,11 @@ BoxArtManager::~BoxArtManager()
     m_ThreadPool.waitForDone();
 }
 
+void BoxArtManager::waitForDownloads()
+{
+    m_ThreadPool.waitForDone();
+}
+
 QUrl BoxArtManager::placeholderUrl()
 {
     return QUrl(QStringLiteral("qrc:/res/no_app_image.png"));

@@ -42,6 +42,10 @@ public:
 
     void setPlaceholderFlag(const QString& path, bool isPlaceholder);
 
+    // Blocks until every download started so far has ended: a process about
+    // to quit would otherwise abort them and never fill the cache.
+    void waitForDownloads();
+
 signals:
     void boxArtLoadComplete(NvComputer* computer, NvApp app, QUrl image);
 

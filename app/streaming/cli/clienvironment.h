@@ -1,0 +1,23 @@
+// What the command-line modes take from the process environment. Both knobs
+// exist so that the client can be run and tested on a machine with no real
+// host and no way out: nothing here changes what a user gets by default.
+#pragma once
+
+#include "hostmgmt/hostenvironment.h"
+
+namespace CliEnvironment {
+
+// CORVANTIS_CLI_SEEK_TIMEOUT_MS, when it holds a positive number of
+// milliseconds, replaces the launcher's own time-out for finding its host.
+int seekTimeoutMs(int launcherDefaultMs);
+
+// The host manager's services. With CORVANTIS_LOCAL_ONLY set to a non-zero
+// number, everything that would reach beyond the hosts named on the command
+// line is switched off: the compatibility download, the outside port test,
+// the STUN query, Wake-on-LAN and local-network discovery.
+HostManagerEnvironment hostManagerEnvironment();
+
+// The same switch-off applied to any environment (used by project tools).
+void keepTrafficLocal(HostManagerEnvironment& environment);
+
+} // namespace CliEnvironment

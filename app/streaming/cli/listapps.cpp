@@ -1,0 +1,216 @@
+#include "streaming/cli/listapps.h"
+
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
+#include "hostmgmt/boxartmanager.h"
+#include "hostmgmt/computermanager.h"
+#include "streaming/cli/computerseeker.h"
+
+#include <QCoreApplication>
+#include <QReadLocker>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace CliListApps {
+
+namespace {
+
+enum class EventType { ComputerFound = 0, ComputerSeekTimeout = 1, Executed = 2 };
+enum class State { Idle = 0, SeekingComputer = 1, ListingApps = 2, Failed = 3 };
+
+struct Event
+{
+    EventType type;
+    ComputerManager* computerManager = nullptr;
+    NvComputer* computer = nullptr;
+    QString text;
+};
+
+void printTo(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+class LauncherPrivate
+{
+public:
+    LauncherPrivate(Launcher* launcher, QString computerName, ListCommandLineParser parser)
+        : q(launcher), m_ComputerName(std::move(computerName)), m_Parser(std::move(parser))
+    {
+    }
+
+    // The only place the state changes; an event the state does not expect is dropped.
+    void handleEvent(const Event& event)
+    {
+        switch (event.type) {
+        case EventType::Executed:
+            if (m_State == State::Idle) {
+                startSeeking(event.computerManager);
+            }
+            break;
+        case EventType::ComputerSeekTimeout:
+            if (m_State == State::SeekingComputer) {
+                m_State = State::Failed;
+                printTo(stderr, QStringLiteral("Failed to connect to %1\n").arg(m_ComputerName));
+                QCoreApplication::exit(-1);
+            }
+            break;
+        case EventType::ComputerFound:
+            if (m_State == State::SeekingComputer) {
+                handleComputerFound(event.computer);
+            }
+            break;
+        }
+    }
+
+    Launcher* q;
+    ComputerManager* m_ComputerManager = nullptr;
+    QString m_ComputerName;
+    ComputerSeeker* m_ComputerSeeker = nullptr;
+    BoxArtManager* m_BoxArtManager = nullptr;
+    NvComputer* m_Computer = nullptr;
+    State m_State = State::Idle;
+    ListCommandLineParser m_Parser;
+    int m_SeekTimeoutMs = Launcher::kSeekTimeoutMs;
+
+private:
+    void startSeeking(ComputerManager* manager)
+    {
+        m_State = State::SeekingComputer;
+        m_ComputerManager = manager;
+        m_ComputerSeeker = new ComputerSeeker(manager, m_ComputerName, q);
+        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
+        QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q,
+                         &Launcher::onComputerSeekTimeout);
+        m_ComputerSeeker->start(m_SeekTimeoutMs);
+        m_BoxArtManager = new BoxArtManager(q);
+        if (m_Parser.isVerbose()) {
+            printTo(stdout, QStringLiteral("Establishing connection to PC...\n"));
+        }
+    }
+
+    void handleComputerFound(NvComputer* computer)
+    {
+        QString name;
+        bool paired;
+        {
+            QReadLocker locker(&computer->lock);
+            name = computer->name;
+            paired = computer->pairState == NvComputer::PairStatus::Paired;
+        }
+        if (!paired) {
+            m_State = State::Failed;
+            printTo(stderr, Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
+                                         "before retrieving games list.")
+                                    .arg(name) +
+                                QLatin1Char('\n'));
+            QCoreApplication::exit(-1);
+            return;
+        }
+
+        m_State = State::ListingApps;
+        m_Computer = computer;
+        if (m_Parser.isVerbose()) {
+            printTo(stdout, QStringLiteral("Loading app list...\n"));
+        }
+        try {
+            std::unique_ptr<NvHTTP> http;
+            {
+                QReadLocker locker(&computer->lock);
+                http = std::make_unique<NvHTTP>(computer);
+            }
+            const QList<NvApp> apps = http->fetchAppList();
+            printApps(apps);
+        }
+        catch (const std::exception& e) {
+            printTo(stderr, QString::fromLocal8Bit(e.what()) + QLatin1Char('\n'));
+            QCoreApplication::exit(1);
+            return;
+        }
+        QCoreApplication::exit(0);
+    }
+
+    void printApps(const QList<NvApp>& apps)
+    {
+        if (!m_Parser.isPrintCsv()) {
+            for (const NvApp& app : apps) {
+                printTo(stdout, app.name + QLatin1Char('\n'));
+            }
+            return;
+        }
+        printTo(stdout, QStringLiteral("Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, "
+                                       "Boxart URL\n"));
+        for (const NvApp& app : apps) {
+            const QUrl boxArt = m_BoxArtManager->lookupBoxArt(m_Computer, app);
+            // The placeholder stands for "no picture yet" (the lookup has
+            // started its download), which the listing shows as empty.
+            const QString boxArtText =
+                boxArt == BoxArtManager::placeholderUrl() ? QString() : boxArt.toDisplayString();
+            // Joined piece by piece: an app name is host text and must never be
+            // read as a placeholder of a format.
+            const QStringList fields = {Launcher::csvQuoted(app.name),
+                                        QString::number(app.id),
+                                        QLatin1String(boolText(app.hdrSupported)),
+                                        QLatin1String(boolText(app.appCollectorGame)),
+                                        QLatin1String(boolText(app.hidden)),
+                                        QLatin1String(boolText(app.directLaunch)),
+                                        Launcher::csvQuoted(boxArtText)};
+            printTo(stdout, fields.join(QLatin1Char(',')) + QLatin1Char('\n'));
+        }
+        // The listing is what the user waits for; the downloads it started
+        // then end before the process does, so the next listing finds them.
+        std::fflush(stdout);
+        m_BoxArtManager->waitForDownloads();
+    }
+};
+
+Launcher::Launcher(QString computerName, ListCommandLineParser parser, QObject* parent)
+    : QObject(parent), d(std::make_unique<LauncherPrivate>(this, std::move(computerName), std::move(parser)))
+{
+}
+
+Launcher::~Launcher() = default;
+
+void Launcher::setSeekTimeoutMs(int timeoutMs)
+{
+    d->m_SeekTimeoutMs = timeoutMs;
+}
+
+void Launcher::execute(ComputerManager* manager)
+{
+    d->handleEvent({EventType::Executed, manager, nullptr, QString()});
+}
+
+bool Launcher::isExecuted() const
+{
+    return d->m_State != State::Idle;
+}
+
+void Launcher::onComputerFound(NvComputer* computer)
+{
+    d->handleEvent({EventType::ComputerFound, nullptr, computer, QString()});
+}
+
+void Launcher::onComputerSeekTimeout()
+{
+    d->handleEvent({EventType::ComputerSeekTimeout, nullptr, nullptr, QString()});
+}
+
+QString Launcher::csvQuoted(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace CliListApps

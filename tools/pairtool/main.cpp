@@ -1,0 +1,121 @@
+// corvantis-pairtool <host> <PIN> [--timeout-ms N]
+//
+// Pairs the client identity kept in the client's settings with a host: the
+// host is found (and added when new) the way the command-line modes find
+// theirs, then paired with the client's own PIN procedure, and the host list
+// is saved where the client reads it. Reaches no address but the host's.
+#include "hostcomm/identity.h"
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvpinpairing.h"
+#include "hostmgmt/computermanager.h"
+#include "hostmgmt/hostenvironment.h"
+#include "streaming/cli/computerseeker.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QReadLocker>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+HostPairingResult pairWithClientCode(NvComputer* computer, const QString& pin, QSslCertificate& serverCert)
+{
+    NvPinPairing pairing(computer);
+    QString appVersion;
+    {
+        QReadLocker locker(&computer->lock);
+        appVersion = computer->appVersion;
+    }
+    return static_cast<HostPairingResult>(pairing.pair(appVersion, pin, serverCert));
+}
+
+void fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The client's settings names: the pairing must land in its host list and
+    // use its identity.
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Game Streaming Project"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("corvantis-stream.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("Corvantis"));
+    QCoreApplication app(argc, argv);
+    qRegisterMetaType<NvApp>("NvApp");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Pairs this machine's client with a host by PIN."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("host"), QStringLiteral("Host name, UUID or address[:port]"));
+    parser.addPositionalArgument(QStringLiteral("pin"), QStringLiteral("The 4-digit PIN the host expects"));
+    const QCommandLineOption timeoutOption(QStringLiteral("timeout-ms"),
+                                           QStringLiteral("How long the host has to answer (default 30000)."),
+                                           QStringLiteral("ms"), QStringLiteral("30000"));
+    parser.addOption(timeoutOption);
+    parser.process(app);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2) {
+        fail(QStringLiteral("usage: corvantis-pairtool <host> <PIN> [--timeout-ms N]"));
+        return 2;
+    }
+    const QString host = positional[0];
+    const QString pin = positional[1];
+    if (!QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(pin).hasMatch()) {
+        fail(QStringLiteral("PIN must be 4 digits"));
+        return 2;
+    }
+    bool timeoutOk = false;
+    const int timeoutMs = parser.value(timeoutOption).toInt(&timeoutOk);
+    if (!timeoutOk || timeoutMs <= 0) {
+        fail(QStringLiteral("--timeout-ms must be a positive number"));
+        return 2;
+    }
+
+    // Created before any network client, as the client itself does.
+    ClientIdentityStore::instance();
+
+    // Nothing but pairing: no compatibility download, port test, STUN,
+    // Wake-on-LAN or discovery.
+    HostManagerEnvironment environment;
+    environment.pairWithPin = pairWithClientCode;
+    auto manager = std::make_unique<ComputerManager>(nullptr, environment);
+
+    int exitCode = 1;
+    auto* seeker = new ComputerSeeker(manager.get(), host, &app);
+    QObject::connect(seeker, &ComputerSeeker::errorTimeout, &app, [&] {
+        fail(QStringLiteral("Failed to connect to %1").arg(host));
+        QCoreApplication::exit(1);
+    });
+    QObject::connect(seeker, &ComputerSeeker::computerFound, &app, [&](NvComputer* computer) {
+        manager->startPairing(computer, pin);
+    });
+    QObject::connect(manager.get(), &ComputerManager::pairingCompleted, &app,
+                     [&](NvComputer* computer, const QString& error) {
+                         if (!error.isEmpty()) {
+                             fail(error);
+                             QCoreApplication::exit(1);
+                             return;
+                         }
+                         QString name;
+                         {
+                             QReadLocker locker(&computer->lock);
+                             name = computer->name;
+                         }
+                         std::printf("Paired with %s\n", name.toLocal8Bit().constData());
+                         QCoreApplication::exit(0);
+                     });
+    seeker->start(timeoutMs);
+    exitCode = QCoreApplication::exec();
+
+    delete seeker;
+    // The manager writes the host list with the pinned certificate before it goes.
+    manager.reset();
+    return exitCode;
+}
