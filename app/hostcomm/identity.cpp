@@ -1,20 +1,16 @@
 #include "hostcomm/identity.h"
 
+#include "hostcomm/opensslptr.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
-#include <openssl/bio.h>
-#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
-#include <openssl/x509.h>
-
-#include <memory>
-#include <new>
 
 namespace {
 
@@ -24,24 +20,6 @@ const char kUniqueIdKey[] = "uniqueid";
 
 // 20 years of 365 days
 constexpr long kCertificateLifetimeSecs = 630720000L;
-
-template <typename T, void (*Free)(T*)>
-struct OpenSslDeleter {
-    void operator()(T* p) const { Free(p); }
-};
-using BioPtr = std::unique_ptr<BIO, OpenSslDeleter<BIO, BIO_free_all>>;
-using EvpKeyPtr = std::unique_ptr<EVP_PKEY, OpenSslDeleter<EVP_PKEY, EVP_PKEY_free>>;
-using X509Ptr = std::unique_ptr<X509, OpenSslDeleter<X509, X509_free>>;
-using X509NamePtr = std::unique_ptr<X509_NAME, OpenSslDeleter<X509_NAME, X509_NAME_free>>;
-
-template <typename T>
-T* checkAlloc(T* p)
-{
-    if (p == nullptr) {
-        throw std::bad_alloc();
-    }
-    return p;
-}
 
 QByteArray bioContents(BIO* bio)
 {
@@ -176,8 +154,7 @@ QSslKey ClientIdentityStore::sslPrivateKey()
     if (m_CachedKey.isNull()) {
         // Re-encode through OpenSSL so every PEM key form it reads (PKCS#1,
         // PKCS#8) reaches Qt in the one form Qt accepts.
-        BioPtr in(checkAlloc(BIO_new_mem_buf(m_PrivateKeyPem.constData(),
-                                             static_cast<int>(m_PrivateKeyPem.size()))));
+        BioPtr in = memoryBio(m_PrivateKeyPem);
         EvpKeyPtr key(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr));
         BioPtr out(checkAlloc(BIO_new(BIO_s_mem())));
         if (key) {

@@ -3,17 +3,16 @@
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
+#include "hostcomm/opensslptr.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QReadLocker>
 
-#include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
-#include <new>
 #include <stdexcept>
 
 namespace {
@@ -23,25 +22,6 @@ constexpr int kPairNameMaxLength = 64;
 
 const QString kPairCommand = QStringLiteral("pair");
 const QString kStagePrefix = QStringLiteral("devicename=dira&updateState=1&");
-
-template <typename T, void (*Free)(T*)>
-struct OpenSslFree {
-    void operator()(T* p) const { Free(p); }
-};
-using BioPtr = std::unique_ptr<BIO, OpenSslFree<BIO, BIO_free_all>>;
-using X509Ptr = std::unique_ptr<X509, OpenSslFree<X509, X509_free>>;
-using MdContextPtr = std::unique_ptr<EVP_MD_CTX, OpenSslFree<EVP_MD_CTX, EVP_MD_CTX_free>>;
-using CipherContextPtr =
-    std::unique_ptr<EVP_CIPHER_CTX, OpenSslFree<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>>;
-
-BioPtr memoryBio(const QByteArray& data)
-{
-    BIO* bio = BIO_new_mem_buf(data.constData(), static_cast<int>(data.size()));
-    if (bio == nullptr) {
-        throw std::bad_alloc();
-    }
-    return BioPtr(bio);
-}
 
 X509Ptr readCertificate(const QByteArray& pem)
 {
@@ -67,10 +47,7 @@ QByteArray aes128Ecb(const QByteArray& input, const QByteArray& key, bool encryp
     if (wholeBlocks == 0) {
         return output;
     }
-    CipherContextPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) {
-        throw std::bad_alloc();
-    }
+    CipherContextPtr ctx(checkAlloc(EVP_CIPHER_CTX_new()));
     int written = 0;
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr,
                           reinterpret_cast<const unsigned char*>(key.constData()), nullptr,
@@ -86,10 +63,7 @@ QByteArray aes128Ecb(const QByteArray& input, const QByteArray& key, bool encryp
 
 bool verifySha256(EVP_PKEY* key, const QByteArray& data, const QByteArray& signature)
 {
-    MdContextPtr ctx(EVP_MD_CTX_new());
-    if (!ctx) {
-        throw std::bad_alloc();
-    }
+    MdContextPtr ctx(checkAlloc(EVP_MD_CTX_new()));
     return EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key) == 1 &&
            EVP_DigestVerify(ctx.get(),
                             reinterpret_cast<const unsigned char*>(signature.constData()),
@@ -100,10 +74,7 @@ bool verifySha256(EVP_PKEY* key, const QByteArray& data, const QByteArray& signa
 
 QByteArray signSha256(EVP_PKEY* key, const QByteArray& data)
 {
-    MdContextPtr ctx(EVP_MD_CTX_new());
-    if (!ctx) {
-        throw std::bad_alloc();
-    }
+    MdContextPtr ctx(checkAlloc(EVP_MD_CTX_new()));
     size_t length = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(data.constData());
     if (EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key) != 1 ||
