@@ -1,0 +1,141 @@
+"""Local test hosts and a private client home for the list action tests."""
+
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+
+import pytest
+
+CLIENT = os.environ.get("CORVANTIS_BIN", "")
+PAIRTOOL = os.environ.get("CORVANTIS_PAIRTOOL", "")
+TESTHOST_DIR = os.environ.get("CORVANTIS_TESTHOST_DIR", "")
+
+
+class TestHost:
+    """One test host process on loopback, ports chosen by the host itself."""
+
+    def __init__(self, root, name, uuid, pin="4321", apps=None, faults=()):
+        self.name = name
+        self.uuid = uuid
+        self.pin = pin
+        self.state_dir = os.path.join(root, name)
+        os.makedirs(self.state_dir)
+        scenario = {"host_name": name, "uuid": uuid, "pin": pin, "http_port": 0, "https_port": 0,
+                    "faults": list(faults)}
+        if apps is not None:
+            scenario["apps"] = apps
+        scenario_file = os.path.join(self.state_dir, "scenario.json")
+        with open(scenario_file, "w", encoding="utf-8") as f:
+            json.dump(scenario, f)
+        env = dict(os.environ, PYTHONPATH=TESTHOST_DIR, PYTHONDONTWRITEBYTECODE="1")
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", "-m", "testhost", "--scenario", scenario_file, "--state-dir",
+             self.state_dir, "--no-stream", "--events", "-"],
+            cwd=TESTHOST_DIR, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.events = []
+        self._ready = threading.Event()
+        self._reader = threading.Thread(target=self._read_events, daemon=True)
+        self._reader.start()
+        if not self._ready.wait(30) or not self.http_port:
+            self.stop()
+            raise RuntimeError(f"test host {name} did not start")
+
+    def _read_events(self):
+        self.http_port = 0
+        for line in self.process.stdout:
+            try:
+                event = json.loads(line)
+            except ValueError:
+                continue
+            self.events.append(event)
+            if event.get("event") == "ready":
+                self.http_port = event["http_port"]
+                self._ready.set()
+        self._ready.set()
+
+    @property
+    def address(self):
+        return f"127.0.0.1:{self.http_port}"
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class ClientHome:
+    """A private settings, cache and data folder for the client processes,
+    with every kind of traffic beyond the named hosts switched off."""
+
+    def __init__(self, root):
+        self.root = root
+        self.env = dict(os.environ)
+        for key in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
+            self.env[key] = os.path.join(root, key.lower())
+            os.makedirs(self.env[key], mode=0o700)
+        self.env.update(HOME=root, CORVANTIS_LOCAL_ONLY="1", QT_QPA_PLATFORM="offscreen",
+                        SDL_VIDEODRIVER="offscreen", LC_ALL="C.UTF-8")
+        self.env.pop("CORVANTIS_CLI_SEEK_TIMEOUT_MS", None)
+
+    def pair(self, host):
+        done = subprocess.run([PAIRTOOL, host.address, host.pin], env=self.env, capture_output=True,
+                              text=True, timeout=60)
+        assert done.returncode == 0, done.stderr
+        assert done.stdout.strip() == f"Paired with {host.name}"
+
+    def list(self, *args, seek_timeout_ms=None, timeout=60):
+        env = dict(self.env)
+        if seek_timeout_ms is not None:
+            env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
+        return subprocess.run([CLIENT, "list", *args], env=env, capture_output=True, timeout=timeout)
+
+
+def free_port():
+    """A loopback port nobody listens on (bound, then released)."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+# App names a host may send: quotes, commas, a CSV line break and text that
+# looks like a format placeholder.
+TRICKY_APPS = [
+    {"id": 1, "title": "Desktop"},
+    {"id": 7, "title": 'Say "Hi", World', "hdr": True},
+    {"id": 9, "title": '"",\n"evil",2,true'},
+    {"id": 12, "title": "Bracket %1 %2 and 100%", "app_collector": True},
+    {"id": 13, "title": "Caf\u00e9 \u30b2\u30fc\u30e0"},
+]
+
+
+@pytest.fixture(scope="module")
+def world():
+    if not (CLIENT and PAIRTOOL and TESTHOST_DIR):
+        pytest.fail("CORVANTIS_BIN, CORVANTIS_PAIRTOOL and CORVANTIS_TESTHOST_DIR must be set")
+    root = tempfile.mkdtemp(prefix="clilist-")
+    hosts = []
+    try:
+        home = ClientHome(os.path.join(root, "client"))
+        paired = TestHost(root, "Living-Room-PC", "6f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0", apps=TRICKY_APPS)
+        hosts.append(paired)
+        unpaired = TestHost(root, "Attic-PC", "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d")
+        hosts.append(unpaired)
+        failing = TestHost(root, "Busy-PC", "11112222-3333-4444-8555-666677778888",
+                           faults=[{"kind": "xml_status", "command": "applist", "status": 503,
+                                    "message": "Host is busy"}])
+        hosts.append(failing)
+        home.pair(paired)
+        home.pair(failing)
+        yield {"home": home, "paired": paired, "unpaired": unpaired, "failing": failing}
+    finally:
+        for host in hosts:
+            host.stop()
+        shutil.rmtree(root, ignore_errors=True)
