@@ -84,7 +84,9 @@ PINPUT_PACKET_HOLDER allocInputPacket(int extraLength)
     if (status == QUEUE_OK) {
         return pooled;
     }
-    if (status == QUEUE_INTERRUPTED || holderPool.shutdown || holderPool.draining) {
+    /* A pool shut down for the stop answers interrupted; one that is draining
+       hands out no new holders either. */
+    if (status == QUEUE_INTERRUPTED || __atomic_load_n(&holderPool.draining, __ATOMIC_RELAXED)) {
         return NULL;
     }
     return newHolder(INPUT_STANDARD_PAYLOAD);
