@@ -411,9 +411,7 @@ TEST_F(ControlStreamHostTest, EveryHostMessageReachesItsCallbackOnItsThread)
 
     m_Host.command(message("rumble", {{"controller", 0}, {"low", 100}, {"high", 200}}));
     EXPECT_EQ(records.waitFor("rumble"), "rumble 0 100 200 @CtrlAsyncCb");
-    // The test host's cue for trigger rumble takes its "left" and "right"
-    // for byte strings, so the payload is built here: 1, 300, 400.
-    m_Host.command(message("raw", {{"name", "trigger_rumble"}, {"payload", "01002c019001"}}));
+    m_Host.command(message("trigger_rumble", {{"controller", 1}, {"left", 300}, {"right", 400}}));
     EXPECT_EQ(records.waitFor("triggers"), "triggers 1 300 400 @CtrlAsyncCb");
     m_Host.command(message("motion_rate", {{"controller", 2}, {"rate_hz", 250}, {"motion_type", 1}}));
     EXPECT_EQ(records.waitFor("motion"), "motion 2 1 250 @CtrlAsyncCb");

@@ -76,7 +76,8 @@ class StreamPlugin:
 
 
 # Host messages a test may cue: name -> StreamHost method. Arguments are
-# the method's keyword arguments; byte strings travel as hex.
+# the method's keyword arguments, numbers as JSON numbers; the byte-string
+# arguments below travel as hex.
 _MESSAGES = {
     "termination": "send_termination", "rumble": "send_rumble", "trigger_rumble": "send_trigger_rumble",
     "motion_rate": "send_motion_rate", "led": "send_led", "trigger_effects": "send_trigger_effects",
@@ -84,7 +85,10 @@ _MESSAGES = {
     "haptics_pcm": "send_haptics_pcm", "haptics_bands": "send_haptics_bands", "value_set": "send_value_set",
     "value_notify": "send_value_notify",
 }
-_BYTES_ARGS = ("data", "image", "samples", "left", "right")
+_BYTES_ARGS = {
+    "clipboard": ("data",), "cursor": ("image",), "haptics_pcm": ("samples",),
+    "trigger_effects": ("left", "right"),
+}
 
 
 def control_request(stream, action: str, method: str, body: dict):
@@ -101,7 +105,7 @@ def control_request(stream, action: str, method: str, body: dict):
             kind = args.pop("kind", None)
             if kind not in _MESSAGES:
                 return 400, {"error": f"unknown message kind {kind!r}; known: {sorted(_MESSAGES)}"}
-            for name in _BYTES_ARGS:
+            for name in _BYTES_ARGS.get(kind, ()):
                 if name in args:
                     args[name] = bytes.fromhex(args[name])
             getattr(stream, _MESSAGES[kind])(**args)

@@ -76,6 +76,9 @@ def test_control_requests_cue_host_messages_and_change_faults_mid_stream():
         assert _post(host, "stream/message", {"kind": "rumble", "controller": 2, "low": 5, "high": 6}) == \
             (200, {"sent": "rumble"})
         assert ctl.wait_for(lambda m: m[0] == 0x010b)[1] == bytes.fromhex("00000000" "0200" "0500" "0600")
+        assert _post(host, "stream/message", {"kind": "trigger_rumble", "controller": 1, "left": 300, "right": 400}) == \
+            (200, {"sent": "trigger_rumble"})
+        assert ctl.wait_for(lambda m: m[0] == 0x5500)[1] == bytes.fromhex("0100" "2c01" "9001")
         assert _post(host, "stream/message", {"kind": "clipboard", "data": "6869"})[0] == 200
         assert ctl.wait_for(lambda m: m[0] == 0x5508)[1] == b"hi"
         assert _post(host, "stream/message", {"kind": "bogus"})[0] == 400
