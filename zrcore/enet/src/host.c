@@ -142,25 +142,8 @@ ENetPeer* enet_host_connect(ENetHost* host, const ENetAddress* address, size_t c
 
     enet_peer_reset_channels(peer->channels, channelCount);
 
-    ENetProtocol command;
-    memset(&command, 0, sizeof(command));
-    command.command = ENET_PROTOCOL_COMMAND_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
-    command.channelID = 0xFF;
-    command.connect.outgoingPeerID = peer->incomingPeerID;
-    command.connect.incomingSessionID = peer->incomingSessionID;
-    command.connect.outgoingSessionID = peer->outgoingSessionID;
-    command.connect.mtu = peer->mtu;
-    command.connect.windowSize = peer->windowSize;
-    command.connect.channelCount = (uint32_t)channelCount;
-    command.connect.incomingBandwidth = host->incomingBandwidth;
-    command.connect.outgoingBandwidth = host->outgoingBandwidth;
-    command.connect.packetThrottleInterval = peer->packetThrottleInterval;
-    command.connect.packetThrottleAcceleration = peer->packetThrottleAcceleration;
-    command.connect.packetThrottleDeceleration = peer->packetThrottleDeceleration;
-    command.connect.connectID = peer->connectID;
-    command.connect.data = data;
-
-    if (enet_peer_queue_outgoing_command(peer, &command, NULL, 0, 0) == NULL) {
+    if (enet_protocol_queue_connect(peer, ENET_PROTOCOL_COMMAND_CONNECT, peer->incomingSessionID,
+                                    peer->outgoingSessionID, peer->windowSize, (uint32_t)channelCount, data) == NULL) {
         enet_peer_reset(peer);
         return NULL;
     }
@@ -313,14 +296,9 @@ int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event)
             }
         }
 
-        switch (enet_protocol_handle_incoming_commands(host, event)) {
-        case 1:
-            return 1;
-        case -1:
-            return -1;
-        default:
-            break;
-        }
+        int result = enet_protocol_handle_incoming_commands(host, event);
+        if (result != 0)
+            return result;
     }
     return 0;
 }
@@ -360,14 +338,9 @@ int enet_host_service(ENetHost* host, ENetEvent* event, uint32_t timeoutMs)
         event->type = ENET_EVENT_TYPE_NONE;
         event->peer = NULL;
         event->packet = NULL;
-        switch (enet_protocol_dispatch_incoming_commands(host, event)) {
-        case 1:
-            return 1;
-        case -1:
-            return -1;
-        default:
-            break;
-        }
+        int result = enet_protocol_dispatch_incoming_commands(host, event);
+        if (result != 0)
+            return result;
     }
 
     host->serviceTime = enet_time_get();

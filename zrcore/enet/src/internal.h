@@ -44,6 +44,11 @@ void enet_protocol_change_state(ENetHost* host, ENetPeer* peer, ENetPeerState st
 void enet_protocol_dispatch_state(ENetHost* host, ENetPeer* peer, ENetPeerState state);
 void enet_protocol_notify_connect(ENetHost* host, ENetPeer* peer, ENetEvent* event);
 void enet_protocol_notify_disconnect(ENetHost* host, ENetPeer* peer, ENetEvent* event);
+/* Queues a CONNECT or VERIFY_CONNECT command for the peer: both carry the
+   same fields, the session ids as seen from the side sending it. */
+ENetOutgoingCommand* enet_protocol_queue_connect(ENetPeer* peer, uint8_t commandNumber, uint8_t incomingSessionID,
+                                                 uint8_t outgoingSessionID, uint32_t windowSize, uint32_t channelCount,
+                                                 uint32_t data);
 /* Handles the commands of the accepted datagram in host->receivedData. */
 int enet_protocol_handle_incoming_commands(ENetHost* host, ENetEvent* event);
 int enet_protocol_dispatch_incoming_commands(ENetHost* host, ENetEvent* event);

@@ -101,6 +101,30 @@ void enet_protocol_notify_disconnect(ENetHost* host, ENetPeer* peer, ENetEvent* 
     }
 }
 
+ENetOutgoingCommand* enet_protocol_queue_connect(ENetPeer* peer, uint8_t commandNumber, uint8_t incomingSessionID,
+                                                 uint8_t outgoingSessionID, uint32_t windowSize, uint32_t channelCount,
+                                                 uint32_t data)
+{
+    ENetProtocol command;
+    memset(&command, 0, sizeof(command));
+    command.command = commandNumber | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+    command.channelID = 0xFF;
+    command.connect.outgoingPeerID = peer->incomingPeerID;
+    command.connect.incomingSessionID = incomingSessionID;
+    command.connect.outgoingSessionID = outgoingSessionID;
+    command.connect.mtu = peer->mtu;
+    command.connect.windowSize = windowSize;
+    command.connect.channelCount = channelCount;
+    command.connect.incomingBandwidth = peer->host->incomingBandwidth;
+    command.connect.outgoingBandwidth = peer->host->outgoingBandwidth;
+    command.connect.packetThrottleInterval = peer->packetThrottleInterval;
+    command.connect.packetThrottleAcceleration = peer->packetThrottleAcceleration;
+    command.connect.packetThrottleDeceleration = peer->packetThrottleDeceleration;
+    command.connect.connectID = peer->connectID;
+    command.connect.data = data;
+    return enet_peer_queue_outgoing_command(peer, &command, NULL, 0, 0);
+}
+
 static uint32_t clamp_u32(uint32_t value, uint32_t low, uint32_t high)
 {
     return value < low ? low : (value > high ? high : value);
@@ -182,23 +206,8 @@ static ENetPeer* handle_connect(ENetHost* host, const ENetProtocol* command)
         windowSize = command->connect.windowSize;
     windowSize = clamp_u32(windowSize, ENET_PROTOCOL_MINIMUM_WINDOW_SIZE, ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
 
-    ENetProtocol verifyCommand;
-    memset(&verifyCommand, 0, sizeof(verifyCommand));
-    verifyCommand.command = ENET_PROTOCOL_COMMAND_VERIFY_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
-    verifyCommand.channelID = 0xFF;
-    verifyCommand.connect.outgoingPeerID = peer->incomingPeerID;
-    verifyCommand.connect.incomingSessionID = incomingSessionID;
-    verifyCommand.connect.outgoingSessionID = outgoingSessionID;
-    verifyCommand.connect.mtu = peer->mtu;
-    verifyCommand.connect.windowSize = windowSize;
-    verifyCommand.connect.channelCount = channelCount;
-    verifyCommand.connect.incomingBandwidth = host->incomingBandwidth;
-    verifyCommand.connect.outgoingBandwidth = host->outgoingBandwidth;
-    verifyCommand.connect.packetThrottleInterval = peer->packetThrottleInterval;
-    verifyCommand.connect.packetThrottleAcceleration = peer->packetThrottleAcceleration;
-    verifyCommand.connect.packetThrottleDeceleration = peer->packetThrottleDeceleration;
-    verifyCommand.connect.connectID = peer->connectID;
-    enet_peer_queue_outgoing_command(peer, &verifyCommand, NULL, 0, 0);
+    enet_protocol_queue_connect(peer, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT, incomingSessionID, outgoingSessionID,
+                                windowSize, channelCount, 0);
     return peer;
 }
 
@@ -351,13 +360,22 @@ static int fragment_is_valid(const ENetHost* host, const ENetProtocol* command)
            fragmentLength <= totalLength - fragmentOffset;
 }
 
-static void store_fragment(ENetHost* host, ENetIncomingCommand* startCommand, const ENetProtocol* command,
-                           const uint8_t* data)
+static int fragment_seen(const ENetIncomingCommand* startCommand, uint32_t fragmentNumber)
+{
+    return (startCommand->fragments[fragmentNumber / 32] & (1u << (fragmentNumber % 32))) != 0;
+}
+
+/* Copies a fragment not seen before into its message; 1 once the message is
+   complete and ready to dispatch. A repeated fragment changes nothing. */
+static int store_fragment(ENetHost* host, ENetIncomingCommand* startCommand, const ENetProtocol* command,
+                          const uint8_t* data)
 {
     uint32_t fragmentNumber = command->sendFragment.fragmentNumber;
     uint32_t fragmentOffset = command->sendFragment.fragmentOffset;
     uint32_t fragmentLength = command->sendFragment.dataLength;
 
+    if (fragment_seen(startCommand, fragmentNumber))
+        return 0;
     --startCommand->fragmentsRemaining;
     startCommand->fragments[fragmentNumber / 32] |= 1u << (fragmentNumber % 32);
     if (fragmentOffset + fragmentLength > startCommand->packet->dataLength)
@@ -365,6 +383,7 @@ static void store_fragment(ENetHost* host, ENetIncomingCommand* startCommand, co
     memcpy(startCommand->packet->data + fragmentOffset, data, fragmentLength);
     startCommand->packet->sourceAddress = host->receivedAddress;
     startCommand->packet->sourceLocalAddress = host->receivedLocalAddress;
+    return startCommand->fragmentsRemaining <= 0;
 }
 
 /* A fragment must describe the same message as the one it would join. */
@@ -374,11 +393,6 @@ static int fragment_belongs_to(const ENetIncomingCommand* startCommand, const EN
                (command->command & ENET_PROTOCOL_COMMAND_MASK) &&
            command->sendFragment.totalLength == startCommand->packet->dataLength &&
            command->sendFragment.fragmentCount == startCommand->fragmentCount;
-}
-
-static int fragment_seen(const ENetIncomingCommand* startCommand, uint32_t fragmentNumber)
-{
-    return (startCommand->fragments[fragmentNumber / 32] & (1u << (fragmentNumber % 32))) != 0;
 }
 
 static int handle_send_fragment(ENetHost* host, ENetPeer* peer, const ENetProtocol* command,
@@ -418,11 +432,8 @@ static int handle_send_fragment(ENetHost* host, ENetPeer* peer, const ENetProtoc
             return -1;
     }
 
-    if (!fragment_seen(startCommand, command->sendFragment.fragmentNumber)) {
-        store_fragment(host, startCommand, command, data);
-        if (startCommand->fragmentsRemaining <= 0)
-            enet_peer_dispatch_incoming_reliable_commands(peer, channel, NULL);
-    }
+    if (store_fragment(host, startCommand, command, data))
+        enet_peer_dispatch_incoming_reliable_commands(peer, channel, NULL);
     return 0;
 }
 
@@ -466,11 +477,8 @@ static int handle_send_unreliable_fragment(ENetHost* host, ENetPeer* peer, const
             return -1;
     }
 
-    if (!fragment_seen(startCommand, command->sendFragment.fragmentNumber)) {
-        store_fragment(host, startCommand, command, data);
-        if (startCommand->fragmentsRemaining <= 0)
-            enet_peer_dispatch_incoming_unreliable_commands(peer, channel, NULL);
-    }
+    if (store_fragment(host, startCommand, command, data))
+        enet_peer_dispatch_incoming_unreliable_commands(peer, channel, NULL);
     return 0;
 }
 
