@@ -18,14 +18,13 @@ LineBuilder& LineBuilder::text(const char* value)
     return *this;
 }
 
-LineBuilder& LineBuilder::hex(std::uint64_t value, int minimumDigits)
+LineBuilder& LineBuilder::number(std::uint64_t value, unsigned base, const char* digits, int minimumDigits)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    char reversed[16];
+    char reversed[64];
     int count = 0;
     do {
-        reversed[count++] = digits[value & 0xF];
-        value >>= 4;
+        reversed[count++] = digits[value % base];
+        value /= base;
     } while (value != 0);
     for (int i = count; i < minimumDigits && i < 16; ++i) {
         put('0');
@@ -36,35 +35,21 @@ LineBuilder& LineBuilder::hex(std::uint64_t value, int minimumDigits)
     return *this;
 }
 
+LineBuilder& LineBuilder::hex(std::uint64_t value, int minimumDigits)
+{
+    return number(value, 16, "0123456789ABCDEF", minimumDigits);
+}
+
 LineBuilder& LineBuilder::pointer(std::uintptr_t value)
 {
-    static const char digits[] = "0123456789abcdef";
-    char reversed[16];
-    int count = 0;
-    do {
-        reversed[count++] = digits[value & 0xF];
-        value >>= 4;
-    } while (value != 0);
     put('0');
     put('x');
-    while (count > 0) {
-        put(reversed[--count]);
-    }
-    return *this;
+    return number(value, 16, "0123456789abcdef", 1);
 }
 
 LineBuilder& LineBuilder::decimal(std::uint64_t value)
 {
-    char reversed[20];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) {
-        put(reversed[--count]);
-    }
-    return *this;
+    return number(value, 10, "0123456789", 1);
 }
 
 const char* LineBuilder::finish()

@@ -25,6 +25,9 @@ public:
 
 private:
     void put(char c);
+    // Digits of value, most significant first, padded with zeros to at
+    // least minimumDigits (at most 16).
+    LineBuilder& number(std::uint64_t value, unsigned base, const char* digits, int minimumDigits);
 
     char m_text[kCrashLineSize] = {};
     std::size_t m_length = 0;
