@@ -6,9 +6,9 @@
 // is saved where the client reads it. Reaches no address but the host's.
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
-#include "hostcomm/nvpinpairing.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/hostenvironment.h"
+#include "streaming/cli/clienvironment.h"
 #include "streaming/cli/computerseeker.h"
 
 #include <QCommandLineParser>
@@ -20,17 +20,6 @@
 #include <memory>
 
 namespace {
-
-HostPairingResult pairWithClientCode(NvComputer* computer, const QString& pin, QSslCertificate& serverCert)
-{
-    NvPinPairing pairing(computer);
-    QString appVersion;
-    {
-        QReadLocker locker(&computer->lock);
-        appVersion = computer->appVersion;
-    }
-    return static_cast<HostPairingResult>(pairing.pair(appVersion, pin, serverCert));
-}
 
 void fail(const QString& text)
 {
@@ -81,10 +70,10 @@ int main(int argc, char* argv[])
     // Created before any network client, as the client itself does.
     ClientIdentityStore::instance();
 
-    // Nothing but pairing: no compatibility download, port test, STUN,
-    // Wake-on-LAN or discovery.
-    HostManagerEnvironment environment;
-    environment.pairWithPin = pairWithClientCode;
+    // The client's own services, less every one that reaches beyond the host:
+    // no compatibility download, port test, STUN, Wake-on-LAN or discovery.
+    HostManagerEnvironment environment = HostManagerEnvironment::standard();
+    CliEnvironment::keepTrafficLocal(environment);
     auto manager = std::make_unique<ComputerManager>(nullptr, environment);
 
     int exitCode = 1;
