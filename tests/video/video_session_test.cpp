@@ -102,7 +102,8 @@ protected:
         server.serverCodecModeSupport = 0x301;
         DECODER_RENDERER_CALLBACKS decoder{};
         decoder.submitDecodeUnit = captureUnit;
-        decoder.capabilities = CAPABILITY_DIRECT_SUBMIT | (c.rfi ? CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC : 0);
+        decoder.capabilities =
+            CAPABILITY_DIRECT_SUBMIT | (c.rfi ? CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1 : 0);
         AUDIO_RENDERER_CALLBACKS audio{};
         return ZrStartConnection(&server, &config, &listener, &decoder, &audio, nullptr, 0, nullptr, 0);
     }
@@ -185,7 +186,7 @@ TEST_P(VideoSession, LostFramesAreRequestedAgainAndTheStreamDecodes)
         fclose(g_Units.file);
         g_Units.file = nullptr;
     }
-    std::string demuxer = c.format == VIDEO_FORMAT_H264 ? "h264" : "hevc";
+    std::string demuxer = c.format == VIDEO_FORMAT_H264 ? "h264" : c.format == VIDEO_FORMAT_AV1_MAIN8 ? "obu" : "hevc";
     std::string command = "ffmpeg -hide_banner -v error -f " + demuxer + " -i '" + m_UnitsPath +
                           "' -f null - 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -200,18 +201,20 @@ TEST_P(VideoSession, LostFramesAreRequestedAgainAndTheStreamDecodes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, VideoSession,
-                         // H.264 only: the test host's HEVC encoder puts a 2 kB
+                         // No HEVC: the test host's HEVC encoder puts a 2 kB
                          // user-data SEI in front of its key frames, which no
                          // first packet holds, so its key frames are never
                          // recognised.
                          ::testing::Values(SessionCase{"7.1.431.-1", VIDEO_FORMAT_H264, true},
                                            SessionCase{"7.1.431.0", VIDEO_FORMAT_H264, false},
-                                           SessionCase{"7.1.431.-1", VIDEO_FORMAT_H264, false}),
+                                           SessionCase{"7.1.431.-1", VIDEO_FORMAT_H264, false},
+                                           SessionCase{"7.1.431.-1", VIDEO_FORMAT_AV1_MAIN8, true}),
                          [](const ::testing::TestParamInfo<SessionCase>& info) {
                              std::string name = std::string(info.param.version).find(".-") != std::string::npos
                                                     ? "DuduveriHost"
                                                     : "Host7_1_431";
-                             return name + (info.param.rfi ? "WithInvalidation" : "WithIdrRequests");
+                             std::string codec = info.param.format == VIDEO_FORMAT_AV1_MAIN8 ? "Av1" : "";
+                             return name + codec + (info.param.rfi ? "WithInvalidation" : "WithIdrRequests");
                          });
 
 } // namespace
