@@ -4,6 +4,8 @@
    operations the application calls directly. */
 #include "controlstream.h"
 
+#include "byteorder.h"
+
 #include <math.h>
 #include <netinet/tcp.h>
 #include <stdlib.h>
@@ -135,12 +137,6 @@ void destroyControlStream(void)
 
 /* ---- senders ------------------------------------------------------------- */
 
-static void writeLe16(uint8_t* p, uint16_t value)
-{
-    p[0] = (uint8_t)value;
-    p[1] = (uint8_t)(value >> 8);
-}
-
 static void markControlPacketReleased(ENetPacket* packet)
 {
     bool* released = packet->userData;
@@ -203,7 +199,7 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
         if (packet == NULL) {
             return false;
         }
-        writeLe16(packet->data, (uint16_t)type);
+        putLe16(packet->data, (uint16_t)type);
         if (payloadLength > 0) {
             memcpy(packet->data + 2, payload, (size_t)payloadLength);
         }
@@ -277,8 +273,8 @@ bool sendControlMessageTcp(int16_t type, int payloadLength, const void* payload)
     if (buffer == NULL) {
         return false;
     }
-    writeLe16(buffer, (uint16_t)type);
-    writeLe16(buffer + 2, (uint16_t)payloadLength);
+    putLe16(buffer, (uint16_t)type);
+    putLe16(buffer + 2, (uint16_t)payloadLength);
     if (payloadLength > 0) {
         memcpy(buffer + 4, payload, (size_t)payloadLength);
     }
@@ -300,7 +296,7 @@ bool sendControlTransaction(int16_t type, int payloadLength, const void* payload
     if (recv(controlTcpSocket, header, sizeof(header), MSG_WAITALL) != (ssize_t)sizeof(header)) {
         return false;
     }
-    size_t answerLength = (size_t)(header[2] | (header[3] << 8));
+    size_t answerLength = getLe16(header + 2);
     uint8_t* answer = malloc(answerLength + 4);
     if (answer == NULL) {
         return false;

@@ -1,40 +1,18 @@
 /* AES-128-GCM wrapper of encrypted control messages. */
 #include "controlstreamframing.h"
 
+#include "byteorder.h"
 #include "controlstreamtables.h"
 
 #include "zrinternal.h"
 
 #include <string.h>
 
-static void writeLe16(uint8_t* p, uint16_t value)
-{
-    p[0] = (uint8_t)value;
-    p[1] = (uint8_t)(value >> 8);
-}
-
-static void writeLe32(uint8_t* p, uint32_t value)
-{
-    for (int i = 0; i < 4; i++) {
-        p[i] = (uint8_t)(value >> (8 * i));
-    }
-}
-
-static uint16_t readLe16(const uint8_t* p)
-{
-    return (uint16_t)(p[0] | (p[1] << 8));
-}
-
-static uint32_t readLe32(const uint8_t* p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
-
 int formControlIv(uint8_t iv[16], uint32_t sequence, bool fromHost, bool controlEncryptionNegotiated)
 {
     memset(iv, 0, 16);
     if (controlEncryptionNegotiated) {
-        writeLe32(iv, sequence);
+        putLe32(iv, sequence);
         iv[10] = fromHost ? 'H' : 'C';
         iv[11] = 'C';
         return 12;
@@ -50,12 +28,12 @@ bool sealControlMessage(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool con
     if (payloadLength < 0 || payloadLength > CONTROL_MAX_ENCRYPTED_PAYLOAD) {
         return false;
     }
-    writeLe16(packet, CONTROL_TYPE_ENCRYPTED);
-    writeLe16(packet + 2, (uint16_t)(payloadLength + CONTROL_ENCRYPTED_HEADER_SIZE));
-    writeLe32(packet + 4, sequence);
+    putLe16(packet, CONTROL_TYPE_ENCRYPTED);
+    putLe16(packet + 2, (uint16_t)(payloadLength + CONTROL_ENCRYPTED_HEADER_SIZE));
+    putLe32(packet + 4, sequence);
     uint8_t* plain = packet + CONTROL_ENCRYPTED_HEADER_SIZE;
-    writeLe16(plain, type);
-    writeLe16(plain + 2, (uint16_t)payloadLength);
+    putLe16(plain, type);
+    putLe16(plain + 2, (uint16_t)payloadLength);
     if (payloadLength > 0) {
         memcpy(plain + 4, payload, (size_t)payloadLength);
     }
@@ -69,7 +47,7 @@ bool openControlPacket(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool cont
                        const uint8_t* packet, int packetLength, uint8_t* work, const uint8_t** message,
                        int* messageLength)
 {
-    uint16_t outerType = readLe16(packet);
+    uint16_t outerType = getLe16(packet);
     if (outerType != CONTROL_TYPE_ENCRYPTED) {
         Zr_Log("Discarding unencrypted packet on encrypted control stream: %04x\n", outerType);
         return false;
@@ -79,7 +57,7 @@ bool openControlPacket(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool cont
         return false;
     }
 
-    int length = readLe16(packet + 2);
+    int length = getLe16(packet + 2);
     bool decrypted = false;
     if (length + 4 > packetLength) {
         Zr_Log("Length exceeds packet boundary (needed %d, got %d)\n", length + 4, packetLength);
@@ -90,7 +68,7 @@ bool openControlPacket(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool cont
     else {
         int cipherLength = length - 20;
         uint8_t iv[16];
-        int ivLength = formControlIv(iv, readLe32(packet + 4), true, controlEncryptionNegotiated);
+        int ivLength = formControlIv(iv, getLe32(packet + 4), true, controlEncryptionNegotiated);
         decrypted = aesGcmDecrypt(cipher, key, iv, ivLength, packet + CONTROL_ENCRYPTED_HEADER_SIZE, cipherLength,
                                   packet + 8, work);
         if (decrypted) {

@@ -7,6 +7,7 @@
    0), except cursor and haptics messages, which are validated field by
    field and dropped on any failed check. Nothing a host sends is read
    beyond its message. */
+#include "byteorder.h"
 #include "controlstream.h"
 
 #include <math.h>
@@ -114,36 +115,20 @@ static uint16_t readU16(MESSAGE_READER* reader)
 {
     uint8_t bytes[2];
     readerTake(reader, bytes, 2);
-    return (uint16_t)(bytes[0] | (bytes[1] << 8));
+    return getLe16(bytes);
 }
 
 static uint32_t readU32(MESSAGE_READER* reader)
 {
     uint8_t bytes[4];
     readerTake(reader, bytes, 4);
-    return (uint32_t)bytes[0] | ((uint32_t)bytes[1] << 8) | ((uint32_t)bytes[2] << 16) | ((uint32_t)bytes[3] << 24);
+    return getLe32(bytes);
 }
 
-/* Fixed-position little-endian reads of validated messages, whose length
-   has been checked first. */
-static uint16_t le16At(const uint8_t* p)
-{
-    return (uint16_t)(p[0] | (p[1] << 8));
-}
-
-static uint32_t le32At(const uint8_t* p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
-
-static uint64_t le64At(const uint8_t* p)
-{
-    return (uint64_t)le32At(p) | ((uint64_t)le32At(p + 4) << 32);
-}
-
+/* A little-endian float at a position already checked to lie in the message. */
 static float floatAt(const uint8_t* p)
 {
-    uint32_t bits = le32At(p);
+    uint32_t bits = getLe32(p);
     float value;
     memcpy(&value, &bits, sizeof(value));
     return value;
@@ -247,15 +232,15 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
     }
     uint8_t version = payload[0];
     uint8_t flags = payload[1];
-    uint16_t headerSize = le16At(payload + 2);
-    uint32_t cursorId = le32At(payload + 4);
-    uint16_t width = le16At(payload + 8);
-    uint16_t height = le16At(payload + 10);
-    int16_t hotspotX = (int16_t)le16At(payload + 12);
-    int16_t hotspotY = (int16_t)le16At(payload + 14);
-    uint32_t totalSize = le32At(payload + 16);
-    uint32_t chunkOffset = le32At(payload + 20);
-    uint32_t chunkLength = le16At(payload + 24);
+    uint16_t headerSize = getLe16(payload + 2);
+    uint32_t cursorId = getLe32(payload + 4);
+    uint16_t width = getLe16(payload + 8);
+    uint16_t height = getLe16(payload + 10);
+    int16_t hotspotX = (int16_t)getLe16(payload + 12);
+    int16_t hotspotY = (int16_t)getLe16(payload + 14);
+    uint32_t totalSize = getLe32(payload + 16);
+    uint32_t chunkOffset = getLe32(payload + 20);
+    uint32_t chunkLength = getLe16(payload + 24);
     bool visible = (flags & CURSOR_FLAG_VISIBLE) != 0;
 
     if (version != CURSOR_MESSAGE_VERSION || (flags & ~(CURSOR_FLAG_IMAGE_CHUNK | CURSOR_FLAG_VISIBLE)) != 0 ||
@@ -332,19 +317,19 @@ static void handleHapticsPcm(const uint8_t* payload, int payloadLength)
     if (listenerCallbacks.hapticsPcm == NULL || payloadLength < HAPTICS_PCM_HEADER_SIZE) {
         return;
     }
-    uint16_t headerSize = le16At(payload + 2);
-    uint16_t frameCount = le16At(payload + 6);
+    uint16_t headerSize = getLe16(payload + 2);
+    uint16_t frameCount = getLe16(payload + 6);
     if (payload[0] != HAPTICS_PCM_VERSION || (payload[1] & 0xF8) != 0 || headerSize < HAPTICS_PCM_HEADER_SIZE ||
         headerSize > payloadLength || frameCount > HAPTICS_PCM_MAX_FRAMES ||
-        le32At(payload + 20) != HAPTICS_SAMPLE_RATE || payload[24] != 2 || payload[25] != 16 ||
-        le16At(payload + 26) != 0 || payloadLength != headerSize + frameCount * 4) {
+        getLe32(payload + 20) != HAPTICS_SAMPLE_RATE || payload[24] != 2 || payload[25] != 16 ||
+        getLe16(payload + 26) != 0 || payloadLength != headerSize + frameCount * 4) {
         return;
     }
     HAPTICS_PCM_PACKET packet;
     packet.flags = payload[1];
-    packet.controllerNumber = le16At(payload + 4);
-    packet.sequence = le32At(payload + 8);
-    packet.passThrough64 = le64At(payload + 12);
+    packet.controllerNumber = getLe16(payload + 4);
+    packet.sequence = getLe32(payload + 8);
+    packet.passThrough64 = getLe64(payload + 12);
     packet.sampleRate = HAPTICS_SAMPLE_RATE;
     packet.frameCount = frameCount;
     packet.channels = 2;
@@ -365,7 +350,7 @@ static void handleHapticsBands(const uint8_t* payload, int payloadLength)
         return;
     }
     if (payload[0] != HAPTICS_BANDS_VERSION || (payload[1] & 0xF0) != 0 ||
-        le16At(payload + 2) != HAPTICS_BANDS_HEADER_SIZE || le16At(payload + 6) != 0 || le32At(payload + 68) != 0) {
+        getLe16(payload + 2) != HAPTICS_BANDS_HEADER_SIZE || getLe16(payload + 6) != 0 || getLe32(payload + 68) != 0) {
         return;
     }
     HAPTICS_BAND_SUMMARY summary;
@@ -388,10 +373,10 @@ static void handleHapticsBands(const uint8_t* payload, int payloadLength)
         return;
     }
     summary.flags = payload[1];
-    summary.controllerNumber = le16At(payload + 4);
-    summary.sequence = le32At(payload + 8);
-    summary.passThrough64 = le64At(payload + 12);
-    summary.passThrough32 = le32At(payload + 20);
+    summary.controllerNumber = getLe16(payload + 4);
+    summary.sequence = getLe32(payload + 8);
+    summary.passThrough64 = getLe64(payload + 12);
+    summary.passThrough32 = getLe32(payload + 20);
     listenerCallbacks.hapticsRumble(&summary);
 }
 
@@ -402,14 +387,13 @@ static int terminationError(const uint8_t* payload, int payloadLength)
     bool graceful;
     int error;
     if (payloadLength + 2 < 6) {
-        uint16_t reason = payloadLength >= 2 ? le16At(payload) : 0;
+        uint16_t reason = payloadLength >= 2 ? getLe16(payload) : 0;
         Zr_Log("Server notified termination reason: 0x%04x\n", reason);
         graceful = reason == TERMINATION_GRACEFUL_SHORT;
         error = reason;
     }
     else {
-        uint32_t reason = ((uint32_t)payload[0] << 24) | ((uint32_t)payload[1] << 16) |
-                          ((uint32_t)payload[2] << 8) | payload[3];
+        uint32_t reason = getBe32(payload);
         Zr_Log("Server notified termination reason: 0x%08x\n", reason);
         graceful = reason == TERMINATION_GRACEFUL;
         if (reason == TERMINATION_PROTECTED_CONTENT) {
@@ -435,7 +419,7 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
     if (messageLength < 2) {
         return true;
     }
-    int index = controlMessageIndex(le16At(message));
+    int index = controlMessageIndex(getLe16(message));
     const uint8_t* payload = message + 2;
     int payloadLength = messageLength - 2;
     MESSAGE_READER reader = {payload, payloadLength, 0};
@@ -508,7 +492,7 @@ static bool isDisconnectDatagram(const uint8_t* data, size_t length)
     if (length < 2) {
         return false;
     }
-    uint16_t header = (uint16_t)((data[0] << 8) | data[1]);
+    uint16_t header = getBe16(data);
     if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) {
         return false;
     }

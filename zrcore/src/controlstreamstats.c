@@ -2,6 +2,7 @@
    video path reports about frames and FEC blocks becomes the connection
    quality shown to the user and the feedback that keeps the host's picture
    intact. LossStats, ReqIdrFrame and InvRefFrames do the sending. */
+#include "byteorder.h"
 #include "controlstream.h"
 #include "videostream.h"
 
@@ -75,19 +76,6 @@ uint64_t (*lossStatsClockMs)(void) = coreClockMs;
 static uint64_t nowMs(void)
 {
     return lossStatsClockMs();
-}
-
-static void writeLe64(uint8_t* p, uint64_t value)
-{
-    writeLe32(p, (uint32_t)value);
-    writeLe32(p + 4, (uint32_t)(value >> 32));
-}
-
-static void writeBe32(uint8_t* p, uint32_t value)
-{
-    for (int i = 0; i < 4; i++) {
-        p[i] = (uint8_t)(value >> (24 - 8 * i));
-    }
 }
 
 /* ---- the IDR event --------------------------------------------------------- */
@@ -337,22 +325,22 @@ static int failureCode(void)
 static bool sendInvalidationRequest(uint32_t startFrame, uint32_t endFrame)
 {
     uint8_t payload[24];
-    writeLe64(payload, startFrame);
-    writeLe64(payload + 8, endFrame);
-    writeLe64(payload + 16, 0);
+    putLe64(payload, startFrame);
+    putLe64(payload + 8, endFrame);
+    putLe64(payload + 16, 0);
     return sendControlTransaction(controlMessageType(CMI_INVALIDATE_REFS), sizeof(payload), payload,
                                   CTRL_CHANNEL_URGENT);
 }
 
 static bool sendLossStatsReport(uint8_t* payload)
 {
-    writeLe32(payload, 0);
-    writeLe32(payload + 4, 50);
-    writeLe32(payload + 8, 1000);
-    writeLe64(payload + 12, lastGoodFrame);
-    writeLe32(payload + 20, 0);
-    writeLe32(payload + 24, 0);
-    writeLe32(payload + 28, 20);
+    putLe32(payload, 0);
+    putLe32(payload + 4, 50);
+    putLe32(payload + 8, 1000);
+    putLe64(payload + 12, lastGoodFrame);
+    putLe32(payload + 20, 0);
+    putLe32(payload + 24, 0);
+    putLe32(payload + 28, 20);
     int16_t type = controlMessageType(CMI_LOSS_STATS);
     if (HOST_VERSION_MAJOR < 5) {
         return sendControlMessageTcp(type, LOSS_STATS_PAYLOAD_SIZE, payload);
@@ -380,9 +368,9 @@ static bool sendFecCountersWhenDue(void)
         return true;
     }
     uint8_t payload[12];
-    writeBe32(payload, sequence);
-    writeBe32(payload + 4, dataPackets);
-    writeBe32(payload + 8, missingPackets);
+    putBe32(payload, sequence);
+    putBe32(payload + 4, dataPackets);
+    putBe32(payload + 8, missingPackets);
     return sendControlMessage(CONTROL_TYPE_FEC_COUNTERS, sizeof(payload), payload, CTRL_CHANNEL_GENERIC, 0, false);
 }
 
@@ -514,8 +502,8 @@ void invalidateRefFramesThread(void* context)
             INVALIDATION_ITEM* item = data;
             if (!item->isRange) {
                 uint8_t payload[8];
-                writeLe32(payload, item->startFrame);
-                writeLe32(payload + 4, 0);
+                putLe32(payload, item->startFrame);
+                putLe32(payload + 4, 0);
                 SetLastSocketError(0);
                 if (!sendControlMessage(CONTROL_TYPE_LTR_ACK, sizeof(payload), payload, CTRL_CHANNEL_URGENT,
                                         ENET_PACKET_FLAG_RELIABLE, false)) {

@@ -2,6 +2,7 @@
    and XOR repair. */
 #include "pyrowave.h"
 
+#include "byteorder.h"
 #include "zrinternal.h"
 
 #include <stdlib.h>
@@ -10,21 +11,6 @@
 #define PYROWAVE_MAGIC "PYRF"
 /* A drop message repeats at most this often for the same result. */
 #define PYROWAVE_DROP_LOG_INTERVAL_US 1000000u
-
-static uint16_t readBe16(const uint8_t* p)
-{
-    return (uint16_t)((p[0] << 8) | p[1]);
-}
-
-static uint32_t readBe32(const uint8_t* p)
-{
-    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-}
-
-static uint64_t readBe64(const uint8_t* p)
-{
-    return ((uint64_t)readBe32(p) << 32) | readBe32(p + 4);
-}
 
 static uint16_t groupCountOf(uint32_t dataBlockCount)
 {
@@ -168,29 +154,29 @@ int pyroWaveParseHeader(const uint8_t* bytes, size_t packetLength, PYROWAVE_PACK
     h.packetKind = bytes[5];
     h.flags = bytes[6];
     h.reserved7 = bytes[7];
-    h.headerSize = readBe16(bytes + 8);
-    h.metadataFlags = readBe16(bytes + 10);
-    h.frameId = readBe32(bytes + 12);
-    h.opaque = readBe32(bytes + 16);
-    h.payloadSize = readBe32(bytes + 20);
-    h.totalSize = readBe32(bytes + 24);
-    h.metadataSize = readBe16(bytes + 28);
+    h.headerSize = getBe16(bytes + 8);
+    h.metadataFlags = getBe16(bytes + 10);
+    h.frameId = getBe32(bytes + 12);
+    h.opaque = getBe32(bytes + 16);
+    h.payloadSize = getBe32(bytes + 20);
+    h.totalSize = getBe32(bytes + 24);
+    h.metadataSize = getBe16(bytes + 28);
     h.fecScheme = bytes[30];
     h.reserved31 = bytes[31];
-    h.dataBlockCount = readBe16(bytes + 32);
-    h.parityBlockCount = readBe16(bytes + 34);
-    h.blockSize = readBe16(bytes + 36);
-    h.reserved38 = readBe16(bytes + 38);
-    h.blockIndex = readBe16(bytes + 40);
-    h.totalBlockCount = readBe16(bytes + 42);
-    h.groupIndex = readBe16(bytes + 44);
+    h.dataBlockCount = getBe16(bytes + 32);
+    h.parityBlockCount = getBe16(bytes + 34);
+    h.blockSize = getBe16(bytes + 36);
+    h.reserved38 = getBe16(bytes + 38);
+    h.blockIndex = getBe16(bytes + 40);
+    h.totalBlockCount = getBe16(bytes + 42);
+    h.groupIndex = getBe16(bytes + 44);
     h.groupSize = bytes[46];
     h.parityPerGroup = bytes[47];
     h.indexInGroup = bytes[48];
     h.reserved49 = bytes[49];
-    h.payloadLength = readBe16(bytes + 50);
-    h.reserved52 = readBe32(bytes + 52);
-    h.reserved56 = readBe64(bytes + 56);
+    h.payloadLength = getBe16(bytes + 50);
+    h.reserved52 = getBe32(bytes + 52);
+    h.reserved56 = getBe64(bytes + 56);
 
     if (h.reserved56 != 0) {
         return -5;
@@ -504,7 +490,7 @@ int pyroWaveFeed(PYROWAVE_REASSEMBLY* reassembly, const uint8_t* data, size_t le
         if (memcmp(buffered, PYROWAVE_MAGIC, 4) != 0 || buffered[8] != 0x00 || buffered[9] != PYROWAVE_HEADER_SIZE) {
             return failAndReset(reassembly, PYROWAVE_ERR_INVALID);
         }
-        uint32_t packetLength = PYROWAVE_HEADER_SIZE + (uint32_t)readBe16(buffered + 50);
+        uint32_t packetLength = PYROWAVE_HEADER_SIZE + (uint32_t)getBe16(buffered + 50);
         if (packetLength > PYROWAVE_MAX_PACKET_SIZE) {
             return failAndReset(reassembly, PYROWAVE_ERR_SIZE);
         }

@@ -2,6 +2,7 @@
    in its decode buffer. */
 #include "pyrowaveframe.h"
 
+#include "byteorder.h"
 #include <stdlib.h>
 #include <string.h>
 
@@ -45,11 +46,6 @@ static const DYNAMIC_HDR_KIND* dynamicHdrKind(uint16_t type)
     return NULL;
 }
 
-static uint16_t readBe16(const uint8_t* p)
-{
-    return (uint16_t)((p[0] << 8) | p[1]);
-}
-
 static bool hasFlags(uint16_t flags, uint16_t wanted)
 {
     return (flags & wanted) == wanted;
@@ -74,10 +70,9 @@ bool pyroWaveValidateMetadata(const uint8_t* metadata, size_t length, uint16_t m
             return false;
         }
         const uint8_t* entry = metadata + offset;
-        uint16_t type = readBe16(entry);
-        uint16_t entryFlags = readBe16(entry + 2);
-        uint32_t valueLength = ((uint32_t)entry[4] << 24) | ((uint32_t)entry[5] << 16) | ((uint32_t)entry[6] << 8) |
-                               entry[7];
+        uint16_t type = getBe16(entry);
+        uint16_t entryFlags = getBe16(entry + 2);
+        uint32_t valueLength = getBe32(entry + 4);
         offset += PYROWAVE_META_ENTRY_HEADER_SIZE;
         if (valueLength > length - offset) {
             return false;
@@ -99,7 +94,7 @@ bool pyroWaveValidateMetadata(const uint8_t* metadata, size_t length, uint16_t m
         }
         else if (type == PYROWAVE_META_HLG_COMPANION) {
             if (!companionExpected || seenCompanion || !hasFlags(entryFlags, markedRequired) || valueLength != 2 ||
-                readBe16(value) == 0) {
+                getBe16(value) == 0) {
                 return false;
             }
             seenCompanion = true;
@@ -108,7 +103,7 @@ bool pyroWaveValidateMetadata(const uint8_t* metadata, size_t length, uint16_t m
             if (valueLength != 2) {
                 return false;
             }
-            latency = readBe16(value);
+            latency = getBe16(value);
         }
         else if ((metadataFlags & PYROWAVE_METADATA_REQUIRED) != 0 || (entryFlags & PYROWAVE_METADATA_REQUIRED) != 0) {
             /* An entry this client does not know, that the frame cannot be

@@ -1,6 +1,7 @@
 /* Sealing RTSP requests and opening RTSP answers of encrypted sessions. */
 #include "rtspframing.h"
 
+#include "byteorder.h"
 #include "zrinternal.h"
 
 #include <stdlib.h>
@@ -8,27 +9,11 @@
 
 #define RTSP_FRAME_IV_SIZE 12
 
-static void writeBigEndian32(uint8_t* out, uint32_t value)
-{
-    out[0] = (uint8_t)(value >> 24);
-    out[1] = (uint8_t)(value >> 16);
-    out[2] = (uint8_t)(value >> 8);
-    out[3] = (uint8_t)value;
-}
-
-static uint32_t readBigEndian32(const uint8_t* in)
-{
-    return (uint32_t)in[0] << 24 | (uint32_t)in[1] << 16 | (uint32_t)in[2] << 8 | in[3];
-}
-
 /* The sequence number little-endian, six zero bytes, then the direction. */
 static void makeIv(uint8_t iv[RTSP_FRAME_IV_SIZE], uint32_t sequence, char tail0, char tail1)
 {
     memset(iv, 0, RTSP_FRAME_IV_SIZE);
-    iv[0] = (uint8_t)sequence;
-    iv[1] = (uint8_t)(sequence >> 8);
-    iv[2] = (uint8_t)(sequence >> 16);
-    iv[3] = (uint8_t)(sequence >> 24);
+    putLe32(iv, sequence);
     iv[10] = (uint8_t)tail0;
     iv[11] = (uint8_t)tail1;
 }
@@ -50,8 +35,8 @@ char* sealRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], uint32_t seq
         free(frame);
         return NULL;
     }
-    writeBigEndian32(frame, RTSP_FRAME_ENCRYPTED_BIT | (uint32_t)plainLength);
-    writeBigEndian32(frame + 4, sequence);
+    putBe32(frame, RTSP_FRAME_ENCRYPTED_BIT | (uint32_t)plainLength);
+    putBe32(frame + 4, sequence);
     *frameLength = RTSP_FRAME_HEADER_SIZE + plainLength;
     return (char*)frame;
 }
@@ -64,7 +49,7 @@ int openRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], const char* fr
         Zr_Log("RTSP encrypted header too small\n");
         return -1;
     }
-    uint32_t word = readBigEndian32(bytes);
+    uint32_t word = getBe32(bytes);
     if (!(word & RTSP_FRAME_ENCRYPTED_BIT)) {
         Zr_Log("Rejecting unencrypted RTSP message\n");
         return -1;
@@ -81,7 +66,7 @@ int openRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], const char* fr
     }
 
     uint8_t iv[RTSP_FRAME_IV_SIZE];
-    makeIv(iv, readBigEndian32(bytes + 4), 'H', 'R');
+    makeIv(iv, getBe32(bytes + 4), 'H', 'R');
     char* out = malloc((size_t)length + 1);
     if (out == NULL || !aesGcmDecrypt(cipher, key, iv, RTSP_FRAME_IV_SIZE, bytes + RTSP_FRAME_HEADER_SIZE,
                                       (int)length, bytes + 8, (uint8_t*)out)) {

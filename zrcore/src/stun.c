@@ -1,6 +1,7 @@
 /* STUN query of the client's external IPv4 address. */
 #include "stun.h"
 
+#include "byteorder.h"
 #include "zrinternal.h"
 
 #include <openssl/rand.h>
@@ -13,26 +14,11 @@
 #define STUN_TURN_MS 100
 #define STUN_RESEND_EVERY 10
 
-static uint16_t readBe16(const uint8_t* p)
-{
-    return (uint16_t)((p[0] << 8) | p[1]);
-}
-
-static uint32_t readBe32(const uint8_t* p)
-{
-    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-}
-
 void stunBuildBindingRequest(const uint8_t transactionId[STUN_TRANSACTION_ID_SIZE], uint8_t request[STUN_HEADER_SIZE])
 {
-    request[0] = STUN_BINDING_REQUEST >> 8;
-    request[1] = STUN_BINDING_REQUEST & 0xFF;
-    request[2] = 0; /* no attributes */
-    request[3] = 0;
-    request[4] = (uint8_t)(STUN_MAGIC_COOKIE >> 24);
-    request[5] = (uint8_t)(STUN_MAGIC_COOKIE >> 16);
-    request[6] = (uint8_t)(STUN_MAGIC_COOKIE >> 8);
-    request[7] = (uint8_t)STUN_MAGIC_COOKIE;
+    putBe16(request, STUN_BINDING_REQUEST);
+    putBe16(request + 2, 0); /* no attributes */
+    putBe32(request + 4, STUN_MAGIC_COOKIE);
     memcpy(request + 8, transactionId, STUN_TRANSACTION_ID_SIZE);
 }
 
@@ -43,7 +29,7 @@ int stunParseBindingResponse(const uint8_t* response, size_t length,
         Zr_Log("STUN message truncated: %d\n", (int)length);
         return STUN_ERROR_BAD_HEADER;
     }
-    uint32_t cookie = readBe32(response + 4);
+    uint32_t cookie = getBe32(response + 4);
     if (cookie != STUN_MAGIC_COOKIE) {
         Zr_Log("Bad STUN cookie value: %x\n", cookie);
         return STUN_ERROR_BAD_HEADER;
@@ -52,7 +38,7 @@ int stunParseBindingResponse(const uint8_t* response, size_t length,
         Zr_Log("STUN transaction ID mismatch\n");
         return STUN_ERROR_BAD_HEADER;
     }
-    uint16_t messageType = readBe16(response);
+    uint16_t messageType = getBe16(response);
     if (messageType != STUN_BINDING_SUCCESS) {
         Zr_Log("STUN message type mismatch: %x\n", messageType);
         return STUN_ERROR_NOT_SUCCESS;
@@ -63,8 +49,8 @@ int stunParseBindingResponse(const uint8_t* response, size_t length,
     size_t offset = STUN_HEADER_SIZE;
     while (length - offset > 4) {
         const uint8_t* attribute = response + offset;
-        uint16_t type = readBe16(attribute);
-        uint16_t attributeLength = readBe16(attribute + 2);
+        uint16_t type = getBe16(attribute);
+        uint16_t attributeLength = getBe16(attribute + 2);
         size_t remaining = length - offset;
         if ((size_t)attributeLength + 4 > remaining) {
             Zr_Log("STUN attribute out of bounds: %d\n", attributeLength);
