@@ -23,6 +23,11 @@
 
 namespace zrtest {
 
+// How long the host gets to start or to show an awaited event: far beyond
+// what a loaded machine needs (python's start alone can take seconds there),
+// well inside CTest's time-out. A host that ends stops the wait at once.
+constexpr std::chrono::seconds kHostEventWait{30};
+
 class ControlHostProcess {
 public:
     using Predicate = std::function<bool(const QJsonObject&)>;
@@ -89,13 +94,13 @@ public:
         m_Confirmed++;
     }
 
-    // The occurrence-th event satisfying the predicate, waiting up to 15 s
-    // for it; none when it did not come.
+    // The occurrence-th event satisfying the predicate, waiting for it up to
+    // kHostEventWait; none when it did not come or the host ended.
     std::optional<QJsonObject> waitFor(const Predicate& predicate, int occurrence = 1)
     {
         std::unique_lock<std::mutex> lock(m_Mutex);
         std::optional<QJsonObject> found;
-        m_Condition.wait_for(lock, std::chrono::seconds(15), [&] {
+        m_Condition.wait_for(lock, kHostEventWait, [&] {
             int seen = 0;
             for (const auto& event : m_Events) {
                 if (predicate(event) && ++seen == occurrence) {

@@ -46,7 +46,7 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_Mutex);
         std::string found;
-        m_Condition.wait_for(lock, std::chrono::seconds(15), [&] {
+        m_Condition.wait_for(lock, zrtest::kHostEventWait, [&] {
             for (const auto& record : m_Records) {
                 if (record.rfind(prefix, 0) == 0) {
                     found = record;
@@ -574,7 +574,8 @@ TEST_P(Termination, MapsTheHostReason)
         noteFrameSeen(5);
     }
     m_Host.command(message("termination", {{"reason", qint64(c.reason)}, {"long_form", c.longForm}}));
-    EXPECT_EQ(records.waitFor("terminated"), "terminated " + std::to_string(c.expected) + " @AsyncTerm");
+    EXPECT_EQ(records.waitFor("terminated"), "terminated " + std::to_string(c.expected) + " @AsyncTerm")
+        << LogSink::instance().text();
     EXPECT_TRUE(LogSink::instance().contains("Server notified termination reason: 0x"));
 }
 
@@ -678,6 +679,14 @@ TEST_F(ControlStreamHostTest, FecCountersAndFrameStatusReachADuduveriHost)
 {
     negotiation.fecControl = true;
     ASSERT_EQ(connect("7.1.431.-1", true), 0) << LogSink::instance().text();
+    // Both reports travel without delivery guarantee, and ENet throttles such
+    // messages away while the round-trip time swings, as it does on a loaded
+    // machine: each is made only once, so one dropped never arrives. What the
+    // host receives is the point here, so the peer's throttle is held open.
+    pthread_mutex_lock(&controlEnetLock);
+    controlPeer->packetThrottleDeceleration = 0;
+    controlPeer->packetThrottle = controlPeer->packetThrottleLimit;
+    pthread_mutex_unlock(&controlEnetLock);
     // Reported the way the video path reports them: through its table.
     videoControlReports.noteFecBlockCounts(1, 0, 10, 8);
     videoControlReports.noteFecBlockCounts(1, 0, 10, 8); // the same block again
@@ -780,14 +789,16 @@ TEST_F(ControlStreamHostTest, HostsWithoutAMessageRefuseItsSender)
 
 TEST_F(ControlStreamHostTest, AnUnreachableHostFailsTheStageAndLeavesNothingBehind)
 {
-    // A port nobody answers on: the TCP transport fails at once.
-    SOCKET unused = socket(AF_INET, SOCK_STREAM, 0);
+    // A port nobody answers on: the TCP transport fails at once. The socket
+    // stays bound without listening for the whole test, so the kernel refuses
+    // the connection and no parallel test can take the port (nor can the
+    // client's own connection land on it as its source port).
+    SOCKET unused = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_storage address = zrtest::makeAddress("127.0.0.1");
-    bind(unused, reinterpret_cast<sockaddr*>(&address), sizeof(sockaddr_in));
+    ASSERT_EQ(bind(unused, reinterpret_cast<sockaddr*>(&address), sizeof(sockaddr_in)), 0);
     socklen_t length = sizeof(address);
     getsockname(unused, reinterpret_cast<sockaddr*>(&address), &length);
     uint16_t port = addressPort(&address);
-    close(unused);
 
     ASSERT_TRUE(m_Host.start("4.0.0.0", false, kKeyHex));
     int threads = zrtest::threadCount();
@@ -809,6 +820,7 @@ TEST_F(ControlStreamHostTest, AnUnreachableHostFailsTheStageAndLeavesNothingBehi
               ECONNREFUSED);
     EXPECT_EQ(zrTestStageCounter(), STAGE_NONE);
     EXPECT_EQ(zrtest::threadCount(), threads);
+    close(unused);
 }
 
 void interruptAtControlStart(int stage)

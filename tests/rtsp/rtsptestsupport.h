@@ -11,6 +11,8 @@
 #include "zrtestsupport.h"
 
 #include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -69,6 +71,25 @@ private:
     std::string m_Buffer;
 };
 
+// How long the test host gets to start, to send an awaited event or to end:
+// far beyond what a loaded machine needs, well inside CTest's time-out.
+constexpr std::chrono::milliseconds kHostWait{30000};
+
+// One overall bound for a wait made of several polls.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::milliseconds wait) : m_End(std::chrono::steady_clock::now() + wait) {}
+    bool passed() const { return std::chrono::steady_clock::now() >= m_End; }
+    int remainingMs() const
+    {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_End - std::chrono::steady_clock::now());
+        return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_End;
+};
+
 // The test host's streaming side (tools/testhost), run through
 // streamhost_runner.py with StreamOptions given as JSON.
 class StreamHostProcess {
@@ -104,9 +125,11 @@ public:
         }
         if (m_Pid > 0) {
             // Closing standard input stops the session, which then closes its
-            // output; one that stays silent for 10 s without ending is killed.
+            // output; one still running at the deadline (silent, or still
+            // sending events) is killed.
             std::string ignored;
-            while (m_Reader.next(ignored, 10000)) {
+            Deadline deadline(kHostWait);
+            while (!deadline.passed() && m_Reader.next(ignored, deadline.remainingMs())) {
             }
             if (!m_Reader.atEnd()) {
                 kill(m_Pid, SIGKILL);
@@ -135,9 +158,12 @@ public:
         return match[2].matched ? match[2].str() : match[3].str();
     }
 
-    // The first line (already seen or arriving within 10 s) holding every
-    // fragment; empty when none came.
-    std::string waitForLine(const std::vector<std::string>& fragments)
+    // The first line (already seen or arriving within the wait) holding
+    // every fragment; empty, with the reason on standard error, when none
+    // came. The wait is one overall deadline: a host that keeps sending
+    // other events (control pings) cannot stretch it.
+    std::string waitForLine(const std::vector<std::string>& fragments,
+                            std::chrono::milliseconds wait = kHostWait)
     {
         auto matches = [&](const std::string& line) {
             for (const std::string& f : fragments) {
@@ -153,12 +179,20 @@ public:
             }
         }
         std::string line;
-        while (m_Reader.next(line, 10000)) {
+        Deadline deadline(wait);
+        while (!deadline.passed() && m_Reader.next(line, deadline.remainingMs())) {
             m_Lines.push_back(line);
             if (matches(line)) {
                 return line;
             }
         }
+        std::string wanted;
+        for (const std::string& f : fragments) {
+            wanted += (wanted.empty() ? "" : " and ") + f;
+        }
+        fprintf(stderr, "No line from the test host with %s within %lld ms (%s; %zu lines seen)\n", wanted.c_str(),
+                static_cast<long long>(wait.count()),
+                m_Reader.atEnd() ? "the host ended its output" : "the host is still running", m_Lines.size());
         return {};
     }
 
