@@ -8,12 +8,15 @@
 #include <QEventLoop>
 #include <QHostInfo>
 #include <QMetaEnum>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUuid>
+
+#include <utility>
 
 namespace {
 
@@ -151,8 +154,59 @@ QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
     return reply;
 }
 
+void NvHttpCanceller::cancel()
+{
+    QMutexLocker locker(&m_Lock);
+    m_Cancelled = true;
+    // Each wait ends on its own thread; a loop detaches under this lock
+    // before it is destroyed, and a pending quit dies with its loop.
+    for (QEventLoop* loop : std::as_const(m_Loops)) {
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+}
+
+bool NvHttpCanceller::isCancelled() const
+{
+    QMutexLocker locker(&m_Lock);
+    return m_Cancelled;
+}
+
+bool NvHttpCanceller::attach(QEventLoop* loop)
+{
+    QMutexLocker locker(&m_Lock);
+    if (m_Cancelled) {
+        return false;
+    }
+    m_Loops.append(loop);
+    return true;
+}
+
+void NvHttpCanceller::detach(QEventLoop* loop)
+{
+    QMutexLocker locker(&m_Lock);
+    m_Loops.removeOne(loop);
+}
+
 QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bool& tooLarge)
 {
+    QEventLoop loop;
+    // Attached before anything is sent: a cancel from then on quits this loop.
+    struct CancellerAttachment
+    {
+        NvHttpCanceller* canceller;
+        QEventLoop* loop;
+        bool attached;
+        ~CancellerAttachment()
+        {
+            if (attached) {
+                canceller->detach(loop);
+            }
+        }
+    } attachment{m_Canceller, &loop, m_Canceller != nullptr && m_Canceller->attach(&loop)};
+    if (m_Canceller != nullptr && !attachment.attached) {
+        throw RequestAbandonedException();
+    }
+
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
@@ -170,7 +224,6 @@ QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bo
     QNetworkReply* reply =
         exchange.post ? m_Nam->post(request, exchange.body) : m_Nam->get(request);
 
-    QEventLoop loop;
     tooLarge = false;
     const qint64 maxBytes = exchange.maxBytes;
     if (maxBytes > 0) {
@@ -183,9 +236,14 @@ QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bo
         });
     }
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // Set on this thread, by the loop's own handler.
+    bool applicationQuitting = false;
     if (QCoreApplication::instance() != nullptr) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
-                &QEventLoop::quit);
+                [&loop, &applicationQuitting] {
+                    applicationQuitting = true;
+                    loop.quit();
+                });
     }
     QTimer timer;
     if (exchange.timeoutMs != 0) {
@@ -202,8 +260,16 @@ QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bo
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
+    bool abandoned = false;
     if (!reply->isFinished()) {
-        if (exchange.timeoutWarning != nullptr) {
+        abandoned =
+            applicationQuitting || (m_Canceller != nullptr && m_Canceller->isCancelled());
+        if (abandoned) {
+            if (exchange.timeoutWarning != nullptr) {
+                qInfo() << "Abandoning request for" << redactedUrl(url);
+            }
+        }
+        else if (exchange.timeoutWarning != nullptr) {
             qWarning() << exchange.timeoutWarning << redactedUrl(url);
         }
         reply->abort();
@@ -211,6 +277,11 @@ QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bo
 
     disconnect(sslErrorsConnection);
     disconnect(pinConnection);
+
+    if (abandoned) {
+        delete reply;
+        throw RequestAbandonedException();
+    }
 
     if (url.scheme() == QLatin1String("https")) {
         const QSslCertificate peer = reply->sslConfiguration().peerCertificate();

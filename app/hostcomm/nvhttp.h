@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QNetworkReply>
 #include <QObject>
 #include <QSslCertificate>
@@ -22,6 +23,7 @@
 #include <zrcore.h>
 
 class NvComputer;
+class QEventLoop;
 class QNetworkAccessManager;
 class QJsonObject;
 
@@ -64,6 +66,38 @@ public:
     int errorCode() const { return m_Code; }
 };
 
+// A request given up because the application is quitting or its canceller
+// was tripped. It reads like a time-out to every caller, but it must never be
+// retried: nothing is waiting for the answer any more.
+class RequestAbandonedException : public QtNetworkReplyException
+{
+public:
+    RequestAbandonedException()
+        : QtNetworkReplyException(QNetworkReply::TimeoutError, QStringLiteral("Request timed out"))
+    {
+    }
+};
+
+// Lets an owner end the requests of the clients it is given to, from any
+// thread: a waiting request ends at once and a later one is never sent. Both
+// throw RequestAbandonedException. It must outlive those requests.
+class NvHttpCanceller
+{
+public:
+    void cancel();
+    bool isCancelled() const;
+
+private:
+    friend class NvHTTP;
+    // Registers the wait of a running request; false when already cancelled.
+    bool attach(QEventLoop* loop);
+    void detach(QEventLoop* loop);
+
+    mutable QMutex m_Lock;
+    bool m_Cancelled = false;
+    QList<QEventLoop*> m_Loops;
+};
+
 // What a host says about its USB forwarding service. Port and token are set
 // only when the service is both enabled and available.
 struct UsbCapability
@@ -92,6 +126,8 @@ public:
     // The "clientname" sent instead of the saved pair name or the machine
     // name; a pairing attempt sends the name its host offered before saving it.
     void setClientNameOverride(const QString& name) { m_ClientNameOverride = name; }
+    // Requests of this client end when the canceller is tripped (nullptr: never).
+    void setCanceller(NvHttpCanceller* canceller) { m_Canceller = canceller; }
 
     NvEndpoint address() const { return m_Address; }
     QUrl httpBaseUrl() const { return m_HttpBaseUrl; }
@@ -175,6 +211,8 @@ private:
     // Sends with the client identity and the pinned certificate, waits in a
     // local event loop, and checks an HTTPS peer against the pin (throwing on a
     // mismatch). The reply may carry a transport error; the caller owns it.
+    // A wait ended by the application quitting or by the canceller throws
+    // RequestAbandonedException instead.
     QNetworkReply* runExchange(const QUrl& url, const Exchange& exchange, bool& tooLarge);
     // Deletes the reply and throws its transport error (a cancel is a time-out).
     [[noreturn]] static void throwTransportError(QNetworkReply* reply);
@@ -192,4 +230,5 @@ private:
     bool m_SendUniqueId;
     QString m_HostUuid;
     QString m_ClientNameOverride;
+    NvHttpCanceller* m_Canceller = nullptr;
 };

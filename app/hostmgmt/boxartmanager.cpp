@@ -36,7 +36,11 @@ BoxArtManager::BoxArtManager(QObject* parent)
 
 BoxArtManager::~BoxArtManager()
 {
-    // Running tasks use this manager until they end.
+    // Nothing waits for these pictures any more: downloads not started are
+    // dropped and running ones end at once, so that quitting never waits on a
+    // host. Running tasks use this manager until they end.
+    m_ThreadPool.clear();
+    m_DownloadCanceller.cancel();
     m_ThreadPool.waitForDone();
 }
 
@@ -121,7 +125,8 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
     return placeholderUrl();
 }
 
-QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app)
+QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app,
+                                           bool* abandoned)
 {
     QImage image;
     const QString path = filePathForBoxArt(computer, app.id);
@@ -135,12 +140,18 @@ QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& ap
             QReadLocker locker(&computer->lock);
             http = std::make_unique<NvHTTP>(computer, nullptr);
         }
+        http->setCanceller(&m_DownloadCanceller);
         std::unique_ptr<QNetworkReply> reply(http->sendRequest(
             http->httpsBaseUrl(), QStringLiteral("appasset"),
             QStringLiteral("appid=%1&AssetType=2&AssetIdx=0").arg(app.id), kAssetTimeoutMs,
             NvHTTP::Verbose));
         QImageReader reader(reply.get());
         image = reader.read();
+    }
+    catch (const RequestAbandonedException&) {
+        if (abandoned != nullptr) {
+            *abandoned = true;
+        }
     }
     catch (...) {
         // The host client logged the failure; the task retries once.
@@ -183,8 +194,10 @@ NetworkBoxArtLoadTask::NetworkBoxArtLoadTask(BoxArtManager* boxArtManager, HostR
 
 void NetworkBoxArtLoadTask::run()
 {
-    QUrl image = m_BoxArtManager->fetchBoxArtFromNetwork(m_Computer, m_App);
-    if (image.isEmpty()) {
+    bool abandoned = false;
+    QUrl image = m_BoxArtManager->fetchBoxArtFromNetwork(m_Computer, m_App, &abandoned);
+    // A request given up at shutdown is not a failure worth a second try.
+    if (image.isEmpty() && !abandoned) {
         image = m_BoxArtManager->fetchBoxArtFromNetwork(m_Computer, m_App);
     }
     emit boxArtFetchCompleted(m_Computer, m_App, image);

@@ -5,6 +5,7 @@
 
 #include "hostcomm/nvaddress.h"
 #include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
 #include "hostmgmt/hostrecordlease.h"
 
 #include <QDir>
@@ -38,7 +39,10 @@ public:
     QString filePathForBoxArt(NvComputer* computer, int appId);
 
     // Download on a pool thread; an empty URL when nothing usable came.
-    QUrl fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app);
+    // abandoned, when given, is set when the request was given up because the
+    // application is quitting or this manager is going away.
+    QUrl fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app,
+                                bool* abandoned = nullptr);
 
     void setPlaceholderFlag(const QString& path, bool isPlaceholder);
 
@@ -54,6 +58,9 @@ private slots:
 
 private:
     QDir m_BoxArtDir;
+    // Ends the downloads still running when the manager goes away; declared
+    // before the pool so that it outlives every task.
+    NvHttpCanceller m_DownloadCanceller;
     QThreadPool m_ThreadPool;
     QMutex m_PlaceholderLock;
     QHash<QString, bool> m_PlaceholderFlags;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 
 namespace {
 
@@ -270,6 +272,71 @@ TEST(NvHttpRequestTest, QuittingApplicationEndsAnUnboundedWait)
     });
     EXPECT_EQ(e.errorCode(), QNetworkReply::TimeoutError);
     EXPECT_STREQ(e.what(), "Request timed out");
+}
+
+// How a wait on a host that never answers ends: a time-out may be tried
+// again; a request given up because the application quits or its canceller
+// was tripped (from another thread, as an owner going away does) must not
+// be. All of them read as the same time-out to a caller that does not ask.
+TEST(NvHttpRequestTest, OnlyARealTimeOutIsNotAbandoned)
+{
+    enum class Ending { TimeOut, ApplicationQuits, CancelledFromAnotherThread };
+    struct Case
+    {
+        Ending ending;
+        bool abandoned;
+    };
+    for (const Case& c : {Case{Ending::TimeOut, false}, Case{Ending::ApplicationQuits, true},
+                          Case{Ending::CancelledFromAnotherThread, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.ending));
+        NvHttpCanceller canceller;
+        std::thread cancellerThread;
+        FixtureHost host([&](const QByteArray&) {
+            if (c.ending == Ending::ApplicationQuits) {
+                QTimer::singleShot(0, [] { emit QCoreApplication::instance()->aboutToQuit({}); });
+            }
+            else if (c.ending == Ending::CancelledFromAnotherThread) {
+                cancellerThread = std::thread([&canceller] { canceller.cancel(); });
+            }
+            return FixtureResponse{200, {}, {}, false};
+        });
+        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(),
+                    true);
+        http.setCanceller(&canceller);
+        // Only the time-out case has a timer; the others would wait for ever.
+        const int timeoutMs = c.ending == Ending::TimeOut ? 100 : 0;
+        bool abandoned = false;
+        try {
+            http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(),
+                             timeoutMs, NvHTTP::Error);
+            ADD_FAILURE() << "no exception";
+        }
+        catch (const QtNetworkReplyException& e) {
+            abandoned = dynamic_cast<const RequestAbandonedException*>(&e) != nullptr;
+            EXPECT_EQ(e.errorCode(), QNetworkReply::TimeoutError);
+            EXPECT_STREQ(e.what(), "Request timed out");
+        }
+        if (cancellerThread.joinable()) {
+            cancellerThread.join();
+        }
+        EXPECT_EQ(abandoned, c.abandoned);
+        EXPECT_EQ(host.requests().size(), 1);
+    }
+}
+
+TEST(NvHttpRequestTest, CancelledClientSendsNothingMore)
+{
+    FixtureHost host([](const QByteArray&) { return FixtureResponse{200, xmlReply("")}; });
+    NvHttpCanceller canceller;
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+    http.setCanceller(&canceller);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000,
+                     NvHTTP::Error);
+    canceller.cancel();
+    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(),
+                                  5000, NvHTTP::Error),
+                 RequestAbandonedException);
+    EXPECT_EQ(host.requests().size(), 1);
 }
 
 TEST(NvHttpRequestTest, SizeCapAcceptsTheCapAndRefusesOneMore)

@@ -6,7 +6,9 @@
 #include "hostmgmttest.h"
 #include "paths/apppaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -177,11 +179,59 @@ TEST_F(BoxArtCacheTest, OverlappingDownloadsOfOneAppLeaveAWholePicture)
         for (int i = 0; i < 6; i++) {
             boxArt.lookupBoxArt(&m_Record, appOf(2));
         }
-    }  // waits for every download
+        boxArt.waitForDownloads();
+    }
     EXPECT_EQ(QImageReader(cachePath(2)).size(), QSize(320, 480));
     EXPECT_TRUE(QDir(QFileInfo(cachePath(2)).path())
                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot) ==
                 QStringList{QStringLiteral("2.png")});
+}
+
+// A host that holds every cover request far longer than the 5 s download
+// time-out. The application quitting ends the downloads in flight and they
+// are not tried again; the manager going away also ends them, and drops the
+// ones still waiting for a pool thread.
+TEST_F(BoxArtCacheTest, ShutdownEndsDownloadsInFlightWithoutRetrying)
+{
+    for (bool applicationQuits : {true, false}) {
+        SCOPED_TRACE(applicationQuits);
+        m_Options.faults = {QStringLiteral(R"({"kind":"delay","command":"appasset","delay_ms":60000})")};
+        startHost();
+        auto heldRequests = [this] {
+            int count = 0;
+            for (const QJsonObject& e : m_Host->events()) {
+                count += e[QStringLiteral("event")] == QLatin1String("fault") &&
+                         e[QStringLiteral("path")] == QLatin1String("/appasset");
+            }
+            return count;
+        };
+        auto boxArt = std::make_unique<BoxArtManager>();
+        // The pool runs four at a time: when the manager goes away, two wait.
+        const int covers = applicationQuits ? 4 : 6;
+        for (int appId = 1; appId <= covers; appId++) {
+            boxArt->lookupBoxArt(&m_Record, appOf(appId));
+        }
+        ASSERT_TRUE(waitFor([&] { return heldRequests() == 4; }));
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        if (applicationQuits) {
+            emit QCoreApplication::instance()->aboutToQuit({});
+            // Every task ends by itself, with no second attempt.
+            boxArt->waitForDownloads();
+        }
+        boxArt.reset();
+        // Well inside the download time-out: nothing waited for one.
+        EXPECT_LT(elapsed.elapsed(), 2500);
+
+        // Once the host has written its whole log, it shows no other request.
+        m_Host->stop();
+        EXPECT_EQ(heldRequests(), 4);
+        for (int appId = 1; appId <= covers; appId++) {
+            EXPECT_FALSE(QFileInfo::exists(cachePath(appId))) << appId;
+        }
+        m_Host.reset();
+    }
 }
 
 TEST_F(BoxArtCacheTest, HostOtherThanThePinnedOneGetsNothingWritten)
