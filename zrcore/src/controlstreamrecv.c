@@ -465,12 +465,15 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
         break;
     case CMI_TERMINATION: {
         int error = terminationError(payload, payloadLength);
+        /* Reported before the peer goes: a send of another thread that fails
+           on the dropped peer would otherwise report first and hide the
+           host's reason. */
+        connectionTerminatedAsync(error);
         pthread_mutex_lock(&controlEnetLock);
         if (controlPeer != NULL) {
             enet_peer_disconnect_now(controlPeer);
         }
         pthread_mutex_unlock(&controlEnetLock);
-        connectionTerminatedAsync(error);
         return false;
     }
     default:
