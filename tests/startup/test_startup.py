@@ -234,7 +234,7 @@ ACTION_CASES = [
     (["stream", "pc", "Desktop", "--4K", "--fps", "120"], 1, "", "The stream action is not available in this build yet."),
     (["quit", "pc"], 1, "", "The quit action is not available in this build yet."),
     (["pair", "pc"], 1, "", "The pair action is not available in this build yet."),
-    (["list", "pc", "--csv"], 1, "", "The list action is not available in this build yet."),
+    # The list action runs its launcher; tests/clilist covers it end to end.
 ]
 
 

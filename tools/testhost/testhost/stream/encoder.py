@@ -12,9 +12,9 @@ CODECS = {
     "h264": ("libx264", "yuv420p", {"preset": "ultrafast", "tune": "zerolatency", "forced-idr": "1",
                                      "x264-params": "keyint=infinite:repeat-headers=1:scenecut=0:bframes=0"}),
     "hevc": ("libx265", "yuv420p", {"preset": "ultrafast", "tune": "zerolatency", "forced-idr": "1",
-                                     "x265-params": "keyint=-1:repeat-headers=1:scenecut=0:bframes=0:frame-threads=1:rc-lookahead=0:log-level=error"}),
+                                     "x265-params": "keyint=-1:repeat-headers=1:info=0:scenecut=0:bframes=0:frame-threads=1:rc-lookahead=0:log-level=error"}),
     "hevc10": ("libx265", "yuv420p10le", {"preset": "ultrafast", "tune": "zerolatency", "forced-idr": "1",
-                                           "x265-params": "keyint=-1:repeat-headers=1:scenecut=0:bframes=0:frame-threads=1:rc-lookahead=0:log-level=error",
+                                           "x265-params": "keyint=-1:repeat-headers=1:info=0:scenecut=0:bframes=0:frame-threads=1:rc-lookahead=0:log-level=error",
                                            "profile": "main10"}),
     "av1": ("libaom-av1", "yuv420p", {"cpu-used": "8", "usage": "realtime", "lag-in-frames": "0", "row-mt": "1"}),
 }
