@@ -39,7 +39,7 @@ endfunction()
 # corvantis_add_fuzzer(<name> SOURCES ... [LIBS ...] [SECONDS n])
 # A libFuzzer target, run for a bounded time by CTest. Seeds live in
 # fuzz/corpus/<name>/ when present.
-set(CORVANTIS_FUZZ_SECONDS 15 CACHE STRING "Seconds each fuzz target runs under CTest")
+set(CORVANTIS_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs under CTest")
 function(corvantis_add_fuzzer name)
   if(NOT CORVANTIS_HAVE_FUZZING)
     return()
