@@ -760,6 +760,27 @@ TEST_F(ZrConnection, TerminationIsDeliveredOnceOnItsOwnThread)
     EXPECT_EQ(m_Termination.calls, 1);
 }
 
+TEST_F(ZrConnection, ThreadsFailingTogetherReportOneTermination)
+{
+    ASSERT_EQ(start(), 0);
+    zrtest::Gate go;
+    std::vector<std::thread> coreThreads;
+    for (int i = 0; i < 16; i++) {
+        coreThreads.emplace_back([&go, i] {
+            go.wait();
+            listenerCallbacks.connectionTerminated(-100 - i);
+        });
+    }
+    go.open();
+    for (auto& thread : coreThreads) {
+        thread.join();
+    }
+    ASSERT_TRUE(waitForTermination(1));
+    ZrStopConnection();
+    std::lock_guard<std::mutex> lock(m_Termination.mutex);
+    EXPECT_EQ(m_Termination.calls, 1);
+}
+
 TEST_F(ZrConnection, NoTerminationAfterAnInterruptOrAStop)
 {
     zrtest::Gate hold;

@@ -135,19 +135,24 @@ static void asyncTerminationThread(void* context)
 
 void connectionTerminatedAsync(int errorCode)
 {
-    if (readConnectionFlag(&connectionTerminatedFlag) || readConnectionFlag(&connectionInterruptedFlag)) {
+    if (readConnectionFlag(&connectionInterruptedFlag)) {
+        return;
+    }
+    // Several core threads can fail at the same moment: the first one to
+    // claim the flag reports, so the caller hears of the termination once.
+    if (__atomic_exchange_n(&connectionTerminatedFlag, true, __ATOMIC_ACQ_REL)) {
         return;
     }
 
     TERMINATION_RECORD* record = malloc(sizeof(*record));
     if (record == NULL) {
+        writeConnectionFlag(&connectionTerminatedFlag, false);
         Zr_Log("Failed to create termination thread: %d\n", -1);
         return;
     }
     record->callback = callerConnectionTerminated != NULL ? callerConnectionTerminated
                                                           : defaultListenerCallbacks.connectionTerminated;
     record->errorCode = errorCode;
-    writeConnectionFlag(&connectionTerminatedFlag, true);
 
     PLT_THREAD terminationThread;
     if (createThread("AsyncTerm", asyncTerminationThread, record, &terminationThread) != 0) {
