@@ -271,14 +271,18 @@ static void freeDecodeUnit(PDECODE_UNIT unit)
 }
 
 /* Completes every queued unit; the queue stays usable. */
-static void completeQueuedUnits(int status)
+static void completeUnitList(PBLOCKING_QUEUE_LINK link, int status)
 {
-    PBLOCKING_QUEUE_LINK link = detachBlockingQueueItems(&decodeUnitQueue);
     while (link != NULL) {
         PBLOCKING_QUEUE_LINK next = link->flink;
         ZrCompleteDecodeUnit((PDECODE_UNIT)link->data, status);
         link = next;
     }
+}
+
+static void completeQueuedUnits(int status)
+{
+    completeUnitList(detachBlockingQueueItems(&decodeUnitQueue), status);
 }
 
 static void fillDecodeUnit(PDECODE_UNIT unit, uint32_t frameIndex)
@@ -749,12 +753,7 @@ void depacketizerCleanup(void)
 {
     if (decodeUnitQueueReady) {
         decodeUnitQueueReady = false;
-        PBLOCKING_QUEUE_LINK link = destroyBlockingQueue(&decodeUnitQueue);
-        while (link != NULL) {
-            PBLOCKING_QUEUE_LINK next = link->flink;
-            ZrCompleteDecodeUnit((PDECODE_UNIT)link->data, DECODE_STATUS_NOT_DECODED);
-            link = next;
-        }
+        completeUnitList(destroyBlockingQueue(&decodeUnitQueue), DECODE_STATUS_NOT_DECODED);
     }
     freeBufferList(state.chainHead);
     state.chainHead = state.chainTail = NULL;
