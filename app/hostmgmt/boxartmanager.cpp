@@ -141,10 +141,10 @@ QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& ap
             http = std::make_unique<NvHTTP>(computer, nullptr);
         }
         http->setCanceller(&m_DownloadCanceller);
-        std::unique_ptr<QNetworkReply> reply(http->sendRequest(
+        const std::unique_ptr<QNetworkReply> reply = http->sendRequest(
             http->httpsBaseUrl(), QStringLiteral("appasset"),
             QStringLiteral("appid=%1&AssetType=2&AssetIdx=0").arg(app.id), kAssetTimeoutMs,
-            NvHTTP::Verbose));
+            NvHTTP::Verbose);
         QImageReader reader(reply.get());
         image = reader.read();
     }

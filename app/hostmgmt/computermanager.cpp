@@ -67,7 +67,7 @@ ComputerManager::ComputerManager(StreamingPreferences* prefs, HostManagerEnviron
         m_CompatFetcher.start(m_Environment.compatibilityUrl);
     }
 
-    m_FlushThread = new DelayedFlushThread(this);
+    m_FlushThread.reset(QThread::create([this] { runFlushLoop(); }));
     m_FlushThread->setObjectName(QStringLiteral("CM Delayed Flush Thread"));
     m_FlushThread->start();
 
@@ -80,7 +80,7 @@ ComputerManager::ComputerManager(StreamingPreferences* prefs, HostManagerEnviron
 ComputerManager::~ComputerManager()
 {
     // Tasks use the manager's maps and locks until they end.
-    HostTaskToken::waitForTasks(this);
+    m_Tasks.waitForTasks();
 
     {
         QMutexLocker locker(&m_FlushMutex);
@@ -88,8 +88,7 @@ ComputerManager::~ComputerManager()
         m_FlushCondition.wakeAll();
     }
     m_FlushThread->wait();
-    delete m_FlushThread;
-    m_FlushThread = nullptr;
+    m_FlushThread.reset();
 
     QWriteLocker locker(&m_Lock);
     m_Discovery.reset();
@@ -107,37 +106,37 @@ ComputerManager::~ComputerManager()
     m_KnownHosts.clear();
 }
 
-void DelayedFlushThread::run()
+void ComputerManager::runFlushLoop()
 {
-    ComputerManager* manager = m_Manager;
+    QThread* thread = QThread::currentThread();
     for (;;) {
-        manager->m_FlushMutex.lock();
-        while (!manager->m_FlushPending && !isInterruptionRequested()) {
-            manager->m_FlushCondition.wait(&manager->m_FlushMutex);
+        m_FlushMutex.lock();
+        while (!m_FlushPending && !thread->isInterruptionRequested()) {
+            m_FlushCondition.wait(&m_FlushMutex);
         }
-        if (!manager->m_FlushPending) {
-            manager->m_FlushMutex.unlock();
+        if (!m_FlushPending) {
+            m_FlushMutex.unlock();
             return;
         }
-        manager->m_FlushPending = false;
-        manager->m_SavedHosts.clear();
+        m_FlushPending = false;
+        m_SavedHosts.clear();
         {
-            QReadLocker locker(&manager->m_Lock);
-            for (NvComputer* computer : std::as_const(manager->m_KnownHosts)) {
+            QReadLocker locker(&m_Lock);
+            for (NvComputer* computer : std::as_const(m_KnownHosts)) {
                 QReadLocker recordLocker(&computer->lock);
-                manager->m_SavedHosts.insert(computer->uuid, *computer);
+                m_SavedHosts.insert(computer->uuid, *computer);
             }
         }
-        manager->m_FlushMutex.unlock();
+        m_FlushMutex.unlock();
 
         QSettings settings;
         // The backup (without app lists) stands until the full list is
         // written, so that an interrupted save never loses a host.
-        manager->writeHostArray(settings, kHostsBackupArray, false);
-        manager->writeHostArray(settings, kHostsArray, true);
+        writeHostArray(settings, kHostsBackupArray, false);
+        writeHostArray(settings, kHostsArray, true);
         settings.remove(kHostsBackupArray);
         settings.sync();
-        manager->m_SavesWritten++;
+        m_SavesWritten++;
     }
 }
 
@@ -200,6 +199,61 @@ NvComputer* ComputerManager::findComputer(const QString& uuid)
 {
     QReadLocker locker(&m_Lock);
     return m_KnownHosts.value(uuid);
+}
+
+std::optional<QSslCertificate> ComputerManager::pinnedCertificateOf(const QString& uuid)
+{
+    QReadLocker locker(&m_Lock);
+    NvComputer* known = m_KnownHosts.value(uuid);
+    if (known == nullptr) {
+        return std::nullopt;
+    }
+    QReadLocker recordLocker(&known->lock);
+    return known->serverCert;
+}
+
+HostAdoptionResult ComputerManager::adoptOrMergeHost(std::unique_ptr<NvComputer> offered)
+{
+    if (offered == nullptr) {
+        return HostAdoptionResult{};
+    }
+
+    QWriteLocker locker(&m_Lock);
+    if (NvComputer* existing = m_KnownHosts.value(offered->uuid)) {
+        const bool changed = existing->mergeFrom(*offered);
+        offered.reset();
+        QReadLocker recordLocker(&existing->lock);
+        return HostAdoptionResult{changed ? HostAdoption::MergedChanged : HostAdoption::MergedUnchanged,
+                                  existing, HostRecordLease(nullptr), existing->name,
+                                  existing->activeAddress};
+    }
+
+    // The manager owns the record from here on.
+    NvComputer* added = offered.release();
+    m_KnownHosts.insert(added->uuid, added);
+    startPollingComputer(added);
+    return HostAdoptionResult{HostAdoption::Added, added, HostRecordLease(added), QString(), NvEndpoint()};
+}
+
+bool ComputerManager::detachHostForDeletion(const NvComputer* computer, const QString& uuid,
+                                            std::unique_ptr<ComputerPollingEntry>& pollingEntry)
+{
+    QWriteLocker locker(&m_Lock);
+    // The record is touched only if it is still the known one for this uuid.
+    auto it = m_KnownHosts.find(uuid);
+    if (it == m_KnownHosts.end() || it.value() != computer) {
+        m_PendingDeletions.remove(computer);
+        return false;
+    }
+    m_KnownHosts.erase(it);
+    pollingEntry.reset(m_PollEntries.take(uuid));
+    return true;
+}
+
+void ComputerManager::finishHostDeletion(const NvComputer* computer)
+{
+    QWriteLocker locker(&m_Lock);
+    m_PendingDeletions.remove(computer);
 }
 
 void ComputerManager::handleComputerStateChanged(NvComputer* computer)

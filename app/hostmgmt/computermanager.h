@@ -7,6 +7,8 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/compatfetcher.h"
 #include "hostmgmt/hostenvironment.h"
+#include "hostmgmt/hostrecordlease.h"
+#include "hostmgmt/hosttasktracker.h"
 
 #include <QHash>
 #include <QList>
@@ -15,6 +17,7 @@
 #include <QObject>
 #include <QReadWriteLock>
 #include <QSet>
+#include <QSslCertificate>
 #include <QThread>
 #include <QVariant>
 #include <QWaitCondition>
@@ -29,29 +32,32 @@ class HostDiscovery;
 class QSettings;
 class StreamingPreferences;
 
-// Writes the host list whenever a save was asked for.
-class DelayedFlushThread : public QThread
+// What became of a host record offered to the manager by an add.
+enum class HostAdoption
 {
-    Q_OBJECT
+    Added,           // a new host: the manager owns the record and polls it
+    MergedChanged,   // a known host whose record the offer changed
+    MergedUnchanged, // a known host the offer told nothing new
+    Refused,         // nothing was offered
+};
 
-public:
-    explicit DelayedFlushThread(ComputerManager* manager) : m_Manager(manager) {}
-
-protected:
-    void run() override;
-
-private:
-    ComputerManager* m_Manager;
+struct HostAdoptionResult
+{
+    HostAdoption outcome = HostAdoption::Refused;
+    // The known record the offer ended in; null when refused.
+    NvComputer* computer = nullptr;
+    // Held on an added record from before the manager's lock was released,
+    // so that a deletion of the new host waits for the one who added it.
+    HostRecordLease lease{nullptr};
+    // The known record's name and active address after a merge, read while
+    // it could not be deleted.
+    QString name;
+    NvEndpoint activeAddress;
 };
 
 class ComputerManager : public QObject
 {
     Q_OBJECT
-
-    friend class DelayedFlushThread;
-    friend class PendingAddTask;
-    friend class DeferredHostDeletionTask;
-    friend class HostTaskToken;
 
 public:
     explicit ComputerManager(StreamingPreferences* prefs,
@@ -86,8 +92,21 @@ public:
     // Sends Wake-on-LAN packets in the background; the result is only logged.
     void wakeHost(NvComputer* computer);
 
-    // Called with m_Lock held for writing.
-    void startPollingComputer(NvComputer* computer);
+    // The certificate pinned for the known host with this uuid; nothing when
+    // no such host is known.
+    std::optional<QSslCertificate> pinnedCertificateOf(const QString& uuid);
+    // Takes a record a host add built: merged into the known record with its
+    // uuid, or else adopted as a new host (and polled while polling runs).
+    // The offered record is consumed either way.
+    HostAdoptionResult adoptOrMergeHost(std::unique_ptr<NvComputer> offered);
+    // For the deletion task: takes computer out of the known hosts if it is
+    // still the known record for uuid, and hands over its polling threads
+    // (null when none run). Returns false, ending the pending deletion, when
+    // it is not.
+    bool detachHostForDeletion(const NvComputer* computer, const QString& uuid,
+                               std::unique_ptr<ComputerPollingEntry>& pollingEntry);
+    // The deletion task has freed computer.
+    void finishHostDeletion(const NvComputer* computer);
 
     void saveIfChanged(NvComputer* computer);
     void scheduleSave();
@@ -97,7 +116,11 @@ public:
                               const QList<QHostAddress>& addresses);
 
     const HostManagerEnvironment& environment() const { return m_Environment; }
+    // The preferences this manager follows; may be null.
+    const StreamingPreferences* preferences() const { return m_Prefs; }
     CompatFetcher* compatFetcher() { return &m_CompatFetcher; }
+    // Every background task of this manager holds a token of this tracker.
+    HostTaskTracker* taskTracker() { return &m_Tasks; }
 
 signals:
     void computerStateChanged(NvComputer* computer);
@@ -112,6 +135,10 @@ public slots:
 private:
     void startDiscovery();
     void stopDiscovery();
+    // Called with m_Lock held for writing.
+    void startPollingComputer(NvComputer* computer);
+    // The save thread: writes the host list whenever a save was asked for.
+    void runFlushLoop();
     // Writes every known host, in uuid order, as one settings array.
     void writeHostArray(QSettings& settings, const char* array, bool withApps);
 
@@ -126,13 +153,11 @@ private:
     QSet<const NvComputer*> m_PendingDeletions;
     std::unique_ptr<HostDiscovery> m_Discovery;
     CompatFetcher m_CompatFetcher;
-    DelayedFlushThread* m_FlushThread = nullptr;
+    std::unique_ptr<QThread> m_FlushThread;
     QMutex m_FlushMutex;
     QWaitCondition m_FlushCondition;
     bool m_FlushPending = false;
     std::atomic<int> m_SavesWritten{0};
     // Background tasks of this manager not yet finished; the destructor waits for them.
-    QMutex m_TaskMutex;
-    QWaitCondition m_TasksDone;
-    int m_RunningTasks = 0;
+    HostTaskTracker m_Tasks;
 };

@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QReadLocker>
 #include <QThread>
 #include <QWriteLocker>
@@ -54,31 +53,9 @@ void assignWanAddressByStun(ComputerManager* manager, NvComputer* computer)
     computer->setWanAddress(wanAddress);
 }
 
-HostTaskToken::HostTaskToken(ComputerManager* manager) : m_Manager(manager)
-{
-    QMutexLocker locker(&manager->m_TaskMutex);
-    manager->m_RunningTasks++;
-}
-
-HostTaskToken::~HostTaskToken()
-{
-    QMutexLocker locker(&m_Manager->m_TaskMutex);
-    if (--m_Manager->m_RunningTasks == 0) {
-        m_Manager->m_TasksDone.wakeAll();
-    }
-}
-
-void HostTaskToken::waitForTasks(ComputerManager* manager)
-{
-    QMutexLocker locker(&manager->m_TaskMutex);
-    while (manager->m_RunningTasks > 0) {
-        manager->m_TasksDone.wait(&manager->m_TaskMutex);
-    }
-}
-
 PendingAddTask::PendingAddTask(ComputerManager* manager, NvEndpoint address,
                                NvEndpoint ipv6Address, QString mdnsHostname, bool fromMdns)
-    : m_Token(manager), m_Manager(manager), m_MdnsHostname(std::move(mdnsHostname)), m_Address(std::move(address)),
+    : m_Token(manager->taskTracker()), m_Manager(manager), m_MdnsHostname(std::move(mdnsHostname)), m_Address(std::move(address)),
       m_Ipv6Address(std::move(ipv6Address)), m_FromMdns(fromMdns),
       m_Aborted(std::make_shared<std::atomic<bool>>(false))
 {
@@ -90,7 +67,7 @@ void PendingAddTask::reportAddFailure()
         return;
     }
     int portTestResult = 0;
-    const StreamingPreferences* prefs = m_Manager->m_Prefs;
+    const StreamingPreferences* prefs = m_Manager->preferences();
     const bool detectBlocking = prefs == nullptr || prefs->detectNetworkBlocking;
     if (detectBlocking && m_Manager->environment().testOutboundHostPorts) {
         portTestResult = m_Manager->environment().testOutboundHostPorts();
@@ -158,23 +135,12 @@ void PendingAddTask::run()
 
     auto newComputer = std::make_unique<NvComputer>(http, serverInfo);
 
-    QSslCertificate pinnedCert;
-    bool known;
-    {
-        QReadLocker locker(&m_Manager->m_Lock);
-        NvComputer* existing = m_Manager->m_KnownHosts.value(newComputer->uuid);
-        known = existing != nullptr;
-        if (known) {
-            QReadLocker recordLocker(&existing->lock);
-            pinnedCert = existing->serverCert;
-        }
-    }
-
-    if (known) {
+    const std::optional<QSslCertificate> pinnedCert = m_Manager->pinnedCertificateOf(newComputer->uuid);
+    if (pinnedCert) {
         // A client that speaks as this host's paired client: with the pinned
         // certificate the host answers over HTTPS, with what only a paired
         // client may see.
-        NvHTTP pinnedHttp(http.address(), 0, pinnedCert, !newComputer->nvidiaSoftware, nullptr,
+        NvHTTP pinnedHttp(http.address(), 0, *pinnedCert, !newComputer->nvidiaSoftware, nullptr,
                           newComputer->uuid);
         const QString pinnedInfo = fetchServerInfo(pinnedHttp);
         if (pinnedInfo.isEmpty()) {
@@ -201,45 +167,27 @@ void PendingAddTask::run()
 
     const bool privateAddress = isPrivateIpv4Address(m_Address.host);
 
-    m_Manager->m_Lock.lockForRead();
-    NvComputer* existing = m_Manager->m_KnownHosts.value(newComputer->uuid);
-    if (existing == nullptr) {
-        m_Manager->m_Lock.unlock();
-        m_Manager->m_Lock.lockForWrite();
-        existing = m_Manager->m_KnownHosts.value(newComputer->uuid);
-    }
-
-    if (existing != nullptr) {
-        const bool changed = existing->mergeFrom(*newComputer);
-        newComputer.reset();
-        QString name;
-        NvEndpoint activeAddress;
-        {
-            QReadLocker recordLocker(&existing->lock);
-            name = existing->name;
-            activeAddress = existing->activeAddress;
-        }
-        m_Manager->m_Lock.unlock();
-
+    // An added record comes with a lease held until this task ends.
+    const HostAdoptionResult adoption = m_Manager->adoptOrMergeHost(std::move(newComputer));
+    switch (adoption.outcome) {
+    case HostAdoption::Refused:
+        reportAddFailure();
+        return;
+    case HostAdoption::MergedChanged:
+    case HostAdoption::MergedUnchanged:
         if (!m_FromMdns) {
             emit computerAddCompleted(true, false);
         }
-        if (changed) {
-            qInfo().noquote() << name << "is now at" << activeAddress.toString();
-            emit computerStateChanged(existing);
+        if (adoption.outcome == HostAdoption::MergedChanged) {
+            qInfo().noquote() << adoption.name << "is now at" << adoption.activeAddress.toString();
+            emit computerStateChanged(adoption.computer);
         }
         return;
+    case HostAdoption::Added:
+        break;
     }
 
-    // The manager owns the record from here on.
-    NvComputer* added = newComputer.release();
-    m_Manager->m_KnownHosts.insert(added->uuid, added);
-    m_Manager->startPollingComputer(added);
-    // Held from before the manager lock is released, so that a deletion of
-    // the new host waits for this task.
-    HostRecordLease lease(added);
-    m_Manager->m_Lock.unlock();
-
+    NvComputer* added = adoption.computer;
     if (!m_FromMdns && privateAddress) {
         const auto& probe = m_Manager->environment().probeReachability;
         const NvComputer::Reachability reachability =
@@ -256,7 +204,7 @@ void PendingAddTask::run()
 }
 
 PendingPairingTask::PendingPairingTask(ComputerManager* manager, HostRecordLease lease, QString pin)
-    : m_Token(manager), m_Manager(manager), m_Computer(lease.computer()), m_Pin(std::move(pin)),
+    : m_Token(manager->taskTracker()), m_Manager(manager), m_Computer(lease.computer()), m_Pin(std::move(pin)),
       m_Lease(std::move(lease))
 {
 }
@@ -320,7 +268,7 @@ void PendingPairingTask::run()
 }
 
 PendingQuitTask::PendingQuitTask(ComputerManager* manager, HostRecordLease lease)
-    : m_Token(manager), m_Computer(lease.computer()), m_Lease(std::move(lease))
+    : m_Token(manager->taskTracker()), m_Computer(lease.computer()), m_Lease(std::move(lease))
 {
 }
 
@@ -361,7 +309,7 @@ void PendingQuitTask::run()
 }
 
 DeferredWakeHostTask::DeferredWakeHostTask(ComputerManager* manager, HostRecordLease lease)
-    : m_Token(manager), m_Manager(manager), m_Computer(lease.computer()), m_Lease(std::move(lease))
+    : m_Token(manager->taskTracker()), m_Manager(manager), m_Computer(lease.computer()), m_Lease(std::move(lease))
 {
 }
 
@@ -375,29 +323,21 @@ void DeferredWakeHostTask::run()
 
 DeferredHostDeletionTask::DeferredHostDeletionTask(ComputerManager* manager, NvComputer* computer,
                                                    QString uuid)
-    : m_Token(manager), m_Computer(computer), m_Manager(manager), m_Uuid(std::move(uuid))
+    : m_Token(manager->taskTracker()), m_Computer(computer), m_Manager(manager), m_Uuid(std::move(uuid))
 {
 }
 
 void DeferredHostDeletionTask::run()
 {
-    ComputerPollingEntry* pollingEntry;
-    {
-        QWriteLocker locker(&m_Manager->m_Lock);
-        // The record is touched only if it is still the known one for this uuid.
-        auto it = m_Manager->m_KnownHosts.find(m_Uuid);
-        if (it == m_Manager->m_KnownHosts.end() || it.value() != m_Computer) {
-            m_Manager->m_PendingDeletions.remove(m_Computer);
-            return;
-        }
-        m_Manager->m_KnownHosts.erase(it);
-        pollingEntry = m_Manager->m_PollEntries.take(m_Uuid);
+    std::unique_ptr<ComputerPollingEntry> pollingEntry;
+    if (!m_Manager->detachHostForDeletion(m_Computer, m_Uuid, pollingEntry)) {
+        return;
     }
 
     m_Manager->scheduleSave();
 
     // Waits for every polling thread of the host.
-    delete pollingEntry;
+    pollingEntry.reset();
     // Waits for the pairing, quit, wake and box-art work that still uses it,
     // so that none of them can write into its box-art folder afterwards.
     HostRecordLease::retireAndWait(m_Computer);
@@ -418,6 +358,5 @@ void DeferredHostDeletionTask::run()
     delete m_Computer;
     HostRecordLease::forget(m_Computer);
 
-    QWriteLocker locker(&m_Manager->m_Lock);
-    m_Manager->m_PendingDeletions.remove(m_Computer);
+    m_Manager->finishHostDeletion(m_Computer);
 }

@@ -6,6 +6,7 @@
 #include "hostcomm/nvaddress.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/hostrecordlease.h"
+#include "hostmgmt/hosttasktracker.h"
 
 #include <QObject>
 #include <QRunnable>
@@ -17,23 +18,6 @@
 
 class ComputerManager;
 class NvHTTP;
-
-// Held by every task of a manager from its creation to its end, so that the
-// manager is not destroyed under a running task.
-class HostTaskToken
-{
-public:
-    explicit HostTaskToken(ComputerManager* manager);
-    ~HostTaskToken();
-    HostTaskToken(const HostTaskToken&) = delete;
-    HostTaskToken& operator=(const HostTaskToken&) = delete;
-
-    // Waits until no task of manager runs any more.
-    static void waitForTasks(ComputerManager* manager);
-
-private:
-    ComputerManager* m_Manager;
-};
 
 class PendingAddTask : public QObject, public QRunnable
 {
@@ -56,7 +40,7 @@ private:
     QString fetchServerInfo(NvHTTP& http);
     void reportAddFailure();
 
-    HostTaskToken m_Token;
+    HostTaskTracker::Token m_Token;
     ComputerManager* m_Manager;
     QString m_MdnsHostname;
     NvEndpoint m_Address;
@@ -78,7 +62,7 @@ signals:
     void pairingCompleted(NvComputer* computer, QString error);
 
 private:
-    HostTaskToken m_Token;
+    HostTaskTracker::Token m_Token;
     ComputerManager* m_Manager;
     NvComputer* m_Computer;
     QString m_Pin;
@@ -100,7 +84,7 @@ signals:
 private:
     void fail(const QString& error);
 
-    HostTaskToken m_Token;
+    HostTaskTracker::Token m_Token;
     NvComputer* m_Computer;
     HostRecordLease m_Lease;
 };
@@ -113,7 +97,7 @@ public:
     void run() override;
 
 private:
-    HostTaskToken m_Token;
+    HostTaskTracker::Token m_Token;
     ComputerManager* m_Manager;
     NvComputer* m_Computer;
     HostRecordLease m_Lease;
@@ -128,7 +112,7 @@ public:
     void run() override;
 
 private:
-    HostTaskToken m_Token;
+    HostTaskTracker::Token m_Token;
     NvComputer* m_Computer;
     ComputerManager* m_Manager;
     QString m_Uuid;
