@@ -202,7 +202,7 @@ int main(int argc, char* argv[])
     const int stackError = Crash::setupCrashDiagnostics(
         dumpDirectory, openedLogFile != nullptr ? openedLogFile->fileName() : QString(),
         openedLogFile != nullptr ? openedLogFile->handle() : -1, QStringLiteral(CORVANTIS_VERSION_STRING),
-        &asyncLoggingCount);
+        streamLoggingScopeCount());
     startLogging();
     installSdlLogHandler();
     installQtLogHandler();
@@ -252,7 +252,7 @@ int main(int argc, char* argv[])
     GlobalCommandLineParser commandLineParser;
     const GlobalCommandLineParser::Action action = commandLineParser.parse(QCoreApplication::arguments());
     if (action == GlobalCommandLineParser::List) {
-        quietLogging = true;
+        setQuietLogging(true);
     }
 
     // 30-36: versions, translation, window identity, QML types, client

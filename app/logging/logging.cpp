@@ -7,29 +7,41 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QRunnable>
+#include <QTextStream>
+#include <QThreadPool>
 #include <QTime>
 
 extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <memory>
 
 const QString kLogSizeLimitMessage = QStringLiteral("Log size limit reached!");
 
-QTextStream logStream(stderr, QIODevice::ReadWrite);
-QMutex loggerMutex;
-QThreadPool loggerPool;
-QElapsedTimer logClock;
-std::atomic<quint64> loggedCharacters{0};
-QAtomicInt asyncLoggingCount;
-bool quietLogging = false;
-
 namespace {
+
+// Where lines go: standard error, or the log file once openLogFile() succeeds.
+QTextStream s_LogStream(stderr, QIODevice::ReadWrite);
+// Held while one line is written and flushed, and while the device changes.
+QMutex s_LoggerMutex;
+// Runs the writes while a stream logging scope is alive; limited to one
+// thread by startLogging(), so queued lines keep their order.
+QThreadPool s_LoggerPool;
+// Time base of every line's time field.
+QElapsedTimer s_LogClock;
+std::atomic<quint64> s_LoggedCharacters{0};
+// Stream logging scopes alive; while above zero writes go through the pool.
+QAtomicInt s_StreamScopes;
+std::atomic<bool> s_QuietLogging{false};
 
 const QRegularExpression s_RikeyPattern(QStringLiteral("&rikey=\\w+"));
 const QRegularExpression s_RikeyIdPattern(QStringLiteral("&rikeyid=[\\d-]+"));
@@ -96,16 +108,67 @@ const char* qtMessageTypeName(QtMsgType type)
     return "";
 }
 
-static QString currentLogTime()
+namespace {
+
+QString currentLogTime()
 {
-    return formatLogTime(logClock.isValid() ? logClock.elapsed() : 0);
+    return formatLogTime(s_LogClock.isValid() ? s_LogClock.elapsed() : 0);
 }
 
-void LoggerTask::run()
+// One finished line, written under the logger mutex.
+class LoggerTask : public QRunnable
 {
-    QMutexLocker locker(&loggerMutex);
-    logStream << m_Line;
-    logStream.flush();
+public:
+    explicit LoggerTask(const QString& line) : m_Line(line) {}
+
+    void run() override
+    {
+        QMutexLocker locker(&s_LoggerMutex);
+        s_LogStream << m_Line;
+        s_LogStream.flush();
+    }
+
+private:
+    QString m_Line;
+};
+
+} // namespace
+
+StreamLoggingScope::StreamLoggingScope()
+{
+    s_StreamScopes.ref();
+}
+
+StreamLoggingScope::~StreamLoggingScope()
+{
+    s_StreamScopes.deref();
+}
+
+const QAtomicInt* streamLoggingScopeCount()
+{
+    return &s_StreamScopes;
+}
+
+void setQuietLogging(bool quiet)
+{
+    s_QuietLogging.store(quiet, std::memory_order_relaxed);
+}
+
+quint64 loggedCharacters()
+{
+    return s_LoggedCharacters.load();
+}
+
+void setLoggedCharacters(quint64 total)
+{
+    s_LoggedCharacters.store(total);
+}
+
+void setLogDevice(QIODevice* device)
+{
+    QMutexLocker locker(&s_LoggerMutex);
+    s_LogStream.flush();
+    s_LogStream.setDevice(device);
 }
 
 void writeLogLine(const QString& line)
@@ -113,7 +176,7 @@ void writeLogLine(const QString& line)
     QString redacted = redactLogLine(line);
 
     quint64 length = static_cast<quint64>(redacted.length());
-    quint64 before = loggedCharacters.fetch_add(length);
+    quint64 before = s_LoggedCharacters.fetch_add(length);
     if (before >= kLogSizeLimit) {
         return;
     }
@@ -121,9 +184,9 @@ void writeLogLine(const QString& line)
         redacted = kLogSizeLimitMessage;
     }
 
-    if (asyncLoggingCount.loadAcquire() > 0) {
+    if (s_StreamScopes.loadAcquire() > 0) {
         // The pool deletes the task after running it.
-        loggerPool.start(new LoggerTask(redacted));
+        s_LoggerPool.start(new LoggerTask(redacted));
     }
     else {
         LoggerTask task(redacted);
@@ -134,7 +197,7 @@ void writeLogLine(const QString& line)
 
 void sdlLogHandler(void*, int category, SDL_LogPriority priority, const char* message)
 {
-    if (quietLogging && priority >= SDL_LOG_PRIORITY_VERBOSE && priority <= SDL_LOG_PRIORITY_WARN) {
+    if (s_QuietLogging.load(std::memory_order_relaxed) && priority >= SDL_LOG_PRIORITY_VERBOSE && priority <= SDL_LOG_PRIORITY_WARN) {
         return;
     }
     writeLogLine(QStringLiteral("%1 - SDL %2 (%3): %4\n")
@@ -145,7 +208,7 @@ void sdlLogHandler(void*, int category, SDL_LogPriority priority, const char* me
 
 void qtLogHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (quietLogging && (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)) {
+    if (s_QuietLogging.load(std::memory_order_relaxed) && (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)) {
         return;
     }
     writeLogLine(QStringLiteral("%1 - Qt %2: %3\n")
@@ -158,7 +221,7 @@ void ffmpegLogHandler(void* avcl, int level, const char* format, va_list args)
     if (messageLevel > av_log_get_level()) {
         return;
     }
-    if (quietLogging && messageLevel > AV_LOG_WARNING) {
+    if (s_QuietLogging.load(std::memory_order_relaxed) && messageLevel > AV_LOG_WARNING) {
         return;
     }
 
@@ -211,9 +274,7 @@ bool openLogFile(const QString& logDirectory)
     fprintf(stderr, "Redirecting log output to %s\n", qPrintable(QDir::toNativeSeparators(file->fileName())));
     fflush(stderr);
 
-    QMutexLocker locker(&loggerMutex);
-    logStream.flush();
-    logStream.setDevice(file.get());
+    setLogDevice(file.get());
     s_LogFile = file.release();
     return true;
 }
@@ -225,8 +286,8 @@ QFile* logFile()
 
 void startLogging()
 {
-    loggerPool.setMaxThreadCount(1);
-    logClock.start();
+    s_LoggerPool.setMaxThreadCount(1);
+    s_LogClock.start();
 }
 
 void installSdlLogHandler()
@@ -256,7 +317,7 @@ void restoreDefaultLogHandlers()
 
 void drainLoggerPool()
 {
-    loggerPool.waitForDone();
+    s_LoggerPool.waitForDone();
 }
 
 void removeOldLogFiles(const QString& logDirectory)

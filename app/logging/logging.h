@@ -4,50 +4,49 @@
 #pragma once
 
 #include <QAtomicInt>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QMutex>
-#include <QRunnable>
 #include <QString>
-#include <QStringList>
-#include <QTextStream>
-#include <QThreadPool>
+#include <QtGlobal>
 
 #include <SDL_log.h>
 
-#include <atomic>
 #include <cstdarg>
+
+class QIODevice;
 
 // Log size cap, counted in UTF-16 code units of the redacted lines.
 constexpr quint64 kLogSizeLimit = 10485760;
 extern const QString kLogSizeLimitMessage; // "Log size limit reached!"
 
-// Where lines go: standard error, or the log file once openLogFile() succeeds.
-extern QTextStream logStream;
-// Held while one line is written and flushed.
-extern QMutex loggerMutex;
-// Runs the writes while a stream loop is active; limited to one thread by
-// startLogging(), so queued lines keep their order.
-extern QThreadPool loggerPool;
-// Time base of every line's time field.
-extern QElapsedTimer logClock;
-// Running total of every line offered to the sink, written or dropped.
-extern std::atomic<quint64> loggedCharacters;
-// Number of stream loops running; while above zero writes go through loggerPool.
-extern QAtomicInt asyncLoggingCount;
-// Set once at start-up for the list action: routine lines are dropped.
-extern bool quietLogging;
-
-// One finished line, written under loggerMutex.
-class LoggerTask : public QRunnable
+// Held by a stream loop while it runs: meanwhile lines are handed to a
+// one-thread logger pool, so that writing never stalls the loop, and keep
+// their order. Scopes nest and may overlap on several threads; once the last
+// one ends, lines are written on the calling thread again.
+class StreamLoggingScope
 {
 public:
-    explicit LoggerTask(const QString& line) : m_Line(line) {}
-    void run() override;
-
-private:
-    QString m_Line;
+    StreamLoggingScope();
+    ~StreamLoggingScope();
+    StreamLoggingScope(const StreamLoggingScope&) = delete;
+    StreamLoggingScope& operator=(const StreamLoggingScope&) = delete;
 };
+
+// How many stream logging scopes are alive; read by the crash handler, which
+// waits for the pool's queued lines while it is above zero.
+const QAtomicInt* streamLoggingScopeCount();
+
+// Quiet mode, set at start-up for the list action: routine lines are dropped
+// and only errors remain.
+void setQuietLogging(bool quiet);
+
+// Running total of every line offered to the sink, written or dropped; the
+// size cap is checked against it.
+quint64 loggedCharacters();
+void setLoggedCharacters(quint64 total);
+
+// Points the sink at device (standard error until openLogFile() succeeds),
+// after writing out what the previous one buffered.
+void setLogDevice(QIODevice* device);
 
 // Common entry of the three handlers; the line carries its own line end.
 void writeLogLine(const QString& line);
@@ -62,13 +61,14 @@ QString prepareLogDirectory();
 
 // Name of a new log file for this start: "Corvantis-<unix seconds>.log".
 QString logFileNameForStart();
-// Opens "Corvantis-<unix seconds>.log" in logDirectory and points logStream
+// Opens "Corvantis-<unix seconds>.log" in logDirectory and points the sink
 // at it. Returns false (lines stay on standard error) when it cannot be opened.
 bool openLogFile(const QString& logDirectory);
 // The open log file, or null when lines go to standard error.
 QFile* logFile();
 
-// Limits loggerPool to one thread and starts logClock.
+// Limits the logger pool to one thread and starts the clock behind each line's
+// time field.
 void startLogging();
 
 // Installs the handlers; each remembers the output it replaces so that

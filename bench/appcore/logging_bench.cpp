@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -28,8 +29,7 @@ void pointSinksAtNull()
         file->open(QIODevice::WriteOnly);
         return file;
     }();
-    QMutexLocker locker(&loggerMutex);
-    logStream.setDevice(sink);
+    setLogDevice(sink);
 }
 
 // writeLogLine alone; asyncCount 1 is the stream-time path through the pool.
@@ -37,14 +37,17 @@ void runSink(benchmark::State& state, const char* text, int asyncCount)
 {
     pointSinksAtNull();
     startLogging();
-    asyncLoggingCount.storeRelease(asyncCount);
+    std::optional<StreamLoggingScope> streamScope;
+    if (asyncCount > 0) {
+        streamScope.emplace();
+    }
     const QString line = QString::fromLatin1(text);
     for (auto _ : state) {
-        loggedCharacters = 0;
+        setLoggedCharacters(0);
         writeLogLine(line);
     }
     // After the timed loop: the pool's backlog is not the caller's cost.
-    asyncLoggingCount.storeRelease(0);
+    streamScope.reset();
     drainLoggerPool();
 }
 
@@ -57,10 +60,9 @@ void BM_SdlLogThroughSink(benchmark::State& state)
 {
     pointSinksAtNull();
     startLogging();
-    asyncLoggingCount.storeRelease(0);
     installSdlLogHandler();
     for (auto _ : state) {
-        loggedCharacters = 0;
+        setLoggedCharacters(0);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", kLine);
     }
     restoreDefaultLogHandlers();

@@ -17,7 +17,7 @@ QBuffer& sinkBuffer()
     static QBuffer* buffer = [] {
         auto* b = new QBuffer();
         b->open(QIODevice::ReadWrite);
-        logStream.setDevice(b);
+        setLogDevice(b);
         return b;
     }();
     return *buffer;
@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     buffer.buffer().clear();
     buffer.seek(0);
     quint64 before = size > 0 ? kLogSizeLimit - static_cast<quint64>(data[0]) * 4 : 0;
-    loggedCharacters = before;
+    setLoggedCharacters(before);
+    // Written and flushed before it returns: no stream logging scope is alive.
     writeLogLine(line);
-    logStream.flush();
     QString written = QString::fromUtf8(buffer.data());
     if (before + static_cast<quint64>(redacted.length()) < kLogSizeLimit) {
         check(written == redacted);

@@ -19,6 +19,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,13 +33,9 @@ protected:
         ASSERT_TRUE(m_Dir.isValid());
         QCoreApplication::setApplicationName(QStringLiteral("Corvantis"));
         m_Buffer.open(QIODevice::ReadWrite);
-        {
-            QMutexLocker locker(&loggerMutex);
-            logStream.setDevice(&m_Buffer);
-        }
-        loggedCharacters = 0;
-        asyncLoggingCount.storeRelease(0);
-        quietLogging = false;
+        setLogDevice(&m_Buffer);
+        setLoggedCharacters(0);
+        setQuietLogging(false);
         startLogging();
     }
 
@@ -46,15 +43,13 @@ protected:
     {
         drainLoggerPool();
         restoreDefaultLogHandlers();
-        QMutexLocker locker(&loggerMutex);
-        logStream.setDevice(nullptr);
+        setLogDevice(nullptr);
     }
 
     QString written()
     {
+        // Every line is flushed as it is written.
         drainLoggerPool();
-        QMutexLocker locker(&loggerMutex);
-        logStream.flush();
         return QString::fromUtf8(m_Buffer.data());
     }
 
@@ -151,7 +146,7 @@ TEST_F(AppcoreLogSink, QuietLoggingKeepsOnlyErrors)
 {
     installFfmpegLogHandler();
     av_log_set_level(AV_LOG_INFO);
-    quietLogging = true;
+    setQuietLogging(true);
 
     sdlLogHandler(nullptr, 0, SDL_LOG_PRIORITY_VERBOSE, "sdl verbose");
     sdlLogHandler(nullptr, 0, SDL_LOG_PRIORITY_INFO, "sdl info");
@@ -193,10 +188,10 @@ TEST_F(AppcoreLogSink, SizeCapReplacesTheCrossingLineAndDropsTheRest)
     for (const auto& c : cases) {
         m_Buffer.buffer().clear();
         m_Buffer.seek(0);
-        loggedCharacters = c.before;
+        setLoggedCharacters(c.before);
         writeLogLine(QString::fromLatin1(c.line));
         EXPECT_EQ(written(), QString::fromLatin1(c.expected)) << c.before << " " << c.line;
-        EXPECT_EQ(loggedCharacters.load(), c.before + strlen(c.line));
+        EXPECT_EQ(loggedCharacters(), c.before + strlen(c.line));
     }
 }
 
@@ -235,7 +230,10 @@ TEST_F(AppcoreLogSink, BurstFromManyThreadsLosesNoLineAndSplitsNone)
     for (int asyncCount : {0, 1}) {
         m_Buffer.buffer().clear();
         m_Buffer.seek(0);
-        asyncLoggingCount.storeRelease(asyncCount);
+        std::optional<StreamLoggingScope> streamScope;
+        if (asyncCount > 0) {
+            streamScope.emplace();
+        }
 
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; t++) {
@@ -248,7 +246,7 @@ TEST_F(AppcoreLogSink, BurstFromManyThreadsLosesNoLineAndSplitsNone)
         for (auto& thread : threads) {
             thread.join();
         }
-        asyncLoggingCount.storeRelease(0);
+        streamScope.reset();
 
         const QStringList lines = written().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), kThreads * kLinesPerThread) << "async " << asyncCount;
@@ -267,15 +265,37 @@ TEST_F(AppcoreLogSink, BurstFromManyThreadsLosesNoLineAndSplitsNone)
 
 TEST_F(AppcoreLogSink, PoolLinesAreAllWrittenAfterDrain)
 {
-    asyncLoggingCount.ref();
-    for (int i = 0; i < 500; i++) {
-        writeLogLine(QStringLiteral("queued %1\n").arg(i));
+    {
+        StreamLoggingScope streamScope;
+        for (int i = 0; i < 500; i++) {
+            writeLogLine(QStringLiteral("queued %1\n").arg(i));
+        }
     }
-    asyncLoggingCount.deref();
     drainLoggerPool();
-    QMutexLocker locker(&loggerMutex);
     EXPECT_EQ(m_Buffer.data().count('\n'), 500);
     EXPECT_TRUE(m_Buffer.data().endsWith("queued 499\n"));
+}
+
+// The crash handler reads the count to know whether lines may still be queued.
+TEST_F(AppcoreLogSink, StreamScopesNestAndOverlapAcrossThreads)
+{
+    const QAtomicInt* scopes = streamLoggingScopeCount();
+    EXPECT_EQ(scopes->loadAcquire(), 0);
+    {
+        StreamLoggingScope outer;
+        {
+            StreamLoggingScope inner;
+            std::thread([scopes] {
+                StreamLoggingScope onAnotherThread;
+                EXPECT_EQ(scopes->loadAcquire(), 3);
+            }).join();
+            EXPECT_EQ(scopes->loadAcquire(), 2);
+        }
+        EXPECT_EQ(scopes->loadAcquire(), 1);
+        writeLogLine(QStringLiteral("queued while one scope is left\n"));
+    }
+    EXPECT_EQ(scopes->loadAcquire(), 0);
+    EXPECT_EQ(written(), QStringLiteral("queued while one scope is left\n"));
 }
 
 TEST_F(AppcoreLogSink, LogFolderIsCreated)
