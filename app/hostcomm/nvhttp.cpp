@@ -1,5 +1,6 @@
 #include "hostcomm/nvhttp.h"
 
+#include "hostcomm/hosttls.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 // The unique id that hosts running the vendor's own software expect.
 const char kVendorHostUniqueId[] = "4991361848BDBAAE";
-
-const char kPinnedCertificateProperty[] = "_corvantisPairedCertificate";
 
 }  // namespace
 
@@ -103,9 +102,9 @@ QString NvHTTP::clientName() const
     return QHostInfo::localHostName();
 }
 
-QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
-                                   const QString& arguments, int timeoutMs, LogLevel logLevel,
-                                   qint64 maxBytes)
+std::unique_ptr<QNetworkReply> NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
+                                                   const QString& arguments, int timeoutMs,
+                                                   LogLevel logLevel, qint64 maxBytes)
 {
     QUrl url(baseUrl);
     url.setPath(QStringLiteral("/") + command, QUrl::DecodedMode);
@@ -135,10 +134,9 @@ QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
     exchange.logExecuting = logLevel >= Verbose;
     exchange.timeoutWarning = logLevel >= Error ? "Aborting timed out request for" : nullptr;
     bool tooLarge = false;
-    QNetworkReply* reply = runExchange(url, exchange, tooLarge);
+    std::unique_ptr<QNetworkReply> reply = runExchange(url, exchange, tooLarge);
 
     if (tooLarge) {
-        delete reply;
         throw GfeHttpResponseException(400, QStringLiteral("USB capability response too large"));
     }
 
@@ -148,9 +146,9 @@ QNetworkReply* NvHTTP::sendRequest(const QUrl& baseUrl, const QString& command,
                                  << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
                                         reply->error());
         }
-        throwTransportError(reply);
+        throwTransportError(*reply);
     }
-    refuseRedirect(reply);
+    refuseRedirect(*reply);
     return reply;
 }
 
@@ -187,7 +185,8 @@ void NvHttpCanceller::detach(QEventLoop* loop)
     m_Loops.removeOne(loop);
 }
 
-QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bool& tooLarge)
+std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchange& exchange,
+                                                   bool& tooLarge)
 {
     QEventLoop loop;
     // Attached before anything is sent: a cancel from then on quits this loop.
@@ -219,23 +218,23 @@ QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bo
 
     QMetaObject::Connection sslErrorsConnection =
         connect(m_Nam, &QNetworkAccessManager::sslErrors, this, &NvHTTP::handleSslErrors);
-    QMetaObject::Connection pinConnection = pinPeerCertificate(m_Nam, this, m_PinnedCert);
+    QMetaObject::Connection pinConnection = HostTls::pinPeerCertificate(m_Nam, this, m_PinnedCert);
 
-    QNetworkReply* reply =
-        exchange.post ? m_Nam->post(request, exchange.body) : m_Nam->get(request);
+    std::unique_ptr<QNetworkReply> reply(exchange.post ? m_Nam->post(request, exchange.body)
+                                                       : m_Nam->get(request));
 
     tooLarge = false;
     const qint64 maxBytes = exchange.maxBytes;
     if (maxBytes > 0) {
         reply->setReadBufferSize(maxBytes + 1);
-        connect(reply, &QNetworkReply::readyRead, &loop, [reply, maxBytes, &tooLarge] {
+        connect(reply.get(), &QNetworkReply::readyRead, &loop, [reply = reply.get(), maxBytes, &tooLarge] {
             if (reply->bytesAvailable() > maxBytes) {
                 tooLarge = true;
                 reply->abort();
             }
         });
     }
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // Set on this thread, by the loop's own handler.
     bool applicationQuitting = false;
     if (QCoreApplication::instance() != nullptr) {
@@ -279,15 +278,13 @@ QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bo
     disconnect(pinConnection);
 
     if (abandoned) {
-        delete reply;
         throw RequestAbandonedException();
     }
 
     if (url.scheme() == QLatin1String("https")) {
         const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
         const bool failedWithoutPeer = reply->error() != QNetworkReply::NoError && peer.isNull();
-        if (!failedWithoutPeer && !certificatesMatch(m_PinnedCert, peer)) {
-            delete reply;
+        if (!failedWithoutPeer && !HostTls::certificatesMatch(m_PinnedCert, peer)) {
             throw QtNetworkReplyException(QNetworkReply::SslHandshakeFailedError,
                                           QStringLiteral("Server certificate mismatch"));
         }
@@ -295,23 +292,20 @@ QNetworkReply* NvHTTP::runExchange(const QUrl& url, const Exchange& exchange, bo
     return reply;
 }
 
-void NvHTTP::throwTransportError(QNetworkReply* reply)
+void NvHTTP::throwTransportError(const QNetworkReply& reply)
 {
-    const QNetworkReply::NetworkError error = reply->error();
-    const QString errorString = reply->errorString();
-    delete reply;
+    const QNetworkReply::NetworkError error = reply.error();
     if (error == QNetworkReply::OperationCanceledError) {
         throw QtNetworkReplyException(QNetworkReply::TimeoutError,
                                       QStringLiteral("Request timed out"));
     }
-    throw QtNetworkReplyException(error, errorString);
+    throw QtNetworkReplyException(error, reply.errorString());
 }
 
-void NvHTTP::refuseRedirect(QNetworkReply* reply)
+void NvHTTP::refuseRedirect(const QNetworkReply& reply)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status <= 399) {
-        delete reply;
         throw GfeHttpResponseException(status,
                                        QStringLiteral("Host API redirects are not allowed"));
     }
@@ -320,54 +314,14 @@ void NvHTTP::refuseRedirect(QNetworkReply* reply)
 QString NvHTTP::requestText(const QUrl& baseUrl, const QString& command,
                             const QString& arguments, int timeoutMs, LogLevel logLevel)
 {
-    QNetworkReply* reply = sendRequest(baseUrl, command, arguments, timeoutMs, logLevel);
-    const QString text = QString::fromUtf8(reply->readAll());
-    delete reply;
-    return text;
-}
-
-QMetaObject::Connection NvHTTP::pinPeerCertificate(QNetworkAccessManager* nam, QObject* context,
-                                                   const QSslCertificate& pinnedCert)
-{
-    const QByteArray der = pinnedCert.isNull() ? QByteArray() : pinnedCert.toDer();
-    const QVariant current = nam->property(kPinnedCertificateProperty);
-    if (!current.isValid() || current.toByteArray() != der) {
-        // A connection made under another pin must not be reused.
-        nam->clearConnectionCache();
-        nam->setProperty(kPinnedCertificateProperty, der);
-    }
-
-    return QObject::connect(nam, &QNetworkAccessManager::encrypted, context,
-                            [pinnedCert](QNetworkReply* reply) {
-                                if (!certificatesMatch(pinnedCert,
-                                                       reply->sslConfiguration().peerCertificate())) {
-                                    reply->abort();
-                                }
-                            });
-}
-
-bool NvHTTP::certificatesMatch(const QSslCertificate& a, const QSslCertificate& b)
-{
-    return !a.isNull() && !b.isNull() && a == b;
-}
-
-bool NvHTTP::sslErrorsMatchPinnedCertificate(const QSslCertificate& pinnedCert,
-                                             const QList<QSslError>& errors)
-{
-    if (pinnedCert.isNull() || errors.isEmpty()) {
-        return false;
-    }
-    for (const QSslError& error : errors) {
-        if (!certificatesMatch(pinnedCert, error.certificate())) {
-            return false;
-        }
-    }
-    return true;
+    const std::unique_ptr<QNetworkReply> reply =
+        sendRequest(baseUrl, command, arguments, timeoutMs, logLevel);
+    return QString::fromUtf8(reply->readAll());
 }
 
 void NvHTTP::handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors)
 {
-    if (sslErrorsMatchPinnedCertificate(m_PinnedCert, errors)) {
+    if (HostTls::sslErrorsMatchPinnedCertificate(m_PinnedCert, errors)) {
         reply->ignoreSslErrors(errors);
     }
 }

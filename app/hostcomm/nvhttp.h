@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include <zrcore.h>
@@ -143,20 +144,12 @@ public:
     // The URL as it may appear in a log: pairing secrets and launch keys masked.
     static QString redactedUrl(const QUrl& url);
 
-    // The caller owns the reply. maxBytes 0 means no size cap.
-    QNetworkReply* sendRequest(const QUrl& baseUrl, const QString& command,
+    // maxBytes 0 means no size cap.
+    std::unique_ptr<QNetworkReply> sendRequest(const QUrl& baseUrl, const QString& command,
                                const QString& arguments, int timeoutMs, LogLevel logLevel,
                                qint64 maxBytes = 0);
     QString requestText(const QUrl& baseUrl, const QString& command, const QString& arguments,
                         int timeoutMs, LogLevel logLevel);
-
-    // Pinning shared by every TLS client that talks to a host.
-    static QMetaObject::Connection pinPeerCertificate(QNetworkAccessManager* nam,
-                                                      QObject* context,
-                                                      const QSslCertificate& pinnedCert);
-    static bool certificatesMatch(const QSslCertificate& a, const QSslCertificate& b);
-    static bool sslErrorsMatchPinnedCertificate(const QSslCertificate& pinnedCert,
-                                                const QList<QSslError>& errors);
 
     // GameStream XML operations
     QString fetchServerInfo(LogLevel logLevel, bool fastFail = false);
@@ -185,7 +178,7 @@ public:
     static QList<NvApp> parseAppList(const QString& xml);
 
     // Host JSON API (nvhttpjson.cpp)
-    QNetworkReply* sendJsonRequest(const QUrl& baseUrl, const QString& path,
+    std::unique_ptr<QNetworkReply> sendJsonRequest(const QUrl& baseUrl, const QString& path,
                                    const QJsonObject& body, bool post, int timeoutMs);
     QJsonObject requestJson(const QUrl& baseUrl, const QString& path, const QJsonObject& body,
                             bool post, int timeoutMs);
@@ -210,14 +203,15 @@ private:
     };
     // Sends with the client identity and the pinned certificate, waits in a
     // local event loop, and checks an HTTPS peer against the pin (throwing on a
-    // mismatch). The reply may carry a transport error; the caller owns it.
-    // A wait ended by the application quitting or by the canceller throws
-    // RequestAbandonedException instead.
-    QNetworkReply* runExchange(const QUrl& url, const Exchange& exchange, bool& tooLarge);
-    // Deletes the reply and throws its transport error (a cancel is a time-out).
-    [[noreturn]] static void throwTransportError(QNetworkReply* reply);
-    // Deletes the reply and throws when its status is a redirect.
-    static void refuseRedirect(QNetworkReply* reply);
+    // mismatch). The reply may carry a transport error. A wait ended by the
+    // application quitting or by the canceller throws RequestAbandonedException
+    // instead.
+    std::unique_ptr<QNetworkReply> runExchange(const QUrl& url, const Exchange& exchange,
+                                               bool& tooLarge);
+    // Throws the reply's transport error (a cancel is a time-out).
+    [[noreturn]] static void throwTransportError(const QNetworkReply& reply);
+    // Throws when the reply's status is a redirect.
+    static void refuseRedirect(const QNetworkReply& reply);
 
     void handleSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     QString clientName() const;

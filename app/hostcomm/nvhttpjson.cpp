@@ -2,6 +2,8 @@
 // forwarding capability and the adaptive-bitrate settings.
 #include "hostcomm/nvhttp.h"
 
+#include "hostcomm/hosttls.h"
+
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,8 +21,9 @@ constexpr qint64 kUsbCapabilityMaxBytes = 4096;
 
 }  // namespace
 
-QNetworkReply* NvHTTP::sendJsonRequest(const QUrl& baseUrl, const QString& path,
-                                       const QJsonObject& body, bool post, int timeoutMs)
+std::unique_ptr<QNetworkReply> NvHTTP::sendJsonRequest(const QUrl& baseUrl, const QString& path,
+                                                       const QJsonObject& body, bool post,
+                                                       int timeoutMs)
 {
     QUrl url(baseUrl);
     url.setPath(QStringLiteral("/") + path, QUrl::DecodedMode);
@@ -35,7 +38,7 @@ QNetworkReply* NvHTTP::sendJsonRequest(const QUrl& baseUrl, const QString& path,
     exchange.timeoutMs = timeoutMs;
     exchange.timeoutWarning = "Aborting timed out JSON request for";
     bool tooLarge = false;
-    QNetworkReply* reply = runExchange(url, exchange, tooLarge);
+    std::unique_ptr<QNetworkReply> reply = runExchange(url, exchange, tooLarge);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // An HTTP error status with a body is the host's answer, not a transport failure.
@@ -43,13 +46,12 @@ QNetworkReply* NvHTTP::sendJsonRequest(const QUrl& baseUrl, const QString& path,
         qWarning().noquote() << path << "JSON request failed with error:"
                              << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
                                     reply->error());
-        throwTransportError(reply);
+        throwTransportError(*reply);
     }
-    refuseRedirect(reply);
+    refuseRedirect(*reply);
     if (status >= 400) {
         const QString text = QString::fromUtf8(reply->readAll());
         qWarning().noquote() << path << "JSON request failed with HTTP status" << status << text;
-        delete reply;
         throw GfeHttpResponseException(status, text);
     }
     return reply;
@@ -58,9 +60,7 @@ QNetworkReply* NvHTTP::sendJsonRequest(const QUrl& baseUrl, const QString& path,
 QJsonObject NvHTTP::requestJson(const QUrl& baseUrl, const QString& path,
                                 const QJsonObject& body, bool post, int timeoutMs)
 {
-    QNetworkReply* reply = sendJsonRequest(baseUrl, path, body, post, timeoutMs);
-    const QByteArray data = reply->readAll();
-    delete reply;
+    const QByteArray data = sendJsonRequest(baseUrl, path, body, post, timeoutMs)->readAll();
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
@@ -182,17 +182,16 @@ UsbCapability NvHTTP::fetchUsbCapability()
     if (m_PinnedCert.isNull() || m_HttpsBaseUrl.port(0) == 0) {
         throw GfeHttpResponseException(401, QStringLiteral("USB forwarding requires a paired host"));
     }
-    QNetworkReply* reply = sendRequest(m_HttpsBaseUrl, QStringLiteral("api/v1/usb-forwarding"),
-                                       QString(), 5000, None, kUsbCapabilityMaxBytes);
+    const std::unique_ptr<QNetworkReply> reply =
+        sendRequest(m_HttpsBaseUrl, QStringLiteral("api/v1/usb-forwarding"), QString(), 5000, None,
+                    kUsbCapabilityMaxBytes);
     // The token is a credential: take it only from the host we paired with.
-    if (!certificatesMatch(m_PinnedCert, reply->sslConfiguration().peerCertificate())) {
-        delete reply;
+    if (!HostTls::certificatesMatch(m_PinnedCert, reply->sslConfiguration().peerCertificate())) {
         throw QtNetworkReplyException(QNetworkReply::SslHandshakeFailedError,
                                       QStringLiteral("USB forwarding host certificate mismatch"));
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply->readAll();
-    delete reply;
     if (status != 200) {
         throw GfeHttpResponseException(400, QStringLiteral("USB capability request failed"));
     }

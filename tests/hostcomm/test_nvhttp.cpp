@@ -1,6 +1,7 @@
 // The host HTTP client against an in-process fixture host and the openssl
 // tool's TLS server: query shape, pinning, time-outs, size cap, redirects and
 // the GameStream XML operations with their failure texts.
+#include "hostcomm/hosttls.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
@@ -347,14 +348,14 @@ TEST(NvHttpRequestTest, SizeCapAcceptsTheCapAndRefusesOneMore)
     });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
 
-    QNetworkReply* reply = http.sendRequest(http.httpBaseUrl(), QStringLiteral("usb"),
-                                            QStringLiteral("size=4096"), 5000, NvHTTP::Error, 4096);
+    const std::unique_ptr<QNetworkReply> reply =
+        http.sendRequest(http.httpBaseUrl(), QStringLiteral("usb"), QStringLiteral("size=4096"), 5000,
+                         NvHTTP::Error, 4096);
     EXPECT_EQ(reply->readAll().size(), 4096);
-    delete reply;
 
     const auto e = expectThrows<GfeHttpResponseException>([&] {
-        delete http.sendRequest(http.httpBaseUrl(), QStringLiteral("usb"),
-                                QStringLiteral("size=4097"), 5000, NvHTTP::Error, 4096);
+        http.sendRequest(http.httpBaseUrl(), QStringLiteral("usb"), QStringLiteral("size=4097"), 5000,
+                         NvHTTP::Error, 4096);
     });
     EXPECT_EQ(e.statusCode(), 400);
     EXPECT_STREQ(e.what(), "USB capability response too large");
@@ -560,16 +561,16 @@ TEST(PinningFunctionsTest, ErrorListMustConcernOnlyThePinnedCertificate)
     const QSslCertificate other = hostCredentials(1).cert;
     const QSslError selfSigned(QSslError::SelfSignedCertificate, pinned);
     const QSslError hostName(QSslError::HostNameMismatch, pinned);
-    EXPECT_TRUE(NvHTTP::sslErrorsMatchPinnedCertificate(pinned, {selfSigned, hostName}));
-    EXPECT_FALSE(NvHTTP::sslErrorsMatchPinnedCertificate(pinned, {}));
-    EXPECT_FALSE(NvHTTP::sslErrorsMatchPinnedCertificate(QSslCertificate(), {selfSigned}));
-    EXPECT_FALSE(NvHTTP::sslErrorsMatchPinnedCertificate(
+    EXPECT_TRUE(HostTls::sslErrorsMatchPinnedCertificate(pinned, {selfSigned, hostName}));
+    EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(pinned, {}));
+    EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(QSslCertificate(), {selfSigned}));
+    EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(
         pinned, {selfSigned, QSslError(QSslError::SelfSignedCertificate, other)}));
-    EXPECT_FALSE(NvHTTP::sslErrorsMatchPinnedCertificate(
+    EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(
         pinned, {QSslError(QSslError::UnspecifiedError)}));
-    EXPECT_TRUE(NvHTTP::certificatesMatch(pinned, pinned));
-    EXPECT_FALSE(NvHTTP::certificatesMatch(pinned, other));
-    EXPECT_FALSE(NvHTTP::certificatesMatch(QSslCertificate(), QSslCertificate()));
+    EXPECT_TRUE(HostTls::certificatesMatch(pinned, pinned));
+    EXPECT_FALSE(HostTls::certificatesMatch(pinned, other));
+    EXPECT_FALSE(HostTls::certificatesMatch(QSslCertificate(), QSslCertificate()));
 }
 
 // The openssl tool's TLS server as an outside peer that demands a client certificate.
