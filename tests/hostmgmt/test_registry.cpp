@@ -288,6 +288,44 @@ TEST_F(HostRegistryTest, ListIsSortedByLowerCaseNameThenUuid)
     EXPECT_EQ(order, (QStringList{"02", "01", "03", "04"}));
 }
 
+// What a host add hands the manager: a new uuid becomes a known host, a known
+// one is merged into its record, and the offer never becomes a second record.
+TEST_F(HostRegistryTest, OfferedRecordsAreAdoptedOnceAndMergedAfterwards)
+{
+    auto manager = makeManager();
+    const QString uuid = QStringLiteral("aa-01");
+    EXPECT_FALSE(manager->pinnedCertificateOf(uuid).has_value());
+    EXPECT_EQ(manager->adoptOrMergeHost(nullptr).outcome, HostAdoption::Refused);
+
+    NvComputer* known;
+    {
+        const HostAdoptionResult added =
+            manager->adoptOrMergeHost(std::make_unique<NvComputer>(makeHost(uuid, QStringLiteral("Den"))));
+        ASSERT_EQ(added.outcome, HostAdoption::Added);
+        known = added.computer;
+        EXPECT_TRUE(added.lease.isValid());
+        EXPECT_EQ(added.lease.computer(), known);
+    }
+    EXPECT_EQ(manager->computerList(), QList<NvComputer*>{known});
+    EXPECT_EQ(manager->pinnedCertificateOf(uuid), std::optional<QSslCertificate>(someCertificate()));
+
+    const HostAdoptionResult same =
+        manager->adoptOrMergeHost(std::make_unique<NvComputer>(makeHost(uuid, QStringLiteral("Den"))));
+    EXPECT_EQ(same.outcome, HostAdoption::MergedUnchanged);
+    EXPECT_EQ(same.computer, known);
+    EXPECT_FALSE(same.lease.isValid());
+
+    NvComputer moved = makeHost(uuid, QStringLiteral("Den"));
+    moved.localAddress = NvEndpoint(QStringLiteral("192.168.1.21"), 47989);
+    moved.activeAddress = moved.localAddress;
+    const HostAdoptionResult changed = manager->adoptOrMergeHost(std::make_unique<NvComputer>(moved));
+    EXPECT_EQ(changed.outcome, HostAdoption::MergedChanged);
+    EXPECT_EQ(changed.computer, known);
+    EXPECT_EQ(changed.name, QStringLiteral("Den"));
+    EXPECT_EQ(changed.activeAddress, moved.localAddress);
+    EXPECT_EQ(manager->computerList(), QList<NvComputer*>{known});
+}
+
 TEST_F(HostRegistryTest, UnknownRecordsFromOutsideAreRefused)
 {
     auto manager = makeManager();
