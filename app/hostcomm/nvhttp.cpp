@@ -227,10 +227,11 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
     const qint64 maxBytes = exchange.maxBytes;
     if (maxBytes > 0) {
         reply->setReadBufferSize(maxBytes + 1);
-        connect(reply.get(), &QNetworkReply::readyRead, &loop, [reply = reply.get(), maxBytes, &tooLarge] {
-            if (reply->bytesAvailable() > maxBytes) {
+        QNetworkReply* capped = reply.get();
+        connect(capped, &QNetworkReply::readyRead, &loop, [capped, maxBytes, &tooLarge] {
+            if (capped->bytesAvailable() > maxBytes) {
                 tooLarge = true;
-                reply->abort();
+                capped->abort();
             }
         });
     }

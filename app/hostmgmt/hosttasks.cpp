@@ -55,8 +55,8 @@ void assignWanAddressByStun(ComputerManager* manager, NvComputer* computer)
 
 PendingAddTask::PendingAddTask(ComputerManager* manager, NvEndpoint address,
                                NvEndpoint ipv6Address, QString mdnsHostname, bool fromMdns)
-    : m_Token(manager->taskTracker()), m_Manager(manager), m_MdnsHostname(std::move(mdnsHostname)), m_Address(std::move(address)),
-      m_Ipv6Address(std::move(ipv6Address)), m_FromMdns(fromMdns),
+    : m_Token(manager->taskTracker()), m_Manager(manager), m_MdnsHostname(std::move(mdnsHostname)),
+      m_Address(std::move(address)), m_Ipv6Address(std::move(ipv6Address)), m_FromMdns(fromMdns),
       m_Aborted(std::make_shared<std::atomic<bool>>(false))
 {
 }
@@ -204,8 +204,8 @@ void PendingAddTask::run()
 }
 
 PendingPairingTask::PendingPairingTask(ComputerManager* manager, HostRecordLease lease, QString pin)
-    : m_Token(manager->taskTracker()), m_Manager(manager), m_Computer(lease.computer()), m_Pin(std::move(pin)),
-      m_Lease(std::move(lease))
+    : m_Token(manager->taskTracker()), m_Manager(manager), m_Computer(lease.computer()),
+      m_Pin(std::move(pin)), m_Lease(std::move(lease))
 {
 }
 
@@ -309,7 +309,8 @@ void PendingQuitTask::run()
 }
 
 DeferredWakeHostTask::DeferredWakeHostTask(ComputerManager* manager, HostRecordLease lease)
-    : m_Token(manager->taskTracker()), m_Manager(manager), m_Computer(lease.computer()), m_Lease(std::move(lease))
+    : m_Token(manager->taskTracker()), m_Manager(manager), m_Computer(lease.computer()),
+      m_Lease(std::move(lease))
 {
 }
 
