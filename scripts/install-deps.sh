@@ -27,7 +27,24 @@ PACKAGES=(
   gcc-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
   # the local test host
   python3 python3-cryptography python3-numpy python3-pytest python3-enet python3-zfec python3-openssl python3-av
+  # real mDNS peers of the mDNS engine tests, run only inside network namespaces
+  python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus
 )
+
+# avahi-daemon must never run in the machine's own namespace, where it would
+# announce on the real interfaces: the tests start it inside namespaces they
+# create. Service starts are refused while packages install, and its units
+# stay disabled where systemd runs.
+temporary_policy=""
+if [ ! -e /usr/sbin/policy-rc.d ]; then
+  temporary_policy=/usr/sbin/policy-rc.d
+  printf '#!/bin/sh\nexit 101\n' >"$temporary_policy"
+  chmod 755 "$temporary_policy"
+fi
+remove_temporary_policy() {
+  if [ -n "$temporary_policy" ]; then rm -f "$temporary_policy"; fi
+}
+trap remove_temporary_policy EXIT
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -39,4 +56,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "wireshark-common wireshark-common/install-setuid boolean false" | debconf-set-selections 2>/dev/null || true
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ -d /run/systemd/system ] && command -v systemctl >/dev/null; then
+  systemctl disable --now avahi-daemon.service avahi-daemon.socket >/dev/null 2>&1 || true
 fi

@@ -1,0 +1,8 @@
+#include <qmdnsengine/mdns.h>
+
+namespace QMdnsEngine {
+
+const QHostAddress ipv4GroupAddress(QStringLiteral("224.0.0.251"));
+const QHostAddress ipv6GroupAddress(QStringLiteral("ff02::fb"));
+
+} // namespace QMdnsEngine
