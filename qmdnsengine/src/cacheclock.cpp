@@ -8,7 +8,7 @@ namespace QMdnsEngine {
 
 CacheClock::CacheClock(QObject* parent) : QObject(parent) {}
 
-SteadyCacheClock::SteadyCacheClock(QObject* parent) : CacheClock(parent)
+SteadyCacheClock::SteadyCacheClock(QObject* parent) : CacheClock(parent), timer(this)
 {
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &CacheClock::timeout);

@@ -1,0 +1,272 @@
+// The record cache's schedule, goodbyes, cache-flush and lookups, on a clock
+// the tests move by hand.
+#include <qmdnsengine/cache.h>
+#include <qmdnsengine/cacheclock.h>
+#include <qmdnsengine/dns.h>
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace QMdnsEngine;
+
+namespace {
+
+// Time moves only when the test says so; the wake-up fires when time reaches it.
+class ManualClock : public CacheClock
+{
+public:
+    qint64 now() const override { return current; }
+    void start(int delay) override
+    {
+        deadline = current + delay;
+        active = true;
+        delays.append(delay);
+    }
+    void stop() override { active = false; }
+    bool isActive() const override { return active; }
+
+    // Time runs to target with the timer firing at each of its deadlines.
+    void runUntil(qint64 target)
+    {
+        while (active && deadline <= target) {
+            current = deadline;
+            active = false;
+            emit timeout();
+        }
+        current = target;
+    }
+    // Time jumps to target and a late timer fires once (a blocked event loop).
+    void jumpTo(qint64 target)
+    {
+        current = target;
+        if (active && deadline <= current) {
+            active = false;
+            emit timeout();
+        }
+    }
+
+    qint64 current = 5'000'000;
+    qint64 deadline = 0;
+    bool active = false;
+    QList<int> delays;
+};
+
+struct Event
+{
+    qint64 time;
+    QByteArray kind;
+    Record record;
+};
+
+class CacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QObject::connect(&cache, &Cache::shouldQuery, [this](const Record& r) { events.append({clock.now(), "query", r}); });
+        QObject::connect(&cache, &Cache::recordExpired, [this](const Record& r) {
+            // The expiring record can still be looked up while this runs.
+            QList<Record> found;
+            EXPECT_TRUE(cache.lookupRecords(r.name(), r.type(), found));
+            events.append({clock.now(), "expired", r});
+        });
+    }
+
+    QList<Record> lookup(const QByteArray& name, quint16 type)
+    {
+        QList<Record> records;
+        cache.lookupRecords(name, type, records);
+        return records;
+    }
+
+    ManualClock clock;
+    Cache cache{&clock, nullptr};
+    QList<Event> events;
+};
+
+Record aRecord(const QByteArray& name, const char* address, quint32 ttl, bool flush = false)
+{
+    Record record;
+    record.setName(name);
+    record.setType(QHostAddress(QString::fromLatin1(address)).protocol() == QAbstractSocket::IPv4Protocol ? A : AAAA);
+    record.setAddress(QHostAddress(QString::fromLatin1(address)));
+    record.setTtl(ttl);
+    record.setFlushCache(flush);
+    return record;
+}
+
+} // namespace
+
+TEST_F(CacheTest, RefreshPointsThenExpiry)
+{
+    const qint64 t = clock.now();
+    cache.addRecord(aRecord("pc.local.", "10.0.0.1", 120));
+    clock.runUntil(t + 200'000);
+
+    ASSERT_EQ(events.size(), 5);
+    const qint64 jitter = events[0].time - (t + 60'000);
+    EXPECT_GE(jitter, 0);
+    EXPECT_LE(jitter, 19);
+    const qint64 refreshPoints[] = {60'000, 102'000, 108'000, 114'000};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(events[i].kind, "query");
+        EXPECT_EQ(events[i].time, t + refreshPoints[i] + jitter) << "refresh point " << i;
+    }
+    EXPECT_EQ(events[4].kind, "expired");
+    EXPECT_EQ(events[4].time, t + 120'000);
+    EXPECT_TRUE(lookup("pc.local.", A).isEmpty());
+    EXPECT_FALSE(clock.isActive());
+}
+
+TEST_F(CacheTest, LateTimerGivesOneSignalPerEntry)
+{
+    const qint64 t = clock.now();
+    cache.addRecord(aRecord("a.local.", "10.0.0.1", 120));
+    cache.addRecord(aRecord("b.local.", "10.0.0.2", 120));
+    clock.jumpTo(t + 115'000);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].kind, "query");
+    EXPECT_EQ(events[1].kind, "query");
+
+    events.clear();
+    cache.addRecord(aRecord("c.local.", "10.0.0.3", 120));
+    clock.jumpTo(t + 125'000);
+    // a and b expired; c (added at 115 s) is not yet at its first point.
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].kind, "expired");
+    EXPECT_EQ(events[1].kind, "expired");
+    EXPECT_EQ(lookup(QByteArray(), ANY).size(), 1);
+}
+
+TEST_F(CacheTest, GoodbyeAddsNothing)
+{
+    cache.addRecord(aRecord("a.local.", "10.0.0.1", 0));
+    EXPECT_TRUE(lookup(QByteArray(), ANY).isEmpty());
+    EXPECT_FALSE(clock.isActive());
+}
+
+TEST_F(CacheTest, ReannouncementMovesTheExpiry)
+{
+    const qint64 t = clock.now();
+    const Record record = aRecord("pc.local.", "10.0.0.1", 120);
+    cache.addRecord(record);
+    clock.runUntil(t + 60'100);
+    cache.removeSupersededRecords(record);
+    cache.addRecord(record);
+    clock.runUntil(t + 400'000);
+    QList<qint64> expiries;
+    for (const Event& e : events) {
+        if (e.kind == "expired") {
+            expiries.append(e.time);
+        }
+    }
+    EXPECT_EQ(expiries, QList<qint64>{t + 60'100 + 120'000});
+}
+
+TEST_F(CacheTest, GoodbyeExpiresTheCachedCopyOnly)
+{
+    cache.addRecord(aRecord("pc.local.", "10.0.0.1", 120));
+    cache.removeSupersededRecords(aRecord("pc.local.", "10.0.0.9", 0));
+    EXPECT_TRUE(events.isEmpty());
+
+    cache.removeSupersededRecords(aRecord("pc.local.", "10.0.0.1", 0));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].kind, "expired");
+    EXPECT_EQ(events[0].record.ttl(), 120u);
+    EXPECT_TRUE(lookup("pc.local.", A).isEmpty());
+}
+
+TEST_F(CacheTest, CacheFlushReplacesNameAndTypeSilently)
+{
+    cache.addRecord(aRecord("pc.local.", "10.0.0.1", 120));
+    cache.addRecord(aRecord("pc.local.", "10.0.0.2", 120));
+    cache.addRecord(aRecord("pc.local.", "fe80::1", 120));
+    const QList<Record> response = {aRecord("pc.local.", "10.0.0.3", 120, true),
+                                    aRecord("pc.local.", "10.0.0.4", 120, true)};
+    for (const Record& record : response) {
+        cache.removeSupersededRecords(record);
+    }
+    for (const Record& record : response) {
+        cache.addRecord(record);
+    }
+    EXPECT_TRUE(events.isEmpty());
+    const QList<Record> a = lookup("pc.local.", A);
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[0].address(), QHostAddress("10.0.0.3"));
+    EXPECT_EQ(a[1].address(), QHostAddress("10.0.0.4"));
+    EXPECT_EQ(lookup("pc.local.", AAAA).size(), 1);
+}
+
+TEST_F(CacheTest, LookupsWithWildcardsAppend)
+{
+    cache.addRecord(aRecord("a.local.", "fe80::1", 120));
+    cache.addRecord(aRecord("a.local.", "10.0.0.1", 120));
+    cache.addRecord(aRecord("b.local.", "10.0.0.2", 120));
+
+    EXPECT_EQ(lookup("a.local.", ANY).size(), 2);
+    EXPECT_EQ(lookup(QByteArray(), A).size(), 2);
+    EXPECT_TRUE(lookup("c.local.", ANY).isEmpty());
+
+    QList<Record> both;
+    EXPECT_TRUE(cache.lookupRecords("a.local.", A, both));
+    EXPECT_TRUE(cache.lookupRecords("a.local.", AAAA, both));
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both[0].type(), A);
+    EXPECT_EQ(both[1].type(), AAAA);
+}
+
+TEST_F(CacheTest, LongestTtlNeverBusiesTheTimer)
+{
+    const qint64 t = clock.now();
+    cache.addRecord(aRecord("pc.local.", "10.0.0.1", 0xFFFFFFFF));
+    ASSERT_TRUE(clock.isActive());
+    const int maxDelay = std::numeric_limits<int>::max();
+    EXPECT_EQ(clock.delays, QList<int>{maxDelay});
+
+    // Ten timer-lengths later (about 250 days) the timer has woken ten
+    // times, found nothing due and nothing was said.
+    clock.runUntil(t + 10LL * maxDelay);
+    EXPECT_EQ(clock.delays.size(), 11);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(lookup("pc.local.", A).size(), 1);
+
+    // The expiry is still about 136 years away, the first refresh half that.
+    clock.runUntil(t + 0xFFFFFFFFLL * 500 + 19);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].kind, "query");
+}
+
+TEST(CacheSteadyClock, LongestTtlArmsTheLongestTimer)
+{
+    Cache cache;
+    Record record = aRecord("pc.local.", "10.0.0.1", 0xFFFFFFFF);
+    cache.addRecord(record);
+    auto* timer = cache.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_GT(timer->remainingTime(), 24 * 24 * 3600 * 1000);
+}
+
+namespace {
+int cacheFullWarnings = 0;
+void countCacheFullWarnings(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains(QLatin1String("mDNS cache full"))) {
+        ++cacheFullWarnings;
+    }
+}
+} // namespace
+
+TEST_F(CacheTest, HoldsAtMostTheCapAndSaysSoOnce)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(countCacheFullWarnings);
+    for (int i = 0; i < Cache::MaxEntries + 3; ++i) {
+        cache.addRecord(aRecord(QByteArray::number(i) + ".local.", "10.0.0.1", 120));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lookup(QByteArray(), ANY).size(), Cache::MaxEntries);
+    EXPECT_EQ(cacheFullWarnings, 1);
+}
