@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <limits>
 
 namespace QMdnsEngine {
 
@@ -19,11 +18,14 @@ CachePrivate::CachePrivate(Cache* cache, CacheClock* clock)
     connect(timer, &CacheClock::timeout, this, &CachePrivate::onTimeout);
 }
 
-// A timer holds at most INT_MAX ms (about 25 days); a trigger further out is
-// reached by waking early, finding nothing due and arming again.
+// A timer holds at most INT_MAX ms (about 24.8 days; Qt rounds long timers up
+// to whole seconds, so stay a day below); a trigger further out is reached by
+// waking early, finding nothing due and arming again.
+static constexpr qint64 LongestTimerMs = 24LL * 24 * 3600 * 1000;
+
 void CachePrivate::armTimer(qint64 now)
 {
-    const qint64 delay = std::clamp<qint64>(*nextTrigger - now, 0, std::numeric_limits<int>::max());
+    const qint64 delay = std::clamp<qint64>(*nextTrigger - now, 0, LongestTimerMs);
     timer->start(static_cast<int>(delay));
 }
 

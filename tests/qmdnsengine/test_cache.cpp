@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 using namespace QMdnsEngine;
 
@@ -223,13 +222,16 @@ TEST_F(CacheTest, LongestTtlNeverBusiesTheTimer)
     const qint64 t = clock.now();
     cache.addRecord(aRecord("pc.local.", "10.0.0.1", 0xFFFFFFFF));
     ASSERT_TRUE(clock.isActive());
-    const int maxDelay = std::numeric_limits<int>::max();
-    EXPECT_EQ(clock.delays, QList<int>{maxDelay});
+    const qint64 day = 24 * 3600 * 1000;
 
-    // Ten timer-lengths later (about 250 days) the timer has woken ten
-    // times, found nothing due and nothing was said.
-    clock.runUntil(t + 10LL * maxDelay);
-    EXPECT_EQ(clock.delays.size(), 11);
+    // A year later the timer has woken about once in three weeks, found
+    // nothing due, and nothing was said.
+    clock.runUntil(t + 365 * day);
+    EXPECT_GE(clock.delays.size(), 13);
+    EXPECT_LE(clock.delays.size(), 20);
+    for (int delay : clock.delays) {
+        EXPECT_GT(delay, 20 * day);
+    }
     EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(lookup("pc.local.", A).size(), 1);
 
@@ -247,7 +249,7 @@ TEST(CacheSteadyClock, LongestTtlArmsTheLongestTimer)
     auto* timer = cache.findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_GT(timer->remainingTime(), 24 * 24 * 3600 * 1000);
+    EXPECT_GT(timer->remainingTime(), 20 * 24 * 3600 * 1000);
 }
 
 namespace {
