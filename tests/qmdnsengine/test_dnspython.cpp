@@ -1,0 +1,182 @@
+// The engine against independent DNS implementations: dnspython reads what
+// the engine writes and writes what the engine reads; tshark's mDNS
+// dissector decodes every datagram the engine writes.
+#include "messagefields.h"
+#include "peerprocess.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace QMdnsEngine;
+
+namespace {
+
+const QString Python = QStringLiteral("/usr/bin/python3");
+const QString PeerScript = QStringLiteral(QMDNSENGINE_TEST_DIR "/dnspython_peer.py");
+
+Record record(const QByteArray& name, quint16 type, quint32 ttl, bool flush = false)
+{
+    Record r;
+    r.setName(name);
+    r.setType(type);
+    r.setTtl(ttl);
+    r.setFlushCache(flush);
+    return r;
+}
+
+// One message of every kind the engine writes.
+std::vector<std::unique_ptr<Message>> engineMessages()
+{
+    std::vector<std::unique_ptr<Message>> messages;
+
+    auto query = std::make_unique<Message>();
+    Query browse;
+    browse.setName("_nvstream._tcp.local.");
+    browse.setType(PTR);
+    query->addQuery(browse);
+    Query unicast;
+    unicast.setName("pc.local.");
+    unicast.setType(AAAA);
+    unicast.setUnicastResponse(true);
+    query->addQuery(unicast);
+    Record known = record("_nvstream._tcp.local.", PTR, 4500);
+    known.setTarget("old._nvstream._tcp.local.");
+    query->addRecord(known);
+    messages.push_back(std::move(query));
+
+    auto response = std::make_unique<Message>();
+    response->setResponse(true);
+    response->setTransactionId(7);
+    Record ptr = record("_nvstream._tcp.local.", PTR, 4500);
+    ptr.setTarget("pc._nvstream._tcp.local.");
+    response->addRecord(ptr);
+    Record srv = record("pc._nvstream._tcp.local.", SRV, 120);
+    srv.setPriority(1);
+    srv.setWeight(2);
+    srv.setPort(47989);
+    srv.setTarget("pc.local.");
+    response->addRecord(srv);
+    Record txt = record("pc._nvstream._tcp.local.", TXT, 4500, true);
+    txt.addAttribute("alone", QByteArray());
+    txt.addAttribute("empty", QByteArray(""));
+    txt.addAttribute("key", "value=x");
+    response->addRecord(txt);
+    response->addRecord(record("bare._nvstream._tcp.local.", TXT, 4500, true));
+    Record a = record("pc.local.", A, 120, true);
+    a.setAddress(QHostAddress("192.168.7.9"));
+    response->addRecord(a);
+    Record aaaa = record("pc.local.", AAAA, 120, true);
+    aaaa.setAddress(QHostAddress("fe80::1234"));
+    response->addRecord(aaaa);
+    Record nsec = record("pc.local.", NSEC, 120, true);
+    nsec.setNextDomainName("pc.local.");
+    const quint8 bits[4] = {0x40, 0, 0, 0x08};
+    Bitmap bitmap;
+    bitmap.setData(4, bits);
+    nsec.setBitmap(bitmap);
+    response->addRecord(nsec);
+    messages.push_back(std::move(response));
+
+    auto truncated = std::make_unique<Message>();
+    truncated->setResponse(true);
+    truncated->setTruncated(true);
+    Record goodbye = record("pc.local.", A, 0, true);
+    goodbye.setAddress(QHostAddress("192.168.7.9"));
+    truncated->addRecord(goodbye);
+    messages.push_back(std::move(truncated));
+    return messages;
+}
+
+QString pretty(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+} // namespace
+
+TEST(MdnsDnspython, EngineMessagesReadTheSameInDnspython)
+{
+    const auto messages = engineMessages();
+    QByteArray input;
+    for (const auto& message : messages) {
+        QByteArray packet;
+        serializeMessage(*message, packet);
+        input += packet.toHex() + '\n';
+    }
+    const PeerOutput peer = runPeer(Python, {PeerScript, QStringLiteral("decode")}, input);
+    ASSERT_TRUE(peer.finished && peer.exitCode == 0) << peer.err.constData();
+    const QList<QByteArray> lines = peer.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), qsizetype(messages.size()));
+    for (size_t i = 0; i < messages.size(); ++i) {
+        const QJsonObject expected = describeMessage(*messages[i]);
+        const QJsonObject seen = QJsonDocument::fromJson(lines[i]).object();
+        EXPECT_EQ(seen, expected) << "message " << i << "\ndnspython:\n"
+                                  << pretty(seen).toStdString() << "\nengine:\n"
+                                  << pretty(expected).toStdString();
+    }
+}
+
+TEST(MdnsDnspython, DnspythonMessagesReadTheSameInTheEngine)
+{
+    const PeerOutput peer = runPeer(Python, {PeerScript, QStringLiteral("encode")});
+    ASSERT_TRUE(peer.finished && peer.exitCode == 0) << peer.err.constData();
+    const QList<QByteArray> lines = peer.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    for (const QByteArray& line : lines) {
+        const QJsonObject built = QJsonDocument::fromJson(line).object();
+        const QByteArray wire = QByteArray::fromHex(built["wire"].toString().toLatin1());
+        Message message;
+        ASSERT_TRUE(parseMessage(wire, message)) << line.constData();
+        const QJsonObject seen = describeMessage(message);
+        EXPECT_EQ(seen, built["fields"].toObject()) << "engine:\n"
+                                                    << pretty(seen).toStdString() << "\ndnspython:\n"
+                                                    << pretty(built["fields"].toObject()).toStdString();
+    }
+}
+
+TEST(MdnsTshark, EngineDatagramsDecodeWithoutMalformedMarks)
+{
+    const auto messages = engineMessages();
+    QByteArray dump;
+    for (const auto& message : messages) {
+        QByteArray packet;
+        serializeMessage(*message, packet);
+        // text2pcap's hex dump: one frame per offset-0 run.
+        for (qsizetype offset = 0; offset < packet.size(); offset += 16) {
+            dump += QByteArray::number(offset, 16).rightJustified(6, '0') + ' ' +
+                    packet.mid(offset, 16).toHex(' ') + '\n';
+        }
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString capture = dir.filePath(QStringLiteral("engine.pcap"));
+    const PeerOutput convert = runPeer(QStringLiteral("/usr/bin/text2pcap"),
+                                       {QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("5353,5353"),
+                                        QStringLiteral("-"), capture},
+                                       dump);
+    ASSERT_TRUE(convert.finished && convert.exitCode == 0) << convert.err.constData();
+
+    QStringList arguments{QStringLiteral("-n"), QStringLiteral("-r"), capture, QStringLiteral("-T"),
+                          QStringLiteral("fields")};
+    for (const char* field : {"frame.protocols", "_ws.malformed", "dns.qry.name", "dns.resp.name", "dns.srv.port"}) {
+        arguments << QStringLiteral("-e") << QString::fromLatin1(field);
+    }
+    const PeerOutput fields = runPeer(QStringLiteral("/usr/bin/tshark"), arguments);
+    ASSERT_TRUE(fields.finished && fields.exitCode == 0) << fields.err.constData();
+    const QList<QByteArray> frames = fields.out.trimmed().split('\n');
+    ASSERT_EQ(frames.size(), qsizetype(messages.size())) << fields.out.constData();
+    for (const QByteArray& frame : frames) {
+        const QList<QByteArray> columns = frame.split('\t');
+        EXPECT_TRUE(columns.value(0).endsWith(":mdns")) << frame.constData();
+        EXPECT_TRUE(columns.value(1).isEmpty()) << "malformed: " << frame.constData();
+    }
+    // The dissector's own reading of the names and the port.
+    EXPECT_EQ(frames[0].split('\t').value(2), "_nvstream._tcp.local,pc.local") << frames[0].constData();
+    EXPECT_TRUE(frames[1].split('\t').value(3).contains("pc._nvstream._tcp.local")) << frames[1].constData();
+    EXPECT_EQ(frames[1].split('\t').value(4), "47989") << frames[1].constData();
+}
