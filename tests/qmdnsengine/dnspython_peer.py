@@ -10,6 +10,7 @@ Field description: id, response (QR or AA), truncated (TC), questions
 (name, type, unicast) and records of all sections in order (name, type, flush,
 ttl and the data by type). The mDNS class bit is split off the class here,
 since dnspython knows no such bit (it reads 0x8001 as class 32769).
+Records are kept one per RRset, in packet order.
 """
 import binascii
 import json
@@ -31,6 +32,11 @@ import ipaddress
 CACHE_FLUSH = 0x8000
 IN = dns.rdataclass.IN
 
+# Teach dnspython the mDNS class bit: data of class 0x8001 is read as IN data.
+_rdata_class_of = dns.rdata.get_rdata_class
+dns.rdata.get_rdata_class = lambda rdclass, rdtype: _rdata_class_of(
+    rdclass & ~CACHE_FLUSH if rdclass & CACHE_FLUSH else rdclass, rdtype)
+
 
 def txt_attributes(strings):
     attributes = {}
@@ -44,7 +50,7 @@ def txt_attributes(strings):
 
 
 def describe_rdata(rdtype, rd):
-    # Records of class 0x8001 are generic in dnspython: decode the plain ones.
+    # Built by hand as generic data (see built_messages).
     if isinstance(rd, dns.rdata.GenericRdata):
         if rdtype == dns.rdatatype.A:
             return {"address": str(ipaddress.IPv4Address(rd.data))}
@@ -135,7 +141,7 @@ def main():
         for line in sys.stdin:
             line = line.strip()
             if line:
-                message = dns.message.from_wire(binascii.unhexlify(line))
+                message = dns.message.from_wire(binascii.unhexlify(line), one_rr_per_rrset=True)
                 print(json.dumps(describe(message)), flush=True)
     elif sys.argv[1] == "encode":
         for message in built_messages():

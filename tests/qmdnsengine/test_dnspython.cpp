@@ -4,6 +4,8 @@
 #include "messagefields.h"
 #include "peerprocess.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -179,4 +181,61 @@ TEST(MdnsTshark, EngineDatagramsDecodeWithoutMalformedMarks)
     EXPECT_EQ(frames[0].split('\t').value(2), "_nvstream._tcp.local,pc.local") << frames[0].constData();
     EXPECT_TRUE(frames[1].split('\t').value(3).contains("pc._nvstream._tcp.local")) << frames[1].constData();
     EXPECT_EQ(frames[1].split('\t').value(4), "47989") << frames[1].constData();
+}
+
+// Datagrams captured from avahi-daemon and python-zeroconf (announcements,
+// probes, known answers, goodbyes); they also seed the parser's fuzz target.
+TEST(MdnsPeerFixtures, AvahiAndZeroconfDatagramsReadAsInDnspython)
+{
+    const QDir dir(QStringLiteral(QMDNSENGINE_FIXTURE_DIR));
+    const QStringList files = dir.entryList({QStringLiteral("avahi-*.bin"), QStringLiteral("zeroconf-*.bin")});
+    ASSERT_GE(files.size(), 8);
+    QList<QByteArray> packets;
+    QByteArray input;
+    for (const QString& file : files) {
+        QFile fixture(dir.filePath(file));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        packets.append(fixture.readAll());
+        input += packets.last().toHex() + '\n';
+    }
+    const PeerOutput peer = runPeer(Python, {PeerScript, QStringLiteral("decode")}, input);
+    ASSERT_TRUE(peer.finished && peer.exitCode == 0) << peer.err.constData();
+    const QList<QByteArray> lines = peer.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), files.size());
+
+    QMap<QString, QJsonObject> read;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        Message message;
+        ASSERT_TRUE(parseMessage(packets[i], message));
+        const QJsonObject seen = describeMessage(message);
+        EXPECT_EQ(seen, QJsonDocument::fromJson(lines[i]).object())
+            << "engine:\n" << pretty(seen).toStdString() << "\ndnspython:\n" << lines[i].constData();
+        read.insert(files[i], seen);
+    }
+
+    // What the browser will rely on, spelled out for two of them.
+    const QJsonArray avahi = read.value("avahi-service-announcement.bin")["records"].toArray();
+    bool sawService = false;
+    for (const QJsonValue& value : avahi) {
+        const QJsonObject record = value.toObject();
+        if (record["type"] == SRV) {
+            sawService = true;
+            EXPECT_EQ(record["port"], 47989);
+            EXPECT_EQ(record["target"], "cvpeer.local.");
+            EXPECT_TRUE(record["flush"].toBool());
+        }
+    }
+    EXPECT_TRUE(sawService);
+    const QJsonArray zeroconf = read.value("zeroconf-announcement.bin")["records"].toArray();
+    bool sawTxt = false;
+    for (const QJsonValue& value : zeroconf) {
+        const QJsonObject record = value.toObject();
+        if (record["type"] == TXT) {
+            sawTxt = true;
+            EXPECT_EQ(record["txt"].toArray(),
+                      (QJsonArray{QJsonArray{"alone", QJsonValue()}, QJsonArray{"empty", ""}, QJsonArray{"key", "value"}}));
+        }
+    }
+    EXPECT_TRUE(sawTxt);
 }
