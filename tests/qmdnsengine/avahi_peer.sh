@@ -55,7 +55,7 @@ until dbus-send --system --print-reply --dest=org.freedesktop.Avahi / \
   sleep 0.05
 done
 # avahi-publish says "Established under name ..." once the service is probed.
-avahi-publish -s "$host-stream" _nvstream._tcp 47989 "mode=test" 2>>"$work/publish.log" &
+avahi-publish -s "$host-stream" _nvstream._tcp 47989 "mode=test" 2>&1 &
 publish=$!
 
 cat >/dev/null || true

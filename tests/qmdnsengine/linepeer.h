@@ -17,7 +17,10 @@ public:
     {
         QObject::connect(&process, &QProcess::readyReadStandardOutput, [this] {
             while (process.canReadLine()) {
-                events.append(QJsonDocument::fromJson(process.readLine()).object());
+                const QByteArray line = process.readLine().trimmed();
+                const QJsonDocument json = QJsonDocument::fromJson(line);
+                // Lines that are not JSON objects are kept as text.
+                events.append(json.isObject() ? json.object() : QJsonObject{{"line", QString::fromUtf8(line)}});
             }
         });
     }
