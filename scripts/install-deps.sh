@@ -28,7 +28,7 @@ PACKAGES=(
   # the local test host
   python3 python3-cryptography python3-numpy python3-pytest python3-enet python3-zfec python3-openssl python3-av
   # real mDNS peers of the mDNS engine tests, run only inside network namespaces
-  python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus
+  python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus libfaketime
 )
 
 # avahi-daemon must never run in the machine's own namespace, where it would
