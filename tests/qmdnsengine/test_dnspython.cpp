@@ -99,24 +99,45 @@ QString pretty(const QJsonObject& object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
+QList<QByteArray> engineDatagrams(const std::vector<std::unique_ptr<Message>>& messages)
+{
+    QList<QByteArray> packets;
+    for (const auto& message : messages) {
+        packets.append(QByteArray());
+        serializeMessage(*message, packets.last());
+    }
+    return packets;
+}
+
+// Each datagram's fields as dnspython reads them; empty when it could not.
+QList<QJsonObject> readInDnspython(const QList<QByteArray>& packets)
+{
+    QByteArray input;
+    for (const QByteArray& packet : packets) {
+        input += packet.toHex() + '\n';
+    }
+    const PeerOutput peer = runPeer(Python, {PeerScript, QStringLiteral("decode")}, input);
+    QList<QJsonObject> fields;
+    if (!peer.finished || peer.exitCode != 0) {
+        ADD_FAILURE() << "dnspython failed: " << peer.err.constData();
+        return fields;
+    }
+    for (const QByteArray& line : peer.out.trimmed().split('\n')) {
+        fields.append(QJsonDocument::fromJson(line).object());
+    }
+    return fields;
+}
+
 } // namespace
 
 TEST(MdnsDnspython, EngineMessagesReadTheSameInDnspython)
 {
     const auto messages = engineMessages();
-    QByteArray input;
-    for (const auto& message : messages) {
-        QByteArray packet;
-        serializeMessage(*message, packet);
-        input += packet.toHex() + '\n';
-    }
-    const PeerOutput peer = runPeer(Python, {PeerScript, QStringLiteral("decode")}, input);
-    ASSERT_TRUE(peer.finished && peer.exitCode == 0) << peer.err.constData();
-    const QList<QByteArray> lines = peer.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), qsizetype(messages.size()));
+    const QList<QJsonObject> read = readInDnspython(engineDatagrams(messages));
+    ASSERT_EQ(read.size(), qsizetype(messages.size()));
     for (size_t i = 0; i < messages.size(); ++i) {
         const QJsonObject expected = describeMessage(*messages[i]);
-        const QJsonObject seen = QJsonDocument::fromJson(lines[i]).object();
+        const QJsonObject& seen = read[i];
         EXPECT_EQ(seen, expected) << "message " << i << "\ndnspython:\n"
                                   << pretty(seen).toStdString() << "\nengine:\n"
                                   << pretty(expected).toStdString();
@@ -145,9 +166,7 @@ TEST(MdnsTshark, EngineDatagramsDecodeWithoutMalformedMarks)
 {
     const auto messages = engineMessages();
     QByteArray dump;
-    for (const auto& message : messages) {
-        QByteArray packet;
-        serializeMessage(*message, packet);
+    for (const QByteArray& packet : engineDatagrams(messages)) {
         // text2pcap's hex dump: one frame per offset-0 run.
         for (qsizetype offset = 0; offset < packet.size(); offset += 16) {
             dump += QByteArray::number(offset, 16).rightJustified(6, '0') + ' ' +
@@ -191,17 +210,13 @@ TEST(MdnsPeerFixtures, AvahiAndZeroconfDatagramsReadAsInDnspython)
     const QStringList files = dir.entryList({QStringLiteral("avahi-*.bin"), QStringLiteral("zeroconf-*.bin")});
     ASSERT_GE(files.size(), 8);
     QList<QByteArray> packets;
-    QByteArray input;
     for (const QString& file : files) {
         QFile fixture(dir.filePath(file));
         ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
         packets.append(fixture.readAll());
-        input += packets.last().toHex() + '\n';
     }
-    const PeerOutput peer = runPeer(Python, {PeerScript, QStringLiteral("decode")}, input);
-    ASSERT_TRUE(peer.finished && peer.exitCode == 0) << peer.err.constData();
-    const QList<QByteArray> lines = peer.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), files.size());
+    const QList<QJsonObject> dnspython = readInDnspython(packets);
+    ASSERT_EQ(dnspython.size(), files.size());
 
     QMap<QString, QJsonObject> read;
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -209,8 +224,9 @@ TEST(MdnsPeerFixtures, AvahiAndZeroconfDatagramsReadAsInDnspython)
         Message message;
         ASSERT_TRUE(parseMessage(packets[i], message));
         const QJsonObject seen = describeMessage(message);
-        EXPECT_EQ(seen, QJsonDocument::fromJson(lines[i]).object())
-            << "engine:\n" << pretty(seen).toStdString() << "\ndnspython:\n" << lines[i].constData();
+        EXPECT_EQ(seen, dnspython[i]) << "engine:\n"
+                                      << pretty(seen).toStdString() << "\ndnspython:\n"
+                                      << pretty(dnspython[i]).toStdString();
         read.insert(files[i], seen);
     }
 
