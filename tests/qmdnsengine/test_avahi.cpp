@@ -51,6 +51,9 @@ protected:
         const QStringList outside = avahiOutsideTestNamespaces();
         ASSERT_TRUE(outside.isEmpty()) << "avahi-daemon runs outside the test namespaces (pids "
                                        << outside.join(", ").toStdString() << ")";
+        if (!QFile::exists(QStringLiteral("/usr/sbin/avahi-daemon"))) {
+            GTEST_SKIP() << "avahi-daemon is not installed (scripts/install-deps.sh installs it)";
+        }
         ServerTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
