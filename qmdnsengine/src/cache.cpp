@@ -34,35 +34,40 @@ void CachePrivate::removeEntry(quint64 serial)
     entries.removeIf([serial](const Entry& entry) { return entry.serial == serial; });
 }
 
+bool CachePrivate::hasEntry(quint64 serial) const
+{
+    return std::any_of(entries.cbegin(), entries.cend(), [serial](const Entry& entry) { return entry.serial == serial; });
+}
+
+// The schedule is settled before any signal goes out, and expired entries
+// are found again by serial after theirs: a receiver may add or supersede
+// records meanwhile without the walk skipping or removing the wrong entry.
 void CachePrivate::onTimeout()
 {
     const qint64 now = timer->now();
     std::optional<qint64> newNextTrigger;
-    for (qsizetype i = 0; i < entries.size();) {
-        Entry& entry = entries[i];
+    struct Due
+    {
+        quint64 serial;
+        Record record;
+        bool expired;
+    };
+    QList<Due> due;
+    for (Entry& entry : entries) {
         bool passed = false;
         while (!entry.triggers.isEmpty() && entry.triggers.first() <= now) {
             entry.triggers.removeFirst();
             passed = true;
         }
-        if (!entry.triggers.isEmpty()) {
-            if (!newNextTrigger || entry.triggers.first() < *newNextTrigger) {
-                newNextTrigger = entry.triggers.first();
-            }
-            const Record record = entry.record;
-            ++i;
-            if (passed) {
-                emit q->shouldQuery(record);
-            }
+        if (entry.triggers.isEmpty()) {
+            due.append({entry.serial, entry.record, true});
             continue;
         }
-        const Record record = entry.record;
-        const quint64 serial = entry.serial;
-        emit q->recordExpired(record);
-        if (i < entries.size() && entries[i].serial == serial) {
-            entries.removeAt(i);
-        } else {
-            removeEntry(serial);
+        if (!newNextTrigger || entry.triggers.first() < *newNextTrigger) {
+            newNextTrigger = entry.triggers.first();
+        }
+        if (passed) {
+            due.append({entry.serial, entry.record, false});
         }
     }
     nextTrigger = newNextTrigger;
@@ -70,6 +75,14 @@ void CachePrivate::onTimeout()
         armTimer(now);
     } else {
         timer->stop();
+    }
+    for (const Due& item : due) {
+        if (!item.expired) {
+            emit q->shouldQuery(item.record);
+        } else if (hasEntry(item.serial)) {
+            emit q->recordExpired(item.record);
+            removeEntry(item.serial);
+        }
     }
 }
 
@@ -79,26 +92,22 @@ Cache::Cache(CacheClock* clock, QObject* parent) : QObject(parent), d(new CacheP
 
 void Cache::removeSupersededRecords(const Record& record)
 {
-    const bool goodbye = record.ttl() == 0;
-    for (qsizetype i = 0; i < d->entries.size();) {
-        const Record& cached = d->entries[i].record;
-        const bool superseded = (record.flushCache() && cached.name() == record.name() &&
-                                 cached.type() == record.type()) ||
-                                cached == record;
-        if (!superseded) {
-            ++i;
+    QList<CachePrivate::Entry> superseded;
+    for (const CachePrivate::Entry& entry : d->entries) {
+        const Record& cached = entry.record;
+        if ((record.flushCache() && cached.name() == record.name() && cached.type() == record.type()) ||
+            cached == record) {
+            superseded.append(entry);
+        }
+    }
+    for (const CachePrivate::Entry& entry : superseded) {
+        if (!d->hasEntry(entry.serial)) {
             continue;
         }
-        const quint64 serial = d->entries[i].serial;
-        if (goodbye) {
-            const Record expired = cached;
-            emit recordExpired(expired);
+        if (record.ttl() == 0) {
+            emit recordExpired(entry.record);
         }
-        if (i < d->entries.size() && d->entries[i].serial == serial) {
-            d->entries.removeAt(i);
-        } else {
-            d->removeEntry(serial);
-        }
+        d->removeEntry(entry.serial);
     }
 }
 

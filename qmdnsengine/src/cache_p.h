@@ -30,6 +30,7 @@ public:
 
     void armTimer(qint64 now);
     void removeEntry(quint64 serial);
+    bool hasEntry(quint64 serial) const;
 
     CacheClock* const timer;
     QList<Entry> entries;

@@ -140,6 +140,44 @@ TEST_F(CacheTest, LateTimerGivesOneSignalPerEntry)
     EXPECT_EQ(lookup(QByteArray(), ANY).size(), 1);
 }
 
+TEST_F(CacheTest, RecordsAddedBySignalReceiversAreScheduled)
+{
+    const qint64 t = clock.now();
+    cache.addRecord(aRecord("old.local.", "10.0.0.1", 1));
+    bool added = false;
+    QObject::connect(&cache, &Cache::recordExpired, [&](const Record&) {
+        if (!added) {
+            added = true;
+            cache.addRecord(aRecord("new.local.", "10.0.0.2", 10));
+        }
+    });
+    clock.runUntil(t + 1'000 + 11'000);
+    QList<QByteArray> seen;
+    for (const Event& e : events) {
+        seen.append(e.kind + ' ' + e.record.name());
+    }
+    EXPECT_EQ(seen, (QList<QByteArray>{"query old.local.", "query old.local.", "query old.local.", "query old.local.",
+                                       "expired old.local.", "query new.local.", "query new.local.",
+                                       "query new.local.", "query new.local.", "expired new.local."}));
+}
+
+TEST_F(CacheTest, ReceiverRemovingAnEntrySkipsNoOther)
+{
+    const qint64 t = clock.now();
+    const Record first = aRecord("first.local.", "10.0.0.1", 10);
+    cache.addRecord(first);
+    cache.addRecord(aRecord("second.local.", "10.0.0.2", 10));
+    QObject::connect(&cache, &Cache::shouldQuery, [&](const Record& record) {
+        if (record == first) {
+            cache.removeSupersededRecords(first);
+        }
+    });
+    clock.jumpTo(t + 6'000);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[1].record.name(), "second.local.");
+    EXPECT_EQ(events[1].time, t + 6'000);
+}
+
 TEST_F(CacheTest, GoodbyeAddsNothing)
 {
     cache.addRecord(aRecord("a.local.", "10.0.0.1", 0));

@@ -63,8 +63,10 @@ TEST(CacheWallClockChild, StepsMoveNoTrigger)
     ASSERT_TRUE(QTest::qWaitFor([&] { return expiredAt.size() == 2; }, 10000));
     for (const QByteArray& name : addedAt.keys()) {
         SCOPED_TRACE(name.constData());
+        // One second, give or take the millisecond rounding of two clocks;
+        // a wall-clock schedule would give 0 or an hour.
         const qint64 lifetime = expiredAt.value(name) - addedAt.value(name);
-        EXPECT_GE(lifetime, 1000);
+        EXPECT_GE(lifetime, 990);
         EXPECT_LT(lifetime, 3000);
     }
 }
