@@ -11,7 +11,7 @@ public:
 
     void assign(quint8 newLength, const quint8* newData)
     {
-        length = newLength;
+        length = newData ? newLength : 0;
         data.reset();
         if (length > 0) {
             data = std::make_unique<quint8[]>(length);
