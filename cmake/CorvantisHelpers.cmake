@@ -19,13 +19,20 @@ function(corvantis_add_module name)
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_APP_MODULES ${name})
 endfunction()
 
-# corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...])
-# A GoogleTest executable whose cases each become a CTest test.
+# corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN])
+# A GoogleTest executable whose cases each become a CTest test. QT_MAIN runs
+# the cases inside the client's test application (tests/support/qt/testmain.cpp)
+# instead of GoogleTest's plain main.
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_QT_MAIN)
+    set(_main qt_test_main)
+  else()
+    set(_main GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${_main})
   set(_props TIMEOUT 300)
   if(ARG_LABELS)
     list(APPEND _props LABELS "${ARG_LABELS}")
@@ -34,6 +41,33 @@ function(corvantis_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${_props})
+endfunction()
+
+# corvantis_add_pytest(<name> PATH <file-or-folder> [ARGS ...] [ENVIRONMENT VAR=value ...]
+#                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir])
+# A pytest run as one CTest test. The local test host's package is on
+# PYTHONPATH (tests import its decoders and packetizers), no byte code or
+# cache is written into the source tree, and temporary folders stay in the
+# build tree. ENVIRONMENT entries may use generator expressions
+# (TOOL=$<TARGET_FILE:tool>).
+function(corvantis_add_pytest name)
+  cmake_parse_arguments(ARG "" "PATH;TIMEOUT;WORKING_DIRECTORY" "ARGS;ENVIRONMENT;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_WORKING_DIRECTORY)
+    set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  add_test(NAME ${name}
+    COMMAND /usr/bin/python3 -m pytest -q -p no:cacheprovider
+      --basetemp=${CMAKE_CURRENT_BINARY_DIR}/${name}.pytest-tmp ${ARG_ARGS} ${ARG_PATH}
+    WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/testhost;${ARG_ENVIRONMENT}"
+    TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()
 
 # corvantis_add_fuzzer(<name> SOURCES ... [LIBS ...] [SECONDS n])
@@ -86,24 +120,93 @@ macro(corvantis_add_child_directories)
   endforeach()
 endmacro()
 
+# corvantis_add_sanitized_variant(<target> SANITIZER address|thread [SUFFIX s]
+#                                 [COMPILE_OPTIONS ...] [COMPILE_DEFINITIONS ...])
+# The pattern for sanitizer runs in the one build tree: a second library,
+# <target>_<suffix> (suffix asan or tsan by default), built from the same
+# sources, include folders, definitions and options as <target>, with the
+# sanitizer's flags. It links the variant of each dependency that already has
+# one with the same suffix and the plain dependency otherwise, so declare the
+# variant after those of its dependencies. A test links the variant of the
+# module under test (and nothing else sanitized); its own executable gets the
+# sanitizer's run-time through the variant's link options. "address" also
+# turns on UndefinedBehaviorSanitizer. Keep ThreadSanitizer to the project's
+# own modules: the libraries of the system are not instrumented.
+#
+#   corvantis_add_sanitized_variant(videoplayback SANITIZER thread)
+#   corvantis_add_gtest(videoplayback_tsan_test SOURCES ... LIBS videoplayback_tsan)
+function(corvantis_add_sanitized_variant target)
+  cmake_parse_arguments(ARG "" "SANITIZER;SUFFIX" "COMPILE_OPTIONS;COMPILE_DEFINITIONS" ${ARGN})
+  if(ARG_SANITIZER STREQUAL "address")
+    set(_flags ${CORVANTIS_SANITIZE_FLAGS})
+    set(_suffix asan)
+  elseif(ARG_SANITIZER STREQUAL "thread")
+    set(_flags -fsanitize=thread -fno-omit-frame-pointer)
+    set(_suffix tsan)
+  else()
+    message(FATAL_ERROR "corvantis_add_sanitized_variant: SANITIZER is address or thread")
+  endif()
+  if(ARG_SUFFIX)
+    set(_suffix ${ARG_SUFFIX})
+  endif()
+  set(_variant ${target}_${_suffix})
+
+  get_target_property(_dir ${target} SOURCE_DIR)
+  get_target_property(_sources ${target} SOURCES)
+  set(_absolute "")
+  foreach(_source ${_sources})
+    if(IS_ABSOLUTE "${_source}" OR _source MATCHES "^\\$<")
+      list(APPEND _absolute "${_source}")
+    else()
+      list(APPEND _absolute "${_dir}/${_source}")
+    endif()
+  endforeach()
+  add_library(${_variant} STATIC ${_absolute})
+
+  foreach(_property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES COMPILE_DEFINITIONS
+                    INTERFACE_COMPILE_DEFINITIONS COMPILE_OPTIONS AUTOMOC AUTORCC)
+    get_target_property(_value ${target} ${_property})
+    if(NOT _value STREQUAL "_value-NOTFOUND")
+      set_property(TARGET ${_variant} PROPERTY ${_property} "${_value}")
+    endif()
+  endforeach()
+  foreach(_property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(_libraries ${target} ${_property})
+    set(_swapped "")
+    if(NOT _libraries STREQUAL "_libraries-NOTFOUND")
+      foreach(_library ${_libraries})
+        if(TARGET ${_library}_${_suffix})
+          list(APPEND _swapped ${_library}_${_suffix})
+        else()
+          list(APPEND _swapped "${_library}")
+        endif()
+      endforeach()
+    endif()
+    set_property(TARGET ${_variant} PROPERTY ${_property} "${_swapped}")
+  endforeach()
+
+  target_compile_options(${_variant} PRIVATE ${_flags} ${ARG_COMPILE_OPTIONS})
+  target_link_options(${_variant} INTERFACE ${_flags})
+  if(ARG_COMPILE_DEFINITIONS)
+    target_compile_definitions(${_variant} PUBLIC ${ARG_COMPILE_DEFINITIONS})
+  endif()
+endfunction()
+
 # corvantis_add_c_library(<name> SOURCES ... [PUBLIC_INCLUDES ...] [PRIVATE_INCLUDES ...] [DEPS ...])
 # A plain-C library built twice: <name> for the client, and <name>_san
 # (AddressSanitizer, UBSan and libFuzzer coverage) for the tests and fuzz
-# targets. The _san variant links the _san variant of each dependency that has one.
+# targets, made by corvantis_add_sanitized_variant. The _san variant links the
+# _san variant of each dependency that has one.
 function(corvantis_add_c_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS;SAN_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_INCLUDES;PRIVATE_INCLUDES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${ARG_PUBLIC_INCLUDES} PRIVATE ${ARG_PRIVATE_INCLUDES})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   if(CORVANTIS_HAVE_FUZZING)
-    add_library(${name}_san STATIC ${ARG_SOURCES})
-    target_include_directories(${name}_san PUBLIC ${ARG_PUBLIC_INCLUDES} PRIVATE ${ARG_PRIVATE_INCLUDES})
-    target_compile_options(${name}_san PRIVATE -Wall -Wextra -Wno-unused-parameter
-      ${CORVANTIS_SANITIZE_FLAGS} -fsanitize=fuzzer-no-link)
-    target_link_options(${name}_san INTERFACE ${CORVANTIS_SANITIZE_FLAGS})
-    target_compile_definitions(${name}_san PUBLIC CORVANTIS_SANITIZED_BUILD=1)
-    target_link_libraries(${name}_san PUBLIC ${ARG_SAN_DEPS})
+    corvantis_add_sanitized_variant(${name} SANITIZER address SUFFIX san
+      COMPILE_OPTIONS -fsanitize=fuzzer-no-link
+      COMPILE_DEFINITIONS CORVANTIS_SANITIZED_BUILD=1)
   else()
     add_library(${name}_san ALIAS ${name})
   endif()

@@ -20,7 +20,7 @@ PACKAGES=(
   libopus-dev libssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openssl gdb iproute2 procps
+  xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps
   ffmpeg tshark coturn
   libenet-dev libjerasure-dev libisal-dev
   # the Arm (NEON) kernels, cross-built and run under emulation

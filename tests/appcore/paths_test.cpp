@@ -3,7 +3,7 @@
 #include "paths/apppaths.h"
 #include "paths/executablelookup.h"
 
-#include "messagecollector.h"
+#include "logcapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,7 +127,7 @@ TEST_F(AppcorePaths, DataFileSearchOrder)
     writeFile(appData, "application data");
     writeFile(nextToProgram, "next to the program");
 
-    MessageCollector found(QtInfoMsg);
+    LogCapture found;
     EXPECT_EQ(AppPaths::readDataFile(name), QByteArray("cache"));
     QFile::remove(AppPaths::cacheDirectory() + QLatin1Char('/') + name);
     EXPECT_EQ(AppPaths::readDataFile(name), QByteArray("base"));
@@ -138,8 +138,8 @@ TEST_F(AppcorePaths, DataFileSearchOrder)
     QFile::remove(nextToProgram);
     EXPECT_EQ(AppPaths::readDataFile(name), QByteArray());
 
-    EXPECT_EQ(found.messages.first(), QStringLiteral("Found \"%1\" at \"%2/cache/%1\"").arg(name, base));
-    EXPECT_EQ(found.messages.last(), QStringLiteral("Found \"%1\" at \":/data/%1\"").arg(name));
+    EXPECT_EQ(found.messages(QtInfoMsg).first(), QStringLiteral("Found \"%1\" at \"%2/cache/%1\"").arg(name, base));
+    EXPECT_EQ(found.messages(QtInfoMsg).last(), QStringLiteral("Found \"%1\" at \":/data/%1\"").arg(name));
 }
 
 TEST_F(AppcorePaths, DownloadedCopyOverridesTheResourceUntilDeleted)
@@ -231,12 +231,12 @@ TEST_F(AppcorePaths, UncreatableDeviceLocalFolderFallsBackToTemporaryStorage)
     writeFile(blocker, "a file, not a folder");
     qputenv("CORVANTIS_DEVICE_LOCAL_SETTINGS_DIR", (blocker + QStringLiteral("/settings")).toUtf8());
 
-    MessageCollector warnings(QtWarningMsg);
+    LogCapture warnings;
     QString expected = home("tmp") + QStringLiteral("/Corvantis/window-placement.ini");
     EXPECT_EQ(deviceLocalSettingsFilePath(QStringLiteral("window-placement.ini")), expected);
     EXPECT_EQ(deviceLocalSettingsFilePath(QStringLiteral("window-placement.ini")), expected);
     EXPECT_TRUE(QDir(home("tmp") + QStringLiteral("/Corvantis")).exists());
-    EXPECT_EQ(warnings.messages,
+    EXPECT_EQ(warnings.messages(QtWarningMsg),
               QStringList(2, QStringLiteral("Failed to create the device-local settings directory; using temporary storage")));
 }
 

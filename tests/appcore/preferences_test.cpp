@@ -2,7 +2,7 @@
 // migrations, round trips and the default bitrate.
 #include "settings/streamingpreferences.h"
 
-#include "messagecollector.h"
+#include "logcapture.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -498,11 +498,11 @@ TEST_F(AppcorePreferences, CorruptStoreIsReportedAndWhatParsesIsKept)
 {
     writeIni(QByteArray("[General\nwidth=1280\n\xff\xfe\x00[[[\n=\n", 33));
 
-    MessageCollector collector(QtWarningMsg);
+    LogCapture collector;
     auto prefs = StreamingPreferencesTestAccess::load();
-    ASSERT_EQ(collector.messages.size(), 1);
-    EXPECT_TRUE(collector.messages[0].contains(QStringLiteral("could not be read completely")))
-        << collector.messages[0].toStdString();
+    ASSERT_EQ(collector.messages(QtWarningMsg).size(), 1);
+    EXPECT_TRUE(collector.messages(QtWarningMsg)[0].contains(QStringLiteral("could not be read completely")))
+        << collector.messages(QtWarningMsg)[0].toStdString();
 
     // What Qt could still parse is used; the rest takes its defaults.
     EXPECT_EQ(prefs->width, 1280);
@@ -515,14 +515,14 @@ TEST_F(AppcorePreferences, SaveThatCannotWriteIsReported)
     // A folder where the INI file should be: nothing can be read or written.
     ASSERT_TRUE(QDir().mkpath(m_IniPath));
 
-    MessageCollector collector(QtWarningMsg);
+    LogCapture collector;
     auto prefs = StreamingPreferencesTestAccess::load();
     EXPECT_EQ(prefs->width, 1920);
     prefs->width = 1280;
     prefs->save();
-    ASSERT_FALSE(collector.messages.isEmpty());
-    EXPECT_TRUE(collector.messages.last().startsWith(QStringLiteral("Failed to save preferences to")))
-        << collector.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(collector.messages(QtWarningMsg).isEmpty());
+    EXPECT_TRUE(collector.messages(QtWarningMsg).last().startsWith(QStringLiteral("Failed to save preferences to")))
+        << collector.messages(QtWarningMsg).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(AppcorePreferences, GetCreatesOneInstanceAndKeepsTheFirstEngine)
@@ -558,7 +558,7 @@ TEST_F(AppcorePreferences, RetranslateInstallsOneTranslatorAtATime)
     const char* context = "PcView";
     const char* text = "Add PC manually";
 
-    MessageCollector infos(QtInfoMsg);
+    LogCapture infos;
     auto prefs = StreamingPreferencesTestAccess::load();
 
     prefs->language = SP::LANG_FR;
@@ -577,7 +577,7 @@ TEST_F(AppcorePreferences, RetranslateInstallsOneTranslatorAtATime)
     EXPECT_TRUE(prefs->retranslate());
     EXPECT_EQ(QCoreApplication::translate(context, text), QString::fromLatin1(text));
 
-    EXPECT_EQ(infos.messages, QStringList({QStringLiteral("Successfully loaded translation for \"fr\""),
+    EXPECT_EQ(infos.messages(QtInfoMsg), QStringList({QStringLiteral("Successfully loaded translation for \"fr\""),
                                            QStringLiteral("Successfully loaded translation for \"fr\""),
                                            QStringLiteral("No translation available for \"pt_BR\""),
                                            QStringLiteral("No translation available for \"en\"")}));

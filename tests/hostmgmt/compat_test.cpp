@@ -1,0 +1,163 @@
+// The compatibility download against an HTTPS fixture on loopback whose
+// certificate the test trusts: the body is stored trimmed, and every failure
+// (error status, refused downgrade redirect, untrusted server) keeps what
+// was stored before.
+#include "fixturehost.h"
+#include "hostmgmt/compatfetcher.h"
+#include "hostmgmt/computermanager.h"
+#include "hostmgmttest.h"
+#include "testfiles.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kKey = QStringLiteral("latestsupportedversion-v1");
+
+struct ServerIdentity
+{
+    QSslCertificate cert;
+    QSslKey key;
+};
+
+// A self-signed server certificate for 127.0.0.1.
+ServerIdentity makeServerIdentity()
+{
+    QTemporaryDir dir;
+    const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
+    const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
+    const ToolResult result = runTool(
+        QStringLiteral("/usr/bin/openssl"),
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+         QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+         QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+         QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath});
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    return {QSslCertificate(readFile(certPath), QSsl::Pem),
+            QSslKey(readFile(keyPath), QSsl::Rsa, QSsl::Pem)};
+}
+
+class CompatFetcherTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_Trusted = new ServerIdentity(makeServerIdentity());
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.addCaCertificate(s_Trusted->cert);
+        QSslConfiguration::setDefaultConfiguration(config);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_Trusted;
+        s_Trusted = nullptr;
+    }
+
+    void SetUp() override
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(kKey, QStringLiteral("1.2.3.4"));
+    }
+
+    // Serves one answer for every request over TLS with the given identity.
+    std::unique_ptr<FixtureHost> serve(FixtureResponse response, const ServerIdentity& identity)
+    {
+        return std::make_unique<FixtureHost>(
+            [response](const QByteArray&) { return response; }, identity.cert, identity.key);
+    }
+
+    static QUrl urlOf(const FixtureHost& host, const char* scheme = "https")
+    {
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2/compatibility/v1")
+                        .arg(QString::fromLatin1(scheme))
+                        .arg(host.port()));
+    }
+
+    // Runs one fetch to its end and returns the stored value.
+    static QString fetchAndRead(CompatFetcher& fetcher, const QUrl& url)
+    {
+        QSignalSpy finished(&fetcher, &CompatFetcher::finished);
+        EXPECT_TRUE(fetcher.start(url));
+        EXPECT_TRUE(waitFor([&] { return finished.size() == 1; }));
+        return QSettings().value(kKey).toString();
+    }
+
+    static ServerIdentity* s_Trusted;
+};
+
+ServerIdentity* CompatFetcherTest::s_Trusted = nullptr;
+
+TEST_F(CompatFetcherTest, BodyIsStoredTrimmed)
+{
+    struct Case
+    {
+        QByteArray body;
+        QString stored;
+    };
+    for (const Case& c : {Case{"3.23.1.5\n", QStringLiteral("3.23.1.5")},
+                          Case{"  \t7.1.431.0\r\n", QStringLiteral("7.1.431.0")},
+                          Case{"", QStringLiteral("")}}) {
+        auto host = serve({200, c.body, {}, true}, *s_Trusted);
+        CompatFetcher fetcher;
+        EXPECT_EQ(fetchAndRead(fetcher, urlOf(*host)), c.stored);
+        EXPECT_EQ(host->requests().size(), 1);
+    }
+}
+
+TEST_F(CompatFetcherTest, FailuresKeepTheStoredValue)
+{
+    auto missing = serve({404, "not here", {}, true}, *s_Trusted);
+    auto plainTarget = serve({200, "9.9.9.9", {}, true}, *s_Trusted);
+    const QByteArray downgrade =
+        "Location: " + urlOf(*plainTarget, "http").toString().toLatin1() + "\r\n";
+    auto redirecting = serve({302, "", downgrade, true}, *s_Trusted);
+    const ServerIdentity stranger = makeServerIdentity();
+    auto untrusted = serve({200, "9.9.9.9", {}, true}, stranger);
+
+    for (FixtureHost* host : {missing.get(), redirecting.get(), untrusted.get()}) {
+        CompatFetcher fetcher;
+        EXPECT_EQ(fetchAndRead(fetcher, urlOf(*host)), QStringLiteral("1.2.3.4"));
+    }
+    // The redirect to plain HTTP was never followed.
+    EXPECT_TRUE(plainTarget->requests().isEmpty());
+}
+
+TEST_F(CompatFetcherTest, OneFetcherDownloadsOnceAndOnlyOverHttps)
+{
+    auto host = serve({200, "5.0.0.0", {}, true}, *s_Trusted);
+    {
+        CompatFetcher plain;
+        EXPECT_FALSE(plain.start(urlOf(*host, "http")));
+    }
+    CompatFetcher fetcher;
+    EXPECT_EQ(fetchAndRead(fetcher, urlOf(*host)), QStringLiteral("5.0.0.0"));
+    EXPECT_EQ(fetcher.networkManager(), nullptr);
+    EXPECT_FALSE(fetcher.start(urlOf(*host)));
+    EXPECT_EQ(host->requests().size(), 1);
+}
+
+TEST_F(CompatFetcherTest, EveryManagerFetchesOnceAtConstruction)
+{
+    auto host = serve({200, "3.23.0.74\n", {}, true}, *s_Trusted);
+    OfflineServices services;
+    HostManagerEnvironment environment = services.environment();
+    environment.compatibilityUrl = urlOf(*host);
+    for (int i = 1; i <= 2; i++) {
+        ComputerManager manager(nullptr, environment);
+        ASSERT_TRUE(waitFor([&] { return manager.compatFetcher()->networkManager() == nullptr; }));
+        EXPECT_EQ(host->requests().size(), i);
+    }
+    EXPECT_EQ(QSettings().value(kKey).toString(), QStringLiteral("3.23.0.74"));
+}
+
+}  // namespace

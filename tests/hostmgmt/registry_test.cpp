@@ -1,0 +1,441 @@
+// The host registry without any host on the network: loading ("hostsbackup"
+// wins), saving only persisted changes, the sorted list, the typed-address
+// rules, uuid checks and the choice among a discovered host's addresses.
+#include "hostcomm/identity.h"
+#include "hostcomm/nvcomputer.h"
+#include "hostmgmt/computermanager.h"
+#include "hostmgmt/hostdiscovery.h"
+#include "hostmgmt/hostuuid.h"
+#include "hostmgmt/hosttasks.h"
+#include "hostmgmttest.h"
+#include "hostrecords.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QWriteLocker>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A certificate to pin; any valid one will do.
+QSslCertificate someCertificate()
+{
+    static const QSslCertificate cert = [] {
+        ClientIdentityStore* identity = ClientIdentityStore::instance();
+        return identity->sslCertificate();
+    }();
+    return cert;
+}
+
+NvComputer makeHost(const QString& uuid, const QString& name)
+{
+    NvComputer host;
+    host.uuid = uuid;
+    host.name = name;
+    host.hasCustomName = true;
+    host.macAddress = QByteArray::fromHex("001a2b3c4d5e");
+    host.localAddress = NvEndpoint(QStringLiteral("192.168.1.20"), 47989);
+    host.remoteAddress = NvEndpoint(QStringLiteral("203.0.113.7"), 47990);
+    host.ipv6Address = NvEndpoint(QStringLiteral("2001:db8::20"), 47989);
+    host.manualAddress = NvEndpoint(QStringLiteral("pc.example"), 48000);
+    host.serverCert = someCertificate();
+    host.nvidiaSoftware = true;
+    host.appList = {makeApp(1, QStringLiteral("Desktop"), false, false, false, true),
+                    makeApp(7, QStringLiteral("Racer"), true, true, true, false)};
+    return host;
+}
+
+void writeArray(const char* array, const QList<NvComputer>& hosts, bool withApps)
+{
+    QSettings settings;
+    settings.remove(QString::fromLatin1(array));
+    settings.beginWriteArray(QString::fromLatin1(array));
+    for (int i = 0; i < hosts.size(); i++) {
+        settings.setArrayIndex(i);
+        hosts[i].saveTo(settings, withApps);
+    }
+    settings.endArray();
+}
+
+QStringList storedUuids(const char* array)
+{
+    QSettings settings;
+    QStringList uuids;
+    const int count = settings.beginReadArray(QString::fromLatin1(array));
+    for (int i = 0; i < count; i++) {
+        settings.setArrayIndex(i);
+        uuids << settings.value(QStringLiteral("uuid")).toString();
+    }
+    settings.endArray();
+    return uuids;
+}
+
+class HostRegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings settings;
+        settings.clear();
+    }
+
+    std::unique_ptr<ComputerManager> makeManager()
+    {
+        return std::make_unique<ComputerManager>(nullptr, m_Services.environment());
+    }
+
+    OfflineServices m_Services;
+};
+
+TEST_F(HostRegistryTest, EveryPersistedFieldRoundTripsThroughTheStore)
+{
+    const NvComputer original = makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"));
+    writeArray("hosts", {original}, true);
+
+    {
+        auto manager = makeManager();
+        ASSERT_EQ(manager->computerList().size(), 1);
+        // A save writes the list again from the loaded record.
+        manager->scheduleSave();
+    }
+    {
+        QSettings settings;
+        EXPECT_FALSE(settings.childGroups().contains(QStringLiteral("hostsbackup")));
+    }
+
+    auto manager = makeManager();
+    const QList<NvComputer*> hosts = manager->computerList();
+    ASSERT_EQ(hosts.size(), 1);
+    const NvComputer& loaded = *hosts[0];
+    EXPECT_EQ(loaded.uuid, original.uuid);
+    EXPECT_EQ(loaded.name, original.name);
+    EXPECT_EQ(loaded.hasCustomName, original.hasCustomName);
+    EXPECT_EQ(loaded.macAddress, original.macAddress);
+    EXPECT_EQ(loaded.localAddress, original.localAddress);
+    EXPECT_EQ(loaded.remoteAddress, original.remoteAddress);
+    EXPECT_EQ(loaded.ipv6Address, original.ipv6Address);
+    EXPECT_EQ(loaded.manualAddress, original.manualAddress);
+    EXPECT_EQ(loaded.serverCert, original.serverCert);
+    EXPECT_EQ(loaded.nvidiaSoftware, original.nvidiaSoftware);
+    EXPECT_EQ(loaded.appList, original.appList);
+    // Loaded records carry no state.
+    EXPECT_EQ(loaded.state, NvComputer::HostState::Unknown);
+    EXPECT_EQ(loaded.pairState, NvComputer::PairStatus::Unknown);
+}
+
+TEST_F(HostRegistryTest, LeftoverBackupWinsAndAnEmptyBackupFallsBackToHosts)
+{
+    writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Old"))}, true);
+    writeArray("hostsbackup",
+               {makeHost(QStringLiteral("bb-02"), QStringLiteral("New One")),
+                makeHost(QStringLiteral("cc-03"), QStringLiteral("New Two"))},
+               false);
+    {
+        auto manager = makeManager();
+        const QList<NvComputer*> hosts = manager->computerList();
+        ASSERT_EQ(hosts.size(), 2);
+        EXPECT_EQ(hosts[0]->uuid, QStringLiteral("bb-02"));
+        // The backup has no app lists.
+        EXPECT_TRUE(hosts[0]->appList.isEmpty());
+    }
+
+    writeArray("hostsbackup", {}, false);
+    auto manager = makeManager();
+    const QList<NvComputer*> hosts = manager->computerList();
+    ASSERT_EQ(hosts.size(), 1);
+    EXPECT_EQ(hosts[0]->uuid, QStringLiteral("aa-01"));
+}
+
+TEST_F(HostRegistryTest, SaveWritesKnownHostsInUuidOrderAndDropsStaleElements)
+{
+    writeArray("hosts",
+               {makeHost(QStringLiteral("cc"), QStringLiteral("c")),
+                makeHost(QStringLiteral("aa"), QStringLiteral("a")),
+                makeHost(QStringLiteral("cc"), QStringLiteral("duplicate")),
+                makeHost(QStringLiteral("bb"), QStringLiteral("b"))},
+               true);
+    {
+        auto manager = makeManager();
+        EXPECT_EQ(manager->computerList().size(), 3);
+        manager->scheduleSave();
+    }
+    EXPECT_EQ(storedUuids("hosts"), (QStringList{"aa", "bb", "cc"}));
+    EXPECT_TRUE(storedUuids("hostsbackup").isEmpty());
+}
+
+// A key that only survives while nobody rewrites the host list.
+void plantMarker()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("hosts/1/marker"), true);
+}
+
+bool markerSurvived()
+{
+    QSettings settings;
+    return settings.contains(QStringLiteral("hosts/1/marker"));
+}
+
+void changeStateOnly(ComputerManager& manager, NvComputer* host, int gameId)
+{
+    {
+        QWriteLocker locker(&host->lock);
+        host->state = NvComputer::HostState::Online;
+        host->pairState = NvComputer::PairStatus::Paired;
+        host->currentGameId = gameId;
+        host->activeAddress = NvEndpoint(QStringLiteral("192.168.1.20"), 47989);
+        host->activeHttpsPort = 47984;
+        host->testedAddresses = {host->activeAddress};
+    }
+    manager.handleComputerStateChanged(host);
+}
+
+TEST_F(HostRegistryTest, StateOnlyChangesWriteNothing)
+{
+    writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
+    plantMarker();
+    {
+        auto manager = makeManager();
+        QSignalSpy changed(manager.get(), &ComputerManager::computerStateChanged);
+        changeStateOnly(*manager, manager->computerList().first(), 7);
+        EXPECT_EQ(changed.size(), 1);
+    }
+    EXPECT_TRUE(markerSurvived());
+}
+
+TEST_F(HostRegistryTest, RenameWritesTheListOnce)
+{
+    writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
+    {
+        auto manager = makeManager();
+        NvComputer* host = manager->computerList().first();
+        {
+            QWriteLocker locker(&host->lock);
+            host->name = QStringLiteral("Living Room");
+            host->hasCustomName = true;
+        }
+        manager->handleComputerStateChanged(host);
+        ASSERT_TRUE(waitFor([&] { return manager->savesWritten() == 1; }));
+
+        // The saved copy matches now: the same record again writes nothing.
+        plantMarker();
+        manager->handleComputerStateChanged(host);
+        changeStateOnly(*manager, host, 3);
+    }
+    EXPECT_TRUE(markerSurvived());
+
+    auto manager = makeManager();
+    EXPECT_EQ(manager->computerList().first()->name, QStringLiteral("Living Room"));
+}
+
+TEST_F(HostRegistryTest, ChangeJustBeforeDestructionIsStillWritten)
+{
+    writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
+    {
+        auto manager = makeManager();
+        NvComputer* host = manager->computerList().first();
+        {
+            QWriteLocker locker(&host->lock);
+            host->appList.append(makeApp(9, QStringLiteral("New Game"), false, false, false, false));
+        }
+        manager->handleComputerStateChanged(host);
+    }
+    auto manager = makeManager();
+    EXPECT_EQ(manager->computerList().first()->appList.size(), 3);
+}
+
+TEST_F(HostRegistryTest, QuitCompletesOnceAtTheFirstChangeWithoutARunningGame)
+{
+    writeArray("hosts", {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))}, true);
+    auto manager = makeManager();
+    QSignalSpy quit(manager.get(), &ComputerManager::quitAppCompleted);
+    NvComputer* host = manager->computerList().first();
+    {
+        QWriteLocker locker(&host->lock);
+        host->currentGameId = 5;
+        host->quitPending = true;
+    }
+    manager->handleComputerStateChanged(host);
+    EXPECT_EQ(quit.size(), 0);
+    {
+        QWriteLocker locker(&host->lock);
+        host->currentGameId = 0;
+    }
+    manager->handleComputerStateChanged(host);
+    manager->handleComputerStateChanged(host);
+    ASSERT_EQ(quit.size(), 1);
+    EXPECT_TRUE(quit[0][0].value<QVariant>().isNull());
+}
+
+TEST_F(HostRegistryTest, ListIsSortedByLowerCaseNameThenUuid)
+{
+    writeArray("hosts",
+               {makeHost(QStringLiteral("01"), QStringLiteral("beta")),
+                makeHost(QStringLiteral("02"), QStringLiteral("Alpha")),
+                makeHost(QStringLiteral("03"), QStringLiteral("GAMMA")),
+                makeHost(QStringLiteral("04"), QStringLiteral("gamma"))},
+               true);
+    auto manager = makeManager();
+    QStringList order;
+    for (NvComputer* host : manager->computerList()) {
+        order << host->uuid;
+    }
+    EXPECT_EQ(order, (QStringList{"02", "01", "03", "04"}));
+}
+
+// What a host add hands the manager: a new uuid becomes a known host, a known
+// one is merged into its record, and the offer never becomes a second record.
+TEST_F(HostRegistryTest, OfferedRecordsAreAdoptedOnceAndMergedAfterwards)
+{
+    auto manager = makeManager();
+    const QString uuid = QStringLiteral("aa-01");
+    EXPECT_FALSE(manager->pinnedCertificateOf(uuid).has_value());
+    EXPECT_EQ(manager->adoptOrMergeHost(nullptr).outcome, HostAdoption::Refused);
+
+    NvComputer* known;
+    {
+        const HostAdoptionResult added =
+            manager->adoptOrMergeHost(std::make_unique<NvComputer>(makeHost(uuid, QStringLiteral("Den"))));
+        ASSERT_EQ(added.outcome, HostAdoption::Added);
+        known = added.computer;
+        EXPECT_TRUE(added.lease.isValid());
+        EXPECT_EQ(added.lease.computer(), known);
+    }
+    EXPECT_EQ(manager->computerList(), QList<NvComputer*>{known});
+    EXPECT_EQ(manager->pinnedCertificateOf(uuid), std::optional<QSslCertificate>(someCertificate()));
+
+    const HostAdoptionResult same =
+        manager->adoptOrMergeHost(std::make_unique<NvComputer>(makeHost(uuid, QStringLiteral("Den"))));
+    EXPECT_EQ(same.outcome, HostAdoption::MergedUnchanged);
+    EXPECT_EQ(same.computer, known);
+    EXPECT_FALSE(same.lease.isValid());
+
+    NvComputer moved = makeHost(uuid, QStringLiteral("Den"));
+    moved.localAddress = NvEndpoint(QStringLiteral("192.168.1.21"), 47989);
+    moved.activeAddress = moved.localAddress;
+    const HostAdoptionResult changed = manager->adoptOrMergeHost(std::make_unique<NvComputer>(moved));
+    EXPECT_EQ(changed.outcome, HostAdoption::MergedChanged);
+    EXPECT_EQ(changed.computer, known);
+    EXPECT_EQ(changed.name, QStringLiteral("Den"));
+    EXPECT_EQ(changed.activeAddress, moved.localAddress);
+    EXPECT_EQ(manager->computerList(), QList<NvComputer*>{known});
+}
+
+TEST_F(HostRegistryTest, UnknownRecordsFromOutsideAreRefused)
+{
+    auto manager = makeManager();
+    QSignalSpy pairing(manager.get(), &ComputerManager::pairingCompleted);
+    QSignalSpy quit(manager.get(), &ComputerManager::quitAppCompleted);
+    NvComputer stranger = makeHost(QStringLiteral("ff"), QStringLiteral("Stranger"));
+
+    manager->startPairing(&stranger, QStringLiteral("1234"));
+    manager->requestQuit(&stranger);
+    manager->requestQuit(nullptr);
+    manager->deleteHost(&stranger);
+    manager->wakeHost(nullptr);
+    manager->handleComputerStateChanged(&stranger);
+
+    EXPECT_EQ(pairing.size(), 1);
+    EXPECT_FALSE(pairing[0][1].toString().isEmpty());
+    EXPECT_EQ(quit.size(), 2);
+    EXPECT_FALSE(stranger.quitPending);
+}
+
+TEST(ManualHostAddress, TypedTextsAndTheirEndpoints)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* host;  // null: refused
+        quint16 port;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", "192.168.1.20", 47989},
+        {"pc.local:48000", "pc.local", 48000},
+        {"[fe80::1]:47989", "fe80::1", 47989},
+        {"[fe80::1]:48000", "fe80::1", 48000},
+        {"fe80::1", "fe80::1", 47989},
+        {"", nullptr, 0},
+        {"pc.local:99999", nullptr, 0},
+        {"a b", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const auto endpoint = ComputerManager::parseManualAddress(QString::fromLatin1(c.typed));
+        if (c.host == nullptr) {
+            EXPECT_FALSE(endpoint.has_value()) << c.typed;
+            continue;
+        }
+        ASSERT_TRUE(endpoint.has_value()) << c.typed;
+        EXPECT_EQ(endpoint->host, QString::fromLatin1(c.host)) << c.typed;
+        EXPECT_EQ(endpoint->port, c.port) << c.typed;
+    }
+}
+
+TEST(ManualHostAddress, RefusedTextReportsAtOnce)
+{
+    OfflineServices services;
+    ComputerManager manager(nullptr, services.environment());
+    QSignalSpy added(&manager, &ComputerManager::computerAddCompleted);
+    manager.addNewHostManually(QStringLiteral("not an address"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_FALSE(added[0][0].value<QVariant>().toBool());
+    EXPECT_FALSE(added[0][1].value<QVariant>().toBool());
+}
+
+TEST(HostUuidFolder, OnlyHexDigitsAndDashesNameAFolder)
+{
+    EXPECT_TRUE(isWellFormedHostUuid(QStringLiteral("9b3f0c2e-6a1d-4c55-8e0f-7d2a1b3c4d5e")));
+    EXPECT_TRUE(isWellFormedHostUuid(QStringLiteral("ABCDEF0123")));
+    for (const char* bad : {"", "../x", "a/b", "..", ".", "x", "abc def", "abc\\d", "ab\ncd",
+                            "/etc", "c:"}) {
+        EXPECT_FALSE(isWellFormedHostUuid(QString::fromLatin1(bad))) << bad;
+        EXPECT_TRUE(boxArtFolderForHost(QString::fromLatin1(bad)).isEmpty()) << bad;
+    }
+}
+
+TEST(PrivateHostAddress, OnlyTheThreePrivateIpv4Ranges)
+{
+    for (const char* yes : {"10.1.2.3", "172.16.0.1", "172.31.255.255", "192.168.1.7"}) {
+        EXPECT_TRUE(isPrivateIpv4Address(QString::fromLatin1(yes))) << yes;
+    }
+    for (const char* no : {"172.32.0.1", "127.0.0.1", "8.8.8.8", "fd00::1", "pc.local", ""}) {
+        EXPECT_FALSE(isPrivateIpv4Address(QString::fromLatin1(no))) << no;
+    }
+}
+
+TEST(DiscoveredHostChoice, LocalAndGlobalChoice)
+{
+    auto addresses = [](std::initializer_list<const char*> texts) {
+        QList<QHostAddress> list;
+        for (const char* text : texts) {
+            list << QHostAddress(QString::fromLatin1(text));
+        }
+        return list;
+    };
+
+    DiscoveredHostAddresses chosen = chooseDiscoveredHostAddresses(
+        addresses({"fe80::1", "2002:c000:204::1", "2001:db8::5", "192.168.1.7"}));
+    EXPECT_EQ(chosen.local, QHostAddress(QStringLiteral("192.168.1.7")));
+    EXPECT_EQ(chosen.globalIpv6, QHostAddress(QStringLiteral("2001:db8::5")));
+    EXPECT_EQ(chosen.ignoredLines, QStringList{QStringLiteral("Ignoring 6to4 address: 2002:c000:204::1")});
+
+    chosen = chooseDiscoveredHostAddresses(addresses({"fd00::7", "fe80::9"}));
+    EXPECT_TRUE(chosen.globalIpv6.isNull());
+    EXPECT_EQ(chosen.local, QHostAddress(QStringLiteral("fd00::7")));
+    EXPECT_EQ(chosen.ignoredLines, QStringList{QStringLiteral("Ignoring ULA: fd00::7")});
+
+    chosen = chooseDiscoveredHostAddresses(addresses({"2001:0:5ef5:79fd::1", "fec0::3", "2a01:4f8::1"}));
+    EXPECT_EQ(chosen.globalIpv6, QHostAddress(QStringLiteral("2a01:4f8::1")));
+    EXPECT_EQ(chosen.ignoredLines.size(), 2);
+    EXPECT_TRUE(chosen.local == QHostAddress(QStringLiteral("fec0::3")));
+
+    chosen = chooseDiscoveredHostAddresses(addresses({"2a01:4f8::1"}));
+    EXPECT_TRUE(chosen.local.isNull());
+}
+
+}  // namespace

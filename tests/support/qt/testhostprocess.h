@@ -1,0 +1,103 @@
+// The local test host (tools/testhost, a separate Python program) as a child
+// process on loopback, with its JSON-lines event log read as it grows. Every
+// C++ test of the client that needs the host starts it through this class.
+#pragma once
+
+#include "hostcomm/nvaddress.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// How long to wait for the next line of the host's log. Generous, because a
+// busy CI machine may take seconds to start Python and make the host's key;
+// a test only waits this long when something is already wrong.
+constexpr int kTestHostLogWaitMs = 60000;
+
+// The test host's source folder (its package runs with this as PYTHONPATH).
+QString testHostDir();
+
+// False when the tree has no test host; tests then skip.
+bool testHostAvailable();
+
+struct TestHostOptions
+{
+    QString stateDir;           // keeps the host's certificate and paired clients; empty: a folder of its own
+    QString address;            // listen address (IPv4 or IPv6); empty: 127.0.0.1
+    QString uuid;               // empty: the test host's default
+    QString name;
+    quint16 httpPort = 0;       // 0: any free port
+    quint16 httpsPort = 0;
+    quint16 rtspPort = 0;       // 0: the host's default
+    bool pairedWithUs = false;  // this client's certificate is paired before start
+    bool logSecrets = false;    // the host logs the launch keys it is handed
+    int runningApp = 0;
+    QJsonObject scenario;       // written to the state folder and passed as --scenario
+    QString scenarioFile;       // an existing scenario file (when scenario is empty)
+    QStringList faults;         // JSON fault objects
+};
+
+class TestHostProcess
+{
+public:
+    using EventMatch = std::function<bool(const QJsonObject&)>;
+
+    explicit TestHostProcess(const TestHostOptions& options = {});
+    ~TestHostProcess();
+
+    TestHostProcess(const TestHostProcess&) = delete;
+    TestHostProcess& operator=(const TestHostProcess&) = delete;
+
+    // Ends the host and waits until its ports are closed.
+    void stop();
+
+    bool started() const { return m_HttpPort != 0 && !m_Cert.isNull(); }
+    quint16 httpPort() const { return m_HttpPort; }
+    quint16 httpsPort() const { return m_HttpsPort; }
+    QString uuid() const { return m_Uuid; }
+    QSslCertificate cert() const { return m_Cert; }
+    QString stateDir() const { return m_StateDir; }
+    NvEndpoint address() const { return NvEndpoint(QStringLiteral("127.0.0.1"), m_HttpPort); }
+    QString addressText() const { return QStringLiteral("127.0.0.1:%1").arg(m_HttpPort); }
+
+    // Reads what the host has logged so far, without waiting.
+    const QList<QJsonObject>& events();
+
+    // Answered requests for path (optionally over one scheme) logged so far.
+    int answered(const QString& path, const QString& scheme = QString());
+
+    // The first event (old or new) that matches; an empty object when the log stalls.
+    QJsonObject waitForEvent(const EventMatch& match);
+
+    // The next response event for path.
+    QJsonObject waitForResponse(const QString& path);
+
+    // Waits until the host has answered count requests for path (it logs a
+    // request before answering it); false when its log stalls.
+    bool waitForResponses(const QString& path, int count);
+
+    // Waits until the host has answered `count` requests for path, then
+    // returns the request events for it, in order.
+    QList<QJsonObject> requests(const QString& path, int count = 1);
+
+private:
+    bool readMore();
+    void parseLines();
+
+    std::unique_ptr<QTemporaryDir> m_OwnStateDir;  // outlives the process
+    QString m_StateDir;
+    QProcess m_Process;
+    QList<QJsonObject> m_Events;
+    qsizetype m_Next = 0;
+    quint16 m_HttpPort = 0;
+    quint16 m_HttpsPort = 0;
+    QString m_Uuid;
+    QSslCertificate m_Cert;
+};

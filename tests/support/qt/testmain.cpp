@@ -1,0 +1,35 @@
+// The one main of the client's GoogleTest programs: a Qt application whose
+// settings and data (box-art cache included) live in private temporary
+// folders, so tests never touch a real profile and parallel test processes
+// share nothing.
+#include "paths/apppaths.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir configDir;
+    QTemporaryDir dataDir;
+    if (!configDir.isValid() || !dataDir.isValid()) {
+        return 2;
+    }
+    setenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit().constData(), 1);
+    // Host traffic in the tests stays on loopback; a proxy from the
+    // environment must not capture it.
+    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy",
+                             "ALL_PROXY"}) {
+        unsetenv(name);
+    }
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Tests"));
+    QCoreApplication app(argc, argv);
+    AppPaths::initialize(true, dataDir.path());
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,441 @@
+// Helpers of the RTSP tests: the local test host's streaming side as a child
+// process, a scripted RTSP host on loopback for the answers the test host
+// never gives (refusals, IPv6), and a connection run with every stage but
+// the handshake replaced.
+#pragma once
+
+#include "audioping.h"
+#include "listenerrecorder.h"
+#include "streamconfig.h"
+#include "rtsphandshake.h"
+#include "zrinternal.h"
+#include "zrtesthooks.h"
+#include "zrtestsupport.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <regex>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace rtsptest {
+
+// Reads whole lines from a descriptor, waiting at most a bound for each.
+class LineReader {
+public:
+    explicit LineReader(int fd = -1) : m_Fd(fd) {}
+    void reset(int fd)
+    {
+        m_Fd = fd;
+        m_Buffer.clear();
+    }
+    // Next line, or false when nothing came within timeoutMs or the end came.
+    bool next(std::string& line, int timeoutMs)
+    {
+        for (;;) {
+            size_t end = m_Buffer.find('\n');
+            if (end != std::string::npos) {
+                line = m_Buffer.substr(0, end);
+                m_Buffer.erase(0, end + 1);
+                return true;
+            }
+            pollfd entry{m_Fd, POLLIN, 0};
+            if (m_Fd < 0 || poll(&entry, 1, timeoutMs) <= 0) {
+                return false;
+            }
+            char chunk[4096];
+            ssize_t got = read(m_Fd, chunk, sizeof(chunk));
+            if (got <= 0) {
+                m_AtEnd = true;
+                return false;
+            }
+            m_Buffer.append(chunk, static_cast<size_t>(got));
+        }
+    }
+
+    bool atEnd() const { return m_AtEnd; }
+
+private:
+    int m_Fd;
+    bool m_AtEnd = false;
+    std::string m_Buffer;
+};
+
+// How long the test host gets to start, to send an awaited event or to end:
+// far beyond what a loaded machine needs, well inside CTest's time-out.
+constexpr std::chrono::milliseconds kHostWait{30000};
+
+// One overall bound for a wait made of several polls.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::milliseconds wait) : m_End(std::chrono::steady_clock::now() + wait) {}
+    bool passed() const { return std::chrono::steady_clock::now() >= m_End; }
+    int remainingMs() const
+    {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_End - std::chrono::steady_clock::now());
+        return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_End;
+};
+
+// The test host's streaming side (tools/testhost), run through
+// streamhost_runner.py with StreamOptions given as JSON.
+class StreamHostProcess {
+public:
+    explicit StreamHostProcess(const std::string& optionsJson)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
+            return;
+        }
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            dup2(toChild[0], STDIN_FILENO);
+            dup2(fromChild[1], STDOUT_FILENO);
+            setenv("PYTHONPATH", TESTHOST_DIR, 1);
+            setenv("PYTHONDONTWRITEBYTECODE", "1", 1);
+            execl("/usr/bin/python3", "python3", STREAMHOST_RUNNER_SCRIPT, optionsJson.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        m_Stdin = toChild[1];
+        m_Stdout = fromChild[0];
+        m_Reader.reset(m_Stdout);
+        m_Ready = waitForLine({"\"event\": \"ready\""});
+    }
+
+    ~StreamHostProcess()
+    {
+        if (m_Stdin >= 0) {
+            close(m_Stdin);
+        }
+        if (m_Pid > 0) {
+            // Closing standard input stops the session, which then closes its
+            // output; one still running at the deadline (silent, or still
+            // sending events) is killed.
+            std::string ignored;
+            Deadline deadline(kHostWait);
+            while (!deadline.passed() && m_Reader.next(ignored, deadline.remainingMs())) {
+            }
+            if (!m_Reader.atEnd()) {
+                kill(m_Pid, SIGKILL);
+            }
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (m_Stdout >= 0) {
+            close(m_Stdout);
+        }
+    }
+
+    bool started() const { return !m_Ready.empty(); }
+    const std::string& ready() const { return m_Ready; }
+
+    // A string or number field of the ready line.
+    std::string readyField(const std::string& name) const { return field(m_Ready, name); }
+    int readyPort(const std::string& name) const { return std::atoi(readyField(name).c_str()); }
+
+    static std::string field(const std::string& line, const std::string& name)
+    {
+        std::smatch match;
+        std::regex pattern("\"" + name + "\": (\"([^\"]*)\"|(-?[0-9]+))");
+        if (!std::regex_search(line, match, pattern)) {
+            return {};
+        }
+        return match[2].matched ? match[2].str() : match[3].str();
+    }
+
+    // The first line (already seen or arriving within the wait) holding
+    // every fragment; empty, with the reason on standard error, when none
+    // came. The wait is one overall deadline: a host that keeps sending
+    // other events (control pings) cannot stretch it.
+    std::string waitForLine(const std::vector<std::string>& fragments,
+                            std::chrono::milliseconds wait = kHostWait)
+    {
+        auto matches = [&](const std::string& line) {
+            for (const std::string& f : fragments) {
+                if (line.find(f) == std::string::npos) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (const std::string& line : m_Lines) {
+            if (matches(line)) {
+                return line;
+            }
+        }
+        std::string line;
+        Deadline deadline(wait);
+        while (!deadline.passed() && m_Reader.next(line, deadline.remainingMs())) {
+            m_Lines.push_back(line);
+            if (matches(line)) {
+                return line;
+            }
+        }
+        std::string wanted;
+        for (const std::string& f : fragments) {
+            wanted += (wanted.empty() ? "" : " and ") + f;
+        }
+        fprintf(stderr, "No line from the test host with %s within %lld ms (%s; %zu lines seen)\n", wanted.c_str(),
+                static_cast<long long>(wait.count()),
+                m_Reader.atEnd() ? "the host ended its output" : "the host is still running", m_Lines.size());
+        return {};
+    }
+
+    // Every line that has arrived by now. The host writes a request's event
+    // before it answers, so after an exchange its events are all here.
+    std::vector<std::string> drain()
+    {
+        std::string line;
+        while (m_Reader.next(line, 0)) {
+            m_Lines.push_back(line);
+        }
+        return m_Lines;
+    }
+
+    std::vector<std::string> linesWith(const std::string& fragment)
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : drain()) {
+            if (line.find(fragment) != std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Stdin = -1;
+    int m_Stdout = -1;
+    LineReader m_Reader;
+    std::string m_Ready;
+    std::vector<std::string> m_Lines;
+};
+
+// One request as the scripted host received it.
+struct ScriptedRequest {
+    std::string method;
+    std::string target;
+    std::string text;
+};
+
+// A TCP RTSP host on loopback answering each request from a script: one
+// connection per request, the answer, then close.
+class ScriptedRtspHost {
+public:
+    using Answer = std::function<std::string(const ScriptedRequest&)>;
+
+    ScriptedRtspHost(int family, Answer answer) : m_Answer(std::move(answer))
+    {
+        m_Listener = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_storage address{};
+        socklen_t length;
+        if (family == AF_INET6) {
+            auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+            v6->sin6_family = AF_INET6;
+            v6->sin6_addr = in6addr_loopback;
+            length = sizeof(*v6);
+        }
+        else {
+            auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+            v4->sin_family = AF_INET;
+            v4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            length = sizeof(*v4);
+        }
+        if (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(m_Listener, 16) != 0) {
+            return;
+        }
+        getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                                          : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        if (pipe2(m_Stop, O_CLOEXEC) != 0) {
+            return;
+        }
+        m_Thread = std::thread([this] { serve(); });
+    }
+
+    ~ScriptedRtspHost()
+    {
+        if (m_Thread.joinable()) {
+            char byte = 0;
+            (void)write(m_Stop[1], &byte, 1);
+            m_Thread.join();
+        }
+        close(m_Stop[0]);
+        close(m_Stop[1]);
+        close(m_Listener);
+    }
+
+    uint16_t port() const { return m_Port; }
+
+    std::vector<ScriptedRequest> requests()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Requests;
+    }
+
+    // Everything up to the end of the headers plus Content-length bytes.
+    static std::string readRequest(int s)
+    {
+        std::string data;
+        char chunk[4096];
+        for (;;) {
+            size_t end = data.find("\r\n\r\n");
+            if (end != std::string::npos) {
+                std::smatch match;
+                std::string head = data.substr(0, end);
+                size_t body = 0;
+                if (std::regex_search(head, match, std::regex("Content-length: ([0-9]+)", std::regex::icase))) {
+                    body = std::stoul(match[1].str());
+                }
+                if (data.size() >= end + 4 + body) {
+                    return data;
+                }
+            }
+            pollfd entry{s, POLLIN, 0};
+            if (poll(&entry, 1, 10000) <= 0) {
+                return data;
+            }
+            ssize_t got = recv(s, chunk, sizeof(chunk), 0);
+            if (got <= 0) {
+                return data;
+            }
+            data.append(chunk, static_cast<size_t>(got));
+        }
+    }
+
+private:
+    void serve()
+    {
+        for (;;) {
+            pollfd entries[2] = {{m_Listener, POLLIN, 0}, {m_Stop[0], POLLIN, 0}};
+            if (poll(entries, 2, -1) <= 0 || (entries[1].revents & POLLIN)) {
+                return;
+            }
+            int s = accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (s < 0) {
+                continue;
+            }
+            std::string text = readRequest(s);
+            if (!text.empty()) {
+                ScriptedRequest request;
+                std::smatch match;
+                if (std::regex_search(text, match, std::regex("^([A-Z]+) ([^ ]+) RTSP/1.0"))) {
+                    request.method = match[1].str();
+                    request.target = match[2].str();
+                }
+                request.text = text;
+                {
+                    std::lock_guard<std::mutex> lock(m_Mutex);
+                    m_Requests.push_back(request);
+                }
+                std::string answer = m_Answer(request);
+                (void)send(s, answer.data(), answer.size(), MSG_NOSIGNAL);
+            }
+            close(s);
+        }
+    }
+
+    Answer m_Answer;
+    int m_Listener = -1;
+    int m_Stop[2] = {-1, -1};
+    uint16_t m_Port = 0;
+    std::thread m_Thread;
+    std::mutex m_Mutex;
+    std::vector<ScriptedRequest> m_Requests;
+};
+
+// A stage at whose start the connection is interrupted (0: none), so that
+// the stage's first network wait gives up at once.
+inline int& interruptAtStage()
+{
+    static int stage = 0;
+    return stage;
+}
+inline void interruptWhenStarting(int stage)
+{
+    if (stage == interruptAtStage()) {
+        ZrInterruptConnection();
+    }
+}
+
+inline int succeedStage() { return 0; }
+inline void noStop() {}
+inline void stopAudioStandIn() { closeAudioSocketAndPing(); }
+
+// Replaces every stage after the handshake, and the audio stream's, so a
+// connection runs exactly stages 1, 2 and 4 for real. The audio stand-in's
+// teardown closes the audio socket and its ping thread, as the audio
+// stream's clean-up does.
+inline void installHandshakeOnlyStages()
+{
+    zrTestResetStages();
+    zrTestSetStage(STAGE_AUDIO_STREAM_INIT, succeedStage, stopAudioStandIn);
+    for (int stage = STAGE_CONTROL_STREAM_INIT; stage < STAGE_MAX; stage++) {
+        zrTestSetStage(stage, succeedStage, noStop);
+    }
+}
+
+// Sets the connection's remote address from a numeric IPv4 or IPv6 text.
+inline void setRemoteAddress(const char* numeric)
+{
+    memset(&remoteAddress, 0, sizeof(remoteAddress));
+    if (strchr(numeric, ':') != nullptr) {
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&remoteAddress);
+        v6->sin6_family = AF_INET6;
+        inet_pton(AF_INET6, numeric, &v6->sin6_addr);
+        remoteAddressLength = sizeof(*v6);
+    }
+    else {
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&remoteAddress);
+        v4->sin_family = AF_INET;
+        inet_pton(AF_INET, numeric, &v4->sin_addr);
+        remoteAddressLength = sizeof(*v4);
+    }
+}
+
+// Runs ZrStartConnection with the handshake-only stages; returns its result.
+// The connection stays up (for inspection) until ZrStopConnection.
+inline int startHandshakeConnection(const char* address, const char* appVersion, const std::string& url,
+                                    const STREAM_CONFIGURATION& config, uint32_t codecModes = 0x301,
+                                    int decoderCapabilities = 0,
+                                    ConnListenerLogMessage logMessage = zrtest::logToSink)
+{
+    installHandshakeOnlyStages();
+    {
+        std::lock_guard<std::mutex> lock(listenerRecord().mutex);
+        listenerRecord().failures.clear();
+    }
+    zrtest::LogSink::instance().clear();
+    CONNECTION_LISTENER_CALLBACKS listener{};
+    listener.logMessage = logMessage;
+    listener.stageFailed = recordStageFailed;
+    listener.stageStarting = interruptWhenStarting;
+    SERVER_INFORMATION server{};
+    server.address = address;
+    server.appVersion = appVersion;
+    server.rtspSessionUrl = url.empty() ? nullptr : url.c_str();
+    server.serverCodecModeSupport = codecModes;
+    DECODER_RENDERER_CALLBACKS decoder{};
+    decoder.capabilities = decoderCapabilities;
+    return ZrStartConnection(&server, &config, &listener, &decoder, nullptr, nullptr, 0, nullptr, 0);
+}
+
+} // namespace rtsptest
