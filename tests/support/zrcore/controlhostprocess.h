@@ -3,6 +3,8 @@
 // and can be waited for; commands go to its standard input.
 #pragma once
 
+#include "hostscript.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,31 +45,15 @@ public:
             m_Ended = false;
             m_Confirmed = 0;
         }
-        int toChild[2];
-        int fromChild[2];
-        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
+        const HostScript child = startHostScript(CONTROLHOST_SCRIPT, {"--version", version, "--key", keyHex,
+                                                                      "--control-encryption",
+                                                                      controlEncryption ? "1" : "0"});
+        if (child.pid < 0) {
             return false;
         }
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            dup2(toChild[0], STDIN_FILENO);
-            dup2(fromChild[1], STDOUT_FILENO);
-            setenv("PYTHONPATH", TESTHOST_DIR, 1);
-            setenv("PYTHONDONTWRITEBYTECODE", "1", 1);
-            std::string encryption = controlEncryption ? "1" : "0";
-            execl("/usr/bin/python3", "python3", CONTROLHOST_SCRIPT, "--version", version.c_str(), "--key",
-                  keyHex.c_str(), "--control-encryption", encryption.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        if (m_Pid < 0) {
-            close(toChild[1]);
-            close(fromChild[0]);
-            return false;
-        }
-        m_Input = toChild[1];
-        m_Output = fromChild[0];
+        m_Pid = child.pid;
+        m_Input = child.input;
+        m_Output = child.output;
         m_Reader = std::thread([this] { readEvents(); });
         return waitFor([](const QJsonObject& e) { return e["event"] == "stream_host_started"; }).has_value();
     }

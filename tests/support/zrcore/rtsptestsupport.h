@@ -5,6 +5,7 @@
 #pragma once
 
 #include "audioping.h"
+#include "hostscript.h"
 #include "listenerrecorder.h"
 #include "streamconfig.h"
 #include "rtsphandshake.h"
@@ -98,24 +99,13 @@ class StreamHostProcess {
 public:
     explicit StreamHostProcess(const std::string& optionsJson)
     {
-        int toChild[2];
-        int fromChild[2];
-        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
+        const zrtest::HostScript child = zrtest::startHostScript(STREAMHOST_RUNNER_SCRIPT, {optionsJson});
+        if (child.pid < 0) {
             return;
         }
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            dup2(toChild[0], STDIN_FILENO);
-            dup2(fromChild[1], STDOUT_FILENO);
-            setenv("PYTHONPATH", TESTHOST_DIR, 1);
-            setenv("PYTHONDONTWRITEBYTECODE", "1", 1);
-            execl("/usr/bin/python3", "python3", STREAMHOST_RUNNER_SCRIPT, optionsJson.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        m_Stdin = toChild[1];
-        m_Stdout = fromChild[0];
+        m_Pid = child.pid;
+        m_Stdin = child.input;
+        m_Stdout = child.output;
         m_Reader.reset(m_Stdout);
         m_Ready = waitForLine({"\"event\": \"ready\""});
     }
