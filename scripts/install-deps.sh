@@ -17,6 +17,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev
   libplacebo-dev libvulkan-dev
+  # Vulkan on the CPU (lavapipe) for the hardware-frame tests of the video renderers
+  mesa-vulkan-drivers
   libopus-dev libssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,421 @@
+#include "streaming/video/overlaymanager.h"
+
+#include "paths/apppaths.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <regex>
+
+namespace Overlay {
+
+namespace {
+
+// Built once at start-up: {N}, {+N}, {-N} size directives; ***bold italic***,
+// **bold**, *italic* runs, none of which may contain an asterisk.
+const std::regex kMarkupPattern(R"(\{([+-]?\d+)\}|(\*\*\*([^\*]+)\*\*\*)|(\*\*([^\*]+)\*\*)|(\*([^\*]+)\*))",
+                                std::regex::ECMAScript);
+
+enum FontSlot { SlotRegular = 0, SlotBold = 1, SlotItalic = 2, SlotBoldItalic = 3 };
+
+int fontSlot(bool bold, bool italic)
+{
+    if (bold && italic) {
+        return SlotBoldItalic;
+    }
+    if (bold) {
+        return SlotBold;
+    }
+    return italic ? SlotItalic : SlotRegular;
+}
+
+// A number of any length: one that does not fit an int saturates, and is then
+// clamped with every other out-of-range size.
+int parseDirectiveNumber(const std::string& directive)
+{
+    const char* begin = directive.data();
+    const char* end = begin + directive.size();
+    const bool negative = *begin == '-';
+    if (*begin == '+' || *begin == '-') {
+        ++begin;
+    }
+    long long magnitude = 0;
+    const auto result = std::from_chars(begin, end, magnitude);
+    if (result.ec == std::errc::result_out_of_range || magnitude > INT_MAX) {
+        return negative ? INT_MIN : INT_MAX;
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+struct RenderedPiece
+{
+    SDL_Surface* surface;
+    int ascent;
+};
+
+} // namespace
+
+OverlayManager::OverlayManager()
+    : m_FontData(AppPaths::readDataFile(QStringLiteral("ModeSeven.ttf")))
+{
+    m_Overlays[OverlayStats].fontSize = 20;
+    m_Overlays[OverlayStats].color = { 0xBD, 0xF9, 0xE7, 0xFF };
+    m_Overlays[OverlayStats].bgcolor = { 0x00, 0x00, 0x00, 0x66 };
+    m_Overlays[OverlayStats].verticalAlignment = AlignBaseline;
+
+    m_Overlays[OverlayStatus].fontSize = 36;
+    m_Overlays[OverlayStatus].color = { 0xCC, 0x00, 0x00, 0xFF };
+    m_Overlays[OverlayStatus].bgcolor = { 0x00, 0x00, 0x00, 0x00 };
+    m_Overlays[OverlayStatus].verticalAlignment = AlignCenter;
+
+    if (TTF_Init() != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_Init() failed: %s", SDL_GetError());
+        return;
+    }
+    m_TtfInitialized = true;
+
+    // No "SDL_RENDER_VSYNC" hint here: SDL_CreateRenderer lets it override the
+    // V-sync flag each renderer chooses for itself.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "2");
+}
+
+OverlayManager::~OverlayManager()
+{
+    for (OverlayState& overlay : m_Overlays) {
+        SDL_FreeSurface(overlay.surface.exchange(nullptr));
+        for (TTF_Font*& font : overlay.fonts) {
+            if (font != nullptr) {
+                TTF_CloseFont(font);
+                font = nullptr;
+            }
+        }
+    }
+    if (m_TtfInitialized) {
+        TTF_Quit();
+    }
+}
+
+void OverlayManager::setRenderer(IOverlayRenderer* renderer)
+{
+    std::unique_lock guard(m_RendererLock);
+    m_Renderer = renderer;
+}
+
+bool OverlayManager::isOverlayEnabled(OverlayType type)
+{
+    return m_Overlays[type].enabled.load();
+}
+
+void OverlayManager::setOverlayEnabled(OverlayType type, bool enabled)
+{
+    m_Overlays[type].enabled.store(enabled);
+}
+
+char* OverlayManager::overlayText(OverlayType type)
+{
+    return m_Overlays[type].text;
+}
+
+void OverlayManager::setOverlayText(OverlayType type, const char* text)
+{
+    std::lock_guard guard(m_Overlays[type].lock);
+    SDL_utf8strlcpy(m_Overlays[type].text, text != nullptr ? text : "", kOverlayTextSize);
+}
+
+SDL_Surface* OverlayManager::takeOverlaySurface(OverlayType type)
+{
+    return m_Overlays[type].surface.exchange(nullptr);
+}
+
+std::vector<TextSegment> OverlayManager::parseMarkup(const char* text)
+{
+    std::vector<TextSegment> segments;
+    const std::string input(text != nullptr ? text : "");
+
+    int currentSize = -1;
+    bool currentRelative = false;
+    size_t position = 0;
+
+    auto addPlain = [&](std::string piece) {
+        if (!piece.empty()) {
+            segments.push_back({ std::move(piece), false, false, currentSize, currentRelative });
+        }
+    };
+
+    for (auto it = std::sregex_iterator(input.begin(), input.end(), kMarkupPattern); it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        addPlain(input.substr(position, static_cast<size_t>(match.position(0)) - position));
+
+        if (match[1].matched && match.length(1) > 0) {
+            // A directive stays in force to the end; -1 doubles as the base-size
+            // marker, so {-1} returns to the base size.
+            const std::string directive = match.str(1);
+            currentSize = parseDirectiveNumber(directive);
+            currentRelative = directive[0] == '+' || directive[0] == '-';
+        } else if (match[3].matched && match.length(3) > 0) {
+            segments.push_back({ match.str(3), true, true, currentSize, currentRelative });
+        } else if (match[5].matched && match.length(5) > 0) {
+            segments.push_back({ match.str(5), true, false, currentSize, currentRelative });
+        } else if (match[7].matched && match.length(7) > 0) {
+            segments.push_back({ match.str(7), false, true, currentSize, currentRelative });
+        }
+        position = static_cast<size_t>(match.position(0) + match.length(0));
+    }
+    addPlain(input.substr(position));
+
+    if (segments.empty()) {
+        // Nothing but directives: show the text as written rather than nothing.
+        segments.push_back({ input, false, false, -1, false });
+    }
+    return segments;
+}
+
+void OverlayManager::applyFontStyle(TTF_Font* font, bool bold, bool italic)
+{
+    if (font == nullptr) {
+        return;
+    }
+    int style = TTF_STYLE_NORMAL;
+    if (bold) {
+        style |= TTF_STYLE_BOLD;
+    }
+    if (italic) {
+        style |= TTF_STYLE_ITALIC;
+    }
+    TTF_SetFontStyle(font, style);
+    TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontKerning(font, 1);
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+}
+
+TTF_Font* OverlayManager::openFont(int pointSize)
+{
+    std::lock_guard guard(m_FontLibraryLock);
+    SDL_RWops* stream = SDL_RWFromConstMem(m_FontData.constData(), static_cast<int>(m_FontData.size()));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    return TTF_OpenFontRW(stream, 1, pointSize);
+}
+
+void OverlayManager::closeFont(TTF_Font* font)
+{
+    std::lock_guard guard(m_FontLibraryLock);
+    TTF_CloseFont(font);
+}
+
+TTF_Font* OverlayManager::getCachedFont(OverlayType type, bool bold, bool italic)
+{
+    OverlayState& overlay = m_Overlays[type];
+    TTF_Font*& slot = overlay.fonts[fontSlot(bold, italic)];
+    if (slot != nullptr) {
+        return slot;
+    }
+    if (m_FontData.isEmpty()) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL覆盖层字体数据为空");
+        return nullptr;
+    }
+    TTF_Font* font = openFont(overlay.fontSize);
+    if (font == nullptr) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_OpenFont() 失败: %s", SDL_GetError());
+        return nullptr;
+    }
+    applyFontStyle(font, bold, italic);
+    slot = font;
+    return font;
+}
+
+TTF_Font* OverlayManager::openFontAtSize(OverlayType type, bool bold, bool italic, int pointSize)
+{
+    if (pointSize == -1) {
+        return getCachedFont(type, bold, italic);
+    }
+    if (m_FontData.isEmpty()) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL覆盖层字体数据为空");
+        return nullptr;
+    }
+    TTF_Font* font = openFont(pointSize);
+    if (font != nullptr) {
+        applyFontStyle(font, bold, italic);
+        return font;
+    }
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_OpenFont() 失败 (字号: %d): %s", pointSize, SDL_GetError());
+    return getCachedFont(type, bold, italic);
+}
+
+OverlayManager::SegmentFont OverlayManager::fontForSegment(OverlayType type, const TextSegment& segment)
+{
+    if (segment.fontSize == -1) {
+        return { getCachedFont(type, segment.bold, segment.italic), false };
+    }
+    // 64-bit sum: a saturated directive plus the base size must not wrap.
+    const long long requested = segment.relative
+        ? static_cast<long long>(m_Overlays[type].fontSize) + segment.fontSize
+        : segment.fontSize;
+    const int size = static_cast<int>(std::clamp<long long>(requested, kMinFontSize, kMaxFontSize));
+    TTF_Font* font = openFontAtSize(type, segment.bold, segment.italic, size);
+    const TTF_Font* const* cache = m_Overlays[type].fonts;
+    const bool fromCache = std::find(cache, cache + 4, font) != cache + 4;
+    return { font, font != nullptr && !fromCache };
+}
+
+void OverlayManager::refreshOverlay(OverlayType type)
+{
+    {
+        std::shared_lock guard(m_RendererLock);
+        if (m_Renderer == nullptr) {
+            return;
+        }
+    }
+
+    OverlayState& overlay = m_Overlays[type];
+    {
+        std::lock_guard guard(overlay.lock);
+
+        if (overlay.fonts[SlotRegular] == nullptr) {
+            if (m_FontData.isEmpty()) {
+                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL overlay font failed to load");
+                return;
+            }
+            TTF_Font* font = openFont(overlay.fontSize);
+            if (font == nullptr) {
+                SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_OpenFont() failed: %s", SDL_GetError());
+                return;
+            }
+            applyFontStyle(font, false, false);
+            overlay.fonts[SlotRegular] = font;
+        }
+
+        SDL_FreeSurface(overlay.surface.exchange(nullptr));
+
+        if (overlay.enabled.load() && overlay.text[0] != '\0') {
+            char text[kOverlayTextSize];
+            SDL_strlcpy(text, overlay.text, sizeof(text));
+            rebuildSurface(type, text);
+        }
+    }
+
+    std::shared_lock guard(m_RendererLock);
+    if (m_Renderer != nullptr) {
+        m_Renderer->notifyOverlayUpdated(type);
+    }
+}
+
+void OverlayManager::rebuildSurface(OverlayType type, const char* text)
+{
+    OverlayState& overlay = m_Overlays[type];
+    const std::vector<TextSegment> segments = parseMarkup(text);
+
+    int totalWidth = 0;
+    int maxAscent = 0;
+    int maxDescent = 0;
+    int maxHeight = 0;
+    for (const TextSegment& segment : segments) {
+        const SegmentFont segmentFont = fontForSegment(type, segment);
+        if (segmentFont.font == nullptr) {
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        if (TTF_SizeUTF8(segmentFont.font, segment.text.c_str(), &width, &height) == 0) {
+            totalWidth += width;
+            maxAscent = std::max(maxAscent, TTF_FontAscent(segmentFont.font));
+            maxDescent = std::max(maxDescent, std::abs(TTF_FontDescent(segmentFont.font)));
+            maxHeight = std::max(maxHeight, TTF_FontHeight(segmentFont.font));
+        }
+        if (segmentFont.owned) {
+            closeFont(segmentFont.font);
+        }
+    }
+    if (totalWidth == 0 || maxHeight == 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "格式化文本渲染失败");
+        return;
+    }
+
+    std::vector<RenderedPiece> pieces;
+    std::vector<TTF_Font*> ownedFonts;
+    auto closeOwnedFonts = [&] {
+        for (TTF_Font* font : ownedFonts) {
+            closeFont(font);
+        }
+    };
+    for (const TextSegment& segment : segments) {
+        const SegmentFont segmentFont = fontForSegment(type, segment);
+        if (segmentFont.font == nullptr) {
+            continue;
+        }
+        if (segmentFont.owned) {
+            ownedFonts.push_back(segmentFont.font);
+        }
+        if (segment.text.empty()) {
+            continue;
+        }
+        TTF_Font* font = segmentFont.font;
+        const char* piece = segment.text.c_str();
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece, overlay.color);
+        if (surface == nullptr) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Blended渲染失败，尝试Blended Wrapped渲染");
+            surface = TTF_RenderUTF8_Blended_Wrapped(font, piece, overlay.color, 0);
+        }
+        if (surface == nullptr) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Blended Wrapped渲染失败，尝试Shaded渲染");
+            surface = TTF_RenderUTF8_Shaded(font, piece, overlay.color, overlay.bgcolor);
+        }
+        if (surface == nullptr) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Shaded渲染失败，使用Solid渲染作为后备");
+            surface = TTF_RenderUTF8_Solid(font, piece, overlay.color);
+        }
+        if (surface == nullptr) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "所有文本渲染方法都失败了: %s", SDL_GetError());
+            continue;
+        }
+        pieces.push_back({ surface, TTF_FontAscent(font) });
+    }
+    if (pieces.empty()) {
+        closeOwnedFonts();
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "格式化文本渲染失败");
+        return;
+    }
+
+    SDL_Surface* result = SDL_CreateRGBSurfaceWithFormat(0, totalWidth + 2 * kOverlayMargin,
+                                                         maxAscent + maxDescent + 2 * kOverlayMargin, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (result == nullptr) {
+        for (const RenderedPiece& piece : pieces) {
+            SDL_FreeSurface(piece.surface);
+        }
+        closeOwnedFonts();
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "格式化文本渲染失败");
+        return;
+    }
+    SDL_FillRect(result, nullptr,
+                 SDL_MapRGBA(result->format, overlay.bgcolor.r, overlay.bgcolor.g, overlay.bgcolor.b,
+                             overlay.bgcolor.a));
+
+    int x = kOverlayMargin;
+    for (const RenderedPiece& piece : pieces) {
+        int y;
+        switch (overlay.verticalAlignment) {
+        case AlignTop:
+            y = kOverlayMargin;
+            break;
+        case AlignCenter:
+            y = ((maxAscent + maxDescent) - piece.surface->h) / 2 + kOverlayMargin;
+            break;
+        default:
+            y = maxAscent - piece.ascent + kOverlayMargin;
+            break;
+        }
+        SDL_Rect destination = { x, y, piece.surface->w, piece.surface->h };
+        SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(piece.surface, nullptr, result, &destination);
+        x += piece.surface->w;
+        SDL_FreeSurface(piece.surface);
+    }
+    closeOwnedFonts();
+
+    SDL_FreeSurface(overlay.surface.exchange(result));
+}
+
+} // namespace Overlay

@@ -1,0 +1,58 @@
+#include "streaming/video/streamsession.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<IStreamSession*> s_ActiveSession { nullptr };
+
+} // namespace
+
+IStreamSession* IStreamSession::activeSession()
+{
+    return s_ActiveSession.load(std::memory_order_acquire);
+}
+
+void IStreamSession::setActiveSession(IStreamSession* session)
+{
+    s_ActiveSession.store(session, std::memory_order_release);
+}
+
+Overlay::OverlayManager* IStreamSession::activeOverlayManager()
+{
+    IStreamSession* session = activeSession();
+    return session != nullptr ? session->overlayManager() : nullptr;
+}
+
+namespace SdlDisplayHelpers {
+
+int displayRefreshRate(SDL_Window* window)
+{
+    int displayIndex = SDL_GetWindowDisplayIndex(window);
+    if (displayIndex < 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to get current display: %s", SDL_GetError());
+        displayIndex = 0;
+    }
+
+    SDL_DisplayMode mode;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    // Exclusive full screen runs at the window's own mode; otherwise the
+    // desktop mode of the display applies.
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN) {
+        if (SDL_GetWindowDisplayMode(window, &mode) != 0) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowDisplayMode() failed: %s", SDL_GetError());
+            return 60;
+        }
+    } else if (SDL_GetCurrentDisplayMode(displayIndex, &mode) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetCurrentDisplayMode() failed: %s", SDL_GetError());
+        return 60;
+    }
+
+    if (mode.refresh_rate == 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Refresh rate unknown; assuming 60 Hz");
+        return 60;
+    }
+    return mode.refresh_rate;
+}
+
+} // namespace SdlDisplayHelpers
