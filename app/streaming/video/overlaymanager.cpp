@@ -244,16 +244,23 @@ TTF_Font* OverlayManager::openFontAtSize(OverlayType type, bool bold, bool itali
     return getCachedFont(type, bold, italic);
 }
 
-OverlayManager::SegmentFont OverlayManager::fontForSegment(OverlayType type, const TextSegment& segment)
+int OverlayManager::segmentPointSize(int baseSize, const TextSegment& segment)
 {
     if (segment.fontSize == -1) {
-        return { getCachedFont(type, segment.bold, segment.italic), false };
+        return -1;
     }
     // 64-bit sum: a saturated directive plus the base size must not wrap.
-    const long long requested = segment.relative
-        ? static_cast<long long>(m_Overlays[type].fontSize) + segment.fontSize
-        : segment.fontSize;
-    const int size = static_cast<int>(std::clamp<long long>(requested, kMinFontSize, kMaxFontSize));
+    const long long requested = segment.relative ? static_cast<long long>(baseSize) + segment.fontSize
+                                                 : segment.fontSize;
+    return static_cast<int>(std::clamp<long long>(requested, kMinFontSize, kMaxFontSize));
+}
+
+OverlayManager::SegmentFont OverlayManager::fontForSegment(OverlayType type, const TextSegment& segment)
+{
+    const int size = segmentPointSize(m_Overlays[type].fontSize, segment);
+    if (size == -1) {
+        return { getCachedFont(type, segment.bold, segment.italic), false };
+    }
     TTF_Font* font = openFontAtSize(type, segment.bold, segment.italic, size);
     const TTF_Font* const* cache = m_Overlays[type].fonts;
     const bool fromCache = std::find(cache, cache + 4, font) != cache + 4;

@@ -85,6 +85,10 @@ public:
 
     static std::vector<TextSegment> parseMarkup(const char* text);
 
+    // The point size a segment is drawn at (explicit sizes clamped to 8..128),
+    // or -1 when it uses the overlay's cached base-size fonts.
+    static int segmentPointSize(int baseSize, const TextSegment& segment);
+
     // The font cache and explicit-size fonts. refreshOverlay() calls these
     // under the overlay's lock; other callers must not race a refresh.
     TTF_Font* getCachedFont(OverlayType type, bool bold, bool italic);

@@ -1,0 +1,147 @@
+#include "videotestsupport.h"
+
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+SdlLogCapture::SdlLogCapture()
+{
+    SDL_LogGetOutputFunction(&m_PreviousFunction, &m_PreviousUserdata);
+    SDL_LogSetOutputFunction(&SdlLogCapture::output, this);
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+}
+
+SdlLogCapture::~SdlLogCapture()
+{
+    SDL_LogSetOutputFunction(m_PreviousFunction, m_PreviousUserdata);
+}
+
+void SdlLogCapture::output(void* userdata, int, SDL_LogPriority, const char* message)
+{
+    auto* self = static_cast<SdlLogCapture*>(userdata);
+    std::lock_guard guard(self->m_Lock);
+    self->m_Messages.emplace_back(message);
+}
+
+std::vector<std::string> SdlLogCapture::messages()
+{
+    std::lock_guard guard(m_Lock);
+    return m_Messages;
+}
+
+int SdlLogCapture::count(const std::string& exact)
+{
+    int n = 0;
+    for (const std::string& message : messages()) {
+        n += message == exact ? 1 : 0;
+    }
+    return n;
+}
+
+bool SdlLogCapture::containsPrefix(const std::string& prefix)
+{
+    for (const std::string& message : messages()) {
+        if (message.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool runCommand(const std::string& command)
+{
+    return std::system(command.c_str()) == 0;
+}
+
+std::vector<uint8_t> readFileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat format, int width, int height)
+{
+    if (av_image_get_buffer_size(format, width, height, 1) != static_cast<int>(bytes.size())) {
+        return nullptr;
+    }
+    AVFrame* frame = av_frame_alloc();
+    frame->format = format;
+    frame->width = width;
+    frame->height = height;
+    if (av_frame_get_buffer(frame, 0) < 0) {
+        av_frame_free(&frame);
+        return nullptr;
+    }
+    uint8_t* sourceData[4];
+    int sourceLinesize[4];
+    av_image_fill_arrays(sourceData, sourceLinesize, bytes.data(), format, width, height, 1);
+    av_image_copy(frame->data, frame->linesize, const_cast<const uint8_t**>(sourceData), sourceLinesize, format,
+                  width, height);
+    return frame;
+}
+
+double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    if (a.size() != b.size() || a.empty()) {
+        return 0;
+    }
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        const double d = static_cast<double>(a[i]) - b[i];
+        sum += d * d;
+    }
+    const double mse = sum / a.size();
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+AVFrame* decodeFirstH264Frame(const std::string& path)
+{
+    const std::vector<uint8_t> stream = readFileBytes(path);
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    bool got = false;
+    if (avcodec_open2(context, codec, nullptr) == 0) {
+        const uint8_t* data = stream.data();
+        int left = static_cast<int>(stream.size());
+        // A final call with no data flushes the parser's last access unit.
+        while (!got) {
+            uint8_t* out = nullptr;
+            int outSize = 0;
+            const int used = av_parser_parse2(parser, context, &out, &outSize, data, left, AV_NOPTS_VALUE,
+                                              AV_NOPTS_VALUE, 0);
+            data += used;
+            left -= used;
+            if (outSize > 0) {
+                packet->data = out;
+                packet->size = outSize;
+                avcodec_send_packet(context, packet);
+                got = avcodec_receive_frame(context, frame) == 0;
+            } else if (left == 0) {
+                break;
+            }
+        }
+        if (!got) {
+            avcodec_send_packet(context, nullptr);
+            got = avcodec_receive_frame(context, frame) == 0;
+        }
+    }
+    av_packet_free(&packet);
+    av_parser_close(parser);
+    avcodec_free_context(&context);
+    if (!got) {
+        av_frame_free(&frame);
+    }
+    return frame;
+}

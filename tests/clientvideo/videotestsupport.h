@@ -1,0 +1,72 @@
+// Shared pieces of the client video tests: a stand-in session, an SDL log
+// capture, and frames read from files that ffmpeg wrote.
+#pragma once
+
+#include "streaming/video/overlaymanager.h"
+#include "streaming/video/streamsession.h"
+
+#include <SDL.h>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Plays the running session for the video code: owns an overlay manager and
+// counts window-event flushes. Registers itself as the active session while alive.
+class TestSession : public IStreamSession
+{
+public:
+    TestSession() { IStreamSession::setActiveSession(this); }
+    ~TestSession() override { IStreamSession::setActiveSession(nullptr); }
+
+    Overlay::OverlayManager* overlayManager() override { return &overlays; }
+    void flushWindowEvents() override
+    {
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        flushes++;
+    }
+
+    Overlay::OverlayManager overlays;
+    std::atomic<int> flushes { 0 };
+};
+
+// Collects SDL log messages while alive (any thread).
+class SdlLogCapture
+{
+public:
+    SdlLogCapture();
+    ~SdlLogCapture();
+
+    std::vector<std::string> messages();
+    int count(const std::string& exact);
+    bool containsPrefix(const std::string& prefix);
+
+private:
+    static void output(void* userdata, int category, SDL_LogPriority priority, const char* message);
+
+    SDL_LogOutputFunction m_PreviousFunction = nullptr;
+    void* m_PreviousUserdata = nullptr;
+    std::mutex m_Lock;
+    std::vector<std::string> m_Messages;
+};
+
+// Runs a command through the shell; true when it exited 0.
+bool runCommand(const std::string& command);
+
+std::vector<uint8_t> readFileBytes(const std::string& path);
+
+// A frame of that format and size whose planes are filled from raw bytes laid
+// out as ffmpeg's rawvideo muxer writes them. Null when the sizes do not fit.
+AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat format, int width, int height);
+
+// Peak signal-to-noise ratio of two equally long byte pictures, in dB.
+double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
+// The first picture of an Annex B H.264 file, decoded by libavcodec. Null on failure.
+AVFrame* decodeFirstH264Frame(const std::string& path);
