@@ -21,6 +21,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -139,10 +140,14 @@ struct PictureCase
     AVColorSpace rawSpace;
     AVColorRange rawRange;
     AVPixelFormat expectedFormat;
-    const char* referenceScale; // the matrix and range ffmpeg converts with
+    const char* referenceFilter; // ffmpeg's conversion with the frame's matrix and range
 };
 
 constexpr int kWidth = 320;
+// libswscale's direct NV12 to RGB path interpolates chroma more coarsely
+// than its planar one (about 35 dB against 49 dB for the same picture);
+// the lossless repack to planar first gives the reference its best path.
+constexpr const char* kNv12Reference = "format=yuv420p,scale=in_color_matrix=bt601:in_range=tv";
 constexpr int kHeight = 240;
 
 // Runs x11grab over the window's area until the grab matches or tries run out
@@ -174,16 +179,16 @@ TEST_F(SdlRendererTest, PicturesMatchFfmpegsConversion)
         { "YUV420P Rec. 709 limited, H.264",
           "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
           "yuv420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
-          "in_color_matrix=bt709:in_range=tv" },
+          "scale=in_color_matrix=bt709:in_range=tv" },
         { "YUVJ420P full range without colour data, H.264", "-pix_fmt yuvj420p -c:v libx264 -qp 0",
           "yuvj420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P,
-          "in_color_matrix=bt601:in_range=pc" },
+          "scale=in_color_matrix=bt601:in_range=pc" },
         { "NV12 Rec. 601 limited, raw stream", "-pix_fmt nv12 -f rawvideo", "frame.nv12", AV_PIX_FMT_NV12,
-          AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12, "in_color_matrix=bt601:in_range=tv" },
+          AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12, kNv12Reference },
         { "YUV444P Rec. 709 limited, H.264, CPU conversion",
           "-pix_fmt yuv444p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
           "yuv444p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV444P,
-          "in_color_matrix=bt709:in_range=tv" },
+          "scale=in_color_matrix=bt709:in_range=tv" },
     };
 
     for (const PictureCase& c : cases) {
@@ -207,22 +212,25 @@ TEST_F(SdlRendererTest, PicturesMatchFfmpegsConversion)
         ASSERT_EQ(frame->format, c.expectedFormat);
 
         const std::string reference = workPath("reference.rgb");
-        ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y " + referenceInput + " -frames:v 1 -vf scale="
-                               + c.referenceScale + ",format=rgb24 -f rawvideo " + reference));
+        ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y " + referenceInput + " -frames:v 1 -vf "
+                               + c.referenceFilter + ",format=rgb24 -f rawvideo " + reference));
         const std::vector<uint8_t> expected = readFileBytes(reference);
+        ASSERT_EQ(expected.size(), static_cast<size_t>(kWidth * kHeight * 3));
 
         open(kWidth, kHeight);
         renderer->renderFrame(frame);
         ASSERT_EQ(renderer->presents, 1);
         ASSERT_EQ(renderer->width, kWidth);
-        savePicture(renderer->picture, kWidth, kHeight, workPath(std::string(c.file) + ".png"));
-        EXPECT_GE(psnr(renderer->picture, expected), 35) << "read back before the present";
+        savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + ".png");
+        savePicture(expected, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_reference.png");
+        const double readBack = psnr(renderer->picture, expected);
+        EXPECT_GE(readBack, 35) << "read back before the present";
 
         const std::vector<uint8_t> grabbed = grabScreen(expected, kWidth, kHeight);
-        EXPECT_GE(psnr(grabbed, expected), 35) << "grabbed from the X server";
-        if (std::string(c.file) == "yuv420p.h264") {
-            savePicture(grabbed, kWidth, kHeight, "sdlrenderer_x11grab_yuv420p.png");
-        }
+        const double onScreen = psnr(grabbed, expected);
+        EXPECT_GE(onScreen, 35) << "grabbed from the X server";
+        std::printf("%s: PSNR %.1f dB read back, %.1f dB on screen\n", c.name, readBack, onScreen);
+        savePicture(grabbed, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_x11grab.png");
 
         av_frame_free(&frame);
         close();
@@ -494,7 +502,7 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
 
     const std::string reference = workPath("hw_reference.rgb");
     ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f rawvideo -pix_fmt nv12 -s 320x240 -i " + raw
-                           + " -vf scale=in_color_matrix=bt601:in_range=tv,format=rgb24 -f rawvideo " + reference));
+                           + " -vf " + kNv12Reference + ",format=rgb24 -f rawvideo " + reference));
     EXPECT_GE(psnr(renderer->picture, readFileBytes(reference)), 35);
 
     // An owner that supports none of the offered formats: nothing is drawn.

@@ -117,6 +117,7 @@ AVFrame* decodeFirstH264Frame(const std::string& path)
         int left = static_cast<int>(stream.size());
         // A final call with no data flushes the parser's last access unit.
         while (!got) {
+            const bool flushing = left == 0;
             uint8_t* out = nullptr;
             int outSize = 0;
             const int used = av_parser_parse2(parser, context, &out, &outSize, data, left, AV_NOPTS_VALUE,
@@ -128,7 +129,7 @@ AVFrame* decodeFirstH264Frame(const std::string& path)
                 packet->size = outSize;
                 avcodec_send_packet(context, packet);
                 got = avcodec_receive_frame(context, frame) == 0;
-            } else if (left == 0) {
+            } else if (flushing) {
                 break;
             }
         }
