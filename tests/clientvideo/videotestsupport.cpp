@@ -103,20 +103,31 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-AVFrame* decodeFirstH264Frame(const std::string& path)
+std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames)
 {
     const std::vector<uint8_t> stream = readFileBytes(path);
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     AVCodecContext* context = avcodec_alloc_context3(codec);
     AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
     AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    bool got = false;
+    std::vector<AVFrame*> frames;
+
+    auto receive = [&] {
+        for (;;) {
+            AVFrame* frame = av_frame_alloc();
+            if (static_cast<int>(frames.size()) >= maxFrames || avcodec_receive_frame(context, frame) != 0) {
+                av_frame_free(&frame);
+                return;
+            }
+            frames.push_back(frame);
+        }
+    };
+
     if (avcodec_open2(context, codec, nullptr) == 0) {
         const uint8_t* data = stream.data();
         int left = static_cast<int>(stream.size());
-        // A final call with no data flushes the parser's last access unit.
-        while (!got) {
+        // Calls with no data left flush the parser's last access unit.
+        while (static_cast<int>(frames.size()) < maxFrames) {
             const bool flushing = left == 0;
             uint8_t* out = nullptr;
             int outSize = 0;
@@ -128,21 +139,22 @@ AVFrame* decodeFirstH264Frame(const std::string& path)
                 packet->data = out;
                 packet->size = outSize;
                 avcodec_send_packet(context, packet);
-                got = avcodec_receive_frame(context, frame) == 0;
+                receive();
             } else if (flushing) {
                 break;
             }
         }
-        if (!got) {
-            avcodec_send_packet(context, nullptr);
-            got = avcodec_receive_frame(context, frame) == 0;
-        }
+        avcodec_send_packet(context, nullptr);
+        receive();
     }
     av_packet_free(&packet);
     av_parser_close(parser);
     avcodec_free_context(&context);
-    if (!got) {
-        av_frame_free(&frame);
-    }
-    return frame;
+    return frames;
+}
+
+AVFrame* decodeFirstH264Frame(const std::string& path)
+{
+    std::vector<AVFrame*> frames = decodeH264Frames(path, 1);
+    return frames.empty() ? nullptr : frames.front();
 }

@@ -68,5 +68,9 @@ AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat form
 // Peak signal-to-noise ratio of two equally long byte pictures, in dB.
 double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
-// The first picture of an Annex B H.264 file, decoded by libavcodec. Null on failure.
+// The pictures of an Annex B H.264 file decoded by libavcodec, at most
+// maxFrames of them; the caller frees them.
+std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames);
+
+// The first picture of such a file, or null on failure.
 AVFrame* decodeFirstH264Frame(const std::string& path);
