@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 extern "C" {
@@ -405,10 +406,12 @@ bool SdlRenderer::copyNvFrameByHand(const AVFrame* frame)
     if (frame->linesize[0] == pitch) {
         std::memcpy(destination, frame->data[0], static_cast<size_t>(pitch) * height);
     } else {
-        const size_t rowBytes = static_cast<size_t>(std::min(frame->linesize[0], pitch));
+        // A bottom-up frame has a negative line size: its rows still start
+        // at data + row * linesize, each |linesize| bytes long.
+        const size_t rowBytes = static_cast<size_t>(std::min(std::abs(frame->linesize[0]), pitch));
         for (int row = 0; row < height; row++) {
             std::memcpy(destination + static_cast<size_t>(pitch) * row,
-                        frame->data[0] + static_cast<size_t>(frame->linesize[0]) * row, rowBytes);
+                        frame->data[0] + static_cast<ptrdiff_t>(frame->linesize[0]) * row, rowBytes);
         }
     }
 
@@ -416,10 +419,10 @@ bool SdlRenderer::copyNvFrameByHand(const AVFrame* frame)
     if (frame->linesize[1] == pitch) {
         std::memcpy(chroma, frame->data[1], static_cast<size_t>(pitch) * (height / 2));
     } else {
-        const size_t rowBytes = static_cast<size_t>(std::min(frame->linesize[1], pitch));
+        const size_t rowBytes = static_cast<size_t>(std::min(std::abs(frame->linesize[1]), pitch));
         for (int row = 0; row < height / 2; row++) {
             std::memcpy(chroma + static_cast<size_t>(pitch) * row,
-                        frame->data[1] + static_cast<size_t>(frame->linesize[1]) * row, rowBytes);
+                        frame->data[1] + static_cast<ptrdiff_t>(frame->linesize[1]) * row, rowBytes);
         }
     }
 
