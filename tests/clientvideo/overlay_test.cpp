@@ -34,6 +34,19 @@ protected:
     }
     void SetUp() override { ASSERT_EQ(SDL_Init(0), 0); }
     void TearDown() override { SDL_Quit(); }
+
+    // Shows `text` on the overlay and takes the surface that results.
+    SDL_Surface* render(OverlayType type, const char* text)
+    {
+        manager.setRenderer(&renderer);
+        manager.setOverlayEnabled(type, true);
+        manager.setOverlayText(type, text);
+        manager.refreshOverlay(type);
+        return manager.takeOverlaySurface(type);
+    }
+
+    OverlayManager manager;
+    CountingRenderer renderer;
 };
 
 struct MarkupCase
@@ -138,7 +151,6 @@ TEST_F(OverlayTest, MarkupTable)
 
 TEST_F(OverlayTest, BaseSizeSegmentsUseTheCachedFont)
 {
-    OverlayManager manager;
     TTF_Font* cached = manager.getCachedFont(OverlayStats, false, false);
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(manager.openFontAtSize(OverlayStats, false, false, -1), cached);
@@ -152,14 +164,7 @@ TEST_F(OverlayTest, BaseSizeSegmentsUseTheCachedFont)
 
 TEST_F(OverlayTest, SurfaceIsMeasuredWidthPlusMarginsAndFontHeight)
 {
-    OverlayManager manager;
-    CountingRenderer renderer;
-    manager.setRenderer(&renderer);
-    manager.setOverlayEnabled(OverlayStats, true);
-    manager.setOverlayText(OverlayStats, "{+20}Xx{-1}Xx");
-    manager.refreshOverlay(OverlayStats);
-
-    SDL_Surface* surface = manager.takeOverlaySurface(OverlayStats);
+    SDL_Surface* surface = render(OverlayStats, "{+20}Xx{-1}Xx");
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(manager.takeOverlaySurface(OverlayStats), nullptr) << "the hand-off gives the surface once";
     savePicture(surface, "overlay_stats_two_sizes.png");
@@ -186,14 +191,7 @@ TEST_F(OverlayTest, SurfaceIsMeasuredWidthPlusMarginsAndFontHeight)
 
 TEST_F(OverlayTest, StatusOverlayCentresPiecesVertically)
 {
-    OverlayManager manager;
-    CountingRenderer renderer;
-    manager.setRenderer(&renderer);
-    manager.setOverlayEnabled(OverlayStatus, true);
-    manager.setOverlayText(OverlayStatus, "{+36}Xx{-1}Xx");
-    manager.refreshOverlay(OverlayStatus);
-
-    SDL_Surface* surface = manager.takeOverlaySurface(OverlayStatus);
+    SDL_Surface* surface = render(OverlayStatus, "{+36}Xx{-1}Xx");
     ASSERT_NE(surface, nullptr);
     savePicture(surface, "overlay_status_two_sizes.png");
 
@@ -218,8 +216,6 @@ TEST_F(OverlayTest, StatusOverlayCentresPiecesVertically)
 
 TEST_F(OverlayTest, DisabledOrEmptyOverlayEndsWithoutSurfaceAndNotifies)
 {
-    OverlayManager manager;
-    CountingRenderer renderer;
     manager.setRenderer(&renderer);
     manager.setOverlayEnabled(OverlayStats, true);
     manager.setOverlayText(OverlayStats, "text");
@@ -242,8 +238,6 @@ TEST_F(OverlayTest, DisabledOrEmptyOverlayEndsWithoutSurfaceAndNotifies)
 
 TEST_F(OverlayTest, WithoutRendererNothingIsRebuilt)
 {
-    OverlayManager manager;
-    CountingRenderer renderer;
     manager.setRenderer(&renderer);
     manager.setOverlayEnabled(OverlayStatus, true);
     SDL_utf8strlcpy(manager.overlayText(OverlayStatus), "Poor connection to PC", kOverlayTextSize);
@@ -264,9 +258,7 @@ TEST_F(OverlayTest, WithoutRendererNothingIsRebuilt)
 TEST_F(OverlayTest, MissingFontDataAbandonsTheRefresh)
 {
     SdlLogCapture log;
-    OverlayManager manager;
     manager.replaceFontDataForTest(QByteArray());
-    CountingRenderer renderer;
     manager.setRenderer(&renderer);
     manager.setOverlayEnabled(OverlayStats, true);
     manager.setOverlayText(OverlayStats, "fps 60");
@@ -282,9 +274,7 @@ TEST_F(OverlayTest, MissingFontDataAbandonsTheRefresh)
 TEST_F(OverlayTest, UnreadableFontIsReportedPerPath)
 {
     SdlLogCapture log;
-    OverlayManager manager;
     manager.replaceFontDataForTest(QByteArray("not a font at all"));
-    CountingRenderer renderer;
     manager.setRenderer(&renderer);
     manager.setOverlayEnabled(OverlayStats, true);
     manager.setOverlayText(OverlayStats, "fps 60");
@@ -299,7 +289,6 @@ TEST_F(OverlayTest, UnreadableFontIsReportedPerPath)
 
 TEST_F(OverlayTest, InitialValues)
 {
-    OverlayManager manager;
     for (OverlayType type : { OverlayStats, OverlayStatus }) {
         EXPECT_FALSE(manager.isOverlayEnabled(type));
         EXPECT_STREQ(manager.overlayText(type), "");

@@ -17,15 +17,7 @@ extern "C" {
 
 namespace {
 
-// The base answers only; the three pure operations do nothing.
-class BaseRenderer : public IFFmpegRenderer
-{
-public:
-    BaseRenderer() : IFFmpegRenderer(RendererType::Unknown) {}
-    bool initialize(PDECODER_PARAMETERS) override { return true; }
-    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override { return true; }
-    void renderFrame(AVFrame*) override {}
-};
+using BaseRenderer = BaseAnswerRenderer;
 
 class Rec709Renderer : public BaseRenderer
 {
@@ -44,48 +36,18 @@ AVFrame* softwareFrame(AVPixelFormat format, int width, int height)
     return frame;
 }
 
-// A Vulkan device on lavapipe and a frames context of that software format.
-struct VulkanFrames
+// A hardware frame of 64x48 holding a flat picture of the software format.
+AVFrame* uploadFlat(VulkanFrames& vulkan, AVPixelFormat softwareFormat)
 {
-    explicit VulkanFrames(AVPixelFormat softwareFormat)
-    {
-        if (av_hwdevice_ctx_create(&device, AV_HWDEVICE_TYPE_VULKAN, nullptr, nullptr, 0) < 0) {
-            return;
-        }
-        frames = av_hwframe_ctx_alloc(device);
-        auto* context = reinterpret_cast<AVHWFramesContext*>(frames->data);
-        context->format = AV_PIX_FMT_VULKAN;
-        context->sw_format = softwareFormat;
-        context->width = 64;
-        context->height = 48;
-        if (av_hwframe_ctx_init(frames) < 0) {
-            av_buffer_unref(&frames);
-        }
+    AVFrame* source = softwareFrame(softwareFormat, 64, 48);
+    av_frame_get_buffer(source, 0);
+    for (int plane = 0; plane < 4 && source->data[plane] != nullptr; plane++) {
+        memset(source->data[plane], 0x40 + plane * 0x20, static_cast<size_t>(source->linesize[plane]) * 24);
     }
-    ~VulkanFrames()
-    {
-        av_buffer_unref(&frames);
-        av_buffer_unref(&device);
-    }
-
-    // A hardware frame holding an uploaded picture of the software format.
-    AVFrame* upload(AVPixelFormat softwareFormat)
-    {
-        AVFrame* source = softwareFrame(softwareFormat, 64, 48);
-        av_frame_get_buffer(source, 0);
-        for (int plane = 0; plane < 4 && source->data[plane] != nullptr; plane++) {
-            memset(source->data[plane], 0x40 + plane * 0x20, static_cast<size_t>(source->linesize[plane]) * 24);
-        }
-        AVFrame* hardware = av_frame_alloc();
-        EXPECT_EQ(av_hwframe_get_buffer(frames, hardware, 0), 0);
-        EXPECT_EQ(av_hwframe_transfer_data(hardware, source, 0), 0);
-        av_frame_free(&source);
-        return hardware;
-    }
-
-    AVBufferRef* device = nullptr;
-    AVBufferRef* frames = nullptr;
-};
+    AVFrame* hardware = vulkan.upload(source);
+    av_frame_free(&source);
+    return hardware;
+}
 
 } // namespace
 
@@ -189,15 +151,17 @@ TEST(RendererBase, FrameFormatChanges)
 
 TEST(RendererBase, HardwareFramesCompareTheirSoftwareFormat)
 {
-    VulkanFrames nv12(AV_PIX_FMT_NV12);
-    VulkanFrames rgba(AV_PIX_FMT_RGBA);
+    VulkanFrames nv12(AV_PIX_FMT_NV12, 64, 48);
+    VulkanFrames rgba(AV_PIX_FMT_RGBA, 64, 48);
     ASSERT_NE(nv12.frames, nullptr) << "Vulkan frames on lavapipe (mesa-vulkan-drivers)";
     ASSERT_NE(rgba.frames, nullptr);
 
     BaseRenderer renderer;
     AVFrame* software = softwareFrame(AV_PIX_FMT_NV12, 64, 48);
-    AVFrame* hardwareNv12 = nv12.upload(AV_PIX_FMT_NV12);
-    AVFrame* hardwareRgba = rgba.upload(AV_PIX_FMT_RGBA);
+    AVFrame* hardwareNv12 = uploadFlat(nv12, AV_PIX_FMT_NV12);
+    AVFrame* hardwareRgba = uploadFlat(rgba, AV_PIX_FMT_RGBA);
+    ASSERT_NE(hardwareNv12, nullptr);
+    ASSERT_NE(hardwareRgba, nullptr);
     ASSERT_EQ(hardwareNv12->format, AV_PIX_FMT_VULKAN);
     hardwareNv12->color_range = software->color_range;
     hardwareRgba->color_range = software->color_range;

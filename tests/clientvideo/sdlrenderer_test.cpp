@@ -58,13 +58,9 @@ protected:
 };
 
 // An owner that can show nothing: every download format is refused.
-class PickyOwner : public IFFmpegRenderer
+class PickyOwner : public BaseAnswerRenderer
 {
 public:
-    PickyOwner() : IFFmpegRenderer(RendererType::Unknown) {}
-    bool initialize(PDECODER_PARAMETERS) override { return true; }
-    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override { return true; }
-    void renderFrame(AVFrame*) override {}
     bool isPixelFormatSupported(int, enum AVPixelFormat) override { return false; }
 };
 
@@ -431,36 +427,6 @@ TEST_F(SdlRendererTest, PixelFormatSupport)
     av_frame_free(&frame);
 }
 
-namespace {
-
-struct LavapipeNv12
-{
-    LavapipeNv12(int width, int height)
-    {
-        if (av_hwdevice_ctx_create(&device, AV_HWDEVICE_TYPE_VULKAN, nullptr, nullptr, 0) < 0) {
-            return;
-        }
-        frames = av_hwframe_ctx_alloc(device);
-        auto* context = reinterpret_cast<AVHWFramesContext*>(frames->data);
-        context->format = AV_PIX_FMT_VULKAN;
-        context->sw_format = AV_PIX_FMT_NV12;
-        context->width = width;
-        context->height = height;
-        if (av_hwframe_ctx_init(frames) < 0) {
-            av_buffer_unref(&frames);
-        }
-    }
-    ~LavapipeNv12()
-    {
-        av_buffer_unref(&frames);
-        av_buffer_unref(&device);
-    }
-    AVBufferRef* device = nullptr;
-    AVBufferRef* frames = nullptr;
-};
-
-} // namespace
-
 TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
 {
     const std::string raw = workPath("hw.nv12");
@@ -470,12 +436,10 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     source->colorspace = AVCOL_SPC_SMPTE170M;
     source->color_range = AVCOL_RANGE_MPEG;
 
-    LavapipeNv12 vulkan(kWidth, kHeight);
+    VulkanFrames vulkan(AV_PIX_FMT_NV12, kWidth, kHeight);
     ASSERT_NE(vulkan.frames, nullptr) << "Vulkan frames on lavapipe (mesa-vulkan-drivers)";
-    AVFrame* hardware = av_frame_alloc();
-    ASSERT_EQ(av_hwframe_get_buffer(vulkan.frames, hardware, 0), 0);
-    ASSERT_EQ(av_hwframe_transfer_data(hardware, source, 0), 0);
-    av_frame_copy_props(hardware, source);
+    AVFrame* hardware = vulkan.upload(source);
+    ASSERT_NE(hardware, nullptr);
 
     SdlLogCapture log;
     open(kWidth, kHeight);
@@ -520,7 +484,7 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
 
 TEST_F(SdlRendererTest, UnsupportedHardwareFramesAreNotDrawn)
 {
-    LavapipeNv12 vulkan(64, 48);
+    VulkanFrames vulkan(AV_PIX_FMT_NV12, 64, 48);
     ASSERT_NE(vulkan.frames, nullptr);
     AVFrame* hardware = av_frame_alloc();
     ASSERT_EQ(av_hwframe_get_buffer(vulkan.frames, hardware, 0), 0);

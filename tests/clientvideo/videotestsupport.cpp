@@ -1,6 +1,7 @@
 #include "videotestsupport.h"
 
 extern "C" {
+#include <libavutil/hwcontext.h>
 #include <libavutil/imgutils.h>
 }
 
@@ -157,4 +158,37 @@ AVFrame* decodeFirstH264Frame(const std::string& path)
 {
     std::vector<AVFrame*> frames = decodeH264Frames(path, 1);
     return frames.empty() ? nullptr : frames.front();
+}
+
+VulkanFrames::VulkanFrames(AVPixelFormat softwareFormat, int width, int height)
+{
+    if (av_hwdevice_ctx_create(&device, AV_HWDEVICE_TYPE_VULKAN, nullptr, nullptr, 0) < 0) {
+        return;
+    }
+    frames = av_hwframe_ctx_alloc(device);
+    auto* context = reinterpret_cast<AVHWFramesContext*>(frames->data);
+    context->format = AV_PIX_FMT_VULKAN;
+    context->sw_format = softwareFormat;
+    context->width = width;
+    context->height = height;
+    if (av_hwframe_ctx_init(frames) < 0) {
+        av_buffer_unref(&frames);
+    }
+}
+
+VulkanFrames::~VulkanFrames()
+{
+    av_buffer_unref(&frames);
+    av_buffer_unref(&device);
+}
+
+AVFrame* VulkanFrames::upload(const AVFrame* source)
+{
+    AVFrame* hardware = av_frame_alloc();
+    if (av_hwframe_get_buffer(frames, hardware, 0) < 0 || av_hwframe_transfer_data(hardware, source, 0) < 0) {
+        av_frame_free(&hardware);
+        return nullptr;
+    }
+    av_frame_copy_props(hardware, source);
+    return hardware;
 }

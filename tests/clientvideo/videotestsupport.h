@@ -2,6 +2,7 @@
 // capture, and frames read from files that ffmpeg wrote.
 #pragma once
 
+#include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 
@@ -74,3 +75,27 @@ std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames);
 
 // The first picture of such a file, or null on failure.
 AVFrame* decodeFirstH264Frame(const std::string& path);
+
+// A renderer with the base answers; the operations every renderer must have do nothing.
+class BaseAnswerRenderer : public IFFmpegRenderer
+{
+public:
+    BaseAnswerRenderer() : IFFmpegRenderer(RendererType::Unknown) {}
+    bool initialize(PDECODER_PARAMETERS) override { return true; }
+    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override { return true; }
+    void renderFrame(AVFrame*) override {}
+};
+
+// FFmpeg's Vulkan frames on the Vulkan device the loader offers (Mesa's
+// lavapipe here). `frames` stays null when there is no device.
+struct VulkanFrames
+{
+    VulkanFrames(AVPixelFormat softwareFormat, int width, int height);
+    ~VulkanFrames();
+
+    // A new hardware frame holding `source` uploaded, its properties copied.
+    AVFrame* upload(const AVFrame* source);
+
+    AVBufferRef* device = nullptr;
+    AVBufferRef* frames = nullptr;
+};
