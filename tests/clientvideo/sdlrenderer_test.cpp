@@ -129,6 +129,7 @@ protected:
 
 struct PictureCase
 {
+    const char* id; // test name suffix
     const char* name;
     const char* make; // ffmpeg arguments that write the input file
     const char* file;
@@ -138,6 +139,11 @@ struct PictureCase
     AVPixelFormat expectedFormat;
     const char* referenceFilter; // ffmpeg's conversion with the frame's matrix and range
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr int kWidth = 320;
 // libswscale's direct NV12 to RGB path interpolates chroma more coarsely
@@ -169,69 +175,73 @@ std::vector<uint8_t> grabScreen(const std::vector<uint8_t>& expected, int width,
 
 } // namespace
 
-TEST_F(SdlRendererTest, PicturesMatchFfmpegsConversion)
+class SdlRendererPictureTest : public SdlRendererTest, public ::testing::WithParamInterface<PictureCase>
 {
-    const PictureCase cases[] = {
-        { "YUV420P Rec. 709 limited, H.264",
-          "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
-          "yuv420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
-          "scale=in_color_matrix=bt709:in_range=tv" },
-        { "YUVJ420P full range without colour data, H.264", "-pix_fmt yuvj420p -c:v libx264 -qp 0",
-          "yuvj420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P,
-          "scale=in_color_matrix=bt601:in_range=pc" },
-        { "NV12 Rec. 601 limited, raw stream", "-pix_fmt nv12 -f rawvideo", "frame.nv12", AV_PIX_FMT_NV12,
-          AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12, kNv12Reference },
-        { "YUV444P Rec. 709 limited, H.264, CPU conversion",
-          "-pix_fmt yuv444p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
-          "yuv444p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV444P,
-          "scale=in_color_matrix=bt709:in_range=tv" },
-    };
+};
 
-    for (const PictureCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string input = workPath(c.file);
-        ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=1 "
-                               "-frames:v 1 " + std::string(c.make) + " " + input));
-        AVFrame* frame = nullptr;
-        std::string referenceInput;
-        if (c.rawFormat == AV_PIX_FMT_NONE) {
-            frame = decodeFirstH264Frame(input);
-            referenceInput = "-i " + input;
-        } else {
-            frame = frameFromRawBytes(readFileBytes(input), c.rawFormat, kWidth, kHeight);
-            frame->colorspace = c.rawSpace;
-            frame->color_range = c.rawRange;
-            referenceInput = std::string("-f rawvideo -pix_fmt ") + av_get_pix_fmt_name(c.rawFormat)
-                + " -s 320x240 -i " + input;
-        }
-        ASSERT_NE(frame, nullptr);
-        ASSERT_EQ(frame->format, c.expectedFormat);
+const PictureCase kPictureCases[] = {
+    { "Yuv420pRec709Limited", "YUV420P Rec. 709 limited, H.264",
+      "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
+      "yuv420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
+      "scale=in_color_matrix=bt709:in_range=tv" },
+    { "Yuvj420pFullRangeNoColourData", "YUVJ420P full range without colour data, H.264", "-pix_fmt yuvj420p -c:v libx264 -qp 0",
+      "yuvj420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P,
+      "scale=in_color_matrix=bt601:in_range=pc" },
+    { "Nv12Rec601Limited", "NV12 Rec. 601 limited, raw stream", "-pix_fmt nv12 -f rawvideo", "frame.nv12", AV_PIX_FMT_NV12,
+      AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12, kNv12Reference },
+    { "Yuv444pRec709LimitedCpuConversion", "YUV444P Rec. 709 limited, H.264, CPU conversion",
+      "-pix_fmt yuv444p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
+      "yuv444p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV444P,
+      "scale=in_color_matrix=bt709:in_range=tv" },
+};
 
-        const std::string reference = workPath("reference.rgb");
-        ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y " + referenceInput + " -frames:v 1 -vf "
-                               + c.referenceFilter + ",format=rgb24 -f rawvideo " + reference));
-        const std::vector<uint8_t> expected = readFileBytes(reference);
-        ASSERT_EQ(expected.size(), static_cast<size_t>(kWidth * kHeight * 3));
-
-        open(kWidth, kHeight);
-        renderer->renderFrame(frame);
-        ASSERT_EQ(renderer->presents, 1);
-        ASSERT_EQ(renderer->width, kWidth);
-        savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + ".png");
-        savePicture(expected, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_reference.png");
-        const double readBack = psnr(renderer->picture, expected);
-        EXPECT_GE(readBack, 35) << "read back before the present";
-
-        const std::vector<uint8_t> grabbed = grabScreen(expected, kWidth, kHeight);
-        const double onScreen = psnr(grabbed, expected);
-        EXPECT_GE(onScreen, 35) << "grabbed from the X server";
-        std::printf("%s: PSNR %.1f dB read back, %.1f dB on screen\n", c.name, readBack, onScreen);
-        savePicture(grabbed, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_x11grab.png");
-
-        av_frame_free(&frame);
-        close();
+TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
+{
+    const PictureCase& c = GetParam();
+    const std::string input = workPath(c.file);
+    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=1 "
+                           "-frames:v 1 " + std::string(c.make) + " " + input));
+    AVFrame* frame = nullptr;
+    std::string referenceInput;
+    if (c.rawFormat == AV_PIX_FMT_NONE) {
+        frame = decodeFirstH264Frame(input);
+        referenceInput = "-i " + input;
+    } else {
+        frame = frameFromRawBytes(readFileBytes(input), c.rawFormat, kWidth, kHeight);
+        frame->colorspace = c.rawSpace;
+        frame->color_range = c.rawRange;
+        referenceInput = std::string("-f rawvideo -pix_fmt ") + av_get_pix_fmt_name(c.rawFormat)
+            + " -s 320x240 -i " + input;
     }
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->format, c.expectedFormat);
+
+    const std::string reference = workPath("reference.rgb");
+    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y " + referenceInput + " -frames:v 1 -vf "
+                           + c.referenceFilter + ",format=rgb24 -f rawvideo " + reference));
+    const std::vector<uint8_t> expected = readFileBytes(reference);
+    ASSERT_EQ(expected.size(), static_cast<size_t>(kWidth * kHeight * 3));
+
+    open(kWidth, kHeight);
+    renderer->renderFrame(frame);
+    ASSERT_EQ(renderer->presents, 1);
+    ASSERT_EQ(renderer->width, kWidth);
+    savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + ".png");
+    savePicture(expected, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_reference.png");
+    const double readBack = psnr(renderer->picture, expected);
+    EXPECT_GE(readBack, 35) << "read back before the present";
+
+    const std::vector<uint8_t> grabbed = grabScreen(expected, kWidth, kHeight);
+    const double onScreen = psnr(grabbed, expected);
+    EXPECT_GE(onScreen, 35) << "grabbed from the X server";
+    std::printf("%s: PSNR %.1f dB read back, %.1f dB on screen\n", c.name, readBack, onScreen);
+    savePicture(grabbed, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_x11grab.png");
+
+    av_frame_free(&frame);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererPictureTest, ::testing::ValuesIn(kPictureCases),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.id); });
 
 TEST(SdlRendererLetterbox, FitsKeepingTheAspectRatio)
 {
