@@ -567,6 +567,23 @@ TEST_F(SdlRendererTest, OverlaysAreDrawnAndRemoved)
     av_frame_free(&white);
 }
 
+TEST_F(SdlRendererTest, DisplayRefreshRateIsTheDisplaysOrSixty)
+{
+    window = SDL_CreateWindow("clientvideo", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr);
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode), 0);
+
+    SdlLogCapture log;
+    const int rate = SdlDisplayHelpers::displayRefreshRate(window);
+    if (mode.refresh_rate == 0) {
+        EXPECT_EQ(rate, 60);
+        EXPECT_EQ(log.count("Refresh rate unknown; assuming 60 Hz"), 1);
+    } else {
+        EXPECT_EQ(rate, mode.refresh_rate);
+    }
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
