@@ -273,6 +273,9 @@ bool SdlRenderer::chooseDownloadFormat(const AVFrame* hardwareFrame)
 
 AVFrame* SdlRenderer::downloadHwFrame(const AVFrame* hardwareFrame)
 {
+    if (hardwareFrame->hw_frames_ctx == nullptr) {
+        return nullptr; // nothing to download from
+    }
     if (m_HwFrameDownload.format == AV_PIX_FMT_NONE && !chooseDownloadFormat(hardwareFrame)) {
         return nullptr;
     }
