@@ -6,8 +6,6 @@
 
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
 
-#include "paths/apppaths.h"
-
 #include <zrcore.h>
 
 extern "C" {
@@ -15,7 +13,6 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -29,11 +26,11 @@ using namespace Overlay;
 
 namespace {
 
-QTemporaryDir* s_Work = nullptr;
-
+// Inputs and references that ffmpeg writes for this process.
 std::string workPath(const std::string& name)
 {
-    return s_Work->filePath(QString::fromStdString(name)).toStdString();
+    static QTemporaryDir work;
+    return work.filePath(QString::fromStdString(name)).toStdString();
 }
 
 // Keeps what was drawn, read back just before the present.
@@ -90,7 +87,7 @@ class SdlRendererTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (CTest starts it through tests/support/with-display)";
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
     static void TearDownTestSuite() { SDL_Quit(); }
@@ -582,14 +579,4 @@ TEST_F(SdlRendererTest, DisplayRefreshRateIsTheDisplaysOrSixty)
     } else {
         EXPECT_EQ(rate, mode.refresh_rate);
     }
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QTemporaryDir work;
-    s_Work = &work;
-    AppPaths::initialize(true, work.path());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -4,9 +4,7 @@
 
 #include "paths/apppaths.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,12 +24,6 @@ public:
 class OverlayTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // Data files are looked up from a folder of our own, then the resources.
-        static QTemporaryDir base;
-        AppPaths::initialize(true, base.path());
-    }
     void SetUp() override { ASSERT_EQ(SDL_Init(0), 0); }
     void TearDown() override { SDL_Quit(); }
 
@@ -296,11 +288,4 @@ TEST_F(OverlayTest, InitialValues)
     }
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "2");
     EXPECT_EQ(SDL_GetHint(SDL_HINT_RENDER_VSYNC), nullptr) << "the V-sync choice is each renderer's own";
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -4,11 +4,6 @@
 // while another thread notifies them.
 #include "streaming/video/overlaymanager.h"
 
-#include "paths/apppaths.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -101,13 +96,4 @@ TEST(OverlayRace, RenderersDeletedRightAfterDetach)
     done = true;
     status.join();
     SDL_FreeSurface(manager.takeOverlaySurface(OverlayStatus));
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QTemporaryDir base;
-    AppPaths::initialize(true, base.path());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
