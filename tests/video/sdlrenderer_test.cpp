@@ -471,10 +471,12 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     }
     EXPECT_EQ(selections, 1) << "the download format is chosen once";
 
-    const std::string reference = workPath("hw_reference.rgb");
-    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f rawvideo -pix_fmt nv12 -s 320x240 -i " + raw
-                           + " -vf " + kNv12Reference + ",format=rgb24 -f rawvideo " + reference));
-    EXPECT_GE(psnr(renderer->picture, readFileBytes(reference)), 35);
+    savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_hwframe.png");
+    // The downloaded frame is drawn exactly as the software frame it came from.
+    const std::vector<uint8_t> fromHardware = renderer->picture;
+    renderer->renderFrame(source);
+    ASSERT_EQ(renderer->presents, 2);
+    EXPECT_TRUE(fromHardware == renderer->picture);
 
     // An owner that supports none of the offered formats: nothing is drawn.
     auto picky = std::make_unique<CapturingRenderer>();
