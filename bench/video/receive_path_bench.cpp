@@ -73,7 +73,7 @@ Bytes seal(const Bytes &packet, uint32_t frame, uint64_t counter)
 {
     Bytes out(32 + packet.size());
     memcpy(&out[0], &counter, 8);
-    writeLe32(&out[12], frame);
+    putLe32(&out[12], frame);
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     int length = 0;
     EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, streamConfig.remoteInputAesKey, out.data());
@@ -105,7 +105,7 @@ std::vector<Bytes> makeStream(const Scenario &scenario, bool encrypted, bool los
         int previousBlock = -1;
         for (const Bytes &p : packets) {
             int block = (p[16 + 11] >> 4) & 3;
-            uint32_t shard = (readLe32(&p[16 + 12]) >> 12) & 0x3FF;
+            uint32_t shard = (getLe32(&p[16 + 12]) >> 12) & 0x3FF;
             if (loss && block != previousBlock && shard == 1) {
                 previousBlock = block;
                 continue;

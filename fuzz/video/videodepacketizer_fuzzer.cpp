@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PVIDEO_QUEUE_ENTRY reference = entry;
         // Stand-in for the frame losses the queue would report.
         if (taken >= 16 && (packet[8] & 0x80)) {
-            notifyFrameLoss(readLe32(packet + 4), (packet[8] & 0x40) != 0);
+            notifyFrameLoss(getLe32(packet + 4), (packet[8] & 0x40) != 0);
         }
         processVideoPayload(block + headerRoom, static_cast<int>(taken), now, now, static_cast<uint32_t>(now),
                             &reference);

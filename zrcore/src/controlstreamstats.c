@@ -4,7 +4,7 @@
    intact. LossStats, ReqIdrFrame and InvRefFrames do the sending. */
 #include "byteorder.h"
 #include "controlstream.h"
-#include "videostream.h"
+#include "videocontrolreports.h"
 
 #include <stdlib.h>
 #include <string.h>

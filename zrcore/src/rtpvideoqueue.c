@@ -2,8 +2,8 @@
 #include "rtpvideoqueue.h"
 
 #include "reedsolomon.h"
-#include "videodepacketizer.h"
-#include "videostream.h"
+#include "videocontrolreports.h"
+#include "zrinternal.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -62,24 +62,35 @@ static void unlinkEntry(VIDEO_ENTRY_LIST* list, PVIDEO_QUEUE_ENTRY entry)
     list->count--;
 }
 
-void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize)
+void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize,
+                       const VIDEO_PAYLOAD_SINK* sink)
 {
     memset(queue, 0, sizeof(*queue));
     queue->currentFrame = 1;
     queue->multiBlockCapable = multiBlockCapable;
     queue->packetSize = packetSize;
+    queue->sink = *sink;
+}
+
+void rtpVideoQueuePassFrame(VIDEO_RTP_QUEUE* queue, uint32_t frame)
+{
+    queue->currentFrame = frame;
+}
+
+void rtpVideoQueueCountUndecryptable(VIDEO_RTP_QUEUE* queue)
+{
+    queue->packetCounters[VIDEO_COUNTER_UNDECRYPTABLE]++;
+}
+
+void rtpVideoQueueGetCounters(const VIDEO_RTP_QUEUE* queue, uint32_t counters[VIDEO_PACKET_COUNTER_COUNT])
+{
+    memcpy(counters, queue->packetCounters, sizeof(queue->packetCounters));
 }
 
 void rtpVideoQueueCleanup(VIDEO_RTP_QUEUE* queue)
 {
     freeEntryList(&queue->pending);
     freeEntryList(&queue->completed);
-}
-
-static void writeBe16(uint8_t* p, uint32_t value)
-{
-    p[0] = (uint8_t)(value >> 8);
-    p[1] = (uint8_t)value;
 }
 
 /* The block's FEC figures for the loss statistics and, for hosts that read
@@ -92,17 +103,14 @@ static void reportFecStatus(VIDEO_RTP_QUEUE* queue)
         return;
     }
     uint8_t report[VIDEO_FEC_STATUS_SIZE];
-    report[0] = (uint8_t)(queue->currentFrame >> 24);
-    report[1] = (uint8_t)(queue->currentFrame >> 16);
-    report[2] = (uint8_t)(queue->currentFrame >> 8);
-    report[3] = (uint8_t)queue->currentFrame;
-    writeBe16(report + 4, queue->highestReceivedSequence);
-    writeBe16(report + 6, queue->nextContiguousSequence);
-    writeBe16(report + 8, (uint32_t)queue->missingPackets);
-    writeBe16(report + 10, (uint32_t)queue->dataShards);
-    writeBe16(report + 12, (uint32_t)queue->parityShards);
-    writeBe16(report + 14, (uint32_t)queue->receivedData);
-    writeBe16(report + 16, (uint32_t)queue->receivedParity);
+    putBe32(report, queue->currentFrame);
+    putBe16(report + 4, queue->highestReceivedSequence);
+    putBe16(report + 6, queue->nextContiguousSequence);
+    putBe16(report + 8, (uint16_t)queue->missingPackets);
+    putBe16(report + 10, (uint16_t)queue->dataShards);
+    putBe16(report + 12, (uint16_t)queue->parityShards);
+    putBe16(report + 14, (uint16_t)queue->receivedData);
+    putBe16(report + 16, (uint16_t)queue->receivedParity);
     report[18] = (uint8_t)queue->fecPercentage;
     report[19] = (uint8_t)queue->currentBlock;
     report[20] = (uint8_t)(queue->lastBlock + 1);
@@ -124,7 +132,7 @@ static void giveUpFrame(VIDEO_RTP_QUEUE* queue, uint32_t frame)
     freeEntryList(&queue->pending);
     freeEntryList(&queue->completed);
     if (!queue->speculativeRfiRequested) {
-        notifyFrameLoss(frame, false);
+        queue->sink.frameLost(frame, false);
     }
     queue->currentFrame = frame + 1;
     queue->currentBlock = 0;
@@ -184,7 +192,7 @@ static bool insertPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, PV
 static void beginBlock(VIDEO_RTP_QUEUE* queue, uint32_t frame, int block, const uint8_t* packetHeader,
                        uint16_t sequence)
 {
-    uint32_t fecInfo = readLe32(packetHeader + VPH_FEC_INFO);
+    uint32_t fecInfo = getLe32(packetHeader + VPH_FEC_INFO);
     uint16_t shardIndex = (uint16_t)((fecInfo >> 12) & 0x3FF);
 
     queue->currentFrame = frame;
@@ -288,7 +296,7 @@ static int recoverBlock(VIDEO_RTP_QUEUE* queue)
         memcpy(packet + 4, model + 4, 8); /* timestamp and SSRC */
         int rtpLength = videoRtpHeaderLength(packet);
         uint8_t* header = packet + rtpLength;
-        writeLe32(header + VPH_FRAME_INDEX, queue->currentFrame);
+        putLe32(header + VPH_FRAME_INDEX, queue->currentFrame);
         header[VPH_MULTI_FEC_BLOCKS] = (uint8_t)((queue->currentBlock | queue->lastBlock << 2) << 4);
 
         if (!rebuiltFlagsMakeSense(queue, i, header[VPH_FLAGS])) {
@@ -369,7 +377,7 @@ static void deliverFrame(VIDEO_RTP_QUEUE* queue)
         uint8_t* packet = entry->packet;
         int rtpLength = videoRtpHeaderLength(packet);
         PVIDEO_QUEUE_ENTRY reference = entry;
-        processVideoPayload(packet + rtpLength, entry->length - rtpLength, entry->receiveTimeUs,
+        queue->sink.deliverPayload(packet + rtpLength, entry->length - rtpLength, entry->receiveTimeUs,
                             entry->presentationTimeUs, entry->rtpTimestamp, &reference);
         if (reference != NULL) {
             free(packet);
@@ -387,7 +395,7 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
         return RTPQ_PACKET_DROPPED;
     }
     const uint8_t* header = packet + rtpLength;
-    uint32_t frame = readLe32(header + VPH_FRAME_INDEX);
+    uint32_t frame = getLe32(header + VPH_FRAME_INDEX);
     int block = (header[VPH_MULTI_FEC_BLOCKS] >> 4) & 0x3;
     uint16_t sequence = videoPacketSequence(packet);
 
@@ -426,7 +434,7 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
         if (frame != queue->currentFrame) {
             freeEntryList(&queue->completed);
             if (!(frame == queue->currentFrame + 1 && queue->speculativeRfiRequested)) {
-                notifyFrameLoss(frame - 1, false);
+                queue->sink.frameLost(frame - 1, false);
             }
         }
         beginBlock(queue, frame, block, header, sequence);
@@ -461,7 +469,7 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
     if (queue->pending.count < queue->dataShards) {
         if (isReferenceFrameInvalidationEnabled() && !queue->speculativeRfiRequested &&
             !queue->speculationDisabled && queue->parityShards < queue->missingPackets) {
-            notifyFrameLoss(queue->currentFrame, true);
+            queue->sink.frameLost(queue->currentFrame, true);
             queue->speculativeRfiRequested = true;
         }
         return RTPQ_PACKET_KEPT;

@@ -5,7 +5,8 @@
 #include "hostdescription.h"
 #include "pyrowave.h"
 #include "pyrowaveframe.h"
-#include "videostream.h"
+#include "videocontrolreports.h"
+#include "zrinternal.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -429,7 +430,7 @@ static void handleFrameType(uint8_t frameType, uint32_t frameIndex)
 static int readFrameHeader(const uint8_t* data, int length, uint32_t frameIndex)
 {
     if (ZrIsDuduveriHost() && length > 2) {
-        state.frameHostProcessingLatency = readLe16(data + 1);
+        state.frameHostProcessingLatency = getLe16(data + 1);
     }
     if (hostVersionAtLeast(7, 1, 350) && length >= 4) {
         handleFrameType(data[3], frameIndex);
@@ -439,7 +440,7 @@ static int readFrameHeader(const uint8_t* data, int length, uint32_t frameIndex)
         state.waitingForNextSuccessfulFrame = false;
     }
     if (!(state.isH264 || state.isHevc) && length > 5) {
-        state.lastPayloadLength = readLe16(data + 4);
+        state.lastPayloadLength = getLe16(data + 4);
     }
     int headerLength = frameHeaderLength(data[0]);
     return headerLength <= length ? headerLength : 0;
@@ -566,8 +567,8 @@ void processVideoPayload(uint8_t* payload, int length, uint64_t receiveTimeUs, u
     if (length < VIDEO_PACKET_HEADER_SIZE) {
         return;
     }
-    uint32_t streamPacketIndex = readLe32(payload + VPH_STREAM_PACKET_INDEX) >> 8;
-    uint32_t frameIndex = readLe32(payload + VPH_FRAME_INDEX);
+    uint32_t streamPacketIndex = getLe32(payload + VPH_STREAM_PACKET_INDEX) >> 8;
+    uint32_t frameIndex = getLe32(payload + VPH_FRAME_INDEX);
     uint8_t flags = payload[VPH_FLAGS];
     uint8_t extraFlags = payload[VPH_EXTRA_FLAGS];
     int block = (payload[VPH_MULTI_FEC_BLOCKS] >> 4) & 0x3;

@@ -7,7 +7,7 @@
 #ifndef ZRCORE_VIDEODEPACKETIZER_H
 #define ZRCORE_VIDEODEPACKETIZER_H
 
-#include "rtpvideoqueue.h"
+#include "videopacket.h"
 
 #include <stdbool.h>
 #include <stdint.h>
@@ -33,7 +33,8 @@ void depacketizerShutdownQueue(void);
 bool depacketizerWaitForUnit(PDECODE_UNIT* unit);
 
 /* One packet; payload starts at its VIDEO_PACKET_HEADER. *entryRef is the
-   packet's queue entry, cleared when the depacketizer keeps the packet. */
+   packet's queue entry, cleared when the depacketizer keeps the packet.
+   With notifyFrameLoss the payload sink of the RTP video queue. */
 void processVideoPayload(uint8_t* payload, int length, uint64_t receiveTimeUs, uint64_t presentationTimeUs,
                          uint32_t rtpTimestamp, PVIDEO_QUEUE_ENTRY* entryRef);
 /* A frame that cannot be completed (or, speculative, probably will not be). */

@@ -2,10 +2,10 @@
    run the decode and ping threads. */
 #include "videostream.h"
 
+#include "aesgcm.h"
 #include "videodepacketizer.h"
 
 #include <arpa/inet.h>
-#include <openssl/evp.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -19,69 +19,21 @@
 #define FIRST_FRAME_TIMEOUT_MS 9999
 #define RECEIVE_BUFFER_PACKETS_LOCAL 4096
 #define RECEIVE_BUFFER_PACKETS_REMOTE 8192
-#define AES_GCM_NONCE_LENGTH 12
-#define AES_GCM_TAG_LENGTH 16
-
-/* ---- reports to the control stream ------------------------------------- */
-
-static void ignoreFrameNumber(uint32_t frameNumber)
-{
-    (void)frameNumber;
-}
-static void ignoreFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets,
-                                 uint16_t receivedDataPackets)
-{
-    (void)frameNumber;
-    (void)blockIndex;
-    (void)dataPackets;
-    (void)receivedDataPackets;
-}
-static bool refuseFecStatus(const uint8_t report[VIDEO_FEC_STATUS_SIZE])
-{
-    (void)report;
-    return false;
-}
-/* Without the invalidation list an IDR frame is the only repair. */
-static void requestIdrInsteadOfInvalidation(uint32_t frameNumber)
-{
-    (void)frameNumber;
-    videoControlReports.requestIdrFrame();
-}
-
-#define DEFAULT_VIDEO_CONTROL_REPORTS                                                                              \
-    {                                                                                                              \
-        .noteFrameSeen = ignoreFrameNumber, .noteFrameCompleted = ignoreFrameNumber,                               \
-        .noteFecBlockCounts = ignoreFecBlockCounts, .offerFrameFecStatus = refuseFecStatus,                        \
-        .queueReferenceInvalidation = requestIdrInsteadOfInvalidation,                                             \
-        .queueLtrFrameAcknowledgement = ignoreFrameNumber, .requestIdrFrame = ZrRequestIdrFrame,                   \
-    }
-static const VIDEO_CONTROL_REPORTS defaultVideoControlReports = DEFAULT_VIDEO_CONTROL_REPORTS;
-
-VIDEO_CONTROL_REPORTS videoControlReports = DEFAULT_VIDEO_CONTROL_REPORTS;
-
-void setVideoControlReports(const VIDEO_CONTROL_REPORTS* reports)
-{
-    videoControlReports = defaultVideoControlReports;
-    if (reports == NULL) {
-        return;
-    }
-#define TAKE(slot)                                                                                                 \
-    if (reports->slot != NULL) {                                                                                   \
-        videoControlReports.slot = reports->slot;                                                                  \
-    }
-    TAKE(noteFrameSeen)
-    TAKE(noteFrameCompleted)
-    TAKE(noteFecBlockCounts)
-    TAKE(offerFrameFecStatus)
-    TAKE(queueReferenceInvalidation)
-    TAKE(queueLtrFrameAcknowledgement)
-    TAKE(requestIdrFrame)
-#undef TAKE
-}
+/* An encrypted datagram: the 12-byte nonce, 4 bytes the host keeps for
+   itself, the tag, then the cipher text. */
+#define VIDEO_NONCE_LENGTH 12
+#define VIDEO_TAG_OFFSET 16
 
 /* ---- stream state ------------------------------------------------------- */
 
-VIDEO_RTP_QUEUE rtpVideoQueue;
+/* The queue of the current connection (receive thread only, except the
+   counters, which any thread may read). */
+static VIDEO_RTP_QUEUE rtpVideoQueue;
+/* The queue hands finished frames and losses to the depacketizer. */
+static const VIDEO_PAYLOAD_SINK depacketizerSink = {
+    .deliverPayload = processVideoPayload,
+    .frameLost = notifyFrameLoss,
+};
 
 static SOCKET videoSocket = INVALID_SOCKET;
 static SOCKET videoTcpSocket = INVALID_SOCKET;
@@ -94,8 +46,7 @@ static bool receivedFirstPacket;
 static uint64_t firstPacketTimeMs;
 static uint64_t videoBytesReceived;
 
-static EVP_CIPHER_CTX* decryptionContext;
-static bool decryptionKeyed;
+static AES_GCM_CONTEXT decryptionContext;
 static bool videoEncrypted;
 
 static bool isPyroWaveStream(void)
@@ -118,30 +69,13 @@ static bool needsDecodeThread(void)
 
 static bool decryptVideoDatagram(const uint8_t* datagram, int length, uint8_t* plaintext, int* plaintextLength)
 {
-    if (decryptionContext == NULL) {
+    int cipherLength = length - ENCRYPTED_VIDEO_HEADER_SIZE;
+    if (!aesGcmDecrypt(&decryptionContext, streamConfig.remoteInputAesKey, datagram, VIDEO_NONCE_LENGTH,
+                       datagram + ENCRYPTED_VIDEO_HEADER_SIZE, cipherLength, datagram + VIDEO_TAG_OFFSET,
+                       plaintext)) {
         return false;
     }
-    EVP_CIPHER_CTX* ctx = decryptionContext;
-    if (!decryptionKeyed) {
-        if (EVP_DecryptInit_ex(ctx, EVP_aes_128_gcm(), NULL, NULL, NULL) != 1 ||
-            EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, AES_GCM_NONCE_LENGTH, NULL) != 1 ||
-            EVP_DecryptInit_ex(ctx, NULL, NULL, streamConfig.remoteInputAesKey, datagram) != 1) {
-            return false;
-        }
-        decryptionKeyed = true;
-    } else if (EVP_DecryptInit_ex(ctx, NULL, NULL, NULL, datagram) != 1) {
-        return false;
-    }
-
-    int written = 0;
-    int finalLength = 0;
-    if (EVP_DecryptUpdate(ctx, plaintext, &written, datagram + ENCRYPTED_VIDEO_HEADER_SIZE,
-                          length - ENCRYPTED_VIDEO_HEADER_SIZE) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, AES_GCM_TAG_LENGTH, (void*)(datagram + 16)) != 1 ||
-        EVP_DecryptFinal_ex(ctx, plaintext + written, &finalLength) != 1) {
-        return false;
-    }
-    *plaintextLength = written + finalLength;
+    *plaintextLength = cipherLength;
     return true;
 }
 
@@ -165,12 +99,12 @@ static void convertRtpHeader(uint8_t* packet)
 static bool passPyroWavePacket(uint8_t* packet, int length, int rtpLength, PVIDEO_QUEUE_ENTRY entry)
 {
     const uint8_t* header = packet + rtpLength;
-    uint32_t frame = readLe32(header + VPH_FRAME_INDEX);
+    uint32_t frame = getLe32(header + VPH_FRAME_INDEX);
     int block = (header[VPH_MULTI_FEC_BLOCKS] >> 4) & 0x3;
-    if (((header[VPH_FLAGS] & VIDEO_PACKET_SOF) && block == 0) || frame != rtpVideoQueue.currentFrame) {
+    if (((header[VPH_FLAGS] & VIDEO_PACKET_SOF) && block == 0) || frame != rtpVideoQueueCurrentFrame(&rtpVideoQueue)) {
         videoControlReports.noteFrameSeen(frame);
     }
-    rtpVideoQueue.currentFrame = frame;
+    rtpVideoQueuePassFrame(&rtpVideoQueue, frame);
 
     memcpy(&entry->rtpTimestamp, packet + 4, sizeof(entry->rtpTimestamp));
     entry->packet = packet;
@@ -192,26 +126,26 @@ bool processVideoDatagram(uint8_t* datagram, int length, uint8_t* packetBlock)
             return false;
         }
         /* A datagram of a finished frame is not worth decrypting. */
-        uint32_t frameNumber = readLe32(datagram + 12);
-        if (frameNumber != 0 && frameNumber < rtpVideoQueue.currentFrame) {
+        uint32_t frameNumber = getLe32(datagram + 12);
+        if (frameNumber != 0 && frameNumber < rtpVideoQueueCurrentFrame(&rtpVideoQueue)) {
             return false;
         }
         int plaintextLength = 0;
-        if (length - ENCRYPTED_VIDEO_HEADER_SIZE > videoShardSize(rtpVideoQueue.packetSize) ||
+        if (length - ENCRYPTED_VIDEO_HEADER_SIZE > videoShardSize(rtpVideoQueuePacketSize(&rtpVideoQueue)) ||
             !decryptVideoDatagram(datagram, length, packet, &plaintextLength)) {
             Zr_Log("Failed to decrypt video packet!\n");
-            rtpVideoQueue.packetCounters[VIDEO_COUNTER_UNDECRYPTABLE]++;
+            rtpVideoQueueCountUndecryptable(&rtpVideoQueue);
             return false;
         }
         length = plaintextLength;
-    } else if (length < VIDEO_RTP_HEADER_SIZE || length > videoShardSize(rtpVideoQueue.packetSize)) {
+    } else if (length < VIDEO_RTP_HEADER_SIZE || length > videoShardSize(rtpVideoQueuePacketSize(&rtpVideoQueue))) {
         return false;
     } else if (datagram != packet) {
         memcpy(packet, datagram, (size_t)length);
     }
 
     convertRtpHeader(packet);
-    if (!isPyroWaveStream() && isBefore16(videoPacketSequence(packet), rtpVideoQueue.nextContiguousSequence)) {
+    if (!isPyroWaveStream() && !rtpVideoQueueWantsSequence(&rtpVideoQueue, videoPacketSequence(packet))) {
         return false;
     }
 
@@ -224,12 +158,12 @@ bool processVideoDatagram(uint8_t* datagram, int length, uint8_t* packetBlock)
         header[VPH_MULTI_FEC_FLAGS] = 0x10;
         header[VPH_MULTI_FEC_BLOCKS] = 0;
     }
-    uint32_t frame = readLe32(header + VPH_FRAME_INDEX);
-    if (isBefore16((uint16_t)frame, (uint16_t)rtpVideoQueue.currentFrame)) {
+    uint32_t frame = getLe32(header + VPH_FRAME_INDEX);
+    if (isBefore16((uint16_t)frame, (uint16_t)rtpVideoQueueCurrentFrame(&rtpVideoQueue))) {
         return false;
     }
 
-    PVIDEO_QUEUE_ENTRY entry = videoPacketEntry(packetBlock, rtpVideoQueue.packetSize);
+    PVIDEO_QUEUE_ENTRY entry = videoPacketEntry(packetBlock, rtpVideoQueuePacketSize(&rtpVideoQueue));
     if (isPyroWaveStream()) {
         return passPyroWavePacket(packet, length, rtpLength, entry);
     }
@@ -356,7 +290,7 @@ static void videoPingThread(void* context)
 
 int videoStreamInit(void)
 {
-    rtpVideoQueueInit(&rtpVideoQueue, hostVersionAtLeast(7, 1, 431), streamConfig.packetSize);
+    rtpVideoQueueInit(&rtpVideoQueue, hostVersionAtLeast(7, 1, 431), streamConfig.packetSize, &depacketizerSink);
     depacketizerInit();
     videoSocket = INVALID_SOCKET;
     videoTcpSocket = INVALID_SOCKET;
@@ -365,18 +299,16 @@ int videoStreamInit(void)
     firstPacketTimeMs = 0;
     __atomic_store_n(&videoBytesReceived, 0, __ATOMIC_RELAXED);
     videoEncrypted = (streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
-    decryptionKeyed = false;
     /* Without a context an encrypted stream drops every datagram as
        undecryptable and ends with the no-frame time-out. */
-    EVP_CIPHER_CTX_free(decryptionContext);
-    decryptionContext = EVP_CIPHER_CTX_new();
+    destroyAesGcmContext(&decryptionContext);
+    (void)createAesGcmContext(&decryptionContext);
     return 0;
 }
 
 void videoStreamCleanup(void)
 {
-    EVP_CIPHER_CTX_free(decryptionContext);
-    decryptionContext = NULL;
+    destroyAesGcmContext(&decryptionContext);
     depacketizerCleanup();
     rtpVideoQueueCleanup(&rtpVideoQueue);
 }
@@ -495,5 +427,5 @@ uint64_t ZrGetVideoBytesReceived(void)
 
 void ZrGetVideoPacketCounters(uint32_t counters[VIDEO_PACKET_COUNTER_COUNT])
 {
-    memcpy(counters, rtpVideoQueue.packetCounters, sizeof(uint32_t) * VIDEO_PACKET_COUNTER_COUNT);
+    rtpVideoQueueGetCounters(&rtpVideoQueue, counters);
 }

@@ -246,10 +246,10 @@ public:
                     Bytes packet = parityShards[i];
                     Bytes header = rtpHeader(options.extension, static_cast<uint16_t>(lowest + data + i), timestamp);
                     std::copy(header.begin(), header.end(), packet.begin());
-                    writeLe32(packet.data() + rtpLength + 4, frameIndex);
+                    putLe32(packet.data() + rtpLength + 4, frameIndex);
                     packet[rtpLength + 10] = 0x10;
                     packet[rtpLength + 11] = blockBits;
-                    writeLe32(packet.data() + rtpLength + 12, fecInfo(data, data + i, options.fecPercentage));
+                    putLe32(packet.data() + rtpLength + 12, fecInfo(data, data + i, options.fecPercentage));
                     out.push_back(packet);
                 }
             }

@@ -324,8 +324,8 @@ TEST_F(RtpVideoQueueTest, PacketOutsideTheBlockRangeIsDropped)
     auto packets = host->frame(2, predictedFrame(5 * 1000, 1));
     Bytes stray = packets[1];
     // Claims the block's range starts later than the first packet said.
-    uint32_t fec = readLe32(&stray[16 + 12]);
-    writeLe32(&stray[16 + 12], (fec & ~(0x3FFu << 12)));
+    uint32_t fec = getLe32(&stray[16 + 12]);
+    putLe32(&stray[16 + 12], (fec & ~(0x3FFu << 12)));
     stray[2] = 0;
     stray[3] = static_cast<uint8_t>(packets[0][3] - 1);
     receive(packets[0]);

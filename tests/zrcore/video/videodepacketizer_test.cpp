@@ -138,8 +138,8 @@ TEST_F(DepacketizerTest, GapInsideAFrameDropsItAndAsksForRepair)
         auto packets = host->frame(2, pSlice(3000), {.fecPercentage = 0});
         // Tamper with the stream packet index of the second packet: a gap
         // of one that the FEC layer cannot see.
-        uint32_t index = readLe32(&packets[1][16]);
-        writeLe32(&packets[1][16], index + (1u << 8));
+        uint32_t index = getLe32(&packets[1][16]);
+        putLe32(&packets[1][16], index + (1u << 8));
         receiveAll(packets);
         EXPECT_TRUE(rec.logged("Depacketizer detected corrupt frame: 2"));
         if (c.rfi && !c.waitForIdrFirst) {
@@ -332,8 +332,8 @@ std::vector<Bytes> pyroWaveDatagrams(uint32_t frameIndex, const std::vector<pyro
                    0, 0, 0, 0, 0, 0, 0, 0};
         sequence++;
         Bytes header(16, 0);
-        writeLe32(&header[0], streamIndex++ << 8);
-        writeLe32(&header[4], frameIndex);
+        putLe32(&header[0], streamIndex++ << 8);
+        putLe32(&header[4], frameIndex);
         header[8] = VIDEO_PACKET_PICDATA | (at == 0 ? VIDEO_PACKET_SOF : 0) |
                     (at + step >= stream.size() ? VIDEO_PACKET_EOF : 0);
         d.insert(d.end(), header.begin(), header.end());

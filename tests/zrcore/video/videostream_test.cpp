@@ -24,7 +24,7 @@ Bytes seal(const Bytes &packet, uint32_t frameNumber, uint64_t counter, const ui
     Bytes out(32 + packet.size());
     for (int i = 0; i < 8; i++) out[i] = static_cast<uint8_t>(counter >> (8 * i));
     memcpy(&out[8], "VIDE", 4);
-    writeLe32(&out[12], frameNumber);
+    putLe32(&out[12], frameNumber);
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     int length = 0;
     EXPECT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, nullptr, nullptr), 1);
