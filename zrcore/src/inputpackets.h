@@ -11,27 +11,10 @@
 extern "C" {
 #endif
 
-/* Magic values of the packets; where a host generation changes one, the
-   function below picks it. */
-#define INPUT_MAGIC_KEY_DOWN 0x03
-#define INPUT_MAGIC_KEY_UP 0x04
-#define INPUT_MAGIC_ABSOLUTE_POSITION 0x05
-#define INPUT_MAGIC_UTF8_TEXT 0x17
-#define INPUT_MAGIC_OPENING 0x0D
-#define INPUT_MAGIC_HSCROLL 0x55000001
-#define INPUT_MAGIC_TOUCH 0x55000002
-#define INPUT_MAGIC_PEN 0x55000003
-#define INPUT_MAGIC_CONTROLLER_ARRIVAL 0x55000004
-#define INPUT_MAGIC_CONTROLLER_TOUCH 0x55000005
-#define INPUT_MAGIC_CONTROLLER_MOTION 0x55000006
-#define INPUT_MAGIC_CONTROLLER_BATTERY 0x55000007
-#define INPUT_MAGIC_TOUCHPAD 0x55000009
-#define INPUT_MAGIC_TOUCHPAD_FRAME 0x5500000A
-
-uint32_t relativeMoveMagic(void);
+/* The magic of the packets whose value depends on the host generation
+   (relativeMoveMagic and controllerStateMagic: inputstream.h). */
 uint32_t mouseButtonMagic(uint8_t action);
 uint32_t verticalScrollMagic(void);
-uint32_t controllerStateMagic(void);
 
 /* Controller capability bits the arrival packet adjusts. */
 #define CC_TOUCHPAD 0x08

@@ -2,7 +2,6 @@
 #include "inputstream.h"
 
 #include "controlstream.h"
-#include "inputpackets.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>

@@ -41,6 +41,23 @@ typedef struct __attribute__((packed)) _INPUT_WIRE_HEADER {
 } INPUT_WIRE_HEADER;
 #define INPUT_WIRE_HEADER_SIZE 8
 
+/* Magic values of the packets; where a host generation changes one, a
+   function of inputpackets.h picks it. */
+#define INPUT_MAGIC_KEY_DOWN 0x03
+#define INPUT_MAGIC_KEY_UP 0x04
+#define INPUT_MAGIC_ABSOLUTE_POSITION 0x05
+#define INPUT_MAGIC_UTF8_TEXT 0x17
+#define INPUT_MAGIC_OPENING 0x0D
+#define INPUT_MAGIC_HSCROLL 0x55000001
+#define INPUT_MAGIC_TOUCH 0x55000002
+#define INPUT_MAGIC_PEN 0x55000003
+#define INPUT_MAGIC_CONTROLLER_ARRIVAL 0x55000004
+#define INPUT_MAGIC_CONTROLLER_TOUCH 0x55000005
+#define INPUT_MAGIC_CONTROLLER_MOTION 0x55000006
+#define INPUT_MAGIC_CONTROLLER_BATTERY 0x55000007
+#define INPUT_MAGIC_TOUCHPAD 0x55000009
+#define INPUT_MAGIC_TOUCHPAD_FRAME 0x5500000A
+
 typedef struct _INPUT_PACKET_HOLDER {
     BLOCKING_QUEUE_LINK link;
     int reliable;      /* 1: ENET_PACKET_FLAG_RELIABLE */
@@ -123,8 +140,11 @@ int queueInputPacket(PINPUT_PACKET_HOLDER holder);
    after ending the connection. Used only by InputSend. */
 bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData);
 
-/* What inputpackets.c provides to InputSend: the coalesced values written
-   into a queued packet just before it leaves. */
+/* What inputpackets.c provides to InputSend: the magic of the packets it
+   coalesces, and the coalesced values written into a queued packet just
+   before it leaves. */
+uint32_t relativeMoveMagic(void);
+uint32_t controllerStateMagic(void);
 void resetInputCoalescing(void);
 void destroyInputCoalescing(void);
 /* Relative move: takes the next piece of the delta sums under the input

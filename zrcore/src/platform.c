@@ -3,7 +3,7 @@
 #include "platform.h"
 
 #include "platformwlan.h"
-#include "zrinternal.h"
+#include "zrlog.h"
 
 #include "zrenet.h"
 

@@ -1,6 +1,6 @@
 #include "platformsockets.h"
 
-#include "zrinternal.h"
+#include "zrlog.h"
 #include "zrtesthooks.h"
 
 #include <arpa/inet.h>

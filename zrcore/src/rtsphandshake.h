@@ -6,31 +6,12 @@
 #define ZRCORE_RTSPHANDSHAKE_H
 
 #include "rtspparser.h"
+#include "rtspsession.h"
 #include "zrinternal.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* Longest address text (an IPv6 literal with scope, in brackets) and
-   request URL the handshake writes. */
-#define RTSP_HOST_TEXT_MAX 66
-#define RTSP_REQUEST_URL_MAX 255
-
-/* Handshake state read by the SDP offer and the transport. */
-extern int rtspClientVersion;
-extern bool rtspOverEnet;
-extern bool rtspEncrypted;
-extern char rtspHostText[RTSP_HOST_TEXT_MAX + 1];
-extern char rtspRequestUrl[RTSP_REQUEST_URL_MAX + 1];
-
-/* The value of "X-GS-ClientVersion" and of the SDP session id for a host
-   major version. */
-int rtspClientVersionForMajor(int major);
-
-/* The remote address in numeric form, bracketed for IPv6; false when it
-   cannot be written into size bytes. */
-bool formatRemoteAddressText(const struct sockaddr_storage* address, char* text, size_t size);
 
 /* Settles rtspHostText and rtspRequestUrl from the session URL (or null)
    and the stream configuration (Host text "0.0.0.0" for streams the host

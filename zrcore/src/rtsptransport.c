@@ -3,7 +3,7 @@
 #include "rtsptransport.h"
 
 #include "rtspframing.h"
-#include "rtsphandshake.h"
+#include "rtspsession.h"
 
 #include <netinet/tcp.h>
 #include <stdlib.h>

@@ -5,7 +5,7 @@
 #include "sdpoffer.h"
 
 #include "hostdescription.h"
-#include "rtsphandshake.h"
+#include "rtspsession.h"
 
 #include <stdio.h>
 #include <stdlib.h>

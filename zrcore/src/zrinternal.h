@@ -9,6 +9,7 @@
 #include "blockingqueue.h"
 #include "platform.h"
 #include "platformsockets.h"
+#include "zrlog.h"
 
 #include "zrenet.h"
 
@@ -19,19 +20,9 @@
 extern "C" {
 #endif
 
-/* Logging goes only through the listener's logMessage, which may be empty
-   before the first connection. */
-#define Zr_Log(...)                                                                                                \
-    do {                                                                                                           \
-        if (listenerCallbacks.logMessage != NULL) {                                                                \
-            listenerCallbacks.logMessage(__VA_ARGS__);                                                             \
-        }                                                                                                          \
-    } while (0)
-
-/* The core's copies of the caller's tables and records. They stay in force
-   until the next ZrStartConnection, so that a line logged between
-   connections still reaches the last caller. */
-extern CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
+/* The core's copies of the caller's other tables and records (the listener
+   table is in zrlog.h); like it they stay in force until the next
+   ZrStartConnection. */
 extern DECODER_RENDERER_CALLBACKS decoderCallbacks;
 extern AUDIO_RENDERER_CALLBACKS audioCallbacks;
 extern STREAM_CONFIGURATION streamConfig;
