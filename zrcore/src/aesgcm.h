@@ -1,7 +1,9 @@
-/* AES-128-GCM over one OpenSSL context per direction, as every encrypted
-   stream of the core uses it: the context is keyed on its first use and
-   only given a new IV for each later message. No additional authenticated
-   data; 16-byte tags. */
+/* AES-128-GCM over one OpenSSL context per direction, the one GCM code of
+   the core: the RTSP framing, the control stream, video and the input of
+   generation 7 hosts all use it (audio, the microphone and older input
+   use AES-CBC). The context is keyed on its first use and only given a new
+   IV for each later message. No additional authenticated data; 16-byte
+   tags. */
 #ifndef ZRCORE_AESGCM_H
 #define ZRCORE_AESGCM_H
 

@@ -1,6 +1,7 @@
 /* Audio stream: receive, recover, decrypt and play the host's audio. */
 #include "audiostream.h"
 
+#include "byteorder.h"
 #include "reedsolomon.h"
 
 #include <openssl/evp.h>
@@ -75,30 +76,6 @@ static bool directSubmit(void)
     return (audioCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT) != 0;
 }
 
-static uint16_t readBe16(const uint8_t* p)
-{
-    return (uint16_t)((p[0] << 8) | p[1]);
-}
-
-static uint32_t readBe32(const uint8_t* p)
-{
-    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-}
-
-static void writeBe16(uint8_t* p, uint16_t v)
-{
-    p[0] = (uint8_t)(v >> 8);
-    p[1] = (uint8_t)v;
-}
-
-static void writeBe32(uint8_t* p, uint32_t v)
-{
-    p[0] = (uint8_t)(v >> 24);
-    p[1] = (uint8_t)(v >> 16);
-    p[2] = (uint8_t)(v >> 8);
-    p[3] = (uint8_t)v;
-}
-
 /* 16-bit sequence order across the wrap: a is before b. */
 static bool isBefore16(uint16_t a, uint16_t b)
 {
@@ -119,7 +96,7 @@ static void decodeAudioPacket(uint8_t* packet, int length)
         return;
     }
 
-    uint16_t sequence = readBe16(packet + 2);
+    uint16_t sequence = getBe16(packet + 2);
     if (lastDeliveredSequence != 0 && (uint16_t)(lastDeliveredSequence + 1) != sequence) {
         Zr_Log("Network dropped audio data (expected %d, but received %d)\n", (uint16_t)(lastDeliveredSequence + 1),
                sequence);
@@ -130,7 +107,7 @@ static void decodeAudioPacket(uint8_t* packet, int length)
     int payloadLength = length - AUDIO_RTP_HEADER_SIZE;
     if (legacyAudioEncryption) {
         uint8_t iv[16] = {0};
-        writeBe32(iv, audioIvBase + sequence);
+        putBe32(iv, audioIvBase + sequence);
         uint8_t plain[AUDIO_MAX_DATAGRAM + 16];
         int plainLength = 0;
         int finalLength = 0;
@@ -323,9 +300,9 @@ static void tryRecoverBlock(AUDIO_FEC_BLOCK* block)
         uint8_t* header = block->dataPackets[i];
         header[0] = 0x80;
         header[1] = block->payloadType;
-        writeBe16(header + 2, (uint16_t)(block->baseSequenceNumber + i));
-        writeBe32(header + 4, block->baseTimestamp + (uint32_t)(i * audioPacketMs));
-        writeBe32(header + 8, block->ssrc);
+        putBe16(header + 2, (uint16_t)(block->baseSequenceNumber + i));
+        putBe32(header + 4, block->baseTimestamp + (uint32_t)(i * audioPacketMs));
+        putBe32(header + 8, block->ssrc);
         block->marks[i] = 0;
     }
     block->fullyReassembled = true;
@@ -411,9 +388,9 @@ bool processAudioDatagram(uint8_t* datagram, int length)
         return true;
     }
 
-    uint16_t sequence = readBe16(datagram + 2);
-    uint32_t timestamp = readBe32(datagram + 4);
-    uint32_t ssrc = readBe32(datagram + 8);
+    uint16_t sequence = getBe16(datagram + 2);
+    uint32_t timestamp = getBe32(datagram + 4);
+    uint32_t ssrc = getBe32(datagram + 8);
 
     if (fecDisabled) {
         if (payloadType == AUDIO_PAYLOAD_TYPE_DATA) {
@@ -456,9 +433,9 @@ bool processAudioDatagram(uint8_t* datagram, int length)
         }
         fecIndex = fecHeader[0];
         dataPayloadType = fecHeader[1];
-        blockBase = readBe16(fecHeader + 2);
-        blockTimestamp = readBe32(fecHeader + 4);
-        ssrc = readBe32(fecHeader + 8);
+        blockBase = getBe16(fecHeader + 2);
+        blockTimestamp = getBe32(fecHeader + 4);
+        ssrc = getBe32(fecHeader + 8);
         if (blockBase % AUDIO_DATA_SHARDS != 0) {
             Zr_Log("Invalid FEC block base sequence number (got %u, expected %u)\n", blockBase,
                    blockBase & ~(unsigned)3);
@@ -658,7 +635,7 @@ int audioStreamInit(void)
     memcpy(audioCodec->parityMatrix, audioFecParityMatrix, sizeof(audioFecParityMatrix));
 
     resetReceiveState();
-    audioIvBase = readBe32(streamConfig.remoteInputAesIv);
+    audioIvBase = getBe32(streamConfig.remoteInputAesIv);
     audioInitialized = true;
     return 0;
 }

@@ -80,7 +80,7 @@ static void putFloat(uint8_t* p, float value)
 {
     uint32_t bits;
     memcpy(&bits, &value, sizeof(bits));
-    inputPutLe32(p, bits);
+    putLe32(p, bits);
 }
 
 uint16_t touchpadUnitToUint16(float value)
@@ -225,11 +225,11 @@ int ZrSendMousePositionEvent(int16_t x, int16_t y, int16_t referenceWidth, int16
 void fillAbsolutePosition(PINPUT_PACKET_HOLDER holder)
 {
     pthread_mutex_lock(&inputLock);
-    inputPutBe16(holder->payload, (uint16_t)absoluteX);
-    inputPutBe16(holder->payload + 2, (uint16_t)absoluteY);
-    inputPutBe16(holder->payload + 4, 0);
-    inputPutBe16(holder->payload + 6, (uint16_t)(absoluteWidth - 1));
-    inputPutBe16(holder->payload + 8, (uint16_t)(absoluteHeight - 1));
+    putBe16(holder->payload, (uint16_t)absoluteX);
+    putBe16(holder->payload + 2, (uint16_t)absoluteY);
+    putBe16(holder->payload + 4, 0);
+    putBe16(holder->payload + 6, (uint16_t)(absoluteWidth - 1));
+    putBe16(holder->payload + 8, (uint16_t)(absoluteHeight - 1));
     absolutePending = false;
     pthread_mutex_unlock(&inputLock);
 }
@@ -248,8 +248,8 @@ int ZrSendMouseButtonEvent(uint8_t action, int button)
 static void writeVerticalScroll(uint8_t* payload, const void* arguments)
 {
     int16_t amount = *(const int16_t*)arguments;
-    inputPutBe16(payload, (uint16_t)amount);
-    inputPutBe16(payload + 2, (uint16_t)amount);
+    putBe16(payload, (uint16_t)amount);
+    putBe16(payload + 2, (uint16_t)amount);
 }
 
 static int sendVerticalScroll(int16_t amount)
@@ -298,7 +298,7 @@ int ZrSendHighResScrollEvent(int16_t amount)
 
 static void writeHorizontalScroll(uint8_t* payload, const void* arguments)
 {
-    inputPutBe16(payload, (uint16_t) * (const int16_t*)arguments);
+    putBe16(payload, (uint16_t) * (const int16_t*)arguments);
 }
 
 int ZrSendHighResHScrollEvent(int16_t amount)
@@ -324,7 +324,7 @@ static void writeKey(uint8_t* payload, const void* arguments)
 {
     const KEY_ARGUMENTS* key = arguments;
     payload[0] = key->flags;
-    inputPutLe16(payload + 1, (uint16_t)key->keyCode);
+    putLe16(payload + 1, (uint16_t)key->keyCode);
     payload[3] = key->modifiers;
 }
 
@@ -392,10 +392,10 @@ static void writeControllerSticks(uint8_t* payload, uint8_t leftTrigger, uint8_t
 {
     payload[0] = leftTrigger;
     payload[1] = rightTrigger;
-    inputPutLe16(payload + 2, (uint16_t)leftStickX);
-    inputPutLe16(payload + 4, (uint16_t)leftStickY);
-    inputPutLe16(payload + 6, (uint16_t)rightStickX);
-    inputPutLe16(payload + 8, (uint16_t)rightStickY);
+    putLe16(payload + 2, (uint16_t)leftStickX);
+    putLe16(payload + 4, (uint16_t)leftStickY);
+    putLe16(payload + 6, (uint16_t)rightStickX);
+    putLe16(payload + 8, (uint16_t)rightStickY);
 }
 
 int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMask, int32_t buttonFlags,
@@ -427,12 +427,12 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
         if (holder == NULL) {
             return INPUT_NO_HOLDER;
         }
-        inputPutLe16(holder->payload, 0x1400);
-        inputPutLe16(holder->payload + 2, lowButtons);
+        putLe16(holder->payload, 0x1400);
+        putLe16(holder->payload + 2, lowButtons);
         writeControllerSticks(holder->payload + 4, leftTrigger, rightTrigger, leftStickX, leftStickY, rightStickX,
                               rightStickY);
-        inputPutLe32(holder->payload + 14, 0x9C);
-        inputPutLe16(holder->payload + 18, 0x55);
+        putLe32(holder->payload + 14, 0x9C);
+        putLe16(holder->payload + 18, 0x55);
         return queueInputPacket(holder);
     }
 
@@ -440,8 +440,8 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
        for this slot. */
     pthread_mutex_lock(&inputLock);
     PINPUT_PACKET_HOLDER pending = pendingController[slot];
-    if (pending != NULL && inputGetLe16(pending->payload + 4) == (uint16_t)activeGamepadMask &&
-        inputGetLe16(pending->payload + 8) == lowButtons && inputGetLe16(pending->payload + 22) == highButtons) {
+    if (pending != NULL && getLe16(pending->payload + 4) == (uint16_t)activeGamepadMask &&
+        getLe16(pending->payload + 8) == lowButtons && getLe16(pending->payload + 22) == highButtons) {
         writeControllerSticks(pending->payload + 10, leftTrigger, rightTrigger, leftStickX, leftStickY, rightStickX,
                               rightStickY);
         pthread_mutex_unlock(&inputLock);
@@ -454,15 +454,15 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
         return INPUT_NO_HOLDER;
     }
     uint8_t* p = holder->payload;
-    inputPutLe16(p, 0x1A);
-    inputPutLe16(p + 2, (uint16_t)slot);
-    inputPutLe16(p + 4, (uint16_t)activeGamepadMask);
-    inputPutLe16(p + 6, 0x14);
-    inputPutLe16(p + 8, lowButtons);
+    putLe16(p, 0x1A);
+    putLe16(p + 2, (uint16_t)slot);
+    putLe16(p + 4, (uint16_t)activeGamepadMask);
+    putLe16(p + 6, 0x14);
+    putLe16(p + 8, lowButtons);
     writeControllerSticks(p + 10, leftTrigger, rightTrigger, leftStickX, leftStickY, rightStickX, rightStickY);
-    inputPutLe16(p + 20, 0x9C);
-    inputPutLe16(p + 22, highButtons);
-    inputPutLe16(p + 24, 0x55);
+    putLe16(p + 20, 0x9C);
+    putLe16(p + 22, highButtons);
+    putLe16(p + 24, 0x55);
 
     pthread_mutex_lock(&inputLock);
     pendingController[slot] = holder;
@@ -483,7 +483,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
 
 void releaseControllerSlot(PINPUT_PACKET_HOLDER holder)
 {
-    int slot = inputGetLe16(holder->payload + 2) & (INPUT_CONTROLLER_SLOTS - 1);
+    int slot = getLe16(holder->payload + 2) & (INPUT_CONTROLLER_SLOTS - 1);
     pthread_mutex_lock(&inputLock);
     if (pendingController[slot] == holder) {
         pendingController[slot] = NULL;
@@ -503,8 +503,8 @@ static void writeArrival(uint8_t* payload, const void* arguments)
     const ARRIVAL_ARGUMENTS* a = arguments;
     payload[0] = a->controllerNumber;
     payload[1] = a->type;
-    inputPutLe16(payload + 2, a->capabilities);
-    inputPutLe32(payload + 4, a->supportedButtonFlags);
+    putLe16(payload + 2, a->capabilities);
+    putLe32(payload + 4, a->supportedButtonFlags);
 }
 
 int ZrSendControllerArrivalEvent(uint8_t controllerNumber, int16_t activeGamepadMask, uint8_t type,
@@ -564,7 +564,7 @@ static void writeControllerTouch(uint8_t* payload, const void* arguments)
     payload[0] = t->controllerNumber & 0xF;
     payload[1] = t->eventType;
     payload[3] = t->touchpadIndex;
-    inputPutLe32(payload + 4, t->pointerId);
+    putLe32(payload + 4, t->pointerId);
     putFloat(payload + 8, t->x);
     putFloat(payload + 12, t->y);
     putFloat(payload + 16, t->pressure);
@@ -644,8 +644,8 @@ static void writeTouch(uint8_t* payload, const void* arguments)
 {
     const TOUCH_ARGUMENTS* t = arguments;
     payload[0] = t->eventType;
-    inputPutLe16(payload + 2, t->rotation);
-    inputPutLe32(payload + 4, t->pointerId);
+    putLe16(payload + 2, t->rotation);
+    putLe32(payload + 4, t->pointerId);
     putFloat(payload + 8, t->x);
     putFloat(payload + 12, t->y);
     putFloat(payload + 16, t->pressureOrDistance);
@@ -681,7 +681,7 @@ static void writePen(uint8_t* payload, const void* arguments)
     putFloat(payload + 4, pen->x);
     putFloat(payload + 8, pen->y);
     putFloat(payload + 12, pen->pressureOrDistance);
-    inputPutLe16(payload + 16, pen->rotation);
+    putLe16(payload + 16, pen->rotation);
     payload[18] = pen->tilt;
     putFloat(payload + 20, pen->contactAreaMajor);
     putFloat(payload + 24, pen->contactAreaMinor);
@@ -726,10 +726,10 @@ static void writeTouchpad(uint8_t* payload, const void* arguments)
     const TOUCHPAD_ARGUMENTS* t = arguments;
     payload[0] = t->eventType;
     payload[1] = t->buttons;
-    inputPutLe16(payload + 2, 0xFFFF);
-    inputPutLe32(payload + 4, t->pointerId);
-    inputPutLe16(payload + 8, t->touchpadInfoA);
-    inputPutLe16(payload + 10, t->touchpadInfoB);
+    putLe16(payload + 2, 0xFFFF);
+    putLe32(payload + 4, t->pointerId);
+    putLe16(payload + 8, t->touchpadInfoA);
+    putLe16(payload + 10, t->touchpadInfoB);
     putFloat(payload + 12, t->x);
     putFloat(payload + 16, t->y);
     putFloat(payload + 20, t->pressure);
@@ -761,17 +761,17 @@ static void writeTouchpadFrame(uint8_t* payload, const void* arguments)
     const TOUCHPAD_FRAME_ARGUMENTS* frame = arguments;
     payload[0] = (uint8_t)frame->contactCount;
     payload[1] = frame->buttons;
-    inputPutLe16(payload + 2, 0xFFFF);
-    inputPutLe16(payload + 4, frame->touchpadInfoA);
-    inputPutLe16(payload + 6, frame->touchpadInfoB);
+    putLe16(payload + 2, 0xFFFF);
+    putLe16(payload + 4, frame->touchpadInfoA);
+    putLe16(payload + 6, frame->touchpadInfoB);
     for (int i = 0; i < frame->contactCount; i++) {
         const TOUCHPAD_CONTACT* contact = &frame->contacts[i];
         uint8_t* slot = payload + 8 + 12 * i;
         slot[0] = contact->eventType;
-        inputPutLe16(slot + 2, touchpadUnitToUint16(contact->pressure));
-        inputPutLe32(slot + 4, contact->pointerId);
-        inputPutLe16(slot + 8, touchpadUnitToUint16(contact->x));
-        inputPutLe16(slot + 10, touchpadUnitToUint16(contact->y));
+        putLe16(slot + 2, touchpadUnitToUint16(contact->pressure));
+        putLe32(slot + 4, contact->pointerId);
+        putLe16(slot + 8, touchpadUnitToUint16(contact->x));
+        putLe16(slot + 10, touchpadUnitToUint16(contact->y));
     }
 }
 

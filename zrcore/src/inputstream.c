@@ -1,6 +1,7 @@
 /* Input stream: queues the client's input and sends it to the host. */
 #include "inputstream.h"
 
+#include "aesgcm.h"
 #include "controlstream.h"
 
 #include <netinet/in.h>
@@ -35,7 +36,8 @@ uint16_t inputTcpPort = INPUT_TCP_PORT;
 static uint64_t inputHoldersFinished;
 
 /* The per-generation cipher: GCM with an IV chained from the last
-   ciphertext, or one CBC chain across all packets. */
+   ciphertext (generation 7), or one CBC chain across all packets. */
+static AES_GCM_CONTEXT inputGcm;
 static EVP_CIPHER_CTX* inputCipher;
 static bool inputCipherInitialized;
 static uint8_t inputIv[16];
@@ -132,6 +134,7 @@ int prepareInputStream(void)
     initializeBlockingQueue(&holderPool, INPUT_QUEUE_BOUND);
     /* A cipher context that cannot be had shows as an encryption failure
        at the first packet that needs it. */
+    (void)createAesGcmContext(&inputGcm);
     inputCipher = EVP_CIPHER_CTX_new();
     inputCipherInitialized = false;
 
@@ -153,6 +156,7 @@ void destroyInputStream(void)
         return;
     }
     inputPrepared = false;
+    destroyAesGcmContext(&inputGcm);
     if (inputCipher != NULL) {
         EVP_CIPHER_CTX_free(inputCipher);
         inputCipher = NULL;
@@ -194,7 +198,7 @@ int openInputStream(void)
             holder->channel = INPUT_CHANNEL_OPENING;
             holder->reliable = 1;
             setInputPacketHeader(holder, INPUT_MAGIC_OPENING, 2);
-            inputPutLe16(holder->payload, 1);
+            putLe16(holder->payload, 1);
             (void)queueInputPacket(holder);
         }
     }
@@ -222,34 +226,17 @@ void closeInputStream(void)
 
 /* ---- encryption and sending ---------------------------------------------- */
 
+/* out: the big-endian length of what follows, the tag, the cipher text. */
 static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* outLength)
 {
-    if (inputCipher == NULL) {
-        return false;
-    }
-    if (!inputCipherInitialized) {
-        if (EVP_EncryptInit_ex(inputCipher, EVP_aes_128_gcm(), NULL, NULL, NULL) != 1 ||
-            EVP_CIPHER_CTX_ctrl(inputCipher, EVP_CTRL_GCM_SET_IVLEN, 16, NULL) != 1 ||
-            EVP_EncryptInit_ex(inputCipher, NULL, NULL, streamConfig.remoteInputAesKey, inputIv) != 1) {
-            return false;
-        }
-        inputCipherInitialized = true;
-    }
-    else if (EVP_EncryptInit_ex(inputCipher, NULL, NULL, NULL, inputIv) != 1) {
-        return false;
-    }
-
     uint8_t* tag = out + 4;
-    uint8_t* ciphertext = out + 20;
-    int length = 0;
-    int finalLength = 0;
-    if (EVP_EncryptUpdate(inputCipher, ciphertext, &length, wire, wireLength) != 1 ||
-        EVP_EncryptFinal_ex(inputCipher, ciphertext + length, &finalLength) != 1 ||
-        EVP_CIPHER_CTX_ctrl(inputCipher, EVP_CTRL_GCM_GET_TAG, 16, tag) != 1) {
+    uint8_t* ciphertext = out + 4 + AES_GCM_TAG_SIZE;
+    if (!aesGcmEncrypt(&inputGcm, streamConfig.remoteInputAesKey, inputIv, sizeof(inputIv), wire, wireLength,
+                       ciphertext, tag)) {
         return false;
     }
-    uint32_t n = (uint32_t)(length + finalLength + 16);
-    inputPutBe32(out, n);
+    uint32_t n = (uint32_t)(wireLength + AES_GCM_TAG_SIZE);
+    putBe32(out, n);
     *outLength = (int)n + 4;
     /* The host follows the same chain: the last ciphertext block of a long
        enough packet is the next IV. */
@@ -284,7 +271,7 @@ static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int* o
     if (EVP_EncryptUpdate(inputCipher, out + 4, &length, padded, paddedLength) != 1 || length != paddedLength) {
         return false;
     }
-    inputPutBe32(out, (uint32_t)length);
+    putBe32(out, (uint32_t)length);
     *outLength = length + 4;
     return true;
 }
@@ -374,8 +361,8 @@ static bool sendRelativeMove(PINPUT_PACKET_HOLDER holder)
     int16_t deltaY;
     bool split;
     while (takeRelativeMovePiece(&deltaX, &deltaY, &split)) {
-        inputPutBe16(holder->payload, (uint16_t)deltaX);
-        inputPutBe16(holder->payload + 2, (uint16_t)deltaY);
+        putBe16(holder->payload, (uint16_t)deltaX);
+        putBe16(holder->payload + 2, (uint16_t)deltaY);
         if (!transmitInputPacket(holder, split)) {
             return false;
         }

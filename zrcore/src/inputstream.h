@@ -4,9 +4,9 @@
 #ifndef ZRCORE_INPUTSTREAM_H
 #define ZRCORE_INPUTSTREAM_H
 
+#include "byteorder.h"
 #include "zrinternal.h"
 
-#include <openssl/evp.h>
 #include <pthread.h>
 
 #ifdef __cplusplus
@@ -68,57 +68,19 @@ typedef struct _INPUT_PACKET_HOLDER {
     uint8_t payload[];
 } INPUT_PACKET_HOLDER, *PINPUT_PACKET_HOLDER;
 
-/* Byte helpers for the wire layouts. */
-static inline void inputPutBe16(uint8_t* p, uint16_t v)
-{
-    p[0] = (uint8_t)(v >> 8);
-    p[1] = (uint8_t)v;
-}
-static inline void inputPutLe16(uint8_t* p, uint16_t v)
-{
-    p[0] = (uint8_t)v;
-    p[1] = (uint8_t)(v >> 8);
-}
-static inline void inputPutLe32(uint8_t* p, uint32_t v)
-{
-    p[0] = (uint8_t)v;
-    p[1] = (uint8_t)(v >> 8);
-    p[2] = (uint8_t)(v >> 16);
-    p[3] = (uint8_t)(v >> 24);
-}
-static inline void inputPutBe32(uint8_t* p, uint32_t v)
-{
-    p[0] = (uint8_t)(v >> 24);
-    p[1] = (uint8_t)(v >> 16);
-    p[2] = (uint8_t)(v >> 8);
-    p[3] = (uint8_t)v;
-}
-static inline uint32_t inputGetBe32(const uint8_t* p)
-{
-    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-}
-static inline uint32_t inputGetLe32(const uint8_t* p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
-static inline uint16_t inputGetLe16(const uint8_t* p)
-{
-    return (uint16_t)(p[0] | (p[1] << 8));
-}
-
 /* Sets magic and packetLength (4 + payloadLength) of a holder. */
 static inline void setInputPacketHeader(PINPUT_PACKET_HOLDER holder, uint32_t magic, int payloadLength)
 {
-    inputPutBe32((uint8_t*)&holder->header.packetLength, (uint32_t)(4 + payloadLength));
-    inputPutLe32((uint8_t*)&holder->header.magic, magic);
+    putBe32((uint8_t*)&holder->header.packetLength, (uint32_t)(4 + payloadLength));
+    putLe32((uint8_t*)&holder->header.magic, magic);
 }
 static inline int inputPacketLength(const INPUT_PACKET_HOLDER* holder)
 {
-    return (int)inputGetBe32((const uint8_t*)&holder->header.packetLength);
+    return (int)getBe32((const uint8_t*)&holder->header.packetLength);
 }
 static inline uint32_t inputPacketMagic(const INPUT_PACKET_HOLDER* holder)
 {
-    return inputGetLe32((const uint8_t*)&holder->header.magic);
+    return getLe32((const uint8_t*)&holder->header.magic);
 }
 
 /* Process-wide input state. */

@@ -1,6 +1,8 @@
 /* Microphone stream: Opus from the client's microphone to the host. */
 #include "microphonestream.h"
 
+#include "byteorder.h"
+
 #include <openssl/evp.h>
 #include <string.h>
 
@@ -13,18 +15,6 @@ static bool micCipherInitialized;
 static uint32_t micIvBase;
 static uint16_t micSequence;
 
-static void putLe16(uint8_t* p, uint16_t v)
-{
-    p[0] = (uint8_t)v;
-    p[1] = (uint8_t)(v >> 8);
-}
-
-static void putLe32(uint8_t* p, uint32_t v)
-{
-    putLe16(p, (uint16_t)v);
-    putLe16(p + 2, (uint16_t)(v >> 16));
-}
-
 int initializeMicrophoneStream(void)
 {
     if (micSocket != INVALID_SOCKET) {
@@ -35,8 +25,7 @@ int initializeMicrophoneStream(void)
         return -1;
     }
     micCipherInitialized = false;
-    const uint8_t* iv = streamConfig.remoteInputAesIv;
-    micIvBase = ((uint32_t)iv[0] << 24) | ((uint32_t)iv[1] << 16) | ((uint32_t)iv[2] << 8) | iv[3];
+    micIvBase = getBe32(streamConfig.remoteInputAesIv);
     micSequence = 0;
 
     micSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
@@ -58,11 +47,7 @@ static int encryptMicrophonePayload(const uint8_t* opus, int length, uint16_t se
     memset(padded + length, pad, (size_t)pad);
 
     uint8_t iv[16] = {0};
-    uint32_t ivWord = micIvBase + sequence;
-    iv[0] = (uint8_t)(ivWord >> 24);
-    iv[1] = (uint8_t)(ivWord >> 16);
-    iv[2] = (uint8_t)(ivWord >> 8);
-    iv[3] = (uint8_t)ivWord;
+    putBe32(iv, micIvBase + sequence);
 
     if (!micCipherInitialized) {
         if (EVP_EncryptInit_ex(micCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, iv) != 1 ||
