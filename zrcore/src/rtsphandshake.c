@@ -295,7 +295,8 @@ static int takeSessionId(const RTSP_MSG* response, const char* stream)
     return 0;
 }
 
-/* Steps 3 to 8 of the handshake; the caller owns set-up and tear-down. */
+/* The requests of the handshake in order (OPTIONS, DESCRIBE, the SETUPs,
+   ANNOUNCE, PLAY); the caller owns opening and closing the transport. */
 static int negotiateSession(const SERVER_INFORMATION* serverInfo)
 {
     RTSP_MSG response;

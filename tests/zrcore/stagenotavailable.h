@@ -1,6 +1,7 @@
-/* How a stage whose stream is not part of this build reports itself: one
-   log line, completed by the lifecycle's failure text, and a failure code;
-   never a pretended success. */
+/* A stage stand-in for the connection tests: how a stage whose stream is not
+   part of a build would report itself (one log line, completed by the
+   lifecycle's failure text, and a failure code; never a pretended
+   success). The core itself has every stage. */
 #ifndef ZRCORE_STAGENOTAVAILABLE_H
 #define ZRCORE_STAGENOTAVAILABLE_H
 
