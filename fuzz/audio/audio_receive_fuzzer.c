@@ -50,6 +50,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (audioStreamInit() != 0) {
         return 0;
     }
+    startAudioResync();
     if (config & 0x20) {
         /* Skip the resync period: a first packet, then a pause. */
         uint8_t first[AUDIO_RTP_HEADER_SIZE] = {0x80, 0};

@@ -54,6 +54,8 @@ static uint16_t lastOutOfSequence;
 static bool synchronizing;
 static bool receivedOutOfSequence;
 static bool fecDisabled;
+/* Data packets the resync period still drops; read by other threads through
+   audioResyncPacketsLeft, so always accessed atomically. */
 static int resyncPacketsLeft;
 static bool firstPacketSeen;
 static int firstPacketWaitMs;
@@ -377,13 +379,14 @@ bool processAudioDatagram(uint8_t* datagram, int length)
     if (!firstPacketSeen) {
         firstPacketSeen = true;
         Zr_Log("Received first audio packet after %d ms\n", firstPacketWaitMs);
-        Zr_Log("Initial audio resync period: %d milliseconds\n", resyncPacketsLeft * audioPacketMs);
+        Zr_Log("Initial audio resync period: %d milliseconds\n", audioResyncPacketsLeft() * audioPacketMs);
     }
 
     uint8_t payloadType = datagram[1];
-    if (resyncPacketsLeft > 0) {
+    int resyncLeft = audioResyncPacketsLeft();
+    if (resyncLeft > 0) {
         if (payloadType == AUDIO_PAYLOAD_TYPE_DATA) {
-            resyncPacketsLeft--;
+            __atomic_store_n(&resyncPacketsLeft, resyncLeft - 1, __ATOMIC_RELAXED);
         }
         return true;
     }
@@ -516,8 +519,19 @@ void noteAudioReceiveTimeout(void)
     }
     else {
         /* A pause in the audio ends the resync period early. */
-        resyncPacketsLeft = 0;
+        __atomic_store_n(&resyncPacketsLeft, 0, __ATOMIC_RELAXED);
     }
+}
+
+void startAudioResync(void)
+{
+    int count = audioPacketMs > 0 ? AUDIO_INITIAL_RESYNC_MS / audioPacketMs : 0;
+    __atomic_store_n(&resyncPacketsLeft, count, __ATOMIC_RELAXED);
+}
+
+int audioResyncPacketsLeft(void)
+{
+    return __atomic_load_n(&resyncPacketsLeft, __ATOMIC_RELAXED);
 }
 
 /* ---- threads --------------------------------------------------------------------- */
@@ -526,6 +540,7 @@ static void audioReceiveThreadProc(void* context)
 {
     (void)context;
     bool useSelect = setRecvTimeout(rtpAudioSocket, UDP_RECV_POLL_TIMEOUT_MS) != 0;
+    startAudioResync();
     uint8_t* buffer = malloc(AUDIO_MAX_DATAGRAM);
     if (buffer == NULL) {
         Zr_Log("Audio Receive: malloc() failed\n");
@@ -589,7 +604,9 @@ static void resetReceiveState(void)
     receivedOutOfSequence = false;
     firstPacketSeen = false;
     firstPacketWaitMs = 0;
-    resyncPacketsLeft = audioPacketMs > 0 ? AUDIO_INITIAL_RESYNC_MS / audioPacketMs : 0;
+    /* The resync count waits for the receive loop: the packet duration it
+       is worked out from is only negotiated after this initialisation. */
+    __atomic_store_n(&resyncPacketsLeft, 0, __ATOMIC_RELAXED);
     lastDeliveredSequence = 0;
 }
 

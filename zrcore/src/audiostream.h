@@ -36,6 +36,15 @@ int64_t audioBlockWaitUs(void);
 bool processAudioDatagram(uint8_t* datagram, int length);
 /* A receive wait that ended without a datagram. */
 void noteAudioReceiveTimeout(void);
+/* Starts the resync period: AUDIO_INITIAL_RESYNC_MS worth of data packets
+   at the negotiated audioPacketMs. The receive loop calls it when it
+   starts, since the SDP offer settles the packet duration only after the
+   stream's initialisation; whoever calls processAudioDatagram without the
+   loop (tests, the fuzz target) calls it after audioStreamInit. */
+void startAudioResync(void);
+/* Data packets the resync period still drops (0 once it is over); any
+   thread may read it. */
+int audioResyncPacketsLeft(void);
 
 #ifdef __cplusplus
 }

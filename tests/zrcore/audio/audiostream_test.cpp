@@ -9,9 +9,19 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -86,6 +96,8 @@ protected:
         memset(streamConfig.remoteInputAesIv, 0, 16);
         streamConfig.remoteInputAesIv[3] = 9;
         ASSERT_EQ(audioStreamInit(), 0);
+        // What the receive loop does as it starts.
+        startAudioResync();
         m_Started = true;
     }
 
@@ -325,6 +337,166 @@ TEST_F(AudioStreamTest, SequenceNumbersWrapAroundWithinTheBlockOrder)
     EXPECT_EQ(g_Samples[1], payloadFor(65533));
     EXPECT_EQ(g_Samples[3], payloadFor(65535));
     EXPECT_EQ(g_Samples[4], payloadFor(0));
+}
+
+// The receive loop on a loopback socket, set up in the order a connection
+// sets it up: the stream is initialised before the SDP offer settles the
+// packet duration, and the loop starts after it.
+class AudioReceiveLoopTest : public ::testing::Test {
+protected:
+    void prepare(int packetMs)
+    {
+        zrtest::LogSink::instance().clear();
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Delivered.clear();
+        }
+        m_Self = this;
+        m_PacketMs = packetMs;
+        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
+        listenerCallbacks.logMessage = zrtest::logToSink;
+        fillListenerDefaults(&listenerCallbacks);
+        parseHostVersion("7.1.431.0", hostVersion);
+        legacyAudioEncryption = false;
+        highQualityAudioChosen = false;
+        opusConfigNormal = OPUS_MULTISTREAM_CONFIGURATION{48000, 2, 1, 1, 0, {0, 1}};
+        audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
+        audioCallbacks.decodeAndPlaySample = deliver;
+        audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
+        fillAudioDefaults(&audioCallbacks);
+
+        int receiver = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ASSERT_EQ(bind(receiver, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        rtpAudioSocket = receiver;
+        m_Sender = socket(AF_INET, SOCK_DGRAM, 0);
+        ASSERT_EQ(connect(m_Sender, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+        audioPacketMs = 0; // not negotiated yet
+        ASSERT_EQ(audioStreamInit(), 0);
+        m_Initialized = true;
+        audioPacketMs = packetMs; // the SDP offer
+    }
+
+    void startLoop()
+    {
+        ASSERT_EQ(audioStreamStart(), 0);
+        m_Started = true;
+    }
+
+    void finish()
+    {
+        if (m_Started) {
+            audioStreamStop();
+            m_Started = false;
+        }
+        if (m_Initialized) {
+            audioStreamCleanup();
+            m_Initialized = false;
+        }
+        if (m_Sender >= 0) {
+            close(m_Sender);
+            m_Sender = -1;
+        }
+    }
+
+    void TearDown() override { finish(); }
+
+    void sendData(uint16_t sequence)
+    {
+        auto datagram = rtp(97, sequence, uint32_t(sequence) * uint32_t(m_PacketMs), payloadFor(sequence));
+        ASSERT_EQ(send(m_Sender, datagram.data(), datagram.size(), 0), ssize_t(datagram.size()));
+    }
+
+    std::vector<std::vector<uint8_t>> waitForDeliveries(size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_Delivered.size() >= count; });
+        return m_Delivered;
+    }
+
+    static bool waitUntil(const std::function<bool()>& condition)
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    static void deliver(char* data, int length)
+    {
+        std::lock_guard<std::mutex> lock(m_Self->m_Lock);
+        m_Self->m_Delivered.emplace_back(data == nullptr ? std::vector<uint8_t>{}
+                                                         : std::vector<uint8_t>(data, data + length));
+        m_Self->m_Changed.notify_all();
+    }
+
+    static inline AudioReceiveLoopTest* m_Self = nullptr;
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    std::vector<std::vector<uint8_t>> m_Delivered;
+    int m_PacketMs = 0;
+    int m_Sender = -1;
+    bool m_Initialized = false;
+    bool m_Started = false;
+};
+
+TEST_F(AudioReceiveLoopTest, TheResyncPeriodDropsHalfASecondOfDataAtTheNegotiatedPacketDuration)
+{
+    struct Case {
+        int packetMs;
+        uint16_t dropped;
+    };
+    for (const Case& c : {Case{5, 100}, Case{10, 50}}) {
+        SCOPED_TRACE(std::to_string(c.packetMs) + " ms packets");
+        prepare(c.packetMs);
+        // The packet after the period only finds the next block boundary.
+        uint16_t firstDelivered = uint16_t((c.dropped & ~3) + 4);
+        // Queued before the loop starts, so that no pause ends the period.
+        for (uint16_t s = 0; s < firstDelivered + 4; s++) {
+            sendData(s);
+        }
+        startLoop();
+        auto delivered = waitForDeliveries(4);
+        ASSERT_EQ(delivered.size(), 4u) << zrtest::LogSink::instance().text();
+        for (uint16_t i = 0; i < 4; i++) {
+            EXPECT_EQ(delivered[i], payloadFor(uint16_t(firstDelivered + i))) << i;
+        }
+        EXPECT_TRUE(zrtest::LogSink::instance().contains("Initial audio resync period: 500 milliseconds\n"))
+            << zrtest::LogSink::instance().text();
+        finish();
+    }
+}
+
+TEST_F(AudioReceiveLoopTest, APauseInsideTheResyncPeriodEndsItEarly)
+{
+    prepare(5);
+    for (uint16_t s = 0; s < 10; s++) {
+        sendData(s);
+    }
+    startLoop();
+    ASSERT_TRUE(waitUntil([] { return zrtest::LogSink::instance().contains("Initial audio resync period: 500 milliseconds\n"); }))
+        << zrtest::LogSink::instance().text();
+    // Ten of the hundred packets are gone; the pause after them (one receive
+    // time-out) ends the period.
+    ASSERT_TRUE(waitUntil([] { return audioResyncPacketsLeft() == 0; }));
+    for (uint16_t s = 10; s < 16; s++) {
+        sendData(s);
+    }
+    // 10 finds the block boundary (12), 11 belongs to the block before it.
+    auto delivered = waitForDeliveries(4);
+    ASSERT_EQ(delivered.size(), 4u) << zrtest::LogSink::instance().text();
+    for (uint16_t i = 0; i < 4; i++) {
+        EXPECT_EQ(delivered[i], payloadFor(uint16_t(12 + i))) << i;
+    }
 }
 
 } // namespace

@@ -167,6 +167,9 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
         EXPECT_LT(lost, g_Audio.packets.size() / 50) << zrtest::LogSink::instance().text();
     }
     EXPECT_EQ(zrtest::LogSink::instance().text().find("Failed to decrypt audio packet"), std::string::npos);
+    // The resync period follows the packet duration the SDP offer settled.
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Initial audio resync period: 500 milliseconds\n"),
+              std::string::npos);
 
     // Input: a few senders, each checked field by field as the host decoded it.
     ASSERT_EQ(ZrSendKeyboardEvent2(0xA1, KEY_ACTION_DOWN, 0x11, 0x05), 0);
