@@ -51,7 +51,7 @@ bool environmentFlag(const char* name, bool& value)
     return ok;
 }
 
-// Step 4: "portable.dat" beside the program keeps settings and files there.
+// "portable.dat" beside the program keeps settings and files there.
 void choosePortableOrInstalled(const QString& programDirectory)
 {
     if (QFile::exists(QDir(programDirectory).filePath(QStringLiteral("portable.dat")))) {
@@ -101,7 +101,7 @@ void logSdlVersions()
     }
 }
 
-// Step 32: SDL's video driver follows Qt's platform.
+// SDL's video driver follows Qt's platform.
 void matchSdlVideoDriverToQt()
 {
     const QString platform = QGuiApplication::platformName();
