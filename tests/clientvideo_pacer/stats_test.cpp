@@ -47,12 +47,12 @@ public:
     char text[kStatsOverlayTextSize] = "untouched";
 
     bool isEnabled() override { return enabled; }
-    char* textBuffer() override
+    void setText(const char* newText) override
     {
         if (disableWhileWriting) {
             enabled = false;
         }
-        return text;
+        snprintf(text, sizeof(text), "%s", newText);
     }
     void refresh() override { refreshes++; }
 };

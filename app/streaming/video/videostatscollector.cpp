@@ -71,7 +71,9 @@ void VideoStatsCollector::closeWindow(IStatsOverlay* overlay)
         VideoStats lastTwo = {};
         addVideoStats(m_Last, lastTwo, m_Sources);
         addVideoStats(window, lastTwo, m_Sources);
-        stringify(lastTwo, overlay->textBuffer(), kStatsOverlayTextSize);
+        char text[kStatsOverlayTextSize];
+        stringify(lastTwo, text, sizeof(text));
+        overlay->setText(text);
         if (overlay->isEnabled()) {
             overlay->refresh();
         }

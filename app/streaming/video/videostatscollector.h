@@ -19,8 +19,9 @@ class IStatsOverlay
 public:
     virtual ~IStatsOverlay() = default;
     virtual bool isEnabled() = 0;
-    // kStatsOverlayTextSize bytes, written on the decode thread.
-    virtual char* textBuffer() = 0;
+    // Copies the text in; the main thread may refresh the same overlay when
+    // the user toggles it, so the decode thread never writes its buffer directly.
+    virtual void setText(const char* text) = 0;
     virtual void refresh() = 0;
 };
 
