@@ -137,6 +137,7 @@ TEST_F(PacerTest, FullRateQueueThatStaysAtTwoFramesForHalfASecondIsCutToOne)
     // One blank with a single frame: for the next 30 blanks three may stay.
     submit();
     ASSERT_TRUE(m_Vsync->blank());
+    ASSERT_TRUE(m_Renderer->waitForRendered(1));
     size_t blanks = 1;
     for (; blanks <= 30; blanks++) {
         fillPacingQueue(2);

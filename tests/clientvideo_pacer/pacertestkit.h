@@ -5,6 +5,7 @@
 
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
+#include "streaming/video/streamsession.h"
 #include "streaming/video/videostats.h"
 
 #include <zrcore.h>
@@ -23,6 +24,13 @@ extern "C" {
 #include <memory>
 #include <mutex>
 #include <vector>
+
+// SDL's D-Bus connection (thread priorities, the event subsystem) keeps a
+// buffer for the process's life; it is not the pacer's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
 
 namespace pacertest {
 
@@ -99,6 +107,15 @@ public:
         m_Changed.notify_all();
     }
 
+    // The render thread calls this before it takes each frame, so after
+    // frame n it has finished all that rendering frame n entails.
+    void waitToRender() override
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_ReadyForFrame++;
+        m_Changed.notify_all();
+    }
+
     void cleanupRenderContext() override
     {
         std::lock_guard<std::mutex> lock(m_Lock);
@@ -106,10 +123,13 @@ public:
         m_CleanupThread = SDL_ThreadID();
     }
 
+    // Render thread only: waits until count frames are drawn and the thread
+    // is back for the next one (the queue trimming after a frame is done).
     bool waitForRendered(size_t count)
     {
         std::unique_lock<std::mutex> lock(m_Lock);
-        return m_Changed.wait_for(lock, kDeadline, [&] { return m_Rendered.size() >= count; });
+        return m_Changed.wait_for(lock, kDeadline,
+                                  [&] { return m_Rendered.size() >= count && m_ReadyForFrame > count; });
     }
 
     std::vector<int64_t> rendered()
@@ -143,6 +163,7 @@ private:
     std::condition_variable m_Changed;
     std::vector<int64_t> m_Rendered;
     std::vector<SDL_threadID> m_RenderThreads;
+    size_t m_ReadyForFrame = 0;
     int m_Cleanups = 0;
     SDL_threadID m_CleanupThread = 0;
 };
