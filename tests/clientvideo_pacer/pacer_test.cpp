@@ -1,6 +1,7 @@
 // The frame pacer's queue rules, driven blank by blank through a test vsync
 // source, with a renderer that records what it draws.
 #include "pacertestkit.h"
+#include "videotestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +12,6 @@ using namespace pacertest;
 
 namespace {
 
-std::vector<std::string> loggedLines;
-std::mutex loggedLinesLock;
-
-void recordLogLine(void*, int, SDL_LogPriority, const char* message)
-{
-    std::lock_guard<std::mutex> lock(loggedLinesLock);
-    loggedLines.emplace_back(message);
-}
-
-bool logged(const std::string& text)
-{
-    std::lock_guard<std::mutex> lock(loggedLinesLock);
-    for (const std::string& line : loggedLines) {
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class PacerTest : public ::testing::Test
 {
 protected:
@@ -38,18 +19,13 @@ protected:
     {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvent(SDL_USEREVENT);
-        {
-            std::lock_guard<std::mutex> lock(loggedLinesLock);
-            loggedLines.clear();
-        }
-        SDL_LogGetOutputFunction(&m_PreviousLog, &m_PreviousLogData);
-        SDL_LogSetOutputFunction(recordLogLine, nullptr);
+        m_Log = std::make_unique<SdlLogCapture>();
     }
 
     void TearDown() override
     {
         destroyPacer();
-        SDL_LogSetOutputFunction(m_PreviousLog, m_PreviousLogData);
+        m_Log.reset();
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
         EXPECT_EQ(m_Frames.live(), 0) << "every frame is freed once the pacer is gone";
     }
@@ -101,6 +77,16 @@ protected:
         return total;
     }
 
+    bool logged(const std::string& text)
+    {
+        for (const std::string& message : m_Log->messages()) {
+            if (message.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     uint32_t dropped() { return readPacerCounter(m_Stats.pacerDroppedFrames); }
 
     FrameSource m_Frames;
@@ -109,8 +95,7 @@ protected:
     std::shared_ptr<VsyncControl> m_Vsync;
     std::unique_ptr<Pacer> m_Pacer;
     int64_t m_LastTag = 0;
-    SDL_LogOutputFunction m_PreviousLog = nullptr;
-    void* m_PreviousLogData = nullptr;
+    std::unique_ptr<SdlLogCapture> m_Log;
 };
 
 TEST_F(PacerTest, StreamBelowTheRefreshRateKeepsOneFrameAtEachBlank)

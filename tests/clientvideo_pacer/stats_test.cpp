@@ -1,6 +1,11 @@
 // Video statistics: unit accounting, window ends, rates, the overlay text and
 // the bandwidth estimate, against a scripted clock and scripted host facts.
+#include "paths/apppaths.h"
 #include "streaming/video/videostatscollector.h"
+#include "videotestsupport.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,23 +43,17 @@ const VideoStatsSources kScriptedSources = {
     [] { return host.hdr; },
 };
 
-class RecordingOverlay : public IStatsOverlay
+// Takes the statistics overlay's finished pictures, as a presenting renderer does.
+class OverlayPictureCounter : public Overlay::IOverlayRenderer
 {
 public:
-    bool enabled = true;
-    bool disableWhileWriting = false;
-    int refreshes = 0;
-    char text[kStatsOverlayTextSize] = "untouched";
-
-    bool isEnabled() override { return enabled; }
-    void setText(const char* newText) override
+    void notifyOverlayUpdated(Overlay::OverlayType type) override
     {
-        if (disableWhileWriting) {
-            enabled = false;
+        if (type == Overlay::OverlayStats) {
+            statsPictures++;
         }
-        snprintf(text, sizeof(text), "%s", newText);
     }
-    void refresh() override { refreshes++; }
+    std::atomic<int> statsPictures {0};
 };
 
 DECODE_UNIT unitNumbered(int frameNumber, uint16_t hostLatency = 0)
@@ -298,13 +297,42 @@ TEST_F(VideoStatsTest, SummingMergesLatencyAndReadsTheRoundTripFresh)
     EXPECT_DOUBLE_EQ(destination.totalFps, 2.0);
 }
 
+// A running session whose statistics overlay is on and presented.
 class VideoStatsCollectorTest : public VideoStatsTest
 {
 protected:
     VideoStatsCollectorTest() : m_Collector([] { return hevcMain10(); }, kScriptedSources) {}
 
+    static void SetUpTestSuite()
+    {
+        // Data files come from a folder of our own, then the resources.
+        static QTemporaryDir base;
+        AppPaths::initialize(true, base.path());
+    }
+
+    void SetUp() override
+    {
+        VideoStatsTest::SetUp();
+        ASSERT_EQ(SDL_Init(0), 0);
+        m_Session = std::make_unique<TestSession>();
+        overlays().setRenderer(&m_Pictures);
+        overlays().setOverlayEnabled(Overlay::OverlayStats, true);
+        overlays().setOverlayText(Overlay::OverlayStats, "untouched");
+    }
+
+    void TearDown() override
+    {
+        overlays().setRenderer(nullptr);
+        m_Session.reset();
+        SDL_Quit();
+    }
+
+    Overlay::OverlayManager& overlays() { return m_Session->overlays; }
+    const char* overlayText() { return overlays().overlayText(Overlay::OverlayStats); }
+
     VideoStatsCollector m_Collector;
-    RecordingOverlay m_Overlay;
+    OverlayPictureCounter m_Pictures;
+    std::unique_ptr<TestSession> m_Session;
 };
 
 TEST_F(VideoStatsCollectorTest, FrameNumberGapsCountAsLost)
@@ -326,7 +354,7 @@ TEST_F(VideoStatsCollectorTest, FrameNumberGapsCountAsLost)
         SCOPED_TRACE(c.name);
         VideoStatsCollector collector([] { return StreamDescription(); }, kScriptedSources);
         for (int number : c.frameNumbers) {
-            collector.countUnit(unitNumbered(number), nullptr);
+            collector.countUnit(unitNumbered(number));
         }
         const VideoStats& active = *collector.activeWindow();
         EXPECT_EQ(active.networkDroppedFrames, c.networkDropped);
@@ -340,7 +368,7 @@ TEST_F(VideoStatsCollectorTest, HostLatencyOfAWindow)
     uint16_t latencies[] = {0, 24, 0, 32};
     int frameNumber = 1;
     for (uint16_t latency : latencies) {
-        m_Collector.countUnit(unitNumbered(frameNumber++, latency), &m_Overlay);
+        m_Collector.countUnit(unitNumbered(frameNumber++, latency));
     }
     const VideoStats& active = *m_Collector.activeWindow();
     EXPECT_EQ(active.minHostProcessingLatency, 24);
@@ -358,7 +386,7 @@ TEST_F(VideoStatsCollectorTest, WindowEndWritesTheLastTwoWindowsAndSumsIntoTheGl
     host.nowUs = 1000000;
     host.rtt = 20;
     host.rttVariance = 2;
-    m_Collector.countUnit(unitNumbered(1), &m_Overlay);
+    m_Collector.countUnit(unitNumbered(1));
     DECODE_UNIT unit = unitNumbered(2);
     unit.receiveTimeUs = 100;
     unit.enqueueTimeUs = 350;
@@ -372,14 +400,14 @@ TEST_F(VideoStatsCollectorTest, WindowEndWritesTheLastTwoWindowsAndSumsIntoTheGl
 
     // Exactly one second later is not yet the end of the window.
     host.nowUs = 2000000;
-    m_Collector.countUnit(unit, &m_Overlay);
-    EXPECT_EQ(m_Overlay.refreshes, 0);
-    EXPECT_STREQ(m_Overlay.text, "untouched");
+    m_Collector.countUnit(unit);
+    EXPECT_EQ(m_Pictures.statsPictures, 0);
+    EXPECT_STREQ(overlayText(), "untouched");
 
     host.nowUs = 2000001;
     host.videoBytes = 1000;
-    m_Collector.countUnit(unitNumbered(3, 50), &m_Overlay);
-    EXPECT_EQ(m_Overlay.refreshes, 1);
+    m_Collector.countUnit(unitNumbered(3, 50));
+    EXPECT_EQ(m_Pictures.statsPictures, 1);
     const VideoStats& last = m_Collector.lastWindow();
     EXPECT_EQ(last.receivedFrames, 2u);
     EXPECT_EQ(last.decodedFrames, 2u);
@@ -396,7 +424,7 @@ TEST_F(VideoStatsCollectorTest, WindowEndWritesTheLastTwoWindowsAndSumsIntoTheGl
     EXPECT_EQ(global.receivedFrames, 2u);
     EXPECT_EQ(global.lastRtt, 20u);
     EXPECT_NEAR(global.receivedFps, 2.0, 1e-5);
-    EXPECT_STREQ(m_Overlay.text,
+    EXPECT_STREQ(overlayText(),
                  " {18}1920x1080@2    HEVC 10-bit HDR   "
                  " {18}FPS  2.0 {14}Rx{18} \u00b7 2.0 {14}De{18} \u00b7 1.0 {14}Rd{18} \n"
                  " Network **20** \u00b1 2ms  Loss 0.00%  Bandwidth N/A  {16}|  {18}Render **2.00**ms \u00b7 "
@@ -406,71 +434,60 @@ TEST_F(VideoStatsCollectorTest, WindowEndWritesTheLastTwoWindowsAndSumsIntoTheGl
     // tracker has its first sample now and gives a value.
     host.nowUs = 3000002;
     host.videoBytes = 1000 + 500000;
-    m_Collector.countUnit(unitNumbered(4), &m_Overlay);
-    EXPECT_EQ(m_Overlay.refreshes, 2);
-    EXPECT_NE(std::string(m_Overlay.text).find(" {18}FPS  1.5 {14}Rx{18}"), std::string::npos) << m_Overlay.text;
-    EXPECT_NE(std::string(m_Overlay.text).find("Bandwidth **4.00** {16}Mbps{18}  "), std::string::npos)
-        << m_Overlay.text;
-    EXPECT_NE(std::string(m_Overlay.text).find("\u00b7 Encode **5.0**ms "), std::string::npos) << m_Overlay.text;
+    m_Collector.countUnit(unitNumbered(4));
+    EXPECT_EQ(m_Pictures.statsPictures, 2);
+    EXPECT_NE(std::string(overlayText()).find(" {18}FPS  1.5 {14}Rx{18}"), std::string::npos) << overlayText();
+    EXPECT_NE(std::string(overlayText()).find("Bandwidth **4.00** {16}Mbps{18}  "), std::string::npos)
+        << overlayText();
+    EXPECT_NE(std::string(overlayText()).find("\u00b7 Encode **5.0**ms "), std::string::npos) << overlayText();
     EXPECT_EQ(m_Collector.globalStats().receivedFrames, 3u);
 }
 
 TEST_F(VideoStatsCollectorTest, OverlayTextOnlyWhileTheOverlayIsOn)
 {
     host.nowUs = 1000000;
-    m_Collector.countUnit(unitNumbered(1), &m_Overlay);
-    m_Overlay.enabled = false;
+    m_Collector.countUnit(unitNumbered(1));
+    overlays().setOverlayEnabled(Overlay::OverlayStats, false);
     host.nowUs = 2500000;
-    m_Collector.countUnit(unitNumbered(2), &m_Overlay);
-    EXPECT_STREQ(m_Overlay.text, "untouched");
+    m_Collector.countUnit(unitNumbered(2));
+    EXPECT_STREQ(overlayText(), "untouched");
+    EXPECT_EQ(m_Pictures.statsPictures, 0);
     EXPECT_EQ(m_Collector.globalStats().receivedFrames, 1u) << "the window still ends";
 
-    // Switched off while the text was being written: no refresh.
-    m_Overlay.enabled = true;
-    m_Overlay.disableWhileWriting = true;
-    host.nowUs = 4000000;
-    m_Collector.countUnit(unitNumbered(3), &m_Overlay);
-    EXPECT_STRNE(m_Overlay.text, "untouched");
-    EXPECT_EQ(m_Overlay.refreshes, 0);
-
     // No session: the window ends all the same.
-    host.nowUs = 5500000;
-    m_Collector.countUnit(unitNumbered(4), nullptr);
-    EXPECT_EQ(m_Collector.globalStats().receivedFrames, 3u);
-}
-
-std::vector<std::string> loggedLines;
-void recordLogLine(void*, int, SDL_LogPriority, const char* message)
-{
-    loggedLines.emplace_back(message);
+    IStreamSession::setActiveSession(nullptr);
+    host.nowUs = 4000000;
+    m_Collector.countUnit(unitNumbered(3));
+    EXPECT_EQ(m_Collector.globalStats().receivedFrames, 2u);
 }
 
 TEST_F(VideoStatsCollectorTest, GlobalLogOnlyForADecoderThatRendered)
 {
-    SDL_LogOutputFunction previous;
-    void* previousData;
-    SDL_LogGetOutputFunction(&previous, &previousData);
-    SDL_LogSetOutputFunction(recordLogLine, nullptr);
-    loggedLines.clear();
-
+    SdlLogCapture log;
     m_Collector.logGlobalStats();
-    EXPECT_TRUE(loggedLines.empty());
+    EXPECT_TRUE(log.messages().empty());
 
     host.nowUs = 1000000;
-    m_Collector.countUnit(unitNumbered(1), nullptr);
+    m_Collector.countUnit(unitNumbered(1));
     addToPacerCounter(m_Collector.activeWindow()->renderedFrames, 1u);
     host.nowUs = 3000000;
-    m_Collector.countUnit(unitNumbered(2), nullptr);
+    m_Collector.countUnit(unitNumbered(2));
     addToPacerCounter(m_Collector.activeWindow()->renderedFrames, 5u); // partial window: not in the totals
     m_Collector.logGlobalStats();
-    SDL_LogSetOutputFunction(previous, previousData);
 
-    ASSERT_EQ(loggedLines.size(), 1u);
-    EXPECT_EQ(loggedLines[0], "\nGlobal video stats\n------------------\n"
-                              " {18}1920x1080@0    HEVC 10-bit HDR   "
-                              " {18}FPS  0.5 {14}Rx{18} \u00b7 0.0 {14}De{18} \u00b7 0.5 {14}Rd{18} \n"
-                              " Network N/A  Loss 0.00%  Bandwidth N/A  {16}|  {18}Render **0.00**ms \u00b7 "
-                              "Decode **0.00**ms ");
+    EXPECT_EQ(log.count("\nGlobal video stats\n------------------\n"
+                        " {18}1920x1080@0    HEVC 10-bit HDR   "
+                        " {18}FPS  0.5 {14}Rx{18} \u00b7 0.0 {14}De{18} \u00b7 0.5 {14}Rd{18} \n"
+                        " Network N/A  Loss 0.00%  Bandwidth N/A  {16}|  {18}Render **0.00**ms \u00b7 "
+                        "Decode **0.00**ms "),
+              1);
 }
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,5 +1,8 @@
 #include "streaming/video/videostatscollector.h"
 
+#include "streaming/video/overlaymanager.h"
+#include "streaming/video/streamsession.h"
+
 #include <SDL_log.h>
 
 #include <algorithm>
@@ -10,7 +13,7 @@ VideoStatsCollector::VideoStatsCollector(std::function<StreamDescription()> desc
 {
 }
 
-void VideoStatsCollector::countUnit(const DECODE_UNIT& unit, IStatsOverlay* overlay)
+void VideoStatsCollector::countUnit(const DECODE_UNIT& unit)
 {
     if (m_LastFrameNumber != 0) {
         // A number that does not move forward hides no lost frames; counting
@@ -27,7 +30,7 @@ void VideoStatsCollector::countUnit(const DECODE_UNIT& unit, IStatsOverlay* over
     m_LastFrameNumber = unit.frameNumber;
 
     if (uint64_t(m_Sources.now()) > m_Active.measurementStartTimestamp + kWindowUs) {
-        closeWindow(overlay);
+        closeWindow();
     }
 
     uint16_t latency = unit.frameHostProcessingLatency;
@@ -62,20 +65,23 @@ int VideoStatsCollector::stringify(const VideoStats& stats, char* buffer, size_t
     return stringifyVideoStats(stats, m_DescribeStream(), m_Bandwidth, buffer, bufferSize, m_Sources);
 }
 
-void VideoStatsCollector::closeWindow(IStatsOverlay* overlay)
+void VideoStatsCollector::closeWindow()
 {
     VideoStats window = takeVideoStats(m_Active);
 
-    if (overlay != nullptr && overlay->isEnabled()) {
-        // The overlay shows the last two windows, about two seconds.
+    Overlay::OverlayManager* overlays = IStreamSession::activeOverlayManager();
+    if (overlays != nullptr && overlays->isOverlayEnabled(Overlay::OverlayStats)) {
+        // The overlay shows the last two windows, about two seconds. The text
+        // is copied in under the overlay's lock: the main thread may refresh
+        // the same overlay when the user toggles it.
         VideoStats lastTwo = {};
         addVideoStats(m_Last, lastTwo, m_Sources);
         addVideoStats(window, lastTwo, m_Sources);
-        char text[kStatsOverlayTextSize];
+        char text[Overlay::kOverlayTextSize];
         stringify(lastTwo, text, sizeof(text));
-        overlay->setText(text);
-        if (overlay->isEnabled()) {
-            overlay->refresh();
+        overlays->setOverlayText(Overlay::OverlayStats, text);
+        if (overlays->isOverlayEnabled(Overlay::OverlayStats)) {
+            overlays->refreshOverlay(Overlay::OverlayStats);
         }
     }
 

@@ -1,7 +1,8 @@
 // The decoder's statistics over a stream: the window being measured (which
 // the pacer also counts into), the previous complete window and the sum of all
 // complete windows. The decode thread closes a window once it is a second old,
-// refreshing the statistics overlay with the text of the last two windows.
+// refreshing the running session's statistics overlay with the text of the
+// last two windows.
 #pragma once
 
 #include "streaming/video/videostats.h"
@@ -9,21 +10,6 @@
 #include <zrcore.h>
 
 #include <functional>
-
-// Bytes of the statistics overlay's text buffer.
-constexpr size_t kStatsOverlayTextSize = 1024;
-
-// The statistics overlay of the running session, as the window end sees it.
-class IStatsOverlay
-{
-public:
-    virtual ~IStatsOverlay() = default;
-    virtual bool isEnabled() = 0;
-    // Copies the text in; the main thread may refresh the same overlay when
-    // the user toggles it, so the decode thread never writes its buffer directly.
-    virtual void setText(const char* text) = 0;
-    virtual void refresh() = 0;
-};
 
 class VideoStatsCollector
 {
@@ -40,9 +26,9 @@ public:
     const VideoStats& globalStats() const { return m_Global; }
 
     // Decode thread, for every unit taken for decoding: frames missing from
-    // the sequence, the window end when due (overlay may be null when no
-    // session runs), then the unit's host latency and counts.
-    void countUnit(const DECODE_UNIT& unit, IStatsOverlay* overlay);
+    // the sequence, the window end when due, then the unit's host latency and
+    // counts.
+    void countUnit(const DECODE_UNIT& unit);
     // Decode thread: the unit's time from first packet to queue.
     void countReassembly(const DECODE_UNIT& unit);
     // Decode thread, for every frame out of the decoder; unitEnqueueTimeUs is
@@ -56,7 +42,7 @@ public:
     void logGlobalStats();
 
 private:
-    void closeWindow(IStatsOverlay* overlay);
+    void closeWindow();
 
     std::function<StreamDescription()> m_DescribeStream;
     VideoStatsSources m_Sources;
