@@ -109,15 +109,20 @@ struct Result
     double cpuUsPerFrame;
 };
 
-// The submission loop alone, each frame freed where the pacer would take it:
-// the harness's own cost (waking at the frame rate), taken off the pacer's.
-double harnessCpuUs(int fps, int frameCount)
+std::vector<AVFrame*> makeFrames(int count)
 {
-    std::vector<AVFrame*> frames(static_cast<size_t>(frameCount));
+    std::vector<AVFrame*> frames(static_cast<size_t>(count));
     for (AVFrame*& frame : frames) {
         frame = av_frame_alloc();
     }
-    double cpuBefore = processCpuUs();
+    return frames;
+}
+
+// Hands each frame on at the frame rate (fps 0: as fast as possible), stamped
+// with its submission time as the decoder stamps it.
+template <typename Handler>
+void submitAtRate(const std::vector<AVFrame*>& frames, int fps, Handler handOn)
+{
     Clock::time_point next = Clock::now();
     for (AVFrame* frame : frames) {
         if (fps > 0) {
@@ -125,9 +130,19 @@ double harnessCpuUs(int fps, int frameCount)
             next += std::chrono::microseconds(1000000 / fps);
         }
         frame->pkt_dts = ZrGetMicroseconds();
-        av_frame_free(&frame);
+        handOn(frame);
     }
+    // Two refresh intervals for the queues to drain.
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
+}
+
+// The submission loop alone, each frame freed where the pacer would take it:
+// the harness's own cost (waking at the frame rate), taken off the pacer's.
+double harnessCpuUs(int fps, int frameCount)
+{
+    std::vector<AVFrame*> frames = makeFrames(frameCount);
+    double cpuBefore = processCpuUs();
+    submitAtRate(frames, fps, [](AVFrame* frame) { av_frame_free(&frame); });
     return processCpuUs() - cpuBefore;
 }
 
@@ -147,10 +162,7 @@ Result runPacer(int fps, bool withVsync, int frameCount)
 
     // Frames are made before the clock starts: their allocation is the
     // decoder's cost, their release the pacer's.
-    std::vector<AVFrame*> frames(static_cast<size_t>(frameCount));
-    for (AVFrame*& frame : frames) {
-        frame = av_frame_alloc();
-    }
+    std::vector<AVFrame*> frames = makeFrames(frameCount);
 
     double cpuBefore;
     {
@@ -170,17 +182,7 @@ Result runPacer(int fps, bool withVsync, int frameCount)
         renderer.latencies().clear();
         cpuBefore = processCpuUs();
 
-        Clock::time_point next = Clock::now();
-        for (AVFrame* frame : frames) {
-            if (fps > 0) {
-                std::this_thread::sleep_until(next);
-                next += std::chrono::microseconds(1000000 / fps);
-            }
-            frame->pkt_dts = ZrGetMicroseconds();
-            pacer.submitFrame(frame);
-        }
-        // Let the queues drain for two refresh intervals before stopping.
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        submitAtRate(frames, fps, [&pacer](AVFrame* frame) { pacer.submitFrame(frame); });
     }
     double cpuUs = processCpuUs() - cpuBefore - harnessCpuUs(fps, frameCount);
 

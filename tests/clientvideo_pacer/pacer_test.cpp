@@ -87,6 +87,15 @@ protected:
         return false;
     }
 
+    // Without a working vsync source nothing waits for a blank.
+    void expectFramesGoStraightToTheRenderQueue()
+    {
+        submit();
+        PacerQueueState state = m_Pacer->queueStateForTest();
+        EXPECT_EQ(state.pacingQueue, 0);
+        EXPECT_EQ(state.renderQueue, 1);
+    }
+
     uint32_t dropped() { return readPacerCounter(m_Stats.pacerDroppedFrames); }
 
     FrameSource m_Frames;
@@ -293,10 +302,7 @@ TEST_F(PacerTest, SourceThatCannotInitializeLeavesPacingOff)
     vsync->initializeResult = false;
     makePacer(false, 60, vsync, 60);
     EXPECT_TRUE(logged("Vsync source failed to initialize. Frame pacing will not be available!"));
-    submit();
-    PacerQueueState state = m_Pacer->queueStateForTest();
-    EXPECT_EQ(state.pacingQueue, 0);
-    EXPECT_EQ(state.renderQueue, 1);
+    expectFramesGoStraightToTheRenderQueue();
 }
 
 TEST_F(PacerTest, ThreadThatCannotStartFailsInitialization)
@@ -350,10 +356,7 @@ TEST_F(PacerOnAWindowTest, PacingOnAWindowSystemWithoutVsyncSourceRendersStraigh
     m_Pacer = std::make_unique<Pacer>(m_Renderer.get(), &m_Stats);
     ASSERT_TRUE(m_Pacer->initialize(m_Window, 60, true));
     EXPECT_TRUE(logged("Frame pacing: target "));
-    submit();
-    PacerQueueState state = m_Pacer->queueStateForTest();
-    EXPECT_EQ(state.pacingQueue, 0);
-    EXPECT_EQ(state.renderQueue, 1);
+    expectFramesGoStraightToTheRenderQueue();
 }
 
 TEST_F(PacerOnAWindowTest, UnreadableWindowFailsPacing)

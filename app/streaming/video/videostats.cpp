@@ -55,46 +55,34 @@ double BandwidthTracker::update(uint64_t nowUs, uint64_t bytes)
 
 VideoStats takeVideoStats(VideoStats& live)
 {
+    // The decode thread's own fields: read and cleared in place.
+    auto take = [](auto& field) {
+        auto value = field;
+        field = {};
+        return value;
+    };
     VideoStats taken = {};
-    taken.receivedFrames = live.receivedFrames;
-    taken.decodedFrames = live.decodedFrames;
+    taken.receivedFrames = take(live.receivedFrames);
+    taken.decodedFrames = take(live.decodedFrames);
     taken.renderedFrames = takePacerCounter(live.renderedFrames);
-    taken.totalFrames = live.totalFrames;
-    taken.networkDroppedFrames = live.networkDroppedFrames;
+    taken.totalFrames = take(live.totalFrames);
+    taken.networkDroppedFrames = take(live.networkDroppedFrames);
     taken.pacerDroppedFrames = takePacerCounter(live.pacerDroppedFrames);
-    taken.minHostProcessingLatency = live.minHostProcessingLatency;
-    taken.maxHostProcessingLatency = live.maxHostProcessingLatency;
-    taken.totalHostProcessingLatency = live.totalHostProcessingLatency;
-    taken.framesWithHostProcessingLatency = live.framesWithHostProcessingLatency;
-    taken.totalReassemblyTimeUs = live.totalReassemblyTimeUs;
-    taken.totalDecodeTimeUs = live.totalDecodeTimeUs;
+    taken.minHostProcessingLatency = take(live.minHostProcessingLatency);
+    taken.maxHostProcessingLatency = take(live.maxHostProcessingLatency);
+    taken.totalHostProcessingLatency = take(live.totalHostProcessingLatency);
+    taken.framesWithHostProcessingLatency = take(live.framesWithHostProcessingLatency);
+    taken.totalReassemblyTimeUs = take(live.totalReassemblyTimeUs);
+    taken.totalDecodeTimeUs = take(live.totalDecodeTimeUs);
     taken.totalPacerTimeUs = takePacerCounter(live.totalPacerTimeUs);
     taken.totalRenderTimeUs = takePacerCounter(live.totalRenderTimeUs);
-    taken.lastRtt = live.lastRtt;
-    taken.lastRttVariance = live.lastRttVariance;
-    taken.totalFps = live.totalFps;
-    taken.receivedFps = live.receivedFps;
-    taken.decodedFps = live.decodedFps;
-    taken.renderedFps = live.renderedFps;
-    taken.measurementStartTimestamp = live.measurementStartTimestamp;
-
-    live.receivedFrames = 0;
-    live.decodedFrames = 0;
-    live.totalFrames = 0;
-    live.networkDroppedFrames = 0;
-    live.minHostProcessingLatency = 0;
-    live.maxHostProcessingLatency = 0;
-    live.totalHostProcessingLatency = 0;
-    live.framesWithHostProcessingLatency = 0;
-    live.totalReassemblyTimeUs = 0;
-    live.totalDecodeTimeUs = 0;
-    live.lastRtt = 0;
-    live.lastRttVariance = 0;
-    live.totalFps = 0;
-    live.receivedFps = 0;
-    live.decodedFps = 0;
-    live.renderedFps = 0;
-    live.measurementStartTimestamp = 0;
+    taken.lastRtt = take(live.lastRtt);
+    taken.lastRttVariance = take(live.lastRttVariance);
+    taken.totalFps = take(live.totalFps);
+    taken.receivedFps = take(live.receivedFps);
+    taken.decodedFps = take(live.decodedFps);
+    taken.renderedFps = take(live.renderedFps);
+    taken.measurementStartTimestamp = take(live.measurementStartTimestamp);
     return taken;
 }
 

@@ -49,7 +49,9 @@ void VideoStatsCollector::countUnit(const DECODE_UNIT& unit)
 
 void VideoStatsCollector::countReassembly(const DECODE_UNIT& unit)
 {
-    m_Active.totalReassemblyTimeUs += unit.enqueueTimeUs - unit.receiveTimeUs;
+    if (unit.enqueueTimeUs >= unit.receiveTimeUs) {
+        m_Active.totalReassemblyTimeUs += unit.enqueueTimeUs - unit.receiveTimeUs;
+    }
 }
 
 void VideoStatsCollector::countDecodedFrame(const uint64_t* unitEnqueueTimeUs)
