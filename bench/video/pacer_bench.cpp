@@ -10,6 +10,7 @@
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/videostats.h"
+#include "videotestsupport.h"
 
 #include <zrcore.h>
 
@@ -36,13 +37,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Records the time each frame spent between submitFrame and renderFrame.
-class StampingRenderer : public IFFmpegRenderer
+class StampingRenderer : public BaseAnswerRenderer
 {
 public:
-    StampingRenderer() : IFFmpegRenderer(IFFmpegRenderer::Unknown) { m_LatenciesUs.reserve(1 << 16); }
+    StampingRenderer() { m_LatenciesUs.reserve(1 << 16); }
 
-    bool initialize(PDECODER_PARAMETERS) override { return true; }
-    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override { return true; }
     bool isRenderThreadSupported() override { return true; }
 
     void renderFrame(AVFrame* frame) override

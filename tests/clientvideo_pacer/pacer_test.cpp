@@ -1,7 +1,6 @@
 // The frame pacer's queue rules, driven blank by blank through a test vsync
 // source, with a renderer that records what it draws.
 #include "pacertestkit.h"
-#include "videotestsupport.h"
 
 #include <gtest/gtest.h>
 

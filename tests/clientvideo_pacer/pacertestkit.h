@@ -7,6 +7,7 @@
 #include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/streamsession.h"
 #include "streaming/video/videostats.h"
+#include "videotestsupport.h"
 
 #include <zrcore.h>
 
@@ -85,17 +86,14 @@ private:
 };
 
 // Draws nothing; records each frame's tag and the thread it was drawn on.
-class RecordingRenderer : public IFFmpegRenderer
+class RecordingRenderer : public BaseAnswerRenderer
 {
 public:
     explicit RecordingRenderer(bool renderThreadSupported, int attributes = 0)
-        : IFFmpegRenderer(IFFmpegRenderer::Unknown), m_RenderThreadSupported(renderThreadSupported),
-          m_Attributes(attributes)
+        : m_RenderThreadSupported(renderThreadSupported), m_Attributes(attributes)
     {
     }
 
-    bool initialize(PDECODER_PARAMETERS) override { return true; }
-    bool prepareDecoderContext(AVCodecContext*, AVDictionary**) override { return true; }
     bool isRenderThreadSupported() override { return m_RenderThreadSupported; }
     int getRendererAttributes() override { return m_Attributes; }
 

@@ -189,6 +189,17 @@ TEST_F(VideoStatsTest, PiecesDependOnWhatTheBlockHolds)
     }
 }
 
+// A frontend renderer that tone-maps in the given state.
+class ToneMappingRenderer : public BaseAnswerRenderer
+{
+public:
+    explicit ToneMappingRenderer(int state) : m_State(state) {}
+    int getToneMappingState() override { return m_State; }
+
+private:
+    int m_State;
+};
+
 TEST_F(VideoStatsTest, CodecAndHdrLabels)
 {
     struct Case
@@ -203,7 +214,7 @@ TEST_F(VideoStatsTest, CodecAndHdrLabels)
         {VIDEO_FORMAT_H265_MAIN10, false, true, kToneMappingStateHdr10Plus, "HEVC 10-bit SDR"},
         {VIDEO_FORMAT_H265_MAIN10, true, true, 0, "HEVC 10-bit HDR"},
         {VIDEO_FORMAT_H265_MAIN10, true, true, kToneMappingStateHdr10Plus, "HEVC 10-bit HDR10+"},
-        {VIDEO_FORMAT_H265_MAIN10, true, false, kToneMappingStateHdr10Plus, "HEVC 10-bit HDR"},
+        {VIDEO_FORMAT_H265_MAIN10, true, false, 0, "HEVC 10-bit HDR"},
         {VIDEO_FORMAT_H264, true, true, 0, "H.264"},
         {VIDEO_FORMAT_H264_HIGH8_444, false, true, 0, "H.264 4:4:4"},
         {VIDEO_FORMAT_H265, false, true, 0, "HEVC"},
@@ -217,8 +228,10 @@ TEST_F(VideoStatsTest, CodecAndHdrLabels)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        host.hdr = c.hostHdr;
+        ToneMappingRenderer renderer(c.toneMappingState);
         char label[kCodecLabelSize];
-        formatCodecLabel(c.format, getHdrLabel(c.hostHdr, c.haveRenderer, c.toneMappingState), label,
+        formatCodecLabel(c.format, getHdrLabel(c.haveRenderer ? &renderer : nullptr, kScriptedSources), label,
                          sizeof(label));
         EXPECT_STREQ(label, c.label);
     }

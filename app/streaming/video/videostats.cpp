@@ -1,5 +1,7 @@
 #include "streaming/video/videostats.h"
 
+#include "streaming/video/ffmpeg-renderers/renderer.h"
+
 #include <zrcore.h>
 
 #include <algorithm>
@@ -165,6 +167,13 @@ const char* getHdrLabel(bool hostHdrModeEnabled, bool haveFrontendRenderer, int 
         return "HDR10+";
     }
     return "HDR";
+}
+
+const char* getHdrLabel(IFFmpegRenderer* frontendRenderer, const VideoStatsSources& sources)
+{
+    bool hostHdr = sources.hostHdrModeEnabled();
+    return getHdrLabel(hostHdr, frontendRenderer != nullptr,
+                       hostHdr && frontendRenderer != nullptr ? frontendRenderer->getToneMappingState() : 0);
 }
 
 namespace {

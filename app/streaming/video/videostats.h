@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+class IFFmpegRenderer;
+
 // One block of counters. Every block starts all zero. The decode thread owns
 // every field except the four the pacer bumps (renderedFrames,
 // pacerDroppedFrames, totalPacerTimeUs, totalRenderTimeUs); those are only
@@ -132,3 +134,7 @@ constexpr int kToneMappingStateHdr10Plus = 4;
 // "SDR" while the host's HDR mode is off; "HDR10+" when a frontend renderer
 // tone-maps with dynamic metadata; "HDR" otherwise.
 const char* getHdrLabel(bool hostHdrModeEnabled, bool haveFrontendRenderer, int toneMappingState);
+
+// The same for the decoder's frontend renderer (may be null) and the host's
+// current HDR mode.
+const char* getHdrLabel(IFFmpegRenderer* frontendRenderer, const VideoStatsSources& sources = coreVideoStatsSources());
