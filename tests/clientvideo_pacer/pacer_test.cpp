@@ -182,7 +182,8 @@ TEST_F(PacerTest, AFourthFrameDropsTheOldestUncounted)
         PacerQueueState state = m_Pacer->queueStateForTest();
         EXPECT_EQ(c.pacing ? state.pacingQueue : state.renderQueue, 3);
         std::vector<int64_t> freed = m_Frames.freedTags();
-        EXPECT_EQ(std::vector<int64_t>(freed.begin() + freedBefore, freed.end()), std::vector<int64_t>({m_LastTag - 3}));
+        EXPECT_EQ(std::vector<int64_t>(freed.begin() + freedBefore, freed.end()),
+                  std::vector<int64_t>({m_LastTag - 3}));
         EXPECT_EQ(dropped(), 0u);
         destroyPacer();
     }

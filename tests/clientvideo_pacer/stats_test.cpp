@@ -173,7 +173,8 @@ TEST_F(VideoStatsTest, PiecesDependOnWhatTheBlockHolds)
         {"no frames counted: rates over nothing print 0", renderedOnly, 0,
          " Network N/A  Loss 0.00%  Bandwidth N/A  {16}|  {18}Render **1.00**ms \u00b7 Decode **0.00**ms "},
         {"no loss, round trip known", noLoss, 7,
-         " Network **7** \u00b1 0ms  Loss 0.00%  Bandwidth N/A  {16}|  {18}Render **1.00**ms \u00b7 Decode **3.00**ms "},
+         " Network **7** \u00b1 0ms  Loss 0.00%  Bandwidth N/A  {16}|  {18}Render **1.00**ms \u00b7 "
+         "Decode **3.00**ms "},
         {"host latency without rendered frames", latencyOnly, 0, "\u00b7 Encode **3.3**ms "},
         {"rates without a codec context", fpsWithoutCodec, 0,
          " {18}FPS  30.0 {14}Rx{18} \u00b7 30.0 {14}De{18} \u00b7 0.0 {14}Rd{18} \n"},
