@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace pacertest;
@@ -330,10 +331,11 @@ protected:
     void SetUp() override
     {
         PacerTest::SetUp();
-        if (getenv("DISPLAY") == nullptr) {
+        const char* display = getenv("DISPLAY");
+        if (display == nullptr || *display == '\0' || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+            strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
             GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         }
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         m_Window = SDL_CreateWindow("pacer", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
         ASSERT_NE(m_Window, nullptr) << SDL_GetError();
     }
