@@ -1,11 +1,7 @@
 // Video statistics: unit accounting, window ends, rates, the overlay text and
 // the bandwidth estimate, against a scripted clock and scripted host facts.
-#include "paths/apppaths.h"
 #include "streaming/video/videostatscollector.h"
 #include "videotestsupport.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -317,13 +313,6 @@ class VideoStatsCollectorTest : public VideoStatsTest
 protected:
     VideoStatsCollectorTest() : m_Collector([] { return hevcMain10(); }, kScriptedSources) {}
 
-    static void SetUpTestSuite()
-    {
-        // Data files come from a folder of our own, then the resources.
-        static QTemporaryDir base;
-        AppPaths::initialize(true, base.path());
-    }
-
     void SetUp() override
     {
         VideoStatsTest::SetUp();
@@ -498,10 +487,3 @@ TEST_F(VideoStatsCollectorTest, GlobalLogOnlyForADecoderThatRendered)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
