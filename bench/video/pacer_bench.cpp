@@ -56,7 +56,7 @@ public:
 
 private:
     std::vector<double> m_LatenciesUs;
-    std::atomic<int> m_Rendered {0};
+    std::atomic<int> m_Rendered{0};
 };
 
 // Vertical blanks every 1/60 s of the steady clock.
@@ -99,8 +99,7 @@ double percentile(std::vector<double> values, double fraction)
     return values[index];
 }
 
-struct Result
-{
+struct Result {
     int submitted;
     int rendered;
     double p50Us;
@@ -218,8 +217,7 @@ double ffmpegDecodeCpuUsPerFrame(const std::string& folder, int* framesDecoded)
         std::exit(1);
     }
     std::string output;
-    if (!run("ffmpeg -hide_banner -nostats -benchmark -threads 4 -thread_type slice -i '" + stream +
-                 "' -f null - 2>&1",
+    if (!run("ffmpeg -hide_banner -nostats -benchmark -threads 4 -thread_type slice -i '" + stream + "' -f null - 2>&1",
              &output)) {
         std::fprintf(stderr, "ffmpeg decode failed:\n%s\n", output.c_str());
         std::exit(1);
@@ -247,8 +245,8 @@ int main(int argc, char** argv)
     std::printf("ffmpeg -threads 4 -thread_type slice, 1080p60 H.264: %.1f us CPU per decoded frame (%d frames)\n\n",
                 decodeUs, framesDecoded);
 
-    std::printf("%-9s %-11s %9s %9s %9s %9s %14s %12s\n", "vsync", "submission", "submitted", "rendered",
-                "p50 us", "p99 us", "pacer CPU us", "pacer/decode");
+    std::printf("%-9s %-11s %9s %9s %9s %9s %14s %12s\n", "vsync", "submission", "submitted", "rendered", "p50 us",
+                "p99 us", "pacer CPU us", "pacer/decode");
     for (bool withVsync : {false, true}) {
         for (int fps : {60, 120, 240, 0}) {
             // Three runs, the one of median CPU time shown: one run on a busy
@@ -262,9 +260,9 @@ int main(int argc, char** argv)
                       [](const Result& a, const Result& b) { return a.cpuUsPerFrame < b.cpuUsPerFrame; });
             const Result& result = runs[1];
             std::string rate = fps > 0 ? std::to_string(fps) + " fps" : "unthrottled";
-            std::printf("%-9s %-11s %9d %9d %9.0f %9.0f %14.2f %11.3f%%\n", withVsync ? "60 Hz" : "none",
-                        rate.c_str(), result.submitted, result.rendered, result.p50Us, result.p99Us,
-                        result.cpuUsPerFrame, 100.0 * result.cpuUsPerFrame / decodeUs);
+            std::printf("%-9s %-11s %9d %9d %9.0f %9.0f %14.2f %11.3f%%\n", withVsync ? "60 Hz" : "none", rate.c_str(),
+                        result.submitted, result.rendered, result.p50Us, result.p99Us, result.cpuUsPerFrame,
+                        100.0 * result.cpuUsPerFrame / decodeUs);
         }
     }
     return 0;

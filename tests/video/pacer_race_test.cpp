@@ -37,8 +37,7 @@ TEST(PACER_RACE_SUITE, StopReachesARenderThreadAboutToWait)
 {
     for (int run = 0; run < 5; run++) {
         SCOPED_TRACE(run);
-        struct
-        {
+        struct {
             std::mutex lock;
             std::condition_variable changed;
             bool atWait = false;
@@ -86,7 +85,7 @@ TEST(PACER_RACE_SUITE, FramesInFlightAtDestructionAreAllFreed)
         auto pacer = std::make_unique<Pacer>(&renderer, &stats, testEnvironment(1000, vsync));
         ASSERT_TRUE(pacer->initialize(nullptr, 1000, true));
 
-        std::atomic<bool> decoding {true};
+        std::atomic<bool> decoding{true};
         std::thread windowEnds([&] {
             VideoStats taken = {};
             while (decoding) {

@@ -154,8 +154,7 @@ TEST_F(PacerTest, FullRateQueueThatStaysAtTwoFramesForHalfASecondIsCutToOne)
 
 TEST_F(PacerTest, WaitsFollowTheRefreshRate)
 {
-    struct Case
-    {
+    struct Case {
         int refreshRate;
         int frameWaitMs;
         int failedVsyncWaitMs;
@@ -170,12 +169,11 @@ TEST_F(PacerTest, WaitsFollowTheRefreshRate)
 
 TEST_F(PacerTest, AFourthFrameDropsTheOldestUncounted)
 {
-    struct Case
-    {
+    struct Case {
         const char* queue;
         bool pacing;
     };
-    for (const Case& c : {Case {"pacing queue", true}, Case {"render queue", false}}) {
+    for (const Case& c : {Case{"pacing queue", true}, Case{"render queue", false}}) {
         SCOPED_TRACE(c.queue);
         makePacer(false, 60, c.pacing ? std::make_shared<VsyncControl>() : nullptr, 60);
         size_t freedBefore = m_Frames.freedTags().size();

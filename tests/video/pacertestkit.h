@@ -45,7 +45,7 @@ public:
     AVFrame* make(int64_t tag)
     {
         auto* data = static_cast<uint8_t*>(av_malloc(sizeof(Release)));
-        auto* release = new (data) Release {this, tag};
+        auto* release = new (data) Release{this, tag};
         AVFrame* frame = av_frame_alloc();
         frame->buf[0] = av_buffer_create(data, sizeof(Release), released, release, 0);
         frame->pts = tag;
@@ -63,8 +63,7 @@ public:
     }
 
 private:
-    struct Release
-    {
+    struct Release {
         FrameSource* source;
         int64_t tag;
     };
@@ -82,7 +81,7 @@ private:
 
     std::mutex m_Lock;
     std::vector<int64_t> m_Freed;
-    std::atomic<int> m_Live {0};
+    std::atomic<int> m_Live{0};
 };
 
 // Draws nothing; records each frame's tag and the thread it was drawn on.
@@ -91,8 +90,7 @@ class RecordingRenderer : public BaseAnswerRenderer
 public:
     explicit RecordingRenderer(bool renderThreadSupported, int attributes = 0)
         : m_RenderThreadSupported(renderThreadSupported), m_Attributes(attributes)
-    {
-    }
+    {}
 
     bool isRenderThreadSupported() override { return m_RenderThreadSupported; }
     int getRendererAttributes() override { return m_Attributes; }

@@ -14,8 +14,7 @@
 namespace {
 
 // Scripted clock and host facts, read through the statistics' source table.
-struct ScriptedHost
-{
+struct ScriptedHost {
     int64_t nowUs = 1;
     uint32_t rtt = 0;
     uint32_t rttVariance = 0;
@@ -49,7 +48,7 @@ public:
             statsPictures++;
         }
     }
-    std::atomic<int> statsPictures {0};
+    std::atomic<int> statsPictures{0};
 };
 
 DECODE_UNIT unitNumbered(int frameNumber, uint16_t hostLatency = 0)
@@ -102,8 +101,7 @@ class VideoStatsTest : public ::testing::Test
 protected:
     void SetUp() override { host = ScriptedHost(); }
 
-    std::string text(const VideoStats& stats, const StreamDescription& stream = StreamDescription(),
-                     size_t size = 1024)
+    std::string text(const VideoStats& stats, const StreamDescription& stream = StreamDescription(), size_t size = 1024)
     {
         std::vector<char> buffer(size, 'x');
         stringifyVideoStats(stats, stream, m_Bandwidth, buffer.data(), size, kScriptedSources);
@@ -144,8 +142,7 @@ TEST_F(VideoStatsTest, ShortBufferIsCutWhereTheFailingPieceStopped)
 
 TEST_F(VideoStatsTest, PiecesDependOnWhatTheBlockHolds)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         VideoStats stats;
         uint32_t rtt;
@@ -199,8 +196,7 @@ private:
 
 TEST_F(VideoStatsTest, CodecAndHdrLabels)
 {
-    struct Case
-    {
+    struct Case {
         int format;
         bool hostHdr;
         bool haveRenderer;
@@ -237,8 +233,7 @@ TEST_F(VideoStatsTest, CodecAndHdrLabels)
 TEST_F(VideoStatsTest, BandwidthTrackerRules)
 {
     // Each step: time and byte count of a sample, and the estimate after it.
-    struct Step
-    {
+    struct Step {
         const char* name;
         uint64_t nowUs;
         uint64_t bytes;
@@ -340,8 +335,7 @@ protected:
 
 TEST_F(VideoStatsCollectorTest, FrameNumberGapsCountAsLost)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::vector<int> frameNumbers;
         uint32_t networkDropped;
@@ -440,8 +434,7 @@ TEST_F(VideoStatsCollectorTest, WindowEndWritesTheLastTwoWindowsAndSumsIntoTheGl
     m_Collector.countUnit(unitNumbered(4));
     EXPECT_EQ(m_Pictures.statsPictures, 2);
     EXPECT_NE(std::string(overlayText()).find(" {18}FPS  1.5 {14}Rx{18}"), std::string::npos) << overlayText();
-    EXPECT_NE(std::string(overlayText()).find("Bandwidth **4.00** {16}Mbps{18}  "), std::string::npos)
-        << overlayText();
+    EXPECT_NE(std::string(overlayText()).find("Bandwidth **4.00** {16}Mbps{18}  "), std::string::npos) << overlayText();
     EXPECT_NE(std::string(overlayText()).find("\u00b7 Encode **5.0**ms "), std::string::npos) << overlayText();
     EXPECT_EQ(m_Collector.globalStats().receivedFrames, 3u);
 }

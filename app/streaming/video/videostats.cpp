@@ -88,7 +88,8 @@ VideoStats takeVideoStats(VideoStats& live)
     return taken;
 }
 
-void addVideoStats(const VideoStats& source, VideoStats& destination, const VideoStatsSources& sources)
+void addVideoStats(const VideoStats& source, VideoStats& destination,
+                   const VideoStatsSources& sources)
 {
     destination.receivedFrames += source.receivedFrames;
     destination.decodedFrames += source.decodedFrames;
@@ -126,8 +127,11 @@ void addVideoStats(const VideoStats& source, VideoStats& destination, const Vide
     }
 
     // A span of no time has no rate; 0 rather than an infinity or NaN.
-    double elapsedSeconds = (double(sources.now()) - double(destination.measurementStartTimestamp)) / 1000000.0;
-    auto rate = [elapsedSeconds](uint32_t frames) { return elapsedSeconds > 0 ? frames / elapsedSeconds : 0.0; };
+    double elapsedSeconds =
+        (double(sources.now()) - double(destination.measurementStartTimestamp)) / 1000000.0;
+    auto rate = [elapsedSeconds](uint32_t frames) {
+        return elapsedSeconds > 0 ? frames / elapsedSeconds : 0.0;
+    };
     destination.totalFps = rate(destination.totalFrames);
     destination.receivedFps = rate(destination.receivedFrames);
     destination.decodedFps = rate(destination.decodedFrames);
@@ -172,8 +176,9 @@ const char* getHdrLabel(bool hostHdrModeEnabled, bool haveFrontendRenderer, int 
 const char* getHdrLabel(IFFmpegRenderer* frontendRenderer, const VideoStatsSources& sources)
 {
     bool hostHdr = sources.hostHdrModeEnabled();
-    return getHdrLabel(hostHdr, frontendRenderer != nullptr,
-                       hostHdr && frontendRenderer != nullptr ? frontendRenderer->getToneMappingState() : 0);
+    return getHdrLabel(
+        hostHdr, frontendRenderer != nullptr,
+        hostHdr && frontendRenderer != nullptr ? frontendRenderer->getToneMappingState() : 0);
 }
 
 namespace {
@@ -219,10 +224,11 @@ private:
     bool m_Stopped = false;
 };
 
-} // namespace
+}  // namespace
 
-int stringifyVideoStats(const VideoStats& stats, const StreamDescription& stream, BandwidthTracker& bandwidth,
-                        char* buffer, size_t bufferSize, const VideoStatsSources& sources)
+int stringifyVideoStats(const VideoStats& stats, const StreamDescription& stream,
+                        BandwidthTracker& bandwidth, char* buffer, size_t bufferSize,
+                        const VideoStatsSources& sources)
 {
     if (buffer == nullptr || bufferSize == 0) {
         return -1;
@@ -233,13 +239,14 @@ int stringifyVideoStats(const VideoStats& stats, const StreamDescription& stream
         if (stream.hasCodecContext) {
             char codecLabel[kCodecLabelSize];
             formatCodecLabel(stream.videoFormat, stream.hdrLabel, codecLabel, sizeof(codecLabel));
-            if (!text.append(" {18}%dx%d@%.0f %s %s %s %s", stream.width, stream.height, stats.totalFps, "  ",
-                             codecLabel, stream.videoEnhancementEnabled ? "AI-Enhanced" : "", " ")) {
+            if (!text.append(" {18}%dx%d@%.0f %s %s %s %s", stream.width, stream.height,
+                             stats.totalFps, "  ", codecLabel,
+                             stream.videoEnhancementEnabled ? "AI-Enhanced" : "", " ")) {
                 return text.lastResult();
             }
         }
-        if (!text.append(" {18}FPS  %.1f {14}Rx{18} · %.1f {14}De{18} · %.1f {14}Rd{18} \n", stats.receivedFps,
-                         stats.decodedFps, stats.renderedFps)) {
+        if (!text.append(" {18}FPS  %.1f {14}Rx{18} · %.1f {14}De{18} · %.1f {14}Rd{18} \n",
+                         stats.receivedFps, stats.decodedFps, stats.renderedFps)) {
             return text.lastResult();
         }
     }
@@ -248,7 +255,8 @@ int stringifyVideoStats(const VideoStats& stats, const StreamDescription& stream
     if (renderedFrames != 0) {
         char networkText[32];
         if (stats.lastRtt != 0) {
-            snprintf(networkText, sizeof(networkText), "**%u** ± %ums", stats.lastRtt, stats.lastRttVariance);
+            snprintf(networkText, sizeof(networkText), "**%u** ± %ums", stats.lastRtt,
+                     stats.lastRttVariance);
         }
         else {
             snprintf(networkText, sizeof(networkText), "N/A");
@@ -264,19 +272,24 @@ int stringifyVideoStats(const VideoStats& stats, const StreamDescription& stream
         }
 
         // Means over nothing print as 0.
-        float lossPercent =
-            stats.totalFrames != 0 ? float(stats.networkDroppedFrames) / float(stats.totalFrames) * 100 : 0.0f;
-        double renderMs = double(readPacerCounter(stats.totalRenderTimeUs)) / 1000.0 / renderedFrames;
-        double decodeMs =
-            stats.decodedFrames != 0 ? double(stats.totalDecodeTimeUs) / 1000.0 / stats.decodedFrames : 0.0;
-        if (!text.append(" Network %s  Loss %.2f%%  Bandwidth %s  {16}|  {18}Render **%.2f**ms · Decode **%.2f**ms ",
+        float lossPercent = stats.totalFrames != 0
+                                ? float(stats.networkDroppedFrames) / float(stats.totalFrames) * 100
+                                : 0.0f;
+        double renderMs =
+            double(readPacerCounter(stats.totalRenderTimeUs)) / 1000.0 / renderedFrames;
+        double decodeMs = stats.decodedFrames != 0
+                              ? double(stats.totalDecodeTimeUs) / 1000.0 / stats.decodedFrames
+                              : 0.0;
+        if (!text.append(" Network %s  Loss %.2f%%  Bandwidth %s  {16}|  {18}Render **%.2f**ms · "
+                         "Decode **%.2f**ms ",
                          networkText, double(lossPercent), bandwidthText, renderMs, decodeMs)) {
             return text.lastResult();
         }
     }
 
     if (stats.framesWithHostProcessingLatency != 0) {
-        float encodeMs = float(stats.totalHostProcessingLatency) / 10.0f / float(stats.framesWithHostProcessingLatency);
+        float encodeMs = float(stats.totalHostProcessingLatency) / 10.0f /
+                         float(stats.framesWithHostProcessingLatency);
         text.append("· Encode **%.1f**ms ", double(encodeMs));
     }
     return text.lastResult();

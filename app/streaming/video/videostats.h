@@ -23,7 +23,7 @@ struct VideoStats
     uint32_t totalFrames;
     uint32_t networkDroppedFrames;
     uint32_t pacerDroppedFrames;
-    uint16_t minHostProcessingLatency; // tenths of a millisecond, 0 when none
+    uint16_t minHostProcessingLatency;  // tenths of a millisecond, 0 when none
     uint16_t maxHostProcessingLatency;
     uint32_t totalHostProcessingLatency;
     uint32_t framesWithHostProcessingLatency;
@@ -31,13 +31,13 @@ struct VideoStats
     uint64_t totalDecodeTimeUs;
     uint64_t totalPacerTimeUs;
     uint64_t totalRenderTimeUs;
-    uint32_t lastRtt;         // ms, taken when the block was last summed into
-    uint32_t lastRttVariance; // ms
+    uint32_t lastRtt;          // ms, taken when the block was last summed into
+    uint32_t lastRttVariance;  // ms
     double totalFps;
     double receivedFps;
     double decodedFps;
     double renderedFps;
-    uint64_t measurementStartTimestamp; // clock value at which the block began
+    uint64_t measurementStartTimestamp;  // clock value at which the block began
 };
 
 // Increment of a pacer-owned field from the pacer's rendering thread.
@@ -69,8 +69,8 @@ VideoStats takeVideoStats(VideoStats& live);
 // them in the client; tests script their own.
 struct VideoStatsSources
 {
-    int64_t (*now)();                               // microseconds, monotonic
-    bool (*controlRtt)(uint32_t* rtt, uint32_t* variance); // ms; false, zeros while down
+    int64_t (*now)();                                       // microseconds, monotonic
+    bool (*controlRtt)(uint32_t* rtt, uint32_t* variance);  // ms; false, zeros while down
     uint64_t (*videoBytesReceived)();
     bool (*hostHdrModeEnabled)();
 };
@@ -105,9 +105,9 @@ struct StreamDescription
     bool hasCodecContext = false;
     int width = 0;
     int height = 0;
-    int videoFormat = 0; // one VIDEO_FORMAT_* value
+    int videoFormat = 0;  // one VIDEO_FORMAT_* value
     bool videoEnhancementEnabled = false;
-    const char* hdrLabel = "SDR"; // getHdrLabel()
+    const char* hdrLabel = "SDR";  // getHdrLabel()
 };
 
 // Adds source into destination: counters summed, host latency extremes
@@ -126,7 +126,8 @@ int stringifyVideoStats(const VideoStats& stats, const StreamDescription& stream
 // Codec label of a video format; the 10-bit labels carry the HDR label.
 // Returns buffer (at least kCodecLabelSize bytes).
 constexpr size_t kCodecLabelSize = 32;
-const char* formatCodecLabel(int videoFormat, const char* hdrLabel, char* buffer, size_t bufferSize);
+const char* formatCodecLabel(int videoFormat, const char* hdrLabel, char* buffer,
+                             size_t bufferSize);
 
 // Tone-mapping state of a renderer that tone-maps with HDR10+ dynamic metadata.
 constexpr int kToneMappingStateHdr10Plus = 4;
@@ -137,4 +138,5 @@ const char* getHdrLabel(bool hostHdrModeEnabled, bool haveFrontendRenderer, int 
 
 // The same for the decoder's frontend renderer (may be null) and the host's
 // current HDR mode.
-const char* getHdrLabel(IFFmpegRenderer* frontendRenderer, const VideoStatsSources& sources = coreVideoStatsSources());
+const char* getHdrLabel(IFFmpegRenderer* frontendRenderer,
+                        const VideoStatsSources& sources = coreVideoStatsSources());

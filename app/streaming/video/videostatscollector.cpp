@@ -64,7 +64,8 @@ void VideoStatsCollector::countDecodedFrame(const uint64_t* unitEnqueueTimeUs)
 
 int VideoStatsCollector::stringify(const VideoStats& stats, char* buffer, size_t bufferSize)
 {
-    return stringifyVideoStats(stats, m_DescribeStream(), m_Bandwidth, buffer, bufferSize, m_Sources);
+    return stringifyVideoStats(stats, m_DescribeStream(), m_Bandwidth, buffer, bufferSize,
+                               m_Sources);
 }
 
 void VideoStatsCollector::closeWindow()
@@ -99,5 +100,6 @@ void VideoStatsCollector::logGlobalStats()
     }
     char text[512];
     stringify(m_Global, text, sizeof(text));
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "\n%s\n------------------\n%s", "Global video stats", text);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "\n%s\n------------------\n%s", "Global video stats",
+                text);
 }

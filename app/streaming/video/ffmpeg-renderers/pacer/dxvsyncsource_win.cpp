@@ -38,8 +38,9 @@ struct D3DKMT_WAITFORVERTICALBLANKEVENT
 
 typedef NTSTATUS(APIENTRY* OpenAdapterFromHdcFunction)(D3DKMT_OPENADAPTERFROMHDC*);
 typedef NTSTATUS(APIENTRY* CloseAdapterFunction)(const D3DKMT_CLOSEADAPTER*);
-typedef NTSTATUS(APIENTRY* WaitForVerticalBlankEventFunction)(const D3DKMT_WAITFORVERTICALBLANKEVENT*);
-} // namespace kmt
+typedef NTSTATUS(APIENTRY* WaitForVerticalBlankEventFunction)(
+    const D3DKMT_WAITFORVERTICALBLANKEVENT*);
+}  // namespace kmt
 
 // Returned while the output is occluded or in transition; it passes without
 // a log line and the adapter is reopened at the next wait.
@@ -69,7 +70,8 @@ private:
     HMONITOR m_LastMonitor = nullptr;
     LUID m_LastAdapterLuid = {};
     // Source id all bits set, so that the first adapter opened is announced.
-    kmt::D3DKMT_WAITFORVERTICALBLANKEVENT m_WaitParams = {0, 0, ~kmt::D3DDDI_VIDEO_PRESENT_SOURCE_ID(0)};
+    kmt::D3DKMT_WAITFORVERTICALBLANKEVENT m_WaitParams = {0, 0,
+                                                          ~kmt::D3DDDI_VIDEO_PRESENT_SOURCE_ID(0)};
     kmt::OpenAdapterFromHdcFunction m_OpenAdapterFromHdc = nullptr;
     kmt::CloseAdapterFunction m_CloseAdapter = nullptr;
     kmt::WaitForVerticalBlankEventFunction m_WaitForVerticalBlankEvent = nullptr;
@@ -96,15 +98,18 @@ bool DxVsyncSource::initialize(SDL_Window* window, int)
 {
     m_Gdi32 = LoadLibraryA("gdi32.dll");
     if (m_Gdi32 == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to load gdi32.dll: %d", int(GetLastError()));
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to load gdi32.dll: %d",
+                     int(GetLastError()));
         return false;
     }
 
-    m_OpenAdapterFromHdc = lookUp<kmt::OpenAdapterFromHdcFunction>(m_Gdi32, "D3DKMTOpenAdapterFromHdc");
+    m_OpenAdapterFromHdc =
+        lookUp<kmt::OpenAdapterFromHdcFunction>(m_Gdi32, "D3DKMTOpenAdapterFromHdc");
     m_CloseAdapter = lookUp<kmt::CloseAdapterFunction>(m_Gdi32, "D3DKMTCloseAdapter");
     m_WaitForVerticalBlankEvent =
         lookUp<kmt::WaitForVerticalBlankEventFunction>(m_Gdi32, "D3DKMTWaitForVerticalBlankEvent");
-    if (m_OpenAdapterFromHdc == nullptr || m_CloseAdapter == nullptr || m_WaitForVerticalBlankEvent == nullptr) {
+    if (m_OpenAdapterFromHdc == nullptr || m_CloseAdapter == nullptr ||
+        m_WaitForVerticalBlankEvent == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Missing required function in gdi32.dll");
         return false;
     }
@@ -112,7 +117,8 @@ bool DxVsyncSource::initialize(SDL_Window* window, int)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s",
+                     SDL_GetError());
         return false;
     }
     m_Window = info.info.win.window;
@@ -134,20 +140,23 @@ bool DxVsyncSource::waitForVsync()
         MONITORINFOEXA monitorInfo = {};
         monitorInfo.cbSize = sizeof(monitorInfo);
         if (!GetMonitorInfoA(monitor, &monitorInfo)) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "GetMonitorInfo() failed: %d", int(GetLastError()));
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "GetMonitorInfo() failed: %d",
+                         int(GetLastError()));
             return false;
         }
 
         DEVMODEA mode = {};
         mode.dmSize = sizeof(mode);
         if (!EnumDisplaySettingsA(monitorInfo.szDevice, ENUM_CURRENT_SETTINGS, &mode)) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "EnumDisplaySettings() failed: %d", int(GetLastError()));
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "EnumDisplaySettings() failed: %d",
+                         int(GetLastError()));
             return false;
         }
 
         HDC deviceContext = CreateDCA(nullptr, monitorInfo.szDevice, nullptr, nullptr);
         if (deviceContext == nullptr) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "CreateDC() failed: %d", int(GetLastError()));
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "CreateDC() failed: %d",
+                         int(GetLastError()));
             return false;
         }
 
@@ -156,15 +165,16 @@ bool DxVsyncSource::waitForVsync()
         kmt::NTSTATUS status = m_OpenAdapterFromHdc(&openParams);
         DeleteDC(deviceContext);
         if (status != 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "D3DKMTOpenAdapterFromHdc() failed: %x", unsigned(status));
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "D3DKMTOpenAdapterFromHdc() failed: %x",
+                         unsigned(status));
             return false;
         }
 
         if (openParams.AdapterLuid.LowPart != m_LastAdapterLuid.LowPart ||
             openParams.AdapterLuid.HighPart != m_LastAdapterLuid.HighPart ||
             openParams.VidPnSourceId != m_WaitParams.VidPnSourceId) {
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Monitor changed: %s %d Hz", monitorInfo.szDevice,
-                        int(mode.dmDisplayFrequency));
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Monitor changed: %s %d Hz",
+                        monitorInfo.szDevice, int(mode.dmDisplayFrequency));
         }
 
         m_WaitParams.VidPnSourceId = openParams.VidPnSourceId;
@@ -179,13 +189,14 @@ bool DxVsyncSource::waitForVsync()
         return true;
     }
     if (status != kStatusGraphicsPresentOccluded) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "D3DKMTWaitForVerticalBlankEvent() failed: %x", unsigned(status));
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "D3DKMTWaitForVerticalBlankEvent() failed: %x",
+                     unsigned(status));
     }
     m_LastMonitor = nullptr;
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<IVsyncSource> createDxVsyncSource()
 {

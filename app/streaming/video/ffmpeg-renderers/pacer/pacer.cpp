@@ -23,7 +23,8 @@ bool systemVsyncSourceForWindow(SDL_Window* window, std::unique_ptr<IVsyncSource
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s",
+                     SDL_GetError());
         return false;
     }
     // Only the Windows kernel display interface gives vertical blanks; other
@@ -47,7 +48,7 @@ void appendSample(std::deque<int>& samples, int maxSamples, size_t depth)
     samples.push_back(int(depth));
 }
 
-} // namespace
+}  // namespace
 
 PacerEnvironment Pacer::systemEnvironment()
 {
@@ -131,8 +132,9 @@ bool Pacer::initialize(SDL_Window* window, int streamFrameRate, bool enablePacin
         }
     }
     else {
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Frame pacing disabled: target %d Hz with %d FPS stream",
-                    m_DisplayRefreshRate, m_StreamFrameRate);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                    "Frame pacing disabled: target %d Hz with %d FPS stream", m_DisplayRefreshRate,
+                    m_StreamFrameRate);
     }
 
     m_RenderOnOwnThread = m_Renderer->isRenderThreadSupported();
@@ -142,16 +144,16 @@ bool Pacer::initialize(SDL_Window* window, int streamFrameRate, bool enablePacin
     if (m_VsyncSource != nullptr) {
         m_VsyncThread = m_Environment.createThread(vsyncThreadMain, "PacerVsync", this);
         if (m_VsyncThread == nullptr) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to create the thread \"PacerVsync\": %s",
-                         SDL_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                         "Unable to create the thread \"PacerVsync\": %s", SDL_GetError());
             return false;
         }
     }
     if (m_RenderOnOwnThread) {
         m_RenderThread = m_Environment.createThread(renderThreadMain, "PacerRender", this);
         if (m_RenderThread == nullptr) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to create the thread \"PacerRender\": %s",
-                         SDL_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                         "Unable to create the thread \"PacerRender\": %s", SDL_GetError());
             return false;
         }
     }
@@ -245,8 +247,8 @@ void Pacer::vsyncThread()
         else if (!m_VsyncSource->waitForVsync()) {
             // A source that cannot wait turns into a timer at the display's rate.
             std::unique_lock<std::mutex> lock(m_QueueLock);
-            m_VsyncSignalled.wait_for(lock, std::chrono::milliseconds(failedVsyncWaitMs(m_DisplayRefreshRate)),
-                                      stopping);
+            m_VsyncSignalled.wait_for(
+                lock, std::chrono::milliseconds(failedVsyncWaitMs(m_DisplayRefreshRate)), stopping);
         }
 
         std::unique_lock<std::mutex> lock(m_QueueLock);
@@ -265,9 +267,9 @@ void Pacer::vsyncThread()
         trimQueue(lock, m_PacingQueue, limit);
 
         if (m_PacingQueue.empty()) {
-            bool frameArrived =
-                m_PacingQueueNotEmpty.wait_for(lock, std::chrono::milliseconds(frameWaitMs(m_DisplayRefreshRate)),
-                                               [this] { return m_Stopping || !m_PacingQueue.empty(); });
+            bool frameArrived = m_PacingQueueNotEmpty.wait_for(
+                lock, std::chrono::milliseconds(frameWaitMs(m_DisplayRefreshRate)),
+                [this] { return m_Stopping || !m_PacingQueue.empty(); });
             if (!frameArrived || m_Stopping || m_PacingQueue.empty()) {
                 continue;
             }
@@ -288,8 +290,8 @@ int Pacer::renderThreadMain(void* context)
 void Pacer::renderThread()
 {
     if (SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) < 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Unable to set render thread to high priority: %s",
-                    SDL_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Unable to set render thread to high priority: %s", SDL_GetError());
     }
 
     for (;;) {

@@ -60,7 +60,8 @@ public:
 
     // The renderer is not owned; stats is the decoder's block of the window
     // being measured, which the pacer counts rendered and dropped frames into.
-    Pacer(IFFmpegRenderer* renderer, VideoStats* stats, PacerEnvironment environment = systemEnvironment());
+    Pacer(IFFmpegRenderer* renderer, VideoStats* stats,
+          PacerEnvironment environment = systemEnvironment());
     // Stops the threads, then frees every frame still held.
     ~Pacer();
 
