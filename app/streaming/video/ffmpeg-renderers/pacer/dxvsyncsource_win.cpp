@@ -115,10 +115,7 @@ bool DxVsyncSource::initialize(SDL_Window* window, int)
     }
 
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s",
-                     SDL_GetError());
+    if (!readWindowSystemInfo(window, &info)) {
         return false;
     }
     m_Window = info.info.win.window;

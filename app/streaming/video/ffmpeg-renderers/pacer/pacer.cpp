@@ -16,15 +16,23 @@ extern "C" {
 #include <algorithm>
 #include <chrono>
 
+bool readWindowSystemInfo(SDL_Window* window, SDL_SysWMinfo* info)
+{
+    SDL_VERSION(&info->version);
+    if (!SDL_GetWindowWMInfo(window, info)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s",
+                     SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 bool systemVsyncSourceForWindow(SDL_Window* window, std::unique_ptr<IVsyncSource>& source)
 {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s",
-                     SDL_GetError());
+    if (!readWindowSystemInfo(window, &info)) {
         return false;
     }
     // Only the Windows kernel display interface gives vertical blanks; other

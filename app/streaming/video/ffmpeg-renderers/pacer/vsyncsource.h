@@ -5,6 +5,7 @@
 #include <memory>
 
 struct SDL_Window;
+struct SDL_SysWMinfo;
 
 class IVsyncSource
 {
@@ -25,3 +26,7 @@ public:
 // The Windows kernel display interface's vertical blank; null where the
 // platform has none.
 std::unique_ptr<IVsyncSource> createDxVsyncSource();
+
+// The window's system information from SDL; false, with the error logged,
+// when SDL cannot give it.
+bool readWindowSystemInfo(SDL_Window* window, SDL_SysWMinfo* info);
