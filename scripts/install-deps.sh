@@ -25,6 +25,8 @@ PACKAGES=(
   xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps
   ffmpeg tshark coturn
   libenet-dev libjerasure-dev libisal-dev
+  # the Windows sources, cross-built with mingw-w64 and run under wine
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 wine
   # the Arm (NEON) kernels, cross-built and run under emulation
   gcc-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
   # the local test host
