@@ -176,11 +176,18 @@ int platformStart(void)
 {
     (void)ZrGetMicroseconds();
 
-    /* POSIX sockets need no library start-up, and Linux sleeps are already
-       precise to well below a millisecond, so there is no timer resolution
-       to raise either. The QoS flow service belongs to the reliable-UDP
-       transport, which asks its own platform stand-in for it when the
-       control stream switches QoS on. */
+    int err = startSocketLibrary();
+    if (err != 0) {
+        return err;
+    }
+    /* The reliable-UDP transport starts the socket library once more for
+       itself and loads the QoS flow service that the control stream
+       switches on. */
+    if (enet_initialize() != 0) {
+        stopSocketLibrary();
+        return -1;
+    }
+    raiseTimerResolution();
     enableWlanStreamingMode();
     return 0;
 }
@@ -188,7 +195,9 @@ int platformStart(void)
 void platformCleanup(void)
 {
     disableWlanStreamingMode();
-    /* Switching QoS off clears the transport's flow state and closes a QoS
-       handle still open; the socket argument is not used. */
-    enet_socket_set_option(ENET_SOCKET_NULL, ENET_SOCKOPT_QOS, 0);
+    restoreTimerResolution();
+    stopSocketLibrary();
+    /* Clears the QoS flow state, closes a QoS handle still open and unloads
+       the service. */
+    enet_deinitialize();
 }

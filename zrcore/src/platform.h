@@ -48,6 +48,10 @@ void sleepMsInterruptible(PLT_THREAD* thread, int ms);
 int platformStart(void);
 void platformCleanup(void);
 
+/* The system timer resolution of a connection (platformtimer_*.c). */
+void raiseTimerResolution(void);
+void restoreTimerResolution(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -3,33 +3,50 @@
 #include "zrlog.h"
 #include "zrtesthooks.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <limits.h>
-#include <netinet/ip.h>
-#include <netinet/tcp.h>
 #include <string.h>
-#include <sys/time.h>
-#include <unistd.h>
+#ifndef _WIN32
+#include <arpa/inet.h>
+#endif
 
 /* Receive buffer sizes are lowered in these steps when the system refuses
    a size, but never below the floor. */
 #define RCVBUF_STEP 16384
 #define RCVBUF_FLOOR 32767
 
-static int systemSetSockOpt(int s, int level, int name, const void* value, socklen_t length)
+static int systemSetSockOpt(SOCKET s, int level, int name, const void* value, socklen_t length)
 {
-    return setsockopt(s, level, name, value, length);
+    /* Windows Sockets takes the value as char*. */
+    return setsockopt(s, level, name, (const char*)value, length);
 }
 
 ZR_SETSOCKOPT zrSetSockOpt = systemSetSockOpt;
 
-void zrTestSetSetSockOpt(ZrSetSockOptFunction setSockOpt)
+static ZrSetSockOptFunction testSetSockOpt;
+
+static int callTestSetSockOpt(SOCKET s, int level, int name, const void* value, socklen_t length)
 {
-    zrSetSockOpt = setSockOpt != NULL ? (ZR_SETSOCKOPT)setSockOpt : systemSetSockOpt;
+    return testSetSockOpt((int)s, level, name, value, (unsigned int)length);
 }
 
-static const ZR_RESOLVER systemResolver = {getaddrinfo, freeaddrinfo};
+void zrTestSetSetSockOpt(ZrSetSockOptFunction setSockOpt)
+{
+    testSetSockOpt = setSockOpt;
+    zrSetSockOpt = setSockOpt != NULL ? callTestSetSockOpt : systemSetSockOpt;
+}
+
+static int systemGetAddrInfo(const char* node, const char* service, const struct addrinfo* hints,
+                             struct addrinfo** result)
+{
+    return getaddrinfo(node, service, hints, result);
+}
+
+static void systemFreeAddrInfo(struct addrinfo* result)
+{
+    freeaddrinfo(result);
+}
+
+static const ZR_RESOLVER systemResolver = {systemGetAddrInfo, systemFreeAddrInfo};
 static const ZR_RESOLVER* currentResolver = &systemResolver;
 
 const ZR_RESOLVER* zrResolver(void)
@@ -40,34 +57,6 @@ const ZR_RESOLVER* zrResolver(void)
 void zrTestSetResolver(const ZR_RESOLVER* resolver)
 {
     currentResolver = resolver != NULL ? resolver : &systemResolver;
-}
-
-void closeSocket(SOCKET s)
-{
-    int savedError = errno;
-    close(s);
-    errno = savedError;
-}
-
-void shutdownTcpSocket(SOCKET s)
-{
-    shutdown(s, SHUT_RDWR);
-}
-
-int setSocketNonBlocking(SOCKET s, bool enabled)
-{
-    int flags = fcntl(s, F_GETFL, 0);
-    if (flags < 0) {
-        return errno;
-    }
-    flags = enabled ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK);
-    return fcntl(s, F_SETFL, flags) < 0 ? errno : 0;
-}
-
-int setRecvTimeout(SOCKET s, int timeoutMs)
-{
-    struct timeval timeout = {.tv_sec = timeoutMs / 1000, .tv_usec = (timeoutMs % 1000) * 1000};
-    return zrSetSockOpt(s, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout)) < 0 ? errno : 0;
 }
 
 uint16_t addressPort(const struct sockaddr_storage* address)
@@ -108,7 +97,7 @@ static void setReceiveBufferSize(SOCKET s, int size)
 SOCKET bindUdpSocket(int addressFamily, const struct sockaddr_storage* localAddress, socklen_t addressLength,
                      int receiveBufferSize, int qosType)
 {
-    SOCKET s = socket(addressFamily, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+    SOCKET s = createSocket(addressFamily, SOCK_DGRAM, IPPROTO_UDP);
     if (s == INVALID_SOCKET) {
         Zr_Log("socket() failed: %d\n", LastSocketError());
         return INVALID_SOCKET;
@@ -118,14 +107,14 @@ SOCKET bindUdpSocket(int addressFamily, const struct sockaddr_storage* localAddr
     memset(&bindAddress, 0, sizeof(bindAddress));
     socklen_t bindLength;
     if (localAddress != NULL && localAddress->ss_family != 0) {
-        bindLength = addressLength <= (socklen_t)sizeof(bindAddress) ? addressLength : sizeof(bindAddress);
+        bindLength = addressLength <= (socklen_t)sizeof(bindAddress) ? addressLength : (socklen_t)sizeof(bindAddress);
         memcpy(&bindAddress, localAddress, bindLength);
         setAddressPort(&bindAddress, 0);
     }
     else if (addressFamily == AF_INET6) {
+        /* The zeroed address is ::. */
         struct sockaddr_in6* any6 = (struct sockaddr_in6*)&bindAddress;
         any6->sin6_family = AF_INET6;
-        any6->sin6_addr = in6addr_any;
         bindLength = sizeof(struct sockaddr_in6);
     }
     else {
@@ -142,10 +131,7 @@ SOCKET bindUdpSocket(int addressFamily, const struct sockaddr_storage* localAddr
         return INVALID_SOCKET;
     }
 
-    /* An unconnected Linux UDP socket never reports an ICMP port-unreachable
-       as a receive error (that takes IP_RECVERR), so there is nothing to
-       switch off here; recvUdpSocket still skips the error for connected
-       sockets. */
+    disableConnectionResetReports(s);
 
     if (qosType == SOCK_QOS_TYPE_AUDIO || qosType == SOCK_QOS_TYPE_VIDEO) {
         int tos = qosType == SOCK_QOS_TYPE_AUDIO ? SOCK_TOS_AUDIO : SOCK_TOS_VIDEO;
@@ -164,7 +150,8 @@ SOCKET bindUdpSocket(int addressFamily, const struct sockaddr_storage* localAddr
 
 static bool isTimeoutError(int err)
 {
-    return err == EAGAIN || err == EWOULDBLOCK || err == EINTR || err == ETIMEDOUT;
+    return err == SOCKERR_WOULD_BLOCK || err == SOCKERR_IO_PENDING || err == SOCKERR_INTERRUPTED ||
+           err == SOCKERR_TIMED_OUT;
 }
 
 int recvUdpSocket(SOCKET s, char* buffer, int size, bool useSelect)
@@ -178,9 +165,9 @@ int recvUdpSocket(SOCKET s, char* buffer, int size, bool useSelect)
             }
         }
 
-        ssize_t received = recv(s, buffer, size > 0 ? (size_t)size : 0, 0);
+        int received = (int)recv(s, buffer, size > 0 ? size : 0, 0);
         if (received >= 0) {
-            return (int)received;
+            return received;
         }
         int err = LastSocketError();
         if (err == SOCKERR_PORT_UNREACHABLE || err == SOCKERR_CONNECTION_RESET) {
@@ -191,30 +178,6 @@ int recvUdpSocket(SOCKET s, char* buffer, int size, bool useSelect)
             return 0;
         }
         return -1;
-    }
-}
-
-int pollSockets(POLL_ENTRY* entries, int count, int timeoutMs)
-{
-    if (count < 0) {
-        SetLastSocketError(EINVAL);
-        return -1;
-    }
-    for (int i = 0; i < count; i++) {
-        entries[i].revents = 0;
-    }
-
-    int64_t deadlineUs = timeoutMs >= 0 ? ZrGetMicroseconds() + (int64_t)timeoutMs * 1000 : 0;
-    for (;;) {
-        int remainingMs = timeoutMs;
-        if (timeoutMs >= 0) {
-            int64_t remainingUs = deadlineUs - ZrGetMicroseconds();
-            remainingMs = remainingUs > 0 ? (int)((remainingUs + 999) / 1000) : 0;
-        }
-        int ready = poll(entries, (nfds_t)count, remainingMs);
-        if (ready >= 0 || errno != EINTR) {
-            return ready;
-        }
     }
 }
 
@@ -234,10 +197,10 @@ static int connectInProgressResult(SOCKET s, uint16_t port, int timeoutSeconds)
 
     int pendingError = 0;
     socklen_t length = sizeof(pendingError);
-    if (getsockopt(s, SOL_SOCKET, SO_ERROR, &pendingError, &length) < 0) {
+    if (getsockopt(s, SOL_SOCKET, SO_ERROR, (char*)&pendingError, &length) < 0) {
         return LastSocketFail();
     }
-    if (pendingError == 0 && (entry.revents & (POLL_ERROR | POLLHUP)) != 0) {
+    if (pendingError == 0 && (entry.revents & (POLL_ERROR | POLL_HANGUP)) != 0) {
         pendingError = LastSocketFail();
     }
     return pendingError;
@@ -246,7 +209,7 @@ static int connectInProgressResult(SOCKET s, uint16_t port, int timeoutSeconds)
 SOCKET connectTcpSocket(const struct sockaddr_storage* remote, socklen_t addressLength, uint16_t port,
                         int timeoutSeconds)
 {
-    SOCKET s = socket(remote->ss_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    SOCKET s = createSocket(remote->ss_family, SOCK_STREAM, IPPROTO_TCP);
     if (s == INVALID_SOCKET) {
         Zr_Log("socket() failed: %d\n", LastSocketError());
         return INVALID_SOCKET;
@@ -271,7 +234,7 @@ SOCKET connectTcpSocket(const struct sockaddr_storage* remote, socklen_t address
 
         struct sockaddr_storage target;
         memset(&target, 0, sizeof(target));
-        socklen_t targetLength = addressLength <= (socklen_t)sizeof(target) ? addressLength : sizeof(target);
+        socklen_t targetLength = addressLength <= (socklen_t)sizeof(target) ? addressLength : (socklen_t)sizeof(target);
         memcpy(&target, remote, targetLength);
         setAddressPort(&target, port);
 
@@ -400,7 +363,7 @@ bool isNat64SynthesizedAddress(const struct sockaddr_storage* address)
     bool synthesized = false;
     for (struct addrinfo* answer = answers; answer != NULL && !synthesized; answer = answer->ai_next) {
         if (answer->ai_family != AF_INET6 || answer->ai_addr == NULL ||
-            answer->ai_addrlen < (socklen_t)sizeof(struct sockaddr_in6)) {
+            answer->ai_addrlen < sizeof(struct sockaddr_in6)) {
             continue;
         }
         synthesized = matchesNat64Answer(candidate, ((const struct sockaddr_in6*)answer->ai_addr)->sin6_addr.s6_addr);
@@ -449,14 +412,14 @@ int resolveHostName(const char* host, int family, int tcpTestPort, struct sockad
     bool testEach = tcpTestPort != 0 && (severalAnswers || (tcpTestPort & TCP_PORT_FLAG_ALWAYS_TEST) || suspect);
 
     for (struct addrinfo* answer = answers; answer != NULL; answer = answer->ai_next) {
-        if (answer->ai_addr == NULL || answer->ai_addrlen > (socklen_t)sizeof(*address)) {
+        if (answer->ai_addr == NULL || answer->ai_addrlen > sizeof(*address)) {
             continue;
         }
         if (testEach) {
             struct sockaddr_storage candidate;
             memset(&candidate, 0, sizeof(candidate));
             memcpy(&candidate, answer->ai_addr, answer->ai_addrlen);
-            SOCKET proof = connectTcpSocket(&candidate, answer->ai_addrlen, (uint16_t)(tcpTestPort & TCP_PORT_MASK),
+            SOCKET proof = connectTcpSocket(&candidate, (socklen_t)answer->ai_addrlen, (uint16_t)(tcpTestPort & TCP_PORT_MASK),
                                             TCP_PROOF_TIMEOUT_SECONDS);
             if (proof == INVALID_SOCKET) {
                 continue;
@@ -465,7 +428,7 @@ int resolveHostName(const char* host, int family, int tcpTestPort, struct sockad
         }
         memset(address, 0, sizeof(*address));
         memcpy(address, answer->ai_addr, answer->ai_addrlen);
-        *addressLength = answer->ai_addrlen;
+        *addressLength = (socklen_t)answer->ai_addrlen;
         zrResolver()->freeAddrInfo(answers);
         return 0;
     }

@@ -4,24 +4,63 @@
    private-network and NAT64 address tests.
 
    This is also the one place where the socket vocabulary the streaming
-   protocol was designed around maps onto POSIX: the socket handle type, the
-   "last socket error" (errno here), and the error codes the streams compare
-   against. */
+   protocol was designed around maps onto the platform's sockets: the socket
+   handle type, the "last socket error", and the error codes the streams
+   compare against. The calls that differ between POSIX and Windows Sockets
+   live in platformsockets_linux.c and platformsockets_win.c. */
 #ifndef ZRCORE_PLATFORMSOCKETS_H
 #define ZRCORE_PLATFORMSOCKETS_H
 
+#include <stdbool.h>
+#include <stdint.h>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <errno.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <stdbool.h>
-#include <stdint.h>
 #include <sys/socket.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+#ifdef _WIN32
+/* SOCKET, INVALID_SOCKET and SOCKET_ERROR are Windows Sockets' own. */
+#define LastSocketError() WSAGetLastError()
+#define SetLastSocketError(x) WSASetLastError(x)
+#define LastSocketFail() (WSAGetLastError() != 0 ? WSAGetLastError() : -1)
+
+#define SOCKERR_WOULD_BLOCK WSAEWOULDBLOCK
+#define SOCKERR_IN_PROGRESS WSAEINPROGRESS
+#define SOCKERR_INTERRUPTED WSAEINTR
+#define SOCKERR_TIMED_OUT WSAETIMEDOUT
+/* Windows reports an ICMP port-unreachable of an earlier send as a reset of
+   the datagram socket (unless SIO_UDP_CONNRESET is off). */
+#define SOCKERR_PORT_UNREACHABLE WSAECONNRESET
+#define SOCKERR_CONNECTION_RESET WSAECONNRESET
+#define SOCKERR_MESSAGE_TOO_LONG WSAEMSGSIZE
+#define SOCKERR_NETWORK_UNREACHABLE WSAENETUNREACH
+#define SOCKERR_HOST_UNREACHABLE WSAEHOSTUNREACH
+#define SOCKERR_ADDRESS_NOT_AVAILABLE WSAEADDRNOTAVAIL
+#define SOCKERR_INVALID_ARGUMENT WSAEINVAL
+#define SOCKERR_IO_PENDING WSA_IO_PENDING
+
+/* Path-MTU discovery switch of TCP sockets. */
+#define IPV6_PMTUDISC_DONT IP_PMTUDISC_DONT
+
+/* Bits of a poll entry, those of WSAPoll; readable means normal or band
+   data. */
+typedef WSAPOLLFD POLL_ENTRY;
+#define POLL_READABLE (POLLRDNORM | POLLRDBAND)
+#define POLL_WRITABLE POLLWRNORM
+#define POLL_ERROR POLLERR
+#define POLL_HANGUP POLLHUP
+#else
 typedef int SOCKET;
 #define INVALID_SOCKET (-1)
 #define SOCKET_ERROR (-1)
@@ -45,6 +84,16 @@ typedef int SOCKET;
 #define SOCKERR_NETWORK_UNREACHABLE ENETUNREACH
 #define SOCKERR_HOST_UNREACHABLE EHOSTUNREACH
 #define SOCKERR_ADDRESS_NOT_AVAILABLE EADDRNOTAVAIL
+#define SOCKERR_INVALID_ARGUMENT EINVAL
+#define SOCKERR_IO_PENDING EAGAIN
+
+/* Bits of a poll entry, those of poll(2). */
+typedef struct pollfd POLL_ENTRY;
+#define POLL_READABLE POLLIN
+#define POLL_WRITABLE POLLOUT
+#define POLL_ERROR POLLERR
+#define POLL_HANGUP POLLHUP
+#endif
 
 /* QoS type of a bound UDP socket. */
 #define SOCK_QOS_TYPE_BEST_EFFORT 0
@@ -53,12 +102,6 @@ typedef int SOCKET;
 /* Type-of-service bytes (DSCP with ECN bits clear) for each QoS type. */
 #define SOCK_TOS_AUDIO 0xB8
 #define SOCK_TOS_VIDEO 0x88
-
-/* Bits of a poll entry, those of poll(2). */
-typedef struct pollfd POLL_ENTRY;
-#define POLL_READABLE POLLIN
-#define POLL_WRITABLE POLLOUT
-#define POLL_ERROR POLLERR
 
 /* Address storage of every stream. */
 typedef struct sockaddr_storage ZR_SOCKADDR;
@@ -84,13 +127,26 @@ SOCKET connectTcpSocket(const struct sockaddr_storage* remote, socklen_t address
                         int timeoutSeconds);
 /* Number of ready entries (each entry's revents holds what it found), 0 on
    time-out, negative on error; a negative timeoutMs waits without limit.
-   Built on poll(2), so descriptors of any number can be waited on. */
+   Built on poll(2) on Linux; on Windows on select, which takes at most 64
+   distinct sockets per set. */
 int pollSockets(POLL_ENTRY* entries, int count, int timeoutMs);
 /* 0, the resolver's error, or -1. */
 int resolveHostName(const char* host, int family, int tcpTestPort, struct sockaddr_storage* address,
                     socklen_t* addressLength);
 bool isPrivateNetworkAddress(const struct sockaddr_storage* address);
 bool isNat64SynthesizedAddress(const struct sockaddr_storage* address);
+
+/* Platform calls behind the portable socket functions
+   (platformsockets_linux.c, platformsockets_win.c). */
+
+/* Starts and stops the platform's socket library (0, or the error). */
+int startSocketLibrary(void);
+void stopSocketLibrary(void);
+/* A new socket that child processes do not inherit. */
+SOCKET createSocket(int family, int type, int protocol);
+/* Stops a datagram socket from reporting an ICMP port-unreachable of an
+   earlier send as an error of a later receive, where the platform does. */
+void disableConnectionResetReports(SOCKET s);
 
 /* Closes a socket, keeping the caller's socket error. */
 void closeSocket(SOCKET s);
@@ -117,7 +173,7 @@ const ZR_RESOLVER* zrResolver(void);
 
 /* setsockopt as the socket layer calls it (replaceable for tests that need
    an option refused). */
-typedef int (*ZR_SETSOCKOPT)(int s, int level, int name, const void* value, socklen_t length);
+typedef int (*ZR_SETSOCKOPT)(SOCKET s, int level, int name, const void* value, socklen_t length);
 extern ZR_SETSOCKOPT zrSetSockOpt;
 
 #ifdef __cplusplus

@@ -1,7 +1,8 @@
 /* Wireless adapters in streaming mode: one narrow interface over the
    platform's WLAN service, so the platform stage's decisions can be tested
-   through a fake. Linux offers no per-adapter streaming mode, so its service
-   reports itself absent. */
+   through a fake. On Windows the service is the WLAN API loaded at run time
+   (platformwlan_win.c); Linux offers no per-adapter streaming mode, so its
+   service reports itself absent (platformwlan_linux.c). */
 #ifndef ZRCORE_PLATFORMWLAN_H
 #define ZRCORE_PLATFORMWLAN_H
 
@@ -17,6 +18,7 @@ extern "C" {
 typedef struct _WLAN_INTERFACE {
     int state; /* WLAN_INTERFACE_* */
     char name[64];
+    unsigned char id[16]; /* the platform's identity of the adapter */
 } WLAN_INTERFACE;
 
 typedef struct _WLAN_INTERFACE_LIST {
@@ -38,6 +40,9 @@ typedef struct _WLAN_SERVICE {
 } WLAN_SERVICE;
 
 const WLAN_SERVICE* wlanServiceGet(void);
+
+/* The platform's own service. */
+extern const WLAN_SERVICE wlanPlatformService;
 
 #ifdef __cplusplus
 }

@@ -4,7 +4,7 @@
 #include "support.h"
 
 extern "C" {
-#include "qos.h"
+#include "qosflow.h"
 #include "wire.h"
 }
 

@@ -14,15 +14,27 @@
 
 #include <stddef.h>
 #include <stdint.h>
-#include <sys/socket.h>
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <netinet/in.h>
+#include <sys/socket.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+#ifdef _WIN32
+typedef SOCKET ENetSocket;
+#define ENET_SOCKET_NULL INVALID_SOCKET
+typedef ADDRESS_FAMILY ENetAddressFamily;
+#else
 typedef int ENetSocket;
 #define ENET_SOCKET_NULL (-1)
+typedef sa_family_t ENetAddressFamily;
+#endif
 
 /* ---- constants ---------------------------------------------------------- */
 
@@ -96,7 +108,7 @@ typedef struct ENetList {
 typedef struct ENetAddress {
     int addressLength;
     union {
-        sa_family_t ss_family; /* the family, first in every socket address */
+        ENetAddressFamily ss_family; /* the family, first in every socket address */
         struct sockaddr sa;
         struct sockaddr_in in4;
         struct sockaddr_in6 in6;
@@ -440,6 +452,13 @@ void enet_peer_disconnect_later(ENetPeer* peer, uint32_t data);
 int enet_peer_confirm_address(ENetPeer* peer, const ENetPacket* packet);
 
 /* ---- sockets and time --------------------------------------------------- */
+
+/* Starts the platform's socket library and loads its QoS flow service when
+   there is one (0, or -1 when the socket library is not the expected
+   version). enet_deinitialize switches QoS off, unloads the service and
+   stops the socket library; each initialize needs one deinitialize. */
+int enet_initialize(void);
+void enet_deinitialize(void);
 
 typedef enum {
     ENET_SOCKOPT_NONBLOCK = 1,

@@ -1,6 +1,8 @@
 /* The transport address record: one socket address of any family. */
-#include <arpa/inet.h>
 #include <string.h>
+#ifndef _WIN32
+#include <arpa/inet.h>
+#endif
 
 #include "zrenet.h"
 

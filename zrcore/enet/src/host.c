@@ -1,6 +1,8 @@
 /* The host: its socket and single peer slot, connecting, the receive step
    and the service loop that drives the protocol. */
+#ifndef _WIN32
 #include <arpa/inet.h>
+#endif
 #include <string.h>
 
 #include "internal.h"

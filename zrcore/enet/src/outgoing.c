@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "internal.h"
-#include "qos.h"
+#include "qosflow.h"
 #include "socket.h"
 #include "wire.h"
 

@@ -31,4 +31,8 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
 
 void enet_socket_destroy(ENetSocket socket);
 
+/* Dissolves the association of a connected datagram socket, leaving it
+   unconnected (results ignored). */
+void enet_socket_dissociate(ENetSocket socket);
+
 #endif

@@ -12,8 +12,21 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "qos.h"
+#include "qosflow.h"
 #include "socket.h"
+
+int enet_initialize(void)
+{
+    /* POSIX sockets need no library start-up. */
+    enet_qos_system_load();
+    return 0;
+}
+
+void enet_deinitialize(void)
+{
+    enet_qos_cleanup();
+    enet_qos_system_unload();
+}
 
 uint32_t enet_time_get(void)
 {
@@ -46,6 +59,16 @@ void enet_socket_destroy(ENetSocket socket)
 {
     if (socket != ENET_SOCKET_NULL)
         close(socket);
+}
+
+void enet_socket_dissociate(ENetSocket socket)
+{
+    /* Linux dissolves the association with AF_UNSPEC (connecting to :: would
+       mean the loopback address there). */
+    struct sockaddr none;
+    memset(&none, 0, sizeof(none));
+    none.sa_family = AF_UNSPEC;
+    (void)connect(socket, &none, sizeof(none));
 }
 
 int enet_socket_set_option(ENetSocket socket, ENetSocketOption option, int value)

@@ -1,16 +1,15 @@
 /* Traffic marking of the transport's datagrams: the QoS flow (a platform
    service behind one narrow interface) and ECN marking.
 
-   On the reference platform a QoS service tags the control flow; Linux has
-   no such service, so its stand-in reports it as not available and the
-   transport goes on without a flow, exactly as when the service is missing.
-   ECN marking is per datagram (IP_TOS / IPV6_TCLASS control records), which
-   Linux supports everywhere. */
-#ifndef ZRENET_QOS_H
-#define ZRENET_QOS_H
+   On Windows the QoS service (qwave.dll, loaded at run time) tags the
+   control flow and ECN marking needs Windows 10 (qos_win.c). Linux has no
+   such service, so its stand-in (qos_linux.c) reports it as not available
+   and the transport goes on without a flow, exactly as when the service is
+   missing; ECN marking is per datagram there too, and always supported. */
+#ifndef ZRENET_QOSFLOW_H
+#define ZRENET_QOSFLOW_H
 
 #include <stdint.h>
-#include <sys/socket.h>
 
 #include "zrenet.h"
 
@@ -25,7 +24,13 @@ typedef struct ENetQosPlatform {
     int (*addSocketToFlow)(void* handle, ENetSocket socket, const struct sockaddr* destination, uint32_t* flowId);
 } ENetQosPlatform;
 
-/* Replaces the platform stand-in (tests pass a fake); null restores it. */
+/* The platform's own service (qos_linux.c, qos_win.c). */
+extern const ENetQosPlatform enet_qos_system_platform;
+/* Loads and unloads the platform's service, where it is a library. */
+void enet_qos_system_load(void);
+void enet_qos_system_unload(void);
+
+/* Replaces the platform's service (tests pass a fake); null restores it. */
 void enet_qos_set_platform(const ENetQosPlatform* platform);
 
 /* Process-wide marking state. */

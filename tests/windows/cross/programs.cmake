@@ -1,0 +1,26 @@
+# Windows test programs of self-contained Windows code (Win32, Windows
+# Sockets, dbghelp, WLAN API, qWAVE, COM), run under wine by tests/windows.
+# One program per area.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(TESTS ${ROOT}/tests/windows)
+
+# The transport with its Windows socket layer.
+file(GLOB ZRENET_WIN_SOURCES ${ROOT}/zrcore/enet/src/*.c)
+list(FILTER ZRENET_WIN_SOURCES EXCLUDE REGEX "(unix|_linux)\\.c$")
+add_library(zrenet_win STATIC ${ZRENET_WIN_SOURCES})
+target_include_directories(zrenet_win PUBLIC ${ROOT}/zrcore/enet/include PRIVATE ${ROOT}/zrcore/enet/src)
+target_link_libraries(zrenet_win PUBLIC ws2_32)
+
+add_executable(enet_peer_client ${TESTS}/enet_peer_client.c)
+target_include_directories(enet_peer_client PRIVATE ${ROOT}/tools/enetpeer)
+target_link_libraries(enet_peer_client PRIVATE zrenet_win)
+
+# The core's platform stage and socket functions.
+set(ZRCORE_SRC ${ROOT}/zrcore/src)
+add_executable(zrcore_platform_client ${TESTS}/zrcore_platform_client.c
+  ${ZRCORE_SRC}/platform.c ${ZRCORE_SRC}/platformtimer_win.c
+  ${ZRCORE_SRC}/platformsockets.c ${ZRCORE_SRC}/platformsockets_win.c
+  ${ZRCORE_SRC}/platformwlan.c ${ZRCORE_SRC}/platformwlan_win.c)
+target_include_directories(zrcore_platform_client PRIVATE ${ROOT}/zrcore/include ${ZRCORE_SRC}
+  ${ROOT}/zrcore/enet/src ${TESTS})
+target_link_libraries(zrcore_platform_client PRIVATE zrenet_win winmm)

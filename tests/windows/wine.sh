@@ -1,0 +1,43 @@
+#!/bin/sh
+# Runs Windows test programs under Debian's wine with a private prefix in the
+# build tree.
+#   wine.sh <prefix> start         create the prefix when missing and keep one
+#                                  wineserver running for the whole test run
+#   wine.sh <prefix> stop          end that wineserver
+#   wine.sh <prefix> run <exe> ... run a program (exit code passed through)
+set -eu
+prefix=$1
+command=$2
+shift 2
+
+export WINEPREFIX="$prefix"
+export WINEDEBUG=-all
+# No Mono or Gecko installers: the test programs are plain Win32.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+unset DISPLAY WAYLAND_DISPLAY
+# Debian's wine64 package puts the loader here; the wine package adds /usr/bin/wine.
+if [ -x /usr/lib/wine/wine64 ]; then loader=/usr/lib/wine/wine64; else loader=wine; fi
+if [ -x /usr/lib/wine/wineserver64 ]; then server=/usr/lib/wine/wineserver64; else server=wineserver; fi
+
+case "$command" in
+start)
+    if [ ! -f "$prefix/system.reg" ]; then
+        rm -rf "$prefix"
+        "$loader" wineboot --init >/dev/null 2>&1
+        "$server" -w
+    fi
+    # A persistent server makes every later start take a fraction of a second.
+    "$server" -p
+    "$loader" cmd /c exit 0
+    ;;
+stop)
+    "$server" -k 2>/dev/null || true
+    ;;
+run)
+    exec "$loader" "$@"
+    ;;
+*)
+    echo "usage: wine.sh <prefix> start|stop|run <exe> [args...]" >&2
+    exit 2
+    ;;
+esac

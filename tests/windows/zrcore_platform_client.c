@@ -1,0 +1,191 @@
+/* The core's platform stage and socket functions on Windows Sockets, run under
+   wine on loopback.
+
+   zrcore_platform_client stage    platform start and stop; the core's log
+                                   lines are printed as "LOG <line>"
+   zrcore_platform_client sockets  UDP and TCP on IPv4 and IPv6 loopback */
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <windows.h>
+
+#include <string.h>
+
+#include "platform.h"
+#include "platformsockets.h"
+#include "qosflow.h"
+#include "zrinternal.h"
+
+#include "wincheck.h"
+
+CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
+
+static void printLog(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    printf("LOG ");
+    vprintf(format, args);
+    va_end(args);
+    fflush(stdout);
+}
+
+static int runStage(void)
+{
+    WINCHECK_CASE("platform start and stop");
+    CHECK(platformStart() == 0);
+    /* The control stream switches QoS on right after creating its host. */
+    CHECK(enet_socket_set_option(ENET_SOCKET_NULL, ENET_SOCKOPT_QOS, 1) == 0);
+    printf("QOS_HANDLE %s\n", enet_qos_state.handle != NULL ? "yes" : "no");
+    platformCleanup();
+    CHECK(enet_qos_state.handle == NULL);
+    CHECK(enet_qos_state.ecnMarking == 0);
+
+    WINCHECK_CASE("socket library stopped after cleanup");
+    /* Each start was matched by one clean-up: no socket library is left. */
+    SOCKET s = socket(AF_INET, SOCK_DGRAM, 0);
+    CHECK(s == INVALID_SOCKET && WSAGetLastError() == WSANOTINITIALISED);
+
+    WINCHECK_CASE("second start");
+    CHECK(platformStart() == 0);
+    platformCleanup();
+    return WINCHECK_RESULT();
+}
+
+static socklen_t loopback(int family, uint16_t port, struct sockaddr_storage* address)
+{
+    memset(address, 0, sizeof(*address));
+    if (family == AF_INET) {
+        struct sockaddr_in* v4 = (struct sockaddr_in*)address;
+        v4->sin_family = AF_INET;
+        v4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        v4->sin_port = htons(port);
+        return sizeof(*v4);
+    }
+    struct sockaddr_in6* v6 = (struct sockaddr_in6*)address;
+    v6->sin6_family = AF_INET6;
+    v6->sin6_addr.s6_addr[15] = 1;
+    v6->sin6_port = htons(port);
+    return sizeof(*v6);
+}
+
+static uint16_t localPort(SOCKET s)
+{
+    struct sockaddr_storage address;
+    socklen_t length = sizeof(address);
+    getsockname(s, (struct sockaddr*)&address, &length);
+    return addressPort(&address);
+}
+
+static void sendTo(SOCKET from, SOCKET to, int family, const char* text)
+{
+    struct sockaddr_storage target;
+    socklen_t length = loopback(family, localPort(to), &target);
+    sendto(from, text, (int)strlen(text), 0, (struct sockaddr*)&target, length);
+}
+
+static void checkUdp(int family)
+{
+    char buffer[64];
+    SOCKET receiver = bindUdpSocket(family, NULL, 0, 1 << 20, SOCK_QOS_TYPE_VIDEO);
+    SOCKET sender = bindUdpSocket(family, NULL, 0, 0, SOCK_QOS_TYPE_BEST_EFFORT);
+    CHECK(receiver != INVALID_SOCKET && sender != INVALID_SOCKET);
+    CHECK(setRecvTimeout(receiver, UDP_RECV_POLL_TIMEOUT_MS) == 0);
+
+    sendTo(sender, receiver, family, "datagram");
+    CHECK(recvUdpSocket(receiver, buffer, sizeof(buffer), false) == 8);
+    sendTo(sender, receiver, family, "selected");
+    CHECK(recvUdpSocket(receiver, buffer, sizeof(buffer), true) == 8);
+    CHECK(memcmp(buffer, "selected", 8) == 0);
+
+    /* Nothing arrives: both modes give 0 after their 100 ms. */
+    ULONGLONG start = GetTickCount64();
+    CHECK(recvUdpSocket(receiver, buffer, sizeof(buffer), false) == 0);
+    CHECK(recvUdpSocket(receiver, buffer, sizeof(buffer), true) == 0);
+    CHECK(GetTickCount64() - start >= 150);
+
+    /* A port-unreachable report of an earlier send does not fail the next
+       receive on the socket that sent. */
+    SOCKET gone = bindUdpSocket(family, NULL, 0, 0, SOCK_QOS_TYPE_BEST_EFFORT);
+    struct sockaddr_storage goneAddress;
+    socklen_t goneLength = loopback(family, localPort(gone), &goneAddress);
+    closesocket(gone);
+    sendto(receiver, "lost", 4, 0, (struct sockaddr*)&goneAddress, goneLength);
+    sendTo(sender, receiver, family, "after");
+    int received = recvUdpSocket(receiver, buffer, sizeof(buffer), false);
+    CHECK(received == 5);
+    CHECK(recvUdpSocket(receiver, buffer, sizeof(buffer), false) == 0);
+
+    closeSocket(sender);
+    closeSocket(receiver);
+}
+
+static void checkTcp(int family)
+{
+    SOCKET listener = socket(family, SOCK_STREAM, IPPROTO_TCP);
+    struct sockaddr_storage address;
+    socklen_t length = loopback(family, 0, &address);
+    CHECK(bind(listener, (struct sockaddr*)&address, length) == 0);
+    CHECK(listen(listener, 1) == 0);
+    uint16_t port = localPort(listener);
+
+    SOCKET connected = connectTcpSocket(&address, length, port, 3);
+    CHECK(connected != INVALID_SOCKET);
+    SOCKET accepted = accept(listener, NULL, NULL);
+    CHECK(accepted != INVALID_SOCKET);
+    CHECK(send(connected, "hello", 5, 0) == 5);
+    char buffer[8];
+    CHECK(recv(accepted, buffer, sizeof(buffer), 0) == 5);
+    closesocket(accepted);
+    closeSocket(connected);
+    closesocket(listener);
+
+    /* Nobody listens any more: the connect fails with the refusal. */
+    SOCKET refused = connectTcpSocket(&address, length, port, 3);
+    CHECK(refused == INVALID_SOCKET);
+    CHECK(LastSocketError() == WSAECONNREFUSED);
+}
+
+static void checkPollTimeout(void)
+{
+    SOCKET idle = bindUdpSocket(AF_INET, NULL, 0, 0, SOCK_QOS_TYPE_BEST_EFFORT);
+    POLL_ENTRY entry = {.fd = idle, .events = POLL_READABLE};
+    ULONGLONG start = GetTickCount64();
+    CHECK(pollSockets(&entry, 1, 200) == 0);
+    ULONGLONG waited = GetTickCount64() - start;
+    CHECK(waited >= 190 && waited < 2000);
+    CHECK(entry.revents == 0);
+
+    /* A writable UDP socket is ready at once; readable bits stay clear. */
+    entry.events = POLL_WRITABLE | POLL_READABLE;
+    CHECK(pollSockets(&entry, 1, 1000) == 1);
+    CHECK(entry.revents == POLL_WRITABLE);
+    closeSocket(idle);
+}
+
+static int runSockets(void)
+{
+    CHECK(startSocketLibrary() == 0);
+    WINCHECK_CASE("UDP over IPv4");
+    checkUdp(AF_INET);
+    WINCHECK_CASE("UDP over IPv6");
+    checkUdp(AF_INET6);
+    WINCHECK_CASE("TCP over IPv4");
+    checkTcp(AF_INET);
+    WINCHECK_CASE("TCP over IPv6");
+    checkTcp(AF_INET6);
+    WINCHECK_CASE("poll time-out");
+    checkPollTimeout();
+    stopSocketLibrary();
+    return WINCHECK_RESULT();
+}
+
+int main(int argc, char** argv)
+{
+    listenerCallbacks.logMessage = printLog;
+    if (argc == 2 && strcmp(argv[1], "stage") == 0)
+        return runStage();
+    if (argc == 2 && strcmp(argv[1], "sockets") == 0)
+        return runSockets();
+    fprintf(stderr, "usage: zrcore_platform_client stage|sockets\n");
+    return 2;
+}
