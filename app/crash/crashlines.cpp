@@ -4,8 +4,8 @@ namespace Crash {
 
 void LineBuilder::put(char c)
 {
-    // One byte stays free for the line feed of finish().
-    if (m_length + 2 < kCrashLineSize) {
+    // Room stays free for the line end of finish().
+    if (m_length + sizeof(kCrashLineEnd) < kCrashLineSize) {
         m_text[m_length++] = c;
     }
 }
@@ -54,7 +54,9 @@ LineBuilder& LineBuilder::decimal(std::uint64_t value)
 
 const char* LineBuilder::finish()
 {
-    m_text[m_length++] = '\n';
+    for (const char* end = kCrashLineEnd; *end != '\0'; ++end) {
+        m_text[m_length++] = *end;
+    }
     m_text[m_length] = '\0';
     return m_text;
 }
@@ -99,7 +101,8 @@ void formatDumpPath(char* out, std::size_t outSize, const char* folder, std::uin
         return;
     }
     LineBuilder name;
-    name.text("/Corvantis-").decimal(unixSeconds).text(".dmp");
+    const char separator[] = {kPathSeparator, '\0'};
+    name.text(separator).text("Corvantis-").decimal(unixSeconds).text(".dmp");
     std::size_t folderLength = 0;
     while (folder != nullptr && folder[folderLength] != '\0') {
         ++folderLength;

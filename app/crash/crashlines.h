@@ -10,6 +10,14 @@ namespace Crash {
 
 constexpr std::size_t kCrashLineSize = 2048;
 
+#ifdef _WIN32
+constexpr char kCrashLineEnd[] = "\r\n";
+constexpr char kPathSeparator = '\\';
+#else
+constexpr char kCrashLineEnd[] = "\n";
+constexpr char kPathSeparator = '/';
+#endif
+
 class LineBuilder
 {
 public:
@@ -17,7 +25,7 @@ public:
     LineBuilder& hex(std::uint64_t value, int minimumDigits = 1);
     LineBuilder& pointer(std::uintptr_t value); // "0x" and lower-case hex
     LineBuilder& decimal(std::uint64_t value);
-    // Ends the line with a line feed, cutting the text if it is too long.
+    // Ends the line (kCrashLineEnd), cutting the text if it is too long.
     const char* finish();
 
     const char* data() const { return m_text; }
@@ -51,7 +59,8 @@ void formatDumpOpenFailedLine(LineBuilder& line, const char* dumpPath, int error
 // `module` null or empty gives "unknown".
 void formatFaultModuleLine(LineBuilder& line, const char* module, std::uint64_t offset);
 
-// "<folder>/Corvantis-<seconds>.dmp" into `out`; the folder is cut to fit.
+// "<folder><separator>Corvantis-<seconds>.dmp" into `out`; the folder is cut
+// to fit.
 void formatDumpPath(char* out, std::size_t outSize, const char* folder, std::uint64_t unixSeconds);
 
 } // namespace Crash

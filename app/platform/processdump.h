@@ -3,6 +3,7 @@
 // Both are async-signal-safe: fixed static buffers and system calls only.
 #pragma once
 
+#include "platform/crashfile.h"
 #include "platform/faulthandler.h"
 
 #include <cstddef>
@@ -10,9 +11,13 @@
 
 namespace Platform {
 
+// Loads what writing a dump needs, before any fault (the fault handler loads
+// nothing).
+void prepareProcessDump();
+
 // Writes the dump of the current process, with the faulting thread's registers
-// taken from `fault.context`, to the open file `fd`. Returns 0 or an error code.
-int writeProcessDump(int fd, const FaultInfo& fault);
+// taken from `fault.context`, to the open file. Returns 0 or an error code.
+int writeProcessDump(CrashFile file, const FaultInfo& fault);
 
 // Finds the loaded module (executable or shared library) that contains
 // `address`: its file name without folder and the offset of the address from

@@ -342,8 +342,14 @@ void fillRegisters(elf_prstatus& status, const FaultInfo& fault)
 
 } // namespace
 
-int writeProcessDump(int fd, const FaultInfo& fault)
+void prepareProcessDump()
 {
+    // Everything the core file needs is system calls.
+}
+
+int writeProcessDump(CrashFile file, const FaultInfo& fault)
+{
+    const int fd = static_cast<int>(file);
 #if !defined(__x86_64__) && !defined(__aarch64__)
     (void)fd;
     (void)fault;

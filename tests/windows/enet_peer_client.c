@@ -9,7 +9,8 @@
          pattern <length> <seed>                print the check value
          disconnect <data>
          quit
-       and reports "CONNECT", "SENT <length> <hash>", "PATTERN <hash>",
+       and reports "QOS ecn=<0|1> handle=<0|1>" (after switching QoS on),
+       "CONNECT", "SENT <length> <hash>", "PATTERN <hash>",
        "RECV <channel> <flags> <length> <hash>", "DISCONNECT <data>" or
        "ERR ..." on standard output. */
 #include <winsock2.h>
@@ -19,6 +20,7 @@
 #include <string.h>
 
 #include "pattern.h"
+#include "qosflow.h"
 #include "zrenet.h"
 
 /* Standard input is a pipe under the test, which select cannot wait on: a
@@ -125,6 +127,7 @@ int main(int argc, char** argv)
     }
     /* The path the control stream takes: QoS on right after creation. */
     enet_socket_set_option(host->socket, ENET_SOCKOPT_QOS, 1);
+    report("QOS ecn=%d handle=%d", enet_qos_state.ecnMarking, enet_qos_state.handle != NULL);
     ENetPeer* peer = enet_host_connect(host, &server, 8, 0);
     if (peer == NULL) {
         report("ERR connect");

@@ -60,6 +60,8 @@ def connection():
     port = peer_lines.expect("PORT")[0]
     client = winerun.start("enet_peer_client", port)
     client_lines = Lines(client, "windows client")
+    # The prefix says Windows 10, so every datagram carries an ECN record.
+    assert client_lines.expect("QOS")[0] == "ecn=1"
     client_lines.expect("CONNECT")
     peer_lines.expect("CONNECT")
     yield client_lines, peer_lines

@@ -12,8 +12,9 @@ shift 2
 
 export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
-# No Mono or Gecko installers: the test programs are plain Win32.
-export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# No Mono or Gecko installers (the test programs are plain Win32), and no
+# debugger for a program that crashes on purpose.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 unset DISPLAY WAYLAND_DISPLAY
 # Debian's wine64 package puts the loader here; the wine package adds /usr/bin/wine.
 if [ -x /usr/lib/wine/wine64 ]; then loader=/usr/lib/wine/wine64; else loader=wine; fi
@@ -21,14 +22,17 @@ if [ -x /usr/lib/wine/wineserver64 ]; then server=/usr/lib/wine/wineserver64; el
 
 case "$command" in
 start)
+    # Output goes nowhere: the server outlives this script, and CTest waits
+    # for every holder of the test's output to let go.
     if [ ! -f "$prefix/system.reg" ]; then
         rm -rf "$prefix"
-        "$loader" wineboot --init >/dev/null 2>&1
-        "$server" -w
+        "$loader" wineboot --init >/dev/null 2>&1 </dev/null
+        # The client's oldest system.
+        "$loader" winecfg -v win10 >/dev/null 2>&1 </dev/null
     fi
     # A persistent server makes every later start take a fraction of a second.
-    "$server" -p
-    "$loader" cmd /c exit 0
+    "$server" -p >/dev/null 2>&1 </dev/null
+    "$loader" cmd /c exit 0 >/dev/null 2>&1 </dev/null
     ;;
 stop)
     "$server" -k 2>/dev/null || true

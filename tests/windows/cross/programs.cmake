@@ -12,7 +12,7 @@ target_include_directories(zrenet_win PUBLIC ${ROOT}/zrcore/enet/include PRIVATE
 target_link_libraries(zrenet_win PUBLIC ws2_32)
 
 add_executable(enet_peer_client ${TESTS}/enet_peer_client.c)
-target_include_directories(enet_peer_client PRIVATE ${ROOT}/tools/enetpeer)
+target_include_directories(enet_peer_client PRIVATE ${ROOT}/tools/enetpeer ${ROOT}/zrcore/enet/src)
 target_link_libraries(enet_peer_client PRIVATE zrenet_win)
 
 # The core's platform stage and socket functions.
@@ -24,3 +24,14 @@ add_executable(zrcore_platform_client ${TESTS}/zrcore_platform_client.c
 target_include_directories(zrcore_platform_client PRIVATE ${ROOT}/zrcore/include ${ZRCORE_SRC}
   ${ROOT}/zrcore/enet/src ${TESTS})
 target_link_libraries(zrcore_platform_client PRIVATE zrenet_win winmm)
+
+# The crash report: exception filter, crash lines and minidump.
+set(APP ${ROOT}/app)
+add_executable(crash_client ${TESTS}/crash_client.cpp
+  ${APP}/crash/crashreport.cpp ${APP}/crash/crashlines.cpp
+  ${APP}/platform/crashfile_win.cpp ${APP}/platform/exceptionnames.cpp
+  ${APP}/platform/faulthandler_win.cpp ${APP}/platform/processdump_win.cpp)
+target_include_directories(crash_client PRIVATE ${APP})
+# Frame pointers and no inlining keep the faulting functions where the test
+# looks for them.
+target_compile_options(crash_client PRIVATE -O0 -g -fno-omit-frame-pointer)

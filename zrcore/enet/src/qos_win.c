@@ -51,20 +51,22 @@ void enet_qos_system_unload(void)
     }
 }
 
-/* ECN marking of datagrams needs Windows 10. */
+typedef LONG(WINAPI* RtlGetVersionFunction)(OSVERSIONINFOW* version);
+
+/* ECN marking of datagrams needs Windows 10. The system's own version is
+   read from ntdll: VerifyVersionInfoW answers as Windows 8 to a program
+   without a compatibility manifest, which would leave ECN off everywhere. */
 static int windows_ecn_supported(void)
 {
-    OSVERSIONINFOEXW version;
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    RtlGetVersionFunction rtlGetVersion =
+        ntdll != NULL ? (RtlGetVersionFunction)(void*)GetProcAddress(ntdll, "RtlGetVersion") : NULL;
+    OSVERSIONINFOW version;
     ZeroMemory(&version, sizeof(version));
     version.dwOSVersionInfoSize = sizeof(version);
-    version.dwMajorVersion = 10;
-    version.dwMinorVersion = 0;
-    version.wServicePackMajor = 0;
-    DWORDLONG mask = 0;
-    mask = VerSetConditionMask(mask, VER_MAJORVERSION, VER_GREATER_EQUAL);
-    mask = VerSetConditionMask(mask, VER_MINORVERSION, VER_GREATER_EQUAL);
-    mask = VerSetConditionMask(mask, VER_SERVICEPACKMAJOR, VER_GREATER_EQUAL);
-    return VerifyVersionInfoW(&version, VER_MAJORVERSION | VER_MINORVERSION | VER_SERVICEPACKMAJOR, mask) ? 1 : 0;
+    if (rtlGetVersion == NULL || rtlGetVersion(&version) != 0)
+        return 0;
+    return version.dwMajorVersion >= 10 ? 1 : 0;
 }
 
 static void* windows_create_handle(void)
