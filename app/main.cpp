@@ -215,7 +215,17 @@ int main(int argc, char* argv[])
     removeOldLogFiles(logDirectory);
 
     // 17-24: platform, graphics and network settings.
-    Platform::enableAntiHookingProtection();
+    switch (Platform::enableAntiHookingProtection()) {
+    case Platform::AntiHookingStatus::LibraryMissing:
+        qWarning() << "Anti-hooking library not found beside the program:" << Platform::kAntiHookingLibrary;
+        break;
+    case Platform::AntiHookingStatus::EntryMissing:
+        qWarning() << "Anti-hooking library does not export exactly one function:" << Platform::kAntiHookingLibrary;
+        break;
+    case Platform::AntiHookingStatus::Enabled:
+    case Platform::AntiHookingStatus::NotAvailable:
+        break;
+    }
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     bool forceGles = false;
     if (environmentFlag("FORCE_QT_GLES", forceGles) && forceGles) {

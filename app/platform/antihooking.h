@@ -4,7 +4,17 @@
 
 namespace Platform {
 
-// Returns true when the protection is available and was enabled.
-bool enableAntiHookingProtection();
+// The library's file, looked for in the program's folder only.
+constexpr const char* kAntiHookingLibrary = "DiroDavider.dll";
+
+enum class AntiHookingStatus
+{
+    Enabled,
+    NotAvailable,   // the platform has no such protection
+    LibraryMissing, // not in the program's folder
+    EntryMissing,   // the library does not export exactly one function
+};
+
+AntiHookingStatus enableAntiHookingProtection();
 
 } // namespace Platform

@@ -3,9 +3,9 @@
 
 namespace Platform {
 
-bool enableAntiHookingProtection()
+AntiHookingStatus enableAntiHookingProtection()
 {
-    return false;
+    return AntiHookingStatus::NotAvailable;
 }
 
 } // namespace Platform

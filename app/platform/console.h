@@ -18,4 +18,15 @@ StandardHandles captureStandardHandles();
 // programs without one. Returns true when a console was attached.
 bool attachParentConsole(const StandardHandles& captured);
 
+// Which streams go to a console once it is attached: those the process
+// received without a usable handle. A stream redirected to a file or pipe
+// keeps its target.
+struct ConsoleReopenPlan
+{
+    bool output = false;
+    bool error = false;
+};
+
+ConsoleReopenPlan consoleReopenPlan(const StandardHandles& captured, bool consoleAttached);
+
 } // namespace Platform

@@ -9,11 +9,25 @@ BIN = os.environ["WINDOWS_BIN"]
 
 
 def program(name):
-    return os.path.join(BIN, name + ".exe")
+    return program_file(name + ".exe")
+
+
+def program_file(file_name):
+    return os.path.join(BIN, file_name)
 
 
 def command(name, *args):
-    return [WINE_SH, PREFIX, "run", program(name)] + [str(a) for a in args]
+    return command_path(program(name), *args)
+
+
+def command_path(path, *args):
+    return [WINE_SH, PREFIX, "run", str(path)] + [str(a) for a in args]
+
+
+def run_path(path, *args, timeout=120, cwd=None):
+    """Runs a program copied elsewhere, by default from that folder."""
+    return subprocess.run(command_path(path, *args), capture_output=True, text=True, timeout=timeout,
+                          cwd=cwd or os.path.dirname(str(path)))
 
 
 def run(name, *args, timeout=120, cwd=None):

@@ -1,0 +1,34 @@
+"""The application's Windows start-up calls under wine: the anti-hooking
+library is loaded only from the program's folder, and its absence is
+reported, not fatal; DXGI's vertical-blank switch is made when exported."""
+import shutil
+
+import winerun
+
+
+def run_in(folder, mode, cwd=None):
+    program = folder / "app_platform_client.exe"
+    if not program.exists():
+        shutil.copy(winerun.program("app_platform_client"), program)
+    result = winerun.run_path(program, mode, cwd=cwd)
+    assert result.returncode == 0, result.stdout + result.stderr
+    return result.stdout.split()
+
+
+def test_library_beside_the_program_is_called(tmp_path):
+    shutil.copy(winerun.program_file("antihooking_fixture.dll"), tmp_path / "DiroDavider.dll")
+    assert run_in(tmp_path, "antihooking") == ["ANTIHOOKING", "enabled", "called"]
+
+
+def test_library_elsewhere_is_never_loaded(tmp_path):
+    # In the working folder (which a load by bare name would search) but not
+    # beside the program.
+    (tmp_path / "program").mkdir()
+    shutil.copy(winerun.program_file("antihooking_fixture.dll"), tmp_path / "DiroDavider.dll")
+    assert run_in(tmp_path / "program", "antihooking", cwd=tmp_path) == [
+        "ANTIHOOKING", "library-missing", "not-called"]
+
+
+def test_vblank_switch_is_made_exactly_when_dxgi_exports_it(tmp_path):
+    _, made, exported = run_in(tmp_path, "displaysync")
+    assert (made == "made") == (exported == "exported")
