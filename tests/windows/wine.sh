@@ -27,11 +27,15 @@ start)
     if [ ! -f "$prefix/system.reg" ]; then
         rm -rf "$prefix"
         "$loader" wineboot --init >/dev/null 2>&1 </dev/null
-        # The client's oldest system.
-        "$loader" winecfg -v win10 >/dev/null 2>&1 </dev/null
+    fi
+    # The client's oldest system (set once per prefix).
+    if [ ! -f "$prefix/corvantis-win10" ]; then
+        "$loader" winecfg -v win10 >/dev/null 2>&1 </dev/null || true
+        touch "$prefix/corvantis-win10"
     fi
     # A persistent server makes every later start take a fraction of a second.
-    "$server" -p >/dev/null 2>&1 </dev/null
+    # (fails harmlessly when a server of this prefix is still running)
+    "$server" -p >/dev/null 2>&1 </dev/null || true
     "$loader" cmd /c exit 0 >/dev/null 2>&1 </dev/null
     ;;
 stop)
