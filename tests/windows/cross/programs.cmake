@@ -3,6 +3,7 @@
 # One program per area.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(TESTS ${ROOT}/tests/windows)
+set(WINDOWS_SUPPORT ${ROOT}/tests/support/windows)
 
 # The transport with its Windows socket layer.
 file(GLOB ZRENET_WIN_SOURCES ${ROOT}/zrcore/enet/src/*.c)
@@ -22,7 +23,7 @@ add_executable(zrcore_platform_client ${TESTS}/zrcore_platform_client.c
   ${ZRCORE_SRC}/platformsockets.c ${ZRCORE_SRC}/platformsockets_win.c
   ${ZRCORE_SRC}/platformwlan.c ${ZRCORE_SRC}/platformwlan_win.c)
 target_include_directories(zrcore_platform_client PRIVATE ${ROOT}/zrcore/include ${ZRCORE_SRC}
-  ${ROOT}/zrcore/enet/src ${TESTS})
+  ${ROOT}/zrcore/enet/src ${WINDOWS_SUPPORT})
 target_link_libraries(zrcore_platform_client PRIVATE zrenet_win winmm)
 
 # The crash report: exception filter, crash lines and minidump.
