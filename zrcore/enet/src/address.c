@@ -4,7 +4,7 @@
 #include <arpa/inet.h>
 #endif
 
-#include "zrenet.h"
+#include "socket.h"
 
 int enet_address_set(ENetAddress* address, const char* numericHost, uint16_t port)
 {
@@ -62,4 +62,9 @@ int enet_address_is_v4_mapped(const ENetAddress* address)
     const uint8_t* bytes = ((const struct sockaddr_in6*)&address->address)->sin6_addr.s6_addr;
     static const uint8_t prefix[12] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF };
     return memcmp(bytes, prefix, sizeof(prefix)) == 0;
+}
+
+int enet_address_travels_over_ipv4(const ENetAddress* address)
+{
+    return address->address.ss_family == AF_INET || enet_address_is_v4_mapped(address);
 }

@@ -31,6 +31,10 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
 
 void enet_socket_destroy(ENetSocket socket);
 
+/* Whether datagrams to the address go over IPv4 (an IPv4 or IPv4-mapped
+   address), which decides the level of their ECN record. */
+int enet_address_travels_over_ipv4(const ENetAddress* address);
+
 /* Dissolves the association of a connected datagram socket, leaving it
    unconnected (results ignored). */
 void enet_socket_dissociate(ENetSocket socket);

@@ -157,11 +157,6 @@ int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
     return 0;
 }
 
-static int is_v4_destination(const ENetAddress* address)
-{
-    return address->address.ss_family == AF_INET || enet_address_is_v4_mapped(address);
-}
-
 int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
                               int ecn, const ENetBuffer* buffers, size_t bufferCount)
 {
@@ -213,7 +208,7 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     }
     if (ecn) {
         INT codepoint = 1; /* ECT(1) */
-        int v4 = is_v4_destination(destination);
+        int v4 = enet_address_travels_over_ipv4(destination);
         cmsg->cmsg_level = v4 ? IPPROTO_IP : IPPROTO_IPV6;
         cmsg->cmsg_type = v4 ? IP_ECN : IPV6_ECN;
         cmsg->cmsg_len = WSA_CMSG_LEN(sizeof(codepoint));
