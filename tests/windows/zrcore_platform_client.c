@@ -13,7 +13,7 @@
 #include "platform.h"
 #include "platformsockets.h"
 #include "qosflow.h"
-#include "zrinternal.h"
+#include "zrlog.h"
 
 #include "wincheck.h"
 

@@ -2,6 +2,7 @@
 #define _GNU_SOURCE
 #include "platform.h"
 
+#include "platformsockets.h"
 #include "platformwlan.h"
 #include "zrlog.h"
 

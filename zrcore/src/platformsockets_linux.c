@@ -1,7 +1,7 @@
 /* POSIX side of the core's socket functions. */
 #include "platformsockets.h"
 
-#include "zrinternal.h"
+#include "zrlog.h"
 
 #include <fcntl.h>
 #include <sys/time.h>

@@ -1,7 +1,7 @@
 /* Windows Sockets side of the core's socket functions. */
 #include "platformsockets.h"
 
-#include "zrinternal.h"
+#include "zrlog.h"
 
 #include <mswsock.h>
 
