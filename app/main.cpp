@@ -15,6 +15,7 @@
 #include "platform/antihooking.h"
 #include "platform/console.h"
 #include "platform/displaysync.h"
+#include "platform/headlessdisplay.h"
 #include "platform/terminationrequest.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "settings/streamingpreferences.h"
@@ -241,6 +242,7 @@ int main(int argc, char* argv[])
     // App records travel in queued signals and variants.
     qRegisterMetaType<NvApp>("NvApp");
     setSdlHintsBeforeInit();
+    const bool withoutDisplay = Platform::selectOffscreenWithoutDisplay(argc, argv);
 
     // 25-26: SDL.
     if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
@@ -258,9 +260,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(kDisplayName);
     Platform::attachParentConsole(standardHandles);
-    Platform::quitOnTerminationRequest(&app);
     GlobalCommandLineParser commandLineParser;
     const GlobalCommandLineParser::Action action = commandLineParser.parse(QCoreApplication::arguments());
+    Platform::quitOnTerminationRequest(&app, action == GlobalCommandLineParser::Normal
+                                                 ? Platform::TerminationExit::Quit
+                                                 : Platform::TerminationExit::SignalExitCode);
     if (action == GlobalCommandLineParser::List) {
         setQuietLogging(true);
     }
@@ -303,6 +307,11 @@ int main(int argc, char* argv[])
             engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
         }
     }
+    if (runEventLoop && withoutDisplay) {
+        std::fprintf(stderr, "Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set).\n");
+        result = 1;
+        runEventLoop = false;
+    }
     if (runEventLoop) {
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
         if (engine->rootObjects().isEmpty()) {
@@ -312,6 +321,11 @@ int main(int argc, char* argv[])
 
         // 40: the event loop.
         result = QCoreApplication::exec();
+    }
+
+    if (action != GlobalCommandLineParser::Normal && Platform::terminationSignal() != 0) {
+        // Whatever the action was doing when the signal came, it did not finish.
+        result = 128 + Platform::terminationSignal();
     }
 
     // Shutdown: let background tasks finish, unhook the sinks, write every

@@ -1,6 +1,7 @@
 #include "hostcomm/identity.h"
 
 #include "hostcomm/opensslptr.h"
+#include "settings/settingsstore.h"
 
 #include <QDebug>
 #include <QDir>
@@ -50,6 +51,8 @@ ClientIdentityStore::ClientIdentityStore(QSettings& settings)
     m_CertificatePem = settings.value(kCertificateKey).toByteArray();
     m_PrivateKeyPem = settings.value(kPrivateKeyKey).toByteArray();
 
+    m_SettingsPath = settings.fileName();
+
     bool needNewCredentials = false;
     if (m_CertificatePem.isEmpty() || m_PrivateKeyPem.isEmpty()) {
         qInfo() << "No existing credentials found";
@@ -64,6 +67,10 @@ ClientIdentityStore::ClientIdentityStore(QSettings& settings)
         needNewCredentials = true;
     }
 
+    if (needNewCredentials && (!m_CertificatePem.isEmpty() || !m_PrivateKeyPem.isEmpty())) {
+        // Every pairing was made with the old certificate: keep it findable.
+        SettingsStore::keepStoreCopy(settings, QStringLiteral("holds an unreadable client certificate or key"));
+    }
     if (needNewCredentials) {
         generateCredentials(settings);
     }
@@ -79,8 +86,12 @@ ClientIdentityStore::ClientIdentityStore(QSettings& settings)
     if (m_UniqueId.isEmpty()) {
         m_UniqueId = generateUniqueId();
         qInfo() << "Generated new unique ID:" << m_UniqueId;
+        SettingsStore::keepUnreadableStore(settings);
         settings.setValue(kUniqueIdKey, m_UniqueId);
         restrictSettingsFile(settings);
+        if (!SettingsStore::commit(settings, "the client identity")) {
+            m_SaveFailed = true;
+        }
     }
     else {
         qInfo() << "Loaded unique ID from settings:" << m_UniqueId;
@@ -132,12 +143,18 @@ void ClientIdentityStore::generateCredentials(QSettings& settings)
         qFatal("Newly generated private key is unreadable");
     }
 
+    SettingsStore::keepUnreadableStore(settings);
     // Make the file private before the key lands in it, and again after the
     // write in case the store created the file itself.
     restrictSettingsFile(settings);
     settings.setValue(kCertificateKey, m_CertificatePem);
     settings.setValue(kPrivateKeyKey, m_PrivateKeyPem);
     restrictSettingsFile(settings);
+    if (!SettingsStore::commit(settings, "the client identity")) {
+        // Used for this run only; a pairing made with it would not outlast the process.
+        m_SaveFailed = true;
+        return;
+    }
     qInfo() << "Wrote new identity credentials to settings";
 }
 

@@ -23,6 +23,10 @@ public:
     QByteArray certificatePem() const { return m_CertificatePem; }
     QByteArray privateKeyPem() const { return m_PrivateKeyPem; }
     QString uniqueId() const { return m_UniqueId; }
+    // True when a newly made part of the identity could not be written: it
+    // lasts only as long as this process, and so would any pairing made with it.
+    bool saveFailed() const { return m_SaveFailed; }
+    QString settingsPath() const { return m_SettingsPath; }
 
     QSslCertificate sslCertificate();
     QSslKey sslPrivateKey();
@@ -40,6 +44,8 @@ private:
     QByteArray m_PrivateKeyPem;
     QByteArray m_CertificatePem;
     QString m_UniqueId;
+    QString m_SettingsPath;
+    bool m_SaveFailed = false;
     QSslCertificate m_CachedCertificate;
     QSslKey m_CachedKey;
 };

@@ -1,5 +1,7 @@
 #include "hostcomm/nvcomputer.h"
 
+#include "settings/settingsstore.h"
+
 #include "hostcomm/nvhttp.h"
 #include "hostcomm/versioncompare.h"
 
@@ -111,7 +113,7 @@ NvComputer::NvComputer(QSettings& settings)
     serverCert = QSslCertificate(settings.value(QStringLiteral("srvcert")).toByteArray(), QSsl::Pem);
     nvidiaSoftware = settings.value(QStringLiteral("nvidiasw")).toBool();
 
-    const int appCount = settings.beginReadArray(QStringLiteral("apps"));
+    const int appCount = SettingsStore::beginReadArray(settings, QStringLiteral("apps"));
     for (int i = 0; i < appCount; i++) {
         settings.setArrayIndex(i);
         appList.append(NvApp(settings));

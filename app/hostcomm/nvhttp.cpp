@@ -265,7 +265,11 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
         abandoned =
             applicationQuitting || (m_Canceller != nullptr && m_Canceller->isCancelled());
         if (abandoned) {
-            if (exchange.timeoutWarning != nullptr) {
+            // Given up because the program is ending: nobody waits for the
+            // answer, and the line would reach the user after the program's
+            // own output (the log sinks are gone by then).
+            const bool quitting = applicationQuitting || QCoreApplication::closingDown();
+            if (exchange.timeoutWarning != nullptr && !quitting) {
                 qInfo() << "Abandoning request for" << redactedUrl(url);
             }
         }

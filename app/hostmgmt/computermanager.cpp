@@ -3,6 +3,7 @@
 #include "hostmgmt/hostdiscovery.h"
 #include "hostmgmt/hostpolling.h"
 #include "hostmgmt/hosttasks.h"
+#include "settings/settingsstore.h"
 #include "settings/streamingpreferences.h"
 
 #include <QCoreApplication>
@@ -43,14 +44,20 @@ ComputerManager::ComputerManager(StreamingPreferences* prefs, HostManagerEnviron
     {
         QSettings settings;
         // A backup left by an interrupted save is the complete list.
-        int hosts = settings.beginReadArray(kHostsBackupArray);
+        int hosts = SettingsStore::beginReadArray(settings, QString::fromLatin1(kHostsBackupArray));
         if (hosts == 0) {
             settings.endArray();
-            hosts = settings.beginReadArray(kHostsArray);
+            hosts = SettingsStore::beginReadArray(settings, QString::fromLatin1(kHostsArray));
         }
         for (int i = 0; i < hosts; i++) {
             settings.setArrayIndex(i);
             auto* computer = new NvComputer(settings);
+            if (computer->uuid.isEmpty()) {
+                // Nothing can match it to a host: it would only block the address it names.
+                qWarning() << "Dropping a stored host without a uuid:" << computer->name;
+                delete computer;
+                continue;
+            }
             if (NvComputer* duplicate = m_KnownHosts.value(computer->uuid)) {
                 // One record per uuid: a store edited by hand may repeat one.
                 qWarning() << "Ignoring a second stored host with uuid" << computer->uuid;
@@ -129,15 +136,22 @@ void ComputerManager::runFlushLoop()
         }
         m_FlushMutex.unlock();
 
-        QSettings settings;
-        // The backup (without app lists) stands until the full list is
-        // written, so that an interrupted save never loses a host.
-        writeHostArray(settings, kHostsBackupArray, false);
-        writeHostArray(settings, kHostsArray, true);
-        settings.remove(kHostsBackupArray);
-        settings.sync();
-        m_SavesWritten++;
+        saveHostList();
     }
+}
+
+bool ComputerManager::saveHostList()
+{
+    QSettings settings;
+    SettingsStore::keepUnreadableStore(settings);
+    // The backup (without app lists) stands until the full list is
+    // written, so that an interrupted save never loses a host.
+    writeHostArray(settings, kHostsBackupArray, false);
+    writeHostArray(settings, kHostsArray, true);
+    settings.remove(kHostsBackupArray);
+    const bool saved = SettingsStore::commit(settings, "the host list");
+    m_SavesWritten++;
+    return saved;
 }
 
 void ComputerManager::writeHostArray(QSettings& settings, const char* array, bool withApps)

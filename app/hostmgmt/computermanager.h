@@ -75,6 +75,10 @@ public:
     // when none), or a bare IPv6 literal; nothing for any other text.
     static std::optional<NvEndpoint> parseManualAddress(const QString& address);
 
+    // Writes the host list now, on the calling thread; false (and a log line)
+    // when it could not be written.
+    bool saveHostList();
+
     // How many times the host list has been written by this manager.
     int savesWritten() const { return m_SavesWritten.load(); }
 

@@ -1,5 +1,7 @@
 #include "settings/streamingpreferences.h"
 
+#include "settings/settingsstore.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
@@ -295,16 +297,12 @@ void StreamingPreferences::load(QSettings& settings)
     }
 }
 
-void StreamingPreferences::save()
+bool StreamingPreferences::save()
 {
     QSettings settings;
+    SettingsStore::keepUnreadableStore(settings);
     store(settings);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        // QSettings leaves a store it cannot parse or write untouched rather
-        // than overwrite it; say so instead of pretending the save happened.
-        qWarning() << "Failed to save preferences to" << settings.fileName() << "(" << settings.status() << ")";
-    }
+    return SettingsStore::commit(settings, "preferences");
 }
 
 void StreamingPreferences::store(QSettings& settings) const

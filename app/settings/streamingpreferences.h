@@ -170,7 +170,8 @@ public:
     // Proposed bitrate in kbit/s for a stream size, frame rate and chroma format.
     Q_INVOKABLE static int getDefaultBitrate(int width, int height, int fps, bool yuv444);
 
-    Q_INVOKABLE void save();
+    // False when the store could not be written (the failure is logged).
+    Q_INVOKABLE bool save();
     Q_INVOKABLE bool retranslate();
     Q_INVOKABLE void resetBackgroundConfiguration();
 

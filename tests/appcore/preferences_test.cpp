@@ -1,5 +1,6 @@
 // Streaming preferences against real INI stores: defaults, read rules,
 // migrations, round trips and the default bitrate.
+#include "settings/settingsstore.h"
 #include "settings/streamingpreferences.h"
 
 #include "logcapture.h"
@@ -508,6 +509,57 @@ TEST_F(AppcorePreferences, CorruptStoreIsReportedAndWhatParsesIsKept)
     EXPECT_EQ(prefs->width, 1280);
     EXPECT_EQ(prefs->height, 1080);
     EXPECT_EQ(prefs->bitrateKbps, 14000);
+}
+
+// Saving over a store that did not parse would lose what Qt could not read
+// (host list and identity live in the same file): the old file is kept first.
+TEST_F(AppcorePreferences, SaveOverAStoreThatDidNotParseKeepsTheOldFile)
+{
+    const QByteArray damaged("[General]\nwidth=1280\n[hosts\n1\\uuid=abc\x00\x00garbage\n\xff\xfe\n", 49);
+    writeIni(damaged);
+    auto prefs = StreamingPreferencesTestAccess::load();
+
+    MessageCollector collector(QtWarningMsg);
+    EXPECT_TRUE(prefs->save());
+    const QFileInfo ini(m_IniPath);
+    const QStringList kept = ini.dir().entryList({ini.fileName() + QStringLiteral(".*.unreadable")});
+    ASSERT_EQ(kept.size(), 1) << ini.dir().entryList().join(QLatin1Char(' ')).toStdString();
+    const QString keptPath = ini.dir().filePath(kept[0]);
+    QFile keptFile(keptPath);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), damaged);
+    ASSERT_EQ(collector.messages.size(), 1);
+    EXPECT_TRUE(collector.messages[0].contains(m_IniPath) && collector.messages[0].contains(keptPath))
+        << collector.messages[0].toStdString();
+
+    // Once per process: the next save writes over the store it made itself.
+    EXPECT_TRUE(prefs->save());
+    EXPECT_EQ(ini.dir().entryList({ini.fileName() + QStringLiteral(".*.unreadable")}).size(), 1);
+}
+
+// A stored array size far beyond the entries present (a damaged or hostile
+// file) reads as the entries that are there.
+TEST_F(AppcorePreferences, StoredArraySizeIsBoundedByThePresentEntries)
+{
+    struct Case
+    {
+        const char* ini;
+        int expected;
+    };
+    const Case cases[] = {
+        {"[hosts]\nsize=2147483647\n1\\name=a\n2\\name=b\n", 2},
+        {"[hosts]\nsize=1\n1\\name=a\n2\\name=b\n", 1},
+        {"[hosts]\nsize=3\n1\\name=a\n3\\name=c\n", 3},
+        {"[hosts]\nsize=-5\n1\\name=a\n", 0},
+        {"[General]\nx=1\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        writeIni(c.ini);
+        QSettings settings;
+        EXPECT_EQ(SettingsStore::beginReadArray(settings, QStringLiteral("hosts")), c.expected);
+        settings.endArray();
+    }
 }
 
 TEST_F(AppcorePreferences, SaveThatCannotWriteIsReported)

@@ -4,6 +4,7 @@
 #include "testfiles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -250,6 +251,72 @@ TEST_F(IdentityTest, TraditionalRsaKeyFormIsAccepted)
     EXPECT_EQ(store.privateKeyPem(), pkcs1);
     ASSERT_FALSE(store.sslPrivateKey().isNull());
     EXPECT_EQ(store.sslConfiguration().privateKey().algorithm(), QSsl::Rsa);
+}
+
+// A store that cannot be used any more is kept beside the new one before the
+// new identity is written over it: every pairing was made with the old one.
+TEST_F(IdentityTest, DamagedStoreIsKeptBesideTheNewIdentity)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray (*damage)(const QByteArray& text);
+    };
+    const Case cases[] = {
+        {"cut inside the certificate",
+         [](const QByteArray& text) { return text.left(text.indexOf("BEGIN CERTIFICATE") + 40); }},
+        {"random bytes",
+         [](const QByteArray& text) {
+             QByteArray noise(text.size(), '\0');
+             for (int i = 0; i < noise.size(); i++) {
+                 noise[i] = static_cast<char>((i * 7919 + 13) % 251 + 1);
+             }
+             return noise;
+         }},
+        {"NUL bytes in the certificate",
+         [](const QByteArray& text) {
+             QByteArray damaged = text;
+             const int at = damaged.indexOf("BEGIN CERTIFICATE") + 30;
+             for (int i = 0; i < 16; i++) {
+                 damaged[at + i] = '\0';
+             }
+             return damaged;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString store = dir.filePath(QStringLiteral("store.ini"));
+        {
+            QSettings settings(store, QSettings::IniFormat);
+            ClientIdentityStore first(settings);
+        }
+        const QByteArray damaged = c.damage(readFile(store));
+        writeFile(store, damaged);
+
+        QSettings settings(store, QSettings::IniFormat);
+        ClientIdentityStore second(settings);
+        EXPECT_FALSE(second.sslCertificate().isNull());
+        const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("store.ini.*.unreadable")});
+        ASSERT_EQ(kept.size(), 1) << QDir(dir.path()).entryList().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(readFile(dir.filePath(kept[0])), damaged);
+        EXPECT_EQ(fileMode(dir.filePath(kept[0])), 0600u);
+    }
+}
+
+TEST_F(IdentityTest, IdentityThatCannotBeSavedSaysSo)
+{
+    // A regular file where the store's folder should be.
+    writeFile(path("blocker"), "x");
+    const QString unwritable = path("blocker") + QStringLiteral("/sub/identity.ini");
+    QSettings settings(unwritable, QSettings::IniFormat);
+    ClientIdentityStore store(settings);
+    EXPECT_FALSE(store.sslCertificate().isNull());
+    EXPECT_TRUE(store.saveFailed());
+    EXPECT_EQ(store.settingsPath(), unwritable);
+
+    QSettings good(settingsPath(), QSettings::IniFormat);
+    EXPECT_FALSE(ClientIdentityStore(good).saveFailed());
 }
 
 TEST(IdentityInstanceTest, DefaultSettingsFileIsOwnerOnly)

@@ -326,6 +326,22 @@ TEST(NvHttpRequestTest, OnlyARealTimeOutIsNotAbandoned)
     }
 }
 
+// A request the program gives up because it is quitting says nothing: the
+// line would reach the user after the program's own output.
+TEST(NvHttpRequestTest, RequestAbandonedAtQuitIsNotReported)
+{
+    FixtureHost host([](const QByteArray&) {
+        QTimer::singleShot(0, [] { emit QCoreApplication::instance()->aboutToQuit({}); });
+        return FixtureResponse{200, {}, {}, false};
+    });
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+    LogCapture capture;
+    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 0,
+                                  NvHTTP::Error),
+                 RequestAbandonedException);
+    EXPECT_FALSE(capture.all().contains(QStringLiteral("Abandoning"))) << capture.all().toStdString();
+}
+
 TEST(NvHttpRequestTest, CancelledClientSendsNothingMore)
 {
     FixtureHost host([](const QByteArray&) { return FixtureResponse{200, xmlReply("")}; });

@@ -17,9 +17,13 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace {
+
+// The longest wait a Qt timer can hold.
+constexpr qlonglong kMaxTimeoutMs = std::numeric_limits<int>::max();
 
 void fail(const QString& text)
 {
@@ -43,9 +47,10 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("host"), QStringLiteral("Host name, UUID or address[:port]"));
     parser.addPositionalArgument(QStringLiteral("pin"), QStringLiteral("The 4-digit PIN the host expects"));
-    const QCommandLineOption timeoutOption(QStringLiteral("timeout-ms"),
-                                           QStringLiteral("How long the host has to answer (default 30000)."),
-                                           QStringLiteral("ms"), QStringLiteral("30000"));
+    const QCommandLineOption timeoutOption(
+        QStringLiteral("timeout-ms"),
+        QStringLiteral("How long to look for the host before giving up, in milliseconds (default 30000)."),
+        QStringLiteral("ms"), QStringLiteral("30000"));
     parser.addOption(timeoutOption);
     parser.process(app);
 
@@ -60,15 +65,28 @@ int main(int argc, char* argv[])
         fail(QStringLiteral("PIN must be 4 digits"));
         return 2;
     }
-    bool timeoutOk = false;
-    const int timeoutMs = parser.value(timeoutOption).toInt(&timeoutOk);
-    if (!timeoutOk || timeoutMs <= 0) {
-        fail(QStringLiteral("--timeout-ms must be a positive number"));
+    // Digits only; a number past the limit is "too large", anything else is not a number.
+    const QString timeoutText = parser.value(timeoutOption);
+    if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(timeoutText).hasMatch() ||
+        timeoutText.count(QLatin1Char('0')) == timeoutText.size()) {
+        fail(QStringLiteral("--timeout-ms must be a positive number of milliseconds"));
+        return 2;
+    }
+    bool timeoutFits = false;
+    const qlonglong timeoutMs = timeoutText.toLongLong(&timeoutFits);
+    if (!timeoutFits || timeoutMs > kMaxTimeoutMs) {
+        fail(QStringLiteral("--timeout-ms is too large (at most %1)").arg(kMaxTimeoutMs));
         return 2;
     }
 
-    // Created before any network client, as the client itself does.
-    ClientIdentityStore::instance();
+    // Created before any network client, as the client itself does. A pairing
+    // made with an identity that was not saved would be lost when this ends.
+    ClientIdentityStore* identity = ClientIdentityStore::instance();
+    if (identity->saveFailed()) {
+        fail(QStringLiteral("The client identity could not be saved to %1; not pairing")
+                 .arg(identity->settingsPath()));
+        return 1;
+    }
 
     // The client's own services, less every one that reaches beyond the host:
     // no compatibility download, port test, STUN, Wake-on-LAN or discovery.
@@ -83,6 +101,20 @@ int main(int argc, char* argv[])
         QCoreApplication::exit(1);
     });
     QObject::connect(seeker, &ComputerSeeker::computerFound, &app, [&](NvComputer* computer) {
+        QString name;
+        bool paired;
+        {
+            QReadLocker locker(&computer->lock);
+            name = computer->name;
+            paired = computer->pairState == NvComputer::PairStatus::Paired;
+        }
+        if (paired) {
+            // Pairing again would first drop the working pairing on the host,
+            // and a wrong PIN would then leave none.
+            std::printf("%s is already paired\n", name.toLocal8Bit().constData());
+            QCoreApplication::exit(0);
+            return;
+        }
         manager->startPairing(computer, pin);
     });
     QObject::connect(manager.get(), &ComputerManager::pairingCompleted, &app,
@@ -97,10 +129,17 @@ int main(int argc, char* argv[])
                              QReadLocker locker(&computer->lock);
                              name = computer->name;
                          }
+                         if (!manager->saveHostList()) {
+                             fail(QStringLiteral("Paired with %1, but the host list could not be saved to %2; "
+                                                 "the client will not know the pairing")
+                                      .arg(name, identity->settingsPath()));
+                             QCoreApplication::exit(1);
+                             return;
+                         }
                          std::printf("Paired with %s\n", name.toLocal8Bit().constData());
                          QCoreApplication::exit(0);
                      });
-    seeker->start(timeoutMs);
+    seeker->start(static_cast<int>(timeoutMs));
     exitCode = QCoreApplication::exec();
 
     delete seeker;

@@ -1,0 +1,187 @@
+"""The command-line tools when the settings store, signals or stored hosts
+misbehave: nothing reported as done that was not, nothing hanging."""
+
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
+import time
+
+import pytest
+
+import conftest
+from conftest import PAIRTOOL, ClientHome, free_port
+
+HOST_UUID = "5a5a5a5a-1111-4222-8333-444455556666"
+APPS = [{"id": 1, "title": "Desktop"}, {"id": 2, "title": "Steam"}]
+
+
+@pytest.fixture
+def root():
+    path = tempfile.mkdtemp(prefix="clifail-")
+    yield path
+    shutil.rmtree(path, ignore_errors=True)
+
+
+@pytest.fixture
+def host(root):
+    started = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS)
+    yield started
+    started.stop()
+
+
+def pairtool(home, *args, env=None, prefix=()):
+    return subprocess.run([*prefix, PAIRTOOL, *args], env=env or home.env, capture_output=True, text=True,
+                          timeout=60)
+
+
+def requests_to(host, path):
+    return [e for e in host.events if e.get("event") == "request" and e.get("path") == path]
+
+
+def settings_file(home):
+    return os.path.join(home.env["XDG_CONFIG_HOME"], "Corvantis Game Streaming Project", "Corvantis.conf")
+
+
+def edit_hosts_section(home, edit):
+    """Rewrites the [hosts] section of the client's store: edit(lines) -> lines."""
+    path = settings_file(home)
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    start = lines.index("[hosts]") + 1
+    end = start
+    while end < len(lines) and not lines[end].startswith("["):
+        end += 1
+    section = [line for line in lines[start:end] if line]
+    lines[start:end] = edit(section) + [""]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+def names(done):
+    return done.stdout.decode("utf-8").splitlines()
+
+
+def test_pairing_whose_host_list_cannot_be_saved_fails(root, host):
+    home = ClientHome(os.path.join(root, "client"))
+    # A first run makes and saves the client identity.
+    pairtool(home, f"127.0.0.1:{free_port()}", "1111", "--timeout-ms", "300")
+    config = home.env["XDG_CONFIG_HOME"]
+    done = pairtool(home, host.address, host.pin, prefix=(
+        "unshare", "--mount", "sh", "-c", f'mount --bind -o ro "{config}" "{config}" && exec "$0" "$@"'))
+    assert done.returncode == 1, done.stdout + done.stderr
+    assert "Paired with" not in done.stdout
+    assert "host list could not be saved to " + settings_file(home) in done.stderr
+    # The next listing agrees: the pairing did not last.
+    assert home.list(host.address).returncode == 255
+
+
+def test_pairing_with_an_identity_that_cannot_be_saved_sends_nothing(root, host):
+    home = ClientHome(os.path.join(root, "client"))
+    blocker = os.path.join(root, "not-a-folder")
+    open(blocker, "w").close()
+    env = dict(home.env, XDG_CONFIG_HOME=os.path.join(blocker, "config"))
+    done = pairtool(home, host.address, host.pin, env=env)
+    assert done.returncode == 1, done.stdout + done.stderr
+    assert "The client identity could not be saved to " in done.stderr
+    assert done.stdout == ""
+    assert not requests_to(host, "/pair")
+
+
+def test_pairing_an_already_paired_host_keeps_the_pairing_and_sends_nothing(root, host):
+    home = ClientHome(os.path.join(root, "client"))
+    first = pairtool(home, host.address, host.pin)
+    assert first.returncode == 0, first.stderr
+    pair_requests = len(requests_to(host, "/pair"))
+    again = pairtool(home, host.address, "0000")  # a wrong PIN
+    assert again.returncode == 0, again.stderr
+    assert again.stdout.strip() == "Den-PC is already paired"
+    assert len(requests_to(host, "/pair")) == pair_requests
+    assert not requests_to(host, "/unpair")
+    listed = home.list(host.address)
+    assert listed.returncode == 0, listed.stderr
+    assert names(listed) == ["Desktop", "Steam"]
+
+
+@pytest.mark.parametrize("value,message", [
+    ("abc", "--timeout-ms must be a positive number of milliseconds"),
+    ("0", "--timeout-ms must be a positive number of milliseconds"),
+    ("-5", "--timeout-ms must be a positive number of milliseconds"),
+    ("3000000000", "--timeout-ms is too large (at most 2147483647)"),
+    ("99999999999999999999999", "--timeout-ms is too large (at most 2147483647)"),
+])
+def test_pairtool_timeout_errors_say_what_is_wrong(root, value, message):
+    home = ClientHome(os.path.join(root, "client"))
+    done = pairtool(home, "127.0.0.1:1", "1234", f"--timeout-ms={value}")
+    assert done.returncode == 2
+    assert done.stderr.strip() == message
+
+
+def test_pairtool_help_says_what_the_timeout_limits(root):
+    done = pairtool(ClientHome(os.path.join(root, "client")), "--help")
+    assert "How long to look for the host before giving up, in milliseconds" in " ".join(done.stdout.split())
+
+
+@pytest.mark.parametrize("signum", [signal.SIGINT, signal.SIGTERM])
+def test_list_ends_promptly_on_a_signal_with_128_plus_its_number(root, signum):
+    home = ClientHome(os.path.join(root, "client"))
+    # A host that takes the connection and never answers: the seek would
+    # last its full 30 s.
+    with socket.socket() as silent:
+        silent.bind(("127.0.0.1", 0))
+        silent.listen()
+        silent.settimeout(30)
+        process = subprocess.Popen([os.environ["CORVANTIS_BIN"], "list", "127.0.0.1:%d" % silent.getsockname()[1]],
+                                   env=home.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            connection, _ = silent.accept()  # the seek is under way
+            connection.close()
+            sent = time.monotonic()
+            process.send_signal(signum)
+            out, _ = process.communicate(timeout=20)
+            assert time.monotonic() - sent < 10
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+    assert process.returncode == 128 + signum
+    assert out == b""
+
+
+def paired_home(root, host):
+    home = ClientHome(os.path.join(root, "client"))
+    done = pairtool(home, host.address, host.pin)
+    assert done.returncode == 0, done.stderr
+    return home
+
+
+def test_stored_host_without_uuid_is_dropped_and_blocks_nothing(root, host):
+    home = paired_home(root, host)
+
+    def add_copy_without_uuid(section):
+        entries = [line for line in section if re.match(r"1\\", line)]
+        copy = ["2" + line[1:] for line in entries if not line.startswith("1\\uuid=")] + ["2\\uuid="]
+        return [line for line in section if not line.startswith("size=")] + copy + ["size=2"]
+
+    edit_hosts_section(home, add_copy_without_uuid)
+    done = home.list(host.address)
+    assert done.returncode == 0, done.stderr
+    assert names(done) == ["Desktop", "Steam"]
+
+
+def test_huge_stored_array_sizes_load_at_once(root, host):
+    home = paired_home(root, host)
+    assert home.list(host.address).returncode == 0  # stores the app list too
+
+    def claim_huge_sizes(section):
+        return [re.sub(r"^(size|1\\apps\\size)=\d+$", r"\1=2147483647", line) for line in section]
+
+    edit_hosts_section(home, claim_huge_sizes)
+    with open(settings_file(home), encoding="utf-8") as f:
+        assert f.read().count("size=2147483647") == 2
+    done = home.list(host.address, timeout=30)
+    assert done.returncode == 0, done.stderr
+    assert names(done) == ["Desktop", "Steam"]
