@@ -282,3 +282,45 @@ def test_fatal_signal_leaves_crash_lines_and_a_dump_of_the_program(home):
         assert re.search(r"#\d+ .* in main ?\(", bt), bt
     finally:
         os.remove(os.path.join(dumps, dump))
+
+
+def without_display(env):
+    """No display and no platform asked for, as on a server or over SSH."""
+    env = {k: v for k, v in env.items() if k not in ("QT_QPA_PLATFORM", "SDL_VIDEODRIVER")}
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+def dumps_written(env):
+    dumps = os.path.join(data_dir(env), "dumps")
+    return os.listdir(dumps) if os.path.isdir(dumps) else []
+
+
+@pytest.mark.parametrize("args,code,out,err_line", [
+    (["--help"], 0, "Starts Corvantis normally if no arguments are given.", None),
+    (["--version"], 0, "Corvantis", None),
+    (["list", "--help"], 0, "Print as CSV with additional information", None),
+    (["list"], 1, "", "Host not provided"),
+])
+def test_actions_without_a_window_run_without_a_display(home, args, code, out, err_line):
+    _, env = home
+    env = without_display(env)
+    result = run(args, env)
+    assert result.returncode == code, result.stderr
+    assert out in result.stdout
+    if err_line is not None:
+        plain = [line for line in result.stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
+        assert plain and plain[0] == err_line, result.stderr
+    assert "[crash]" not in result.stderr
+    assert dumps_written(env) == []
+
+
+def test_window_without_a_display_fails_with_one_clear_line(home):
+    _, env = home
+    env = without_display(env)
+    result = run([], env)
+    assert result.returncode == 1, result.stderr
+    plain = [line for line in result.stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
+    assert plain == ["Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set)."], result.stderr
+    assert dumps_written(env) == []
