@@ -2,6 +2,7 @@
 tools/testhost/corvantis-testhost. Runs until SIGTERM or SIGINT."""
 
 import argparse
+import os
 import signal
 import sys
 import threading
@@ -32,6 +33,15 @@ def main(argv=None):
         print(f"corvantis-testhost: {exc}", file=sys.stderr)
         return 2
 
+    if args.state_dir is not None and os.path.exists(args.state_dir) and not os.path.isdir(args.state_dir):
+        print(f"corvantis-testhost: --state-dir {args.state_dir} is a file, not a folder", file=sys.stderr)
+        return 2
+    try:
+        events = EventLog(path=args.events, host_name=scenario.host_name)
+    except OSError as exc:
+        print(f"corvantis-testhost: cannot write events to {args.events}: {exc.strerror or exc}", file=sys.stderr)
+        return 2
+
     stop = threading.Event()
 
     def on_signal(signum, frame):
@@ -40,7 +50,6 @@ def main(argv=None):
     signal.signal(signal.SIGTERM, on_signal)
     signal.signal(signal.SIGINT, on_signal)
 
-    events = EventLog(path=args.events, host_name=scenario.host_name)
     try:
         host = TestHost(scenario, events=events, state_dir=args.state_dir, stream=not args.no_stream,
                         control=args.control)

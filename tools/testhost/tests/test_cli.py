@@ -87,6 +87,21 @@ def test_bad_configuration_is_refused_with_a_clear_message(args, message):
     assert message in proc.stderr and "Traceback" not in proc.stderr
 
 
+def test_unusable_events_file_or_state_folder_is_refused_in_one_line(tmp_path):
+    a_file = tmp_path / "plain-file"
+    a_file.write_text("x")
+    for args, message in (
+        (["--events", str(tmp_path / "missing-folder" / "e.jsonl")], "cannot write events to "),
+        (["--events", str(tmp_path)], "cannot write events to "),
+        (["--state-dir", str(a_file)], f"--state-dir {a_file} is a file, not a folder"),
+    ):
+        proc = subprocess.run([SCRIPT, "--no-stream", "--http-port", "0", "--https-port", "0", *args],
+                              capture_output=True, text=True, timeout=20)
+        assert proc.returncode == 2, (args, proc.stderr)
+        assert message in proc.stderr and "Traceback" not in proc.stderr, (args, proc.stderr)
+        assert len(proc.stderr.strip().splitlines()) == 1, (args, proc.stderr)
+
+
 def test_scenario_file_with_unknown_key_is_refused(tmp_path):
     scenario = tmp_path / "typo.json"
     scenario.write_text('{"host_nmae": "X"}')
