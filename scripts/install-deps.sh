@@ -22,7 +22,7 @@ PACKAGES=(
   libopus-dev libssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps
+  xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps nftables util-linux
   ffmpeg tshark coturn
   libenet-dev libjerasure-dev libisal-dev
   # the Windows sources, cross-built with mingw-w64 and run under wine
@@ -50,9 +50,15 @@ remove_temporary_policy() {
 }
 trap remove_temporary_policy EXIT
 
+# One question to dpkg for every package (one call per package took seconds).
+# Packages dpkg has never heard of are left out of its answer, so they count as missing.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "ii" ] && installed["$name"]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
