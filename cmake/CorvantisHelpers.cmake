@@ -92,10 +92,15 @@ function(corvantis_add_fuzzer name)
   if(EXISTS ${seeds})
     set(seed_arg ${seeds})
   endif()
+  # A dictionary of the format's keywords, when the format has them.
+  set(dict_arg "")
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict)
+    set(dict_arg -dict=${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict)
+  endif()
   add_test(NAME fuzz.${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
       sh -c "rm -rf '${work}' && mkdir -p '${work}/corpus' && exec \"$0\" \"$@\"" $<TARGET_FILE:${name}>
-      -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 -print_final_stats=1
+      -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${dict_arg}
       -artifact_prefix=${work}/ ${work}/corpus ${seed_arg})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 600)
 endfunction()

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 struct StreamingPreferencesTestAccess
 {
@@ -28,18 +29,17 @@ namespace {
 
 QString iniPath()
 {
-    static QTemporaryDir* dir = [] {
+    // An object, not a pointer: removed when the fuzzer exits.
+    static QTemporaryDir dir;
+    static QString path = [] {
         QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Game Streaming Project"));
         QCoreApplication::setApplicationName(QStringLiteral("Corvantis"));
-        auto* d = new QTemporaryDir();
         QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, d->path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, d->path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.path());
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        return d;
+        return QSettings().fileName();
     }();
-    static QString path = QSettings().fileName();
-    (void)dir;
     return path;
 }
 
@@ -51,6 +51,14 @@ void check(bool condition)
 }
 
 } // namespace
+
+// A stored @Variant may claim a size no allocator can give (Qt asks for it
+// as it reads): such an allocation fails as it would outside the sanitizer,
+// instead of ending the run.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -68,7 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + generation++), QFileDevice::FileModificationTime);
     }
 
-    auto prefs = StreamingPreferencesTestAccess::load();
+    std::unique_ptr<StreamingPreferences> prefs;
+    try {
+        prefs = StreamingPreferencesTestAccess::load();
+    } catch (const std::bad_alloc&) {
+        return 0;  // Qt reports the failed allocation this way
+    }
     check(prefs->fecPercentage >= -2 && prefs->fecPercentage <= 100);
     check(prefs->fixedFecPercentage >= 0 && prefs->fixedFecPercentage <= 100);
     check(prefs->gamepadDeadzone >= 0 && prefs->gamepadDeadzone <= 30);
