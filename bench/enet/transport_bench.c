@@ -2,11 +2,18 @@
    client's transport side by side with libenet driving the same exchange
    (tools/enetpeer, its own process) against the same libenet echo server.
 
-   transport_bench [runs]   prints one line per message size with both
-   figures and the ratios (client / libenet for throughput, libenet / client
-   for p99 round trip: above 1 means the client's transport is better). */
+   transport_bench [runs] [--loss PERCENT]   prints one line per message size
+   with both figures and the ratios (client / libenet for throughput, libenet /
+   client for p99 round trip: above 1 means the client's transport is better).
+
+   With --loss (root only) the benchmark first moves itself into a network
+   namespace of its own, whose loopback drops that share of UDP datagrams at
+   random (an nftables "numgen random" rule: this kernel has no netem); both
+   echo servers and the libenet client are started inside it, so both
+   transports cross the same lossy link. */
 #define _GNU_SOURCE
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdio.h>
@@ -90,7 +97,7 @@ static int run_client(size_t size, int count, int pings, Figures* figures)
     ENetEvent event;
     enet_address_set(&address, "::ffff:127.0.0.1", (uint16_t)port);
     ENetPeer* peer = host ? enet_host_connect(host, &address, 1, 0) : NULL;
-    if (peer != NULL && enet_host_service(host, &event, 5000) > 0 && event.type == ENET_EVENT_TYPE_CONNECT &&
+    if (peer != NULL && enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) > 0 && event.type == ENET_EVENT_TYPE_CONNECT &&
         exchange_throughput(host, peer, size, count, &figures->seconds) == 0) {
         figures->retransmissions = peer->packetsLost;
         if (exchange_latency(host, peer, size, pings, &figures->p50, &figures->p99) == 0)
@@ -125,6 +132,8 @@ static int run_libenet(size_t size, int count, int pings, Figures* figures)
                 ++got;
             else if (sscanf(line, "LATENCY %lf %lf", &figures->p50, &figures->p99) == 2)
                 ++got;
+            else if (strncmp(line, "ERR", 3) == 0)
+                fprintf(stderr, "enetpeer: %s", line);
         }
         waitpid(client.pid, NULL, 0);
         close(client.in);
@@ -144,24 +153,80 @@ static double median_of(Figures* runs, int n, size_t field)
     return values[n / 2];
 }
 
+typedef struct {
+    size_t size;
+    int count;
+} BenchCase;
+
+/* The namespace's loopback must be brought up; the drop rule sits on the
+   input hook, so each datagram (either direction) is dropped with the given
+   chance once. */
+static int enter_lossy_namespace(int percent)
+{
+    if (unshare(CLONE_NEWNET) != 0) {
+        perror("unshare(CLONE_NEWNET) (--loss needs root)");
+        return -1;
+    }
+    if (system("ip link set lo up") != 0) {
+        fprintf(stderr, "cannot bring up the namespace's loopback\n");
+        return -1;
+    }
+    FILE* nft = popen("nft -f -", "w");
+    if (nft == NULL)
+        return -1;
+    fprintf(nft,
+            "table inet bench_loss {\n"
+            "  chain input {\n"
+            "    type filter hook input priority 0; policy accept;\n"
+            "    meta l4proto udp numgen random mod 100 < %d drop\n"
+            "  }\n"
+            "}\n",
+            percent);
+    if (pclose(nft) != 0) {
+        fprintf(stderr, "nft could not install the drop rule\n");
+        return -1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
-    int runs = argc > 1 ? atoi(argv[1]) : 3;
+    int runs = 3;
+    int lossPercent = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--loss") == 0 && i + 1 < argc)
+            lossPercent = atoi(argv[++i]);
+        else
+            runs = atoi(argv[i]);
+    }
     if (runs < 1 || runs > 16)
         runs = 3;
-    const struct {
-        size_t size;
-        int count;
-    } cases[] = { { 100, 20000 }, { 1400, 10000 } };
-    const int pings = 2000;
+    if (lossPercent < 0 || lossPercent > 50) {
+        fprintf(stderr, "--loss takes 0..50 (percent)\n");
+        return 2;
+    }
+    if (lossPercent > 0 && enter_lossy_namespace(lossPercent) != 0)
+        return 1;
+    /* Under loss every lost datagram costs a retransmission time-out: fewer
+       messages keep a run within minutes. */
+    static const BenchCase lossless[] = { { 100, 20000 }, { 1400, 10000 } };
+    static const BenchCase lossy[] = { { 100, 2000 }, { 1400, 1000 } };
+    const int pings = lossPercent > 0 ? 500 : 2000;
+    const size_t caseCount = sizeof(lossless) / sizeof(lossless[0]);
+    const BenchCase* cases = lossPercent > 0 ? lossy : lossless;
+    if (lossPercent > 0)
+        printf("%d%% of UDP datagrams dropped at random in each direction\n", lossPercent);
 
     printf("%-6s %-8s %14s %12s %12s %12s\n", "bytes", "side", "messages/s", "MB/s", "p50 rtt us", "p99 rtt us");
-    for (size_t c = 0; c < sizeof(cases) / sizeof(cases[0]); ++c) {
+    for (size_t c = 0; c < caseCount; ++c) {
         Figures ours[16], theirs[16];
         for (int r = 0; r < runs; ++r) {
-            if (run_client(cases[c].size, cases[c].count, pings, &ours[r]) != 0 ||
-                run_libenet(cases[c].size, cases[c].count, pings, &theirs[r]) != 0) {
-                fprintf(stderr, "exchange failed for %zu-byte messages\n", cases[c].size);
+            if (run_client(cases[c].size, cases[c].count, pings, &ours[r]) != 0) {
+                fprintf(stderr, "client exchange failed for %zu-byte messages\n", cases[c].size);
+                return 1;
+            }
+            if (run_libenet(cases[c].size, cases[c].count, pings, &theirs[r]) != 0) {
+                fprintf(stderr, "libenet exchange failed for %zu-byte messages\n", cases[c].size);
                 return 1;
             }
         }

@@ -157,7 +157,7 @@ static int run_bench(unsigned port, size_t size, int count, int pings)
     address.port = (enet_uint16)port;
     ENetPeer* peer = enet_host_connect(host, &address, 1, 0);
     ENetEvent event;
-    if (peer == NULL || enet_host_service(host, &event, 5000) <= 0 || event.type != ENET_EVENT_TYPE_CONNECT) {
+    if (peer == NULL || enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) <= 0 || event.type != ENET_EVENT_TYPE_CONNECT) {
         report("ERR connect");
         return 1;
     }

@@ -13,6 +13,10 @@
 #include <string.h>
 #include <time.h>
 
+/* How long both sides wait for the connection: under loss a lost connect
+   command or answer costs retransmission waits that double each time. */
+#define EXCHANGE_CONNECT_WAIT_MS 15000
+
 static inline double exchange_now_us(void)
 {
     struct timespec ts;
