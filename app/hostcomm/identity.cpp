@@ -12,6 +12,7 @@
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
+#include <openssl/x509.h>
 
 namespace {
 
@@ -158,10 +159,41 @@ void ClientIdentityStore::generateCredentials(QSettings& settings)
     qInfo() << "Wrote new identity credentials to settings";
 }
 
+QSslCertificate ClientIdentityStore::readCertificate(const QByteArray& pem)
+{
+    QSslCertificate certificate(pem, QSsl::Pem);
+    if (certificate.isNull()) {
+        return certificate;
+    }
+    // Qt reads a certificate whose public key OpenSSL cannot decode (an
+    // unknown or damaged key algorithm) and then crashes when asked for the
+    // key: such a certificate is as unreadable as any other.
+    const QByteArray der = certificate.toDer();
+    const unsigned char* cursor = reinterpret_cast<const unsigned char*>(der.constData());
+    X509Ptr parsed(d2i_X509(nullptr, &cursor, der.size()));
+    if (!parsed || X509_get0_pubkey(parsed.get()) == nullptr) {
+        return QSslCertificate();
+    }
+    return certificate;
+}
+
+QSslKey ClientIdentityStore::readPrivateKey(const QByteArray& pem, QSsl::KeyAlgorithm algorithm)
+{
+    // Re-encode through OpenSSL so every PEM key form it reads (PKCS#1,
+    // PKCS#8) reaches Qt in the one form Qt accepts.
+    BioPtr in = memoryBio(pem);
+    EvpKeyPtr key(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr));
+    BioPtr out(checkAlloc(BIO_new(BIO_s_mem())));
+    if (key) {
+        PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    }
+    return QSslKey(bioContents(out.get()), algorithm, QSsl::Pem, QSsl::PrivateKey, QByteArray());
+}
+
 QSslCertificate ClientIdentityStore::sslCertificate()
 {
     if (m_CachedCertificate.isNull()) {
-        m_CachedCertificate = QSslCertificate(m_CertificatePem, QSsl::Pem);
+        m_CachedCertificate = readCertificate(m_CertificatePem);
     }
     return m_CachedCertificate;
 }
@@ -169,16 +201,7 @@ QSslCertificate ClientIdentityStore::sslCertificate()
 QSslKey ClientIdentityStore::sslPrivateKey()
 {
     if (m_CachedKey.isNull()) {
-        // Re-encode through OpenSSL so every PEM key form it reads (PKCS#1,
-        // PKCS#8) reaches Qt in the one form Qt accepts.
-        BioPtr in = memoryBio(m_PrivateKeyPem);
-        EvpKeyPtr key(PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr));
-        BioPtr out(checkAlloc(BIO_new(BIO_s_mem())));
-        if (key) {
-            PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-        }
-        m_CachedKey = QSslKey(bioContents(out.get()), sslCertificate().publicKey().algorithm(),
-                              QSsl::Pem, QSsl::PrivateKey, QByteArray());
+        m_CachedKey = readPrivateKey(m_PrivateKeyPem, sslCertificate().publicKey().algorithm());
     }
     return m_CachedKey;
 }

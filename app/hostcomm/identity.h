@@ -35,6 +35,10 @@ public:
 
     void generateCredentials(QSettings& settings);
 
+    // The stored PEM texts as Qt objects; null when unreadable.
+    static QSslCertificate readCertificate(const QByteArray& pem);
+    static QSslKey readPrivateKey(const QByteArray& pem, QSsl::KeyAlgorithm algorithm);
+
     // The settings file holds the private key: keep it readable by its owner only.
     static void restrictSettingsFile(QSettings& settings);
 

@@ -222,6 +222,31 @@ TEST_F(IdentityTest, CorruptKeyReplacesTheWholePair)
     EXPECT_EQ(store.sslConfiguration().localCertificate().toPem(), store.certificatePem());
 }
 
+// A stored certificate whose public key names an algorithm nobody knows
+// parses, but asking it for its key crashed: it counts as unreadable.
+TEST_F(IdentityTest, CertificateWithAnUnreadablePublicKeyIsReplaced)
+{
+    QByteArray damagedPem;
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        ClientIdentityStore store(settings);
+        QByteArray der = store.sslCertificate().toDer();
+        // rsaEncryption (1.2.840.113549.1.1.1) becomes an unknown 1.2.840.113549.1.1.127.
+        const QByteArray rsaEncryption = QByteArray::fromHex("2a864886f70d0101010500");
+        const int at = der.indexOf(rsaEncryption);
+        ASSERT_GE(at, 0);
+        der[at + 8] = 0x7f;
+        damagedPem = QSslCertificate(der, QSsl::Der).toPem();
+        ASSERT_FALSE(damagedPem.isEmpty());
+        settings.setValue(QStringLiteral("certificate"), damagedPem);
+    }
+    EXPECT_TRUE(ClientIdentityStore::readCertificate(damagedPem).isNull());
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    ClientIdentityStore store(settings);
+    EXPECT_NE(store.certificatePem(), damagedPem);
+    EXPECT_FALSE(store.sslPrivateKey().isNull());
+}
+
 TEST_F(IdentityTest, TraditionalRsaKeyFormIsAccepted)
 {
     const ToolResult gen = runTool(
