@@ -137,7 +137,7 @@ std::unique_ptr<QNetworkReply> NvHTTP::sendRequest(const QUrl& baseUrl, const QS
     std::unique_ptr<QNetworkReply> reply = runExchange(url, exchange, tooLarge);
 
     if (tooLarge) {
-        throw GfeHttpResponseException(400, QStringLiteral("USB capability response too large"));
+        throw ReplyTooLargeException(command, maxBytes);
     }
 
     if (reply->error() != QNetworkReply::NoError) {

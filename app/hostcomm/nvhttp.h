@@ -59,6 +59,16 @@ public:
     int statusCode() const { return m_Code; }
 };
 
+// A reply larger than its request's cap; the request is not read further.
+class ReplyTooLargeException : public GfeHttpResponseException
+{
+public:
+    ReplyTooLargeException(const QString& request, qint64 maxBytes)
+        : GfeHttpResponseException(400, QStringLiteral("%1 reply larger than %2 bytes").arg(request).arg(maxBytes))
+    {
+    }
+};
+
 // A transport failure; the code is a QNetworkReply::NetworkError value.
 class QtNetworkReplyException : public HostRequestException
 {
@@ -144,10 +154,14 @@ public:
     // The URL as it may appear in a log: pairing secrets and launch keys masked.
     static QString redactedUrl(const QUrl& url);
 
-    // maxBytes 0 means no size cap.
+    // Caps on what a host may send back: generous for every XML and JSON
+    // reply, more for box art; a larger reply ends as ReplyTooLargeException.
+    static constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxBoxArtBytes = 32 * 1024 * 1024;
+
     std::unique_ptr<QNetworkReply> sendRequest(const QUrl& baseUrl, const QString& command,
                                const QString& arguments, int timeoutMs, LogLevel logLevel,
-                               qint64 maxBytes = 0);
+                               qint64 maxBytes = kMaxReplyBytes);
     QString requestText(const QUrl& baseUrl, const QString& command, const QString& arguments,
                         int timeoutMs, LogLevel logLevel);
 
@@ -197,7 +211,7 @@ private:
         QByteArray body;
         QString contentType;
         int timeoutMs = 0;                      // 0: no time-out
-        qint64 maxBytes = 0;                    // 0: no size cap
+        qint64 maxBytes = kMaxReplyBytes;
         bool logExecuting = false;
         const char* timeoutWarning = nullptr;   // logged with the URL when it times out
     };

@@ -39,6 +39,9 @@ std::unique_ptr<QNetworkReply> NvHTTP::sendJsonRequest(const QUrl& baseUrl, cons
     exchange.timeoutWarning = "Aborting timed out JSON request for";
     bool tooLarge = false;
     std::unique_ptr<QNetworkReply> reply = runExchange(url, exchange, tooLarge);
+    if (tooLarge) {
+        throw ReplyTooLargeException(path, exchange.maxBytes);
+    }
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // An HTTP error status with a body is the host's answer, not a transport failure.
@@ -182,9 +185,13 @@ UsbCapability NvHTTP::fetchUsbCapability()
     if (m_PinnedCert.isNull() || m_HttpsBaseUrl.port(0) == 0) {
         throw GfeHttpResponseException(401, QStringLiteral("USB forwarding requires a paired host"));
     }
-    const std::unique_ptr<QNetworkReply> reply =
-        sendRequest(m_HttpsBaseUrl, QStringLiteral("api/v1/usb-forwarding"), QString(), 5000, None,
-                    kUsbCapabilityMaxBytes);
+    std::unique_ptr<QNetworkReply> reply;
+    try {
+        reply = sendRequest(m_HttpsBaseUrl, QStringLiteral("api/v1/usb-forwarding"), QString(), 5000,
+                            None, kUsbCapabilityMaxBytes);
+    } catch (const ReplyTooLargeException&) {
+        throw GfeHttpResponseException(400, QStringLiteral("USB capability response too large"));
+    }
     // The token is a credential: take it only from the host we paired with.
     if (!HostTls::certificatesMatch(m_PinnedCert, reply->sslConfiguration().peerCertificate())) {
         throw QtNetworkReplyException(QNetworkReply::SslHandshakeFailedError,

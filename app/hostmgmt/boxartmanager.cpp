@@ -144,7 +144,7 @@ QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& ap
         const std::unique_ptr<QNetworkReply> reply = http->sendRequest(
             http->httpsBaseUrl(), QStringLiteral("appasset"),
             QStringLiteral("appid=%1&AssetType=2&AssetIdx=0").arg(app.id), kAssetTimeoutMs,
-            NvHTTP::Verbose);
+            NvHTTP::Verbose, NvHTTP::kMaxBoxArtBytes);
         QImageReader reader(reply.get());
         image = reader.read();
     }

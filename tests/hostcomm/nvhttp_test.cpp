@@ -375,7 +375,26 @@ TEST(NvHttpRequestTest, SizeCapAcceptsTheCapAndRefusesOneMore)
                          NvHTTP::Error, 4096);
     });
     EXPECT_EQ(e.statusCode(), 400);
-    EXPECT_STREQ(e.what(), "USB capability response too large");
+    EXPECT_STREQ(e.what(), "usb reply larger than 4096 bytes");
+}
+
+// Every request has a cap by default, and its error names the request.
+TEST(NvHttpRequestTest, EveryReplyIsCappedAndTheErrorNamesTheRequest)
+{
+    FixtureHost host([](const QByteArray& target) {
+        const qint64 size = queryOf(target).queryItemValue("size").toLongLong();
+        return FixtureResponse{200, QByteArray(size, 'x')};
+    });
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+    EXPECT_EQ(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"),
+                               QStringLiteral("size=%1").arg(NvHTTP::kMaxReplyBytes), 20000, NvHTTP::Error)
+                  .size(),
+              NvHTTP::kMaxReplyBytes);
+    const auto e = expectThrows<GfeHttpResponseException>([&] {
+        http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"),
+                         QStringLiteral("size=%1").arg(NvHTTP::kMaxReplyBytes + 1), 20000, NvHTTP::Error);
+    });
+    EXPECT_EQ(e.what(), QStringLiteral("serverinfo reply larger than %1 bytes").arg(NvHTTP::kMaxReplyBytes));
 }
 
 TEST(NvHttpRequestTest, HttpErrorStatusIsATransportError)
