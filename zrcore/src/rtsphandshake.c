@@ -255,7 +255,7 @@ static bool exchangeStep(bool exchanged, const RTSP_MSG* response, int error, co
     return true;
 }
 
-static void readPingToken(const RTSP_MSG* response, PING_PAYLOAD* token)
+void readRtspPingToken(const RTSP_MSG* response, PING_PAYLOAD* token)
 {
     memset(token, 0, sizeof(*token));
     const char* value = findRtspOption(response->options, "X-SS-Ping-Payload");
@@ -275,9 +275,13 @@ static void readServerPort(const RTSP_MSG* response, const char* what, uint16_t 
     }
 }
 
-/* The first ";"-separated token of the Session option becomes the session
-   id. 0, or -1 after logging. */
-static int takeSessionId(const RTSP_MSG* response, const char* stream)
+uint32_t readRtspConnectData(const RTSP_MSG* response)
+{
+    const char* connectData = findRtspOption(response->options, "X-SS-Connect-Data");
+    return connectData != NULL ? (uint32_t)strtoul(connectData, NULL, 0) : 0;
+}
+
+int takeRtspSessionId(const RTSP_MSG* response, const char* stream)
 {
     const char* value = findRtspOption(response->options, "Session");
     if (value == NULL) {
@@ -334,9 +338,9 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
             goto failed;
         }
         readServerPort(&response, "Audio", DEFAULT_AUDIO_PORT, &hostAudioPort);
-        readPingToken(&response, &audioPingToken);
+        readRtspPingToken(&response, &audioPingToken);
         openAudioSocketAndPing();
-        result = takeSessionId(&response, "streamid=audio");
+        result = takeRtspSessionId(&response, "streamid=audio");
         if (result != 0) {
             goto failed;
         }
@@ -346,7 +350,7 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=video request failed: %d\n", &result)) {
             goto failed;
         }
-        readPingToken(&response, &videoPingToken);
+        readRtspPingToken(&response, &videoPingToken);
         readServerPort(&response, "Video", DEFAULT_VIDEO_PORT, &hostVideoPort);
         releaseRtspMessage(&response);
     }
@@ -365,11 +369,10 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=control request failed: %d\n", &result)) {
             goto failed;
         }
-        const char* connectData = findRtspOption(response.options, "X-SS-Connect-Data");
-        controlConnectValue = connectData != NULL ? (uint32_t)strtoul(connectData, NULL, 0) : 0;
+        controlConnectValue = readRtspConnectData(&response);
         readServerPort(&response, "Control", DEFAULT_CONTROL_PORT, &hostControlPort);
         if (streamConfig.controlOnly && rtspSessionId == NULL) {
-            result = takeSessionId(&response, "streamid=control");
+            result = takeRtspSessionId(&response, "streamid=control");
             if (result != 0) {
                 goto failed;
             }

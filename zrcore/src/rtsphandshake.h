@@ -30,6 +30,17 @@ bool addRtspOption(RTSP_MSG* request, const char* name, const char* value);
    written only for 1..65535. */
 bool readTransportServerPort(const RTSP_MSG* response, uint16_t* port);
 
+/* The answer's "X-SS-Ping-Payload" when it has exactly the token's length,
+   else an all-zero token. */
+void readRtspPingToken(const RTSP_MSG* response, PING_PAYLOAD* token);
+
+/* The answer's "X-SS-Connect-Data" as a number (0 when absent). */
+uint32_t readRtspConnectData(const RTSP_MSG* response);
+
+/* The first ";"-separated token of the answer's Session option becomes the
+   session id. 0, or -1 after logging. */
+int takeRtspSessionId(const RTSP_MSG* response, const char* stream);
+
 #ifdef __cplusplus
 }
 #endif
