@@ -132,6 +132,9 @@ void discardCursorAssembly(void);
    DISCONNECT (alone or with acknowledgements) so that the messages sent
    before it are delivered first. */
 int interceptHostDisconnect(ENetHost* host, ENetEvent* event);
+/* Whether a received datagram holds nothing but one DISCONNECT command and
+   acknowledgements (the check of the intercept hook). */
+bool isDisconnectDatagram(const uint8_t* data, size_t length);
 /* Handles one message {uint16 type, payload} of messageLength bytes from
    the host (already unwrapped). Returns false when the message ended the
    connection (termination). */

@@ -490,7 +490,7 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
    common form; the host may bundle the acknowledgement of our last message
    with it, and that datagram must be held back just the same, or the
    DISCONNECT discards the host's last message before it is delivered. */
-static bool isDisconnectDatagram(const uint8_t* data, size_t length)
+bool isDisconnectDatagram(const uint8_t* data, size_t length)
 {
     if (length < 2) {
         return false;
