@@ -238,16 +238,24 @@ ACTION_CASES = [
 ]
 
 
-@pytest.mark.parametrize("args,code,out,err_line", ACTION_CASES)
-def test_command_line_actions_and_exit_codes(home, args, code, out, err_line):
-    _, env = home
-    result = run(args, env)
+def plain_lines(stderr):
+    """Standard error without the log lines (they carry a time prefix; the
+    parser's lines stand alone)."""
+    return [line for line in stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
+
+
+def check_action_result(result, code, out, err_line):
     assert result.returncode == code, result.stderr
     assert out in result.stdout
     if err_line is not None:
-        # Log lines carry a time prefix; the parser's lines stand alone.
-        plain = [line for line in result.stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
+        plain = plain_lines(result.stderr)
         assert plain and plain[0] == err_line, result.stderr
+
+
+@pytest.mark.parametrize("args,code,out,err_line", ACTION_CASES)
+def test_command_line_actions_and_exit_codes(home, args, code, out, err_line):
+    _, env = home
+    check_action_result(run(args, env), code, out, err_line)
     # No command line, valid or not, writes a preference (the client identity
     # may be created on a first start).
     assert saved_keys(env) <= IDENTITY_KEYS
@@ -307,11 +315,7 @@ def test_actions_without_a_window_run_without_a_display(home, args, code, out, e
     _, env = home
     env = without_display(env)
     result = run(args, env)
-    assert result.returncode == code, result.stderr
-    assert out in result.stdout
-    if err_line is not None:
-        plain = [line for line in result.stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
-        assert plain and plain[0] == err_line, result.stderr
+    check_action_result(result, code, out, err_line)
     assert "[crash]" not in result.stderr
     assert dumps_written(env) == []
 
@@ -321,6 +325,5 @@ def test_window_without_a_display_fails_with_one_clear_line(home):
     env = without_display(env)
     result = run([], env)
     assert result.returncode == 1, result.stderr
-    plain = [line for line in result.stderr.splitlines() if not re.match(r"\d\d:\d\d:\d\d - ", line)]
-    assert plain == ["Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set)."], result.stderr
+    assert plain_lines(result.stderr) == ["Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set)."], result.stderr
     assert dumps_written(env) == []
