@@ -519,7 +519,7 @@ TEST_F(AppcorePreferences, SaveOverAStoreThatDidNotParseKeepsTheOldFile)
     writeIni(damaged);
     auto prefs = StreamingPreferencesTestAccess::load();
 
-    MessageCollector collector(QtWarningMsg);
+    LogCapture collector;
     EXPECT_TRUE(prefs->save());
     const QFileInfo ini(m_IniPath);
     const QStringList kept = ini.dir().entryList({ini.fileName() + QStringLiteral(".*.unreadable")});
@@ -528,9 +528,9 @@ TEST_F(AppcorePreferences, SaveOverAStoreThatDidNotParseKeepsTheOldFile)
     QFile keptFile(keptPath);
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), damaged);
-    ASSERT_EQ(collector.messages.size(), 1);
-    EXPECT_TRUE(collector.messages[0].contains(m_IniPath) && collector.messages[0].contains(keptPath))
-        << collector.messages[0].toStdString();
+    const QStringList warnings = collector.messages(QtWarningMsg);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(m_IniPath) && warnings[0].contains(keptPath)) << warnings[0].toStdString();
 
     // Once per process: the next save writes over the store it made itself.
     EXPECT_TRUE(prefs->save());
