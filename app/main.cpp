@@ -155,6 +155,7 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
     // its destructor would wait for a host add that may still be connecting.
     auto* computerManager = new ComputerManager(preferences, CliEnvironment::hostManagerEnvironment());
     launcher->execute(computerManager);
+    Platform::eventLoopStarting();
     return QCoreApplication::exec();
 }
 
@@ -317,6 +318,8 @@ int main(int argc, char* argv[])
         if (engine->rootObjects().isEmpty()) {
             return -1;
         }
+        // Before the line that tells watchers the interface is up.
+        Platform::eventLoopStarting();
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Interface loaded");
 
         // 40: the event loop.

@@ -20,6 +20,10 @@ enum class TerminationExit {
 // Returns false when the platform has no such request or it cannot be caught.
 bool quitOnTerminationRequest(QCoreApplication* application, TerminationExit exit);
 
+// Called right before the event loop runs: from then on a request is
+// handled by the loop instead of ending the process at once.
+void eventLoopStarting();
+
 // The signal number of the request that ended the event loop, 0 when none did.
 int terminationSignal();
 

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <atomic>
 #include <csignal>
@@ -56,11 +55,15 @@ bool quitOnTerminationRequest(QCoreApplication* application, TerminationExit exi
             QCoreApplication::quit();
         }
     });
-    // A zero timer fires once the event loop has started.
-    QTimer::singleShot(0, application, [] { g_eventLoopRunning = 1; });
 
     // SIGINT stays with SDL for the window, where it ends a stream.
     return catchSignal(SIGTERM) && (exit != TerminationExit::SignalExitCode || catchSignal(SIGINT));
+}
+
+void eventLoopStarting()
+{
+    // A request from here on waits in the socket for the loop to read it.
+    g_eventLoopRunning = 1;
 }
 
 int terminationSignal()
