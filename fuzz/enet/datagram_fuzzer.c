@@ -3,9 +3,12 @@
    Input: one mode byte, then datagrams, each as a big-endian 16-bit length
    and its bytes. Mode 0 hands them to a connected client peer (session ids 1
    and 2, peer id 0), mode 1 to a peer still connecting, mode 2 to a host
-   whose free slot may accept a connection request. After the datagrams the
-   events are drained and one outgoing pass (acknowledgements, retransmission
-   queues) runs. */
+   whose free slot may accept a connection request; the mode byte divided by
+   3 says (bit 0) whether the host asks to confirm a peer's move first. A
+   length with its top bit set comes from another address than the peer's
+   (a moved peer); every received message then confirms its source address,
+   as the control stream does. After the datagrams the events are drained and
+   one outgoing pass (acknowledgements, retransmission queues) runs. */
 #include <arpa/inet.h>
 #include <stdint.h>
 #include <string.h>
@@ -38,14 +41,30 @@ static void drain_sink(void)
     }
 }
 
-static int deliver(ENetHost* host, ENetPeer* peer, const uint8_t* data, size_t size, ENetEvent* event)
+static int deliver_from(ENetHost* host, const ENetAddress* from, const uint8_t* data, size_t size, ENetEvent* event)
 {
     memcpy(host->packetData, data, size);
     host->receivedData = host->packetData;
     host->receivedDataLength = size;
-    host->receivedAddress = peer->address;
-    host->receivedLocalAddress = peer->address;
+    host->receivedAddress = *from;
+    host->receivedLocalAddress = *from;
     return enet_protocol_handle_incoming_commands(host, event);
+}
+
+static int deliver(ENetHost* host, ENetPeer* peer, const uint8_t* data, size_t size, ENetEvent* event)
+{
+    const ENetAddress from = peer->address;
+    return deliver_from(host, &from, data, size, event);
+}
+
+/* A received message confirms where its peer now is, then goes. */
+static void take_message(ENetEvent* event)
+{
+    if (event->type != ENET_EVENT_TYPE_RECEIVE)
+        return;
+    if (event->peer != NULL)
+        (void)enet_peer_confirm_address(event->peer, event->packet);
+    enet_packet_destroy(event->packet);
 }
 
 static void complete_handshake(ENetHost* host, ENetPeer* peer)
@@ -90,6 +109,9 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     enet_address_set(&target, "::ffff:127.0.0.1", sinkPort);
 
     uint8_t mode = data[0] % 3;
+    enet_host_require_address_confirmation(host, (data[0] / 3) & 1);
+    ENetAddress moved;
+    enet_address_set(&moved, "::ffff:127.0.0.1", (uint16_t)(sinkPort + 1));
     if (mode != 2) {
         peer = enet_host_connect(host, &target, 4, 0);
         if (mode == 0)
@@ -100,7 +122,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     size_t offset = 1;
     while (offset + 2 <= size) {
-        size_t length = ((size_t)data[offset] << 8) | data[offset + 1];
+        size_t length = ((size_t)(data[offset] & 0x7F) << 8) | data[offset + 1];
+        const int fromMovedPeer = (data[offset] & 0x80) != 0;
         offset += 2;
         if (length > size - offset)
             length = size - offset;
@@ -110,14 +133,15 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ENetEvent event;
         memset(&event, 0, sizeof(event));
         host->serviceTime += 7;
-        deliver(host, peer, data + offset, length, &event);
-        if (event.type == ENET_EVENT_TYPE_RECEIVE)
-            enet_packet_destroy(event.packet);
+        if (fromMovedPeer)
+            deliver_from(host, &moved, data + offset, length, &event);
+        else
+            deliver(host, peer, data + offset, length, &event);
+        take_message(&event);
         offset += length;
 
         while (enet_protocol_dispatch_incoming_commands(host, &event) == 1) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE)
-                enet_packet_destroy(event.packet);
+            take_message(&event);
         }
     }
 
