@@ -178,25 +178,36 @@ bool FFmpegVideoDecoder::tryInitializeHwAccelDecoder(PDECODER_PARAMETERS params,
             || noHardware.count(decoder) != 0) {
             continue;
         }
-        for (int i = 0;; i++) {
-            const AVCodecHWConfig* config = avcodec_get_hw_config(decoder, i);
-            if (config == nullptr) {
-                break;
-            }
-            int reason = IFFmpegRenderer::Unspecified;
-            if (tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, config, &reason,
-                                      [this, config, pass]() { return makeHwAccelRenderer(config, pass); })) {
-                return true;
-            }
-            if (reason == IFFmpegRenderer::NoHardwareSupport) {
-                noHardware.insert(decoder);
-                SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
-                            "Skipping remaining hwaccels due lack of hardware support for specified codec");
-                break;
-            }
+        const HwConfigOutcome outcome = tryHwConfigs(decoder, params, pass);
+        if (outcome == HwConfigOutcome::Chosen) {
+            return true;
+        }
+        if (outcome == HwConfigOutcome::NoHardwareSupport) {
+            noHardware.insert(decoder);
         }
     }
     return false;
+}
+
+FFmpegVideoDecoder::HwConfigOutcome FFmpegVideoDecoder::tryHwConfigs(const AVCodec* decoder,
+                                                                     PDECODER_PARAMETERS params, int pass)
+{
+    for (int i = 0;; i++) {
+        const AVCodecHWConfig* config = avcodec_get_hw_config(decoder, i);
+        if (config == nullptr) {
+            return HwConfigOutcome::NoneWorked;
+        }
+        int reason = IFFmpegRenderer::Unspecified;
+        if (tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, config, &reason,
+                                  [this, config, pass]() { return makeHwAccelRenderer(config, pass); })) {
+            return HwConfigOutcome::Chosen;
+        }
+        if (reason == IFFmpegRenderer::NoHardwareSupport) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                        "Skipping remaining hwaccels due lack of hardware support for specified codec");
+            return HwConfigOutcome::NoHardwareSupport;
+        }
+    }
 }
 
 bool FFmpegVideoDecoder::tryInitializeHardwareOnlyDecoders(PDECODER_PARAMETERS params, bool requireHwPixelFormat,
@@ -247,21 +258,12 @@ bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* d
 
     if (tryHwAccel) {
         for (int pass = 0; pass < 3; pass++) {
-            for (int i = 0;; i++) {
-                const AVCodecHWConfig* config = avcodec_get_hw_config(decoder, i);
-                if (config == nullptr) {
-                    break;
-                }
-                int reason = IFFmpegRenderer::Unspecified;
-                if (tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, config, &reason,
-                                          [this, config, pass]() { return makeHwAccelRenderer(config, pass); })) {
-                    return true;
-                }
-                if (reason == IFFmpegRenderer::NoHardwareSupport) {
-                    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
-                                "Skipping remaining hwaccels due lack of hardware support for specified codec");
-                    return false;
-                }
+            const HwConfigOutcome outcome = tryHwConfigs(decoder, params, pass);
+            if (outcome == HwConfigOutcome::Chosen) {
+                return true;
+            }
+            if (outcome == HwConfigOutcome::NoHardwareSupport) {
+                return false;
             }
         }
     }

@@ -65,6 +65,10 @@ protected:
     int m_TestFrameMode = 1;
 
 private:
+    enum class HwConfigOutcome { Chosen, NoHardwareSupport, NoneWorked };
+
+    // Each hardware configuration of the decoder with the renderer of that pass.
+    HwConfigOutcome tryHwConfigs(const AVCodec* decoder, PDECODER_PARAMETERS params, int pass);
     bool tryInitializeHwAccelDecoder(PDECODER_PARAMETERS params, int pass, std::set<const AVCodec*>& noHardware);
     bool tryInitializeHardwareOnlyDecoders(PDECODER_PARAMETERS params, bool requireHwPixelFormat,
                                            std::set<const AVCodec*>& noHardware);
