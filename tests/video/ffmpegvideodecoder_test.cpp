@@ -421,6 +421,48 @@ TEST_F(DecoderSelectionTest, HardwarePassRules)
     }
 }
 
+TEST(HwAccelRenderers, ByPassAndDeviceType)
+{
+    struct Case {
+        const char* name;
+        int methods;
+        AVHWDeviceType deviceType;
+        AVPixelFormat pixelFormat;
+        int pass;
+        int rendererType; // -1: none
+    } cases[] = {
+        {"d3d11 first pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_D3D11VA, AV_PIX_FMT_D3D11, 0,
+         IFFmpegRenderer::D3D11VA},
+        {"vulkan first pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_VULKAN, AV_PIX_FMT_VULKAN, 0,
+         IFFmpegRenderer::Vulkan},
+        {"vaapi first pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_VAAPI, AV_PIX_FMT_VAAPI, 0, -1},
+        {"dxva2 second pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_DXVA2, AV_PIX_FMT_DXVA2_VLD, 1,
+         IFFmpegRenderer::DXVA2},
+        {"d3d11 second pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_D3D11VA, AV_PIX_FMT_D3D11, 1,
+         IFFmpegRenderer::D3D11VA},
+        {"vulkan second pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_VULKAN, AV_PIX_FMT_VULKAN, 1, -1},
+        {"generic third pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_MEDIACODEC,
+         AV_PIX_FMT_MEDIACODEC, 2, IFFmpegRenderer::Unknown},
+        {"generic refuses DRM PRIME", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_MEDIACODEC,
+         AV_PIX_FMT_DRM_PRIME, 2, -1},
+        {"own renderer types never generic", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_VAAPI,
+         AV_PIX_FMT_VAAPI, 2, -1},
+        {"drm never generic", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_DRM, AV_PIX_FMT_DRM_PRIME, 2,
+         -1},
+        {"no device context method", AV_CODEC_HW_CONFIG_METHOD_INTERNAL, AV_HWDEVICE_TYPE_D3D11VA, AV_PIX_FMT_D3D11, 0,
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AVCodecHWConfig config {};
+        config.pix_fmt = c.pixelFormat;
+        config.methods = c.methods;
+        config.device_type = c.deviceType;
+        std::unique_ptr<IFFmpegRenderer> renderer = FFmpegVideoDecoder::createHwAccelRenderer(&config, c.pass);
+        EXPECT_EQ(renderer ? renderer->getRendererType() : -1, c.rendererType);
+    }
+}
+
 // The embedded frames, written out, as ffmpeg's own tools see them.
 TEST(VideoTestFrames, EachDecodesToOne720pPictureOfItsFormat)
 {

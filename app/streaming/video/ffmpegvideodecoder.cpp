@@ -6,7 +6,7 @@
 #include "streaming/environment/environmentswitch.h"
 #include "streaming/video/ffmpeg-renderers/genhwaccel.h"
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
-#include "streaming/video/ffmpeg-renderers/vulkanstandin.h"
+#include "streaming/video/ffmpeg-renderers/standinrenderers.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 #include "streaming/video/testframes.h"
@@ -360,13 +360,20 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(const
     }
     switch (pass) {
     case 0:
-        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_VULKAN) {
-            return std::make_unique<VulkanRendererStandIn>();
+        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_D3D11VA) {
+            return makeD3D11VARendererStandIn();
         }
-        // AV_HWDEVICE_TYPE_D3D11VA: the Direct3D 11 renderer exists only on Windows.
+        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_VULKAN) {
+            return makeVulkanRendererStandIn();
+        }
         return nullptr;
     case 1:
-        // DXVA2 and Direct3D 11 exist only on Windows.
+        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_DXVA2) {
+            return makeDxva2RendererStandIn();
+        }
+        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_D3D11VA) {
+            return makeD3D11VARendererStandIn();
+        }
         return nullptr;
     case 2:
         switch (hwDecodeCfg->device_type) {
@@ -402,7 +409,7 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeHwAccelRenderer(const A
 
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeVulkanRenderer()
 {
-    return std::make_unique<VulkanRendererStandIn>();
+    return makeVulkanRendererStandIn();
 }
 
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeSdlRenderer()
