@@ -11,13 +11,15 @@
 
 namespace {
 
-int writeUnit(H264NalHeader nal, H264SeqParameterSet* sps, uint8_t* out, int size) {
+int writeUnit(H264NalHeader nal, H264SeqParameterSet* sps, uint8_t* out, int size)
+{
     H264Stream stream{&nal, sps};
     return H264Bitstream::writeNalUnit(stream, out, size);
 }
 
 // Reads a unit the writer made (leading 0x00 included) and writes it again.
-int rewrite(const uint8_t* written, int writtenSize, uint8_t* out, int outSize) {
+int rewrite(const uint8_t* written, int writtenSize, uint8_t* out, int outSize)
+{
     std::vector<uint8_t> rbsp(static_cast<size_t>(writtenSize));
     int rbspSize = nalToRbsp(written + 1, static_cast<size_t>(writtenSize - 1), rbsp.data(), rbsp.size());
     if (rbspSize <= 0) {
@@ -38,7 +40,8 @@ int rewrite(const uint8_t* written, int writtenSize, uint8_t* out, int outSize) 
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     std::vector<uint8_t> rbsp(size);
     int rbspSize = nalToRbsp(data, size, rbsp.data(), rbsp.size());
     if (rbspSize <= 0) {

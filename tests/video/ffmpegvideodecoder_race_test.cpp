@@ -1,8 +1,8 @@
 // Two test-only decoders built at once on two threads, as the interface's
 // system-properties probe does; run under ThreadSanitizer.
 
-#include "streaming/video/ffmpegvideodecoder.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/video/ffmpegvideodecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(DecoderRace, TwoTestOnlyDecodersAtOnce)
     int capabilities[2] = {0, 0};
     bool hardware[2] = {true, true};
     auto probe = [&](int index) {
-        DECODER_PARAMETERS params {};
+        DECODER_PARAMETERS params{};
         params.window = windows[index];
         params.videoDecoderSelection = StreamingPreferences::VDS_AUTO;
         params.rendererSelection = -1;

@@ -3,10 +3,10 @@
 // through the log, and the pass rules with renderer stand-ins put in through
 // the factories. Needs an X display (run under xvfb-run).
 
-#include "streaming/video/ffmpegvideodecoder.h"
-#include "streaming/video/ffmpeg-renderers/sdlvid.h"
-#include "streaming/video/testframes.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/video/ffmpeg-renderers/sdlvid.h"
+#include "streaming/video/ffmpegvideodecoder.h"
+#include "streaming/video/testframes.h"
 
 #include "videotestsupport.h"
 
@@ -39,7 +39,8 @@ public:
         for (const auto& [name, value] : m_Previous) {
             if (value) {
                 setenv(name.c_str(), value->c_str(), 1);
-            } else {
+            }
+            else {
                 unsetenv(name.c_str());
             }
         }
@@ -55,8 +56,7 @@ class FailingRenderer : public IFFmpegRenderer
 public:
     FailingRenderer(RendererType type, InitFailureReason reason, int* initializeCalls)
         : IFFmpegRenderer(type), m_Reason(reason), m_InitializeCalls(initializeCalls)
-    {
-    }
+    {}
     bool initialize(PDECODER_PARAMETERS) override
     {
         (*m_InitializeCalls)++;
@@ -185,7 +185,7 @@ protected:
 
     DECODER_PARAMETERS params(int videoFormat, int selection = StreamingPreferences::VDS_AUTO)
     {
-        DECODER_PARAMETERS p {};
+        DECODER_PARAMETERS p{};
         p.window = window;
         p.videoDecoderSelection = selection;
         p.rendererSelection = -1;
@@ -279,45 +279,98 @@ TEST_P(DecoderSwitchTest, SwitchIsFollowed)
 }
 
 const SwitchCase kSwitchCases[] = {
-    {"av1_hint", {{"AV1_DECODER_HINT", "libdav1d"}}, VIDEO_FORMAT_AV1_MAIN8, StreamingPreferences::VDS_AUTO, true,
-     {"Using custom AV1 decoder (AV1_DECODER_HINT): libdav1d", "Renderer 'SDL' chosen"}, {},
+    {"av1_hint",
+     {{"AV1_DECODER_HINT", "libdav1d"}},
+     VIDEO_FORMAT_AV1_MAIN8,
+     StreamingPreferences::VDS_AUTO,
+     true,
+     {"Using custom AV1 decoder (AV1_DECODER_HINT): libdav1d", "Renderer 'SDL' chosen"},
+     {},
      [](TestDecoder& d) { EXPECT_TRUE(d.hwAccelPasses.empty()) << "no hardware pass after the hint"; }},
-    {"unknown_h264_hint", {{"H264_DECODER_HINT", "no_such_decoder"}}, VIDEO_FORMAT_H264,
-     StreamingPreferences::VDS_FORCE_SOFTWARE, true,
-     {"Custom H.264 decoder (H264_DECODER_HINT) failed to load: no_such_decoder", "Renderer 'SDL' chosen"}, {},
+    {"unknown_h264_hint",
+     {{"H264_DECODER_HINT", "no_such_decoder"}},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {"Custom H.264 decoder (H264_DECODER_HINT) failed to load: no_such_decoder", "Renderer 'SDL' chosen"},
+     {},
      nullptr},
-    {"hevc_hint_ignored_for_h264", {{"HEVC_DECODER_HINT", "hevc"}}, VIDEO_FORMAT_H264,
-     StreamingPreferences::VDS_FORCE_SOFTWARE, true, {"Renderer 'SDL' chosen"},
-     {"Using custom HEVC decoder (HEVC_DECODER_HINT): hevc", "Custom HEVC decoder (HEVC_DECODER_HINT) failed to load: hevc"},
+    {"hevc_hint_ignored_for_h264",
+     {{"HEVC_DECODER_HINT", "hevc"}},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {"Renderer 'SDL' chosen"},
+     {"Using custom HEVC decoder (HEVC_DECODER_HINT): hevc",
+      "Custom HEVC decoder (HEVC_DECODER_HINT) failed to load: hevc"},
      [](TestDecoder& d) { EXPECT_STREQ(d.decoderName(), "h264"); }},
-    {"force_hardware_fails_here", {}, VIDEO_FORMAT_H264, StreamingPreferences::VDS_FORCE_HARDWARE, false,
-     {"Unable to find working decoder for format: 1"}, {"Renderer 'SDL' chosen"},
+    {"force_hardware_fails_here",
+     {},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_HARDWARE,
+     false,
+     {"Unable to find working decoder for format: 1"},
+     {"Renderer 'SDL' chosen"},
      [](TestDecoder& d) { EXPECT_FALSE(d.hwAccelPasses.empty()) << "hardware passes ran"; }},
-    {"force_software_skips_hardware", {}, VIDEO_FORMAT_H264, StreamingPreferences::VDS_FORCE_SOFTWARE, true,
-     {"Renderer 'SDL' chosen"}, {},
+    {"force_software_skips_hardware",
+     {},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {"Renderer 'SDL' chosen"},
+     {},
      [](TestDecoder& d) { EXPECT_TRUE(d.hwAccelPasses.empty()) << "no hardware pass runs"; }},
-    {"separate_test_decoder_h264", {{"SEPARATE_TEST_DECODER", "1"}}, VIDEO_FORMAT_H264,
-     StreamingPreferences::VDS_FORCE_SOFTWARE, true, {"Not reusing test decoder for h264", "Renderer 'SDL' chosen"},
+    {"separate_test_decoder_h264",
+     {{"SEPARATE_TEST_DECODER", "1"}},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {"Not reusing test decoder for h264", "Renderer 'SDL' chosen"},
      {"Test decode successful"},
      [](TestDecoder& d) {
-         EXPECT_EQ(d.sdlSizes, (std::vector<std::pair<int, int>> {{1280, 720}, {1920, 1080}}));
+         EXPECT_EQ(d.sdlSizes, (std::vector<std::pair<int, int>>{{1280, 720}, {1920, 1080}}));
      }},
-    {"same_decoder_tests_av1", {{"SEPARATE_TEST_DECODER", "0"}}, VIDEO_FORMAT_AV1_MAIN8,
-     StreamingPreferences::VDS_FORCE_SOFTWARE, true, {"Test decode successful", "Renderer 'SDL' chosen"},
+    {"same_decoder_tests_av1",
+     {{"SEPARATE_TEST_DECODER", "0"}},
+     VIDEO_FORMAT_AV1_MAIN8,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {"Test decode successful", "Renderer 'SDL' chosen"},
      {"Not reusing test decoder for libdav1d"},
-     [](TestDecoder& d) { EXPECT_EQ(d.sdlSizes, (std::vector<std::pair<int, int>> {{1920, 1080}})); }},
-    {"decoder_caps_override", {{"DECODER_CAPS", "0"}}, VIDEO_FORMAT_H264, StreamingPreferences::VDS_FORCE_SOFTWARE,
-     true, {}, {},
+     [](TestDecoder& d) {
+         EXPECT_EQ(d.sdlSizes, (std::vector<std::pair<int, int>>{{1920, 1080}}));
+     }},
+    {"decoder_caps_override",
+     {{"DECODER_CAPS", "0"}},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {},
+     {},
      [](TestDecoder& d) { EXPECT_EQ(d.getDecoderCapabilities(), 0xA0); }},
-    {"decoder_caps_not_a_number", {{"DECODER_CAPS", "lots"}}, VIDEO_FORMAT_H264,
-     StreamingPreferences::VDS_FORCE_SOFTWARE, true, {}, {},
+    {"decoder_caps_not_a_number",
+     {{"DECODER_CAPS", "lots"}},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {},
+     {},
      [](TestDecoder& d) { EXPECT_EQ(d.getDecoderCapabilities(), expectedSoftwareCapabilities()); }},
-    {"h264_avoptions", {{"H264_AVOPTIONS", "skip_loop_filter=all"}}, VIDEO_FORMAT_H264,
-     StreamingPreferences::VDS_FORCE_SOFTWARE, true,
-     {"Applying FFmpeg option overrides for h264: skip_loop_filter=all"}, {},
+    {"h264_avoptions",
+     {{"H264_AVOPTIONS", "skip_loop_filter=all"}},
+     VIDEO_FORMAT_H264,
+     StreamingPreferences::VDS_FORCE_SOFTWARE,
+     true,
+     {"Applying FFmpeg option overrides for h264: skip_loop_filter=all"},
+     {},
      [](TestDecoder& d) { EXPECT_EQ(d.context()->skip_loop_filter, AVDISCARD_ALL); }},
-    {"pyrowave_tries_nothing", {}, VIDEO_FORMAT_PYROWAVE, StreamingPreferences::VDS_AUTO, false,
-     {"Unable to find working decoder for format: 10000"}, {},
+    {"pyrowave_tries_nothing",
+     {},
+     VIDEO_FORMAT_PYROWAVE,
+     StreamingPreferences::VDS_AUTO,
+     false,
+     {"Unable to find working decoder for format: 10000"},
+     {},
      [](TestDecoder& d) {
          EXPECT_EQ(d.rendererCount, 0);
          EXPECT_TRUE(d.hwAccelPasses.empty());
@@ -334,12 +387,12 @@ TEST_F(DecoderSelectionTest, SlowRenderersAreTriedLast)
 {
     const std::string vkPreferred = "Trying PlVkRenderer for codec h264_cuvid due to preferred pixel format: 0x17";
     const std::string sdlCompatible = "Trying SdlRenderer for codec h264_cuvid due to compatible pixel format: 0x17";
-    const std::string vkCompatible = "Trying PlVkRenderer for codec h264_cuvid due to compatible pixel format: 0x"
-        + [] {
-              char hex[16];
-              snprintf(hex, sizeof(hex), "%x", AV_PIX_FMT_P010LE);
-              return std::string(hex);
-          }();
+    const std::string vkCompatible =
+        "Trying PlVkRenderer for codec h264_cuvid due to compatible pixel format: 0x" + [] {
+            char hex[16];
+            snprintf(hex, sizeof(hex), "%x", AV_PIX_FMT_P010LE);
+            return std::string(hex);
+        }();
     struct Case {
         const char* name;
         std::map<std::string, std::string> environment;
@@ -347,7 +400,9 @@ TEST_F(DecoderSelectionTest, SlowRenderersAreTriedLast)
     } cases[] = {
         {"neither slow", {}, {vkPreferred, sdlCompatible, vkCompatible}},
         {"GL_IS_SLOW alone", {{"GL_IS_SLOW", "1"}}, {vkPreferred, vkCompatible, sdlCompatible}},
-        {"GL slow, Vulkan not", {{"GL_IS_SLOW", "1"}, {"VULKAN_IS_SLOW", "0"}}, {vkPreferred, vkCompatible, sdlCompatible}},
+        {"GL slow, Vulkan not",
+         {{"GL_IS_SLOW", "1"}, {"VULKAN_IS_SLOW", "0"}},
+         {vkPreferred, vkCompatible, sdlCompatible}},
         {"Vulkan slow alone", {{"VULKAN_IS_SLOW", "1"}}, {sdlCompatible, vkPreferred, vkCompatible}},
     };
     for (const auto& c : cases) {
@@ -378,7 +433,8 @@ TEST_F(DecoderSelectionTest, HardwarePassRules)
         bool laterPassesRun;
         int skippedLines;
     } cases[] = {
-        {"no hardware support drops the decoder", IFFmpegRenderer::D3D11VA, IFFmpegRenderer::NoHardwareSupport, false, 0},
+        {"no hardware support drops the decoder", IFFmpegRenderer::D3D11VA, IFFmpegRenderer::NoHardwareSupport, false,
+         0},
         {"unspecified failure keeps it", IFFmpegRenderer::Unknown, IFFmpegRenderer::Unspecified, true, 0},
         {"unavailable renderer is not tried again", IFFmpegRenderer::D3D11VA, IFFmpegRenderer::RendererUnavailable,
          true, -1},
@@ -396,8 +452,7 @@ TEST_F(DecoderSelectionTest, HardwarePassRules)
         EXPECT_FALSE(decoder.initialize(&p));
 
         const bool laterPasses = std::count_if(decoder.hwAccelPasses.begin(), decoder.hwAccelPasses.end(),
-                                               [](int pass) { return pass > 0; })
-            > 0;
+                                               [](int pass) { return pass > 0; }) > 0;
         EXPECT_EQ(laterPasses, c.laterPassesRun);
         const int noHardwareLines =
             log.count("Skipping remaining hwaccels due lack of hardware support for specified codec");
@@ -410,7 +465,8 @@ TEST_F(DecoderSelectionTest, HardwarePassRules)
             EXPECT_EQ(initializeCalls, 1);
             EXPECT_EQ(skippedLines, static_cast<int>(decoder.hwAccelPasses.size()) - 1);
             EXPECT_GT(skippedLines, 0);
-        } else {
+        }
+        else {
             EXPECT_EQ(unavailableLines, 0);
             EXPECT_EQ(skippedLines, 0);
         }
@@ -440,7 +496,8 @@ TEST(HwAccelRenderers, ByPassAndDeviceType)
          IFFmpegRenderer::DXVA2},
         {"d3d11 second pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_D3D11VA, AV_PIX_FMT_D3D11, 1,
          IFFmpegRenderer::D3D11VA},
-        {"vulkan second pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_VULKAN, AV_PIX_FMT_VULKAN, 1, -1},
+        {"vulkan second pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_VULKAN, AV_PIX_FMT_VULKAN, 1,
+         -1},
         {"generic third pass", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_MEDIACODEC,
          AV_PIX_FMT_MEDIACODEC, 2, IFFmpegRenderer::Unknown},
         {"generic refuses DRM PRIME", AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX, AV_HWDEVICE_TYPE_MEDIACODEC,
@@ -454,7 +511,7 @@ TEST(HwAccelRenderers, ByPassAndDeviceType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AVCodecHWConfig config {};
+        AVCodecHWConfig config{};
         config.pix_fmt = c.pixelFormat;
         config.methods = c.methods;
         config.device_type = c.deviceType;
@@ -467,16 +524,11 @@ TEST(HwAccelRenderers, ByPassAndDeviceType)
 TEST(VideoTestFrames, EachDecodesToOne720pPictureOfItsFormat)
 {
     const std::map<int, std::pair<const char*, const char*>> expected = {
-        {VIDEO_FORMAT_H264, {"h264", "yuv420p"}},
-        {VIDEO_FORMAT_H264_HIGH8_444, {"h264", "yuv444p"}},
-        {VIDEO_FORMAT_H265, {"hevc", "yuv420p"}},
-        {VIDEO_FORMAT_H265_MAIN10, {"hevc", "yuv420p10le"}},
-        {VIDEO_FORMAT_H265_REXT8_444, {"hevc", "yuv444p"}},
-        {VIDEO_FORMAT_H265_REXT10_444, {"hevc", "yuv444p10le"}},
-        {VIDEO_FORMAT_AV1_MAIN8, {"obu", "yuv420p"}},
-        {VIDEO_FORMAT_AV1_MAIN10, {"obu", "yuv420p10le"}},
-        {VIDEO_FORMAT_AV1_HIGH8_444, {"obu", "yuv444p"}},
-        {VIDEO_FORMAT_AV1_HIGH10_444, {"obu", "yuv444p10le"}},
+        {VIDEO_FORMAT_H264, {"h264", "yuv420p"}},           {VIDEO_FORMAT_H264_HIGH8_444, {"h264", "yuv444p"}},
+        {VIDEO_FORMAT_H265, {"hevc", "yuv420p"}},           {VIDEO_FORMAT_H265_MAIN10, {"hevc", "yuv420p10le"}},
+        {VIDEO_FORMAT_H265_REXT8_444, {"hevc", "yuv444p"}}, {VIDEO_FORMAT_H265_REXT10_444, {"hevc", "yuv444p10le"}},
+        {VIDEO_FORMAT_AV1_MAIN8, {"obu", "yuv420p"}},       {VIDEO_FORMAT_AV1_MAIN10, {"obu", "yuv420p10le"}},
+        {VIDEO_FORMAT_AV1_HIGH8_444, {"obu", "yuv444p"}},   {VIDEO_FORMAT_AV1_HIGH10_444, {"obu", "yuv444p10le"}},
     };
     size_t count = 0;
     const VideoTestFrame* frames = videoTestFrames(&count);
@@ -490,9 +542,10 @@ TEST(VideoTestFrames, EachDecodesToOne720pPictureOfItsFormat)
             out.write(reinterpret_cast<const char*>(frames[i].data), static_cast<std::streamsize>(frames[i].size));
         }
         std::string result = path + ".txt";
-        ASSERT_TRUE(runCommand("ffprobe -v error -f " + std::string(demuxer) + " -count_frames -select_streams v:0"
-                               " -show_entries stream=width,height,pix_fmt,nb_read_frames -of csv=p=0 '"
-                               + path + "' > '" + result + "'"));
+        ASSERT_TRUE(runCommand("ffprobe -v error -f " + std::string(demuxer) +
+                               " -count_frames -select_streams v:0"
+                               " -show_entries stream=width,height,pix_fmt,nb_read_frames -of csv=p=0 '" +
+                               path + "' > '" + result + "'"));
         std::vector<uint8_t> text = readFileBytes(result);
         std::string line(text.begin(), text.end());
         EXPECT_EQ(line, "1280,720," + std::string(pixelFormat) + ",1\n");

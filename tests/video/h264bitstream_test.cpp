@@ -15,7 +15,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string bitString(const uint8_t* data, int bits) {
+std::string bitString(const uint8_t* data, int bits)
+{
     std::string out;
     for (int i = 0; i < bits; i++) {
         out += ((data[i / 8] >> (7 - i % 8)) & 1) ? '1' : '0';
@@ -25,7 +26,8 @@ std::string bitString(const uint8_t* data, int bits) {
 
 // Builds an RBSP with the cursor's own writers (their codes are checked
 // separately below) and closes it with the trailing bits.
-Bytes buildRbsp(const std::function<void(H264Bitstream&)>& body) {
+Bytes buildRbsp(const std::function<void(H264Bitstream&)>& body)
+{
     Bytes buffer(4096);
     H264Bitstream bs(buffer.data(), buffer.size());
     body(bs);
@@ -35,7 +37,8 @@ Bytes buildRbsp(const std::function<void(H264Bitstream&)>& body) {
 }
 
 // SPS header fields up to seq_parameter_set_id, as a NAL of type 7.
-void writeSpsHead(H264Bitstream& bs, int profileIdc) {
+void writeSpsHead(H264Bitstream& bs, int profileIdc)
+{
     bs.writeBits(8, 0x67);
     bs.writeU8(profileIdc);
     bs.writeBits(8, 0); // constraint flags and reserved bits
@@ -44,7 +47,8 @@ void writeSpsHead(H264Bitstream& bs, int profileIdc) {
 }
 
 // Fields after the picture order count, with no VUI.
-void writeSpsTail(H264Bitstream& bs, int numRefFrames) {
+void writeSpsTail(H264Bitstream& bs, int numRefFrames)
+{
     bs.writeUe(numRefFrames);
     bs.writeU1(0);  // gaps_in_frame_num_value_allowed_flag
     bs.writeUe(79); // pic_width_in_mbs_minus1
@@ -61,14 +65,16 @@ struct ParsedSps {
     size_t consumed = 0;
 };
 
-ParsedSps parse(const Bytes& rbsp) {
+ParsedSps parse(const Bytes& rbsp)
+{
     ParsedSps parsed;
     parsed.consumed = readNalUnit(rbsp.data(), rbsp.size(), &parsed.nal, parsed.sps.get());
     return parsed;
 }
 
 // Writes the record and returns the escaped unit without the leading 0x00.
-Bytes writeUnit(H264NalHeader nal, H264SeqParameterSet& sps, int size = 4096) {
+Bytes writeUnit(H264NalHeader nal, H264SeqParameterSet& sps, int size = 4096)
+{
     Bytes out(static_cast<size_t>(size));
     H264Stream stream{&nal, &sps};
     int written = H264Bitstream::writeNalUnit(stream, out.data(), size);
@@ -79,7 +85,8 @@ Bytes writeUnit(H264NalHeader nal, H264SeqParameterSet& sps, int size = 4096) {
     return Bytes(out.begin() + 1, out.begin() + written);
 }
 
-TEST(H264BitCursor, ExpGolombCodes) {
+TEST(H264BitCursor, ExpGolombCodes)
+{
     struct Case {
         uint32_t value;
         const char* bits;
@@ -105,7 +112,8 @@ TEST(H264BitCursor, ExpGolombCodes) {
     }
 }
 
-TEST(H264BitCursor, SignedCodesRoundTrip) {
+TEST(H264BitCursor, SignedCodesRoundTrip)
+{
     const int32_t values[] = {0, 1, -1, 2, -2, 127, -128, 100000, -100000, INT32_MAX};
     uint8_t buffer[128] = {};
     H264Bitstream writer(buffer, sizeof(buffer));
@@ -119,14 +127,16 @@ TEST(H264BitCursor, SignedCodesRoundTrip) {
     EXPECT_FALSE(reader.overran());
 }
 
-TEST(H264BitCursor, ThirtyTwoLeadingZerosReadAsZeroAndStayConsumed) {
+TEST(H264BitCursor, ThirtyTwoLeadingZerosReadAsZeroAndStayConsumed)
+{
     uint8_t buffer[8] = {0, 0, 0, 0, 0x80, 0xff, 0, 0};
     H264Bitstream bs(buffer, sizeof(buffer));
     EXPECT_EQ(bs.readUe(), 0u);
     EXPECT_EQ(bs.bytesUsed(), 4u);
 }
 
-TEST(H264BitCursor, SingleBitWritesClearBeforeTheySet) {
+TEST(H264BitCursor, SingleBitWritesClearBeforeTheySet)
+{
     uint8_t buffer[2] = {0xff, 0xff};
     H264Bitstream bs(buffer, sizeof(buffer));
     bs.writeBits(4, 0x5);
@@ -135,7 +145,8 @@ TEST(H264BitCursor, SingleBitWritesClearBeforeTheySet) {
     EXPECT_EQ(buffer[1], 0x0f);
 }
 
-TEST(H264BitCursor, OverrunReadsZerosWritesNothingAndShows) {
+TEST(H264BitCursor, OverrunReadsZerosWritesNothingAndShows)
+{
     uint8_t buffer[2] = {0xab, 0xcd};
     H264Bitstream reader(buffer, 1);
     EXPECT_EQ(reader.readBits(16), 0xab00u);
@@ -148,7 +159,8 @@ TEST(H264BitCursor, OverrunReadsZerosWritesNothingAndShows) {
     EXPECT_TRUE(writer.overran());
 }
 
-TEST(H264NalFraming, FindsUnitBetweenStartCodes) {
+TEST(H264NalFraming, FindsUnitBetweenStartCodes)
+{
     struct Case {
         const char* name;
         Bytes stream;
@@ -169,7 +181,8 @@ TEST(H264NalFraming, FindsUnitBetweenStartCodes) {
     }
 }
 
-TEST(H264NalFraming, EmulationPreventionRemoval) {
+TEST(H264NalFraming, EmulationPreventionRemoval)
+{
     struct Case {
         const char* name;
         Bytes nal;
@@ -196,7 +209,8 @@ TEST(H264NalFraming, EmulationPreventionRemoval) {
     }
 }
 
-TEST(H264NalFraming, OtherUnitTypesLeaveTheRecordAlone) {
+TEST(H264NalFraming, OtherUnitTypesLeaveTheRecordAlone)
+{
     Bytes pps = {0x68, 0xce, 0x38, 0x80};
     H264NalHeader nal{};
     auto sps = std::make_unique<H264SeqParameterSet>();
@@ -207,7 +221,8 @@ TEST(H264NalFraming, OtherUnitTypesLeaveTheRecordAlone) {
     EXPECT_EQ(sps->profile_idc, 0x5a5a5a5a);
 }
 
-TEST(H264SeqParameterSet, EscapesWhatWouldLookLikeAStartCode) {
+TEST(H264SeqParameterSet, EscapesWhatWouldLookLikeAStartCode)
+{
     struct Case {
         const char* name;
         int profileIdc, levelIdc;
@@ -237,7 +252,8 @@ TEST(H264SeqParameterSet, EscapesWhatWouldLookLikeAStartCode) {
     }
 }
 
-TEST(H264SeqParameterSet, WriterFailures) {
+TEST(H264SeqParameterSet, WriterFailures)
+{
     auto sps = std::make_unique<H264SeqParameterSet>();
     sps->profile_idc = 66;
     sps->level_idc = 31;
@@ -271,7 +287,8 @@ TEST(H264SeqParameterSet, WriterFailures) {
     }
 }
 
-Bytes spsWithPocCycle(int cycleCount) {
+Bytes spsWithPocCycle(int cycleCount)
+{
     return buildRbsp([cycleCount](H264Bitstream& bs) {
         writeSpsHead(bs, 66);
         bs.writeUe(0); // log2_max_frame_num_minus4
@@ -287,7 +304,8 @@ Bytes spsWithPocCycle(int cycleCount) {
     });
 }
 
-TEST(H264SeqParameterSet, PictureOrderCycleClampedTo256) {
+TEST(H264SeqParameterSet, PictureOrderCycleClampedTo256)
+{
     // 300 announced, 256 offsets present: the fields after them only line up
     // when exactly 256 are read.
     Bytes rbsp = spsWithPocCycle(300);
@@ -306,7 +324,8 @@ TEST(H264SeqParameterSet, PictureOrderCycleClampedTo256) {
     EXPECT_EQ(unit, spsWithPocCycle(256)); // nothing here needs escaping
 }
 
-TEST(H264SeqParameterSet, HrdCountClampedTo32Entries) {
+TEST(H264SeqParameterSet, HrdCountClampedTo32Entries)
+{
     Bytes hrdBits = buildRbsp([](H264Bitstream& bs) {
         bs.writeUe(40); // cpb_cnt_minus1
         bs.writeBits(4, 2);
@@ -341,7 +360,8 @@ TEST(H264SeqParameterSet, HrdCountClampedTo32Entries) {
     EXPECT_EQ(std::memcmp(&again, &hrd, sizeof(hrd)), 0);
 }
 
-TEST(H264SeqParameterSet, Profile135CarriesNoChromaFields) {
+TEST(H264SeqParameterSet, Profile135CarriesNoChromaFields)
+{
     Bytes rbsp = buildRbsp([](H264Bitstream& bs) {
         writeSpsHead(bs, 135);
         bs.writeUe(2); // log2_max_frame_num_minus4, where a high profile has chroma_format_idc
@@ -358,7 +378,8 @@ TEST(H264SeqParameterSet, Profile135CarriesNoChromaFields) {
     EXPECT_EQ(writeUnit(parsed.nal, *parsed.sps), rbsp);
 }
 
-TEST(H264SeqParameterSet, ScalingListEndsItsDeltaChainAtATrailingRun) {
+TEST(H264SeqParameterSet, ScalingListEndsItsDeltaChainAtATrailingRun)
+{
     struct Case {
         const char* name;
         std::vector<int32_t> values;
@@ -366,13 +387,15 @@ TEST(H264SeqParameterSet, ScalingListEndsItsDeltaChainAtATrailingRun) {
         std::vector<int> deltas;
     } cases[] = {
         {"last ten equal the one before",
-         {6, 13, 20, 28, 32, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37}, 0,
+         {6, 13, 20, 28, 32, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37},
+         0,
          {-2, 7, 7, 8, 4, 5, -37}},
         {"use default", std::vector<int32_t>(16, 8), 1, {-8}},
-        {"no run at the end", {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 17}, 0,
+        {"no run at the end",
+         {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 17},
+         0,
          {8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
-        {"wrapped delta", {200, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, 0,
-         {-64, 66, -10}},
+        {"wrapped delta", {200, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, 0, {-64, 66, -10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,7 +421,8 @@ TEST(H264SeqParameterSet, ScalingListEndsItsDeltaChainAtATrailingRun) {
     }
 }
 
-TEST(H264SeqParameterSet, TruncatedUnitReadsAndShowsTheOverrun) {
+TEST(H264SeqParameterSet, TruncatedUnitReadsAndShowsTheOverrun)
+{
     // An x264 High profile SPS with VUI, cut after its first bytes.
     const Bytes whole = {0x67, 0x64, 0x00, 0x0a, 0xac, 0xd9, 0x44, 0x26, 0xc0, 0x44, 0x00, 0x00,
                          0x03, 0x00, 0x04, 0x00, 0x00, 0x03, 0x00, 0xc8, 0x3c, 0x48, 0x96, 0x58};

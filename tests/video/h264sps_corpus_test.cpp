@@ -28,7 +28,8 @@ struct CommandResult {
     std::string output; // stdout and stderr together
 };
 
-CommandResult run(const std::string& command) {
+CommandResult run(const std::string& command)
+{
     CommandResult result;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) {
@@ -44,7 +45,8 @@ CommandResult run(const std::string& command) {
     return result;
 }
 
-std::string workPath(const std::string& name) {
+std::string workPath(const std::string& name)
+{
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string test = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : test) {
@@ -55,22 +57,25 @@ std::string workPath(const std::string& name) {
     return std::string(H264_CORPUS_WORK_DIR) + "/" + test + "." + name;
 }
 
-Bytes readFile(const std::string& path) {
+Bytes readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeFile(const std::string& path, const Bytes& bytes) {
+void writeFile(const std::string& path, const Bytes& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // One frame from x264 as a raw Annex B stream.
-Bytes encode(const std::string& size, const std::string& pixelFormat, const std::string& options) {
+Bytes encode(const std::string& size, const std::string& pixelFormat, const std::string& options)
+{
     std::string path = workPath("h264");
-    CommandResult r = run("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=" + size +
-                          ":rate=30 -frames:v 1 -pix_fmt " + pixelFormat + " -c:v libx264 " + options +
-                          " -f h264 '" + path + "'");
+    CommandResult r =
+        run("ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=" + size + ":rate=30 -frames:v 1 -pix_fmt " +
+            pixelFormat + " -c:v libx264 " + options + " -f h264 '" + path + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return readFile(path);
 }
@@ -79,7 +84,8 @@ struct NalSpan {
     size_t start = 0, end = 0;
 };
 
-NalSpan findSps(const Bytes& stream) {
+NalSpan findSps(const Bytes& stream)
+{
     size_t offset = 0;
     while (offset < stream.size()) {
         size_t start, end;
@@ -101,7 +107,8 @@ struct ParsedSps {
     std::unique_ptr<H264SeqParameterSet> sps = std::make_unique<H264SeqParameterSet>();
 };
 
-ParsedSps readSps(const Bytes& stream, NalSpan span) {
+ParsedSps readSps(const Bytes& stream, NalSpan span)
+{
     ParsedSps parsed;
     Bytes rbsp(span.end - span.start);
     int size = nalToRbsp(stream.data() + span.start, span.end - span.start, rbsp.data(), rbsp.size());
@@ -111,7 +118,8 @@ ParsedSps readSps(const Bytes& stream, NalSpan span) {
     return parsed;
 }
 
-Bytes writeSps(ParsedSps& parsed) {
+Bytes writeSps(ParsedSps& parsed)
+{
     Bytes out(1024);
     H264Stream stream{&parsed.nal, parsed.sps.get()};
     int written = H264Bitstream::writeNalUnit(stream, out.data(), static_cast<int>(out.size()));
@@ -122,7 +130,8 @@ Bytes writeSps(ParsedSps& parsed) {
     return Bytes(out.begin() + 1, out.begin() + written);
 }
 
-Bytes replaceUnit(const Bytes& stream, NalSpan span, const Bytes& unit) {
+Bytes replaceUnit(const Bytes& stream, NalSpan span, const Bytes& unit)
+{
     Bytes out(stream.begin(), stream.begin() + span.start);
     out.insert(out.end(), unit.begin(), unit.end());
     out.insert(out.end(), stream.begin() + span.end, stream.end());
@@ -131,11 +140,12 @@ Bytes replaceUnit(const Bytes& stream, NalSpan span, const Bytes& unit) {
 
 // The first SPS as trace_headers prints it: "name = value" per syntax element,
 // without bit positions, so units of different lengths compare.
-std::vector<std::string> traceSps(const Bytes& stream, const std::string& name) {
+std::vector<std::string> traceSps(const Bytes& stream, const std::string& name)
+{
     std::string path = workPath(name + ".h264");
     writeFile(path, stream);
-    CommandResult r = run("ffmpeg -nostdin -hide_banner -loglevel info -i '" + path +
-                          "' -c copy -bsf:v trace_headers -f null -");
+    CommandResult r =
+        run("ffmpeg -nostdin -hide_banner -loglevel info -i '" + path + "' -c copy -bsf:v trace_headers -f null -");
     EXPECT_EQ(r.exitCode, 0) << r.output;
 
     std::vector<std::string> fields;
@@ -170,7 +180,8 @@ std::vector<std::string> traceSps(const Bytes& stream, const std::string& name) 
     return fields;
 }
 
-std::map<std::string, std::string> asMap(const std::vector<std::string>& fields) {
+std::map<std::string, std::string> asMap(const std::vector<std::string>& fields)
+{
     std::map<std::string, std::string> values;
     for (const auto& field : fields) {
         size_t equals = field.find(" = ");
@@ -180,7 +191,8 @@ std::map<std::string, std::string> asMap(const std::vector<std::string>& fields)
 }
 
 // Decodes the stream and reports anything ffmpeg complains about.
-std::string decodeComplaints(const Bytes& stream, const std::string& name) {
+std::string decodeComplaints(const Bytes& stream, const std::string& name)
+{
     std::string path = workPath(name + ".h264");
     writeFile(path, stream);
     CommandResult r = run("ffmpeg -nostdin -v warning -i '" + path + "' -f null -");
@@ -198,11 +210,13 @@ struct CorpusCase {
     int64_t value;
 };
 
-void PrintTo(const CorpusCase& c, std::ostream* out) {
+void PrintTo(const CorpusCase& c, std::ostream* out)
+{
     *out << c.name;
 }
 
-int64_t fieldOf(const H264SeqParameterSet& sps, const std::string& field) {
+int64_t fieldOf(const H264SeqParameterSet& sps, const std::string& field)
+{
     const std::map<std::string, int64_t> values = {
         {"profile_idc", sps.profile_idc},
         {"chroma_format_idc", sps.chroma_format_idc},
@@ -232,9 +246,12 @@ const CorpusCase kCorpus[] = {
     {"cqm_jvt", "64x64", "yuv420p", "-x264-params cqm=jvt", "profile_idc", 100},
 };
 
-class H264SpsCorpus : public ::testing::TestWithParam<CorpusCase> {};
+class H264SpsCorpus : public ::testing::TestWithParam<CorpusCase>
+{
+};
 
-TEST_P(H264SpsCorpus, WritesBackWhatItRead) {
+TEST_P(H264SpsCorpus, WritesBackWhatItRead)
+{
     const CorpusCase& c = GetParam();
     Bytes stream = encode(c.size, c.pixelFormat, c.options);
     ASSERT_FALSE(stream.empty());
@@ -256,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(X264, H264SpsCorpus, ::testing::ValuesIn(kCorpus),
                          [](const ::testing::TestParamInfo<CorpusCase>& info) { return std::string(info.param.name); });
 
 // The low-latency rewrite the decode loop makes of a host's SPS.
-void applyLowLatencyRewrite(H264SeqParameterSet& sps) {
+void applyLowLatencyRewrite(H264SeqParameterSet& sps)
+{
     sps.num_ref_frames = 1;
     sps.vui.max_dec_frame_buffering = 1;
     if (!sps.vui.bitstream_restriction_flag) {
@@ -270,7 +288,8 @@ void applyLowLatencyRewrite(H264SeqParameterSet& sps) {
     }
 }
 
-TEST(H264SpsRewrite, FourReferenceFramesBecomeOne) {
+TEST(H264SpsRewrite, FourReferenceFramesBecomeOne)
+{
     struct Case {
         const char* name;
         bool dropRestriction; // as a host's SPS without bitstream restriction
@@ -278,7 +297,9 @@ TEST(H264SpsRewrite, FourReferenceFramesBecomeOne) {
     } cases[] = {
         {"restriction present",
          false,
-         {{"max_num_ref_frames", "1"}, {"max_dec_frame_buffering", "1"}, {"bitstream_restriction_flag", "1"},
+         {{"max_num_ref_frames", "1"},
+          {"max_dec_frame_buffering", "1"},
+          {"bitstream_restriction_flag", "1"},
           {"log2_max_mv_length_horizontal", "9"}}},
         {"restriction absent",
          true,
@@ -320,7 +341,8 @@ TEST(H264SpsRewrite, FourReferenceFramesBecomeOne) {
     }
 }
 
-TEST(H264SpsRewrite, WithoutVuiOnlyTheReferenceCountChanges) {
+TEST(H264SpsRewrite, WithoutVuiOnlyTheReferenceCountChanges)
+{
     Bytes stream = encode("64x64", "yuv420p", "-profile:v main -x264-params ref=3");
     NalSpan span = findSps(stream);
     ParsedSps parsed = readSps(stream, span);
@@ -338,7 +360,8 @@ TEST(H264SpsRewrite, WithoutVuiOnlyTheReferenceCountChanges) {
     for (size_t i = 0; i < before.size(); i++) {
         if (before[i].rfind("max_num_ref_frames", 0) == 0) {
             EXPECT_EQ(after[i], "max_num_ref_frames = 1");
-        } else {
+        }
+        else {
             EXPECT_EQ(after[i], before[i]);
         }
     }
@@ -347,7 +370,8 @@ TEST(H264SpsRewrite, WithoutVuiOnlyTheReferenceCountChanges) {
 
 // x264 puts its quantisation matrices in the PPS, so SPS scaling lists are set
 // on a real SPS here and ffmpeg's reading of them is the check.
-TEST(H264SpsScalingLists, FfmpegReadsTheWrittenLists) {
+TEST(H264SpsScalingLists, FfmpegReadsTheWrittenLists)
+{
     Bytes stream = encode("64x64", "yuv420p", "-profile:v high");
     NalSpan span = findSps(stream);
     ParsedSps parsed = readSps(stream, span);
@@ -376,7 +400,8 @@ TEST(H264SpsScalingLists, FfmpegReadsTheWrittenLists) {
         int delta;
         if (sscanf(field.c_str(), "seq_scaling_list_present_flag[%d] = %d", &index, &present) == 2) {
             current = present ? index : -1;
-        } else if (current >= 0 && sscanf(field.c_str(), "delta_scale[%*d] = %d", &delta) == 1) {
+        }
+        else if (current >= 0 && sscanf(field.c_str(), "delta_scale[%*d] = %d", &delta) == 1) {
             lists[current].push_back(delta);
         }
     }

@@ -35,10 +35,12 @@ const QHash<QString, int>& hardwareOnlyCapabilityTable()
 {
     // Built once, thread-safe: probes on several threads may ask at once.
     static const QHash<QString, int> table = {
-        {"h264_mmal", 0},   {"h264_rkmpp", 0},   {"h264_nvv4l2", 0},
-        {"h264_nvmpi", 0},  {"h264_v4l2m2m", 0}, {"h264_omx", 0},
-        {"hevc_rkmpp", 0},  {"hevc_nvv4l2", CAPABILITY_RFI_HEVC},
-        {"hevc_nvmpi", 0},  {"hevc_v4l2m2m", 0}, {"hevc_omx", 0},
+        {"h264_mmal", 0},    {"h264_rkmpp", 0},
+        {"h264_nvv4l2", 0},  {"h264_nvmpi", 0},
+        {"h264_v4l2m2m", 0}, {"h264_omx", 0},
+        {"hevc_rkmpp", 0},   {"hevc_nvv4l2", CAPABILITY_RFI_HEVC},
+        {"hevc_nvmpi", 0},   {"hevc_v4l2m2m", 0},
+        {"hevc_omx", 0},
     };
     return table;
 }
@@ -50,7 +52,8 @@ const enum AVPixelFormat* decoderPixelFormats(const AVCodec* decoder)
 {
 #if LIBAVCODEC_VERSION_INT >= AV_VERSION_INT(61, 13, 100)
     const void* formats = nullptr;
-    if (avcodec_get_supported_config(nullptr, decoder, AV_CODEC_CONFIG_PIX_FORMAT, 0, &formats, nullptr) < 0) {
+    if (avcodec_get_supported_config(nullptr, decoder, AV_CODEC_CONFIG_PIX_FORMAT, 0, &formats,
+                                     nullptr) < 0) {
         return nullptr;
     }
     return static_cast<const enum AVPixelFormat*>(formats);
@@ -77,7 +80,7 @@ QString errorText(int error)
     return QString::fromUtf8(text);
 }
 
-} // namespace
+}  // namespace
 
 FFmpegVideoDecoder::FFmpegVideoDecoder(bool testOnly)
     : m_Pkt(av_packet_alloc()), m_DecodeBuffer(kDecodeBufferSize, 0), m_TestOnly(testOnly)
@@ -109,16 +112,17 @@ bool FFmpegVideoDecoder::matchesParameters(const AVCodec* codec, PDECODER_PARAME
     if (!av_codec_is_decoder(codec)) {
         return false;
     }
-    return (codec->id == AV_CODEC_ID_H264 && (params->videoFormat & VIDEO_FORMAT_MASK_H264))
-        || (codec->id == AV_CODEC_ID_HEVC && (params->videoFormat & VIDEO_FORMAT_MASK_H265))
-        || (codec->id == AV_CODEC_ID_AV1 && (params->videoFormat & VIDEO_FORMAT_MASK_AV1));
+    return (codec->id == AV_CODEC_ID_H264 && (params->videoFormat & VIDEO_FORMAT_MASK_H264)) ||
+           (codec->id == AV_CODEC_ID_HEVC && (params->videoFormat & VIDEO_FORMAT_MASK_H265)) ||
+           (codec->id == AV_CODEC_ID_AV1 && (params->videoFormat & VIDEO_FORMAT_MASK_AV1));
 }
 
 bool FFmpegVideoDecoder::initialize(PDECODER_PARAMETERS params)
 {
     av_log_set_level(AV_LOG_DEBUG);
 
-    struct Hint {
+    struct Hint
+    {
         const char* variable;
         int mask;
         const char* codecName;
@@ -133,22 +137,23 @@ bool FFmpegVideoDecoder::initialize(PDECODER_PARAMETERS params)
         if (value == nullptr || value[0] == '\0' || !(params->videoFormat & hint.mask)) {
             continue;
         }
-        if (tryInitializeRendererForUnknownDecoder(avcodec_find_decoder_by_name(value), params, true)) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using custom %s decoder (%s): %s", hint.codecName,
-                        hint.variable, value);
+        if (tryInitializeRendererForUnknownDecoder(avcodec_find_decoder_by_name(value), params,
+                                                   true)) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using custom %s decoder (%s): %s",
+                        hint.codecName, hint.variable, value);
             return true;
         }
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Custom %s decoder (%s) failed to load: %s", hint.codecName,
-                     hint.variable, value);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Custom %s decoder (%s) failed to load: %s",
+                     hint.codecName, hint.variable, value);
     }
 
     if (params->videoDecoderSelection != StreamingPreferences::VDS_FORCE_SOFTWARE) {
         std::set<const AVCodec*> noHardware;
-        if (tryInitializeHwAccelDecoder(params, 0, noHardware)
-            || tryInitializeHardwareOnlyDecoders(params, true, noHardware)
-            || tryInitializeHardwareOnlyDecoders(params, false, noHardware)
-            || tryInitializeHwAccelDecoder(params, 1, noHardware)
-            || tryInitializeHwAccelDecoder(params, 2, noHardware)) {
+        if (tryInitializeHwAccelDecoder(params, 0, noHardware) ||
+            tryInitializeHardwareOnlyDecoders(params, true, noHardware) ||
+            tryInitializeHardwareOnlyDecoders(params, false, noHardware) ||
+            tryInitializeHwAccelDecoder(params, 1, noHardware) ||
+            tryInitializeHwAccelDecoder(params, 2, noHardware)) {
             return true;
         }
     }
@@ -156,7 +161,8 @@ bool FFmpegVideoDecoder::initialize(PDECODER_PARAMETERS params)
     if (params->videoDecoderSelection != StreamingPreferences::VDS_FORCE_HARDWARE) {
         void* iterator = nullptr;
         while (const AVCodec* decoder = av_codec_iterate(&iterator)) {
-            if (!matchesParameters(decoder, params) || (getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE)) {
+            if (!matchesParameters(decoder, params) ||
+                (getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE)) {
                 continue;
             }
             if (tryInitializeRendererForUnknownDecoder(decoder, params, false)) {
@@ -165,7 +171,8 @@ bool FFmpegVideoDecoder::initialize(PDECODER_PARAMETERS params)
         }
     }
 
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to find working decoder for format: %x", params->videoFormat);
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to find working decoder for format: %x",
+                 params->videoFormat);
     return false;
 }
 
@@ -174,8 +181,9 @@ bool FFmpegVideoDecoder::tryInitializeHwAccelDecoder(PDECODER_PARAMETERS params,
 {
     void* iterator = nullptr;
     while (const AVCodec* decoder = av_codec_iterate(&iterator)) {
-        if (!matchesParameters(decoder, params) || (getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE)
-            || noHardware.count(decoder) != 0) {
+        if (!matchesParameters(decoder, params) ||
+            (getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE) ||
+            noHardware.count(decoder) != 0) {
             continue;
         }
         const HwConfigOutcome outcome = tryHwConfigs(decoder, params, pass);
@@ -190,7 +198,8 @@ bool FFmpegVideoDecoder::tryInitializeHwAccelDecoder(PDECODER_PARAMETERS params,
 }
 
 FFmpegVideoDecoder::HwConfigOutcome FFmpegVideoDecoder::tryHwConfigs(const AVCodec* decoder,
-                                                                     PDECODER_PARAMETERS params, int pass)
+                                                                     PDECODER_PARAMETERS params,
+                                                                     int pass)
 {
     for (int i = 0;; i++) {
         const AVCodecHWConfig* config = avcodec_get_hw_config(decoder, i);
@@ -198,24 +207,28 @@ FFmpegVideoDecoder::HwConfigOutcome FFmpegVideoDecoder::tryHwConfigs(const AVCod
             return HwConfigOutcome::NoneWorked;
         }
         int reason = IFFmpegRenderer::Unspecified;
-        if (tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, config, &reason,
-                                  [this, config, pass]() { return makeHwAccelRenderer(config, pass); })) {
+        if (tryInitializeRenderer(
+                decoder, AV_PIX_FMT_NONE, params, config, &reason,
+                [this, config, pass]() { return makeHwAccelRenderer(config, pass); })) {
             return HwConfigOutcome::Chosen;
         }
         if (reason == IFFmpegRenderer::NoHardwareSupport) {
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
-                        "Skipping remaining hwaccels due lack of hardware support for specified codec");
+            SDL_LogInfo(
+                SDL_LOG_CATEGORY_APPLICATION,
+                "Skipping remaining hwaccels due lack of hardware support for specified codec");
             return HwConfigOutcome::NoHardwareSupport;
         }
     }
 }
 
-bool FFmpegVideoDecoder::tryInitializeHardwareOnlyDecoders(PDECODER_PARAMETERS params, bool requireHwPixelFormat,
+bool FFmpegVideoDecoder::tryInitializeHardwareOnlyDecoders(PDECODER_PARAMETERS params,
+                                                           bool requireHwPixelFormat,
                                                            std::set<const AVCodec*>& noHardware)
 {
     void* iterator = nullptr;
     while (const AVCodec* decoder = av_codec_iterate(&iterator)) {
-        if (!matchesParameters(decoder, params) || !(getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE)) {
+        if (!matchesParameters(decoder, params) ||
+            !(getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE)) {
             continue;
         }
         if (requireHwPixelFormat) {
@@ -242,7 +255,8 @@ bool FFmpegVideoDecoder::tryInitializeHardwareOnlyDecoders(PDECODER_PARAMETERS p
     return false;
 }
 
-bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* decoder, PDECODER_PARAMETERS params,
+bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* decoder,
+                                                                PDECODER_PARAMETERS params,
                                                                 bool tryHwAccel)
 {
     if (decoder == nullptr) {
@@ -274,12 +288,14 @@ bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* d
     if (formats == nullptr) {
         bool result = false;
         if (!vulkanIsSlow) {
-            result = tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, nullptr, nullptr, vulkanFactory);
+            result = tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, nullptr, nullptr,
+                                           vulkanFactory);
             if (result) {
                 return true;
             }
         }
-        return tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, nullptr, nullptr, sdlFactory);
+        return tryInitializeRenderer(decoder, AV_PIX_FMT_NONE, params, nullptr, nullptr,
+                                     sdlFactory);
     }
 
     // The MMAL decoder's software output is known not to work.
@@ -290,19 +306,22 @@ bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* d
     // Throw-away instances that only answer the pixel-format questions.
     const std::unique_ptr<IFFmpegRenderer> vulkanProbe = makeVulkanRenderer();
     const std::unique_ptr<IFFmpegRenderer> sdlProbe = makeSdlRenderer();
-    const enum AVPixelFormat vulkanPreferred = vulkanProbe->getPreferredPixelFormat(params->videoFormat);
+    const enum AVPixelFormat vulkanPreferred =
+        vulkanProbe->getPreferredPixelFormat(params->videoFormat);
     const enum AVPixelFormat sdlPreferred = sdlProbe->getPreferredPixelFormat(params->videoFormat);
 
     enum class Kind { Vulkan, Sdl };
     auto attempt = [&](Kind kind, bool preferred, enum AVPixelFormat format) {
         const char* rendererName = kind == Kind::Vulkan ? "PlVkRenderer" : "SdlRenderer";
         const char* why = preferred ? "preferred" : "compatible";
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Trying %s for codec %s due to %s pixel format: 0x%x",
-                    rendererName, decoder->name, why, format);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                    "Trying %s for codec %s due to %s pixel format: 0x%x", rendererName,
+                    decoder->name, why, format);
         if (tryInitializeRenderer(decoder, format, params, nullptr, nullptr,
                                   kind == Kind::Vulkan ? vulkanFactory : sdlFactory)) {
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Chose %s for codec %s due to %s pixel format: 0x%x",
-                        rendererName, decoder->name, why, format);
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                        "Chose %s for codec %s due to %s pixel format: 0x%x", rendererName,
+                        decoder->name, why, format);
             return true;
         }
         return false;
@@ -314,19 +333,19 @@ bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* d
     auto compatibleAttempt = [&](Kind kind, enum AVPixelFormat format) {
         IFFmpegRenderer* probe = kind == Kind::Vulkan ? vulkanProbe.get() : sdlProbe.get();
         enum AVPixelFormat preferred = kind == Kind::Vulkan ? vulkanPreferred : sdlPreferred;
-        return format != preferred && probe->isPixelFormatSupported(params->videoFormat, format)
-            && attempt(kind, false, format);
+        return format != preferred && probe->isPixelFormatSupported(params->videoFormat, format) &&
+               attempt(kind, false, format);
     };
 
     for (int i = 0; formats[i] != AV_PIX_FMT_NONE; i++) {
-        if ((!vulkanIsSlow && preferredAttempt(Kind::Vulkan, formats[i]))
-            || (!glIsSlow && preferredAttempt(Kind::Sdl, formats[i]))) {
+        if ((!vulkanIsSlow && preferredAttempt(Kind::Vulkan, formats[i])) ||
+            (!glIsSlow && preferredAttempt(Kind::Sdl, formats[i]))) {
             return true;
         }
     }
     for (int i = 0; formats[i] != AV_PIX_FMT_NONE; i++) {
-        if ((!vulkanIsSlow && compatibleAttempt(Kind::Vulkan, formats[i]))
-            || (!glIsSlow && compatibleAttempt(Kind::Sdl, formats[i]))) {
+        if ((!vulkanIsSlow && compatibleAttempt(Kind::Vulkan, formats[i])) ||
+            (!glIsSlow && compatibleAttempt(Kind::Sdl, formats[i]))) {
             return true;
         }
     }
@@ -348,12 +367,13 @@ bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* d
         }
     }
 
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No renderer can handle output from decoder: %s", decoder->name);
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No renderer can handle output from decoder: %s",
+                decoder->name);
     return false;
 }
 
-std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(const AVCodecHWConfig* hwDecodeCfg,
-                                                                          int pass)
+std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(
+    const AVCodecHWConfig* hwDecodeCfg, int pass)
 {
     if (!(hwDecodeCfg->methods & AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX)) {
         return nullptr;
@@ -397,12 +417,12 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(const
             }
             return std::make_unique<GenericHwAccelRenderer>(hwDecodeCfg->device_type);
         }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
-std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeHwAccelRenderer(const AVCodecHWConfig* hwDecodeCfg, int pass)
+std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeHwAccelRenderer(
+    const AVCodecHWConfig* hwDecodeCfg, int pass)
 {
     return createHwAccelRenderer(hwDecodeCfg, pass);
 }
@@ -417,17 +437,21 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeSdlRenderer()
     return std::make_unique<SdlRenderer>();
 }
 
-bool FFmpegVideoDecoder::tryInitializeRenderer(const AVCodec* decoder, enum AVPixelFormat requiredPixelFormat,
-                                               PDECODER_PARAMETERS params, const AVCodecHWConfig* hwConfig,
-                                               int* failureReason, const RendererFactory& factory)
+bool FFmpegVideoDecoder::tryInitializeRenderer(const AVCodec* decoder,
+                                               enum AVPixelFormat requiredPixelFormat,
+                                               PDECODER_PARAMETERS params,
+                                               const AVCodecHWConfig* hwConfig, int* failureReason,
+                                               const RendererFactory& factory)
 {
     DECODER_PARAMETERS testParams = *params;
 
     bool separateTest;
     if (const std::optional<int> value = environmentInteger("SEPARATE_TEST_DECODER")) {
         separateTest = *value != 0;
-    } else {
-        separateTest = (getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE) || strcmp(decoder->name, "av1") == 0;
+    }
+    else {
+        separateTest = (getAVCodecCapabilities(decoder) & AV_CODEC_CAP_HARDWARE) ||
+                       strcmp(decoder->name, "av1") == 0;
     }
     if (separateTest) {
         testParams.width = 1280;
@@ -444,9 +468,9 @@ bool FFmpegVideoDecoder::tryInitializeRenderer(const AVCodec* decoder, enum AVPi
         return false;
     }
 
-    if (initializeRenderer(m_BackendRenderer.get(), &testParams)
-        && completeInitialization(decoder, requiredPixelFormat, &testParams,
-                                  (m_TestOnly || separateTest) ? 1 : 2)) {
+    if (initializeRenderer(m_BackendRenderer.get(), &testParams) &&
+        completeInitialization(decoder, requiredPixelFormat, &testParams,
+                               (m_TestOnly || separateTest) ? 1 : 2)) {
         if (m_TestOnly || !separateTest) {
             return true;
         }
@@ -457,11 +481,12 @@ bool FFmpegVideoDecoder::tryInitializeRenderer(const AVCodec* decoder, enum AVPi
         if (!m_BackendRenderer) {
             return false;
         }
-        if (initializeRenderer(m_BackendRenderer.get(), params)
-            && completeInitialization(decoder, requiredPixelFormat, params, 0)) {
+        if (initializeRenderer(m_BackendRenderer.get(), params) &&
+            completeInitialization(decoder, requiredPixelFormat, params, 0)) {
             return true;
         }
-        SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "Decoder failed to initialize after successful test");
+        SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION,
+                        "Decoder failed to initialize after successful test");
     }
 
     if (failureReason != nullptr && m_BackendRenderer) {
@@ -475,7 +500,8 @@ bool FFmpegVideoDecoder::initializeRenderer(IFFmpegRenderer* renderer, PDECODER_
 {
     const int type = renderer->getRendererType();
     if (type != IFFmpegRenderer::Unknown && m_FailedRenderers.count(type) != 0) {
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Skipping '%s' due to prior failure", renderer->getRendererName());
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Skipping '%s' due to prior failure",
+                    renderer->getRendererName());
         return false;
     }
     if (renderer->initialize(params)) {
@@ -483,18 +509,21 @@ bool FFmpegVideoDecoder::initializeRenderer(IFFmpegRenderer* renderer, PDECODER_
     }
     if (renderer->getInitFailureReason() == IFFmpegRenderer::RendererUnavailable) {
         m_FailedRenderers.insert(type);
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "'%s' failed to initialize. It will not be tried again.",
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                    "'%s' failed to initialize. It will not be tried again.",
                     renderer->getRendererName());
     }
     return false;
 }
 
-bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVPixelFormat requiredPixelFormat,
+bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder,
+                                                enum AVPixelFormat requiredPixelFormat,
                                                 PDECODER_PARAMETERS params, int testFrameMode)
 {
     if (m_BackendRenderer->isDirectRenderingSupported()) {
         m_FrontendRenderer = m_BackendRenderer.get();
-    } else {
+    }
+    else {
         m_SeparateFrontendRenderer = makeSdlRenderer();
         m_FrontendRenderer = m_SeparateFrontendRenderer.get();
         if (!initializeRenderer(m_FrontendRenderer, params)) {
@@ -511,8 +540,9 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
 
     if (testFrameMode != 1) {
         m_Pacer = std::make_unique<Pacer>(m_FrontendRenderer, &m_ActiveWndVideoStats);
-        const bool pacing = params->enableFramePacing
-            || (params->enableVsync && (m_FrontendRenderer->getRendererAttributes() & RENDERER_ATTR_PACE_WITH_VSYNC));
+        const bool pacing = params->enableFramePacing ||
+                            (params->enableVsync && (m_FrontendRenderer->getRendererAttributes() &
+                                                     RENDERER_ATTR_PACE_WITH_VSYNC));
         if (!m_Pacer->initialize(params->window, params->frameRate, pacing)) {
             return false;
         }
@@ -530,19 +560,21 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
     m_VideoDecoderCtx->err_recognition = AV_EF_EXPLODE;
     if (isHardwareAccelerated()) {
         m_VideoDecoderCtx->thread_count = 1;
-    } else {
+    }
+    else {
         m_VideoDecoderCtx->thread_type = FF_THREAD_SLICE;
         m_VideoDecoderCtx->thread_count = std::min(SDL_GetCPUCount(), 4);
     }
     m_VideoDecoderCtx->width = params->width;
     m_VideoDecoderCtx->height = params->height;
     m_VideoDecoderCtx->get_format = ffGetFormat;
-    m_VideoDecoderCtx->pkt_timebase = AVRational {1, 90000};
+    m_VideoDecoderCtx->pkt_timebase = AVRational{1, 90000};
     m_VideoDecoderCtx->extra_hw_frames = 5;
     if (m_HwDecodeCfg == nullptr) {
-        m_VideoDecoderCtx->pix_fmt = requiredPixelFormat != AV_PIX_FMT_NONE
-            ? requiredPixelFormat
-            : m_FrontendRenderer->getPreferredPixelFormat(params->videoFormat);
+        m_VideoDecoderCtx->pix_fmt =
+            requiredPixelFormat != AV_PIX_FMT_NONE
+                ? requiredPixelFormat
+                : m_FrontendRenderer->getPreferredPixelFormat(params->videoFormat);
     }
 
     AVDictionary* options = nullptr;
@@ -551,10 +583,11 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
         return false;
     }
 
-    const QByteArray overrideVariable = QString("%1_AVOPTIONS").arg(QString(decoder->name).toUpper()).toUtf8();
+    const QByteArray overrideVariable =
+        QString("%1_AVOPTIONS").arg(QString(decoder->name).toUpper()).toUtf8();
     if (const char* overrides = SDL_getenv(overrideVariable.constData())) {
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Applying FFmpeg option overrides for %s: %s", decoder->name,
-                    overrides);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Applying FFmpeg option overrides for %s: %s",
+                    decoder->name, overrides);
         av_dict_parse_string(&options, overrides, "=", ":", 0);
     }
 
@@ -562,7 +595,8 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
     const int openResult = avcodec_open2(m_VideoDecoderCtx, decoder, &options);
     av_dict_free(&options);
     if (openResult < 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to open decoder for format: %x", params->videoFormat);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to open decoder for format: %x",
+                     params->videoFormat);
         return false;
     }
 
@@ -575,8 +609,8 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
         }
     }
 
-    m_NeedsSpsFixup = (params->videoFormat & VIDEO_FORMAT_MASK_H264)
-        && !(m_BackendRenderer->getDecoderCapabilities() & CAPABILITY_RFI_H264);
+    m_NeedsSpsFixup = (params->videoFormat & VIDEO_FORMAT_MASK_H264) &&
+                      !(m_BackendRenderer->getDecoderCapabilities() & CAPABILITY_RFI_H264);
     if (m_NeedsSpsFixup) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Using H.264 SPS fixup");
     }
@@ -589,13 +623,16 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder, enum AVP
 
     m_DecoderThread = SDL_CreateThread(decoderThreadProc, "FFDecoder", this);
     if (m_DecoderThread == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to create decoder thread: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to create decoder thread: %s",
+                     SDL_GetError());
         return false;
     }
 
     if (m_BackendRenderer->getRendererType() == m_FrontendRenderer->getRendererType()) {
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Renderer '%s' chosen", m_FrontendRenderer->getRendererName());
-    } else {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Renderer '%s' chosen",
+                    m_FrontendRenderer->getRendererName());
+    }
+    else {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Renderer '%s' with '%s' backend chosen",
                     m_FrontendRenderer->getRendererName(), m_BackendRenderer->getRendererName());
     }
@@ -623,7 +660,8 @@ bool FFmpegVideoDecoder::runTestDecode()
     for (int attempt = 0; attempt < kTestDecodeTries; attempt++) {
         int result = avcodec_send_packet(m_VideoDecoderCtx, m_Pkt);
         if (result < 0) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Test decode failed (avcodec_send_packet): %s",
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                        "Test decode failed (avcodec_send_packet): %s",
                         qPrintable(errorText(result)));
             break;
         }
@@ -633,7 +671,8 @@ bool FFmpegVideoDecoder::runTestDecode()
             continue;
         }
         if (result < 0) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Test decode failed (avcodec_receive_frame): %s",
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                        "Test decode failed (avcodec_receive_frame): %s",
                         qPrintable(errorText(result)));
             break;
         }
@@ -659,20 +698,24 @@ bool FFmpegVideoDecoder::runTestDecode()
     return true;
 }
 
-enum AVPixelFormat FFmpegVideoDecoder::ffGetFormat(AVCodecContext* context, const enum AVPixelFormat* pixFmts)
+enum AVPixelFormat FFmpegVideoDecoder::ffGetFormat(AVCodecContext* context,
+                                                   const enum AVPixelFormat* pixFmts)
 {
     auto* self = static_cast<FFmpegVideoDecoder*>(context->opaque);
     enum AVPixelFormat wanted;
     if (self->m_HwDecodeCfg != nullptr) {
         wanted = self->m_HwDecodeCfg->pix_fmt;
-    } else if (self->m_RequiredPixelFormat != AV_PIX_FMT_NONE) {
+    }
+    else if (self->m_RequiredPixelFormat != AV_PIX_FMT_NONE) {
         wanted = self->m_RequiredPixelFormat;
-    } else {
+    }
+    else {
         wanted = self->m_FrontendRenderer->getPreferredPixelFormat(self->m_VideoFormat);
     }
 
     for (int i = 0; pixFmts[i] != AV_PIX_FMT_NONE; i++) {
-        if (pixFmts[i] == wanted && self->m_BackendRenderer->prepareDecoderContextInGetFormat(context, pixFmts[i])) {
+        if (pixFmts[i] == wanted &&
+            self->m_BackendRenderer->prepareDecoderContextInGetFormat(context, pixFmts[i])) {
             return pixFmts[i];
         }
     }
@@ -680,8 +723,8 @@ enum AVPixelFormat FFmpegVideoDecoder::ffGetFormat(AVCodecContext* context, cons
         return AV_PIX_FMT_NONE;
     }
     for (int i = 0; pixFmts[i] != AV_PIX_FMT_NONE; i++) {
-        if (self->m_FrontendRenderer->isPixelFormatSupported(self->m_VideoFormat, pixFmts[i])
-            && self->m_BackendRenderer->prepareDecoderContextInGetFormat(context, pixFmts[i])) {
+        if (self->m_FrontendRenderer->isPixelFormatSupported(self->m_VideoFormat, pixFmts[i]) &&
+            self->m_BackendRenderer->prepareDecoderContextInGetFormat(context, pixFmts[i])) {
             return pixFmts[i];
         }
     }
@@ -697,7 +740,8 @@ int FFmpegVideoDecoder::decoderThreadProc(void* context)
         PDECODE_UNIT unit = nullptr;
         if (ZrWaitForDecodeUnit(&unit)) {
             ZrCompleteDecodeUnit(unit, self->submitDecodeUnit(unit));
-        } else {
+        }
+        else {
             SDL_Delay(2);
         }
     }
@@ -745,23 +789,25 @@ void FFmpegVideoDecoder::reset()
     m_FrontendRenderer = nullptr;
     m_BackendRenderer.reset();
 
-    if (m_TestFrameMode != 1 && (m_GlobalVideoStats.renderedFps > 0 || m_GlobalVideoStats.renderedFrames != 0)) {
+    if (m_TestFrameMode != 1 &&
+        (m_GlobalVideoStats.renderedFps > 0 || m_GlobalVideoStats.renderedFrames != 0)) {
         char text[512];
         StreamDescription stream;
-        stream.hasCodecContext = false; // freed above
+        stream.hasCodecContext = false;  // freed above
         stream.width = m_VideoWidth;
         stream.height = m_VideoHeight;
         stream.videoFormat = m_VideoFormat;
         stringifyVideoStats(m_GlobalVideoStats, stream, m_BwTracker, text, sizeof(text));
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "\n%s\n------------------\n%s", "Global video stats", text);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "\n%s\n------------------\n%s",
+                    "Global video stats", text);
     }
 }
 
 bool FFmpegVideoDecoder::isHardwareAccelerated()
 {
-    return m_HwDecodeCfg != nullptr
-        || (m_VideoDecoderCtx != nullptr && m_VideoDecoderCtx->codec != nullptr
-            && (getAVCodecCapabilities(m_VideoDecoderCtx->codec) & AV_CODEC_CAP_HARDWARE));
+    return m_HwDecodeCfg != nullptr ||
+           (m_VideoDecoderCtx != nullptr && m_VideoDecoderCtx->codec != nullptr &&
+            (getAVCodecCapabilities(m_VideoDecoderCtx->codec) & AV_CODEC_CAP_HARDWARE));
 }
 
 bool FFmpegVideoDecoder::isAlwaysFullScreen()
@@ -810,22 +856,25 @@ IFFmpegRenderer* FFmpegVideoDecoder::getBackendRenderer()
 int FFmpegVideoDecoder::getDecoderCapabilities()
 {
     if (const std::optional<int> value = environmentInteger("DECODER_CAPS")) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using decoder capability override: 0x%x", *value);
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using decoder capability override: 0x%x",
+                    *value);
         return *value | CAPABILITY_PULL_RENDERER | CAPABILITY_KEEP_HEVC_SEI;
     }
 
     int capabilities = m_BackendRenderer->getDecoderCapabilities();
     if (!isHardwareAccelerated()) {
         const int slices = std::min(SDL_GetCPUCount(), 4);
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Encoder configured for %d slices per frame", slices);
-        return capabilities | CAPABILITY_SLICES_PER_FRAME(slices) | CAPABILITY_PULL_RENDERER
-            | CAPABILITY_KEEP_HEVC_SEI | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1;
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Encoder configured for %d slices per frame",
+                    slices);
+        return capabilities | CAPABILITY_SLICES_PER_FRAME(slices) | CAPABILITY_PULL_RENDERER |
+               CAPABILITY_KEEP_HEVC_SEI | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1;
     }
     if (m_HwDecodeCfg != nullptr) {
         return capabilities | CAPABILITY_PULL_RENDERER | CAPABILITY_KEEP_HEVC_SEI;
     }
     const char* name = m_VideoDecoderCtx->codec->name;
     const int tableValue = hardwareOnlyCapabilityTable().value(QString(name), 0);
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Using capabilities table for decoder: %s -> %d", name, tableValue);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Using capabilities table for decoder: %s -> %d",
+                name, tableValue);
     return tableValue | CAPABILITY_PULL_RENDERER | CAPABILITY_KEEP_HEVC_SEI;
 }

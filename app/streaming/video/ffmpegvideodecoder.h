@@ -47,7 +47,8 @@ public:
     virtual IFFmpegRenderer* getBackendRenderer();
 
     // The renderer for a hardware configuration in a hardware pass, or null.
-    static std::unique_ptr<IFFmpegRenderer> createHwAccelRenderer(const AVCodecHWConfig* hwDecodeCfg, int pass);
+    static std::unique_ptr<IFFmpegRenderer> createHwAccelRenderer(
+        const AVCodecHWConfig* hwDecodeCfg, int pass);
 
     // The decoder's capabilities, with AV_CODEC_CAP_HARDWARE for "_omx" decoders.
     static int getAVCodecCapabilities(const AVCodec* decoder);
@@ -57,7 +58,8 @@ public:
 
 protected:
     // Where renderers come from; tests put stand-ins in their place.
-    virtual std::unique_ptr<IFFmpegRenderer> makeHwAccelRenderer(const AVCodecHWConfig* hwDecodeCfg, int pass);
+    virtual std::unique_ptr<IFFmpegRenderer> makeHwAccelRenderer(const AVCodecHWConfig* hwDecodeCfg,
+                                                                 int pass);
     virtual std::unique_ptr<IFFmpegRenderer> makeVulkanRenderer();
     virtual std::unique_ptr<IFFmpegRenderer> makeSdlRenderer();
 
@@ -69,20 +71,23 @@ private:
 
     // Each hardware configuration of the decoder with the renderer of that pass.
     HwConfigOutcome tryHwConfigs(const AVCodec* decoder, PDECODER_PARAMETERS params, int pass);
-    bool tryInitializeHwAccelDecoder(PDECODER_PARAMETERS params, int pass, std::set<const AVCodec*>& noHardware);
+    bool tryInitializeHwAccelDecoder(PDECODER_PARAMETERS params, int pass,
+                                     std::set<const AVCodec*>& noHardware);
     bool tryInitializeHardwareOnlyDecoders(PDECODER_PARAMETERS params, bool requireHwPixelFormat,
                                            std::set<const AVCodec*>& noHardware);
-    bool tryInitializeRendererForUnknownDecoder(const AVCodec* decoder, PDECODER_PARAMETERS params, bool tryHwAccel);
+    bool tryInitializeRendererForUnknownDecoder(const AVCodec* decoder, PDECODER_PARAMETERS params,
+                                                bool tryHwAccel);
     bool tryInitializeRenderer(const AVCodec* decoder, enum AVPixelFormat requiredPixelFormat,
-                               PDECODER_PARAMETERS params, const AVCodecHWConfig* hwConfig, int* failureReason,
-                               const RendererFactory& factory);
+                               PDECODER_PARAMETERS params, const AVCodecHWConfig* hwConfig,
+                               int* failureReason, const RendererFactory& factory);
     bool initializeRenderer(IFFmpegRenderer* renderer, PDECODER_PARAMETERS params);
     bool completeInitialization(const AVCodec* decoder, enum AVPixelFormat requiredPixelFormat,
                                 PDECODER_PARAMETERS params, int testFrameMode);
     bool runTestDecode();
     bool matchesParameters(const AVCodec* codec, PDECODER_PARAMETERS params) const;
 
-    static enum AVPixelFormat ffGetFormat(AVCodecContext* context, const enum AVPixelFormat* pixFmts);
+    static enum AVPixelFormat ffGetFormat(AVCodecContext* context,
+                                          const enum AVPixelFormat* pixFmts);
     static int decoderThreadProc(void* context);
 
     AVPacket* m_Pkt;
@@ -90,14 +95,15 @@ private:
     QByteArray m_DecodeBuffer;
     const AVCodecHWConfig* m_HwDecodeCfg = nullptr;
     std::unique_ptr<IFFmpegRenderer> m_BackendRenderer;
-    std::unique_ptr<IFFmpegRenderer> m_SeparateFrontendRenderer; // only when it differs from the backend
+    std::unique_ptr<IFFmpegRenderer>
+        m_SeparateFrontendRenderer;  // only when it differs from the backend
     IFFmpegRenderer* m_FrontendRenderer = nullptr;
     int m_ConsecutiveFailedDecodes = 0;
     std::unique_ptr<Pacer> m_Pacer;
     BandwidthTracker m_BwTracker;
-    VideoStats m_ActiveWndVideoStats {};
-    VideoStats m_LastWndVideoStats {};
-    VideoStats m_GlobalVideoStats {};
+    VideoStats m_ActiveWndVideoStats{};
+    VideoStats m_LastWndVideoStats{};
+    VideoStats m_GlobalVideoStats{};
     std::set<int> m_FailedRenderers;
     int m_FramesIn = 0;
     int m_FramesOut = 0;
@@ -110,6 +116,6 @@ private:
     bool m_Hdr10PlusLogged = false;
     bool m_TestOnly;
     SDL_Thread* m_DecoderThread = nullptr;
-    SDL_atomic_t m_DecoderThreadShouldQuit {};
+    SDL_atomic_t m_DecoderThreadShouldQuit{};
     std::deque<DECODE_UNIT> m_FrameInfoQueue;
 };

@@ -7,7 +7,7 @@
 
 struct VideoTestFrame
 {
-    int videoFormat; // exactly one VIDEO_FORMAT_* value
+    int videoFormat;  // exactly one VIDEO_FORMAT_* value
     const uint8_t* data;
     size_t size;
 };

@@ -32,7 +32,8 @@ private:
 
 inline std::unique_ptr<IFFmpegRenderer> makeVulkanRendererStandIn()
 {
-    return std::make_unique<StandInRenderer>(IFFmpegRenderer::Vulkan, "Vulkan renderer is not available in this build",
+    return std::make_unique<StandInRenderer>(IFFmpegRenderer::Vulkan,
+                                             "Vulkan renderer is not available in this build",
                                              IFFmpegRenderer::RendererUnavailable);
 }
 
@@ -45,6 +46,7 @@ inline std::unique_ptr<IFFmpegRenderer> makeD3D11VARendererStandIn()
 
 inline std::unique_ptr<IFFmpegRenderer> makeDxva2RendererStandIn()
 {
-    return std::make_unique<StandInRenderer>(IFFmpegRenderer::DXVA2, "DXVA2 renderer is not available in this build",
+    return std::make_unique<StandInRenderer>(IFFmpegRenderer::DXVA2,
+                                             "DXVA2 renderer is not available in this build",
                                              IFFmpegRenderer::Unspecified);
 }

@@ -12,12 +12,14 @@ static constexpr int H264_NAL_UNIT_TYPE_SPS = 7;
 static constexpr int H264_MAX_POC_CYCLE_REF_FRAMES = 256;
 static constexpr int H264_MAX_CPB_COUNT = 32;
 
-struct H264NalHeader {
+struct H264NalHeader
+{
     int32_t nal_ref_idc;
     int32_t nal_unit_type;
 };
 
-struct H264HrdParameters {
+struct H264HrdParameters
+{
     int32_t cpb_cnt_minus1;
     int32_t bit_rate_scale;
     int32_t cpb_size_scale;
@@ -30,7 +32,8 @@ struct H264HrdParameters {
     int32_t time_offset_length;
 };
 
-struct H264SeqParameterSet {
+struct H264SeqParameterSet
+{
     int32_t profile_idc;
     int32_t constraint_set0_flag;
     int32_t constraint_set1_flag;
@@ -38,7 +41,7 @@ struct H264SeqParameterSet {
     int32_t constraint_set3_flag;
     int32_t constraint_set4_flag;
     int32_t constraint_set5_flag;
-    int32_t reserved_zero_2bits; // never read or written from here: always two 0 bits
+    int32_t reserved_zero_2bits;  // never read or written from here: always two 0 bits
     int32_t level_idc;
     int32_t seq_parameter_set_id;
     int32_t chroma_format_idc;
@@ -74,7 +77,8 @@ struct H264SeqParameterSet {
     int32_t frame_crop_bottom_offset;
     int32_t vui_parameters_present_flag;
 
-    struct {
+    struct
+    {
         int32_t aspect_ratio_info_present_flag;
         int32_t aspect_ratio_idc;
         int32_t sar_width;
@@ -114,7 +118,8 @@ struct H264SeqParameterSet {
 };
 
 // What the writer is given; the caller owns both records.
-struct H264Stream {
+struct H264Stream
+{
     H264NalHeader* nal;
     H264SeqParameterSet* sps;
 };
@@ -122,11 +127,12 @@ struct H264Stream {
 // A bit cursor over a caller's buffer. Reading past the end yields 0 bits and
 // writing past it changes nothing, but the cursor still advances so that an
 // overrun shows afterwards as current > end.
-struct H264Bitstream {
+struct H264Bitstream
+{
     uint8_t* start;
     uint8_t* current;
     uint8_t* end;
-    int bitsLeft; // of the current byte, 8 at a byte boundary
+    int bitsLeft;  // of the current byte, 8 at a byte boundary
 
     H264Bitstream(uint8_t* buffer, size_t size);
 
@@ -183,4 +189,5 @@ int nalToRbsp(const uint8_t* nal, size_t nalSize, uint8_t* rbsp, size_t rbspSize
 // chroma_format_idc 1 as when absent). Other types leave *sps untouched.
 // Returns the bytes the cursor consumed, so a value above rbspSize shows that
 // the unit was truncated.
-size_t readNalUnit(const uint8_t* rbsp, size_t rbspSize, H264NalHeader* nal, H264SeqParameterSet* sps);
+size_t readNalUnit(const uint8_t* rbsp, size_t rbspSize, H264NalHeader* nal,
+                   H264SeqParameterSet* sps);

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <memory>
 
-size_t findNalUnit(const uint8_t* buffer, size_t size, size_t* nalStart, size_t* nalEnd) {
+size_t findNalUnit(const uint8_t* buffer, size_t size, size_t* nalStart, size_t* nalEnd)
+{
     *nalStart = size;
     *nalEnd = size;
 
@@ -39,7 +40,8 @@ size_t findNalUnit(const uint8_t* buffer, size_t size, size_t* nalStart, size_t*
     return end - start;
 }
 
-int nalToRbsp(const uint8_t* nal, size_t nalSize, uint8_t* rbsp, size_t rbspSize) {
+int nalToRbsp(const uint8_t* nal, size_t nalSize, uint8_t* rbsp, size_t rbspSize)
+{
     size_t out = 0;
     int zeros = 0;
     for (size_t i = 0; i < nalSize; i++) {
@@ -49,7 +51,7 @@ int nalToRbsp(const uint8_t* nal, size_t nalSize, uint8_t* rbsp, size_t rbspSize
             }
             if (nal[i] == 3) {
                 if (i + 1 == nalSize) {
-                    break; // a final emulation-prevention byte is dropped
+                    break;  // a final emulation-prevention byte is dropped
                 }
                 if (nal[i + 1] > 3) {
                     return -1;
@@ -67,10 +69,12 @@ int nalToRbsp(const uint8_t* nal, size_t nalSize, uint8_t* rbsp, size_t rbspSize
     return static_cast<int>(out);
 }
 
-size_t readNalUnit(const uint8_t* rbsp, size_t rbspSize, H264NalHeader* nal, H264SeqParameterSet* sps) {
+size_t readNalUnit(const uint8_t* rbsp, size_t rbspSize, H264NalHeader* nal,
+                   H264SeqParameterSet* sps)
+{
     // The cursor only reads, so handing it the caller's const buffer is safe.
     H264Bitstream bs(const_cast<uint8_t*>(rbsp), rbspSize);
-    bs.readU1(); // forbidden_zero_bit
+    bs.readU1();  // forbidden_zero_bit
     nal->nal_ref_idc = static_cast<int32_t>(bs.readBits(2));
     nal->nal_unit_type = static_cast<int32_t>(bs.readBits(5));
 
@@ -88,7 +92,8 @@ size_t readNalUnit(const uint8_t* rbsp, size_t rbspSize, H264NalHeader* nal, H26
     return bs.bytesUsed();
 }
 
-int H264Bitstream::writeNalUnit(const H264Stream& stream, uint8_t* destination, int size) {
+int H264Bitstream::writeNalUnit(const H264Stream& stream, uint8_t* destination, int size)
+{
     if (size < 0) {
         return -1;
     }
@@ -96,7 +101,7 @@ int H264Bitstream::writeNalUnit(const H264Stream& stream, uint8_t* destination, 
     std::unique_ptr<uint8_t[]> rbsp(new uint8_t[static_cast<size_t>(size) + 1]());
     H264Bitstream bs(rbsp.get(), static_cast<size_t>(size));
 
-    bs.writeU1(0); // forbidden_zero_bit
+    bs.writeU1(0);  // forbidden_zero_bit
     bs.writeBits(2, static_cast<uint32_t>(stream.nal->nal_ref_idc));
     bs.writeBits(5, static_cast<uint32_t>(stream.nal->nal_unit_type));
 

@@ -7,32 +7,45 @@ namespace {
 
 constexpr int kMaxCpbCntMinus1 = H264_MAX_CPB_COUNT - 1;
 
-int32_t readFlag(H264Bitstream& bs) {
+int32_t readFlag(H264Bitstream& bs)
+{
     return static_cast<int32_t>(bs.readU1());
 }
 
-int32_t readUeClamped(H264Bitstream& bs, uint32_t limit) {
+int32_t readUeClamped(H264Bitstream& bs, uint32_t limit)
+{
     uint32_t value = bs.readUe();
     return static_cast<int32_t>(value > limit ? limit : value);
 }
 
-int scalingListCount(const H264SeqParameterSet& sps) {
+int scalingListCount(const H264SeqParameterSet& sps)
+{
     return sps.chroma_format_idc == 3 ? 12 : 8;
 }
 
-} // namespace
+}  // namespace
 
-bool h264ProfileHasChromaInfo(int profileIdc) {
+bool h264ProfileHasChromaInfo(int profileIdc)
+{
     switch (profileIdc) {
-    case 44: case 83: case 86: case 100: case 110: case 118:
-    case 122: case 128: case 134: case 138: case 139: case 244:
-        return true;
-    default:
-        return false;
+    case 44:
+    case 83:
+    case 86:
+    case 100:
+    case 110:
+    case 118:
+    case 122:
+    case 128:
+    case 134:
+    case 138:
+    case 139:
+    case 244: return true;
+    default: return false;
     }
 }
 
-void H264Bitstream::readSeqParameterSet(H264SeqParameterSet& sps) {
+void H264Bitstream::readSeqParameterSet(H264SeqParameterSet& sps)
+{
     sps.profile_idc = static_cast<int32_t>(readU8());
     sps.constraint_set0_flag = readFlag(*this);
     sps.constraint_set1_flag = readFlag(*this);
@@ -40,7 +53,7 @@ void H264Bitstream::readSeqParameterSet(H264SeqParameterSet& sps) {
     sps.constraint_set3_flag = readFlag(*this);
     sps.constraint_set4_flag = readFlag(*this);
     sps.constraint_set5_flag = readFlag(*this);
-    readBits(2); // reserved_zero_2bits
+    readBits(2);  // reserved_zero_2bits
     sps.level_idc = static_cast<int32_t>(readU8());
     sps.seq_parameter_set_id = static_cast<int32_t>(readUe());
 
@@ -60,9 +73,12 @@ void H264Bitstream::readSeqParameterSet(H264SeqParameterSet& sps) {
                     continue;
                 }
                 if (i < 6) {
-                    readScalingList(sps.ScalingList4x4[i], 16, &sps.UseDefaultScalingMatrix4x4Flag[i]);
-                } else {
-                    readScalingList(sps.ScalingList8x8[i - 6], 64, &sps.UseDefaultScalingMatrix8x8Flag[i - 6]);
+                    readScalingList(sps.ScalingList4x4[i], 16,
+                                    &sps.UseDefaultScalingMatrix4x4Flag[i]);
+                }
+                else {
+                    readScalingList(sps.ScalingList8x8[i - 6], 64,
+                                    &sps.UseDefaultScalingMatrix8x8Flag[i - 6]);
                 }
             }
         }
@@ -72,11 +88,13 @@ void H264Bitstream::readSeqParameterSet(H264SeqParameterSet& sps) {
     sps.pic_order_cnt_type = static_cast<int32_t>(readUe());
     if (sps.pic_order_cnt_type == 0) {
         sps.log2_max_pic_order_cnt_lsb_minus4 = static_cast<int32_t>(readUe());
-    } else if (sps.pic_order_cnt_type == 1) {
+    }
+    else if (sps.pic_order_cnt_type == 1) {
         sps.delta_pic_order_always_zero_flag = readFlag(*this);
         sps.offset_for_non_ref_pic = readSe();
         sps.offset_for_top_to_bottom_field = readSe();
-        sps.num_ref_frames_in_pic_order_cnt_cycle = readUeClamped(*this, H264_MAX_POC_CYCLE_REF_FRAMES);
+        sps.num_ref_frames_in_pic_order_cnt_cycle =
+            readUeClamped(*this, H264_MAX_POC_CYCLE_REF_FRAMES);
         for (int i = 0; i < sps.num_ref_frames_in_pic_order_cnt_cycle; i++) {
             sps.offset_for_ref_frame[i] = readSe();
         }
@@ -105,7 +123,8 @@ void H264Bitstream::readSeqParameterSet(H264SeqParameterSet& sps) {
     }
 }
 
-void H264Bitstream::readScalingList(int32_t* list, int size, int32_t* useDefaultFlag) {
+void H264Bitstream::readScalingList(int32_t* list, int size, int32_t* useDefaultFlag)
+{
     int64_t last = 8;
     int64_t next = 8;
     for (int j = 0; j < size; j++) {
@@ -120,12 +139,13 @@ void H264Bitstream::readScalingList(int32_t* list, int size, int32_t* useDefault
     }
 }
 
-void H264Bitstream::readVuiParameters(H264SeqParameterSet& sps) {
+void H264Bitstream::readVuiParameters(H264SeqParameterSet& sps)
+{
     auto& vui = sps.vui;
     vui.aspect_ratio_info_present_flag = readFlag(*this);
     if (vui.aspect_ratio_info_present_flag) {
         vui.aspect_ratio_idc = static_cast<int32_t>(readU8());
-        if (vui.aspect_ratio_idc == 255) { // Extended_SAR
+        if (vui.aspect_ratio_idc == 255) {  // Extended_SAR
             vui.sar_width = static_cast<int32_t>(readBits(16));
             vui.sar_height = static_cast<int32_t>(readBits(16));
         }
@@ -180,7 +200,8 @@ void H264Bitstream::readVuiParameters(H264SeqParameterSet& sps) {
     }
 }
 
-void H264Bitstream::readHrdParameters(H264HrdParameters& hrd) {
+void H264Bitstream::readHrdParameters(H264HrdParameters& hrd)
+{
     hrd.cpb_cnt_minus1 = readUeClamped(*this, kMaxCpbCntMinus1);
     hrd.bit_rate_scale = static_cast<int32_t>(readBits(4));
     hrd.cpb_size_scale = static_cast<int32_t>(readBits(4));
@@ -195,7 +216,8 @@ void H264Bitstream::readHrdParameters(H264HrdParameters& hrd) {
     hrd.time_offset_length = static_cast<int32_t>(readBits(5));
 }
 
-void H264Bitstream::writeSeqParameterSet(H264SeqParameterSet& sps) {
+void H264Bitstream::writeSeqParameterSet(H264SeqParameterSet& sps)
+{
     writeU8(static_cast<unsigned>(sps.profile_idc));
     writeU1(sps.constraint_set0_flag);
     writeU1(sps.constraint_set1_flag);
@@ -203,7 +225,7 @@ void H264Bitstream::writeSeqParameterSet(H264SeqParameterSet& sps) {
     writeU1(sps.constraint_set3_flag);
     writeU1(sps.constraint_set4_flag);
     writeU1(sps.constraint_set5_flag);
-    writeBits(2, 0); // reserved_zero_2bits
+    writeBits(2, 0);  // reserved_zero_2bits
     writeU8(static_cast<unsigned>(sps.level_idc));
     writeUe(sps.seq_parameter_set_id);
 
@@ -223,9 +245,12 @@ void H264Bitstream::writeSeqParameterSet(H264SeqParameterSet& sps) {
                     continue;
                 }
                 if (i < 6) {
-                    writeScalingList(sps.ScalingList4x4[i], 16, sps.UseDefaultScalingMatrix4x4Flag[i]);
-                } else {
-                    writeScalingList(sps.ScalingList8x8[i - 6], 64, sps.UseDefaultScalingMatrix8x8Flag[i - 6]);
+                    writeScalingList(sps.ScalingList4x4[i], 16,
+                                     sps.UseDefaultScalingMatrix4x4Flag[i]);
+                }
+                else {
+                    writeScalingList(sps.ScalingList8x8[i - 6], 64,
+                                     sps.UseDefaultScalingMatrix8x8Flag[i - 6]);
                 }
             }
         }
@@ -235,7 +260,8 @@ void H264Bitstream::writeSeqParameterSet(H264SeqParameterSet& sps) {
     writeUe(sps.pic_order_cnt_type);
     if (sps.pic_order_cnt_type == 0) {
         writeUe(sps.log2_max_pic_order_cnt_lsb_minus4);
-    } else if (sps.pic_order_cnt_type == 1) {
+    }
+    else if (sps.pic_order_cnt_type == 1) {
         writeU1(sps.delta_pic_order_always_zero_flag);
         writeSe(sps.offset_for_non_ref_pic);
         writeSe(sps.offset_for_top_to_bottom_field);
@@ -271,7 +297,8 @@ void H264Bitstream::writeSeqParameterSet(H264SeqParameterSet& sps) {
     }
 }
 
-void H264Bitstream::writeScalingList(const int32_t* list, int size, int32_t useDefaultFlag) {
+void H264Bitstream::writeScalingList(const int32_t* list, int size, int32_t useDefaultFlag)
+{
     int32_t last = 8;
     int32_t next = 8;
     for (int j = 0; j < size; j++) {
@@ -291,7 +318,8 @@ void H264Bitstream::writeScalingList(const int32_t* list, int size, int32_t useD
             delta %= 256;
             if (delta > 127) {
                 delta -= 256;
-            } else if (delta < -128) {
+            }
+            else if (delta < -128) {
                 delta += 256;
             }
             writeSe(static_cast<int32_t>(delta));
@@ -300,7 +328,8 @@ void H264Bitstream::writeScalingList(const int32_t* list, int size, int32_t useD
     }
 }
 
-void H264Bitstream::writeVuiParameters(H264SeqParameterSet& sps) {
+void H264Bitstream::writeVuiParameters(H264SeqParameterSet& sps)
+{
     auto& vui = sps.vui;
     writeU1(vui.aspect_ratio_info_present_flag);
     if (vui.aspect_ratio_info_present_flag) {
@@ -360,7 +389,8 @@ void H264Bitstream::writeVuiParameters(H264SeqParameterSet& sps) {
     }
 }
 
-void H264Bitstream::writeHrdParameters(H264HrdParameters& hrd) {
+void H264Bitstream::writeHrdParameters(H264HrdParameters& hrd)
+{
     if (hrd.cpb_cnt_minus1 > kMaxCpbCntMinus1) {
         hrd.cpb_cnt_minus1 = kMaxCpbCntMinus1;
     }
