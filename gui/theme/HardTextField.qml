@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import SdlGamepadKeyNavigation 1.0
+import "."
+
+// Square input field in the mono face. With a game controller connected the
+// Menu key (the pad's X) opens the window's on-screen keyboard for the field;
+// otherwise the key passes on, so keyboard users keep the editing menu.
+TextField {
+    id: control
+
+    color: Theme.text
+    placeholderTextColor: Theme.textFaint
+    selectByMouse: true
+    font.family: Theme.fontMono
+    font.pointSize: Theme.fontBody
+    leftPadding: Theme.spaceSm
+    rightPadding: Theme.spaceSm
+    topPadding: Theme.spaceXs
+    bottomPadding: Theme.spaceXs
+
+    Keys.onMenuPressed: function (event) {
+        // `window` is the application window's id; documents created outside
+        // it (tests, tools) have no such name.
+        const appWindow = typeof window !== "undefined" ? window : null
+        const keyboard = appWindow ? appWindow.gamepadOsk : null
+        if (keyboard && SdlGamepadKeyNavigation.getConnectedGamepads() > 0) {
+            keyboard.openFor(control)
+            return
+        }
+        event.accepted = false
+    }
+
+    background: Rectangle {
+        implicitWidth: 120
+        implicitHeight: 32
+        radius: 0
+        color: Theme.ink
+        border.width: control.activeFocus ? 2 : 1
+        border.color: control.activeFocus ? Theme.accent : control.hovered ? Theme.lineStrong : Theme.line
+
+        Behavior on border.color {
+            ColorAnimation {
+                duration: Theme.durFast
+            }
+        }
+    }
+}
