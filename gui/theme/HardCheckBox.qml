@@ -26,7 +26,6 @@ CheckBox {
     }
 
     indicator: Rectangle {
-        id: box
         implicitWidth: 18
         implicitHeight: 18
         x: control.leftPadding
@@ -59,9 +58,9 @@ CheckBox {
             }
 
             Rectangle {
-                x: 0.26 * box.width
-                y: 0.52 * box.height
-                width: 0.30 * box.width
+                x: 0.26 * parent.width
+                y: 0.52 * parent.height
+                width: 0.30 * parent.width
                 height: 2
                 radius: 0
                 color: Theme.ink
@@ -69,9 +68,9 @@ CheckBox {
                 rotation: 45
             }
             Rectangle {
-                x: 0.35 * box.width
-                y: 0.68 * box.height
-                width: 0.52 * box.width
+                x: 0.35 * parent.width
+                y: 0.68 * parent.height
+                width: 0.52 * parent.width
                 height: 2
                 radius: 0
                 color: Theme.ink

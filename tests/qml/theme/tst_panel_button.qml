@@ -4,6 +4,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../support"
+import "../support/Find.js" as Find
 
 // Panel lift and accent bar, HardButton's state table and focus display,
 // FocusRing geometry; screenshots of each.
@@ -43,22 +44,11 @@ Item {
             repeat: true
             running: true
             onTriggered: {
-                const shadow = findChildByName(panel, "shadow")
-                const body = findChildByName(panel, "body")
+                const shadow = Find.childByName(panel, "shadow")
+                const body = Find.childByName(panel, "body")
                 samples.push({ shadowX: shadow.x, shadowY: shadow.y, bodyX: body.x, bodyY: body.y })
             }
         }
-    }
-
-    function findChildByName(item, name) {
-        for (let i = 0; i < item.children.length; i++) {
-            if (item.children[i].objectName === name)
-                return item.children[i]
-            const inner = findChildByName(item.children[i], name)
-            if (inner)
-                return inner
-        }
-        return null
     }
 
     TestCase {
@@ -66,8 +56,8 @@ Item {
         name: "PanelButton"
         when: windowShown
 
-        function shadowOf(panel) { return root.findChildByName(panel, "shadow") }
-        function bodyOf(panel) { return root.findChildByName(panel, "body") }
+        function shadowOf(panel) { return Find.childByName(panel, "shadow") }
+        function bodyOf(panel) { return Find.childByName(panel, "body") }
 
         function test_panel_lift_keeps_shadow_in_place() {
             const panel = createTemporaryObject(panelComponent, root)
@@ -97,10 +87,10 @@ Item {
 
         function test_panel_accent_bar(data) {
             const panel = createTemporaryObject(panelComponent, root, { accentBarWidth: data.width })
-            const bar = root.findChildByName(panel, "accentBar")
+            const bar = Find.childByName(panel, "accentBar")
             compare(bar.visible, data.width > 0)
             compare(bar.width, data.width)
-            compare(root.findChildByName(panel, "contentArea").x, data.contentX)
+            compare(Find.childByName(panel, "contentArea").x, data.contentX)
         }
 
         // Target values of the state table; animations are waited out.

@@ -3,6 +3,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../support"
+import "../support/Find.js" as Find
 
 // HardProgress: stripe count and shear, the one phase animation and what
 // stops and restarts it, with screenshots. A second running bar is the
@@ -43,19 +44,8 @@ Item {
         width: 100
     }
 
-    function findChildByName(item, name) {
-        for (let i = 0; i < item.children.length; i++) {
-            if (item.children[i].objectName === name)
-                return item.children[i]
-            const inner = findChildByName(item.children[i], name)
-            if (inner)
-                return inner
-        }
-        return null
-    }
-
-    function viewport(bar) { return findChildByName(bar, "viewport") }
-    function stripes(bar) { return findChildByName(bar, "stripes") }
+    function viewport(bar) { return Find.childByName(bar, "viewport") }
+    function stripes(bar) { return Find.childByName(bar, "stripes") }
 
     TestCase {
         name: "Progress"

@@ -4,6 +4,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../support"
+import "../support/Find.js" as Find
 
 // HardSlider: groove fill and handle at the ends, stepping by keys, the
 // disabled colours and focus display, with screenshots.
@@ -36,17 +37,6 @@ Item {
         SignalSpy {}
     }
 
-    function findChildByName(item, name) {
-        for (let i = 0; i < item.children.length; i++) {
-            if (item.children[i].objectName === name)
-                return item.children[i]
-            const inner = findChildByName(item.children[i], name)
-            if (inner)
-                return inner
-        }
-        return null
-    }
-
     TestCase {
         name: "Slider"
         when: windowShown
@@ -59,7 +49,7 @@ Item {
             const slider = createTemporaryObject(sliderFrameComponent, root).control
             slider.value = data.value
             const groove = slider.background
-            const fill = root.findChildByName(groove, "fill")
+            const fill = Find.childByName(groove, "fill")
             compare(groove.height, 4)
             compare(fill.width, data.value === 0 ? 0 : groove.width)
             if (data.value === 0)
@@ -88,15 +78,15 @@ Item {
             const slider = createTemporaryObject(sliderFrameComponent, root).control
             slider.value = 50
             slider.enabled = false
-            compare(root.findChildByName(slider.background, "fill").color, Theme.textFaint)
-            compare(root.findChildByName(slider.handle, "body").opacity, 0.45)
-            compare(root.findChildByName(slider.handle, "shadow").opacity, 1.0)
+            compare(Find.childByName(slider.background, "fill").color, Theme.textFaint)
+            compare(Find.childByName(slider.handle, "body").opacity, 0.45)
+            compare(Find.childByName(slider.handle, "shadow").opacity, 1.0)
         }
 
         function test_pressed_handle_brightens() {
             const slider = createTemporaryObject(sliderFrameComponent, root).control
             slider.value = 50
-            const body = root.findChildByName(slider.handle, "body")
+            const body = Find.childByName(slider.handle, "body")
             compare(body.color, Theme.accent)
             mousePress(slider.handle, 6, 13)
             compare(body.color, Theme.accentStrong)

@@ -4,6 +4,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../support"
+import "../support/Find.js" as Find
 
 // HardCheckBox and HardSwitch: pointer paths, the switch gesture, focus
 // display and the look table, with screenshots.
@@ -44,17 +45,6 @@ Item {
     Component {
         id: contactSheetComponent
         ContactSheet {}
-    }
-
-    function findChildByName(item, name) {
-        for (let i = 0; i < item.children.length; i++) {
-            if (item.children[i].objectName === name)
-                return item.children[i]
-            const inner = findChildByName(item.children[i], name)
-            if (inner)
-                return inner
-        }
-        return null
     }
 
     TestCase {
@@ -151,8 +141,8 @@ Item {
             const control = createTemporaryObject(switchComponent, root)
             const spy = spies(control)
             const track = control.indicator
-            const area = root.findChildByName(track, "pointerArea")
-            const handle = root.findChildByName(track, "handle")
+            const area = Find.childByName(track, "pointerArea")
+            const handle = Find.childByName(track, "handle")
             mousePress(track, 11, 11)
             for (const x of data.moves)
                 mouseMove(track, x, 11)
@@ -175,7 +165,7 @@ Item {
 
         function test_switch_handle_follows_pointer_without_animation() {
             const control = createTemporaryObject(switchComponent, root)
-            const handle = root.findChildByName(control.indicator, "handle")
+            const handle = Find.childByName(control.indicator, "handle")
             mousePress(control.indicator, 11, 11)
             mouseMove(control.indicator, 16, 11)
             mouseMove(control.indicator, 21, 11)
@@ -258,11 +248,11 @@ Item {
                     verify(Qt.colorEqual(control.indicator.border.color, e[1]), kind + " " + row.tag + " border")
                     compare(control.indicator.opacity, e[2])
                     if (kind === "switch") {
-                        const handle = root.findChildByName(control.indicator, "handle")
+                        const handle = Find.childByName(control.indicator, "handle")
                         verify(Qt.colorEqual(handle.color, row.checked ? Theme.ink : Theme.textDim))
                         tryCompare(handle, "x", row.checked ? 25 : 3)
                     } else {
-                        tryCompare(root.findChildByName(control.indicator, "tick"), "opacity", row.checked ? 1 : 0)
+                        tryCompare(Find.childByName(control.indicator, "tick"), "opacity", row.checked ? 1 : 0)
                     }
                     const path = QmlTestSupport.screenshotPath("theme", kind + "-" + row.tag)
                     grabImage(frame).save(path)
