@@ -23,6 +23,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps nftables util-linux
+  # fc-query: the QML tests compare the theme's family names with the bundled font files
+  fontconfig
   ffmpeg tshark coturn
   libenet-dev libjerasure-dev libisal-dev
   # the Windows sources, cross-built with mingw-w64 and run under wine
