@@ -209,6 +209,13 @@ bool ComputerManager::isKnownComputer(const NvComputer* computer)
     return false;
 }
 
+HostRecordLease ComputerManager::leaseKnownComputer(NvComputer* computer)
+{
+    // Checked before the lease is taken, so that a record already freed is
+    // never leased; a deletion that starts afterwards waits for the lease.
+    return HostRecordLease(isKnownComputer(computer) ? computer : nullptr);
+}
+
 NvComputer* ComputerManager::findComputer(const QString& uuid)
 {
     QReadLocker locker(&m_Lock);
@@ -437,7 +444,7 @@ void ComputerManager::startAddHost(NvEndpoint address, bool fromMdns, QString md
 
 void ComputerManager::startPairing(NvComputer* computer, QString pin)
 {
-    HostRecordLease lease(isKnownComputer(computer) ? computer : nullptr);
+    HostRecordLease lease = leaseKnownComputer(computer);
     if (!lease.isValid()) {
         qWarning() << "Pairing requested for a host that is not known";
         emit pairingCompleted(computer, tr("Pairing failed. Please try again."));
@@ -450,7 +457,7 @@ void ComputerManager::startPairing(NvComputer* computer, QString pin)
 
 void ComputerManager::requestQuit(NvComputer* computer)
 {
-    HostRecordLease lease(isKnownComputer(computer) ? computer : nullptr);
+    HostRecordLease lease = leaseKnownComputer(computer);
     if (!lease.isValid()) {
         qWarning() << "Quit requested for a host that is not known";
         emit quitAppCompleted(QVariant(tr("The host is no longer known.")));
@@ -468,7 +475,7 @@ void ComputerManager::requestQuit(NvComputer* computer)
 
 void ComputerManager::wakeHost(NvComputer* computer)
 {
-    HostRecordLease lease(isKnownComputer(computer) ? computer : nullptr);
+    HostRecordLease lease = leaseKnownComputer(computer);
     if (!lease.isValid()) {
         qWarning() << "Wake requested for a host that is not known";
         return;

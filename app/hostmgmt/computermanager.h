@@ -86,6 +86,9 @@ public:
     NvComputer* findComputer(const QString& uuid);
     // Whether computer is one of the known records (it may come from outside).
     bool isKnownComputer(const NvComputer* computer);
+    // A lease on computer while it is a known record not being deleted;
+    // an invalid lease otherwise. The record cannot be freed while it is held.
+    HostRecordLease leaseKnownComputer(NvComputer* computer);
 
     void startAddHost(NvEndpoint address, bool fromMdns, QString mdnsHostname,
                       NvEndpoint ipv6Address);

@@ -15,6 +15,12 @@ int testOutboundHostPortsWithCore()
     return ZrTestClientConnectivity(nullptr, 0, PORT_FLAG_TCP_47984 | PORT_FLAG_TCP_47989);
 }
 
+int testAllStreamingPortsWithCore()
+{
+    // Every bit: the core narrows the mask to the ports it knows.
+    return ZrTestClientConnectivity(nullptr, 0, 0xFFFFFFFFu);
+}
+
 int queryWanAddressWithCore(QHostAddress* wanAddress)
 {
     uint32_t networkOrder = 0;
@@ -44,6 +50,7 @@ HostManagerEnvironment HostManagerEnvironment::standard()
     HostManagerEnvironment environment;
     environment.compatibilityUrl = CompatFetcher::defaultUrl();
     environment.testOutboundHostPorts = testOutboundHostPortsWithCore;
+    environment.testAllStreamingPorts = testAllStreamingPortsWithCore;
     environment.queryWanAddress = queryWanAddressWithCore;
     environment.probeReachability = [](NvComputer* computer) { return computer->probeReachability(); };
     environment.pairWithPin = pairWithHostByPin;

@@ -30,6 +30,10 @@ struct HostManagerEnvironment
     // the failed port bits, 0 when none failed, -1 when the test could not run.
     std::function<int()> testOutboundHostPorts;
 
+    // The same test over every streaming port, for the host page's network
+    // test; null: the test cannot be performed (-1).
+    std::function<int()> testAllStreamingPorts;
+
     // This machine's public IPv4 address as a STUN server sees it, or an error code.
     std::function<int(QHostAddress* wanAddress)> queryWanAddress;
 
@@ -54,6 +58,9 @@ struct HostManagerEnvironment
 
     // Pause between two polls of a host.
     int pollIntervalMs = 3000;
+
+    // How long the app page waits for a host's display list.
+    int displayListTimeoutMs = 5000;
 
     // The real services of the program.
     static HostManagerEnvironment standard();

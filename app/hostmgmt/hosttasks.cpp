@@ -16,6 +16,8 @@
 
 #include <exception>
 
+#include <zrcore.h>
+
 namespace {
 
 // A client for a host built from its record, read under the record's lock.
@@ -320,6 +322,28 @@ void DeferredWakeHostTask::run()
     if (wake) {
         wake(m_Computer);
     }
+}
+
+DeferredTestConnectionTask::DeferredTestConnectionTask(ComputerManager* manager)
+    : m_Token(manager->taskTracker()), m_Manager(manager)
+{
+}
+
+void DeferredTestConnectionTask::run()
+{
+    const auto& test = m_Manager->environment().testAllStreamingPorts;
+    const int result = test ? test() : -1;
+    emit connectionTestCompleted(result, blockedPortsText(result));
+}
+
+QString blockedPortsText(int result)
+{
+    if (result <= 0) {
+        return QString();
+    }
+    char text[512];
+    ZrStringifyPortFlags(static_cast<uint32_t>(result), "\n", text, sizeof(text));
+    return QString::fromLatin1(text);
 }
 
 DeferredHostDeletionTask::DeferredHostDeletionTask(ComputerManager* manager, NvComputer* computer,

@@ -103,6 +103,31 @@ private:
     HostRecordLease m_Lease;
 };
 
+// Tests which streaming ports the local network lets through. It needs no
+// host: the test is about this machine's network.
+class DeferredTestConnectionTask : public QObject, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    explicit DeferredTestConnectionTask(ComputerManager* manager);
+
+    void run() override;
+
+signals:
+    // result: -1 when the test could not run, else the blocked port bits;
+    // blockedPorts: one "TCP 47989" line per blocked port.
+    void connectionTestCompleted(int result, QString blockedPorts);
+
+private:
+    HostTaskTracker::Token m_Token;
+    ComputerManager* m_Manager;
+};
+
+// The blocked ports of a connection-test result, one per line; empty for
+// 0 or -1.
+QString blockedPortsText(int result);
+
 class DeferredHostDeletionTask : public QRunnable
 {
 public:

@@ -1,6 +1,7 @@
 #include "qmlregistration/qmlregistrations.h"
 
 #include "hostmgmt/computermanager.h"
+#include "hostmgmt/computermodel.h"
 #include "settings/streamingpreferences.h"
 
 QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
@@ -31,6 +32,7 @@ void registerQmlTypes()
     //   9 SdlGamepadKeyNavigation (singletons)
     //  10 StreamingPreferences (singleton)
     //  11 ImageUtils, 12 WindowPlacement, 13 WindowsWindowChrome (creatable)
+    registerCreatable<ComputerModel>("ComputerModel");
     registerSingleton<ComputerManager>("ComputerManager", provideComputerManagerSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences", provideStreamingPreferencesSingleton);
 }

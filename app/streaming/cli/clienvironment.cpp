@@ -15,6 +15,7 @@ void keepTrafficLocal(HostManagerEnvironment& environment)
 {
     environment.compatibilityUrl = QUrl();
     environment.testOutboundHostPorts = nullptr;
+    environment.testAllStreamingPorts = nullptr;
     environment.queryWanAddress = nullptr;
     environment.wakeHost = nullptr;
     environment.createDiscovery = nullptr;

@@ -13,7 +13,7 @@ int seekTimeoutMs(int launcherDefaultMs);
 
 // The host manager's services. With CORVANTIS_LOCAL_ONLY set to a non-zero
 // number, everything that would reach beyond the hosts named on the command
-// line is switched off: the compatibility download, the outside port test,
+// line is switched off: the compatibility download, the outside port tests,
 // the STUN query, Wake-on-LAN and local-network discovery.
 HostManagerEnvironment hostManagerEnvironment();
 

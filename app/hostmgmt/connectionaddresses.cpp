@@ -1,0 +1,103 @@
+#include "hostmgmt/connectionaddresses.h"
+
+#include "hostcomm/nvcomputer.h"
+
+#include <QCoreApplication>
+#include <QReadLocker>
+#include <QVariantMap>
+#include <QWriteLocker>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("AppModel", text);
+}
+
+} // namespace
+
+QString connectionAddressTypeLabel(const NvEndpoint& address, const NvEndpoint& local,
+                                   const NvEndpoint& remote, const NvEndpoint& manual,
+                                   const NvEndpoint& ipv6)
+{
+    // This order decides the label of an address known under several origins;
+    // the automatic reset prefers another order on purpose.
+    if (address == local) {
+        return tr("Local network");
+    }
+    if (address == remote) {
+        return tr("Remote network");
+    }
+    if (address == manual) {
+        return tr("Manual");
+    }
+    if (address == ipv6) {
+        return tr("IPv6 network");
+    }
+    return tr("Other network");
+}
+
+QVariantList connectionAddressList(NvComputer* computer)
+{
+    if (computer == nullptr) {
+        return {};
+    }
+
+    const QList<NvEndpoint> addresses = computer->distinctAddresses();
+    NvEndpoint local, remote, manual, ipv6, pinned;
+    {
+        QReadLocker locker(&computer->lock);
+        local = computer->localAddress;
+        remote = computer->remoteAddress;
+        manual = computer->manualAddress;
+        ipv6 = computer->ipv6Address;
+        pinned = computer->preferredAddress;
+    }
+
+    QVariantList entries;
+    entries.append(QVariantMap{
+        {QStringLiteral("address"), QString()},
+        {QStringLiteral("port"), 0},
+        {QStringLiteral("display"), tr("Auto (default)")},
+        {QStringLiteral("type"), tr("Automatic selection with fallback")},
+        {QStringLiteral("isActive"), pinned.host.isEmpty()},
+        {QStringLiteral("isAuto"), true},
+    });
+    for (const NvEndpoint& address : addresses) {
+        bool tested = false;
+        if (!address.host.isEmpty()) {
+            QReadLocker locker(&computer->lock);
+            tested = computer->testedAddresses.contains(address);
+        }
+        entries.append(QVariantMap{
+            {QStringLiteral("address"), address.host},
+            {QStringLiteral("port"), static_cast<int>(address.port)},
+            {QStringLiteral("display"), address.toString()},
+            {QStringLiteral("type"), connectionAddressTypeLabel(address, local, remote, manual, ipv6)},
+            {QStringLiteral("isActive"), !pinned.host.isEmpty() && pinned == address},
+            {QStringLiteral("isAuto"), false},
+            {QStringLiteral("isTested"), tested},
+        });
+    }
+    return entries;
+}
+
+AddressChoice pinConnectionAddress(NvComputer* computer, const QString& host, int port)
+{
+    if (host.isEmpty() || port < 1 || port > 65535) {
+        return AddressChoice::InvalidInput;
+    }
+    const NvEndpoint chosen(host, static_cast<quint16>(port));
+    if (!computer->distinctAddresses().contains(chosen)) {
+        return AddressChoice::UnknownAddress;
+    }
+    QWriteLocker locker(&computer->lock);
+    computer->preferredAddress = chosen;
+    computer->activeAddress = chosen;
+    return AddressChoice::Pinned;
+}
+
+bool hasMultipleConnectionAddresses(NvComputer* computer)
+{
+    return computer != nullptr && computer->distinctAddresses().size() > 1;
+}
