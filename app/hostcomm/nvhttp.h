@@ -196,7 +196,9 @@ public:
                                    const QJsonObject& body, bool post, int timeoutMs);
     QJsonObject requestJson(const QUrl& baseUrl, const QString& path, const QJsonObject& body,
                             bool post, int timeoutMs);
-    QVariantList getDisplays();
+    // Waits up to timeoutMs for the host; empty on any failure.
+    QVariantList getDisplays(int timeoutMs = kDisplaysTimeoutMs);
+    static constexpr int kDisplaysTimeoutMs = 5000;
     static QVariantList parseDisplays(const QByteArray& json);
     UsbCapability fetchUsbCapability();
     static std::optional<UsbCapability> parseUsbCapability(const QByteArray& body);

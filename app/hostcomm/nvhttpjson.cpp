@@ -124,11 +124,11 @@ QVariantList NvHTTP::parseDisplays(const QByteArray& json)
     return displays;
 }
 
-QVariantList NvHTTP::getDisplays()
+QVariantList NvHTTP::getDisplays(int timeoutMs)
 {
     try {
         const QString text = requestText(m_HttpsBaseUrl, QStringLiteral("displays"), QString(),
-                                         5000, Verbose);
+                                         timeoutMs, Verbose);
         return parseDisplays(text.toUtf8());
     }
     catch (const std::exception&) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
 
 #include <QHostAddress>
 #include <QSslCertificate>
@@ -60,7 +61,7 @@ struct HostManagerEnvironment
     int pollIntervalMs = 3000;
 
     // How long the app page waits for a host's display list.
-    int displayListTimeoutMs = 5000;
+    int displayListTimeoutMs = NvHTTP::kDisplaysTimeoutMs;
 
     // The real services of the program.
     static HostManagerEnvironment standard();

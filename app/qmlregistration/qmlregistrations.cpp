@@ -1,8 +1,11 @@
 #include "qmlregistration/qmlregistrations.h"
 
+#include "hostmgmt/appmodel.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/computermodel.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/cli/clienvironment.h"
+#include "streaming/session.h"
 
 QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
 {
@@ -16,7 +19,8 @@ QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
 QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine*)
 {
     // Created on first use; the engine owns it and destroys it with itself.
-    return new ComputerManager(StreamingPreferences::get(engine));
+    // CORVANTIS_LOCAL_ONLY keeps its traffic on the hosts it is given.
+    return new ComputerManager(StreamingPreferences::get(engine), CliEnvironment::hostManagerEnvironment());
 }
 
 void registerQmlTypes()
@@ -33,6 +37,8 @@ void registerQmlTypes()
     //  10 StreamingPreferences (singleton)
     //  11 ImageUtils, 12 WindowPlacement, 13 WindowsWindowChrome (creatable)
     registerCreatable<ComputerModel>("ComputerModel");
+    registerCreatable<AppModel>("AppModel");
+    registerUncreatable<Session>("Session", sessionUncreatableReason());
     registerSingleton<ComputerManager>("ComputerManager", provideComputerManagerSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences", provideStreamingPreferencesSingleton);
 }
