@@ -5,6 +5,8 @@
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/computermodel.h"
 #include "hostmgmt/connectionaddresses.h"
+#include "hostmgmt/hosttasks.h"
+#include "connectiontestservice.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
 #include "streaming/session.h"
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <zrcore.h>
 
 namespace {
 
@@ -489,6 +493,82 @@ TEST(ComputerModelPairing, CompletionBecomesUndefinedOrTheText)
     ASSERT_EQ(completed.size(), 2);
     EXPECT_FALSE(completed[0][0].value<QVariant>().isValid());
     EXPECT_EQ(completed[1][0].value<QVariant>().toString(), QStringLiteral("Pairing failed. Please try again."));
+}
+
+} // namespace
+
+namespace {
+
+// The network test runs on a pool thread and reaches the test service only
+// inside the namespace, where the streaming ports are free.
+class ComputerModelConnectionTest : public ::testing::Test
+{
+protected:
+    // Runs the host page's test with the given outbound test and waits for its result.
+    QList<QVariant> runTest(std::function<int()> test)
+    {
+        OfflineServices services;
+        HostManagerEnvironment environment = services.environment();
+        environment.testAllStreamingPorts = std::move(test);
+        ComputerManager manager(nullptr, environment);
+        ComputerModel model;
+        model.initialize(&manager);
+        QSignalSpy completed(&model, &ComputerModel::connectionTestCompleted);
+        // The row does not matter, not even an invalid one.
+        model.testConnectionForComputer(-5);
+        if (!waitFor([&] { return completed.size() == 1; })) {
+            return {};
+        }
+        return completed[0];
+    }
+};
+
+TEST_F(ComputerModelConnectionTest, BlockedPortsAndTheTestThatCannotRun)
+{
+    zrtest::NetworkNamespace ns;
+    ASSERT_TRUE(ns.ready()) << "could not create a network namespace (root needed)";
+    std::unique_ptr<zrtest::TestService> service;
+    // The reference port answers; TCP 47989 and UDP 47998 have no listener.
+    ns.run([&] { service = std::make_unique<zrtest::TestService>(
+                     std::vector<uint16_t>{443, 47984, 48010}, std::vector<uint16_t>{47999, 48000, 48010},
+                     std::vector<uint16_t>{}); });
+
+    struct Case
+    {
+        const char* name;
+        const char* server;  // null: this build has no test
+        int result;
+        QString blockedPorts;
+    };
+    const Case cases[] = {
+        {"two ports closed", "127.0.0.1", 0x102, QStringLiteral("TCP 47989\nUDP 47998")},
+        {"server name not resolved", "connection-test.invalid", -1, QString()},
+        {"test switched off", nullptr, -1, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::function<int()> test;
+        if (c.server != nullptr) {
+            test = [&ns, server = c.server] {
+                int result = -100;
+                ns.run([&] { result = ZrTestClientConnectivity(server, 443, 0xFFFFFFFFu); });
+                return result;
+            };
+        }
+        const QList<QVariant> completed = runTest(test);
+        ASSERT_EQ(completed.size(), 2);
+        EXPECT_EQ(completed[0].toInt(), c.result);
+        EXPECT_EQ(completed[1].toString(), c.blockedPorts);
+    }
+}
+
+TEST(BlockedPortsText, OneLinePerBitFromTheLowest)
+{
+    EXPECT_EQ(blockedPortsText(0x102), QStringLiteral("TCP 47989\nUDP 47998"));
+    EXPECT_EQ(blockedPortsText(0x0F07),
+              QStringLiteral("TCP 47984\nTCP 47989\nTCP 48010\nUDP 47998\nUDP 47999\nUDP 48000\nUDP 48010"));
+    EXPECT_TRUE(blockedPortsText(0).isEmpty());
+    EXPECT_TRUE(blockedPortsText(-1).isEmpty());
 }
 
 } // namespace
