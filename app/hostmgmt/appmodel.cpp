@@ -392,20 +392,13 @@ QVariantMap AppModel::getActiveAddressInfo()
     if (!lease.isValid()) {
         return {};
     }
-    NvEndpoint active, local, remote, manual, ipv6;
-    {
-        QReadLocker locker(&m_Computer->lock);
-        active = m_Computer->activeAddress;
-        local = m_Computer->localAddress;
-        remote = m_Computer->remoteAddress;
-        manual = m_Computer->manualAddress;
-        ipv6 = m_Computer->ipv6Address;
-    }
+    const KnownHostAddresses known = KnownHostAddresses::of(*m_Computer);
+    const NvEndpoint& active = known.active;
     return {
         {QStringLiteral("address"), active.host},
         {QStringLiteral("port"), static_cast<int>(active.port)},
         {QStringLiteral("display"), active.toString()},
-        {QStringLiteral("type"), connectionAddressTypeLabel(active, local, remote, manual, ipv6)},
+        {QStringLiteral("type"), known.typeLabel(active)},
     };
 }
 

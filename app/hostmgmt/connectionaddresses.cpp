@@ -16,9 +16,14 @@ QString tr(const char* text)
 
 } // namespace
 
-QString connectionAddressTypeLabel(const NvEndpoint& address, const NvEndpoint& local,
-                                   const NvEndpoint& remote, const NvEndpoint& manual,
-                                   const NvEndpoint& ipv6)
+KnownHostAddresses KnownHostAddresses::of(const NvComputer& computer)
+{
+    QReadLocker locker(&computer.lock);
+    return {computer.localAddress, computer.remoteAddress, computer.manualAddress,
+            computer.ipv6Address,  computer.activeAddress, computer.preferredAddress};
+}
+
+QString KnownHostAddresses::typeLabel(const NvEndpoint& address) const
 {
     // This order decides the label of an address known under several origins;
     // the automatic reset prefers another order on purpose.
@@ -44,15 +49,8 @@ QVariantList connectionAddressList(NvComputer* computer)
     }
 
     const QList<NvEndpoint> addresses = computer->distinctAddresses();
-    NvEndpoint local, remote, manual, ipv6, pinned;
-    {
-        QReadLocker locker(&computer->lock);
-        local = computer->localAddress;
-        remote = computer->remoteAddress;
-        manual = computer->manualAddress;
-        ipv6 = computer->ipv6Address;
-        pinned = computer->preferredAddress;
-    }
+    const KnownHostAddresses known = KnownHostAddresses::of(*computer);
+    const NvEndpoint& pinned = known.pinned;
 
     QVariantList entries;
     entries.append(QVariantMap{
@@ -73,7 +71,7 @@ QVariantList connectionAddressList(NvComputer* computer)
             {QStringLiteral("address"), address.host},
             {QStringLiteral("port"), static_cast<int>(address.port)},
             {QStringLiteral("display"), address.toString()},
-            {QStringLiteral("type"), connectionAddressTypeLabel(address, local, remote, manual, ipv6)},
+            {QStringLiteral("type"), known.typeLabel(address)},
             {QStringLiteral("isActive"), !pinned.host.isEmpty() && pinned == address},
             {QStringLiteral("isAuto"), false},
             {QStringLiteral("isTested"), tested},

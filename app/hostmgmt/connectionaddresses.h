@@ -13,11 +13,23 @@ class NvComputer;
 // host; an empty list for a null host.
 QVariantList connectionAddressList(NvComputer* computer);
 
-// "Local network", "Remote network", "Manual", "IPv6 network" for the first
-// of those addresses that equals address, else "Other network".
-QString connectionAddressTypeLabel(const NvEndpoint& address, const NvEndpoint& local,
-                                   const NvEndpoint& remote, const NvEndpoint& manual,
-                                   const NvEndpoint& ipv6);
+// The addresses of a host by origin, copied together.
+struct KnownHostAddresses
+{
+    // Takes the record's read lock.
+    static KnownHostAddresses of(const NvComputer& computer);
+
+    // "Local network", "Remote network", "Manual", "IPv6 network" for the
+    // first of those addresses that equals address, else "Other network".
+    QString typeLabel(const NvEndpoint& address) const;
+
+    NvEndpoint local;
+    NvEndpoint remote;
+    NvEndpoint manual;
+    NvEndpoint ipv6;
+    NvEndpoint active;
+    NvEndpoint pinned;
+};
 
 enum class AddressChoice
 {
