@@ -1,8 +1,8 @@
 #include "qmlregistration/qmlregistrations.h"
 
-#include "hostmgmt/appmodel.h"
+#include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/computermanager.h"
-#include "hostmgmt/computermodel.h"
+#include "hostmgmt/models/computermodel.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
 #include "streaming/session.h"

@@ -3,7 +3,7 @@
 // hidden and direct-launch rules, running marks, lost hosts, the display
 // choice of a launch and indices handed in after they went stale.
 #include "hostcomm/nvcomputer.h"
-#include "hostmgmt/appmodel.h"
+#include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"

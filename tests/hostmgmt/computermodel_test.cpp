@@ -3,8 +3,8 @@
 // choice, the network test, PINs, and rows handed in after they went stale.
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/computermanager.h"
-#include "hostmgmt/computermodel.h"
-#include "hostmgmt/connectionaddresses.h"
+#include "hostmgmt/models/computermodel.h"
+#include "hostmgmt/models/connectionaddresses.h"
 #include "hostmgmt/hosttasks.h"
 #include "connectiontestservice.h"
 #include "hostmgmttest.h"

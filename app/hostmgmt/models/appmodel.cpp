@@ -1,9 +1,9 @@
-#include "hostmgmt/appmodel.h"
+#include "hostmgmt/models/appmodel.h"
 
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "hostmgmt/computermanager.h"
-#include "hostmgmt/connectionaddresses.h"
+#include "hostmgmt/models/connectionaddresses.h"
 #include "streaming/session.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "hostmgmt/connectionaddresses.h"
+#include "hostmgmt/models/connectionaddresses.h"
 
 #include "hostcomm/nvcomputer.h"
 

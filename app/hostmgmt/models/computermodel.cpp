@@ -1,7 +1,7 @@
-#include "hostmgmt/computermodel.h"
+#include "hostmgmt/models/computermodel.h"
 
 #include "hostmgmt/computermanager.h"
-#include "hostmgmt/connectionaddresses.h"
+#include "hostmgmt/models/connectionaddresses.h"
 #include "hostmgmt/hosttasks.h"
 #include "streaming/session.h"
 
