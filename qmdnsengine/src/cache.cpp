@@ -139,6 +139,13 @@ void Cache::addRecord(const Record& record)
     }
 }
 
+bool Cache::hasRecords(const QByteArray& name, quint16 type) const
+{
+    return std::any_of(d->entries.cbegin(), d->entries.cend(), [&](const CachePrivate::Entry& entry) {
+        return (name.isNull() || entry.record.name() == name) && (type == ANY || entry.record.type() == type);
+    });
+}
+
 bool Cache::lookupRecords(const QByteArray& name, quint16 type, QList<Record>& records) const
 {
     bool found = false;

@@ -1,5 +1,7 @@
 #include <qmdnsengine/record.h>
 
+#include "attributes_p.h"
+
 namespace QMdnsEngine {
 
 class RecordPrivate
@@ -33,7 +35,7 @@ Record::~Record() = default;
 
 // QMap compares values with ==, for which a null and an empty QByteArray are
 // equal; a key alone and "key=" are different attributes, so nullness counts.
-static bool sameAttributes(const QMap<QByteArray, QByteArray>& a, const QMap<QByteArray, QByteArray>& b)
+bool sameAttributes(const QMap<QByteArray, QByteArray>& a, const QMap<QByteArray, QByteArray>& b)
 {
     if (a.size() != b.size()) {
         return false;

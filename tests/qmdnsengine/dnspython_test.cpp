@@ -3,6 +3,7 @@
 // dissector decodes every datagram the engine writes.
 #include "messagefields.h"
 #include "peerprocess.h"
+#include "records.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,16 +21,6 @@ namespace {
 
 const QString Python = QStringLiteral("/usr/bin/python3");
 const QString PeerScript = QStringLiteral(QMDNSENGINE_TEST_DIR "/dnspython_peer.py");
-
-Record record(const QByteArray& name, quint16 type, quint32 ttl, bool flush = false)
-{
-    Record r;
-    r.setName(name);
-    r.setType(type);
-    r.setTtl(ttl);
-    r.setFlushCache(flush);
-    return r;
-}
 
 // One message of every kind the engine writes.
 std::vector<std::unique_ptr<Message>> engineMessages()

@@ -1,5 +1,6 @@
 // Messages and the DNS wire format: the value classes, the writer's exact
 // bytes, and the strict parser against hand-built datagrams.
+#include "records.h"
 #include "wirebytes.h"
 
 #include <qmdnsengine/dns.h>
@@ -18,14 +19,6 @@ QByteArray serialized(const Message& message)
     QByteArray packet;
     serializeMessage(message, packet);
     return packet;
-}
-
-Record makeRecord(const QByteArray& name, quint16 type)
-{
-    Record record;
-    record.setName(name);
-    record.setType(type);
-    return record;
 }
 
 } // namespace
@@ -52,7 +45,7 @@ TEST(MdnsValues, DefaultsAndDeepCopies)
 
 TEST(MdnsValues, EqualityIgnoresTtlAndCacheFlushOnly)
 {
-    Record a = makeRecord("host.local.", A);
+    Record a = record("host.local.", A);
     a.setAddress(QHostAddress("192.168.1.2"));
     Record b = a;
     b.setTtl(0);
@@ -62,9 +55,9 @@ TEST(MdnsValues, EqualityIgnoresTtlAndCacheFlushOnly)
     EXPECT_NE(a, b);
 
     // A key alone and "key=" are different TXT contents.
-    Record alone = makeRecord("x.local.", TXT);
+    Record alone = record("x.local.", TXT);
     alone.addAttribute("k", QByteArray());
-    Record empty = makeRecord("x.local.", TXT);
+    Record empty = record("x.local.", TXT);
     empty.addAttribute("k", QByteArray(""));
     EXPECT_NE(alone, empty);
 }
@@ -91,10 +84,10 @@ TEST(MdnsWriter, SharedSuffixesAndNamesInDataBecomePointers)
 {
     Message message;
     message.setResponse(true);
-    Record first = makeRecord("a._nvstream._tcp.local.", TXT);
+    Record first = record("a._nvstream._tcp.local.", TXT);
     first.setFlushCache(true);
     first.setTtl(120);
-    Record second = makeRecord("b._nvstream._tcp.local", PTR);
+    Record second = record("b._nvstream._tcp.local", PTR);
     second.setTarget("a._nvstream._tcp.local.");
     message.addRecord(first);
     message.addRecord(second);
@@ -111,10 +104,10 @@ TEST(MdnsWriter, SharedSuffixesAndNamesInDataBecomePointers)
 
     // A name inside record data becomes a compression target at its final offset.
     Message chained;
-    Record srv = makeRecord("s._t._tcp.local.", SRV);
+    Record srv = record("s._t._tcp.local.", SRV);
     srv.setTarget("pc.local.");
     srv.setPort(47989);
-    Record host = makeRecord("pc.local.", A);
+    Record host = record("pc.local.", A);
     host.setAddress(QHostAddress("10.0.0.1"));
     chained.addRecord(srv);
     chained.addRecord(host);
@@ -128,15 +121,15 @@ TEST(MdnsWriter, SharedSuffixesAndNamesInDataBecomePointers)
 TEST(MdnsWriter, TxtAndNsecData)
 {
     Message message;
-    message.addRecord(makeRecord("e.local.", TXT));
-    Record nsec = makeRecord("e.local.", NSEC);
+    message.addRecord(record("e.local.", TXT));
+    Record nsec = record("e.local.", NSEC);
     nsec.setNextDomainName("e.local.");
     const quint8 bits[4] = {0x40, 0, 0, 0x08};
     Bitmap bitmap;
     bitmap.setData(4, bits);
     nsec.setBitmap(bitmap);
     message.addRecord(nsec);
-    Record other = makeRecord("e.local.", 99);
+    Record other = record("e.local.", 99);
     message.addRecord(other);
     EXPECT_EQ(serialized(message), WireBytes()
                                        .header(0, 0, 3)

@@ -31,6 +31,8 @@ public:
     // Appends the records of that name (any when null) and type (any for
     // ANY); true when anything was appended.
     bool lookupRecords(const QByteArray& name, quint16 type, QList<QMdnsEngine::Record>& records) const;
+    // Whether lookupRecords would find anything, without copying records.
+    bool hasRecords(const QByteArray& name, quint16 type) const;
 
     // The most entries a cache holds; records beyond it are not added.
     static constexpr int MaxEntries = 4096;

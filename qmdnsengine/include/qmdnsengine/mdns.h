@@ -1,4 +1,5 @@
-// The mDNS port and groups.
+// The mDNS port and groups, and the DNS-SD name whose PTR records list the
+// service types on the network.
 #pragma once
 
 #include <QHostAddress>
@@ -9,5 +10,7 @@ constexpr quint16 MdnsPort = 5353;
 
 extern const QHostAddress ipv4GroupAddress;
 extern const QHostAddress ipv6GroupAddress;
+
+extern const QByteArray serviceEnumerationType;
 
 } // namespace QMdnsEngine
