@@ -17,6 +17,15 @@ bool isLocalIpv6(const QHostAddress& address)
 
 }  // namespace
 
+bool namesAnotherMachine(const QHostAddress& address)
+{
+    bool mapped = false;
+    const QHostAddress ipv4(address.toIPv4Address(&mapped));
+    const QHostAddress& judged = mapped ? ipv4 : address;
+    return !judged.isNull() && !judged.isLoopback() && !judged.isMulticast() && !judged.isBroadcast() &&
+           !judged.isEqual(QHostAddress::AnyIPv4) && !judged.isEqual(QHostAddress::AnyIPv6);
+}
+
 DiscoveredHostAddresses chooseDiscoveredHostAddresses(const QList<QHostAddress>& addresses)
 {
     DiscoveredHostAddresses chosen;

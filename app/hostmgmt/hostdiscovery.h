@@ -25,3 +25,8 @@ struct DiscoveredHostAddresses
 };
 
 DiscoveredHostAddresses chooseDiscoveredHostAddresses(const QList<QHostAddress>& addresses);
+
+// False for loopback, unspecified, multicast and broadcast addresses (also
+// IPv4-mapped): an announcement from any machine on the local network must
+// not point the client at its own services, or at no machine at all.
+bool namesAnotherMachine(const QHostAddress& address);

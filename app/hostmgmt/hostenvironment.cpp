@@ -1,7 +1,9 @@
 #include "hostmgmt/hostenvironment.h"
 
 #include "hostcomm/nvpinpairing.h"
+#include "hostmgmt/computermanager.h"
 #include "hostmgmt/compatfetcher.h"
+#include "hostmgmt/mdnshostdiscovery.h"
 
 #include <QReadLocker>
 #include <QtEndian>
@@ -55,5 +57,11 @@ HostManagerEnvironment HostManagerEnvironment::standard()
     environment.probeReachability = [](NvComputer* computer) { return computer->probeReachability(); };
     environment.pairWithPin = pairWithHostByPin;
     environment.wakeHost = [](NvComputer* computer) { return computer->sendWakeOnLan(); };
+    environment.createDiscovery = [](ComputerManager* manager) -> std::unique_ptr<HostDiscovery> {
+        return std::make_unique<MdnsHostDiscovery>(
+            [manager](const QString& hostname, quint16 port, const QList<QHostAddress>& addresses) {
+                manager->handleDiscoveredHost(hostname, port, addresses);
+            });
+    };
     return environment;
 }

@@ -438,4 +438,15 @@ TEST(DiscoveredHostChoice, LocalAndGlobalChoice)
     EXPECT_TRUE(chosen.local.isNull());
 }
 
+TEST(DiscoveredHostChoice, OnlyAddressesOfOtherMachinesAreTaken)
+{
+    for (const char* no : {"127.0.0.1", "127.9.9.9", "::1", "0.0.0.0", "::", "224.0.0.251", "ff02::fb",
+                           "255.255.255.255", "::ffff:127.0.0.1", "::ffff:224.0.0.1"}) {
+        EXPECT_FALSE(namesAnotherMachine(QHostAddress(QString::fromLatin1(no)))) << no;
+    }
+    for (const char* yes : {"10.0.0.1", "192.168.1.7", "fe80::1", "fd00::7", "2001:db8::5", "::ffff:10.0.0.1"}) {
+        EXPECT_TRUE(namesAnotherMachine(QHostAddress(QString::fromLatin1(yes)))) << yes;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,91 @@
+#include "hostmgmt/mdnshostdiscovery.h"
+
+#include "hostmgmt/mdnspendingcomputer.h"
+
+#include <qmdnsengine/browser.h>
+#include <qmdnsengine/server.h>
+
+#include <QDebug>
+
+MdnsHostDiscovery::MdnsHostDiscovery(ResolvedHostSink resolvedHost, ServerFactory createServer,
+                                     std::chrono::milliseconds attemptInterval)
+    : m_ResolvedHost(std::move(resolvedHost)), m_AttemptInterval(attemptInterval),
+      m_MdnsServer(createServer ? createServer()
+                                : QSharedPointer<QMdnsEngine::AbstractServer>(new QMdnsEngine::Server()))
+{
+    m_MdnsBrowser = std::make_unique<QMdnsEngine::Browser>(m_MdnsServer.data(), "_nvstream._tcp.local.");
+    connect(m_MdnsBrowser.get(), &QMdnsEngine::Browser::serviceAdded, this,
+            &MdnsHostDiscovery::handleMdnsServiceAdded);
+}
+
+// Pending resolutions may be running the very signal that stopped polling,
+// so they are only stopped here and deleted later. The server goes once no
+// resolver holds it, and none does after this.
+MdnsHostDiscovery::~MdnsHostDiscovery()
+{
+    for (MdnsPendingComputer* computer : std::as_const(m_PendingMdnsHosts)) {
+        computer->disconnect(this);
+        computer->stopResolving();
+        computer->deleteLater();
+    }
+    m_PendingMdnsHosts.clear();
+    m_MdnsBrowser.reset();
+    m_MdnsServer.reset();
+}
+
+void MdnsHostDiscovery::handleMdnsServiceAdded(const QMdnsEngine::Service& service)
+{
+    qInfo().noquote() << "Discovered mDNS host:" << service.hostname();
+
+    // A name under way is not resolved twice at once; a later announcement
+    // after its resolution ended starts a new one.
+    for (const MdnsPendingComputer* pending : std::as_const(m_PendingMdnsHosts)) {
+        if (pending->hostname() == service.hostname()) {
+            return;
+        }
+    }
+    if (m_PendingMdnsHosts.size() >= MaxPendingResolutions) {
+        if (!m_CapLogged) {
+            m_CapLogged = true;
+            qWarning() << "mDNS discovery resolves at most" << MaxPendingResolutions
+                       << "host names at once; further announcements are ignored until some end";
+        }
+        return;
+    }
+
+    auto* computer = new MdnsPendingComputer(m_MdnsServer.toWeakRef(), service.hostname(), service.port(),
+                                             m_AttemptInterval);
+    connect(computer, &MdnsPendingComputer::resolvedHost, this, &MdnsHostDiscovery::handleMdnsServiceResolved);
+    connect(computer, &MdnsPendingComputer::gaveUp, this, &MdnsHostDiscovery::handleResolutionGivenUp);
+    m_PendingMdnsHosts.append(computer);
+    computer->startResolving();
+}
+
+void MdnsHostDiscovery::handleMdnsServiceResolved(MdnsPendingComputer* computer,
+                                                  const QList<QHostAddress>& addresses)
+{
+    const QString hostname = QString::fromUtf8(computer->hostname());
+    const quint16 port = computer->port();
+    QList<QHostAddress> resolved;
+    for (const QHostAddress& address : addresses) {
+        if (namesAnotherMachine(address)) {
+            resolved.append(address);
+        } else {
+            qInfo().noquote() << "Ignoring address of no other machine:" << address.toString();
+        }
+    }
+    removePending(computer);
+    m_ResolvedHost(hostname, port, resolved);
+}
+
+void MdnsHostDiscovery::handleResolutionGivenUp(MdnsPendingComputer* computer)
+{
+    removePending(computer);
+}
+
+void MdnsHostDiscovery::removePending(MdnsPendingComputer* computer)
+{
+    m_PendingMdnsHosts.removeOne(computer);
+    computer->disconnect(this);
+    computer->deleteLater();
+}

@@ -1,0 +1,61 @@
+// Hosts on the local network found by mDNS: one browser for the host
+// service over a shared server while polling runs, and a resolution of each
+// announced host name, handed to the manager when it brings addresses.
+#pragma once
+
+#include "hostmgmt/hostdiscovery.h"
+
+#include <qmdnsengine/service.h>
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace QMdnsEngine {
+class AbstractServer;
+class Browser;
+}  // namespace QMdnsEngine
+
+class MdnsPendingComputer;
+
+class MdnsHostDiscovery : public QObject, public HostDiscovery
+{
+    Q_OBJECT
+
+public:
+    using ServerFactory = std::function<QSharedPointer<QMdnsEngine::AbstractServer>()>;
+    // Receives each resolved host (the manager's handleDiscoveredHost).
+    using ResolvedHostSink =
+        std::function<void(const QString& hostname, quint16 port, const QList<QHostAddress>& addresses)>;
+
+    // The mDNS server on port 5353; tests hand in a transport of their own
+    // and a shorter attempt interval.
+    explicit MdnsHostDiscovery(ResolvedHostSink resolvedHost, ServerFactory createServer = {},
+                               std::chrono::milliseconds attemptInterval = std::chrono::milliseconds(2000));
+    ~MdnsHostDiscovery() override;
+
+    // Resolutions under way at once: every machine on the local network can
+    // announce names.
+    static constexpr int MaxPendingResolutions = 32;
+
+    int pendingResolutions() const { return static_cast<int>(m_PendingMdnsHosts.size()); }
+
+private slots:
+    void handleMdnsServiceAdded(const QMdnsEngine::Service& service);
+    void handleMdnsServiceResolved(MdnsPendingComputer* computer, const QList<QHostAddress>& addresses);
+    void handleResolutionGivenUp(MdnsPendingComputer* computer);
+
+private:
+    void removePending(MdnsPendingComputer* computer);
+
+    const ResolvedHostSink m_ResolvedHost;
+    const std::chrono::milliseconds m_AttemptInterval;
+    QSharedPointer<QMdnsEngine::AbstractServer> m_MdnsServer;
+    std::unique_ptr<QMdnsEngine::Browser> m_MdnsBrowser;
+    QList<MdnsPendingComputer*> m_PendingMdnsHosts;
+    bool m_CapLogged = false;
+};

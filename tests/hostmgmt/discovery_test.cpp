@@ -1,0 +1,226 @@
+// mDNS discovery of hosts with the real browser and resolvers over a fake
+// transport: the preference, resolution attempts and their end, the bound on
+// resolutions under way, and stopping while resolutions run.
+#include "fakeserver.h"
+#include "records.h"
+
+#include "hostcomm/nvcomputer.h"
+#include "hostmgmt/computermanager.h"
+#include "hostmgmt/mdnshostdiscovery.h"
+#include "hostmgmt/mdnspendingcomputer.h"
+#include "hostmgmttest.h"
+#include "settings/streamingpreferences.h"
+
+#include <QPointer>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto Attempt = 10ms;
+const QByteArray Type = "_nvstream._tcp.local.";
+
+// Log lines of the kinds these tests look for.
+QStringList logLines;
+
+void keepLogLines(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    logLines.append(text);
+}
+
+struct LogCapture
+{
+    LogCapture()
+    {
+        logLines.clear();
+        previous = qInstallMessageHandler(keepLogLines);
+    }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    int count(const QString& part) const
+    {
+        return static_cast<int>(std::count_if(logLines.cbegin(), logLines.cend(),
+                                              [&](const QString& line) { return line.contains(part); }));
+    }
+    QtMessageHandler previous;
+};
+
+// A host announcing itself in full, as avahi does.
+QList<QMdnsEngine::Record> announcement(const QByteArray& instance, const QByteArray& host)
+{
+    const QByteArray name = instance + "." + Type;
+    return {ptrRecord(Type, name), srvRecord(name, host, 47989)};
+}
+
+// The resolver queries (A and AAAA of one name) the transport carried.
+int resolverQueriesFor(const FakeServer& server, const QByteArray& host)
+{
+    const QStringList expected{QString(host) + "/1", QString(host) + "/28"};
+    return static_cast<int>(std::count_if(server.sent.cbegin(), server.sent.cend(),
+                                          [&](const QJsonObject& m) { return questionsOf(m) == expected; }));
+}
+
+struct Resolved
+{
+    QString hostname;
+    quint16 port;
+    QList<QHostAddress> addresses;
+};
+
+// A discovery over a fake transport whose resolved hosts are recorded.
+struct DiscoveryRig
+{
+    DiscoveryRig()
+        : discovery([this](const QString& h, quint16 p, const QList<QHostAddress>& a) { resolved.append({h, p, a}); },
+                    [this] {
+                        auto created = QSharedPointer<QMdnsEngine::AbstractServer>(new FakeServer);
+                        server = static_cast<FakeServer*>(created.data());
+                        return created;
+                    },
+                    Attempt)
+    {
+    }
+
+    QPointer<FakeServer> server;
+    QList<Resolved> resolved;
+    MdnsHostDiscovery discovery;
+};
+
+}  // namespace
+
+TEST(MdnsDiscovery, AddressesOfTheFirstAttemptAreHandedOverAtItsEnd)
+{
+    DiscoveryRig t;
+    t.server->deliver(announcement("pc", "pc.local."));
+    ASSERT_EQ(t.discovery.pendingResolutions(), 1);
+    t.server->deliver({aRecord("pc.local.", "10.0.0.7"), aRecord("pc.local.", "fe80::7"),
+                       aRecord("pc.local.", "127.0.0.1"), aRecord("pc.local.", "::ffff:127.0.0.1")});
+    t.server->deliver({aRecord("pc.local.", "10.0.0.8")});
+    EXPECT_TRUE(t.resolved.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return !t.resolved.isEmpty(); }));
+    ASSERT_EQ(t.resolved.size(), 1);
+    EXPECT_EQ(t.resolved[0].hostname, "pc.local.");
+    EXPECT_EQ(t.resolved[0].port, 47989);
+    // Addresses of this machine itself never reach the manager.
+    EXPECT_EQ(t.resolved[0].addresses, QList<QHostAddress>({QHostAddress("10.0.0.7"), QHostAddress("fe80::7"),
+                                                            QHostAddress("10.0.0.8")}));
+    EXPECT_EQ(resolverQueriesFor(*t.server, "pc.local."), 1);
+    EXPECT_EQ(t.discovery.pendingResolutions(), 0);
+}
+
+TEST(MdnsDiscovery, ANameThatNeverResolvesIsTriedElevenTimes)
+{
+    LogCapture log;
+    DiscoveryRig t;
+    t.server->deliver(announcement("pc", "pc.local."));
+    ASSERT_TRUE(waitFor([&] { return t.discovery.pendingResolutions() == 0; }));
+    EXPECT_EQ(resolverQueriesFor(*t.server, "pc.local."), 11);
+    EXPECT_EQ(log.count("Resolving pc.local. timed out. Retrying..."), 10);
+    EXPECT_EQ(log.count("Giving up on resolving pc.local. after repeated failures"), 1);
+    EXPECT_TRUE(t.resolved.isEmpty());
+
+    // A later announcement of the name is resolved again.
+    t.server->deliver(announcement("pc2", "pc.local."));
+    EXPECT_EQ(t.discovery.pendingResolutions(), 1);
+}
+
+TEST(MdnsDiscovery, ResolutionsUnderWayAreBounded)
+{
+    LogCapture log;
+    DiscoveryRig t;
+    // Two instances of one host while its name is being resolved: one resolution.
+    t.server->deliver(announcement("pc", "pc.local."));
+    t.server->deliver(announcement("pc-second", "pc.local."));
+    EXPECT_EQ(resolverQueriesFor(*t.server, "pc.local."), 1);
+
+    QList<QMdnsEngine::Record> flood;
+    for (int i = 0; i < 500; ++i) {
+        flood += announcement("x" + QByteArray::number(i), "x" + QByteArray::number(i) + ".local.");
+    }
+    t.server->deliver(flood);
+    EXPECT_EQ(t.discovery.pendingResolutions(), MdnsHostDiscovery::MaxPendingResolutions);
+    EXPECT_EQ(log.count("mDNS discovery resolves at most"), 1);
+}
+
+TEST(MdnsDiscovery, TheManagerStartsDiscoveryOnlyWhenThePreferenceAllows)
+{
+    QSettings().clear();
+    // A stored host on a loopback port nobody listens on: polling marks it offline.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    NvComputer stored;
+    stored.uuid = QStringLiteral("5d1c0a7e");
+    stored.name = QStringLiteral("Den");
+    stored.manualAddress = NvEndpoint(QStringLiteral("127.0.0.1"), closed.serverPort());
+    closed.close();
+    storeHosts({stored});
+
+    OfflineServices services;
+    HostManagerEnvironment environment = services.environment();
+    int created = 0;
+    environment.createDiscovery = [&](ComputerManager*) -> std::unique_ptr<HostDiscovery> {
+        ++created;
+        return nullptr;
+    };
+    StreamingPreferences* prefs = StreamingPreferences::get();
+    const bool saved = prefs->enableMdns;
+    prefs->enableMdns = false;
+    {
+        LogCapture log;
+        ComputerManager manager(prefs, environment);
+        manager.startPolling();
+        EXPECT_EQ(log.count("mDNS is disabled by user preference"), 1);
+        EXPECT_EQ(created, 0);
+        NvComputer* record = manager.findComputer(stored.uuid);
+        ASSERT_NE(record, nullptr);
+        ASSERT_TRUE(waitFor([&] {
+            return readLocked(record, [](const NvComputer& c) { return c.state; }) == NvComputer::HostState::Offline;
+        }));
+        manager.stopPollingAsync();
+    }
+    prefs->enableMdns = true;
+    {
+        ComputerManager manager(prefs, environment);
+        manager.startPolling();
+        EXPECT_EQ(created, 1);
+        manager.stopPollingAsync();
+    }
+    prefs->enableMdns = saved;
+}
+
+TEST(MdnsDiscovery, StoppingDuringResolutionsEndsThemAndTheirTimers)
+{
+    QSettings().clear();
+    OfflineServices services;
+    HostManagerEnvironment environment = services.environment();
+    QPointer<FakeServer> server;
+    int handedOver = 0;
+    environment.createDiscovery = [&](ComputerManager*) -> std::unique_ptr<HostDiscovery> {
+        return std::make_unique<MdnsHostDiscovery>(
+            [&](const QString&, quint16, const QList<QHostAddress>&) { ++handedOver; },
+            [&] {
+                auto created = QSharedPointer<QMdnsEngine::AbstractServer>(new FakeServer);
+                server = static_cast<FakeServer*>(created.data());
+                return created;
+            },
+            Attempt);
+    };
+    LogCapture log;
+    ComputerManager manager(nullptr, environment);
+    manager.startPolling();
+    ASSERT_FALSE(server.isNull());
+    server->deliver(announcement("pc", "pc.local.") + announcement("den", "den.local."));
+    server->deliver({aRecord("pc.local.", "10.0.0.7")});
+    manager.stopPollingAsync();
+    // No resolver holds the transport once discovery stopped.
+    EXPECT_TRUE(server.isNull());
+
+    // Well past several attempt intervals, no attempt ended or started again.
+    bool later = false;
+    QTimer::singleShot(Attempt * 5, [&] { later = true; });
+    ASSERT_TRUE(waitFor([&] { return later; }));
+    EXPECT_EQ(handedOver, 0);
+    EXPECT_EQ(log.count("timed out"), 0);
+}
