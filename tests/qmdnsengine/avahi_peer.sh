@@ -2,7 +2,8 @@
 # Runs avahi-daemon as a real mDNS peer inside the test's namespace B, in a
 # mount namespace of its own: a private D-Bus system bus, the daemon's run
 # folder on a private tmpfs, and one published _nvstream._tcp service, so
-# that it never meets another daemon. Stops everything when stdin closes.
+# that it never meets another daemon. The line "unpublish" on stdin ends
+# avahi-publish (the daemon sends goodbyes). Stops everything when stdin closes.
 #   avahi_peer.sh <work folder> <interface> <host name>
 set -eu
 work=$1
@@ -58,6 +59,12 @@ done
 avahi-publish -s "$host-stream" _nvstream._tcp 47989 "mode=test" 2>&1 &
 publish=$!
 
-cat >/dev/null || true
+while read -r command; do
+  if [ "$command" = unpublish ]; then
+    kill $publish 2>/dev/null || true
+    wait $publish 2>/dev/null || true
+    echo "unpublished"
+  fi
+done
 kill $publish $daemon $bus 2>/dev/null || true
 wait

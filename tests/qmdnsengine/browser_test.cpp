@@ -2,6 +2,7 @@
 // reports, what it asks, expiry on a clock moved by hand, enumeration mode
 // and the bound on what announcements can make it store.
 #include "fakeserver.h"
+#include "qtprinters.h"
 #include "manualclock.h"
 #include "records.h"
 

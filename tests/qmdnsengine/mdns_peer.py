@@ -11,7 +11,8 @@ stdin, one JSON object per line:
   {"cmd": "raw", "ifname": "vb0", "dst": ..., "hex": ...}
 stdout, one JSON object per line: {"event": "ready"}, and per datagram
   {"event": "datagram", "ifname", "family", "src", "sport", "dst", "hex",
-   "qnames": [...], "rnames": [...]} (names as dnspython reads them; "malformed": true otherwise)
+   "qnames": [...], "rnames": [...], "fields": {...}} (names and fields as dnspython reads them,
+  fields as dnspython_peer.py describes them; "malformed": true otherwise)
 """
 import binascii
 import ipaddress
@@ -31,6 +32,9 @@ import dns.rdatatype
 import dns.rdtypes.ANY.PTR
 import dns.rdtypes.IN.SRV
 import dns.rrset
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dnspython_peer import describe  # noqa: E402  (also teaches dnspython the class bit)
 
 ETH_P_ALL = 0x0003
 PACKET_OUTGOING = 4
@@ -69,6 +73,7 @@ def describe_datagram(ifname, frame):
         message = dns.message.from_wire(data)
         event["qnames"] = [q.name.to_text() for q in message.question]
         event["rnames"] = [r.name.to_text() for r in message.answer + message.additional]
+        event["fields"] = describe(dns.message.from_wire(data, one_rr_per_rrset=True))
     except Exception:
         event["malformed"] = True
     return event

@@ -1,6 +1,7 @@
 // The host-name resolver over a fake transport: its one query, and which
 // addresses it reports.
 #include "fakeserver.h"
+#include "qtprinters.h"
 #include "records.h"
 
 #include <qmdnsengine/cache.h>
