@@ -9,6 +9,7 @@
 #include "hostmgmt/mdnshostdiscovery.h"
 #include "hostmgmt/mdnspendingcomputer.h"
 #include "hostmgmttest.h"
+#include "logcapture.h"
 #include "settings/streamingpreferences.h"
 
 #include <QPointer>
@@ -22,30 +23,6 @@ namespace {
 
 constexpr auto Attempt = 10ms;
 const QByteArray Type = "_nvstream._tcp.local.";
-
-// Log lines of the kinds these tests look for.
-QStringList logLines;
-
-void keepLogLines(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    logLines.append(text);
-}
-
-struct LogCapture
-{
-    LogCapture()
-    {
-        logLines.clear();
-        previous = qInstallMessageHandler(keepLogLines);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    int count(const QString& part) const
-    {
-        return static_cast<int>(std::count_if(logLines.cbegin(), logLines.cend(),
-                                              [&](const QString& line) { return line.contains(part); }));
-    }
-    QtMessageHandler previous;
-};
 
 // A host announcing itself in full, as avahi does.
 QList<QMdnsEngine::Record> announcement(const QByteArray& instance, const QByteArray& host)

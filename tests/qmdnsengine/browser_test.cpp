@@ -2,6 +2,7 @@
 // reports, what it asks, expiry on a clock moved by hand, enumeration mode
 // and the bound on what announcements can make it store.
 #include "fakeserver.h"
+#include "logcapture.h"
 #include "qtprinters.h"
 #include "manualclock.h"
 #include "records.h"
@@ -265,27 +266,13 @@ TEST(BrowserQueries, EnumerationQueriesTheTypesAfterTheLastRecord)
     EXPECT_EQ(added, QStringList{"added x _b._tcp.local. x.local.:7 {}"});
 }
 
-namespace {
-
-int browserCapLines = 0;
-
-void countCapLines(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    if (text.contains("mDNS browser")) {
-        ++browserCapLines;
-    }
-}
-
-} // namespace
-
 TEST(BrowserBounds, TenThousandAnnouncedInstancesStayBounded)
 {
     FakeServer server;
     Browser browser(&server, Type);
     int added = 0;
     QObject::connect(&browser, &Browser::serviceAdded, [&](const Service&) { ++added; });
-    browserCapLines = 0;
-    const QtMessageHandler previous = qInstallMessageHandler(countCapLines);
+    LogCapture log;
     for (int batch = 0; batch < 100; ++batch) {
         QList<Record> records;
         for (int i = 0; i < 100; ++i) {
@@ -294,7 +281,6 @@ TEST(BrowserBounds, TenThousandAnnouncedInstancesStayBounded)
         }
         server.deliver(records);
     }
-    qInstallMessageHandler(previous);
     EXPECT_EQ(added, Browser::MaxServices);
-    EXPECT_EQ(browserCapLines, 1);
+    EXPECT_EQ(log.count("mDNS browser"), 1);
 }
