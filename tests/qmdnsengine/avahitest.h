@@ -3,39 +3,10 @@
 // second watcher in A; the test's main thread is in A.
 #pragma once
 
+#include "avahipeer.h"
 #include "servertest.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSet>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
-
-// avahi-daemon processes in any network namespace but the tests' own.
-inline QStringList avahiOutsideTestNamespaces()
-{
-    QSet<ino_t> testNamespaces;
-    for (const QFileInfo& file : QDir(QStringLiteral("/run/netns")).entryInfoList({QStringLiteral("cvmd-*")})) {
-        struct stat info;
-        if (stat(file.filePath().toLocal8Bit().constData(), &info) == 0) {
-            testNamespaces.insert(info.st_ino);
-        }
-    }
-    QStringList found;
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "avahi-daemon") {
-            continue;
-        }
-        struct stat info;
-        if (stat(QStringLiteral("/proc/%1/ns/net").arg(pid).toLocal8Bit().constData(), &info) != 0 ||
-            !testNamespaces.contains(info.st_ino)) {
-            found.append(pid);
-        }
-    }
-    return found;
-}
 
 class AvahiTest : public ServerTest
 {
@@ -55,26 +26,12 @@ protected:
             return;
         }
         ASSERT_TRUE(work.isValid());
-        avahi.start(QStringLiteral("/usr/sbin/ip"),
-                    namespaces.inB({QStringLiteral("unshare"), QStringLiteral("--mount"),
-                                    QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("sh"),
-                                    QStringLiteral(QMDNSENGINE_TEST_DIR "/avahi_peer.sh"), work.path(),
-                                    QStringLiteral("vb0"), QStringLiteral("cvpeer")}));
+        startAvahiPeer(avahi, namespaces, work.path(), QStringLiteral("vb0"), QStringLiteral("cvpeer"));
         watcherInA.start(QStringLiteral("/usr/sbin/ip"),
                          namespaces.inA({QStringLiteral("/usr/bin/python3"),
                                          QStringLiteral(QMDNSENGINE_TEST_DIR "/mdns_peer.py")}));
         ASSERT_TRUE(watcherInA.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }));
-        const bool established = avahi.waitFor(
-            [](const QJsonObject& e) { return e["line"].toString().startsWith("Established under name"); }, 30000);
-        if (!established) {
-            for (const char* log : {"avahi.log"}) {
-                QFile file(work.filePath(QString::fromLatin1(log)));
-                if (file.open(QIODevice::ReadOnly)) {
-                    std::cerr << log << ":\n" << file.readAll().constData() << "\n";
-                }
-            }
-        }
-        ASSERT_TRUE(established) << avahi.process.readAllStandardError().constData();
+        ASSERT_TRUE(avahiPublished(avahi, work.path())) << avahi.process.readAllStandardError().constData();
     }
 
     QTemporaryDir work;

@@ -84,7 +84,12 @@ TestHostProcess::TestHostProcess(const TestHostOptions& options)
     env.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
     m_Process.setProcessEnvironment(env);
     m_Process.setWorkingDirectory(testHostDir());
-    m_Process.start(QStringLiteral("/usr/bin/python3"), args);
+    if (options.runUnder.isEmpty()) {
+        m_Process.start(QStringLiteral("/usr/bin/python3"), args);
+    } else {
+        m_Process.start(options.runUnder.first(),
+                        options.runUnder.mid(1) + QStringList{QStringLiteral("/usr/bin/python3")} + args);
+    }
 
     const QJsonObject ready = waitForEvent(
         [](const QJsonObject& e) { return e[QStringLiteral("event")] == QLatin1String("ready"); });

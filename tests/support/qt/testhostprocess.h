@@ -42,6 +42,7 @@ struct TestHostOptions
     QJsonObject scenario;       // written to the state folder and passed as --scenario
     QString scenarioFile;       // an existing scenario file (when scenario is empty)
     QStringList faults;         // JSON fault objects
+    QStringList runUnder;       // a command the host runs under, e.g. ip netns exec <namespace>
 };
 
 class TestHostProcess

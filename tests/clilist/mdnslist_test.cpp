@@ -1,0 +1,122 @@
+// The real client binary finds a host on the local network by mDNS: the
+// client runs in namespace A with discovery on (CORVANTIS_LOCAL_ONLY unset;
+// A has no route but to B), the local test host listens on B's veth address
+// and avahi-daemon in B announces it.
+#include "avahipeer.h"
+#include "testhostprocess.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class MdnsListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QStringList outside = avahiOutsideTestNamespaces();
+        ASSERT_TRUE(outside.isEmpty()) << "avahi-daemon runs outside the test namespaces (pids "
+                                       << outside.join(", ").toStdString() << ")";
+        if (!QFile::exists(QStringLiteral("/usr/sbin/avahi-daemon"))) {
+            GTEST_SKIP() << "avahi-daemon is not installed (scripts/install-deps.sh installs it)";
+        }
+        if (!namespaces.ready()) {
+            GTEST_SKIP() << "mDNS client test skipped: " << namespaces.failure.toStdString();
+        }
+        if (!testHostAvailable()) {
+            GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
+        }
+        ASSERT_TRUE(home.isValid() && avahiWork.isValid());
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("CORVANTIS_LOCAL_ONLY"));
+        for (const char* key : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString folder = home.filePath(QString::fromLatin1(key).toLower());
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            environment.insert(QString::fromLatin1(key), folder);
+        }
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("30000"));
+    }
+
+    // A program of the client's run to its end inside namespace A.
+    ProgramRun runInA(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("/usr/sbin/ip"), namespaces.inA(QStringList{program} + arguments));
+        ProgramRun run;
+        if (process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit) {
+            run.exitCode = process.exitCode();
+        }
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    // Whether the client's settings files hold a match.
+    bool savedHostsMatch(const QRegularExpression& pattern) const
+    {
+        QDirIterator files(home.filePath(QStringLiteral("xdg_config_home")), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(pattern)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    MdnsNamespaces namespaces;
+    QTemporaryDir home;
+    QTemporaryDir avahiWork;
+    QProcessEnvironment environment;
+    LinePeer avahi;
+};
+
+}  // namespace
+
+TEST_F(MdnsListTest, HostAnnouncedByAvahiIsFoundAddedAndListed)
+{
+    TestHostOptions options;
+    options.address = QStringLiteral("10.53.0.2");
+    options.httpPort = 47989;
+    options.httpsPort = 47984;
+    options.name = QStringLiteral("Mdns-PC");
+    options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
+    TestHostProcess host(options);
+    ASSERT_TRUE(host.started());
+    startAvahiPeer(avahi, namespaces, avahiWork.path(), QStringLiteral("vb0"), QStringLiteral("cvhost"));
+    ASSERT_TRUE(avahiPublished(avahi, avahiWork.path())) << avahi.process.readAllStandardError().constData();
+
+    // Found by its name through discovery (the name itself resolves to
+    // nothing), saved with the announced address, then refused as not paired.
+    const ProgramRun unpaired = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+    EXPECT_EQ(unpaired.exitCode, 255) << unpaired.err.toStdString();
+    EXPECT_TRUE(unpaired.err.contains("has not been paired")) << unpaired.err.toStdString();
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
+    EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("manualaddress=\\S"))));
+
+    const ProgramRun paired = runInA(QStringLiteral(CORVANTIS_PAIRTOOL), {QStringLiteral("10.53.0.2:47989"), QStringLiteral("1234")});
+    ASSERT_EQ(paired.exitCode, 0) << paired.err.toStdString();
+
+    const ProgramRun listed = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_FALSE(listed.out.trimmed().isEmpty());
+}

@@ -1,0 +1,67 @@
+// avahi-daemon as a real mDNS peer inside a test's namespace B (see
+// avahi_peer.sh): its own D-Bus bus, run folder and configuration, one
+// published _nvstream._tcp service named "<host>-stream" on port 47989.
+#pragma once
+
+#include "linepeer.h"
+#include "mdnsnamespaces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+// avahi-daemon processes in any network namespace but the tests' own.
+inline QStringList avahiOutsideTestNamespaces()
+{
+    QSet<ino_t> testNamespaces;
+    for (const QFileInfo& file : QDir(QStringLiteral("/run/netns")).entryInfoList({QStringLiteral("cvmd-*")})) {
+        struct stat info;
+        if (stat(file.filePath().toLocal8Bit().constData(), &info) == 0) {
+            testNamespaces.insert(info.st_ino);
+        }
+    }
+    QStringList found;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "avahi-daemon") {
+            continue;
+        }
+        struct stat info;
+        if (stat(QStringLiteral("/proc/%1/ns/net").arg(pid).toLocal8Bit().constData(), &info) != 0 ||
+            !testNamespaces.contains(info.st_ino)) {
+            found.append(pid);
+        }
+    }
+    return found;
+}
+
+// Starts the peer in B on interface, publishing for host; the line
+// "unpublish" on its stdin ends the service with goodbyes.
+inline void startAvahiPeer(LinePeer& avahi, const MdnsNamespaces& namespaces, const QString& workFolder,
+                           const QString& interface, const QString& host)
+{
+    avahi.start(QStringLiteral("/usr/sbin/ip"),
+                namespaces.inB({QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                QStringLiteral("private"), QStringLiteral("sh"),
+                                QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/avahi_peer.sh"), workFolder, interface,
+                                host}));
+}
+
+// Waits until avahi-publish has probed its name; prints the daemon's log otherwise.
+inline bool avahiPublished(LinePeer& avahi, const QString& workFolder)
+{
+    const bool established = avahi.waitFor(
+        [](const QJsonObject& e) { return e["line"].toString().startsWith("Established under name"); }, 30000);
+    if (!established) {
+        QFile log(QDir(workFolder).filePath(QStringLiteral("avahi.log")));
+        if (log.open(QIODevice::ReadOnly)) {
+            fprintf(stderr, "avahi.log:\n%s\n", log.readAll().constData());
+        }
+    }
+    return established;
+}
