@@ -6,6 +6,7 @@
 #include "testhostprocess.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -119,4 +120,35 @@ TEST_F(MdnsListTest, HostAnnouncedByAvahiIsFoundAddedAndListed)
     const ProgramRun listed = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     EXPECT_FALSE(listed.out.trimmed().isEmpty());
+}
+
+TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest)
+{
+    // A test host on A's own loopback, which a loopback announcement would
+    // make the client ask.
+    TestHostOptions options;
+    options.address = QStringLiteral("127.0.0.1");
+    options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inA({});
+    TestHostProcess host(options);
+    ASSERT_TRUE(host.started());
+
+    LinePeer zeroconf;
+    zeroconf.start(QStringLiteral("/usr/sbin/ip"),
+                   namespaces.inB({QStringLiteral("/usr/bin/python3"),
+                                   QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/zeroconf_peer.py"),
+                                   QStringLiteral("10.53.0.2")}));
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }))
+        << zeroconf.process.readAllStandardError().constData();
+    zeroconf.send({{"cmd", "register"}, {"instance", "loopy"}, {"host", "loopy.local."}, {"address", "127.0.0.1"},
+                   {"port", host.httpPort()}});
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered"; }));
+
+    // Long enough for the announcement to be resolved and handed over.
+    environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("6000"));
+    const ProgramRun run = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Nobody")});
+    EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
+    for (const QJsonObject& event : host.events()) {
+        EXPECT_NE(event["event"], "request") << QJsonDocument(event).toJson().constData();
+    }
+    EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("127\\.0\\.0\\.1"))));
 }

@@ -144,7 +144,7 @@ TEST_F(PeersTest, ZeroconfsInstanceIsAddedUpdatedAndRemoved)
     LinePeer zeroconf;
     zeroconf.start(QStringLiteral("/usr/sbin/ip"),
                    namespaces.inB({QStringLiteral("/usr/bin/python3"),
-                                   QStringLiteral(QMDNSENGINE_TEST_DIR "/zeroconf_peer.py"),
+                                   QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/zeroconf_peer.py"),
                                    QStringLiteral("10.53.0.2")}));
     ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }))
         << zeroconf.process.readAllStandardError().constData();
