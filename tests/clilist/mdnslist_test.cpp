@@ -28,12 +28,7 @@ class MdnsListTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QStringList outside = avahiOutsideTestNamespaces();
-        ASSERT_TRUE(outside.isEmpty()) << "avahi-daemon runs outside the test namespaces (pids "
-                                       << outside.join(", ").toStdString() << ")";
-        if (!QFile::exists(QStringLiteral("/usr/sbin/avahi-daemon"))) {
-            GTEST_SKIP() << "avahi-daemon is not installed (scripts/install-deps.sh installs it)";
-        }
+        SKIP_OR_FAIL_UNLESS_AVAHI_PEER_CAN_RUN();
         if (!namespaces.ready()) {
             GTEST_SKIP() << "mDNS client test skipped: " << namespaces.failure.toStdString();
         }
@@ -133,11 +128,7 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
     ASSERT_TRUE(host.started());
 
     LinePeer zeroconf;
-    zeroconf.start(QStringLiteral("/usr/sbin/ip"),
-                   namespaces.inB({QStringLiteral("/usr/bin/python3"),
-                                   QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/zeroconf_peer.py"),
-                                   QStringLiteral("10.53.0.2")}));
-    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }))
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
         << zeroconf.process.readAllStandardError().constData();
     zeroconf.send({{"cmd", "register"}, {"instance", "loopy"}, {"host", "loopy.local."}, {"address", "127.0.0.1"},
                    {"port", host.httpPort()}});

@@ -13,14 +13,7 @@ class AvahiTest : public ServerTest
 protected:
     void SetUp() override
     {
-        // avahi-daemon in the machine's own namespace would announce on its
-        // real interfaces; no test starts another beside it.
-        const QStringList outside = avahiOutsideTestNamespaces();
-        ASSERT_TRUE(outside.isEmpty()) << "avahi-daemon runs outside the test namespaces (pids "
-                                       << outside.join(", ").toStdString() << ")";
-        if (!QFile::exists(QStringLiteral("/usr/sbin/avahi-daemon"))) {
-            GTEST_SKIP() << "avahi-daemon is not installed (scripts/install-deps.sh installs it)";
-        }
+        SKIP_OR_FAIL_UNLESS_AVAHI_PEER_CAN_RUN();
         ServerTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;

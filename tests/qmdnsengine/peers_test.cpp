@@ -142,11 +142,7 @@ TEST_F(PeersTest, ZeroconfsInstanceIsAddedUpdatedAndRemoved)
     ASSERT_TRUE(waitForEvent(avahiAdded));
 
     LinePeer zeroconf;
-    zeroconf.start(QStringLiteral("/usr/sbin/ip"),
-                   namespaces.inB({QStringLiteral("/usr/bin/python3"),
-                                   QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/zeroconf_peer.py"),
-                                   QStringLiteral("10.53.0.2")}));
-    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }))
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
         << zeroconf.process.readAllStandardError().constData();
     QJsonObject registration{{"cmd", "register"}, {"instance", "zc-pc"}, {"host", "zcpc.local."},
                              {"address", "10.53.0.2"}, {"port", 47990}, {"txt", QJsonObject{{"state", "idle"}}}};

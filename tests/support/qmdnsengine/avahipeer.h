@@ -1,6 +1,7 @@
-// avahi-daemon as a real mDNS peer inside a test's namespace B (see
-// avahi_peer.sh): its own D-Bus bus, run folder and configuration, one
-// published _nvstream._tcp service named "<host>-stream" on port 47989.
+// Real mDNS peers inside a test's namespace B: avahi-daemon (see
+// avahi_peer.sh: its own D-Bus bus, run folder and configuration, one
+// published _nvstream._tcp service named "<host>-stream" on port 47989) and
+// python-zeroconf.
 #pragma once
 
 #include "linepeer.h"
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -40,6 +43,19 @@ inline QStringList avahiOutsideTestNamespaces()
     return found;
 }
 
+// Why no avahi peer may start: a failure when avahi-daemon runs outside the
+// tests' namespaces (it would announce on the machine's real interfaces and
+// no test starts another beside it), a skip when it is not installed.
+#define SKIP_OR_FAIL_UNLESS_AVAHI_PEER_CAN_RUN()                                                                \
+    do {                                                                                                         \
+        const QStringList outside = avahiOutsideTestNamespaces();                                                \
+        ASSERT_TRUE(outside.isEmpty()) << "avahi-daemon runs outside the test namespaces (pids "                 \
+                                       << outside.join(", ").toStdString() << ")";                               \
+        if (!QFile::exists(QStringLiteral("/usr/sbin/avahi-daemon"))) {                                          \
+            GTEST_SKIP() << "avahi-daemon is not installed (scripts/install-deps.sh installs it)";               \
+        }                                                                                                        \
+    } while (false)
+
 // Starts the peer in B on interface, publishing for host; the line
 // "unpublish" on its stdin ends the service with goodbyes.
 inline void startAvahiPeer(LinePeer& avahi, const MdnsNamespaces& namespaces, const QString& workFolder,
@@ -64,4 +80,14 @@ inline bool avahiPublished(LinePeer& avahi, const QString& workFolder)
         }
     }
     return established;
+}
+
+// python-zeroconf as a peer in B bound to address (see zeroconf_peer.py);
+// true once it is ready for commands.
+inline bool startZeroconfPeer(LinePeer& zeroconf, const MdnsNamespaces& namespaces, const QString& address)
+{
+    zeroconf.start(QStringLiteral("/usr/sbin/ip"),
+                   namespaces.inB({QStringLiteral("/usr/bin/python3"),
+                                   QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/zeroconf_peer.py"), address}));
+    return zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; });
 }
