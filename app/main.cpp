@@ -7,6 +7,7 @@
 
 #include "cli/commandlineparser.h"
 #include "crash/crashdiagnostics.h"
+#include "gamepad/mappingfetcher.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvaddress.h"
 #include "hostmgmt/computermanager.h"
@@ -240,6 +241,8 @@ int main(int argc, char* argv[])
     Platform::disableVBlankVirtualization();
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    // The controller database refresh (none while CORVANTIS_LOCAL_ONLY is set).
+    MappingFetcher::setDownloadUrl(MappingFetcher::defaultUrl());
     // App records travel in queued signals and variants.
     qRegisterMetaType<NvApp>("NvApp");
     setSdlHintsBeforeInit();

@@ -10,7 +10,6 @@
 
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,39 +20,13 @@ namespace {
 
 const QString kKey = QStringLiteral("latestsupportedversion-v1");
 
-struct ServerIdentity
-{
-    QSslCertificate cert;
-    QSslKey key;
-};
-
-// A self-signed server certificate for 127.0.0.1.
-ServerIdentity makeServerIdentity()
-{
-    QTemporaryDir dir;
-    const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
-    const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
-    const ToolResult result = runTool(
-        QStringLiteral("/usr/bin/openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-         QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-         QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-         QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath});
-    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
-    return {QSslCertificate(readFile(certPath), QSsl::Pem),
-            QSslKey(readFile(keyPath), QSsl::Rsa, QSsl::Pem)};
-}
-
 class CompatFetcherTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
         s_Trusted = new ServerIdentity(makeServerIdentity());
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.addCaCertificate(s_Trusted->cert);
-        QSslConfiguration::setDefaultConfiguration(config);
+        trustInThisProcess(s_Trusted->cert);
     }
 
     static void TearDownTestSuite()

@@ -3,17 +3,52 @@
 // the client's local event loop serves it while a request waits.
 #pragma once
 
+#include "testfiles.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QSslConfiguration>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+
+// A server certificate and key for a TLS fixture.
+struct ServerIdentity
+{
+    QSslCertificate cert;
+    QSslKey key;
+};
+
+// A fresh self-signed server certificate for 127.0.0.1.
+inline ServerIdentity makeServerIdentity()
+{
+    QTemporaryDir dir;
+    const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
+    const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
+    runTool(QStringLiteral("/usr/bin/openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+             QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+             QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+             QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath});
+    return {QSslCertificate(readFile(certPath), QSsl::Pem),
+            QSslKey(readFile(keyPath), QSsl::Rsa, QSsl::Pem)};
+}
+
+// Makes every TLS connection of this process trust the certificate.
+inline void trustInThisProcess(const QSslCertificate& cert)
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.addCaCertificate(cert);
+    QSslConfiguration::setDefaultConfiguration(config);
+}
 
 struct FixtureResponse
 {
@@ -21,11 +56,13 @@ struct FixtureResponse
     QByteArray body;
     QByteArray extraHeaders;  // complete header lines, each ending in "\r\n"
     bool reply = true;        // false: keep the connection open and never answer
+    int bodyBytesSent = -1;   // >= 0: close the connection after that much of the body
 };
 
 struct FixtureRequest
 {
     QByteArray target;  // path and query as sent
+    QByteArray headers; // the header lines as sent, each ending in "\r\n"
     QSslCertificate clientCertificate;
 };
 
@@ -82,6 +119,8 @@ private:
                 const QList<QByteArray> parts = requestLine.split(' ');
                 FixtureRequest request;
                 request.target = parts.size() > 1 ? parts[1] : QByteArray();
+                const int headersStart = requestLine.size() + 2;
+                request.headers = buffer->mid(headersStart, buffer->indexOf("\r\n\r\n") + 2 - headersStart);
                 if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
                     request.clientCertificate = ssl->peerCertificate();
                 }
@@ -96,7 +135,8 @@ private:
                 out += "Content-Type: application/xml\r\n";
                 out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
                 out += "Connection: close\r\n" + response.extraHeaders + "\r\n";
-                out += response.body;
+                out += response.bodyBytesSent >= 0 ? response.body.left(response.bodyBytesSent)
+                                                   : response.body;
                 socket->write(out);
                 socket->disconnectFromHost();
             };

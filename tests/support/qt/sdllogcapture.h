@@ -1,0 +1,40 @@
+// Collects SDL's log output (every category and priority) while it lives.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <SDL.h>
+
+class SdlLogCapture
+{
+public:
+    SdlLogCapture()
+    {
+        SDL_LogGetOutputFunction(&m_PreviousFunction, &m_PreviousUserData);
+        SDL_LogSetOutputFunction(&SdlLogCapture::handle, this);
+    }
+    ~SdlLogCapture() { SDL_LogSetOutputFunction(m_PreviousFunction, m_PreviousUserData); }
+
+    const QStringList& lines() const { return m_Lines; }
+    bool contains(const QString& text) const { return count(text) > 0; }
+    int count(const QString& text) const
+    {
+        int n = 0;
+        for (const QString& line : m_Lines) {
+            n += line.contains(text) ? 1 : 0;
+        }
+        return n;
+    }
+    void clear() { m_Lines.clear(); }
+
+private:
+    static void handle(void* userData, int, SDL_LogPriority, const char* message)
+    {
+        static_cast<SdlLogCapture*>(userData)->m_Lines << QString::fromUtf8(message);
+    }
+
+    SDL_LogOutputFunction m_PreviousFunction = nullptr;
+    void* m_PreviousUserData = nullptr;
+    QStringList m_Lines;
+};
