@@ -19,15 +19,24 @@ function(corvantis_add_module name)
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_APP_MODULES ${name})
 endfunction()
 
-# corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN])
+# corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
+#                     [OWN_DISPLAY])
 # A GoogleTest executable whose cases each become a CTest test. QT_MAIN runs
 # the cases inside the client's test application (tests/support/qt/testmain.cpp)
-# instead of GoogleTest's plain main.
+# instead of GoogleTest's plain main; QT_GUI_MAIN inside its QGuiApplication
+# variant. OWN_DISPLAY starts each case (and the listing of the cases) on a
+# private Xvfb display (tests/support/with-display).
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  if(ARG_QT_MAIN)
+  if(ARG_OWN_DISPLAY)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/with-display)
+  endif()
+  if(ARG_QT_GUI_MAIN)
+    set(_main qt_test_main_gui)
+  elseif(ARG_QT_MAIN)
     set(_main qt_test_main)
   else()
     set(_main GTest::gtest_main)

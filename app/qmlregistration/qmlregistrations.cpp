@@ -1,5 +1,6 @@
 #include "qmlregistration/qmlregistrations.h"
 
+#include "gamepad/sdlgamepadkeynavigation.h"
 #include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/models/computermodel.h"
@@ -23,6 +24,13 @@ QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine*)
     return new ComputerManager(StreamingPreferences::get(engine), CliEnvironment::hostManagerEnvironment());
 }
 
+QObject* provideSdlGamepadKeyNavigationSingleton(QQmlEngine* engine, QJSEngine*)
+{
+    // Created on first use; the engine owns it and destroys it with itself,
+    // which closes the controllers and brings SDL's subsystem down.
+    return new SdlGamepadKeyNavigation(StreamingPreferences::get(engine));
+}
+
 void registerQmlTypes()
 {
     using namespace QmlRegistration;
@@ -40,5 +48,7 @@ void registerQmlTypes()
     registerCreatable<AppModel>("AppModel");
     registerUncreatable<Session>("Session", sessionUncreatableReason());
     registerSingleton<ComputerManager>("ComputerManager", provideComputerManagerSingleton);
+    registerSingleton<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation",
+                                               provideSdlGamepadKeyNavigationSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences", provideStreamingPreferencesSingleton);
 }

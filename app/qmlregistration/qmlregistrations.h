@@ -43,6 +43,9 @@ inline QString sessionUncreatableReason()
 // The host manager of the interface, given the process-wide preferences.
 QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine* scriptEngine);
 
+// Gamepad navigation of the interface, given the process-wide preferences.
+QObject* provideSdlGamepadKeyNavigationSingleton(QQmlEngine* engine, QJSEngine* scriptEngine);
+
 // The process-wide preferences; the engine is remembered for retranslation.
 QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine* scriptEngine);
 

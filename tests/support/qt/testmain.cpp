@@ -1,10 +1,17 @@
 // The one main of the client's GoogleTest programs: a Qt application whose
 // settings and data (box-art cache included) live in private temporary
 // folders, so tests never touch a real profile and parallel test processes
-// share nothing.
+// share nothing. Built twice: qt_test_main runs a QCoreApplication,
+// qt_test_main_gui a QGuiApplication for tests with windows.
 #include "paths/apppaths.h"
 
 #include <QCoreApplication>
+#ifdef CORVANTIS_TEST_GUI_APPLICATION
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+using TestApplication = QCoreApplication;
+#endif
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,7 +34,7 @@ int main(int argc, char** argv)
     }
 
     QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Tests"));
-    QCoreApplication app(argc, argv);
+    TestApplication app(argc, argv);
     AppPaths::initialize(true, dataDir.path());
 
     ::testing::InitGoogleTest(&argc, argv);
