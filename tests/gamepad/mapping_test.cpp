@@ -2,13 +2,13 @@
 // mappings as SDL itself parses them, SDL virtual joysticks becoming game
 // controllers, and the once-per-run refresh against an HTTPS fixture on
 // loopback whose certificate the test trusts.
-#include "fixturehost.h"
 #include "gamepad/gamepadmapping.h"
 #include "gamepad/mappingfetcher.h"
 #include "logcapture.h"
 #include "paths/apppaths.h"
 #include "sdllogcapture.h"
 #include "testfiles.h"
+#include "trustedfixturetest.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -206,21 +206,9 @@ TEST_F(MappingTest, ReapplyingAGoodCopyWhileSdlHoldsItKeepsTheFile)
     EXPECT_TRUE(sdlMappingFor("03000000f0ca0000a1b3000001000000").contains(QStringLiteral("Corvantis Fixture Pad 2")));
 }
 
-class MappingDownloadTest : public ::testing::Test
+class MappingDownloadTest : public TrustedFixtureTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_Trusted = new ServerIdentity(makeServerIdentity());
-        trustInThisProcess(s_Trusted->cert);
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_Trusted;
-        s_Trusted = nullptr;
-    }
-
     void SetUp() override
     {
         QFile::remove(cachedCopyPath());
@@ -264,11 +252,7 @@ protected:
             .toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
             .toLatin1();
     }
-
-    static ServerIdentity* s_Trusted;
 };
-
-ServerIdentity* MappingDownloadTest::s_Trusted = nullptr;
 
 TEST_F(MappingDownloadTest, FirstRunWritesTheCopyAndTheNextAsksOnlyForANewerOne)
 {

@@ -2,11 +2,11 @@
 // certificate the test trusts: the body is stored trimmed, and every failure
 // (error status, refused downgrade redirect, untrusted server) keeps what
 // was stored before.
-#include "fixturehost.h"
 #include "hostmgmt/compatfetcher.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
 #include "testfiles.h"
+#include "trustedfixturetest.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -20,21 +20,9 @@ namespace {
 
 const QString kKey = QStringLiteral("latestsupportedversion-v1");
 
-class CompatFetcherTest : public ::testing::Test
+class CompatFetcherTest : public TrustedFixtureTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_Trusted = new ServerIdentity(makeServerIdentity());
-        trustInThisProcess(s_Trusted->cert);
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_Trusted;
-        s_Trusted = nullptr;
-    }
-
     void SetUp() override
     {
         QSettings settings;
@@ -64,11 +52,7 @@ protected:
         EXPECT_TRUE(waitFor([&] { return finished.size() == 1; }));
         return QSettings().value(kKey).toString();
     }
-
-    static ServerIdentity* s_Trusted;
 };
-
-ServerIdentity* CompatFetcherTest::s_Trusted = nullptr;
 
 TEST_F(CompatFetcherTest, BodyIsStoredTrimmed)
 {
