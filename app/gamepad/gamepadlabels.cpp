@@ -19,12 +19,9 @@ const StyleLabels kNintendoLabels{{u"B", u"A", u"Y", u"X"}, u"+", u"\u2212", u"L
 const StyleLabels& labelsOf(GamepadUiStyle style)
 {
     switch (style) {
-    case GUS_PLAYSTATION:
-        return kPlayStationLabels;
-    case GUS_NINTENDO:
-        return kNintendoLabels;
-    default:
-        return kXboxLabels;
+    case GUS_PLAYSTATION: return kPlayStationLabels;
+    case GUS_NINTENDO: return kNintendoLabels;
+    default: return kXboxLabels;
     }
 }
 
@@ -38,9 +35,15 @@ QString gamepadFaceButtonGlyph(GamepadUiStyle style, int logicalButton)
     return QString::fromUtf16(labelsOf(style).face[logicalButton]);
 }
 
-QString gamepadStartButtonName(GamepadUiStyle style) { return QString::fromUtf16(labelsOf(style).start); }
+QString gamepadStartButtonName(GamepadUiStyle style)
+{
+    return QString::fromUtf16(labelsOf(style).start);
+}
 
-QString gamepadSelectButtonName(GamepadUiStyle style) { return QString::fromUtf16(labelsOf(style).select); }
+QString gamepadSelectButtonName(GamepadUiStyle style)
+{
+    return QString::fromUtf16(labelsOf(style).select);
+}
 
 QString gamepadLeftShoulderName(GamepadUiStyle style)
 {

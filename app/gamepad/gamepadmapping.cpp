@@ -87,17 +87,19 @@ void GamepadMappingManager::applyMappings() const
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to load gamepad mapping file");
     }
     else {
-        const int added =
-            SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(database.constData(), database.size()), 1);
+        const int added = SDL_GameControllerAddMappingsFromRW(
+            SDL_RWFromConstMem(database.constData(), database.size()), 1);
         if (added > 0) {
             SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Loaded %d new gamepad mappings", added);
         }
         else if (added < 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Error loading gamepad mappings: %s", SDL_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Error loading gamepad mappings: %s",
+                         SDL_GetError());
             AppPaths::deleteCacheFile(kDatabaseFileName);
         }
         else if (!sdlKnowsAMappingFrom(database)) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "0 new mappings found in gamecontrollerdb.txt. Is it corrupt?");
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                        "0 new mappings found in gamecontrollerdb.txt. Is it corrupt?");
             AppPaths::deleteCacheFile(kDatabaseFileName);
         }
     }
@@ -110,10 +112,12 @@ void GamepadMappingManager::applyMappings() const
         const QByteArray line = text.toLocal8Bit();
         const int result = SDL_GameControllerAddMapping(line.constData());
         if (result < 0) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Unable to add mapping: %s", line.constData());
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Unable to add mapping: %s",
+                        line.constData());
         }
         else if (result == 1) {
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Loaded saved user mapping: %s", line.constData());
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Loaded saved user mapping: %s",
+                        line.constData());
         }
     }
 }

@@ -41,13 +41,19 @@ MappingFetcher::MappingFetcher(QObject* parent)
 
 QUrl MappingFetcher::defaultUrl()
 {
-    return QUrl(QStringLiteral(
-        "https://raw.githubusercontent.com/mdqinc/SDL_GameControllerDB/master/gamecontrollerdb.txt"));
+    return QUrl(QStringLiteral("https://raw.githubusercontent.com/mdqinc/SDL_GameControllerDB/"
+                               "master/gamecontrollerdb.txt"));
 }
 
-void MappingFetcher::setDownloadUrl(const QUrl& url) { configuredDownloadUrl() = url; }
+void MappingFetcher::setDownloadUrl(const QUrl& url)
+{
+    configuredDownloadUrl() = url;
+}
 
-QUrl MappingFetcher::downloadUrl() { return configuredDownloadUrl(); }
+QUrl MappingFetcher::downloadUrl()
+{
+    return configuredDownloadUrl();
+}
 
 MappingFetcher* MappingFetcher::startOnce()
 {
@@ -97,9 +103,9 @@ void MappingFetcher::handleMappingListFetched(QNetworkReply* reply)
     reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning().noquote()
-            << "Failed to download updated gamepad mappings:"
-            << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+        qWarning().noquote() << "Failed to download updated gamepad mappings:"
+                             << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
+                                    reply->error());
         return;
     }
 

@@ -25,8 +25,8 @@ const int kStickHoldThreshold = 16000;
 
 // The D-pad buttons in the order of the repeat records.
 const SDL_GameControllerButton kDpadButtons[4] = {
-    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
-    SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
 
 int dpadIndexOf(int button)
 {
@@ -61,7 +61,10 @@ SdlGamepadKeyNavigation::SdlGamepadKeyNavigation(StreamingPreferences* prefs, QO
     connect(m_PollingTimer, &QTimer::timeout, this, &SdlGamepadKeyNavigation::onPollingTimerFired);
 }
 
-SdlGamepadKeyNavigation::~SdlGamepadKeyNavigation() { disable(); }
+SdlGamepadKeyNavigation::~SdlGamepadKeyNavigation()
+{
+    disable();
+}
 
 void SdlGamepadKeyNavigation::enable()
 {
@@ -69,8 +72,8 @@ void SdlGamepadKeyNavigation::enable()
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) failed: %s",
-                     SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) failed: %s", SDL_GetError());
         return;
     }
     GamepadMappingManager().applyMappings();
@@ -116,9 +119,15 @@ void SdlGamepadKeyNavigation::notifyWindowFocus(bool hasFocus)
     updatePollingTimer();
 }
 
-void SdlGamepadKeyNavigation::setUiNavMode(bool settingsMode) { m_SettingsMode = settingsMode; }
+void SdlGamepadKeyNavigation::setUiNavMode(bool settingsMode)
+{
+    m_SettingsMode = settingsMode;
+}
 
-void SdlGamepadKeyNavigation::suspendUiNavMode() { m_UiNavSuspendCount++; }
+void SdlGamepadKeyNavigation::suspendUiNavMode()
+{
+    m_UiNavSuspendCount++;
+}
 
 void SdlGamepadKeyNavigation::resumeUiNavMode()
 {
@@ -150,15 +159,14 @@ SdlGamepadKeyNavigation::MappedKey SdlGamepadKeyNavigation::keyForDirection(int 
     const bool settings = settingsModeInForce();
     switch (direction) {
     case StickUp:
-        return settings ? MappedKey{Qt::Key_Tab, Qt::ShiftModifier} : MappedKey{Qt::Key_Up, Qt::NoModifier};
+        return settings ? MappedKey{Qt::Key_Tab, Qt::ShiftModifier}
+                        : MappedKey{Qt::Key_Up, Qt::NoModifier};
     case StickDown:
-        return settings ? MappedKey{Qt::Key_Tab, Qt::NoModifier} : MappedKey{Qt::Key_Down, Qt::NoModifier};
-    case StickLeft:
-        return {Qt::Key_Left, Qt::NoModifier};
-    case StickRight:
-        return {Qt::Key_Right, Qt::NoModifier};
-    default:
-        return {0, Qt::NoModifier};
+        return settings ? MappedKey{Qt::Key_Tab, Qt::NoModifier}
+                        : MappedKey{Qt::Key_Down, Qt::NoModifier};
+    case StickLeft: return {Qt::Key_Left, Qt::NoModifier};
+    case StickRight: return {Qt::Key_Right, Qt::NoModifier};
+    default: return {0, Qt::NoModifier};
     }
 }
 
@@ -178,8 +186,7 @@ SdlGamepadKeyNavigation::MappedKey SdlGamepadKeyNavigation::keyForButton(int but
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
         return {settings ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier};
-    case SDL_CONTROLLER_BUTTON_B:
-        return {Qt::Key_Escape, Qt::NoModifier};
+    case SDL_CONTROLLER_BUTTON_B: return {Qt::Key_Escape, Qt::NoModifier};
     case SDL_CONTROLLER_BUTTON_X:
         // The pages open the on-screen keyboard with it.
         return {Qt::Key_Menu, Qt::NoModifier};
@@ -187,20 +194,14 @@ SdlGamepadKeyNavigation::MappedKey SdlGamepadKeyNavigation::keyForButton(int but
     case SDL_CONTROLLER_BUTTON_START:
         // The pages open the settings with it.
         return {Qt::Key_Hangup, Qt::NoModifier};
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        return {settings ? Qt::Key_PageUp : 0, Qt::NoModifier};
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return {settings ? Qt::Key_PageUp : 0, Qt::NoModifier};
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
         return {settings ? Qt::Key_PageDown : 0, Qt::NoModifier};
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return keyForDirection(StickUp);
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return keyForDirection(StickDown);
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return keyForDirection(StickLeft);
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return keyForDirection(StickRight);
-    default:
-        return {0, Qt::NoModifier};
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return keyForDirection(StickUp);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return keyForDirection(StickDown);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return keyForDirection(StickLeft);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return keyForDirection(StickRight);
+    default: return {0, Qt::NoModifier};
     }
 }
 
@@ -220,10 +221,11 @@ void SdlGamepadKeyNavigation::sendPressAndRelease(const MappedKey& key) const
     }
 }
 
-void SdlGamepadKeyNavigation::repeatIfDue(const MappedKey& key, Uint32 pressTicks, Uint32& lastRepeatTicks,
-                                          Uint32 now) const
+void SdlGamepadKeyNavigation::repeatIfDue(const MappedKey& key, Uint32 pressTicks,
+                                          Uint32& lastRepeatTicks, Uint32 now) const
 {
-    if (now - lastRepeatTicks + kRepeatEarlinessMs >= repeatIntervalMs(now - pressTicks + kRepeatEarlinessMs)) {
+    if (now - lastRepeatTicks + kRepeatEarlinessMs >=
+        repeatIntervalMs(now - pressTicks + kRepeatEarlinessMs)) {
         sendPressAndRelease(key);
         lastRepeatTicks = now;
     }
@@ -258,25 +260,32 @@ int SdlGamepadKeyNavigation::readStickDirection() const
 
         switch (m_StickDirection) {
         case StickUp:
-            if (y < -kStickHoldThreshold) return StickUp;
+            if (y < -kStickHoldThreshold)
+                return StickUp;
             break;
         case StickDown:
-            if (y > kStickHoldThreshold) return StickDown;
+            if (y > kStickHoldThreshold)
+                return StickDown;
             break;
         case StickLeft:
-            if (x < -kStickHoldThreshold) return StickLeft;
+            if (x < -kStickHoldThreshold)
+                return StickLeft;
             break;
         case StickRight:
-            if (x > kStickHoldThreshold) return StickRight;
+            if (x > kStickHoldThreshold)
+                return StickRight;
             break;
-        default:
-            break;
+        default: break;
         }
 
-        if (y < -kStickStartThreshold) return StickUp;
-        if (y > kStickStartThreshold) return StickDown;
-        if (x < -kStickStartThreshold) return StickLeft;
-        if (x > kStickStartThreshold) return StickRight;
+        if (y < -kStickStartThreshold)
+            return StickUp;
+        if (y > kStickStartThreshold)
+            return StickDown;
+        if (x < -kStickStartThreshold)
+            return StickLeft;
+        if (x > kStickStartThreshold)
+            return StickRight;
     }
     return StickNone;
 }
@@ -293,9 +302,7 @@ void SdlGamepadKeyNavigation::onPollingTimerFired()
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         switch (event.type) {
-        case SDL_QUIT:
-            QCoreApplication::quit();
-            break;
+        case SDL_QUIT: QCoreApplication::quit(); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
@@ -303,7 +310,8 @@ void SdlGamepadKeyNavigation::onPollingTimerFired()
             if (dpad >= 0) {
                 m_DpadRepeat[dpad].held = pressed;
                 if (pressed) {
-                    m_DpadRepeat[dpad].pressTicks = m_DpadRepeat[dpad].lastRepeatTicks = SDL_GetTicks();
+                    m_DpadRepeat[dpad].pressTicks = m_DpadRepeat[dpad].lastRepeatTicks =
+                        SDL_GetTicks();
                 }
             }
             sendButton(event.cbutton.button, pressed);
@@ -368,15 +376,12 @@ int SdlGamepadKeyNavigation::gamepadUiStyle()
         switch (SDL_GameControllerGetType(gamepad)) {
         case SDL_CONTROLLER_TYPE_PS3:
         case SDL_CONTROLLER_TYPE_PS4:
-        case SDL_CONTROLLER_TYPE_PS5:
-            return GUS_PLAYSTATION;
+        case SDL_CONTROLLER_TYPE_PS5: return GUS_PLAYSTATION;
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
-        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
-            return GUS_NINTENDO;
-        default:
-            break;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return GUS_NINTENDO;
+        default: break;
         }
     }
     return GUS_XBOX;
@@ -407,7 +412,8 @@ QString SdlGamepadKeyNavigation::rightShoulderName()
     return gamepadRightShoulderName(static_cast<GamepadUiStyle>(gamepadUiStyle()));
 }
 
-void SdlGamepadKeyNavigation::sendKeyEvent(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers)
+void SdlGamepadKeyNavigation::sendKeyEvent(QEvent::Type type, int key,
+                                           Qt::KeyboardModifiers modifiers)
 {
     QWindow* focusWindow = QGuiApplication::focusWindow();
     if (focusWindow == nullptr) {

@@ -70,7 +70,8 @@ private:
     MappedKey keyForDirection(int direction) const;
     void sendButton(int button, bool pressed) const;
     void sendPressAndRelease(const MappedKey& key) const;
-    void repeatIfDue(const MappedKey& key, Uint32 pressTicks, Uint32& lastRepeatTicks, Uint32 now) const;
+    void repeatIfDue(const MappedKey& key, Uint32 pressTicks, Uint32& lastRepeatTicks,
+                     Uint32 now) const;
     void resynchroniseHeldButtons();
     int readStickDirection() const;
     void updatePollingTimer();

@@ -75,10 +75,9 @@ protected:
 TEST_F(MappingTest, ProgramCopyReachesSdlAsSdlParsesIt)
 {
     // The file read independently: every GUID with a line for this platform.
-    const ToolResult parsed =
-        runTool(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(DATABASE_LINES_SCRIPT), QStringLiteral(CONTROLLER_DATABASE),
-                 QString::fromUtf8(SDL_GetPlatform())});
+    const ToolResult parsed = runTool(QStringLiteral("/usr/bin/python3"),
+                                      {QStringLiteral(DATABASE_LINES_SCRIPT), QStringLiteral(CONTROLLER_DATABASE),
+                                       QString::fromUtf8(SDL_GetPlatform())});
     ASSERT_EQ(parsed.exitCode, 0) << parsed.output.toStdString();
     const QList<QByteArray> lines = parsed.output.trimmed().split('\n');
     ASSERT_GT(lines.size(), 100);
@@ -145,8 +144,8 @@ TEST_F(MappingTest, UserMappingsAreSavedAndMakeAVirtualJoystickAController)
     const int count = settings.beginReadArray(QStringLiteral("gcmapping"));
     for (int i = 0; i < count; i++) {
         settings.setArrayIndex(i);
-        saved.append({settings.value(QStringLiteral("guid")).toString(),
-                      settings.value(QStringLiteral("mapping")).toString()});
+        saved.append(
+            {settings.value(QStringLiteral("guid")).toString(), settings.value(QStringLiteral("mapping")).toString()});
     }
     settings.endArray();
     QList<QPair<QString, QString>> expected{
@@ -183,7 +182,8 @@ TEST_F(MappingTest, CorruptCachedCopyIsDeletedAndTheProgramCopyUsedNext)
     LogCapture lookups;
     manager.applyMappings();
     EXPECT_FALSE(log.contains(QStringLiteral("Is it corrupt?")));
-    EXPECT_TRUE(log.lines().filter(QStringLiteral("Loaded ")).filter(QStringLiteral(" new gamepad mappings")).size() == 1)
+    EXPECT_TRUE(log.lines().filter(QStringLiteral("Loaded ")).filter(QStringLiteral(" new gamepad mappings")).size() ==
+                1)
         << log.lines().join('\n').toStdString();
     EXPECT_TRUE(lookups.contains(QStringLiteral(":/data/gamecontrollerdb.txt")))
         << lookups.lines().join('\n').toStdString();
@@ -217,15 +217,15 @@ protected:
 
     static std::unique_ptr<FixtureHost> serve(FixtureResponse response)
     {
-        return std::make_unique<FixtureHost>([response](const QByteArray&) { return response; },
-                                             s_Trusted->cert, s_Trusted->key);
+        return std::make_unique<FixtureHost>([response](const QByteArray&) { return response; }, s_Trusted->cert,
+                                             s_Trusted->key);
     }
 
     static QUrl urlOf(const FixtureHost& host, const char* scheme = "https")
     {
         return QUrl(QStringLiteral("%1://127.0.0.1:%2/SDL_GameControllerDB/gamecontrollerdb.txt")
-                         .arg(QString::fromLatin1(scheme))
-                         .arg(host.port()));
+                        .arg(QString::fromLatin1(scheme))
+                        .arg(host.port()));
     }
 
     // One fresh fetcher (one run of the program) to the end of its reply.
@@ -248,9 +248,7 @@ protected:
 
     static QByteArray httpDate(const QDateTime& time)
     {
-        return QLocale::c()
-            .toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
-            .toLatin1();
+        return QLocale::c().toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
     }
 };
 
@@ -276,14 +274,12 @@ TEST_F(MappingDownloadTest, FirstRunWritesTheCopyAndTheNextAsksOnlyForANewerOne)
 
 TEST_F(MappingDownloadTest, UnusableCopyIsDeletedAndNoDateIsSent)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         QByteArray contents;
         qint64 secondsFromNow;
     };
-    for (const Case& c : {Case{"dated in the future", kSmallDatabase, 24 * 3600},
-                          Case{"empty", QByteArray(), -60}}) {
+    for (const Case& c : {Case{"dated in the future", kSmallDatabase, 24 * 3600}, Case{"empty", QByteArray(), -60}}) {
         writeCachedCopy(c.contents);
         QFile file(cachedCopyPath());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -301,8 +297,7 @@ TEST_F(MappingDownloadTest, UnusableCopyIsDeletedAndNoDateIsSent)
 
 TEST_F(MappingDownloadTest, FailedDownloadsKeepThePreviousCopy)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         FixtureResponse response;
         QString errorName;
@@ -310,32 +305,29 @@ TEST_F(MappingDownloadTest, FailedDownloadsKeepThePreviousCopy)
     const QByteArray longerDatabase = kSmallDatabase + kSmallDatabase + kSmallDatabase;
     for (const Case& c :
          {Case{"server error", {500, "busy"}, QStringLiteral("InternalServerError")},
-          Case{"killed in the body", {200, longerDatabase, {}, true, 40},
-               QStringLiteral("RemoteHostClosedError")}}) {
+          Case{"killed in the body", {200, longerDatabase, {}, true, 40}, QStringLiteral("RemoteHostClosedError")}}) {
         writeCachedCopy("previous copy\n");
         LogCapture log;
         auto host = serve(c.response);
         fetchOnce(*host);
         EXPECT_TRUE(log.contains(QStringLiteral("Failed to download updated gamepad mappings: ") + c.errorName))
-            << c.name << "\n" << log.lines().join('\n').toStdString();
+            << c.name << "\n"
+            << log.lines().join('\n').toStdString();
         EXPECT_EQ(readFile(cachedCopyPath()), "previous copy\n") << c.name;
-        EXPECT_EQ(QDir(AppPaths::cacheDirectory()).entryList(QDir::Files), QStringList{kDatabaseFileName})
-            << c.name;
+        EXPECT_EQ(QDir(AppPaths::cacheDirectory()).entryList(QDir::Files), QStringList{kDatabaseFileName}) << c.name;
     }
 }
 
 TEST_F(MappingDownloadTest, NoRequestLeavesWhenTrafficMustStayLocalOrIsNotHttps)
 {
     auto host = serve({200, kSmallDatabase});
-    struct Case
-    {
+    struct Case {
         const char* name;
-        const char* localOnly;  // null: unset
+        const char* localOnly; // null: unset
         QUrl url;
     };
     for (const Case& c : {Case{"CORVANTIS_LOCAL_ONLY=1", "1", urlOf(*host)},
-                          Case{"plain HTTP", nullptr, urlOf(*host, "http")},
-                          Case{"no location", nullptr, QUrl()}}) {
+                          Case{"plain HTTP", nullptr, urlOf(*host, "http")}, Case{"no location", nullptr, QUrl()}}) {
         if (c.localOnly != nullptr) {
             setenv("CORVANTIS_LOCAL_ONLY", c.localOnly, 1);
         }
@@ -372,4 +364,4 @@ TEST_F(MappingDownloadTest, ManagersDownloadOncePerProcess)
     EXPECT_EQ(readFile(cachedCopyPath()), kSmallDatabase);
 }
 
-}  // namespace
+} // namespace

@@ -30,12 +30,11 @@
 
 namespace {
 
-struct RecordedKey
-{
+struct RecordedKey {
     bool press;
     int key;
     Qt::KeyboardModifiers modifiers;
-    qint64 ms;  // since the window was shown
+    qint64 ms; // since the window was shown
 };
 
 class KeyRecordingWindow : public QWindow
@@ -59,8 +58,7 @@ protected:
     {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             auto* keyEvent = static_cast<QKeyEvent*>(event);
-            keys.append({event->type() == QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers(),
-                         m_Clock.elapsed()});
+            keys.append({event->type() == QEvent::KeyPress, keyEvent->key(), keyEvent->modifiers(), m_Clock.elapsed()});
             return true;
         }
         return QWindow::event(event);
@@ -321,11 +319,10 @@ TEST_F(NavigationTest, ButtonsMapToKeysInBothModes)
     waitForPolls(1);
 
     enum Mode { Normal, Settings, Suspended, Swapped };
-    struct Case
-    {
+    struct Case {
         SDL_GameControllerButton button;
         Mode mode;
-        int key;  // 0: nothing
+        int key; // 0: nothing
         Qt::KeyboardModifiers modifiers;
     };
     const Case cases[] = {
@@ -357,8 +354,8 @@ TEST_F(NavigationTest, ButtonsMapToKeysInBothModes)
         {SDL_CONTROLLER_BUTTON_LEFTSTICK, Normal, 0, Qt::NoModifier},
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(SDL_GameControllerGetStringForButton(c.button)) + " in mode " +
-                                 std::to_string(c.mode);
+        const std::string name =
+            std::string(SDL_GameControllerGetStringForButton(c.button)) + " in mode " + std::to_string(c.mode);
         navigation.setUiNavMode(c.mode == Settings || c.mode == Suspended);
         if (c.mode == Suspended) {
             navigation.suspendUiNavMode();
@@ -459,8 +456,7 @@ TEST_F(NavigationTest, StyleFollowsTheFirstPlayStationOrNintendoPad)
 
 TEST(GamepadLabels, EveryStyleAndButton)
 {
-    struct Column
-    {
+    struct Column {
         GamepadUiStyle style;
         QStringList faces;
         QString start, select, left, right;
@@ -469,7 +465,10 @@ TEST(GamepadLabels, EveryStyleAndButton)
         {GUS_XBOX, {"A", "B", "X", "Y"}, "Start", "Select", "LB", "RB"},
         {GUS_PLAYSTATION,
          {QStringLiteral("\u2715"), QStringLiteral("\u25CB"), QStringLiteral("\u25A1"), QStringLiteral("\u25B3")},
-         "Options", "Share", "L1", "R1"},
+         "Options",
+         "Share",
+         "L1",
+         "R1"},
         {GUS_NINTENDO, {"B", "A", "Y", "X"}, "+", QStringLiteral("\u2212"), "L", "R"},
         // Any other value reads as the Xbox column.
         {static_cast<GamepadUiStyle>(7), {"A", "B", "X", "Y"}, "Start", "Select", "LB", "RB"},
@@ -492,9 +491,8 @@ TEST(GamepadLabels, EveryStyleAndButton)
 TEST(GamepadQuitCombo, DisabledOnlyByExactlyOne)
 {
     SdlGamepadKeyNavigation navigation(StreamingPreferences::get());
-    struct Case
-    {
-        const char* value;  // null: unset
+    struct Case {
+        const char* value; // null: unset
         bool enabled;
     };
     for (const Case& c : {Case{"1", false}, Case{"true", true}, Case{"0", true}, Case{nullptr, true}}) {
@@ -575,4 +573,4 @@ TEST_F(NavigationTest, QmlReadsLabelsAndSwitchesSettingsMode)
     EXPECT_TRUE(navigation.isNull());
 }
 
-}  // namespace
+} // namespace
