@@ -1,5 +1,6 @@
 #include "qmlregistration/qmlregistrations.h"
 
+#include "desktop/windowplacement.h"
 #include "gamepad/sdlgamepadkeynavigation.h"
 #include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/computermanager.h"
@@ -51,4 +52,5 @@ void registerQmlTypes()
     registerSingleton<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation",
                                                provideSdlGamepadKeyNavigationSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences", provideStreamingPreferencesSingleton);
+    registerCreatable<WindowPlacement>("WindowPlacement");
 }
