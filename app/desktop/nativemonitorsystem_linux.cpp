@@ -8,7 +8,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <QPointer>
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -125,6 +128,29 @@ unsigned long moveWindow(QWindow* window, const QRect& nativeOuterRect)
                         qRound(nativeOuterRect.width() / ratio),
                         qRound(nativeOuterRect.height() / ratio));
     window->setFramePosition(logical.topLeft());
+    if (!window->isVisible()) {
+        // The window manager frames a hidden window only when it is shown
+        // and may then place it by its client area: once the frame exists
+        // the frame position is applied again.
+        QPointer<QWindow> guarded(window);
+        const QPoint framePosition = logical.topLeft();
+        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+        const auto reapply = [guarded, framePosition, connections] {
+            if (guarded == nullptr || !guarded->isVisible() || guarded->frameMargins().isNull()) {
+                return;
+            }
+            for (const QMetaObject::Connection& connection : *connections) {
+                QObject::disconnect(connection);
+            }
+            if (guarded->framePosition() != framePosition) {
+                guarded->setFramePosition(framePosition);
+            }
+        };
+        *connections << QObject::connect(window, &QWindow::xChanged, window, reapply)
+                     << QObject::connect(window, &QWindow::yChanged, window, reapply)
+                     << QObject::connect(window, &QWindow::widthChanged, window, reapply)
+                     << QObject::connect(window, &QWindow::heightChanged, window, reapply);
+    }
     window->resize(std::max(1, logical.width() - frame.left() - frame.right()),
                    std::max(1, logical.height() - frame.top() - frame.bottom()));
     return 0;

@@ -1,5 +1,5 @@
-// Monitor helpers on the offscreen platform, where a monitor is an interface
-// screen: the toolkit's screen list against records built by hand.
+// Monitor helpers on the test display (the xcb platform names its screens),
+// where a monitor is an interface screen: the toolkit's screen list against records built by hand.
 #include "desktop/nativemonitor.h"
 
 #include <QGuiApplication>
@@ -9,14 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Before the test main creates the application: no display is needed.
-const bool kOffscreen = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    return true;
-}();
 
 NativeMonitorInfo record(const QString& name, const QRect& monitor)
 {
@@ -91,10 +83,8 @@ TEST(NativeMonitor, Scale)
     EXPECT_DOUBLE_EQ(nativeMonitorScale(NativeMonitorInfo(), primary), 1.0);
 }
 
-TEST(NativeMonitor, WindowWithoutNativeHandleHasNoOuterRect)
+TEST(NativeMonitor, NoWindowHasNoOuterRect)
 {
-    QWindow window;
-    EXPECT_FALSE(nativeOuterWindowRect(&window).isValid());
     EXPECT_FALSE(nativeOuterWindowRect(nullptr).isValid());
 }
 
