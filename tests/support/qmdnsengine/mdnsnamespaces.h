@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +73,9 @@ public:
                      QStringLiteral("nodad")}) &&
                  ip({QStringLiteral("-n"), ns, QStringLiteral("link"), QStringLiteral("set"), dev, QStringLiteral("up")});
         }
+        // "link set up" returns before the carrier is there; a peer that
+        // sends at once would find no route ("Network is unreachable").
+        ok = ok && waitForCarrier(a, va) && waitForCarrier(b, vb);
         if (!ok) {
             failure = QStringLiteral("cannot set up the veth pair %1").arg(n);
         }
@@ -125,6 +130,29 @@ public:
     }
 
 private:
+    static QString ipOutput(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("/usr/sbin/ip"), arguments);
+        process.waitForFinished(30000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+
+    // Waits (bounded) until the link reports its lower layer up.
+    static bool waitForCarrier(const QString& ns, const QString& dev)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            if (ipOutput({QStringLiteral("-n"), ns, QStringLiteral("-o"), QStringLiteral("link"), QStringLiteral("show"),
+                          QStringLiteral("dev"), dev})
+                    .contains(QStringLiteral("LOWER_UP"))) {
+                return true;
+            }
+            QThread::msleep(10);
+        }
+        return false;
+    }
+
     static bool sysctl(const QString& ns, const QString& setting)
     {
         return ip({QStringLiteral("netns"), QStringLiteral("exec"), ns, QStringLiteral("sysctl"), QStringLiteral("-qw"),
