@@ -4,7 +4,6 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
-#include "gamepadnavigationstandin.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "qmltestsupport.h"
 #include "style/interfacestyle.h"
@@ -19,14 +18,6 @@ public slots:
         Style::applyInterfaceStyle();
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
         registerQmlTypes();
-        // The gamepad navigation singleton is not registered yet by the
-        // program; the harness brings its own until it is.
-        if (qmlTypeId("SdlGamepadKeyNavigation", 1, 0, "SdlGamepadKeyNavigation") < 0) {
-            QmlRegistration::registerSingleton<GamepadNavigationStandIn>(
-                "SdlGamepadKeyNavigation", [](QQmlEngine*, QJSEngine*) -> QObject* {
-                    return new GamepadNavigationStandIn;
-                });
-        }
         QmlRegistration::registerSingleton<QmlTestSupport>(
             "QmlTestSupport", [](QQmlEngine*, QJSEngine*) -> QObject* { return new QmlTestSupport; });
     }
