@@ -61,7 +61,8 @@ void choosePortableOrInstalled(const QString& programDirectory)
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, programDirectory);
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, programDirectory);
         AppPaths::initialize(true, programDirectory);
-    } else {
+    }
+    else {
         AppPaths::initialize(false, QString());
     }
 }
@@ -96,8 +97,10 @@ void logSdlVersions()
     SDL_version running;
     SDL_VERSION(&compiled);
     SDL_GetVersion(&running);
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Compiled with SDL %d.%d.%d", compiled.major, compiled.minor, compiled.patch);
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Running with SDL %d.%d.%d", running.major, running.minor, running.patch);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Compiled with SDL %d.%d.%d", compiled.major,
+                compiled.minor, compiled.patch);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Running with SDL %d.%d.%d", running.major,
+                running.minor, running.patch);
     if (const char* sdl3Version = SDL_GetHint("SDL3_VERSION")) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "SDL3 version: %s", sdl3Version);
     }
@@ -109,10 +112,12 @@ void matchSdlVideoDriverToQt()
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
         qputenv("SDL_VIDEODRIVER", "x11");
-    } else if (platform.startsWith(QLatin1String("wayland"))) {
+    }
+    else if (platform.startsWith(QLatin1String("wayland"))) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected Wayland");
         qputenv("SDL_VIDEODRIVER", "wayland");
-    } else if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb")) {
+    }
+    else if (platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb")) {
         qputenv("SDL_VIDEODRIVER", "kmsdrm");
     }
 }
@@ -123,7 +128,7 @@ struct CommandLineMode
 {
     GlobalCommandLineParser::Action action;
     const char* name;
-    const char* initialView; // empty: the mode loads no page
+    const char* initialView;  // empty: the mode loads no page
 };
 
 const CommandLineMode kCommandLineModes[] = {
@@ -137,9 +142,11 @@ void parseActionCommandLine(GlobalCommandLineParser::Action action, const QStrin
 {
     if (action == GlobalCommandLineParser::Stream) {
         StreamCommandLineParser().parse(arguments, preferences);
-    } else if (action == GlobalCommandLineParser::Quit) {
+    }
+    else if (action == GlobalCommandLineParser::Quit) {
         QuitCommandLineParser().parse(arguments);
-    } else if (action == GlobalCommandLineParser::Pair) {
+    }
+    else if (action == GlobalCommandLineParser::Pair) {
         PairCommandLineParser().parse(arguments);
     }
 }
@@ -151,10 +158,12 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
     ListCommandLineParser parser;
     parser.parse(QCoreApplication::arguments());
     auto* launcher = new CliListApps::Launcher(parser.getHost(), parser, &app);
-    launcher->setSeekTimeoutMs(CliEnvironment::seekTimeoutMs(CliListApps::Launcher::kSeekTimeoutMs));
+    launcher->setSeekTimeoutMs(
+        CliEnvironment::seekTimeoutMs(CliListApps::Launcher::kSeekTimeoutMs));
     // Never destroyed: its polling and save threads wind down at quit, and
     // its destructor would wait for a host add that may still be connecting.
-    auto* computerManager = new ComputerManager(preferences, CliEnvironment::hostManagerEnvironment());
+    auto* computerManager =
+        new ComputerManager(preferences, CliEnvironment::hostManagerEnvironment());
     launcher->execute(computerManager);
     Platform::eventLoopStarting();
     return QCoreApplication::exec();
@@ -163,8 +172,9 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
 // The launchers of the stream, quit and pair modes belong to the
 // streaming-session subsystem. Until they exist, a valid command line ends
 // with a clear message instead.
-QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action, const QStringList& arguments,
-                                   StreamingPreferences* preferences, QString& initialView)
+QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
+                                   const QStringList& arguments, StreamingPreferences* preferences,
+                                   QString& initialView)
 {
     parseActionCommandLine(action, arguments, preferences);
     for (const CommandLineMode& mode : kCommandLineModes) {
@@ -176,7 +186,7 @@ QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action, const
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -200,12 +210,13 @@ int main(int argc, char* argv[])
     if (!standardHandles.errorUsable) {
         openLogFile(logDirectory);
     }
-    const QString dumpDirectory = Crash::prepareCrashDumpDirectory(AppPaths::crashDumpDirectory(), logDirectory);
+    const QString dumpDirectory =
+        Crash::prepareCrashDumpDirectory(AppPaths::crashDumpDirectory(), logDirectory);
     QFile* openedLogFile = logFile();
     const int stackError = Crash::setupCrashDiagnostics(
         dumpDirectory, openedLogFile != nullptr ? openedLogFile->fileName() : QString(),
-        openedLogFile != nullptr ? openedLogFile->handle() : -1, QStringLiteral(CORVANTIS_VERSION_STRING),
-        streamLoggingScopeCount());
+        openedLogFile != nullptr ? openedLogFile->handle() : -1,
+        QStringLiteral(CORVANTIS_VERSION_STRING), streamLoggingScopeCount());
     startLogging();
     installSdlLogHandler();
     installQtLogHandler();
@@ -220,16 +231,18 @@ int main(int argc, char* argv[])
     // 17-24: platform, graphics and network settings.
     switch (Platform::enableAntiHookingProtection()) {
     case Platform::AntiHookingStatus::LibraryMissing:
-        qWarning() << "Anti-hooking library not found beside the program:" << Platform::kAntiHookingLibrary;
+        qWarning() << "Anti-hooking library not found beside the program:"
+                   << Platform::kAntiHookingLibrary;
         break;
     case Platform::AntiHookingStatus::EntryMissing:
-        qWarning() << "Anti-hooking library does not export exactly one function:" << Platform::kAntiHookingLibrary;
+        qWarning() << "Anti-hooking library does not export exactly one function:"
+                   << Platform::kAntiHookingLibrary;
         break;
     case Platform::AntiHookingStatus::Enabled:
-    case Platform::AntiHookingStatus::NotAvailable:
-        break;
+    case Platform::AntiHookingStatus::NotAvailable: break;
     }
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     bool forceGles = false;
     if (environmentFlag("FORCE_QT_GLES", forceGles) && forceGles) {
         QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -250,11 +263,13 @@ int main(int argc, char* argv[])
 
     // 25-26: SDL.
     if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_TIMER) failed: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_TIMER) failed: %s",
+                     SDL_GetError());
         return -1;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s",
+                     SDL_GetError());
         return -1;
     }
     std::atexit(SDL_Quit);
@@ -265,7 +280,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationDisplayName(kDisplayName);
     Platform::attachParentConsole(standardHandles);
     GlobalCommandLineParser commandLineParser;
-    const GlobalCommandLineParser::Action action = commandLineParser.parse(QCoreApplication::arguments());
+    const GlobalCommandLineParser::Action action =
+        commandLineParser.parse(QCoreApplication::arguments());
     Platform::quitOnTerminationRequest(&app, action == GlobalCommandLineParser::Normal
                                                  ? Platform::TerminationExit::Quit
                                                  : Platform::TerminationExit::SignalExitCode);
@@ -294,25 +310,32 @@ int main(int argc, char* argv[])
     int result = 0;
     bool runEventLoop = true;
     if (action == GlobalCommandLineParser::Normal) {
-        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), QStringLiteral("qrc:/gui/PcView.qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"),
+                                                  QStringLiteral("qrc:/gui/PcView.qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), true);
-    } else if (action == GlobalCommandLineParser::List) {
+    }
+    else if (action == GlobalCommandLineParser::List) {
         result = runListAction(app, preferences);
         runEventLoop = false;
-    } else {
+    }
+    else {
         QString initialView;
-        QObject* launcher = createCommandLineLauncher(action, QCoreApplication::arguments(), preferences, initialView);
+        QObject* launcher = createCommandLineLauncher(action, QCoreApplication::arguments(),
+                                                      preferences, initialView);
         if (launcher == nullptr) {
             result = 1;
             runEventLoop = false;
-        } else {
+        }
+        else {
             engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
             engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
             engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
         }
     }
     if (runEventLoop && withoutDisplay) {
-        std::fprintf(stderr, "Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set).\n");
+        std::fprintf(
+            stderr,
+            "Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set).\n");
         result = 1;
         runEventLoop = false;
     }

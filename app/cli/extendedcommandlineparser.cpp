@@ -24,7 +24,7 @@ ExtendedCommandLineParser::EndFunction g_endFunction = nullptr;
     std::exit(exitCode);
 }
 
-} // namespace
+}  // namespace
 
 ExtendedCommandLineParser::ExtendedCommandLineParser(const QString& description)
 {
@@ -42,7 +42,8 @@ void ExtendedCommandLineParser::addFlagOption(const QString& name, const QString
 void ExtendedCommandLineParser::addToggleOption(const QString& name, const QString& phrase)
 {
     addOption(QCommandLineOption(name, QStringLiteral("Use %1.").arg(phrase)));
-    addOption(QCommandLineOption(QStringLiteral("no-") + name, QStringLiteral("Do not use %1.").arg(phrase)));
+    addOption(QCommandLineOption(QStringLiteral("no-") + name,
+                                 QStringLiteral("Do not use %1.").arg(phrase)));
 }
 
 void ExtendedCommandLineParser::addValueOption(const QString& name, const QString& phrase)
@@ -50,9 +51,11 @@ void ExtendedCommandLineParser::addValueOption(const QString& name, const QStrin
     addOption(QCommandLineOption(name, QStringLiteral("Specify %1 to use.").arg(phrase), name));
 }
 
-void ExtendedCommandLineParser::addChoiceOption(const QString& name, const QString& phrase, const QStringList& choices)
+void ExtendedCommandLineParser::addChoiceOption(const QString& name, const QString& phrase,
+                                                const QStringList& choices)
 {
-    addOption(QCommandLineOption(name, QStringLiteral("Select %1: %2.").arg(phrase, choices.join(QLatin1Char('/'))), name));
+    addOption(QCommandLineOption(
+        name, QStringLiteral("Select %1: %2.").arg(phrase, choices.join(QLatin1Char('/'))), name));
     m_Choices.insert(name, choices);
 }
 
@@ -69,7 +72,8 @@ int ExtendedCommandLineParser::getIntOption(const QString& name) const
 
 bool ExtendedCommandLineParser::getToggleOptionValue(const QString& name, bool defaultValue) const
 {
-    const QRegularExpression pattern(QStringLiteral("^(%1|no-%1)$").arg(QRegularExpression::escape(name)));
+    const QRegularExpression pattern(
+        QStringLiteral("^(%1|no-%1)$").arg(QRegularExpression::escape(name)));
     const QStringList given = optionNames().filter(pattern);
     if (given.isEmpty()) {
         return defaultValue;
@@ -88,7 +92,8 @@ QString ExtendedCommandLineParser::getChoiceOptionValue(const QString& name) con
 
 std::pair<int, int> ExtendedCommandLineParser::getResolutionOptionValue(const QString& name) const
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QString text = value(name);
     const QRegularExpressionMatch match = pattern.match(text);
     bool widthOk = false;
@@ -114,7 +119,8 @@ void ExtendedCommandLineParser::handleHelpAndVersionOptions()
     }
     if (isSet(QStringLiteral("version"))) {
         // Qt's own version output, ended the program's way.
-        showMessage(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion());
+        showMessage(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                    QCoreApplication::applicationVersion());
     }
 }
 

@@ -21,7 +21,7 @@ void warnDumpNotRemoved(const std::string& fileName)
     qWarning() << "Failed to remove old minidump:" << QString::fromStdString(fileName);
 }
 
-} // namespace
+}  // namespace
 
 QString prepareCrashDumpDirectory(const QString& crashDumpDirectory, const QString& logDirectory)
 {
@@ -29,18 +29,20 @@ QString prepareCrashDumpDirectory(const QString& crashDumpDirectory, const QStri
     if (dumpDir.exists() || dumpDir.mkpath(QStringLiteral("."))) {
         return dumpDir.absolutePath();
     }
-    qWarning() << "Failed to create minidump directory:" << dumpDir.absolutePath() << "Falling back to:" << logDirectory;
+    qWarning() << "Failed to create minidump directory:" << dumpDir.absolutePath()
+               << "Falling back to:" << logDirectory;
     return logDirectory;
 }
 
 int setupCrashDiagnostics(const QString& dumpDirectory, const QString& logFilePath, int logFd,
-                          const QString& buildMark,
-                          const QAtomicInt* asyncLogWriters)
+                          const QString& buildMark, const QAtomicInt* asyncLogWriters)
 {
     g_asyncLogWriters = asyncLogWriters;
-    const QByteArray logPath = logFilePath.isEmpty() ? QByteArray() : QDir::toNativeSeparators(logFilePath).toUtf8();
-    return captureCrashState(QDir::toNativeSeparators(dumpDirectory).toUtf8().constData(), logPath.constData(), logFd,
-                             buildMark.toUtf8().constData(), asyncLogWritersBusy);
+    const QByteArray logPath =
+        logFilePath.isEmpty() ? QByteArray() : QDir::toNativeSeparators(logFilePath).toUtf8();
+    return captureCrashState(QDir::toNativeSeparators(dumpDirectory).toUtf8().constData(),
+                             logPath.constData(), logFd, buildMark.toUtf8().constData(),
+                             asyncLogWritersBusy);
 }
 
 void removeOldCrashDumps(const QString& dumpDirectory)
@@ -53,4 +55,4 @@ void installCrashFilter()
     installCrashReport();
 }
 
-} // namespace Crash
+}  // namespace Crash

@@ -22,8 +22,7 @@ QString prepareCrashDumpDirectory(const QString& crashDumpDirectory, const QStri
 // logger pool; while above zero, the handler pauses before the process ends.
 // Returns 0, or the system error code when the stack reservation failed.
 int setupCrashDiagnostics(const QString& dumpDirectory, const QString& logFilePath, int logFd,
-                          const QString& buildMark,
-                          const QAtomicInt* asyncLogWriters);
+                          const QString& buildMark, const QAtomicInt* asyncLogWriters);
 
 // Deletes all but the two newest "Corvantis-*.dmp" files of the folder.
 void removeOldCrashDumps(const QString& dumpDirectory);
@@ -31,4 +30,4 @@ void removeOldCrashDumps(const QString& dumpDirectory);
 // Installs the fault handler for the rest of the process's life.
 void installCrashFilter();
 
-} // namespace Crash
+}  // namespace Crash

@@ -18,7 +18,8 @@ LineBuilder& LineBuilder::text(const char* value)
     return *this;
 }
 
-LineBuilder& LineBuilder::number(std::uint64_t value, unsigned base, const char* digits, int minimumDigits)
+LineBuilder& LineBuilder::number(std::uint64_t value, unsigned base, const char* digits,
+                                 int minimumDigits)
 {
     char reversed[64];
     int count = 0;
@@ -63,12 +64,20 @@ const char* LineBuilder::finish()
 
 void formatFaultLine(LineBuilder& line, const FaultDescription& fault)
 {
-    line.text("[crash] Unhandled exception: code=0x").hex(fault.code, 8)
-        .text(" (").text(fault.name).text("), address=").pointer(fault.address)
-        .text(", thread=").decimal(fault.threadId)
-        .text(", operation=").text(fault.operation)
-        .text(", memory_address=").pointer(fault.memoryAddress)
-        .text(", build=").text(fault.buildMark)
+    line.text("[crash] Unhandled exception: code=0x")
+        .hex(fault.code, 8)
+        .text(" (")
+        .text(fault.name)
+        .text("), address=")
+        .pointer(fault.address)
+        .text(", thread=")
+        .decimal(fault.threadId)
+        .text(", operation=")
+        .text(fault.operation)
+        .text(", memory_address=")
+        .pointer(fault.memoryAddress)
+        .text(", build=")
+        .text(fault.buildMark)
         .finish();
 }
 
@@ -79,20 +88,28 @@ void formatDumpWrittenLine(LineBuilder& line, const char* dumpPath)
 
 void formatDumpFailedLine(LineBuilder& line, int error)
 {
-    line.text("[crash] Failed to write minidump: error=").decimal(static_cast<std::uint64_t>(error)).finish();
+    line.text("[crash] Failed to write minidump: error=")
+        .decimal(static_cast<std::uint64_t>(error))
+        .finish();
 }
 
 void formatDumpOpenFailedLine(LineBuilder& line, const char* dumpPath, int error)
 {
-    line.text("[crash] Failed to open minidump file: path=").text(dumpPath)
-        .text(", error=").decimal(static_cast<std::uint64_t>(error)).finish();
+    line.text("[crash] Failed to open minidump file: path=")
+        .text(dumpPath)
+        .text(", error=")
+        .decimal(static_cast<std::uint64_t>(error))
+        .finish();
 }
 
 void formatFaultModuleLine(LineBuilder& line, const char* module, std::uint64_t offset)
 {
     const bool known = module != nullptr && module[0] != '\0';
-    line.text("[crash] Fault module: module=").text(known ? module : "unknown")
-        .text(", module_offset=0x").hex(known ? offset : 0).finish();
+    line.text("[crash] Fault module: module=")
+        .text(known ? module : "unknown")
+        .text(", module_offset=0x")
+        .hex(known ? offset : 0)
+        .finish();
 }
 
 void formatDumpPath(char* out, std::size_t outSize, const char* folder, std::uint64_t unixSeconds)
@@ -122,4 +139,4 @@ void formatDumpPath(char* out, std::size_t outSize, const char* folder, std::uin
     out[length] = '\0';
 }
 
-} // namespace Crash
+}  // namespace Crash

@@ -23,7 +23,7 @@ class LineBuilder
 public:
     LineBuilder& text(const char* value);
     LineBuilder& hex(std::uint64_t value, int minimumDigits = 1);
-    LineBuilder& pointer(std::uintptr_t value); // "0x" and lower-case hex
+    LineBuilder& pointer(std::uintptr_t value);  // "0x" and lower-case hex
     LineBuilder& decimal(std::uint64_t value);
     // Ends the line (kCrashLineEnd), cutting the text if it is too long.
     const char* finish();
@@ -63,4 +63,4 @@ void formatFaultModuleLine(LineBuilder& line, const char* module, std::uint64_t 
 // to fit.
 void formatDumpPath(char* out, std::size_t outSize, const char* folder, std::uint64_t unixSeconds);
 
-} // namespace Crash
+}  // namespace Crash

@@ -50,11 +50,13 @@ void copyCut(char* out, std::size_t outSize, const char* value)
 // else standard error; and to a debugger.
 void writeCrashLogLine(const LineBuilder& line)
 {
-    Platform::CrashFile opened = g_state.logFilePath[0] != '\0' ? Platform::openCrashLog(g_state.logFilePath)
-                                                                 : Platform::kNoCrashFile;
+    Platform::CrashFile opened = g_state.logFilePath[0] != '\0'
+                                     ? Platform::openCrashLog(g_state.logFilePath)
+                                     : Platform::kNoCrashFile;
     Platform::CrashFile target = opened;
     if (target == Platform::kNoCrashFile) {
-        target = g_state.logFile != Platform::kNoCrashFile ? g_state.logFile : Platform::currentStandardError();
+        target = g_state.logFile != Platform::kNoCrashFile ? g_state.logFile
+                                                           : Platform::currentStandardError();
     }
     if (target != Platform::kNoCrashFile) {
         Platform::writeCrashFile(target, line.data(), line.length());
@@ -76,19 +78,23 @@ void writeDump(const Platform::FaultInfo& fault)
     Platform::CrashFile dump = Platform::kNoCrashFile;
     int error = 0;
     bool exists = true;
-    for (int attempt = 0; attempt < kDumpNameAttempts && dump == Platform::kNoCrashFile && exists; ++attempt) {
-        formatDumpPath(g_dumpPath, sizeof(g_dumpPath), g_state.dumpDirectory, now + static_cast<std::uint64_t>(attempt));
+    for (int attempt = 0; attempt < kDumpNameAttempts && dump == Platform::kNoCrashFile && exists;
+         ++attempt) {
+        formatDumpPath(g_dumpPath, sizeof(g_dumpPath), g_state.dumpDirectory,
+                       now + static_cast<std::uint64_t>(attempt));
         dump = Platform::createDumpFile(g_dumpPath, &error, &exists);
     }
 
     resetLine();
     if (dump == Platform::kNoCrashFile) {
         formatDumpOpenFailedLine(g_line, g_dumpPath, error);
-    } else {
+    }
+    else {
         error = Platform::writeProcessDump(dump, fault);
         if (error == 0) {
             formatDumpWrittenLine(g_line, g_dumpPath);
-        } else {
+        }
+        else {
             formatDumpFailedLine(g_line, error);
         }
         Platform::closeCrashFile(dump);
@@ -117,8 +123,9 @@ void crashHandler(const Platform::FaultInfo& fault)
     }
 
     resetLine();
-    formatFaultLine(g_line, FaultDescription{fault.code, fault.name, fault.address, threadId, fault.operation,
-                                             fault.memoryAddress, g_state.buildMark});
+    formatFaultLine(g_line,
+                    FaultDescription{fault.code, fault.name, fault.address, threadId,
+                                     fault.operation, fault.memoryAddress, g_state.buildMark});
     writeCrashLogLine(g_line);
 
     writeDump(fault);
@@ -144,10 +151,10 @@ std::filesystem::path utf8Path(const char* path)
     return std::filesystem::path(reinterpret_cast<const char8_t*>(path));
 }
 
-} // namespace
+}  // namespace
 
-int captureCrashState(const char* dumpDirectory, const char* logFilePath, int logDescriptor, const char* buildMark,
-                      LogWritersBusy logWritersBusy)
+int captureCrashState(const char* dumpDirectory, const char* logFilePath, int logDescriptor,
+                      const char* buildMark, LogWritersBusy logWritersBusy)
 {
     copyCut(g_state.dumpDirectory, sizeof(g_state.dumpDirectory), dumpDirectory);
     copyCut(g_state.logFilePath, sizeof(g_state.logFilePath), logFilePath);
@@ -177,12 +184,13 @@ void pruneCrashDumps(const char* dumpDirectory, void (*onFailure)(const std::str
         const std::u8string prefix = u8"Corvantis-";
         const std::u8string suffix = u8".dmp";
         std::error_code entryError;
-        if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix) &&
-            entry.is_regular_file(entryError)) {
+        if (name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) &&
+            name.ends_with(suffix) && entry.is_regular_file(entryError)) {
             dumps.push_back({entry.path(), entry.last_write_time(entryError)});
         }
     }
-    std::sort(dumps.begin(), dumps.end(), [](const Dump& a, const Dump& b) { return a.modified > b.modified; });
+    std::sort(dumps.begin(), dumps.end(),
+              [](const Dump& a, const Dump& b) { return a.modified > b.modified; });
     for (std::size_t i = 2; i < dumps.size(); ++i) {
         std::error_code removeError;
         if (!std::filesystem::remove(dumps[i].path, removeError) && onFailure != nullptr) {
@@ -192,4 +200,4 @@ void pruneCrashDumps(const char* dumpDirectory, void (*onFailure)(const std::str
     }
 }
 
-} // namespace Crash
+}  // namespace Crash

@@ -15,8 +15,8 @@ using LogWritersBusy = bool (*)();
 // separators), the log file's runtime descriptor (-1: none) and the build
 // mark into fixed buffers, and reserves stack for fault handling on the
 // calling thread. Returns 0, or the system error code of the reservation.
-int captureCrashState(const char* dumpDirectory, const char* logFilePath, int logDescriptor, const char* buildMark,
-                      LogWritersBusy logWritersBusy);
+int captureCrashState(const char* dumpDirectory, const char* logFilePath, int logDescriptor,
+                      const char* buildMark, LogWritersBusy logWritersBusy);
 
 // Installs the fault handler for the rest of the process's life.
 void installCrashReport();
@@ -25,4 +25,4 @@ void installCrashReport();
 // (UTF-8); `onFailure` gets the name of each file that could not be deleted.
 void pruneCrashDumps(const char* dumpDirectory, void (*onFailure)(const std::string& fileName));
 
-} // namespace Crash
+}  // namespace Crash

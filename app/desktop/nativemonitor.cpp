@@ -72,7 +72,7 @@ ScreenMonitorSource nativeMonitorOfScreen(QScreen* screen, NativeMonitorInfo& in
     return ScreenMonitorSource::None;
 }
 
-} // namespace
+}  // namespace
 
 QScreen* screenForNativeMonitor(const NativeMonitorInfo& monitor)
 {
@@ -108,7 +108,8 @@ double nativeMonitorScale(const NativeMonitorInfo& monitor, QScreen* hintScreen)
         nativeMonitorOfScreen(hintScreen, hinted) != ScreenMonitorSource::None &&
         isSameNativeMonitor(hinted, monitor)) {
         screen = hintScreen;
-    } else {
+    }
+    else {
         screen = screenForNativeMonitor(monitor);
     }
     if (screen == nullptr || screen->geometry().width() <= 0) {

@@ -17,8 +17,8 @@ using NativeMonitorHandle = void*;
 
 struct NativeMonitorInfo
 {
-    QRect monitorRect; // whole monitor, native pixels
-    QRect workRect;    // without task bar and docked bars, native pixels
+    QRect monitorRect;  // whole monitor, native pixels
+    QRect workRect;     // without task bar and docked bars, native pixels
     QString deviceName;
 
     // Invalid records count as no monitor at all.

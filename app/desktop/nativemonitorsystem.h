@@ -26,4 +26,4 @@ bool isWindowMinimizedOrMaximized(QWindow* window);
 // 0 on success, else the system's error number.
 unsigned long moveWindow(QWindow* window, const QRect& nativeOuterRect);
 
-} // namespace NativeMonitorSystem
+}  // namespace NativeMonitorSystem

@@ -32,7 +32,7 @@ qreal windowRatio(QWindow* window)
     return window->screen() != nullptr ? window->screen()->devicePixelRatio() : 1.0;
 }
 
-} // namespace
+}  // namespace
 
 namespace NativeMonitorSystem {
 
@@ -156,4 +156,4 @@ unsigned long moveWindow(QWindow* window, const QRect& nativeOuterRect)
     return 0;
 }
 
-} // namespace NativeMonitorSystem
+}  // namespace NativeMonitorSystem

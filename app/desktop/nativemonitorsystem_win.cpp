@@ -35,7 +35,7 @@ BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
     return TRUE;
 }
 
-} // namespace
+}  // namespace
 
 namespace NativeMonitorSystem {
 
@@ -63,7 +63,8 @@ NativeMonitorHandle monitorOfScreen(QScreen* screen)
 {
 #ifdef CORVANTIS_HAVE_QT_WINDOWS_SCREEN
     if (screen != nullptr) {
-        if (auto* windowsScreen = screen->nativeInterface<QNativeInterface::Private::QWindowsScreen>()) {
+        if (auto* windowsScreen =
+                screen->nativeInterface<QNativeInterface::Private::QWindowsScreen>()) {
             return windowsScreen->handle();
         }
     }
@@ -119,4 +120,4 @@ unsigned long moveWindow(QWindow* window, const QRect& nativeOuterRect)
     return 0;
 }
 
-} // namespace NativeMonitorSystem
+}  // namespace NativeMonitorSystem

@@ -23,7 +23,7 @@ int fittedLength(int length, int areaLength)
     return std::max(1, length);
 }
 
-} // namespace
+}  // namespace
 
 PlainRect nativeToRelativeRect(const PlainRect& native, const PlainRect& monitor, double scale)
 {

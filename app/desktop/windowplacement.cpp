@@ -52,7 +52,7 @@ QRect readRect(const QSettings& settings, const char* key)
     return value.canConvert<QRect>() ? value.toRect() : QRect();
 }
 
-} // namespace
+}  // namespace
 
 WindowPlacement::WindowPlacement()
     : m_Store(std::make_unique<QSettings>(
@@ -68,8 +68,7 @@ WindowPlacement::WindowPlacement()
     m_SaveTimer.setSingleShot(true);
     connect(&m_SaveTimer, &QTimer::timeout, this, &WindowPlacement::saveGeometry);
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(application, &QGuiApplication::screenRemoved, this,
-                &WindowPlacement::scheduleSave);
+        connect(application, &QGuiApplication::screenRemoved, this, &WindowPlacement::scheduleSave);
     }
 }
 
@@ -161,7 +160,8 @@ void WindowPlacement::setEnabled(bool enabled)
         if (m_Window != nullptr) {
             saveState(m_Window->visibility());
         }
-    } else {
+    }
+    else {
         m_SaveTimer.stop();
     }
     emit enabledChanged();
@@ -171,7 +171,8 @@ void WindowPlacement::onVisibilityChanged(QWindow::Visibility visibility)
 {
     if (visibility == QWindow::Windowed) {
         scheduleSave();
-    } else {
+    }
+    else {
         m_SaveTimer.stop();
     }
     saveState(visibility);
@@ -193,9 +194,11 @@ void WindowPlacement::saveState(QWindow::Visibility visibility)
     bool maximized;
     if (visibility == QWindow::Windowed) {
         maximized = false;
-    } else if (visibility == QWindow::Maximized) {
+    }
+    else if (visibility == QWindow::Maximized) {
         maximized = true;
-    } else {
+    }
+    else {
         return;
     }
     const QString key = QLatin1String(kMaximizedKey);
@@ -326,7 +329,8 @@ bool WindowPlacement::restore(bool defaultMaximized)
         QRect saved;
         if (useRelative) {
             saved = relative;
-        } else if (useLegacy) {
+        }
+        else if (useLegacy) {
             saved = legacy.translated(-targetScreen->geometry().topLeft());
         }
         const bool hasSaved = useRelative || useLegacy;
@@ -340,29 +344,33 @@ bool WindowPlacement::restore(bool defaultMaximized)
         unsigned long error = 0;
         if (!NativeMonitorSystem::hasNativeWindow(window)) {
             error = kInvalidWindowHandleError;
-        } else if (!constrained.isValid()) {
+        }
+        else if (!constrained.isValid()) {
             error = kInvalidParameterError;
-        } else {
+        }
+        else {
             error = NativeMonitorSystem::moveWindow(window, constrained);
         }
         if (error != 0) {
             qWarning().noquote() << "Failed to restore native window geometry:" << error;
         }
         const QRect actual = nativeOuterWindowRect(window);
-        qInfo().noquote()
-            << QStringLiteral("Window placement restore screen=%1 saved=%2 requestedNative=%3 "
-                              "constrainedNative=%4 actualNative=%5 scale=%6")
-                   .arg(target.deviceName,
-                        hasSaved ? rectToString(saved) : QStringLiteral("default"),
-                        rectToString(requested), rectToString(constrained),
-                        rectToString(actual), scaleToString(scale));
-    } else {
+        qInfo().noquote() << QStringLiteral(
+                                 "Window placement restore screen=%1 saved=%2 requestedNative=%3 "
+                                 "constrainedNative=%4 actualNative=%5 scale=%6")
+                                 .arg(target.deviceName,
+                                      hasSaved ? rectToString(saved) : QStringLiteral("default"),
+                                      rectToString(requested), rectToString(constrained),
+                                      rectToString(actual), scaleToString(scale));
+    }
+    else {
         const QRect available = targetScreen->availableGeometry();
         if (useLegacy) {
             window->setScreen(targetScreen);
             window->setGeometry(
                 toQRect(clampRectToArea(toPlainRect(legacy), toPlainRect(available))));
-        } else {
+        }
+        else {
             const auto fitted = [](int length, int areaLength) {
                 return areaLength > 0 && areaLength < length ? areaLength : std::max(1, length);
             };

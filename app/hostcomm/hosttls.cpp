@@ -9,7 +9,7 @@ namespace {
 
 const char kPinnedCertificateProperty[] = "_corvantisPairedCertificate";
 
-} // namespace
+}  // namespace
 
 namespace HostTls {
 
@@ -24,13 +24,12 @@ QMetaObject::Connection pinPeerCertificate(QNetworkAccessManager* nam, QObject* 
         nam->setProperty(kPinnedCertificateProperty, der);
     }
 
-    return QObject::connect(nam, &QNetworkAccessManager::encrypted, context,
-                            [pinnedCert](QNetworkReply* reply) {
-                                if (!certificatesMatch(pinnedCert,
-                                                       reply->sslConfiguration().peerCertificate())) {
-                                    reply->abort();
-                                }
-                            });
+    return QObject::connect(
+        nam, &QNetworkAccessManager::encrypted, context, [pinnedCert](QNetworkReply* reply) {
+            if (!certificatesMatch(pinnedCert, reply->sslConfiguration().peerCertificate())) {
+                reply->abort();
+            }
+        });
 }
 
 bool certificatesMatch(const QSslCertificate& a, const QSslCertificate& b)
@@ -52,4 +51,4 @@ bool sslErrorsMatchPinnedCertificate(const QSslCertificate& pinnedCert,
     return true;
 }
 
-} // namespace HostTls
+}  // namespace HostTls

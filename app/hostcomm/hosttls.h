@@ -28,4 +28,4 @@ bool certificatesMatch(const QSslCertificate& a, const QSslCertificate& b);
 bool sslErrorsMatchPinnedCertificate(const QSslCertificate& pinnedCert,
                                      const QList<QSslError>& errors);
 
-} // namespace HostTls
+}  // namespace HostTls

@@ -70,7 +70,8 @@ ClientIdentityStore::ClientIdentityStore(QSettings& settings)
 
     if (needNewCredentials && (!m_CertificatePem.isEmpty() || !m_PrivateKeyPem.isEmpty())) {
         // Every pairing was made with the old certificate: keep it findable.
-        SettingsStore::keepStoreCopy(settings, QStringLiteral("holds an unreadable client certificate or key"));
+        SettingsStore::keepStoreCopy(
+            settings, QStringLiteral("holds an unreadable client certificate or key"));
     }
     if (needNewCredentials) {
         generateCredentials(settings);

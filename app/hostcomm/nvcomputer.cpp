@@ -87,10 +87,9 @@ QList<NvScreenMode> parseDisplayModes(const QString& serverInfo)
         return static_cast<quint64>(static_cast<quint32>(mode.width)) *
                static_cast<quint32>(mode.height) * static_cast<quint32>(mode.refreshRate);
     };
-    std::stable_sort(modes.begin(), modes.end(),
-                     [&](const NvScreenMode& a, const NvScreenMode& b) {
-                         return pixelRate(a) < pixelRate(b);
-                     });
+    std::stable_sort(modes.begin(), modes.end(), [&](const NvScreenMode& a, const NvScreenMode& b) {
+        return pixelRate(a) < pixelRate(b);
+    });
     return modes;
 }
 
@@ -103,14 +102,16 @@ NvComputer::NvComputer(QSettings& settings)
     hasCustomName = settings.value(QStringLiteral("customname")).toBool();
     macAddress = settings.value(QStringLiteral("mac")).toByteArray();
 
-    localAddress = readEndpoint(settings, QStringLiteral("localaddress"), QStringLiteral("localport"));
+    localAddress =
+        readEndpoint(settings, QStringLiteral("localaddress"), QStringLiteral("localport"));
     remoteAddress =
         readEndpoint(settings, QStringLiteral("remoteaddress"), QStringLiteral("remoteport"));
     ipv6Address = readEndpoint(settings, QStringLiteral("ipv6address"), QStringLiteral("ipv6port"));
     manualAddress =
         readEndpoint(settings, QStringLiteral("manualaddress"), QStringLiteral("manualport"));
 
-    serverCert = QSslCertificate(settings.value(QStringLiteral("srvcert")).toByteArray(), QSsl::Pem);
+    serverCert =
+        QSslCertificate(settings.value(QStringLiteral("srvcert")).toByteArray(), QSsl::Pem);
     nvidiaSoftware = settings.value(QStringLiteral("nvidiasw")).toBool();
 
     const int appCount = SettingsStore::beginReadArray(settings, QStringLiteral("apps"));
@@ -136,7 +137,8 @@ NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
     uuid = NvHTTP::xmlValue(serverInfo, QStringLiteral("uniqueid"));
     macAddress = parseMacAddress(NvHTTP::xmlValue(serverInfo, QStringLiteral("mac")));
 
-    const QString codecModes = NvHTTP::xmlValue(serverInfo, QStringLiteral("ServerCodecModeSupport"));
+    const QString codecModes =
+        NvHTTP::xmlValue(serverInfo, QStringLiteral("ServerCodecModeSupport"));
     serverCodecModeSupport = codecModes.isEmpty() ? 1 : codecModes.toUInt();
     maxLumaPixelsHEVC = NvHTTP::xmlValue(serverInfo, QStringLiteral("MaxLumaPixelsHEVC")).toUInt();
 
@@ -209,13 +211,15 @@ void NvComputer::saveTo(QSettings& settings, bool withApps) const
     settings.setValue(QStringLiteral("customname"), hasCustomName);
     settings.setValue(QStringLiteral("uuid"), uuid);
     settings.setValue(QStringLiteral("mac"), macAddress);
-    writeEndpoint(settings, QStringLiteral("localaddress"), QStringLiteral("localport"), localAddress);
+    writeEndpoint(settings, QStringLiteral("localaddress"), QStringLiteral("localport"),
+                  localAddress);
     writeEndpoint(settings, QStringLiteral("remoteaddress"), QStringLiteral("remoteport"),
                   remoteAddress);
     writeEndpoint(settings, QStringLiteral("ipv6address"), QStringLiteral("ipv6port"), ipv6Address);
     writeEndpoint(settings, QStringLiteral("manualaddress"), QStringLiteral("manualport"),
                   manualAddress);
-    settings.setValue(QStringLiteral("srvcert"), serverCert.isNull() ? QByteArray() : serverCert.toPem());
+    settings.setValue(QStringLiteral("srvcert"),
+                      serverCert.isNull() ? QByteArray() : serverCert.toPem());
     settings.setValue(QStringLiteral("nvidiasw"), nvidiaSoftware);
 
     if (withApps && !appList.isEmpty()) {

@@ -114,8 +114,7 @@ std::unique_ptr<QNetworkReply> NvHTTP::sendRequest(const QUrl& baseUrl, const QS
 
     const QString uniqueId = m_SendUniqueId ? ClientIdentityStore::instance()->uniqueId()
                                             : QString::fromLatin1(kVendorHostUniqueId);
-    const QString requestUuid =
-        QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex());
+    const QString requestUuid = QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex());
 
     // Each value is encoded once here; the client name may be a pair name
     // that a host chose, so it must not be able to add or change parameters.
@@ -262,8 +261,7 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
 
     bool abandoned = false;
     if (!reply->isFinished()) {
-        abandoned =
-            applicationQuitting || (m_Canceller != nullptr && m_Canceller->isCancelled());
+        abandoned = applicationQuitting || (m_Canceller != nullptr && m_Canceller->isCancelled());
         if (abandoned) {
             // Given up because the program is ending: nobody waits for the
             // answer, and the line would reach the user after the program's
@@ -316,8 +314,8 @@ void NvHTTP::refuseRedirect(const QNetworkReply& reply)
     }
 }
 
-QString NvHTTP::requestText(const QUrl& baseUrl, const QString& command,
-                            const QString& arguments, int timeoutMs, LogLevel logLevel)
+QString NvHTTP::requestText(const QUrl& baseUrl, const QString& command, const QString& arguments,
+                            int timeoutMs, LogLevel logLevel)
 {
     const std::unique_ptr<QNetworkReply> reply =
         sendRequest(baseUrl, command, arguments, timeoutMs, logLevel);

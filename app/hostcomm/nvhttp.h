@@ -64,7 +64,8 @@ class ReplyTooLargeException : public GfeHttpResponseException
 {
 public:
     ReplyTooLargeException(const QString& request, qint64 maxBytes)
-        : GfeHttpResponseException(400, QStringLiteral("%1 reply larger than %2 bytes").arg(request).arg(maxBytes))
+        : GfeHttpResponseException(
+              400, QStringLiteral("%1 reply larger than %2 bytes").arg(request).arg(maxBytes))
     {
     }
 };
@@ -160,8 +161,8 @@ public:
     static constexpr qint64 kMaxBoxArtBytes = 32 * 1024 * 1024;
 
     std::unique_ptr<QNetworkReply> sendRequest(const QUrl& baseUrl, const QString& command,
-                               const QString& arguments, int timeoutMs, LogLevel logLevel,
-                               qint64 maxBytes = kMaxReplyBytes);
+                                               const QString& arguments, int timeoutMs,
+                                               LogLevel logLevel, qint64 maxBytes = kMaxReplyBytes);
     QString requestText(const QUrl& baseUrl, const QString& command, const QString& arguments,
                         int timeoutMs, LogLevel logLevel);
 
@@ -193,7 +194,8 @@ public:
 
     // Host JSON API (nvhttpjson.cpp)
     std::unique_ptr<QNetworkReply> sendJsonRequest(const QUrl& baseUrl, const QString& path,
-                                   const QJsonObject& body, bool post, int timeoutMs);
+                                                   const QJsonObject& body, bool post,
+                                                   int timeoutMs);
     QJsonObject requestJson(const QUrl& baseUrl, const QString& path, const QJsonObject& body,
                             bool post, int timeoutMs);
     // Waits up to timeoutMs for the host; empty on any failure.
@@ -202,8 +204,7 @@ public:
     static QVariantList parseDisplays(const QByteArray& json);
     UsbCapability fetchUsbCapability();
     static std::optional<UsbCapability> parseUsbCapability(const QByteArray& body);
-    QJsonObject postAbrSettings(bool enabled, int maxBitrate, const QString& mode,
-                                int timeoutMs);
+    QJsonObject postAbrSettings(bool enabled, int maxBitrate, const QString& mode, int timeoutMs);
 
 private:
     // How one request is sent and waited for.
@@ -212,10 +213,10 @@ private:
         bool post = false;
         QByteArray body;
         QString contentType;
-        int timeoutMs = 0;                      // 0: no time-out
+        int timeoutMs = 0;  // 0: no time-out
         qint64 maxBytes = kMaxReplyBytes;
         bool logExecuting = false;
-        const char* timeoutWarning = nullptr;   // logged with the URL when it times out
+        const char* timeoutWarning = nullptr;  // logged with the URL when it times out
     };
     // Sends with the client identity and the pinned certificate, waits in a
     // local event loop, and checks an HTTPS peer against the pin (throwing on a

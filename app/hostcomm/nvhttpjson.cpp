@@ -60,8 +60,8 @@ std::unique_ptr<QNetworkReply> NvHTTP::sendJsonRequest(const QUrl& baseUrl, cons
     return reply;
 }
 
-QJsonObject NvHTTP::requestJson(const QUrl& baseUrl, const QString& path,
-                                const QJsonObject& body, bool post, int timeoutMs)
+QJsonObject NvHTTP::requestJson(const QUrl& baseUrl, const QString& path, const QJsonObject& body,
+                                bool post, int timeoutMs)
 {
     const QByteArray data = sendJsonRequest(baseUrl, path, body, post, timeoutMs)->readAll();
 
@@ -91,7 +91,8 @@ QVariantList NvHTTP::parseDisplays(const QByteArray& json)
     const QJsonObject root = document.object();
     const int statusCode = root.value(QStringLiteral("status_code")).toInt(0);
     if (statusCode != 200) {
-        qWarning() << "getDisplays failed:" << root.value(QStringLiteral("status_message")).toString();
+        qWarning() << "getDisplays failed:"
+                   << root.value(QStringLiteral("status_message")).toString();
         return displays;
     }
 
@@ -127,8 +128,8 @@ QVariantList NvHTTP::parseDisplays(const QByteArray& json)
 QVariantList NvHTTP::getDisplays(int timeoutMs)
 {
     try {
-        const QString text = requestText(m_HttpsBaseUrl, QStringLiteral("displays"), QString(),
-                                         timeoutMs, Verbose);
+        const QString text =
+            requestText(m_HttpsBaseUrl, QStringLiteral("displays"), QString(), timeoutMs, Verbose);
         return parseDisplays(text.toUtf8());
     }
     catch (const std::exception&) {
@@ -183,13 +184,15 @@ std::optional<UsbCapability> NvHTTP::parseUsbCapability(const QByteArray& body)
 UsbCapability NvHTTP::fetchUsbCapability()
 {
     if (m_PinnedCert.isNull() || m_HttpsBaseUrl.port(0) == 0) {
-        throw GfeHttpResponseException(401, QStringLiteral("USB forwarding requires a paired host"));
+        throw GfeHttpResponseException(401,
+                                       QStringLiteral("USB forwarding requires a paired host"));
     }
     std::unique_ptr<QNetworkReply> reply;
     try {
-        reply = sendRequest(m_HttpsBaseUrl, QStringLiteral("api/v1/usb-forwarding"), QString(), 5000,
-                            None, kUsbCapabilityMaxBytes);
-    } catch (const ReplyTooLargeException&) {
+        reply = sendRequest(m_HttpsBaseUrl, QStringLiteral("api/v1/usb-forwarding"), QString(),
+                            5000, None, kUsbCapabilityMaxBytes);
+    }
+    catch (const ReplyTooLargeException&) {
         throw GfeHttpResponseException(400, QStringLiteral("USB capability response too large"));
     }
     // The token is a credential: take it only from the host we paired with.

@@ -147,10 +147,9 @@ QString NvHTTP::launchArguments(bool hostRunsVendorSoftware, int appId,
     args += QStringLiteral("&rikeyid=%1").arg(keyId);
     if (config->supportedVideoFormats & VIDEO_FORMAT_MASK_10BIT) {
         args += QStringLiteral("&hdrMode=%1").arg(config->hdrMode);
-        args += QStringLiteral(
-            "&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
-            "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
-            "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0");
+        args += QStringLiteral("&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
+                               "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
+                               "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0");
     }
     args += QStringLiteral("&localAudioPlayMode=%1").arg(localAudioPlayMode ? 1 : 0);
     args += QStringLiteral("&surroundAudioInfo=%1").arg(surroundAudioInfo);
@@ -179,9 +178,8 @@ QString NvHTTP::launchArguments(bool hostRunsVendorSoftware, int appId,
 }
 
 void NvHTTP::launchOrResume(const QString& verb, bool hostRunsVendorSoftware, int appId,
-                            const STREAM_CONFIGURATION* config, bool sops,
-                            bool localAudioPlayMode, int gamepadMask,
-                            bool persistGameControllers, QString& rtspSessionUrl,
+                            const STREAM_CONFIGURATION* config, bool sops, bool localAudioPlayMode,
+                            int gamepadMask, bool persistGameControllers, QString& rtspSessionUrl,
                             int customScreenMode, std::optional<bool> useVdd,
                             const QString& displayName, const LaunchDisplayParams& params)
 {
@@ -218,8 +216,7 @@ void NvHTTP::checkXmlStatus(const QString& xml)
         }
 
         bool ok = false;
-        const uint rawStatus =
-            reader.attributes().value(QLatin1String("status_code")).toUInt(&ok);
+        const uint rawStatus = reader.attributes().value(QLatin1String("status_code")).toUInt(&ok);
         int status = ok ? static_cast<int>(rawStatus) : 0;
         if (status == 200) {
             return;

@@ -82,8 +82,8 @@ QByteArray signSha256(EVP_PKEY* key, const QByteArray& data)
         throw std::runtime_error("Unable to sign the client secret");
     }
     QByteArray signature(static_cast<qsizetype>(length), '\0');
-    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-                       in, static_cast<size_t>(data.size())) != 1) {
+    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, in,
+                       static_cast<size_t>(data.size())) != 1) {
         throw std::runtime_error("Unable to sign the client secret");
     }
     signature.truncate(static_cast<qsizetype>(length));
@@ -179,8 +179,8 @@ QString NvPinPairing::pairStage(const QUrl& baseUrl, const QString& arguments, i
 
 void NvPinPairing::unpair()
 {
-    m_Http->requestText(m_Http->httpBaseUrl(), QStringLiteral("unpair"), QString(),
-                        kStageTimeoutMs, NvHTTP::Verbose);
+    m_Http->requestText(m_Http->httpBaseUrl(), QStringLiteral("unpair"), QString(), kStageTimeoutMs,
+                        NvHTTP::Verbose);
 }
 
 NvPinPairing::HostProof NvPinPairing::checkHostProof(const QByteArray& plainCertPem,
@@ -243,11 +243,11 @@ NvPinPairing::Result NvPinPairing::pair(const QString& appVersion, const QString
     const QByteArray aesKey = digest({salt, pin.toUtf8()}).left(16);
 
     // Stage 1 has no time-out: the host answers once the PIN was typed there.
-    const QString stage1 = pairStage(
-        m_Http->httpBaseUrl(),
-        kStagePrefix + QStringLiteral("phrase=getservercert&salt=") + hex(salt) +
-            QStringLiteral("&clientcert=") + hex(ClientIdentityStore::instance()->certificatePem()),
-        0, "pair stage 1 getservercert");
+    const QString stage1 = pairStage(m_Http->httpBaseUrl(),
+                                     kStagePrefix + QStringLiteral("phrase=getservercert&salt=") +
+                                         hex(salt) + QStringLiteral("&clientcert=") +
+                                         hex(ClientIdentityStore::instance()->certificatePem()),
+                                     0, "pair stage 1 getservercert");
     if (!isPaired(stage1)) {
         qCritical() << "Failed pairing at stage #1";
         return Failed;
@@ -281,16 +281,15 @@ NvPinPairing::Result NvPinPairing::pair(const QString& appVersion, const QString
 
     // Stage 2: our challenge, answered with the host's proof and its own challenge.
     const QByteArray randomChallenge = generateRandomBytes();
-    const QString stage2 =
-        pairStage(m_Http->httpBaseUrl(),
-                  kStagePrefix + QStringLiteral("clientchallenge=") +
-                      hex(encryptAes128Ecb(randomChallenge, aesKey)),
-                  kStageTimeoutMs, "pair stage 2 clientchallenge");
+    const QString stage2 = pairStage(m_Http->httpBaseUrl(),
+                                     kStagePrefix + QStringLiteral("clientchallenge=") +
+                                         hex(encryptAes128Ecb(randomChallenge, aesKey)),
+                                     kStageTimeoutMs, "pair stage 2 clientchallenge");
     if (!isPaired(stage2)) {
         return fail("Failed pairing at stage #2", Failed);
     }
-    const QByteArray challengeResponse = decryptAes128Ecb(
-        NvHTTP::xmlHexValue(stage2, QStringLiteral("challengeresponse")), aesKey);
+    const QByteArray challengeResponse =
+        decryptAes128Ecb(NvHTTP::xmlHexValue(stage2, QStringLiteral("challengeresponse")), aesKey);
     if (challengeResponse.size() < digestLength + 16) {
         return fail("Invalid challengeresponse at stage #2", Failed);
     }
@@ -302,34 +301,29 @@ NvPinPairing::Result NvPinPairing::pair(const QString& appVersion, const QString
     challengeResponseDigest.append(32 - challengeResponseDigest.size(), '\0');
 
     // Stage 3: our proof, answered with the host's secret and its signature.
-    const QString stage3 =
-        pairStage(m_Http->httpBaseUrl(),
-                  kStagePrefix + QStringLiteral("serverchallengeresp=") +
-                      hex(encryptAes128Ecb(challengeResponseDigest, aesKey)),
-                  kStageTimeoutMs, "pair stage 3 serverchallengeresp");
+    const QString stage3 = pairStage(m_Http->httpBaseUrl(),
+                                     kStagePrefix + QStringLiteral("serverchallengeresp=") +
+                                         hex(encryptAes128Ecb(challengeResponseDigest, aesKey)),
+                                     kStageTimeoutMs, "pair stage 3 serverchallengeresp");
     if (!isPaired(stage3)) {
         return fail("Failed pairing at stage #3", Failed);
     }
     const QByteArray pairingSecret = NvHTTP::xmlHexValue(stage3, QStringLiteral("pairingsecret"));
     switch (checkHostProof(plainCert, pairingSecret, randomChallenge, serverResponse,
                            digestAlgorithm)) {
-    case HostProof::Valid:
-        break;
-    case HostProof::SecretTooShort:
-        return fail("Invalid pairingsecret at stage #3", Failed);
-    case HostProof::SignatureMismatch:
-        return fail("MITM detected", Failed);
-    case HostProof::WrongPin:
-        return fail("Incorrect PIN", PinWrong);
+    case HostProof::Valid: break;
+    case HostProof::SecretTooShort: return fail("Invalid pairingsecret at stage #3", Failed);
+    case HostProof::SignatureMismatch: return fail("MITM detected", Failed);
+    case HostProof::WrongPin: return fail("Incorrect PIN", PinWrong);
     }
 
     // Stage 4: our secret signed with our key, which the host checks against
     // the certificate we sent in stage 1.
     const QByteArray clientPairingSecret = clientSecret + signSha256(m_ClientKey, clientSecret);
-    const QString stage4 = pairStage(
-        m_Http->httpBaseUrl(),
-        kStagePrefix + QStringLiteral("clientpairingsecret=") + hex(clientPairingSecret),
-        kStageTimeoutMs, "pair stage 4 clientpairingsecret");
+    const QString stage4 =
+        pairStage(m_Http->httpBaseUrl(),
+                  kStagePrefix + QStringLiteral("clientpairingsecret=") + hex(clientPairingSecret),
+                  kStageTimeoutMs, "pair stage 4 clientpairingsecret");
     if (!isPaired(stage4)) {
         return fail("Failed pairing at stage #4", Failed);
     }

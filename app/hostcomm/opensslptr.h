@@ -13,7 +13,8 @@
 #include <new>
 
 template <typename T, void (*Free)(T*)>
-struct OpenSslFree {
+struct OpenSslFree
+{
     void operator()(T* p) const { Free(p); }
 };
 

@@ -15,18 +15,12 @@ using Type = Platform::NetworkInterfaceInfo::Type;
 QString typeName(Type type)
 {
     switch (type) {
-    case Type::Loopback:
-        return QStringLiteral("Loopback");
-    case Type::Ethernet:
-        return QStringLiteral("Ethernet");
-    case Type::Wifi:
-        return QStringLiteral("Wifi");
-    case Type::Ppp:
-        return QStringLiteral("Ppp");
-    case Type::Virtual:
-        return QStringLiteral("Virtual");
-    case Type::Unknown:
-        break;
+    case Type::Loopback: return QStringLiteral("Loopback");
+    case Type::Ethernet: return QStringLiteral("Ethernet");
+    case Type::Wifi: return QStringLiteral("Wifi");
+    case Type::Ppp: return QStringLiteral("Ppp");
+    case Type::Virtual: return QStringLiteral("Virtual");
+    case Type::Unknown: break;
     }
     return QStringLiteral("Unknown");
 }
@@ -46,7 +40,7 @@ QStringList flagNames(const Platform::NetworkInterfaceInfo& iface)
     return flags;
 }
 
-} // namespace
+}  // namespace
 
 namespace HostPath {
 
@@ -105,7 +99,7 @@ NvComputer::Reachability classifyPath(const QList<Platform::NetworkInterfaceInfo
     return NvComputer::Reachability::Unknown;
 }
 
-} // namespace HostPath
+}  // namespace HostPath
 
 NvComputer::Reachability NvComputer::probeReachability()
 {
@@ -132,7 +126,7 @@ NvComputer::Reachability NvComputer::probeReachability()
     }
     else {
         result = HostPath::classifyPath(Platform::networkInterfaces(), socket.localAddress(),
-                                            socket.peerAddress());
+                                        socket.peerAddress());
     }
     socket.abort();
     return cacheReachability(address, result);

@@ -21,4 +21,4 @@ NvComputer::Reachability classifyInterface(const Platform::NetworkInterfaceInfo&
                                            const Platform::NetworkAddressEntry& entry,
                                            const QHostAddress& local, const QHostAddress& peer);
 
-} // namespace HostPath
+}  // namespace HostPath

@@ -17,7 +17,7 @@ constexpr quint16 kStaticPorts[] = {9, 47009};
 constexpr quint16 kDynamicPorts[] = {47998, 47999, 48000, 48002, 48010};
 constexpr int kDefaultBasePort = 47989;
 
-} // namespace
+}  // namespace
 
 namespace WakeOnLan {
 
@@ -73,7 +73,7 @@ QList<quint16> ports(quint16 basePort, const QList<quint16>& hostPorts)
     return list;
 }
 
-} // namespace WakeOnLan
+}  // namespace WakeOnLan
 
 bool NvComputer::sendWakeOnLan() const
 {

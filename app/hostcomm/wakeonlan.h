@@ -24,4 +24,4 @@ QMap<QString, quint16> targets(const QList<NvEndpoint>& hostAddresses,
 // target's base port is 0).
 QList<quint16> ports(quint16 basePort, const QList<quint16>& hostPorts);
 
-} // namespace WakeOnLan
+}  // namespace WakeOnLan

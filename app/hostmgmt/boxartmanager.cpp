@@ -125,8 +125,7 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
     return placeholderUrl();
 }
 
-QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app,
-                                           bool* abandoned)
+QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app, bool* abandoned)
 {
     QImage image;
     const QString path = filePathForBoxArt(computer, app.id);
@@ -141,10 +140,10 @@ QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& ap
             http = std::make_unique<NvHTTP>(computer, nullptr);
         }
         http->setCanceller(&m_DownloadCanceller);
-        const std::unique_ptr<QNetworkReply> reply = http->sendRequest(
-            http->httpsBaseUrl(), QStringLiteral("appasset"),
-            QStringLiteral("appid=%1&AssetType=2&AssetIdx=0").arg(app.id), kAssetTimeoutMs,
-            NvHTTP::Verbose, NvHTTP::kMaxBoxArtBytes);
+        const std::unique_ptr<QNetworkReply> reply =
+            http->sendRequest(http->httpsBaseUrl(), QStringLiteral("appasset"),
+                              QStringLiteral("appid=%1&AssetType=2&AssetIdx=0").arg(app.id),
+                              kAssetTimeoutMs, NvHTTP::Verbose, NvHTTP::kMaxBoxArtBytes);
         QImageReader reader(reply.get());
         image = reader.read();
     }

@@ -17,7 +17,6 @@
 #include <QThreadPool>
 #include <QUrl>
 
-
 class BoxArtManager : public QObject
 {
     Q_OBJECT
@@ -41,8 +40,7 @@ public:
     // Download on a pool thread; an empty URL when nothing usable came.
     // abandoned, when given, is set when the request was given up because the
     // application is quitting or this manager is going away.
-    QUrl fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app,
-                                bool* abandoned = nullptr);
+    QUrl fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app, bool* abandoned = nullptr);
 
     void setPlaceholderFlag(const QString& path, bool isPlaceholder);
 

@@ -48,9 +48,9 @@ void CompatFetcher::handleCompatInfoFetched(QNetworkReply* reply)
     m_NetworkManager = nullptr;
 
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning().noquote()
-            << "Failed to download latest compatibility data:"
-            << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+        qWarning().noquote() << "Failed to download latest compatibility data:"
+                             << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
+                                    reply->error());
         reply->deleteLater();
         emit finished();
         return;

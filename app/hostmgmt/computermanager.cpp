@@ -244,16 +244,17 @@ HostAdoptionResult ComputerManager::adoptOrMergeHost(std::unique_ptr<NvComputer>
         const bool changed = existing->mergeFrom(*offered);
         offered.reset();
         QReadLocker recordLocker(&existing->lock);
-        return HostAdoptionResult{changed ? HostAdoption::MergedChanged : HostAdoption::MergedUnchanged,
-                                  existing, HostRecordLease(nullptr), existing->name,
-                                  existing->activeAddress};
+        return HostAdoptionResult{
+            changed ? HostAdoption::MergedChanged : HostAdoption::MergedUnchanged, existing,
+            HostRecordLease(nullptr), existing->name, existing->activeAddress};
     }
 
     // The manager owns the record from here on.
     NvComputer* added = offered.release();
     m_KnownHosts.insert(added->uuid, added);
     startPollingComputer(added);
-    return HostAdoptionResult{HostAdoption::Added, added, HostRecordLease(added), QString(), NvEndpoint()};
+    return HostAdoptionResult{HostAdoption::Added, added, HostRecordLease(added), QString(),
+                              NvEndpoint()};
 }
 
 bool ComputerManager::detachHostForDeletion(const NvComputer* computer, const QString& uuid,
@@ -406,7 +407,8 @@ std::optional<NvEndpoint> ComputerManager::parseManualAddress(const QString& add
     const QUrl url = QUrl::fromUserInput(QStringLiteral("corvantis://") + address);
     if (url.isValid() && !url.host(QUrl::FullyDecoded).isEmpty() &&
         url.scheme() == QLatin1String("corvantis")) {
-        return NvEndpoint(url.host(QUrl::FullyDecoded), static_cast<quint16>(url.port(kDefaultHttpPort)));
+        return NvEndpoint(url.host(QUrl::FullyDecoded),
+                          static_cast<quint16>(url.port(kDefaultHttpPort)));
     }
     QHostAddress ipv6;
     if (ipv6.setAddress(address) && ipv6.protocol() == QAbstractSocket::IPv6Protocol) {
@@ -429,7 +431,8 @@ void ComputerManager::startAddHost(NvEndpoint address, bool fromMdns, QString md
                                    NvEndpoint ipv6Address)
 {
     auto* task = new PendingAddTask(this, address, ipv6Address, mdnsHostname, fromMdns);
-    connect(task, &PendingAddTask::computerAddCompleted, this, &ComputerManager::computerAddCompleted);
+    connect(task, &PendingAddTask::computerAddCompleted, this,
+            &ComputerManager::computerAddCompleted);
     connect(task, &PendingAddTask::computerStateChanged, this,
             &ComputerManager::handleComputerStateChanged);
     if (QCoreApplication::instance() != nullptr) {
@@ -437,7 +440,8 @@ void ComputerManager::startAddHost(NvEndpoint address, bool fromMdns, QString md
         const QMetaObject::Connection abortOnQuit =
             connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                     [flag = task->abortFlag()] { flag->store(true); });
-        connect(task, &QObject::destroyed, this, [abortOnQuit] { QObject::disconnect(abortOnQuit); });
+        connect(task, &QObject::destroyed, this,
+                [abortOnQuit] { QObject::disconnect(abortOnQuit); });
     }
     QThreadPool::globalInstance()->start(task);
 }

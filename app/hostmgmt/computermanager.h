@@ -33,12 +33,11 @@ class QSettings;
 class StreamingPreferences;
 
 // What became of a host record offered to the manager by an add.
-enum class HostAdoption
-{
-    Added,           // a new host: the manager owns the record and polls it
-    MergedChanged,   // a known host whose record the offer changed
-    MergedUnchanged, // a known host the offer told nothing new
-    Refused,         // nothing was offered
+enum class HostAdoption {
+    Added,            // a new host: the manager owns the record and polls it
+    MergedChanged,    // a known host whose record the offer changed
+    MergedUnchanged,  // a known host the offer told nothing new
+    Refused,          // nothing was offered
 };
 
 struct HostAdoptionResult
@@ -60,8 +59,8 @@ class ComputerManager : public QObject
     Q_OBJECT
 
 public:
-    explicit ComputerManager(StreamingPreferences* prefs,
-                             HostManagerEnvironment environment = HostManagerEnvironment::standard());
+    explicit ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment =
+                                                              HostManagerEnvironment::standard());
     ~ComputerManager() override;
 
     Q_INVOKABLE void startPolling();

@@ -22,8 +22,9 @@ bool namesAnotherMachine(const QHostAddress& address)
     bool mapped = false;
     const QHostAddress ipv4(address.toIPv4Address(&mapped));
     const QHostAddress& judged = mapped ? ipv4 : address;
-    return !judged.isNull() && !judged.isLoopback() && !judged.isMulticast() && !judged.isBroadcast() &&
-           !judged.isEqual(QHostAddress::AnyIPv4) && !judged.isEqual(QHostAddress::AnyIPv6);
+    return !judged.isNull() && !judged.isLoopback() && !judged.isMulticast() &&
+           !judged.isBroadcast() && !judged.isEqual(QHostAddress::AnyIPv4) &&
+           !judged.isEqual(QHostAddress::AnyIPv6);
 }
 
 DiscoveredHostAddresses chooseDiscoveredHostAddresses(const QList<QHostAddress>& addresses)

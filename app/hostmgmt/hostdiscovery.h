@@ -19,9 +19,9 @@ public:
 // The two addresses a discovered host is added with.
 struct DiscoveredHostAddresses
 {
-    QHostAddress local;       // first IPv4, else the first link-local, site-local or ULA IPv6
-    QHostAddress globalIpv6;  // first IPv6 outside the local, 6to4 and Teredo ranges
-    QStringList ignoredLines; // the log lines for the skipped ranges, in order
+    QHostAddress local;        // first IPv4, else the first link-local, site-local or ULA IPv6
+    QHostAddress globalIpv6;   // first IPv6 outside the local, 6to4 and Teredo ranges
+    QStringList ignoredLines;  // the log lines for the skipped ranges, in order
 };
 
 DiscoveredHostAddresses chooseDiscoveredHostAddresses(const QList<QHostAddress>& addresses);

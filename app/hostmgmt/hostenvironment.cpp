@@ -1,8 +1,8 @@
 #include "hostmgmt/hostenvironment.h"
 
 #include "hostcomm/nvpinpairing.h"
-#include "hostmgmt/computermanager.h"
 #include "hostmgmt/compatfetcher.h"
+#include "hostmgmt/computermanager.h"
 #include "hostmgmt/mdnshostdiscovery.h"
 
 #include <QReadLocker>
@@ -54,7 +54,9 @@ HostManagerEnvironment HostManagerEnvironment::standard()
     environment.testOutboundHostPorts = testOutboundHostPortsWithCore;
     environment.testAllStreamingPorts = testAllStreamingPortsWithCore;
     environment.queryWanAddress = queryWanAddressWithCore;
-    environment.probeReachability = [](NvComputer* computer) { return computer->probeReachability(); };
+    environment.probeReachability = [](NvComputer* computer) {
+        return computer->probeReachability();
+    };
     environment.pairWithPin = pairWithHostByPin;
     environment.wakeHost = [](NvComputer* computer) { return computer->sendWakeOnLan(); };
     environment.createDiscovery = [](ComputerManager* manager) -> std::unique_ptr<HostDiscovery> {

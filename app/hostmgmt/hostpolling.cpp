@@ -133,10 +133,10 @@ void PcMonitorThread::run()
         bool wantsAppList;
         {
             QReadLocker locker(&m_Computer->lock);
-            wantsAppList = m_Computer->state == NvComputer::HostState::Online &&
-                           m_Computer->pairState == NvComputer::PairStatus::Paired &&
-                           (m_Computer->appList.isEmpty() ||
-                            cyclesSinceAppList >= kAppListRefreshCycles);
+            wantsAppList =
+                m_Computer->state == NvComputer::HostState::Online &&
+                m_Computer->pairState == NvComputer::PairStatus::Paired &&
+                (m_Computer->appList.isEmpty() || cyclesSinceAppList >= kAppListRefreshCycles);
         }
         if (wantsAppList) {
             // The state change goes out before the app-list request may take seconds.

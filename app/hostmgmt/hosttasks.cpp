@@ -55,8 +55,8 @@ void assignWanAddressByStun(ComputerManager* manager, NvComputer* computer)
     computer->setWanAddress(wanAddress);
 }
 
-PendingAddTask::PendingAddTask(ComputerManager* manager, NvEndpoint address,
-                               NvEndpoint ipv6Address, QString mdnsHostname, bool fromMdns)
+PendingAddTask::PendingAddTask(ComputerManager* manager, NvEndpoint address, NvEndpoint ipv6Address,
+                               QString mdnsHostname, bool fromMdns)
     : m_Token(manager->taskTracker()), m_Manager(manager), m_MdnsHostname(std::move(mdnsHostname)),
       m_Address(std::move(address)), m_Ipv6Address(std::move(ipv6Address)), m_FromMdns(fromMdns),
       m_Aborted(std::make_shared<std::atomic<bool>>(false))
@@ -93,7 +93,8 @@ QString PendingAddTask::fetchServerInfo(NvHTTP& http)
                 throw;
             }
             qWarning() << "Retrying request in 5 seconds after ServiceUnavailableError";
-            QThread::msleep(static_cast<unsigned long>(m_Manager->environment().serviceUnavailableRetryMs));
+            QThread::msleep(
+                static_cast<unsigned long>(m_Manager->environment().serviceUnavailableRetryMs));
             if (m_Aborted->load()) {
                 return QString();
             }
@@ -114,12 +115,13 @@ void PendingAddTask::run()
 
     if (m_FromMdns) {
         if (m_Ipv6Address.isNull()) {
-            qInfo().noquote() << "Processing new PC" << m_MdnsHostname << "from mDNS with local address"
-                              << m_Address.toString();
+            qInfo().noquote() << "Processing new PC" << m_MdnsHostname
+                              << "from mDNS with local address" << m_Address.toString();
         }
         else {
-            qInfo().noquote() << "Processing new PC" << m_MdnsHostname << "from mDNS with local address"
-                              << m_Address.toString() << "and IPv6 address" << m_Ipv6Address.toString();
+            qInfo().noquote() << "Processing new PC" << m_MdnsHostname
+                              << "from mDNS with local address" << m_Address.toString()
+                              << "and IPv6 address" << m_Ipv6Address.toString();
         }
     }
     else {
@@ -137,7 +139,8 @@ void PendingAddTask::run()
 
     auto newComputer = std::make_unique<NvComputer>(http, serverInfo);
 
-    const std::optional<QSslCertificate> pinnedCert = m_Manager->pinnedCertificateOf(newComputer->uuid);
+    const std::optional<QSslCertificate> pinnedCert =
+        m_Manager->pinnedCertificateOf(newComputer->uuid);
     if (pinnedCert) {
         // A client that speaks as this host's paired client: with the pinned
         // certificate the host answers over HTTPS, with what only a paired
@@ -156,7 +159,8 @@ void PendingAddTask::run()
         if (http.address() == m_Address) {
             newComputer->localAddress = m_Address;
         }
-        if (QHostAddress(newComputer->localAddress.host).protocol() == QAbstractSocket::IPv4Protocol) {
+        if (QHostAddress(newComputer->localAddress.host).protocol() ==
+            QAbstractSocket::IPv4Protocol) {
             assignWanAddressByStun(m_Manager, newComputer.get());
         }
         if (!m_Ipv6Address.isNull()) {
@@ -172,9 +176,7 @@ void PendingAddTask::run()
     // An added record comes with a lease held until this task ends.
     const HostAdoptionResult adoption = m_Manager->adoptOrMergeHost(std::move(newComputer));
     switch (adoption.outcome) {
-    case HostAdoption::Refused:
-        reportAddFailure();
-        return;
+    case HostAdoption::Refused: reportAddFailure(); return;
     case HostAdoption::MergedChanged:
     case HostAdoption::MergedUnchanged:
         if (!m_FromMdns) {
@@ -185,8 +187,7 @@ void PendingAddTask::run()
             emit computerStateChanged(adoption.computer);
         }
         return;
-    case HostAdoption::Added:
-        break;
+    case HostAdoption::Added: break;
     }
 
     NvComputer* added = adoption.computer;
@@ -242,10 +243,12 @@ void PendingPairingTask::run()
                 QReadLocker locker(&m_Computer->lock);
                 currentGameId = m_Computer->currentGameId;
             }
-            error = currentGameId != 0
-                        ? tr("You cannot pair while a previous session is still running on the host PC. "
-                             "Quit any running games or reboot the host PC, then try pairing again.")
-                        : tr("Pairing failed. Please try again.");
+            error =
+                currentGameId != 0
+                    ? tr("You cannot pair while a previous session is still running on the host "
+                         "PC. "
+                         "Quit any running games or reboot the host PC, then try pairing again.")
+                    : tr("Pairing failed. Please try again.");
             break;
         }
         case HostPairingResult::AlreadyInProgress:
@@ -298,8 +301,9 @@ void PendingQuitTask::run()
     }
     catch (const GfeHttpResponseException& e) {
         if (e.statusCode() == 599) {
-            fail(tr("The running game wasn't started by this PC. You must quit the game on the host PC "
-                    "manually or use the device that originally started the game."));
+            fail(tr(
+                "The running game wasn't started by this PC. You must quit the game on the host PC "
+                "manually or use the device that originally started the game."));
         }
         else {
             fail(e.describe());
@@ -348,7 +352,8 @@ QString blockedPortsText(int result)
 
 DeferredHostDeletionTask::DeferredHostDeletionTask(ComputerManager* manager, NvComputer* computer,
                                                    QString uuid)
-    : m_Token(manager->taskTracker()), m_Computer(computer), m_Manager(manager), m_Uuid(std::move(uuid))
+    : m_Token(manager->taskTracker()), m_Computer(computer), m_Manager(manager),
+      m_Uuid(std::move(uuid))
 {
 }
 

@@ -10,10 +10,12 @@
 MdnsHostDiscovery::MdnsHostDiscovery(ResolvedHostSink resolvedHost, ServerFactory createServer,
                                      std::chrono::milliseconds attemptInterval)
     : m_ResolvedHost(std::move(resolvedHost)), m_AttemptInterval(attemptInterval),
-      m_MdnsServer(createServer ? createServer()
-                                : QSharedPointer<QMdnsEngine::AbstractServer>(new QMdnsEngine::Server()))
+      m_MdnsServer(createServer
+                       ? createServer()
+                       : QSharedPointer<QMdnsEngine::AbstractServer>(new QMdnsEngine::Server()))
 {
-    m_MdnsBrowser = std::make_unique<QMdnsEngine::Browser>(m_MdnsServer.data(), "_nvstream._tcp.local.");
+    m_MdnsBrowser =
+        std::make_unique<QMdnsEngine::Browser>(m_MdnsServer.data(), "_nvstream._tcp.local.");
     connect(m_MdnsBrowser.get(), &QMdnsEngine::Browser::serviceAdded, this,
             &MdnsHostDiscovery::handleMdnsServiceAdded);
 }
@@ -53,10 +55,12 @@ void MdnsHostDiscovery::handleMdnsServiceAdded(const QMdnsEngine::Service& servi
         return;
     }
 
-    auto* computer = new MdnsPendingComputer(m_MdnsServer.toWeakRef(), service.hostname(), service.port(),
-                                             m_AttemptInterval);
-    connect(computer, &MdnsPendingComputer::resolvedHost, this, &MdnsHostDiscovery::handleMdnsServiceResolved);
-    connect(computer, &MdnsPendingComputer::gaveUp, this, &MdnsHostDiscovery::handleResolutionGivenUp);
+    auto* computer = new MdnsPendingComputer(m_MdnsServer.toWeakRef(), service.hostname(),
+                                             service.port(), m_AttemptInterval);
+    connect(computer, &MdnsPendingComputer::resolvedHost, this,
+            &MdnsHostDiscovery::handleMdnsServiceResolved);
+    connect(computer, &MdnsPendingComputer::gaveUp, this,
+            &MdnsHostDiscovery::handleResolutionGivenUp);
     m_PendingMdnsHosts.append(computer);
     computer->startResolving();
 }
@@ -70,7 +74,8 @@ void MdnsHostDiscovery::handleMdnsServiceResolved(MdnsPendingComputer* computer,
     for (const QHostAddress& address : addresses) {
         if (namesAnotherMachine(address)) {
             resolved.append(address);
-        } else {
+        }
+        else {
             qInfo().noquote() << "Ignoring address of no other machine:" << address.toString();
         }
     }

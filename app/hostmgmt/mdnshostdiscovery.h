@@ -29,13 +29,14 @@ class MdnsHostDiscovery : public QObject, public HostDiscovery
 public:
     using ServerFactory = std::function<QSharedPointer<QMdnsEngine::AbstractServer>()>;
     // Receives each resolved host (the manager's handleDiscoveredHost).
-    using ResolvedHostSink =
-        std::function<void(const QString& hostname, quint16 port, const QList<QHostAddress>& addresses)>;
+    using ResolvedHostSink = std::function<void(const QString& hostname, quint16 port,
+                                                const QList<QHostAddress>& addresses)>;
 
     // The mDNS server on port 5353; tests hand in a transport of their own
     // and a shorter attempt interval.
-    explicit MdnsHostDiscovery(ResolvedHostSink resolvedHost, ServerFactory createServer = {},
-                               std::chrono::milliseconds attemptInterval = std::chrono::milliseconds(2000));
+    explicit MdnsHostDiscovery(
+        ResolvedHostSink resolvedHost, ServerFactory createServer = {},
+        std::chrono::milliseconds attemptInterval = std::chrono::milliseconds(2000));
     ~MdnsHostDiscovery() override;
 
     // Resolutions under way at once: every machine on the local network can
@@ -46,7 +47,8 @@ public:
 
 private slots:
     void handleMdnsServiceAdded(const QMdnsEngine::Service& service);
-    void handleMdnsServiceResolved(MdnsPendingComputer* computer, const QList<QHostAddress>& addresses);
+    void handleMdnsServiceResolved(MdnsPendingComputer* computer,
+                                   const QList<QHostAddress>& addresses);
     void handleResolutionGivenUp(MdnsPendingComputer* computer);
 
 private:

@@ -50,7 +50,8 @@ void MdnsPendingComputer::handleResolvedTimeout()
     if (m_RetriesLeft-- > 0) {
         qInfo().noquote() << "Resolving" << m_Hostname << "timed out. Retrying...";
         startResolving();
-    } else {
+    }
+    else {
         qWarning().noquote() << "Giving up on resolving" << m_Hostname << "after repeated failures";
         stopResolving();
         emit gaveUp(this);

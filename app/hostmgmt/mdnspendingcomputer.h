@@ -26,8 +26,9 @@ class MdnsPendingComputer : public QObject
 public:
     // The server is only borrowed: an attempt holds it while its resolver
     // lives, and no attempt starts once it is gone.
-    MdnsPendingComputer(const QWeakPointer<QMdnsEngine::AbstractServer>& server, const QByteArray& hostname,
-                        quint16 port, std::chrono::milliseconds attemptInterval);
+    MdnsPendingComputer(const QWeakPointer<QMdnsEngine::AbstractServer>& server,
+                        const QByteArray& hostname, quint16 port,
+                        std::chrono::milliseconds attemptInterval);
     ~MdnsPendingComputer() override;
 
     QByteArray hostname() const { return m_Hostname; }

@@ -58,7 +58,7 @@ void* s_PreviousSdlUserdata = nullptr;
 QMutex s_FfmpegPrefixMutex;
 int s_FfmpegPrintPrefix = 1;
 
-} // namespace
+}  // namespace
 
 QString redactLogLine(const QString& line)
 {
@@ -132,7 +132,7 @@ private:
     QString m_Line;
 };
 
-} // namespace
+}  // namespace
 
 StreamLoggingScope::StreamLoggingScope()
 {
@@ -197,7 +197,8 @@ void writeLogLine(const QString& line)
 
 void sdlLogHandler(void*, int category, SDL_LogPriority priority, const char* message)
 {
-    if (s_QuietLogging.load(std::memory_order_relaxed) && priority >= SDL_LOG_PRIORITY_VERBOSE && priority <= SDL_LOG_PRIORITY_WARN) {
+    if (s_QuietLogging.load(std::memory_order_relaxed) && priority >= SDL_LOG_PRIORITY_VERBOSE &&
+        priority <= SDL_LOG_PRIORITY_WARN) {
         return;
     }
     writeLogLine(QStringLiteral("%1 - SDL %2 (%3): %4\n")
@@ -208,7 +209,8 @@ void sdlLogHandler(void*, int category, SDL_LogPriority priority, const char* me
 
 void qtLogHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (s_QuietLogging.load(std::memory_order_relaxed) && (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)) {
+    if (s_QuietLogging.load(std::memory_order_relaxed) &&
+        (type == QtDebugMsg || type == QtWarningMsg || type == QtInfoMsg)) {
         return;
     }
     writeLogLine(QStringLiteral("%1 - Qt %2: %3\n")
@@ -249,7 +251,8 @@ QString prepareLogDirectory()
         return logDirectory.absolutePath();
     }
 
-    QDir fallback(QDir(QDir::tempPath()).filePath(QCoreApplication::applicationName() + QStringLiteral("/logs")));
+    QDir fallback(QDir(QDir::tempPath())
+                      .filePath(QCoreApplication::applicationName() + QStringLiteral("/logs")));
     if (!fallback.exists() && !fallback.mkpath(QStringLiteral("."))) {
         fallback = QDir(QDir::tempPath());
     }
@@ -271,7 +274,8 @@ bool openLogFile(const QString& logDirectory)
         return false;
     }
 
-    fprintf(stderr, "Redirecting log output to %s\n", qPrintable(QDir::toNativeSeparators(file->fileName())));
+    fprintf(stderr, "Redirecting log output to %s\n",
+            qPrintable(QDir::toNativeSeparators(file->fileName())));
     fflush(stderr);
 
     setLogDevice(file.get());
@@ -323,8 +327,9 @@ void drainLoggerPool()
 void removeOldLogFiles(const QString& logDirectory)
 {
     constexpr int kLogFilesKept = 10;
-    const QFileInfoList logs = QDir(logDirectory).entryInfoList(
-        {QStringLiteral("Corvantis-*.log")}, QDir::Files, QDir::Time);
+    const QFileInfoList logs =
+        QDir(logDirectory)
+            .entryInfoList({QStringLiteral("Corvantis-*.log")}, QDir::Files, QDir::Time);
     for (int i = kLogFilesKept; i < logs.size(); i++) {
         qInfo() << "Removing old log file:" << logs[i].fileName();
         QFile::remove(logs[i].absoluteFilePath());

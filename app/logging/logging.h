@@ -16,7 +16,7 @@ class QIODevice;
 
 // Log size cap, counted in UTF-16 code units of the redacted lines.
 constexpr quint64 kLogSizeLimit = 10485760;
-extern const QString kLogSizeLimitMessage; // "Log size limit reached!"
+extern const QString kLogSizeLimitMessage;  // "Log size limit reached!"
 
 // Held by a stream loop while it runs: meanwhile lines are handed to a
 // one-thread logger pool, so that writing never stalls the loop, and keep

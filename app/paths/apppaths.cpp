@@ -31,7 +31,7 @@ QString applicationFolder()
     return executableDirectory(nullptr);
 }
 
-} // namespace
+}  // namespace
 
 QString runningExecutablePath()
 {
@@ -104,11 +104,26 @@ QString AppPaths::baseDirectory()
     return s_BaseDirectory.isEmpty() ? applicationFolder() : s_BaseDirectory;
 }
 
-QString AppPaths::logDirectory() { return s_LogDirectory; }
-QString AppPaths::crashDumpDirectory() { return s_CrashDumpDirectory; }
-QString AppPaths::cacheDirectory() { return s_CacheDirectory; }
-QString AppPaths::boxArtCacheDirectory() { return s_BoxArtCacheDirectory; }
-QString AppPaths::qmlCacheDirectory() { return s_QmlCacheDirectory; }
+QString AppPaths::logDirectory()
+{
+    return s_LogDirectory;
+}
+QString AppPaths::crashDumpDirectory()
+{
+    return s_CrashDumpDirectory;
+}
+QString AppPaths::cacheDirectory()
+{
+    return s_CacheDirectory;
+}
+QString AppPaths::boxArtCacheDirectory()
+{
+    return s_BoxArtCacheDirectory;
+}
+QString AppPaths::qmlCacheDirectory()
+{
+    return s_QmlCacheDirectory;
+}
 
 QByteArray AppPaths::readDataFile(const QString& fileName)
 {
@@ -145,7 +160,8 @@ void AppPaths::deleteCacheFile(const QString& fileName)
     QFile::remove(QDir(s_CacheDirectory).filePath(fileName));
 }
 
-QString deviceLocalSettingsFilePath(const QString& fileName, const char* overrideEnvironmentVariable)
+QString deviceLocalSettingsFilePath(const QString& fileName,
+                                    const char* overrideEnvironmentVariable)
 {
     QString folder;
     if (overrideEnvironmentVariable != nullptr) {
@@ -165,7 +181,8 @@ QString deviceLocalSettingsFilePath(const QString& fileName, const char* overrid
     if (!usable) {
         folder = QDir(QDir::tempPath()).filePath(QStringLiteral("Corvantis"));
         QDir().mkpath(folder);
-        qWarning() << "Failed to create the device-local settings directory; using temporary storage";
+        qWarning()
+            << "Failed to create the device-local settings directory; using temporary storage";
     }
     return QDir(folder).filePath(fileName);
 }

@@ -8,4 +8,4 @@ AntiHookingStatus enableAntiHookingProtection()
     return AntiHookingStatus::NotAvailable;
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -35,11 +35,13 @@ FARPROC singleExport(HMODULE module)
     const auto* base = reinterpret_cast<const unsigned char*>(module);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    const IMAGE_DATA_DIRECTORY& directory =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
     if (directory.VirtualAddress == 0 || directory.Size == 0) {
         return nullptr;
     }
-    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
+    const auto* exports =
+        reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + directory.VirtualAddress);
     if (exports->NumberOfNames != 1) {
         return nullptr;
     }
@@ -47,7 +49,7 @@ FARPROC singleExport(HMODULE module)
     return GetProcAddress(module, reinterpret_cast<const char*>(base + names[0]));
 }
 
-} // namespace
+}  // namespace
 
 AntiHookingStatus enableAntiHookingProtection()
 {
@@ -55,11 +57,12 @@ AntiHookingStatus enableAntiHookingProtection()
     if (folder.empty()) {
         return AntiHookingStatus::LibraryMissing;
     }
-    std::wstring library(kAntiHookingLibrary, kAntiHookingLibrary + std::char_traits<char>::length(kAntiHookingLibrary));
+    std::wstring library(kAntiHookingLibrary,
+                         kAntiHookingLibrary + std::char_traits<char>::length(kAntiHookingLibrary));
     const std::wstring path = folder + L"\\" + library;
     // Its own dependencies come from its folder and the system folder only.
-    HMODULE module = LoadLibraryExW(path.c_str(), nullptr,
-                                    LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE module = LoadLibraryExW(
+        path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (module == nullptr) {
         return AntiHookingStatus::LibraryMissing;
     }
@@ -74,4 +77,4 @@ AntiHookingStatus enableAntiHookingProtection()
     return AntiHookingStatus::Enabled;
 }
 
-} // namespace Platform
+}  // namespace Platform

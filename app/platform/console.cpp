@@ -10,4 +10,4 @@ ConsoleReopenPlan consoleReopenPlan(const StandardHandles& captured, bool consol
     return plan;
 }
 
-} // namespace Platform
+}  // namespace Platform

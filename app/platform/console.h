@@ -29,4 +29,4 @@ struct ConsoleReopenPlan
 
 ConsoleReopenPlan consoleReopenPlan(const StandardHandles& captured, bool consoleAttached);
 
-} // namespace Platform
+}  // namespace Platform

@@ -22,14 +22,15 @@ void plugWithNullDevice(int fd)
         return;
     }
     if (nullFd != fd) {
-        dup2(nullFd, fd); // dup2 clears close-on-exec on the copy
+        dup2(nullFd, fd);  // dup2 clears close-on-exec on the copy
         close(nullFd);
-    } else {
+    }
+    else {
         fcntl(fd, F_SETFD, 0);
     }
 }
 
-} // namespace
+}  // namespace
 
 StandardHandles captureStandardHandles()
 {
@@ -49,4 +50,4 @@ bool attachParentConsole(const StandardHandles&)
     return false;
 }
 
-} // namespace Platform
+}  // namespace Platform

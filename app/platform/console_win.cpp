@@ -21,12 +21,13 @@ void reopenOnConsole(FILE* stream)
 {
     if (std::freopen("CONOUT$", "w", stream) != nullptr) {
         std::setvbuf(stream, nullptr, _IONBF, 0);
-    } else {
+    }
+    else {
         std::freopen("NUL", "w", stream);
     }
 }
 
-} // namespace
+}  // namespace
 
 StandardHandles captureStandardHandles()
 {
@@ -49,4 +50,4 @@ bool attachParentConsole(const StandardHandles& captured)
     return attached;
 }
 
-} // namespace Platform
+}  // namespace Platform

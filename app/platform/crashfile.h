@@ -30,4 +30,4 @@ void sendToDebugger(const char* line);
 // Seconds since 1970.
 std::uint64_t currentUnixSeconds();
 
-} // namespace Platform
+}  // namespace Platform

@@ -68,4 +68,4 @@ std::uint64_t currentUnixSeconds()
     return static_cast<std::uint64_t>(now.tv_sec);
 }
 
-} // namespace Platform
+}  // namespace Platform

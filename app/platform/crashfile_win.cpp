@@ -32,18 +32,20 @@ CrashFile fromHandle(HANDLE handle)
     return usable(handle) ? reinterpret_cast<CrashFile>(handle) : kNoCrashFile;
 }
 
-} // namespace
+}  // namespace
 
 CrashFile crashFileFromDescriptor(int descriptor)
 {
-    return descriptor >= 0 ? fromHandle(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor))) : kNoCrashFile;
+    return descriptor >= 0 ? fromHandle(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)))
+                           : kNoCrashFile;
 }
 
 CrashFile openCrashLog(const char* path)
 {
-    HANDLE file = CreateFileW(widen(path, g_widePath, MAX_PATH + 64), FILE_APPEND_DATA,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+    HANDLE file =
+        CreateFileW(widen(path, g_widePath, MAX_PATH + 64), FILE_APPEND_DATA,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
     return fromHandle(file);
 }
 
@@ -56,8 +58,8 @@ CrashFile createDumpFile(const char* path, int* error, bool* exists)
 {
     // No sharing while it is written; the folder's permissions (the user's
     // own application data) keep other users out.
-    HANDLE file = CreateFileW(widen(path, g_widePath, MAX_PATH + 64), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(widen(path, g_widePath, MAX_PATH + 64), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     const DWORD code = usable(file) ? 0 : GetLastError();
     *error = static_cast<int>(code);
     *exists = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
@@ -69,7 +71,8 @@ void writeCrashFile(CrashFile file, const char* text, std::size_t length)
     HANDLE handle = reinterpret_cast<HANDLE>(file);
     while (length > 0) {
         DWORD written = 0;
-        if (!WriteFile(handle, text, static_cast<DWORD>(length), &written, nullptr) || written == 0) {
+        if (!WriteFile(handle, text, static_cast<DWORD>(length), &written, nullptr) ||
+            written == 0) {
             break;
         }
         text += written;
@@ -99,4 +102,4 @@ std::uint64_t currentUnixSeconds()
     return (ticks.QuadPart - 116444736000000000ULL) / 10000000ULL;
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -8,4 +8,4 @@ namespace Platform {
 // call was made.
 bool disableVBlankVirtualization();
 
-} // namespace Platform
+}  // namespace Platform

@@ -8,4 +8,4 @@ bool disableVBlankVirtualization()
     return false;
 }
 
-} // namespace Platform
+}  // namespace Platform

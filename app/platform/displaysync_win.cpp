@@ -24,4 +24,4 @@ bool disableVBlankVirtualization()
     return true;
 }
 
-} // namespace Platform
+}  // namespace Platform

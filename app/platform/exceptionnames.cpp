@@ -29,7 +29,7 @@ constexpr ExceptionName kExceptionNames[] = {
     {0xE06D7363, "MSVC_CPP_EXCEPTION"},
 };
 
-} // namespace
+}  // namespace
 
 const char* exceptionName(unsigned long code)
 {
@@ -56,4 +56,4 @@ const char* memoryOperationName(std::uint64_t firstParameter)
     }
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -18,4 +18,4 @@ bool exceptionCarriesMemoryAccess(unsigned long code, unsigned long parameterCou
 // "unknown".
 const char* memoryOperationName(std::uint64_t firstParameter);
 
-} // namespace Platform
+}  // namespace Platform

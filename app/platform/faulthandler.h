@@ -10,12 +10,12 @@ namespace Platform {
 
 struct FaultInfo
 {
-    unsigned long code = 0;            // the signal number
-    const char* name = "";             // "SIGSEGV", ...
-    std::uintptr_t address = 0;        // instruction that faulted
-    const char* operation = "not-applicable"; // "read", "write", "execute", "unknown"
-    std::uintptr_t memoryAddress = 0;  // the address accessed, for memory faults
-    const void* context = nullptr;     // the platform's register context
+    unsigned long code = 0;                    // the signal number
+    const char* name = "";                     // "SIGSEGV", ...
+    std::uintptr_t address = 0;                // instruction that faulted
+    const char* operation = "not-applicable";  // "read", "write", "execute", "unknown"
+    std::uintptr_t memoryAddress = 0;          // the address accessed, for memory faults
+    const void* context = nullptr;             // the platform's register context
 };
 
 using FaultHandler = void (*)(const FaultInfo& fault);
@@ -37,4 +37,4 @@ void sleepMilliseconds(int milliseconds);
 // Name for a fault signal ("SIGSEGV"), or "UNKNOWN_SIGNAL".
 const char* faultName(int signalNumber);
 
-} // namespace Platform
+}  // namespace Platform

@@ -63,7 +63,8 @@ void onFaultSignal(int signalNumber, siginfo_t* info, void* rawContext)
     }
     // Only a fault raised by the processor carries a memory address; a signal
     // sent with kill() or raise() (si_code <= 0) does not.
-    if ((signalNumber == SIGSEGV || signalNumber == SIGBUS) && info != nullptr && info->si_code > 0) {
+    if ((signalNumber == SIGSEGV || signalNumber == SIGBUS) && info != nullptr &&
+        info->si_code > 0) {
         fault.memoryAddress = reinterpret_cast<std::uintptr_t>(info->si_addr);
         fault.operation = context != nullptr ? memoryOperation(info, context) : "unknown";
     }
@@ -80,7 +81,7 @@ void onFaultSignal(int signalNumber, siginfo_t* info, void* rawContext)
     errno = savedErrno;
 }
 
-} // namespace
+}  // namespace
 
 const char* faultName(int signalNumber)
 {
@@ -130,4 +131,4 @@ void sleepMilliseconds(int milliseconds)
     }
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -33,7 +33,7 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS* pointers)
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-} // namespace
+}  // namespace
 
 const char* faultName(int code)
 {
@@ -63,4 +63,4 @@ void sleepMilliseconds(int milliseconds)
     Sleep(static_cast<DWORD>(milliseconds));
 }
 
-} // namespace Platform
+}  // namespace Platform

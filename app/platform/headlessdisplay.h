@@ -20,4 +20,4 @@ bool wantsOffscreenPlatform(const QStringList& arguments, const QByteArray& disp
 // the platform has no notion of a display server.
 bool selectOffscreenWithoutDisplay(int argc, char** argv);
 
-} // namespace Platform
+}  // namespace Platform

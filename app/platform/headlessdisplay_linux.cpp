@@ -12,7 +12,8 @@ bool wantsOffscreenPlatform(const QStringList& arguments, const QByteArray& disp
     }
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform") ||
-            argument.startsWith(QLatin1String("-platform=")) || argument.startsWith(QLatin1String("--platform="))) {
+            argument.startsWith(QLatin1String("-platform=")) ||
+            argument.startsWith(QLatin1String("--platform="))) {
             return false;
         }
     }
@@ -37,4 +38,4 @@ bool selectOffscreenWithoutDisplay(int argc, char** argv)
     return true;
 }
 
-} // namespace Platform
+}  // namespace Platform

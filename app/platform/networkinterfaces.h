@@ -11,23 +11,23 @@ namespace Platform {
 struct NetworkAddressEntry
 {
     QHostAddress ip;
-    int prefixLength = -1;  // -1: not known
-    QHostAddress broadcast; // null when the entry has none
+    int prefixLength = -1;   // -1: not known
+    QHostAddress broadcast;  // null when the entry has none
 };
 
 struct NetworkInterfaceInfo
 {
     enum class Type { Unknown, Loopback, Ethernet, Wifi, Ppp, Virtual };
 
-    QString name;              // the system's name, e.g. "eth0"
+    QString name;  // the system's name, e.g. "eth0"
     QString humanReadableName;
-    QString hardwareAddress;   // "AA:BB:CC:DD:EE:FF"; empty when there is none
+    QString hardwareAddress;  // "AA:BB:CC:DD:EE:FF"; empty when there is none
     Type type = Type::Unknown;
     bool up = false;
     bool loopback = false;
     bool pointToPoint = false;
-    bool tunnel = false;       // a tunnel device (tun, tap, WireGuard, GRE and the like)
-    int mtu = 0;               // 0: not known
+    bool tunnel = false;  // a tunnel device (tun, tap, WireGuard, GRE and the like)
+    int mtu = 0;          // 0: not known
     QList<NetworkAddressEntry> entries;
 };
 
@@ -43,7 +43,9 @@ public:
 class FixedNetworkInterfaceSource : public NetworkInterfaceSource
 {
 public:
-    explicit FixedNetworkInterfaceSource(QList<NetworkInterfaceInfo> list) : m_List(std::move(list)) {}
+    explicit FixedNetworkInterfaceSource(QList<NetworkInterfaceInfo> list) : m_List(std::move(list))
+    {
+    }
     QList<NetworkInterfaceInfo> interfaces() const override { return m_List; }
 
 private:
@@ -55,4 +57,4 @@ QList<NetworkInterfaceInfo> networkInterfaces();
 // Installs a source; nullptr restores the system's. The caller keeps ownership.
 void setNetworkInterfaceSource(const NetworkInterfaceSource* source);
 
-} // namespace Platform
+}  // namespace Platform

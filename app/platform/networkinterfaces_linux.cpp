@@ -24,8 +24,8 @@ bool isTunnelDevice(const QString& name)
     QFile uevent(sysfs + QStringLiteral("/uevent"));
     if (uevent.open(QIODevice::ReadOnly)) {
         static const QList<QByteArray> tunnelKinds = {
-            "DEVTYPE=wireguard", "DEVTYPE=ipip", "DEVTYPE=gre", "DEVTYPE=sit",
-            "DEVTYPE=vti", "DEVTYPE=ip6tnl", "DEVTYPE=ip6gre", "DEVTYPE=vxlan"};
+            "DEVTYPE=wireguard", "DEVTYPE=ipip",   "DEVTYPE=gre",    "DEVTYPE=sit",
+            "DEVTYPE=vti",       "DEVTYPE=ip6tnl", "DEVTYPE=ip6gre", "DEVTYPE=vxlan"};
         const QList<QByteArray> lines = uevent.readAll().split('\n');
         for (const QByteArray& line : lines) {
             if (tunnelKinds.contains(line.trimmed())) {
@@ -33,9 +33,9 @@ bool isTunnelDevice(const QString& name)
             }
         }
     }
-    static const char* const tunnelPrefixes[] = {"tun", "tap", "wg", "vti", "ipsec", "gre",
-                                                 "ip6tnl", "sit", "ppp", "tailscale", "zt",
-                                                 "utun"};
+    static const char* const tunnelPrefixes[] = {"tun",   "tap",       "wg",     "vti",
+                                                 "ipsec", "gre",       "ip6tnl", "sit",
+                                                 "ppp",   "tailscale", "zt",     "utun"};
     for (const char* prefix : tunnelPrefixes) {
         if (name.startsWith(QLatin1String(prefix))) {
             return true;
@@ -47,18 +47,12 @@ bool isTunnelDevice(const QString& name)
 NetworkInterfaceInfo::Type typeOf(QNetworkInterface::InterfaceType type)
 {
     switch (type) {
-    case QNetworkInterface::Loopback:
-        return NetworkInterfaceInfo::Type::Loopback;
-    case QNetworkInterface::Ethernet:
-        return NetworkInterfaceInfo::Type::Ethernet;
-    case QNetworkInterface::Wifi:
-        return NetworkInterfaceInfo::Type::Wifi;
-    case QNetworkInterface::Ppp:
-        return NetworkInterfaceInfo::Type::Ppp;
-    case QNetworkInterface::Virtual:
-        return NetworkInterfaceInfo::Type::Virtual;
-    default:
-        return NetworkInterfaceInfo::Type::Unknown;
+    case QNetworkInterface::Loopback: return NetworkInterfaceInfo::Type::Loopback;
+    case QNetworkInterface::Ethernet: return NetworkInterfaceInfo::Type::Ethernet;
+    case QNetworkInterface::Wifi: return NetworkInterfaceInfo::Type::Wifi;
+    case QNetworkInterface::Ppp: return NetworkInterfaceInfo::Type::Ppp;
+    case QNetworkInterface::Virtual: return NetworkInterfaceInfo::Type::Virtual;
+    default: return NetworkInterfaceInfo::Type::Unknown;
     }
 }
 
@@ -91,7 +85,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 QList<NetworkInterfaceInfo> networkInterfaces()
 {
@@ -105,4 +99,4 @@ void setNetworkInterfaceSource(const NetworkInterfaceSource* source)
     g_Source.storeRelease(source);
 }
 
-} // namespace Platform
+}  // namespace Platform

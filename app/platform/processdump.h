@@ -24,4 +24,4 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault);
 // the module's load base. Returns false when no module contains it.
 bool findModule(std::uintptr_t address, char* name, std::size_t nameSize, std::uint64_t* offset);
 
-} // namespace Platform
+}  // namespace Platform

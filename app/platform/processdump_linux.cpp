@@ -103,7 +103,7 @@ public:
             m_length = remaining;
             m_position = 0;
             if (m_length >= sizeof(m_buffer) - 1) {
-                m_length = 0; // a line longer than the buffer: drop it
+                m_length = 0;  // a line longer than the buffer: drop it
             }
             ssize_t got = ::read(m_fd, m_buffer + m_length, sizeof(m_buffer) - 1 - m_length);
             if (got <= 0) {
@@ -125,9 +125,11 @@ public:
             char c = *text;
             if (c >= '0' && c <= '9') {
                 value = value * 16 + static_cast<std::uint64_t>(c - '0');
-            } else if (c >= 'a' && c <= 'f') {
+            }
+            else if (c >= 'a' && c <= 'f') {
                 value = value * 16 + static_cast<std::uint64_t>(c - 'a' + 10);
-            } else {
+            }
+            else {
                 return value;
             }
         }
@@ -150,34 +152,34 @@ public:
 };
 
 bool MapsReader::parse(const char* text, MapsEntry& entry)
-    {
-        entry = MapsEntry();
-        entry.start = parseHex(text);
-        if (*text++ != '-') {
-            return false;
-        }
-        entry.end = parseHex(text);
-        if (*text++ != ' ' || strlen(text) < 5) {
-            return false;
-        }
-        entry.readable = text[0] == 'r';
-        entry.writable = text[1] == 'w';
-        entry.executable = text[2] == 'x';
-        entry.shared = text[3] == 's';
-        text += 4;
-        while (*text == ' ') {
-            ++text;
-        }
-        entry.offset = parseHex(text);
-        skipField(text); // device
-        skipField(text); // inode
-        while (*text == ' ') {
-            ++text;
-        }
-        entry.path = text;
-        entry.pathLength = strlen(text);
-        return entry.end > entry.start;
+{
+    entry = MapsEntry();
+    entry.start = parseHex(text);
+    if (*text++ != '-') {
+        return false;
     }
+    entry.end = parseHex(text);
+    if (*text++ != ' ' || strlen(text) < 5) {
+        return false;
+    }
+    entry.readable = text[0] == 'r';
+    entry.writable = text[1] == 'w';
+    entry.executable = text[2] == 'x';
+    entry.shared = text[3] == 's';
+    text += 4;
+    while (*text == ' ') {
+        ++text;
+    }
+    entry.offset = parseHex(text);
+    skipField(text);  // device
+    skipField(text);  // inode
+    while (*text == ' ') {
+        ++text;
+    }
+    entry.path = text;
+    entry.pathLength = strlen(text);
+    return entry.end > entry.start;
+}
 
 struct Segment
 {
@@ -274,11 +276,14 @@ int copyMemory(int fd, std::uintptr_t start, std::uint64_t size, std::uint64_t f
         ssize_t written = ::write(fd, reinterpret_cast<const void*>(start + done), chunk);
         if (written > 0) {
             done += static_cast<std::uint64_t>(written);
-        } else if (written < 0 && errno == EINTR) {
+        }
+        else if (written < 0 && errno == EINTR) {
             continue;
-        } else if (written < 0 && errno == EFAULT) {
+        }
+        else if (written < 0 && errno == EFAULT) {
             done = (done + kPageSize) & ~(kPageSize - 1);
-        } else {
+        }
+        else {
             return written < 0 ? errno : EIO;
         }
     }
@@ -316,16 +321,27 @@ void fillRegisters(elf_prstatus& status, const FaultInfo& fault)
     const greg_t* g = context->uc_mcontext.gregs;
     elf_greg_t* r = status.pr_reg;
     // Order of the kernel's user_regs_struct.
-    r[0] = g[REG_R15]; r[1] = g[REG_R14]; r[2] = g[REG_R13]; r[3] = g[REG_R12];
-    r[4] = g[REG_RBP]; r[5] = g[REG_RBX]; r[6] = g[REG_R11]; r[7] = g[REG_R10];
-    r[8] = g[REG_R9]; r[9] = g[REG_R8]; r[10] = g[REG_RAX]; r[11] = g[REG_RCX];
-    r[12] = g[REG_RDX]; r[13] = g[REG_RSI]; r[14] = g[REG_RDI];
-    r[15] = static_cast<elf_greg_t>(-1); // orig_rax: not in a system call
+    r[0] = g[REG_R15];
+    r[1] = g[REG_R14];
+    r[2] = g[REG_R13];
+    r[3] = g[REG_R12];
+    r[4] = g[REG_RBP];
+    r[5] = g[REG_RBX];
+    r[6] = g[REG_R11];
+    r[7] = g[REG_R10];
+    r[8] = g[REG_R9];
+    r[9] = g[REG_R8];
+    r[10] = g[REG_RAX];
+    r[11] = g[REG_RCX];
+    r[12] = g[REG_RDX];
+    r[13] = g[REG_RSI];
+    r[14] = g[REG_RDI];
+    r[15] = static_cast<elf_greg_t>(-1);  // orig_rax: not in a system call
     r[16] = g[REG_RIP];
-    r[17] = g[REG_CSGSFS] & 0xffff;      // cs
+    r[17] = g[REG_CSGSFS] & 0xffff;  // cs
     r[18] = g[REG_EFL];
     r[19] = g[REG_RSP];
-    r[20] = 0x2b;                         // ss: the user data selector
+    r[20] = 0x2b;  // ss: the user data selector
     unsigned long fsBase = 0;
     syscall(SYS_arch_prctl, ARCH_GET_FS, &fsBase);
     r[21] = fsBase;
@@ -340,7 +356,7 @@ void fillRegisters(elf_prstatus& status, const FaultInfo& fault)
 #endif
 }
 
-} // namespace
+}  // namespace
 
 void prepareProcessDump()
 {
@@ -374,7 +390,8 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
         }
         pendingValid = false;
         const MapsEntry& entry = pending;
-        if (!entry.readable || startsWith(entry.path, "[vvar") || startsWith(entry.path, "[vsyscall")) {
+        if (!entry.readable || startsWith(entry.path, "[vvar") ||
+            startsWith(entry.path, "[vsyscall")) {
             return;
         }
         const bool fileBacked = entry.pathLength > 0 && entry.path[0] == '/';
@@ -382,10 +399,12 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
         std::uint64_t copied = 0;
         if (entry.shared) {
             copied = 0;
-        } else if (!fileBacked || entry.writable || pendingWritten) {
+        }
+        else if (!fileBacked || entry.writable || pendingWritten) {
             copied = size <= kMaxCopiedMapping ? size : 0;
-        } else if (entry.offset == 0) {
-            copied = kPageSize < size ? kPageSize : size; // ELF header with the build id
+        }
+        else if (entry.offset == 0) {
+            copied = kPageSize < size ? kPageSize : size;  // ELF header with the build id
         }
         Segment& segment = g_segments[segmentCount++];
         segment.start = entry.start;
@@ -405,8 +424,9 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
             finishPending();
             if (MapsReader::parse(line, pending)) {
                 // The line buffer is reused: keep the path.
-                std::size_t length = pending.pathLength < sizeof(pendingPath) - 1 ? pending.pathLength
-                                                                                   : sizeof(pendingPath) - 1;
+                std::size_t length = pending.pathLength < sizeof(pendingPath) - 1
+                                         ? pending.pathLength
+                                         : sizeof(pendingPath) - 1;
                 memcpy(pendingPath, pending.path, length);
                 pendingPath[length] = '\0';
                 pending.path = pendingPath;
@@ -414,7 +434,8 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
                 pendingValid = true;
                 pendingWritten = false;
             }
-        } else if (startsWith(line, "Anonymous:")) {
+        }
+        else if (startsWith(line, "Anonymous:")) {
             const char* value = line + 10;
             while (*value == ' ') {
                 ++value;
@@ -443,11 +464,13 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
     processInfo.pr_ppid = getppid();
     processInfo.pr_uid = getuid();
     processInfo.pr_gid = getgid();
-    ssize_t nameLength = readWholeFile("/proc/self/comm", processInfo.pr_fname, sizeof(processInfo.pr_fname) - 1);
+    ssize_t nameLength =
+        readWholeFile("/proc/self/comm", processInfo.pr_fname, sizeof(processInfo.pr_fname) - 1);
     if (nameLength > 0 && processInfo.pr_fname[nameLength - 1] == '\n') {
         processInfo.pr_fname[nameLength - 1] = '\0';
     }
-    ssize_t argsLength = readWholeFile("/proc/self/cmdline", processInfo.pr_psargs, sizeof(processInfo.pr_psargs) - 1);
+    ssize_t argsLength = readWholeFile("/proc/self/cmdline", processInfo.pr_psargs,
+                                       sizeof(processInfo.pr_psargs) - 1);
     for (ssize_t i = 0; i + 1 < argsLength; ++i) {
         if (processInfo.pr_psargs[i] == '\0') {
             processInfo.pr_psargs[i] = ' ';
@@ -474,7 +497,8 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
 #endif
 
     std::uint64_t notesSize = noteSize(sizeof(status)) + noteSize(sizeof(processInfo)) +
-                              noteSize(static_cast<std::uint64_t>(auxvLength)) + noteSize(fileNoteSize);
+                              noteSize(static_cast<std::uint64_t>(auxvLength)) +
+                              noteSize(fileNoteSize);
     if (haveFpu) {
         notesSize += noteSize(fpuSize);
     }
@@ -551,17 +575,22 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
         const std::uint64_t counts[2] = {fileCount, kPageSize};
         static const char padding[4] = {0, 0, 0, 0};
         error = writeAll(fd, &header, sizeof(header));
-        if (error == 0) error = writeAll(fd, name, sizeof(name));
-        if (error == 0) error = writeAll(fd, counts, sizeof(counts));
-        if (error == 0) error = writeAll(fd, g_files, fileNoteTable);
-        if (error == 0) error = writeAll(fd, g_fileNames, namesLength);
+        if (error == 0)
+            error = writeAll(fd, name, sizeof(name));
+        if (error == 0)
+            error = writeAll(fd, counts, sizeof(counts));
+        if (error == 0)
+            error = writeAll(fd, g_files, fileNoteTable);
+        if (error == 0)
+            error = writeAll(fd, g_fileNames, namesLength);
         if (error == 0 && align4(fileNoteSize) != fileNoteSize) {
             error = writeAll(fd, padding, align4(fileNoteSize) - fileNoteSize);
         }
     }
     for (std::size_t i = 0; error == 0 && i < segmentCount; ++i) {
         if (g_segments[i].copiedSize > 0) {
-            error = copyMemory(fd, g_segments[i].start, g_segments[i].copiedSize, g_programHeaders[i + 1].p_offset);
+            error = copyMemory(fd, g_segments[i].start, g_segments[i].copiedSize,
+                               g_programHeaders[i + 1].p_offset);
         }
     }
     if (error == 0 && ftruncate(fd, static_cast<off_t>(dataOffset)) != 0) {
@@ -593,7 +622,7 @@ bool findModule(std::uintptr_t address, char* name, std::size_t nameSize, std::u
             continue;
         }
         if (entry.pathLength == 0) {
-            break; // anonymous memory (generated code, a wild jump): no module
+            break;  // anonymous memory (generated code, a wild jump): no module
         }
         const bool sameModule = basePath != nullptr && strcmp(basePath, entry.path) == 0;
         const std::uintptr_t base = sameModule ? moduleBase : entry.start - entry.offset;
@@ -613,4 +642,4 @@ bool findModule(std::uintptr_t address, char* name, std::size_t nameSize, std::u
     return found;
 }
 
-} // namespace Platform
+}  // namespace Platform

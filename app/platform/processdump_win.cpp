@@ -10,7 +10,8 @@ namespace Platform {
 
 namespace {
 
-using MiniDumpWriteDumpFunction = BOOL(WINAPI*)(HANDLE process, DWORD processId, HANDLE file, MINIDUMP_TYPE type,
+using MiniDumpWriteDumpFunction = BOOL(WINAPI*)(HANDLE process, DWORD processId, HANDLE file,
+                                                MINIDUMP_TYPE type,
                                                 PMINIDUMP_EXCEPTION_INFORMATION exception,
                                                 PMINIDUMP_USER_STREAM_INFORMATION userStreams,
                                                 PMINIDUMP_CALLBACK_INFORMATION callback);
@@ -25,7 +26,7 @@ constexpr MINIDUMP_TYPE kDumpType = static_cast<MINIDUMP_TYPE>(
 
 wchar_t g_modulePath[MAX_PATH];
 
-} // namespace
+}  // namespace
 
 void prepareProcessDump()
 {
@@ -34,8 +35,8 @@ void prepareProcessDump()
     }
     HMODULE dbghelp = LoadLibraryExW(L"dbghelp.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (dbghelp != nullptr) {
-        g_miniDumpWriteDump =
-            reinterpret_cast<MiniDumpWriteDumpFunction>(reinterpret_cast<void*>(GetProcAddress(dbghelp, "MiniDumpWriteDump")));
+        g_miniDumpWriteDump = reinterpret_cast<MiniDumpWriteDumpFunction>(
+            reinterpret_cast<void*>(GetProcAddress(dbghelp, "MiniDumpWriteDump")));
     }
 }
 
@@ -46,9 +47,11 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
     }
     MINIDUMP_EXCEPTION_INFORMATION exception;
     exception.ThreadId = GetCurrentThreadId();
-    exception.ExceptionPointers = static_cast<EXCEPTION_POINTERS*>(const_cast<void*>(fault.context));
+    exception.ExceptionPointers =
+        static_cast<EXCEPTION_POINTERS*>(const_cast<void*>(fault.context));
     exception.ClientPointers = FALSE;
-    if (!g_miniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(), reinterpret_cast<HANDLE>(file), kDumpType,
+    if (!g_miniDumpWriteDump(GetCurrentProcess(), GetCurrentProcessId(),
+                             reinterpret_cast<HANDLE>(file), kDumpType,
                              fault.context != nullptr ? &exception : nullptr, nullptr, nullptr)) {
         return static_cast<int>(GetLastError());
     }
@@ -59,7 +62,8 @@ bool findModule(std::uintptr_t address, char* name, std::size_t nameSize, std::u
 {
     HMODULE module = nullptr;
     if (address == 0 || nameSize == 0 ||
-        !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                             reinterpret_cast<LPCWSTR>(address), &module)) {
         return false;
     }
@@ -74,7 +78,8 @@ bool findModule(std::uintptr_t address, char* name, std::size_t nameSize, std::u
             fileName = c + 1;
         }
     }
-    if (WideCharToMultiByte(CP_UTF8, 0, fileName, -1, name, static_cast<int>(nameSize), nullptr, nullptr) == 0) {
+    if (WideCharToMultiByte(CP_UTF8, 0, fileName, -1, name, static_cast<int>(nameSize), nullptr,
+                            nullptr) == 0) {
         return false;
     }
     name[nameSize - 1] = '\0';
@@ -82,4 +87,4 @@ bool findModule(std::uintptr_t address, char* name, std::size_t nameSize, std::u
     return true;
 }
 
-} // namespace Platform
+}  // namespace Platform

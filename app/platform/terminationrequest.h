@@ -27,4 +27,4 @@ void eventLoopStarting();
 // The signal number of the request that ended the event loop, 0 when none did.
 int terminationSignal();
 
-} // namespace Platform
+}  // namespace Platform

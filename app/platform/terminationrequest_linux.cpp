@@ -36,7 +36,7 @@ bool catchSignal(int signalNumber)
     return sigaction(signalNumber, &action, nullptr) == 0;
 }
 
-} // namespace
+}  // namespace
 
 bool quitOnTerminationRequest(QCoreApplication* application, TerminationExit exit)
 {
@@ -51,7 +51,8 @@ bool quitOnTerminationRequest(QCoreApplication* application, TerminationExit exi
         g_receivedSignal = static_cast<unsigned char>(byte);
         if (exit == TerminationExit::SignalExitCode) {
             QCoreApplication::exit(128 + g_receivedSignal);
-        } else {
+        }
+        else {
             QCoreApplication::quit();
         }
     });
@@ -71,4 +72,4 @@ int terminationSignal()
     return g_receivedSignal;
 }
 
-} // namespace Platform
+}  // namespace Platform

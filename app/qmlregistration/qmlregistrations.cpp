@@ -2,8 +2,8 @@
 
 #include "desktop/windowplacement.h"
 #include "gamepad/sdlgamepadkeynavigation.h"
-#include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/computermanager.h"
+#include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/models/computermodel.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
@@ -22,7 +22,8 @@ QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine*)
 {
     // Created on first use; the engine owns it and destroys it with itself.
     // CORVANTIS_LOCAL_ONLY keeps its traffic on the hosts it is given.
-    return new ComputerManager(StreamingPreferences::get(engine), CliEnvironment::hostManagerEnvironment());
+    return new ComputerManager(StreamingPreferences::get(engine),
+                               CliEnvironment::hostManagerEnvironment());
 }
 
 QObject* provideSdlGamepadKeyNavigationSingleton(QQmlEngine* engine, QJSEngine*)
@@ -51,6 +52,7 @@ void registerQmlTypes()
     registerSingleton<ComputerManager>("ComputerManager", provideComputerManagerSingleton);
     registerSingleton<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation",
                                                provideSdlGamepadKeyNavigationSingleton);
-    registerSingleton<StreamingPreferences>("StreamingPreferences", provideStreamingPreferencesSingleton);
+    registerSingleton<StreamingPreferences>("StreamingPreferences",
+                                            provideStreamingPreferencesSingleton);
     registerCreatable<WindowPlacement>("WindowPlacement");
 }

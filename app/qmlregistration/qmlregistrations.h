@@ -38,7 +38,7 @@ inline QString sessionUncreatableReason()
     return QStringLiteral("Session cannot be created from QML");
 }
 
-} // namespace QmlRegistration
+}  // namespace QmlRegistration
 
 // The host manager of the interface, given the process-wide preferences.
 QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine* scriptEngine);

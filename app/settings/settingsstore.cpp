@@ -42,7 +42,7 @@ QString datedCopyPath(const QString& path)
     return candidate;
 }
 
-} // namespace
+}  // namespace
 
 bool parsedCleanly(QSettings& settings)
 {
@@ -74,8 +74,8 @@ void keepStoreCopy(QSettings& settings, const QString& reason)
     g_keptFiles.insert(path);
     const QString copy = datedCopyPath(path);
     if (!QFile::copy(path, copy)) {
-        qWarning().noquote() << "Settings store" << path << reason << "and could not be kept as" << copy
-                             << "before it is written over";
+        qWarning().noquote() << "Settings store" << path << reason << "and could not be kept as"
+                             << copy << "before it is written over";
         return;
     }
     // The store may hold the client's private key.
@@ -112,4 +112,4 @@ int beginReadArray(QSettings& settings, const QString& array)
     return highestPresent;
 }
 
-} // namespace SettingsStore
+}  // namespace SettingsStore

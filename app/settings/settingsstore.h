@@ -31,4 +31,4 @@ bool commit(QSettings& settings, const char* what);
 // beyond them (a damaged or hostile file) would otherwise be walked in full.
 int beginReadArray(QSettings& settings, const QString& array);
 
-} // namespace SettingsStore
+}  // namespace SettingsStore

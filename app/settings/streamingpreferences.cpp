@@ -110,8 +110,9 @@ StreamingPreferences::OverlayMenuPosition readOverlayMenuPosition(QSettings& set
 StreamingPreferences::ScreenCombinationMode readScreenCombinationMode(const QSettings& settings)
 {
     auto checked = [](int value) {
-        return inRange(value, -1, 4) ? static_cast<StreamingPreferences::ScreenCombinationMode>(value)
-                                     : StreamingPreferences::SCM_FOLLOW_HOST;
+        return inRange(value, -1, 4)
+                   ? static_cast<StreamingPreferences::ScreenCombinationMode>(value)
+                   : StreamingPreferences::SCM_FOLLOW_HOST;
     };
 
     if (settings.contains(QStringLiteral("screencombinationmode"))) {
@@ -133,9 +134,9 @@ StreamingPreferences::ScreenCombinationMode readScreenCombinationMode(const QSet
 const char* languageCode(StreamingPreferences::Language language)
 {
     static const char* const codes[] = {
-        "en", "fr", "zh_CN", "de", "nb_NO", "ru", "es", "ja", "vi", "th", "ko",
-        "hu", "nl", "sv", "tr", "uk", "zh_TW", "pt", "pt_BR", "el", "it", "hi",
-        "pl", "cs", "he", "ckb", "lt", "et", "bg", "eo", "ta",
+        "en", "fr", "zh_CN", "de",  "nb_NO", "ru",    "es", "ja",    "vi", "th", "ko",
+        "hu", "nl", "sv",    "tr",  "uk",    "zh_TW", "pt", "pt_BR", "el", "it", "hi",
+        "pl", "cs", "he",    "ckb", "lt",    "et",    "bg", "eo",    "ta",
     };
     int index = static_cast<int>(language) - 1;
     if (index < 0 || index >= static_cast<int>(std::size(codes))) {
@@ -144,7 +145,7 @@ const char* languageCode(StreamingPreferences::Language language)
     return codes[index];
 }
 
-} // namespace
+}  // namespace
 
 StreamingPreferences::StreamingPreferences(QQmlEngine* qmlEngine)
     : QObject(nullptr), m_QmlEngine(qmlEngine)
@@ -178,8 +179,8 @@ void StreamingPreferences::reload()
     load(settings);
     if (settings.status() != QSettings::NoError) {
         // Whatever could be parsed was used; everything else took its default.
-        qWarning() << "Settings store" << settings.fileName() << "could not be read completely (" << settings.status()
-                   << "); unreadable preferences use their defaults";
+        qWarning() << "Settings store" << settings.fileName() << "could not be read completely ("
+                   << settings.status() << "); unreadable preferences use their defaults";
     }
 }
 
@@ -193,14 +194,16 @@ void StreamingPreferences::load(QSettings& settings)
     height = readInt(settings, QStringLiteral("height"), 1080);
     fps = readInt(settings, QStringLiteral("fps"), 60);
     enableYUV444 = readBool(settings, QStringLiteral("yuv444"), false);
-    bitrateKbps = readInt(settings, QStringLiteral("bitrate"), getDefaultBitrate(width, height, fps, enableYUV444));
+    bitrateKbps = readInt(settings, QStringLiteral("bitrate"),
+                          getDefaultBitrate(width, height, fps, enableYUV444));
 
     fecPercentage = readInt(settings, QStringLiteral("fecPercentage"), -2);
     if (!inRange(fecPercentage, -2, 100)) {
         fecPercentage = -2;
     }
-    fixedFecPercentage = fecPercentage < 0 ? readInt(settings, QStringLiteral("fixedFecPercentage"), 20)
-                                           : fecPercentage;
+    fixedFecPercentage = fecPercentage < 0
+                             ? readInt(settings, QStringLiteral("fixedFecPercentage"), 20)
+                             : fecPercentage;
     if (!inRange(fixedFecPercentage, 0, 100)) {
         fixedFecPercentage = 20;
     }
@@ -218,14 +221,16 @@ void StreamingPreferences::load(QSettings& settings)
     showLocalCursor = readBool(settings, QStringLiteral("showLocalCursor"), false);
     absoluteTouchMode = readBool(settings, QStringLiteral("abstouchmode"), true);
     enableNativeTouchpad = readBool(settings, QStringLiteral("nativeTouchpad"), false);
-    dualSenseHapticsMode = readEnum(settings, QStringLiteral("dualSenseHapticsMode"), DSHM_PHYSICAL);
+    dualSenseHapticsMode =
+        readEnum(settings, QStringLiteral("dualSenseHapticsMode"), DSHM_PHYSICAL);
     if (!inRange(dualSenseHapticsMode, 0, 1)) {
         dualSenseHapticsMode = DSHM_PHYSICAL;
     }
     framePacing = readBool(settings, QStringLiteral("framepacing"), false);
     videoEnhancement = readBool(settings, QStringLiteral("videoenhancement"), false);
     streamResolutionScale = readBool(settings, QStringLiteral("streamresolutionscale"), false);
-    streamResolutionScaleRatio = readInt(settings, QStringLiteral("streamresolutionscaleratio"), 100);
+    streamResolutionScaleRatio =
+        readInt(settings, QStringLiteral("streamresolutionscaleratio"), 100);
     remoteResolution = readBool(settings, QStringLiteral("remoteresolution"), false);
     remoteResolutionWidth = readInt(settings, QStringLiteral("remotewidth"), 1280);
     remoteResolutionHeight = readInt(settings, QStringLiteral("remoteheight"), 720);
@@ -248,15 +253,17 @@ void StreamingPreferences::load(QSettings& settings)
     }
     hdrMaxBrightness = readDouble(settings, QStringLiteral("hdrmaxbrightness"), 1000.0);
     hdrMinBrightness = readDouble(settings, QStringLiteral("hdrminbrightness"), 0.001);
-    hdrMaxAverageBrightness = readDouble(settings, QStringLiteral("hdrmaxaveragebrightness"), 1000.0);
+    hdrMaxAverageBrightness =
+        readDouble(settings, QStringLiteral("hdrmaxaveragebrightness"), 1000.0);
     videoDecoderSelection = readEnum(settings, QStringLiteral("videodec"), VDS_AUTO);
     rendererSelection = readEnum(settings, QStringLiteral("renderer"), RS_AUTO);
-    windowMode = readEnum(settings, QStringLiteral("windowmode"),
-                          readBool(settings, QStringLiteral("fullscreen"), true) ? recommendedFullScreenMode
-                                                                                 : WM_WINDOWED);
-    uiDisplayMode = readEnum(settings, QStringLiteral("uidisplaymode"),
-                             readBool(settings, QStringLiteral("startwindowed"), true) ? UI_WINDOWED
-                                                                                       : UI_MAXIMIZED);
+    windowMode =
+        readEnum(settings, QStringLiteral("windowmode"),
+                 readBool(settings, QStringLiteral("fullscreen"), true) ? recommendedFullScreenMode
+                                                                        : WM_WINDOWED);
+    uiDisplayMode = readEnum(
+        settings, QStringLiteral("uidisplaymode"),
+        readBool(settings, QStringLiteral("startwindowed"), true) ? UI_WINDOWED : UI_MAXIMIZED);
     rememberWindowPosition = readBool(settings, QStringLiteral("rememberwindowposition"), true);
     backgroundSource = readEnum(settings, QStringLiteral("backgroundsource"),
                                 defaultVersion > 0 ? BGS_ANIME : BGS_PHOTOGRAPHY);
@@ -264,10 +271,13 @@ void StreamingPreferences::load(QSettings& settings)
         backgroundSource = BGS_PHOTOGRAPHY;
     }
     backgroundImageApi = settings.value(QStringLiteral("backgroundimageapi")).toString().trimmed();
-    backgroundImageLocalPath = settings.value(QStringLiteral("backgroundimagelocalpath")).toString();
-    backgroundOverlayOpacity =
-        clampInt(readInt(settings, QStringLiteral("backgroundoverlayopacity"), kDefaultOverlayOpacity), 0, 100);
-    backgroundSetupCompleted = readBool(settings, QStringLiteral("backgroundsetupcompleted"), false);
+    backgroundImageLocalPath =
+        settings.value(QStringLiteral("backgroundimagelocalpath")).toString();
+    backgroundOverlayOpacity = clampInt(
+        readInt(settings, QStringLiteral("backgroundoverlayopacity"), kDefaultOverlayOpacity), 0,
+        100);
+    backgroundSetupCompleted =
+        readBool(settings, QStringLiteral("backgroundsetupcompleted"), false);
     swapMouseButtons = readBool(settings, QStringLiteral("swapmousebuttons"), false);
     swapWinAltKeys = readBool(settings, QStringLiteral("swapwinaltkeys"), false);
     muteOnFocusLoss = readBool(settings, QStringLiteral("muteonfocusloss"), false);
@@ -312,7 +322,8 @@ void StreamingPreferences::store(QSettings& settings) const
     settings.setValue(QStringLiteral("fps"), fps);
     settings.setValue(QStringLiteral("bitrate"), bitrateKbps);
     settings.setValue(QStringLiteral("fecPercentage"), fecPercentage);
-    settings.setValue(QStringLiteral("fixedFecPercentage"), fecPercentage >= 0 ? fecPercentage : fixedFecPercentage);
+    settings.setValue(QStringLiteral("fixedFecPercentage"),
+                      fecPercentage >= 0 ? fecPercentage : fixedFecPercentage);
     settings.setValue(QStringLiteral("autoadjustbitrate"), autoAdjustBitrate);
     settings.setValue(QStringLiteral("duduveriabr"), enableDuduveriAbr);
     settings.setValue(QStringLiteral("ignoreaspectratio"), ignoreAspectRatio);
@@ -326,7 +337,8 @@ void StreamingPreferences::store(QSettings& settings) const
     settings.setValue(QStringLiteral("showLocalCursor"), showLocalCursor);
     settings.setValue(QStringLiteral("abstouchmode"), absoluteTouchMode);
     settings.setValue(QStringLiteral("nativeTouchpad"), enableNativeTouchpad);
-    settings.setValue(QStringLiteral("dualSenseHapticsMode"), static_cast<int>(dualSenseHapticsMode));
+    settings.setValue(QStringLiteral("dualSenseHapticsMode"),
+                      static_cast<int>(dualSenseHapticsMode));
     settings.setValue(QStringLiteral("framepacing"), framePacing);
     settings.setValue(QStringLiteral("videoenhancement"), videoEnhancement);
     settings.setValue(QStringLiteral("streamresolutionscale"), streamResolutionScale);
@@ -372,11 +384,13 @@ void StreamingPreferences::store(QSettings& settings) const
     settings.setValue(QStringLiteral("keepawake"), keepAwake);
     settings.setValue(QStringLiteral("capturesyskeys"), static_cast<int>(captureSysKeysMode));
     settings.setValue(QStringLiteral("language"), static_cast<int>(language));
-    settings.setValue(QStringLiteral("screencombinationmode"), static_cast<int>(screenCombinationMode));
+    settings.setValue(QStringLiteral("screencombinationmode"),
+                      static_cast<int>(screenCombinationMode));
     settings.remove(QStringLiteral("customscreenmode"));
     settings.remove(QStringLiteral("customvddscreenmode"));
     settings.setValue(QStringLiteral("microphone"), enableMicrophone);
-    settings.setValue(QStringLiteral("overlaymenuplacement"), static_cast<int>(overlayMenuPosition));
+    settings.setValue(QStringLiteral("overlaymenuplacement"),
+                      static_cast<int>(overlayMenuPosition));
     settings.setValue(QStringLiteral("autoupdatecheck"), autoUpdateCheck);
     settings.setValue(QStringLiteral("usbforwarding"), usbForwardingEnabled);
     settings.setValue(QStringLiteral("usbforwardingbound"), usbForwardingBoundDevices);
@@ -406,7 +420,8 @@ void StreamingPreferences::setBackgroundSource(BackgroundSource source)
     }
 }
 
-void StreamingPreferences::setBackgroundPicture(QString& field, const QString& text, BackgroundSource sourceWhenSet)
+void StreamingPreferences::setBackgroundPicture(QString& field, const QString& text,
+                                                BackgroundSource sourceWhenSet)
 {
     QString trimmed = text.trimmed();
     BackgroundSource source = trimmed.isEmpty() ? BGS_PHOTOGRAPHY : sourceWhenSet;
@@ -508,17 +523,13 @@ bool StreamingPreferences::retranslate()
 int StreamingPreferences::getDefaultBitrate(int width, int height, int fps, bool yuv444)
 {
     // Bitrates at 30 fps for common sizes; sizes in between are interpolated.
-    static const struct {
+    static const struct
+    {
         int pixels;
         int megabits;
     } anchors[] = {
-        {640 * 360, 1},
-        {854 * 480, 2},
-        {1280 * 720, 5},
-        {1920 * 1080, 10},
-        {2560 * 1440, 20},
-        {3840 * 2160, 40},
-        {-1, -1},
+        {640 * 360, 1},    {854 * 480, 2},    {1280 * 720, 5}, {1920 * 1080, 10},
+        {2560 * 1440, 20}, {3840 * 2160, 40}, {-1, -1},
     };
 
     // Wrapping product, as a 32-bit multiply would give; odd sizes from the

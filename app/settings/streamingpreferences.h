@@ -24,7 +24,7 @@ public:
         VCC_AUTO = 0,
         VCC_FORCE_H264,
         VCC_FORCE_HEVC,
-        VCC_FORCE_HEVC_HDR_DEPRECATED, // read once, then turned into VCC_AUTO with HDR on
+        VCC_FORCE_HEVC_HDR_DEPRECATED,  // read once, then turned into VCC_AUTO with HDR on
         VCC_FORCE_AV1,
     };
     Q_ENUM(VideoCodecConfig)
@@ -32,7 +32,13 @@ public:
     enum VideoDecoderSelection : int { VDS_AUTO = 0, VDS_FORCE_HARDWARE, VDS_FORCE_SOFTWARE };
     Q_ENUM(VideoDecoderSelection)
 
-    enum RendererSelection : int { RS_PROBE_ONLY = -1, RS_AUTO = 0, RS_VULKAN, RS_METAL, RS_AVSBDL };
+    enum RendererSelection : int {
+        RS_PROBE_ONLY = -1,
+        RS_AUTO = 0,
+        RS_VULKAN,
+        RS_METAL,
+        RS_AVSBDL
+    };
     Q_ENUM(RendererSelection)
 
     enum WindowMode : int { WM_FULLSCREEN = 0, WM_FULLSCREEN_DESKTOP, WM_WINDOWED };
@@ -45,17 +51,51 @@ public:
     Q_ENUM(BackgroundSource)
 
     enum Language : int {
-        LANG_AUTO = 0, LANG_EN, LANG_FR, LANG_ZH_CN, LANG_DE, LANG_NB_NO, LANG_RU, LANG_ES,
-        LANG_JA, LANG_VI, LANG_TH, LANG_KO, LANG_HU, LANG_NL, LANG_SV, LANG_TR, LANG_UK,
-        LANG_ZH_TW, LANG_PT, LANG_PT_BR, LANG_EL, LANG_IT, LANG_HI, LANG_PL, LANG_CS,
-        LANG_HE, LANG_CKB, LANG_LT, LANG_ET, LANG_BG, LANG_EO, LANG_TA,
+        LANG_AUTO = 0,
+        LANG_EN,
+        LANG_FR,
+        LANG_ZH_CN,
+        LANG_DE,
+        LANG_NB_NO,
+        LANG_RU,
+        LANG_ES,
+        LANG_JA,
+        LANG_VI,
+        LANG_TH,
+        LANG_KO,
+        LANG_HU,
+        LANG_NL,
+        LANG_SV,
+        LANG_TR,
+        LANG_UK,
+        LANG_ZH_TW,
+        LANG_PT,
+        LANG_PT_BR,
+        LANG_EL,
+        LANG_IT,
+        LANG_HI,
+        LANG_PL,
+        LANG_CS,
+        LANG_HE,
+        LANG_CKB,
+        LANG_LT,
+        LANG_ET,
+        LANG_BG,
+        LANG_EO,
+        LANG_TA,
     };
     Q_ENUM(Language)
 
     enum CaptureSysKeysMode : int { CSK_OFF = 0, CSK_FULLSCREEN, CSK_ALWAYS };
     Q_ENUM(CaptureSysKeysMode)
 
-    enum OverlayMenuPosition : int { OMP_DISABLED = 0, OMP_BUTTON, OMP_TOP_EDGE, OMP_RIGHT_EDGE, OMP_LEFT_EDGE };
+    enum OverlayMenuPosition : int {
+        OMP_DISABLED = 0,
+        OMP_BUTTON,
+        OMP_TOP_EDGE,
+        OMP_RIGHT_EDGE,
+        OMP_LEFT_EDGE
+    };
     Q_ENUM(OverlayMenuPosition)
 
     enum HdrMode : int { HDR_PQ = 1, HDR_HLG = 2 };
@@ -69,7 +109,7 @@ public:
 
     enum GamepadQuitCombo : int {
         GQC_DEFAULT = 0,
-        GQC_SELECT_L1_R1_X, // retired: read as GQC_SELECT_L1_R1_Y
+        GQC_SELECT_L1_R1_X,  // retired: read as GQC_SELECT_L1_R1_Y
         GQC_SELECT_L1_R1_Y,
         GQC_START_L1_R1_A,
         GQC_START_L1_R1_B,
@@ -107,60 +147,87 @@ public:
     Q_PROPERTY(bool absoluteMouseMode MEMBER absoluteMouseMode NOTIFY absoluteMouseModeChanged)
     Q_PROPERTY(bool showLocalCursor MEMBER showLocalCursor NOTIFY showLocalCursorChanged)
     Q_PROPERTY(bool absoluteTouchMode MEMBER absoluteTouchMode NOTIFY absoluteTouchModeChanged)
-    Q_PROPERTY(bool enableNativeTouchpad MEMBER enableNativeTouchpad NOTIFY enableNativeTouchpadChanged)
-    Q_PROPERTY(DualSenseHapticsMode dualSenseHapticsMode MEMBER dualSenseHapticsMode NOTIFY dualSenseHapticsModeChanged)
+    Q_PROPERTY(
+        bool enableNativeTouchpad MEMBER enableNativeTouchpad NOTIFY enableNativeTouchpadChanged)
+    Q_PROPERTY(DualSenseHapticsMode dualSenseHapticsMode MEMBER dualSenseHapticsMode NOTIFY
+                   dualSenseHapticsModeChanged)
     Q_PROPERTY(bool framePacing MEMBER framePacing NOTIFY framePacingChanged)
     Q_PROPERTY(bool videoEnhancement MEMBER videoEnhancement NOTIFY videoEnhancementChanged)
-    Q_PROPERTY(bool streamResolutionScale MEMBER streamResolutionScale NOTIFY streamResolutionScaleChanged)
-    Q_PROPERTY(int streamResolutionScaleRatio MEMBER streamResolutionScaleRatio NOTIFY streamResolutionScaleRatioChanged)
+    Q_PROPERTY(
+        bool streamResolutionScale MEMBER streamResolutionScale NOTIFY streamResolutionScaleChanged)
+    Q_PROPERTY(int streamResolutionScaleRatio MEMBER streamResolutionScaleRatio NOTIFY
+                   streamResolutionScaleRatioChanged)
     Q_PROPERTY(bool remoteResolution MEMBER remoteResolution NOTIFY remoteResolutionChanged)
-    Q_PROPERTY(int remoteResolutionWidth MEMBER remoteResolutionWidth NOTIFY remoteResolutionWidthChanged)
-    Q_PROPERTY(int remoteResolutionHeight MEMBER remoteResolutionHeight NOTIFY remoteResolutionHeightChanged)
+    Q_PROPERTY(
+        int remoteResolutionWidth MEMBER remoteResolutionWidth NOTIFY remoteResolutionWidthChanged)
+    Q_PROPERTY(int remoteResolutionHeight MEMBER remoteResolutionHeight NOTIFY
+                   remoteResolutionHeightChanged)
     Q_PROPERTY(bool remoteFps MEMBER remoteFps NOTIFY remoteFpsChanged)
     Q_PROPERTY(int remoteFpsRate MEMBER remoteFpsRate NOTIFY remoteFpsRateChanged)
     Q_PROPERTY(bool connectionWarnings MEMBER connectionWarnings NOTIFY connectionWarningsChanged)
-    Q_PROPERTY(bool configurationWarnings MEMBER configurationWarnings NOTIFY configurationWarningsChanged)
+    Q_PROPERTY(
+        bool configurationWarnings MEMBER configurationWarnings NOTIFY configurationWarningsChanged)
     Q_PROPERTY(bool richPresence MEMBER richPresence NOTIFY richPresenceChanged)
     Q_PROPERTY(bool gamepadMouse MEMBER gamepadMouse NOTIFY gamepadMouseChanged)
     Q_PROPERTY(int gamepadDeadzone MEMBER gamepadDeadzone NOTIFY gamepadDeadzoneChanged)
-    Q_PROPERTY(bool detectNetworkBlocking MEMBER detectNetworkBlocking NOTIFY detectNetworkBlockingChanged)
-    Q_PROPERTY(bool showPerformanceOverlay MEMBER showPerformanceOverlay NOTIFY showPerformanceOverlayChanged)
+    Q_PROPERTY(
+        bool detectNetworkBlocking MEMBER detectNetworkBlocking NOTIFY detectNetworkBlockingChanged)
+    Q_PROPERTY(bool showPerformanceOverlay MEMBER showPerformanceOverlay NOTIFY
+                   showPerformanceOverlayChanged)
     Q_PROPERTY(AudioConfig audioConfig MEMBER audioConfig NOTIFY audioConfigChanged)
-    Q_PROPERTY(VideoCodecConfig videoCodecConfig MEMBER videoCodecConfig NOTIFY videoCodecConfigChanged)
+    Q_PROPERTY(
+        VideoCodecConfig videoCodecConfig MEMBER videoCodecConfig NOTIFY videoCodecConfigChanged)
     Q_PROPERTY(bool enableHdr MEMBER enableHdr NOTIFY enableHdrChanged)
     Q_PROPERTY(HdrMode hdrMode MEMBER hdrMode NOTIFY hdrModeChanged)
-    Q_PROPERTY(HdrBrightnessMode hdrBrightnessMode MEMBER hdrBrightnessMode NOTIFY hdrBrightnessModeChanged)
+    Q_PROPERTY(HdrBrightnessMode hdrBrightnessMode MEMBER hdrBrightnessMode NOTIFY
+                   hdrBrightnessModeChanged)
     Q_PROPERTY(double hdrMaxBrightness MEMBER hdrMaxBrightness NOTIFY hdrBrightnessValuesChanged)
     Q_PROPERTY(double hdrMinBrightness MEMBER hdrMinBrightness NOTIFY hdrBrightnessValuesChanged)
-    Q_PROPERTY(double hdrMaxAverageBrightness MEMBER hdrMaxAverageBrightness NOTIFY hdrBrightnessValuesChanged)
+    Q_PROPERTY(double hdrMaxAverageBrightness MEMBER hdrMaxAverageBrightness NOTIFY
+                   hdrBrightnessValuesChanged)
     Q_PROPERTY(bool enableYUV444 MEMBER enableYUV444 NOTIFY enableYUV444Changed)
-    Q_PROPERTY(VideoDecoderSelection videoDecoderSelection MEMBER videoDecoderSelection NOTIFY videoDecoderSelectionChanged)
-    Q_PROPERTY(RendererSelection rendererSelection MEMBER rendererSelection NOTIFY rendererSelectionChanged)
+    Q_PROPERTY(VideoDecoderSelection videoDecoderSelection MEMBER videoDecoderSelection NOTIFY
+                   videoDecoderSelectionChanged)
+    Q_PROPERTY(RendererSelection rendererSelection MEMBER rendererSelection NOTIFY
+                   rendererSelectionChanged)
     Q_PROPERTY(WindowMode windowMode MEMBER windowMode NOTIFY windowModeChanged)
     Q_PROPERTY(WindowMode recommendedFullScreenMode READ getRecommendedFullScreenMode CONSTANT)
     Q_PROPERTY(UIDisplayMode uiDisplayMode MEMBER uiDisplayMode NOTIFY uiDisplayModeChanged)
-    Q_PROPERTY(bool rememberWindowPosition MEMBER rememberWindowPosition NOTIFY rememberWindowPositionChanged)
-    Q_PROPERTY(BackgroundSource backgroundSource MEMBER backgroundSource WRITE setBackgroundSource NOTIFY backgroundConfigurationChanged)
-    Q_PROPERTY(QString backgroundImageApi MEMBER backgroundImageApi WRITE setBackgroundImageApi NOTIFY backgroundConfigurationChanged)
-    Q_PROPERTY(QString backgroundImageLocalPath MEMBER backgroundImageLocalPath WRITE setBackgroundImageLocalPath NOTIFY backgroundConfigurationChanged)
-    Q_PROPERTY(int backgroundOverlayOpacity MEMBER backgroundOverlayOpacity WRITE setBackgroundOverlayOpacity NOTIFY backgroundOverlayOpacityChanged)
-    Q_PROPERTY(bool backgroundSetupCompleted MEMBER backgroundSetupCompleted WRITE setBackgroundSetupCompleted NOTIFY backgroundSetupCompletedChanged)
+    Q_PROPERTY(bool rememberWindowPosition MEMBER rememberWindowPosition NOTIFY
+                   rememberWindowPositionChanged)
+    Q_PROPERTY(BackgroundSource backgroundSource MEMBER backgroundSource WRITE setBackgroundSource
+                   NOTIFY backgroundConfigurationChanged)
+    Q_PROPERTY(QString backgroundImageApi MEMBER backgroundImageApi WRITE setBackgroundImageApi
+                   NOTIFY backgroundConfigurationChanged)
+    Q_PROPERTY(QString backgroundImageLocalPath MEMBER backgroundImageLocalPath WRITE
+                   setBackgroundImageLocalPath NOTIFY backgroundConfigurationChanged)
+    Q_PROPERTY(int backgroundOverlayOpacity MEMBER backgroundOverlayOpacity WRITE
+                   setBackgroundOverlayOpacity NOTIFY backgroundOverlayOpacityChanged)
+    Q_PROPERTY(bool backgroundSetupCompleted MEMBER backgroundSetupCompleted WRITE
+                   setBackgroundSetupCompleted NOTIFY backgroundSetupCompletedChanged)
     Q_PROPERTY(bool swapMouseButtons MEMBER swapMouseButtons NOTIFY mouseButtonsChanged)
     Q_PROPERTY(bool swapWinAltKeys MEMBER swapWinAltKeys NOTIFY swapWinAltKeysChanged)
     Q_PROPERTY(bool muteOnFocusLoss MEMBER muteOnFocusLoss NOTIFY muteOnFocusLossChanged)
     Q_PROPERTY(bool backgroundGamepad MEMBER backgroundGamepad NOTIFY backgroundGamepadChanged)
-    Q_PROPERTY(GamepadQuitCombo gamepadQuitCombo MEMBER gamepadQuitCombo NOTIFY gamepadQuitComboChanged)
-    Q_PROPERTY(bool reverseScrollDirection MEMBER reverseScrollDirection NOTIFY reverseScrollDirectionChanged)
+    Q_PROPERTY(
+        GamepadQuitCombo gamepadQuitCombo MEMBER gamepadQuitCombo NOTIFY gamepadQuitComboChanged)
+    Q_PROPERTY(bool reverseScrollDirection MEMBER reverseScrollDirection NOTIFY
+                   reverseScrollDirectionChanged)
     Q_PROPERTY(bool swapFaceButtons MEMBER swapFaceButtons NOTIFY swapFaceButtonsChanged)
     Q_PROPERTY(bool keepAwake MEMBER keepAwake NOTIFY keepAwakeChanged)
-    Q_PROPERTY(CaptureSysKeysMode captureSysKeysMode MEMBER captureSysKeysMode NOTIFY captureSysKeysModeChanged)
+    Q_PROPERTY(CaptureSysKeysMode captureSysKeysMode MEMBER captureSysKeysMode NOTIFY
+                   captureSysKeysModeChanged)
     Q_PROPERTY(Language language MEMBER language NOTIFY languageChanged)
-    Q_PROPERTY(ScreenCombinationMode screenCombinationMode MEMBER screenCombinationMode NOTIFY screenCombinationModeChanged)
+    Q_PROPERTY(ScreenCombinationMode screenCombinationMode MEMBER screenCombinationMode NOTIFY
+                   screenCombinationModeChanged)
     Q_PROPERTY(bool enableMicrophone MEMBER enableMicrophone NOTIFY enableMicrophoneChanged)
-    Q_PROPERTY(OverlayMenuPosition overlayMenuPosition MEMBER overlayMenuPosition NOTIFY overlayMenuPositionChanged)
+    Q_PROPERTY(OverlayMenuPosition overlayMenuPosition MEMBER overlayMenuPosition NOTIFY
+                   overlayMenuPositionChanged)
     Q_PROPERTY(bool autoUpdateCheck MEMBER autoUpdateCheck NOTIFY autoUpdateCheckChanged)
-    Q_PROPERTY(bool usbForwardingEnabled MEMBER usbForwardingEnabled NOTIFY usbForwardingEnabledChanged)
-    Q_PROPERTY(QStringList usbForwardingBoundDevices MEMBER usbForwardingBoundDevices WRITE setUsbForwardingBoundDevices NOTIFY usbForwardingBoundDevicesChanged)
+    Q_PROPERTY(
+        bool usbForwardingEnabled MEMBER usbForwardingEnabled NOTIFY usbForwardingEnabledChanged)
+    Q_PROPERTY(QStringList usbForwardingBoundDevices MEMBER usbForwardingBoundDevices WRITE
+                   setUsbForwardingBoundDevices NOTIFY usbForwardingBoundDevicesChanged)
 
 public:
     // The process-wide instance, created and loaded on first use. The first
@@ -190,8 +257,8 @@ public:
     int height = 1080;
     int fps = 60;
     int bitrateKbps = 20000;
-    int fecPercentage = -2;      // -2 host's own FEC, -1 host decides, 0..100 fixed
-    int fixedFecPercentage = 20; // last fixed percentage, kept across mode changes
+    int fecPercentage = -2;       // -2 host's own FEC, -1 host decides, 0..100 fixed
+    int fixedFecPercentage = 20;  // last fixed percentage, kept across mode changes
     bool autoAdjustBitrate = true;
     bool enableDuduveriAbr = false;
     bool ignoreAspectRatio = true;
@@ -258,7 +325,7 @@ public:
     bool autoUpdateCheck = true;
     bool usbForwardingEnabled = false;
     QStringList usbForwardingBoundDevices;
-    int packetSize = 0; // 0: automatic; set by the stream command line, not shown in QML
+    int packetSize = 0;  // 0: automatic; set by the stream command line, not shown in QML
 
 signals:
     void displayModeChanged();

@@ -21,7 +21,8 @@ public:
     // displayId is empty for none; virtualDisplayRequest unset leaves the
     // virtual-display choice to the host.
     Session(NvComputer* computer, NvApp app, StreamingPreferences* preferences = nullptr,
-            QString displayId = QString(), std::optional<bool> virtualDisplayRequest = std::nullopt);
+            QString displayId = QString(),
+            std::optional<bool> virtualDisplayRequest = std::nullopt);
     ~Session() override;
 
     NvComputer* computer() const { return m_Computer; }

@@ -42,12 +42,12 @@ void setEnvironmentIfUnset(const char* name, const QByteArray& value)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool isQuickControlsStyleAvailable(const QString& name)
 {
-    const QString qmldir = QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QStringLiteral("/QtQuick/Controls/") +
-                           name + QStringLiteral("/qmldir");
+    const QString qmldir = QLibraryInfo::path(QLibraryInfo::QmlImportsPath) +
+                           QStringLiteral("/QtQuick/Controls/") + name + QStringLiteral("/qmldir");
     return QFile::exists(qmldir);
 }
 
@@ -70,19 +70,29 @@ QPalette darkPalette(QPalette palette)
     const QColor accent(57, 197, 187);
 
     const std::pair<QPalette::ColorRole, QColor> roles[] = {
-        {QPalette::Window, background},        {QPalette::WindowText, foreground},
-        {QPalette::Base, surface},             {QPalette::AlternateBase, raised},
-        {QPalette::Text, foreground},          {QPalette::Button, surface},
-        {QPalette::ButtonText, foreground},    {QPalette::BrightText, foreground},
-        {QPalette::ToolTipBase, surface},      {QPalette::ToolTipText, foreground},
-        {QPalette::PlaceholderText, muted},    {QPalette::Mid, raised},
-        {QPalette::Dark, background},          {QPalette::Light, raised},
-        {QPalette::Midlight, raised},          {QPalette::Shadow, background},
+        {QPalette::Window, background},
+        {QPalette::WindowText, foreground},
+        {QPalette::Base, surface},
+        {QPalette::AlternateBase, raised},
+        {QPalette::Text, foreground},
+        {QPalette::Button, surface},
+        {QPalette::ButtonText, foreground},
+        {QPalette::BrightText, foreground},
+        {QPalette::ToolTipBase, surface},
+        {QPalette::ToolTipText, foreground},
+        {QPalette::PlaceholderText, muted},
+        {QPalette::Mid, raised},
+        {QPalette::Dark, background},
+        {QPalette::Light, raised},
+        {QPalette::Midlight, raised},
+        {QPalette::Shadow, background},
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         {QPalette::Accent, accent},
 #endif
-        {QPalette::Highlight, accent},         {QPalette::HighlightedText, background},
-        {QPalette::Link, accent},              {QPalette::LinkVisited, accent},
+        {QPalette::Highlight, accent},
+        {QPalette::HighlightedText, background},
+        {QPalette::Link, accent},
+        {QPalette::LinkVisited, accent},
     };
     for (const auto& [role, colour] : roles) {
         palette.setColor(QPalette::All, role, colour);
@@ -110,8 +120,8 @@ void applyInterfaceStyle()
 
 QStringList installedCjkFontFamilies()
 {
-    return {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans SC"),
-            QStringLiteral("DengXian")};
+    return {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
+            QStringLiteral("Noto Sans SC"), QStringLiteral("DengXian")};
 }
 
 QStringList installedThaiFontFamilies()
@@ -124,7 +134,8 @@ bool isChineseUi(StreamingPreferences::Language language)
     if (language == StreamingPreferences::LANG_AUTO) {
         return QLocale::system().language() == QLocale::Chinese;
     }
-    return language == StreamingPreferences::LANG_ZH_CN || language == StreamingPreferences::LANG_ZH_TW;
+    return language == StreamingPreferences::LANG_ZH_CN ||
+           language == StreamingPreferences::LANG_ZH_TW;
 }
 
 QStringList uiFontFamilies(const QString& primaryFamily)
@@ -173,16 +184,19 @@ void applyInterfaceFonts(StreamingPreferences::Language language)
     for (const char* path : kBundledFonts) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0) {
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to load bundled font: %s", path);
-        } else if (QByteArray(path).startsWith(":/res/fonts/Manrope-")) {
+        }
+        else if (QByteArray(path).startsWith(":/res/fonts/Manrope-")) {
             manropeLoaded = true;
         }
     }
 
-    const FontChoice choice =
-        chooseInterfaceFont(QGuiApplication::font(), QFontDatabase::families(), language, manropeLoaded);
+    const FontChoice choice = chooseInterfaceFont(
+        QGuiApplication::font(), QFontDatabase::families(), language, manropeLoaded);
     if (choice.primaryInstalled) {
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Set default font to %s", qPrintable(choice.primaryFamily));
-    } else {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Set default font to %s",
+                    qPrintable(choice.primaryFamily));
+    }
+    else {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s font not found, using system default",
                     qPrintable(choice.primaryFamily));
     }
@@ -192,10 +206,12 @@ void applyInterfaceFonts(StreamingPreferences::Language language)
         // family list (which holds the same candidates) is the fallback chain.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (!choice.hanFallbacks.isEmpty()) {
-            QFontDatabase::setApplicationFallbackFontFamilies(QChar::Script_Han, choice.hanFallbacks);
+            QFontDatabase::setApplicationFallbackFontFamilies(QChar::Script_Han,
+                                                              choice.hanFallbacks);
         }
         if (!choice.thaiFallbacks.isEmpty()) {
-            QFontDatabase::setApplicationFallbackFontFamilies(QChar::Script_Thai, choice.thaiFallbacks);
+            QFontDatabase::setApplicationFallbackFontFamilies(QChar::Script_Thai,
+                                                              choice.thaiFallbacks);
         }
 #endif
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "UI font families: %s",
@@ -204,4 +220,4 @@ void applyInterfaceFonts(StreamingPreferences::Language language)
     QGuiApplication::setFont(choice.font);
 }
 
-} // namespace Style
+}  // namespace Style

@@ -38,8 +38,8 @@ QStringList uiFontFamilies(const QString& primaryFamily);
 struct FontChoice
 {
     QFont font;
-    QStringList hanFallbacks;  // installed CJK candidates, in candidate order
-    QStringList thaiFallbacks; // installed Thai candidates, in candidate order
+    QStringList hanFallbacks;   // installed CJK candidates, in candidate order
+    QStringList thaiFallbacks;  // installed Thai candidates, in candidate order
     QString primaryFamily;
     bool primaryInstalled = false;
 };
@@ -50,4 +50,4 @@ FontChoice chooseInterfaceFont(QFont current, const QStringList& installedFamili
 // Loads the bundled fonts and makes the chosen font the application font.
 void applyInterfaceFonts(StreamingPreferences::Language language);
 
-} // namespace Style
+}  // namespace Style

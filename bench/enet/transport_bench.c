@@ -23,6 +23,8 @@
 #include <unistd.h>
 
 #include "zrenet.h"
+
+/* Written against the transport's API, so included after it. */
 #include "exchange.h"
 
 extern char** environ;
@@ -71,7 +73,7 @@ static void reap(Child* child)
 
 static int start_echo_server(Child* server, unsigned* port)
 {
-    char* argv[] = { (char*)ENETPEER_PATH, (char*)"server", (char*)"--echo", (char*)"--channels", (char*)"1", NULL };
+    char* argv[] = {(char*)ENETPEER_PATH, (char*)"server", (char*)"--echo", (char*)"--channels", (char*)"1", NULL};
     char line[64];
     if (spawn(server, argv) != 0 || fgets(line, sizeof(line), server->out) == NULL ||
         sscanf(line, "PORT %u", port) != 1)
@@ -97,8 +99,8 @@ static int run_client(size_t size, int count, int pings, Figures* figures)
     ENetEvent event;
     enet_address_set(&address, "::ffff:127.0.0.1", (uint16_t)port);
     ENetPeer* peer = host ? enet_host_connect(host, &address, 1, 0) : NULL;
-    if (peer != NULL && enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) > 0 && event.type == ENET_EVENT_TYPE_CONNECT &&
-        exchange_throughput(host, peer, size, count, &figures->seconds) == 0) {
+    if (peer != NULL && enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) > 0 &&
+        event.type == ENET_EVENT_TYPE_CONNECT && exchange_throughput(host, peer, size, count, &figures->seconds) == 0) {
         figures->retransmissions = peer->packetsLost;
         if (exchange_latency(host, peer, size, pings, &figures->p50, &figures->p99) == 0)
             result = 0;
@@ -122,7 +124,7 @@ static int run_libenet(size_t size, int count, int pings, Figures* figures)
     snprintf(sizeText, sizeof(sizeText), "%zu", size);
     snprintf(countText, sizeof(countText), "%d", count);
     snprintf(pingText, sizeof(pingText), "%d", pings);
-    char* argv[] = { (char*)ENETPEER_PATH, (char*)"bench", portText, sizeText, countText, pingText, NULL };
+    char* argv[] = {(char*)ENETPEER_PATH, (char*)"bench", portText, sizeText, countText, pingText, NULL};
     int result = -1;
     if (spawn(&client, argv) == 0) {
         char line[128];
@@ -209,8 +211,8 @@ int main(int argc, char** argv)
         return 1;
     /* Under loss every lost datagram costs a retransmission time-out: fewer
        messages keep a run within minutes. */
-    static const BenchCase lossless[] = { { 100, 20000 }, { 1400, 10000 } };
-    static const BenchCase lossy[] = { { 100, 2000 }, { 1400, 1000 } };
+    static const BenchCase lossless[] = {{100, 20000}, {1400, 10000}};
+    static const BenchCase lossy[] = {{100, 2000}, {1400, 1000}};
     const int pings = lossPercent > 0 ? 500 : 2000;
     const size_t caseCount = sizeof(lossless) / sizeof(lossless[0]);
     const BenchCase* cases = lossPercent > 0 ? lossy : lossless;

@@ -58,8 +58,18 @@ std::vector<uint8_t> encrypt(uint16_t sequence, const std::vector<uint8_t>& plai
 
 std::vector<uint8_t> header(uint8_t type, uint16_t sequence, uint32_t timestamp)
 {
-    return {0x80, type, uint8_t(sequence >> 8), uint8_t(sequence), uint8_t(timestamp >> 24), uint8_t(timestamp >> 16),
-            uint8_t(timestamp >> 8), uint8_t(timestamp), 0, 0, 0, 1};
+    return {0x80,
+            type,
+            uint8_t(sequence >> 8),
+            uint8_t(sequence),
+            uint8_t(timestamp >> 24),
+            uint8_t(timestamp >> 16),
+            uint8_t(timestamp >> 8),
+            uint8_t(timestamp),
+            0,
+            0,
+            0,
+            1};
 }
 
 // Every block of the stream: four data packets and two parity packets, the

@@ -30,9 +30,9 @@ const Scenario kScenarios[] = {{4, 1}, {4, 2}, {20, 2}, {20, 4}, {60, 10}, {200,
 // One FEC block with as many parity shards as lost data shards, the lost
 // shards spread over the block.
 struct Block {
-    ReedSolomonCodec *rs = nullptr;
+    ReedSolomonCodec* rs = nullptr;
     std::vector<std::vector<uint8_t>> shards;
-    std::vector<uint8_t *> pointers;
+    std::vector<uint8_t*> pointers;
     std::vector<uint8_t> marks;
     std::vector<std::vector<uint8_t>> original;
 
@@ -42,12 +42,13 @@ struct Block {
         std::mt19937 rng(static_cast<uint32_t>(s.dataShards * 31 + s.lostData));
         shards.assign(rs->totalShards, std::vector<uint8_t>(kShardSize, 0));
         for (int j = 0; j < s.dataShards; j++) {
-            for (auto &b : shards[j]) b = static_cast<uint8_t>(rng());
+            for (auto& b : shards[j])
+                b = static_cast<uint8_t>(rng());
         }
         for (int i = 0; i < rs->parityShards; i++) {
             for (int j = 0; j < s.dataShards; j++) {
-                gfMultiplyAdd(shards[s.dataShards + i].data(), shards[j].data(),
-                              rs->parityMatrix[i * s.dataShards + j], kShardSize);
+                gfMultiplyAdd(shards[s.dataShards + i].data(), shards[j].data(), rs->parityMatrix[i * s.dataShards + j],
+                              kShardSize);
             }
         }
         original = shards;
@@ -55,20 +56,22 @@ struct Block {
         for (int l = 0; l < s.lostData; l++) {
             marks[l * s.dataShards / s.lostData] = 1;
         }
-        for (auto &shard : shards) pointers.push_back(shard.data());
+        for (auto& shard : shards)
+            pointers.push_back(shard.data());
     }
     ~Block() { reedSolomonDestroy(rs); }
 
     bool restored() const
     {
         for (int j = 0; j < rs->dataShards; j++) {
-            if (shards[j] != original[j]) return false;
+            if (shards[j] != original[j])
+                return false;
         }
         return true;
     }
 };
 
-void clientDecode(benchmark::State &state, Scenario s, const GfKernels *kernels)
+void clientDecode(benchmark::State& state, Scenario s, const GfKernels* kernels)
 {
     Block block(s);
     if (kernels != nullptr) {
@@ -78,8 +81,8 @@ void clientDecode(benchmark::State &state, Scenario s, const GfKernels *kernels)
         block.rs->dotProduct = kernels->dotProduct;
     }
     for (auto _ : state) {
-        int result = reedSolomonDecode(block.rs, block.pointers.data(), block.marks.data(), block.rs->totalShards,
-                                       kShardSize);
+        int result =
+            reedSolomonDecode(block.rs, block.pointers.data(), block.marks.data(), block.rs->totalShards, kShardSize);
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }
@@ -89,39 +92,46 @@ void clientDecode(benchmark::State &state, Scenario s, const GfKernels *kernels)
     state.SetBytesProcessed(state.iterations() * s.dataShards * kShardSize);
 }
 
-using IsalEncodeFn = void (*)(int, int, int, unsigned char *, unsigned char **, unsigned char **);
+using IsalEncodeFn = void (*)(int, int, int, unsigned char*, unsigned char**, unsigned char**);
 
-void isalDecode(benchmark::State &state, Scenario s, IsalEncodeFn encode)
+void isalDecode(benchmark::State& state, Scenario s, IsalEncodeFn encode)
 {
     Block block(s);
     const int k = s.dataShards, m = s.lostData;
 
     // Full generator: identity over the data, then the client's parity matrix.
     std::vector<uint8_t> generator((k + m) * k, 0);
-    for (int i = 0; i < k; i++) generator[i * k + i] = 1;
+    for (int i = 0; i < k; i++)
+        generator[i * k + i] = 1;
     std::memcpy(&generator[k * k], block.rs->parityMatrix, m * k);
 
     // The same survivors the client's decoder uses: the present data shards
     // and the first parity shards.
     std::vector<int> survivors, lost;
-    for (int i = 0; i < k; i++) (block.marks[i] ? lost : survivors).push_back(i);
+    for (int i = 0; i < k; i++)
+        (block.marks[i] ? lost : survivors).push_back(i);
     for (int i = k; i < k + m && static_cast<int>(survivors.size()) < k; i++) {
-        if (!block.marks[i]) survivors.push_back(i);
+        if (!block.marks[i])
+            survivors.push_back(i);
     }
     std::vector<uint8_t> square(k * k), inverse(k * k);
-    for (int r = 0; r < k; r++) std::memcpy(&square[r * k], &generator[survivors[r] * k], k);
+    for (int r = 0; r < k; r++)
+        std::memcpy(&square[r * k], &generator[survivors[r] * k], k);
     if (gf_invert_matrix(square.data(), inverse.data(), k) != 0) {
         state.SkipWithError("singular decode matrix");
         return;
     }
     std::vector<uint8_t> decodeRows(lost.size() * k);
-    for (size_t j = 0; j < lost.size(); j++) std::memcpy(&decodeRows[j * k], &inverse[lost[j] * k], k);
+    for (size_t j = 0; j < lost.size(); j++)
+        std::memcpy(&decodeRows[j * k], &inverse[lost[j] * k], k);
     std::vector<uint8_t> tables(32 * k * lost.size());
     ec_init_tables(k, static_cast<int>(lost.size()), decodeRows.data(), tables.data());
 
-    std::vector<uint8_t *> sources, outputs;
-    for (int idx : survivors) sources.push_back(block.shards[idx].data());
-    for (int idx : lost) outputs.push_back(block.shards[idx].data());
+    std::vector<uint8_t*> sources, outputs;
+    for (int idx : survivors)
+        sources.push_back(block.shards[idx].data());
+    for (int idx : lost)
+        outputs.push_back(block.shards[idx].data());
 
     for (auto _ : state) {
         encode(kShardSize, k, static_cast<int>(outputs.size()), tables.data(), sources.data(), outputs.data());
@@ -139,19 +149,23 @@ std::string label(Scenario s)
 }
 
 // Keeps each run's throughput so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
     std::map<std::string, double> bytesPerSecond;
 
-    void ReportRuns(const std::vector<Run> &runs) override
+    void ReportRuns(const std::vector<Run>& runs) override
     {
         // With repetitions only the median counts; a single run counts as it is.
-        for (const Run &run : runs) {
+        for (const Run& run : runs) {
             auto it = run.counters.find("bytes_per_second");
-            if (it == run.counters.end() || run.error_occurred) continue;
+            if (it == run.counters.end() || run.error_occurred)
+                continue;
             if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") bytesPerSecond[run.run_name.function_name] = it->second.value;
-            } else if (run.repetitions <= 1) {
+                if (run.aggregate_name == "median")
+                    bytesPerSecond[run.run_name.function_name] = it->second.value;
+            }
+            else if (run.repetitions <= 1) {
                 bytesPerSecond[run.run_name.function_name] = it->second.value;
             }
         }
@@ -159,15 +173,16 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // "client" runs the kernels the codec picks; "client-<level>" forces each
     // instruction-set level this processor has, for machines without the best.
-    std::vector<const GfKernels *> levels;
+    std::vector<const GfKernels*> levels;
     for (int level = 0; level < GF_KERNELS_LEVEL_COUNT; level++) {
-        if (const GfKernels *k = gfKernelsForLevel(static_cast<GfKernelLevel>(level))) levels.push_back(k);
+        if (const GfKernels* k = gfKernelsForLevel(static_cast<GfKernelLevel>(level)))
+            levels.push_back(k);
     }
     for (Scenario s : kScenarios) {
         benchmark::RegisterBenchmark(("client/" + label(s)).c_str(), clientDecode, s, nullptr);
@@ -178,9 +193,9 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(("isal-avx2/" + label(s)).c_str(), isalDecode, s, ec_encode_data_avx2);
         }
 #endif
-        for (const GfKernels *k : levels) {
-            benchmark::RegisterBenchmark((std::string("client-") + k->name + "/" + label(s)).c_str(), clientDecode,
-                                         s, k);
+        for (const GfKernels* k : levels) {
+            benchmark::RegisterBenchmark((std::string("client-") + k->name + "/" + label(s)).c_str(), clientDecode, s,
+                                         k);
         }
     }
 
@@ -193,10 +208,12 @@ int main(int argc, char **argv)
     std::printf("%-10s %-14s %12s %12s %8s\n", "data/lost", "kernels", "client", "ISA-L", "ratio");
     for (Scenario s : kScenarios) {
         auto isal = reporter.bytesPerSecond.find("isal/" + label(s));
-        if (isal == reporter.bytesPerSecond.end()) continue;
-        for (const GfKernels *k : levels) {
+        if (isal == reporter.bytesPerSecond.end())
+            continue;
+        for (const GfKernels* k : levels) {
             auto client = reporter.bytesPerSecond.find(std::string("client-") + k->name + "/" + label(s));
-            if (client == reporter.bytesPerSecond.end()) continue;
+            if (client == reporter.bytesPerSecond.end())
+                continue;
             std::printf("%-10s %-14s %12.0f %12.0f %8.2f\n", label(s).c_str(), k->name, client->second / 1e6,
                         isal->second / 1e6, client->second / isal->second);
         }

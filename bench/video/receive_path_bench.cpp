@@ -18,7 +18,7 @@ namespace {
 constexpr int kPacketSize = 1392;
 
 struct Scenario {
-    const char *name;
+    const char* name;
     int fps;
     int megabits;
     int frames;
@@ -28,15 +28,14 @@ struct Scenario {
 // 156 kB, each with a key frame at the start and 20 % parity.
 const Scenario kScenarios[] = {{"1080p60_20Mbps", 60, 20, 240}, {"4K120_150Mbps", 120, 150, 240}};
 
-void quietLog(const char *, ...) {}
+void quietLog(const char*, ...) {}
 
 uint64_t lastDatagramStartNs;
 std::vector<double> latencySamples;
 
 uint64_t nowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -48,8 +47,13 @@ int discardUnit(PDECODE_UNIT unit)
 }
 
 const VIDEO_CONTROL_REPORTS kSilentReports = {
-    [](uint32_t) {}, [](uint32_t) {}, [](uint32_t, uint8_t, uint16_t, uint16_t) {},
-    [](const uint8_t *) { return true; }, [](uint32_t) {}, [](uint32_t) {}, []() {},
+    [](uint32_t) {},
+    [](uint32_t) {},
+    [](uint32_t, uint8_t, uint16_t, uint16_t) {},
+    [](const uint8_t*) { return true; },
+    [](uint32_t) {},
+    [](uint32_t) {},
+    []() {},
 };
 
 void configure(bool encrypted)
@@ -60,7 +64,8 @@ void configure(bool encrypted)
     streamEncryption = encrypted ? STREAM_ENCRYPTION_VIDEO : 0;
     memset(&streamConfig, 0, sizeof(streamConfig));
     streamConfig.packetSize = kPacketSize;
-    for (int i = 0; i < 16; i++) streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i * 3);
+    for (int i = 0; i < 16; i++)
+        streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i * 3);
     fillListenerDefaults(&listenerCallbacks);
     listenerCallbacks.logMessage = quietLog;
     fillDecoderDefaults(&decoderCallbacks);
@@ -69,12 +74,12 @@ void configure(bool encrypted)
     setVideoControlReports(&kSilentReports);
 }
 
-Bytes seal(const Bytes &packet, uint32_t frame, uint64_t counter)
+Bytes seal(const Bytes& packet, uint32_t frame, uint64_t counter)
 {
     Bytes out(32 + packet.size());
     memcpy(&out[0], &counter, 8);
     putLe32(&out[12], frame);
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int length = 0;
     EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, streamConfig.remoteInputAesKey, out.data());
     EVP_EncryptUpdate(ctx, &out[32], &length, packet.data(), static_cast<int>(packet.size()));
@@ -86,7 +91,7 @@ Bytes seal(const Bytes &packet, uint32_t frame, uint64_t counter)
 
 // The datagrams of a whole stream; with loss, one data packet per FEC
 // block is missing, so that every block goes through recovery.
-std::vector<Bytes> makeStream(const Scenario &scenario, bool encrypted, bool loss)
+std::vector<Bytes> makeStream(const Scenario& scenario, bool encrypted, bool loss)
 {
     configure(encrypted);
     HostPacketizer host(kPacketSize, "7.1.431.-1");
@@ -97,13 +102,15 @@ std::vector<Bytes> makeStream(const Scenario &scenario, bool encrypted, bool los
     for (int frame = 1; frame <= scenario.frames; frame++) {
         // Slice bytes without zeros hold no start code, like real slices.
         Bytes slice = nal(frame == 1 ? 19 << 1 : 1 << 1, frameBytes);
-        for (size_t i = 6; i < slice.size(); i++) slice[i] = static_cast<uint8_t>(rng() | 1);
+        for (size_t i = 6; i < slice.size(); i++)
+            slice[i] = static_cast<uint8_t>(rng() | 1);
         Bytes bitstream = frame == 1 ? concat({nal(32 << 1, 20), nal(33 << 1, 40), nal(34 << 1, 8), slice}) : slice;
         auto packets = host.frame(static_cast<uint32_t>(frame), bitstream,
-                                  {.frameType = static_cast<uint8_t>(frame == 1 ? 2 : 1), .fecPercentage = 20,
+                                  {.frameType = static_cast<uint8_t>(frame == 1 ? 2 : 1),
+                                   .fecPercentage = 20,
                                    .blocks = frameBytes > 120000 ? 2 : 1});
         int previousBlock = -1;
-        for (const Bytes &p : packets) {
+        for (const Bytes& p : packets) {
             int block = (p[16 + 11] >> 4) & 3;
             uint32_t shard = (getLe32(&p[16 + 12]) >> 12) & 0x3FF;
             if (loss && block != previousBlock && shard == 1) {
@@ -116,13 +123,13 @@ std::vector<Bytes> makeStream(const Scenario &scenario, bool encrypted, bool los
     return out;
 }
 
-void runStream(benchmark::State &state, const std::vector<Bytes> &stream, bool encrypted)
+void runStream(benchmark::State& state, const std::vector<Bytes>& stream, bool encrypted)
 {
     configure(encrypted);
     videoStreamInit();
     const size_t blockSize = videoPacketBlockSize(kPacketSize);
     std::vector<uint8_t> encryptedBuffer(videoShardSize(kPacketSize) + ENCRYPTED_VIDEO_HEADER_SIZE);
-    uint8_t *block = nullptr;
+    uint8_t* block = nullptr;
     size_t next = 0;
     latencySamples.clear();
     for (auto _ : state) {
@@ -134,13 +141,15 @@ void runStream(benchmark::State &state, const std::vector<Bytes> &stream, bool e
             next = 0;
             state.ResumeTiming();
         }
-        const Bytes &datagram = stream[next++];
+        const Bytes& datagram = stream[next++];
         // The socket's copy into the receive buffer is part of the path.
         lastDatagramStartNs = nowNs();
-        if (block == nullptr) block = static_cast<uint8_t *>(malloc(blockSize));
-        uint8_t *target = encrypted ? encryptedBuffer.data() : block;
+        if (block == nullptr)
+            block = static_cast<uint8_t*>(malloc(blockSize));
+        uint8_t* target = encrypted ? encryptedBuffer.data() : block;
         memcpy(target, datagram.data(), datagram.size());
-        if (processVideoDatagram(target, static_cast<int>(datagram.size()), block)) block = nullptr;
+        if (processVideoDatagram(target, static_cast<int>(datagram.size()), block))
+            block = nullptr;
     }
     free(block);
     videoStreamCleanup();
@@ -156,13 +165,13 @@ void runStream(benchmark::State &state, const std::vector<Bytes> &stream, bool e
 
 void registerAll()
 {
-    for (const Scenario &scenario : kScenarios) {
+    for (const Scenario& scenario : kScenarios) {
         for (bool encrypted : {false, true}) {
             for (bool loss : {false, true}) {
                 std::string name = std::string("ReceivePath/") + scenario.name + (encrypted ? "/aes_gcm" : "/plain") +
                                    (loss ? "/one_loss_per_block" : "/no_loss");
                 auto stream = std::make_shared<std::vector<Bytes>>(makeStream(scenario, encrypted, loss));
-                benchmark::RegisterBenchmark(name.c_str(), [stream, encrypted](benchmark::State &state) {
+                benchmark::RegisterBenchmark(name.c_str(), [stream, encrypted](benchmark::State& state) {
                     runStream(state, *stream, encrypted);
                 })->Unit(benchmark::kNanosecond);
             }
@@ -170,9 +179,9 @@ void registerAll()
     }
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     registerAll();
     benchmark::Initialize(&argc, argv);

@@ -19,8 +19,7 @@
 
 namespace {
 
-struct Case
-{
+struct Case {
     const char* name;
     int width;
     int height;
@@ -30,9 +29,9 @@ struct Case
 };
 
 const Case kCases[] = {
-    { "1080p YUV420P", 1920, 1080, "yuv420p", 120, false },
-    { "4K YUV420P", 3840, 2160, "yuv420p", 60, false },
-    { "1080p YUV444P (CPU conversion)", 1920, 1080, "yuv444p", 120, true },
+    {"1080p YUV420P", 1920, 1080, "yuv420p", 120, false},
+    {"4K YUV420P", 3840, 2160, "yuv420p", 60, false},
+    {"1080p YUV444P (CPU conversion)", 1920, 1080, "yuv444p", 120, true},
 };
 
 std::string commandOutput(const std::string& command)
@@ -63,15 +62,14 @@ double ffmpegUserSeconds(const std::string& arguments)
 
 double processCpuMilliseconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
-struct RenderCost
-{
+struct RenderCost {
     double wallMs; // per frame
-    double cpuMs; // per frame, every thread of the process (llvmpipe's and libswscale's included)
+    double cpuMs;  // per frame, every thread of the process (llvmpipe's and libswscale's included)
 };
 
 // Mean per frame over every decoded frame, after a few warm-up frames that
@@ -88,7 +86,7 @@ RenderCost renderCost(SdlRenderer& renderer, const std::vector<AVFrame*>& frames
     }
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double count = static_cast<double>(frames.size());
-    return { elapsed.count() / count, (processCpuMilliseconds() - cpuStart) / count };
+    return {elapsed.count() / count, (processCpuMilliseconds() - cpuStart) / count};
 }
 
 } // namespace
@@ -108,7 +106,7 @@ int main()
     SDL_Window* window = SDL_CreateWindow("render bench", 0, 0, 1920, 1080, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     auto owned = std::make_unique<SdlRenderer>();
     SdlRenderer& renderer = *owned;
-    DECODER_PARAMETERS params {};
+    DECODER_PARAMETERS params{};
     params.window = window;
     params.videoFormat = VIDEO_FORMAT_H264;
     params.width = 1920;
@@ -118,7 +116,7 @@ int main()
         std::fprintf(stderr, "no SDL renderer: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_RendererInfo info {};
+    SDL_RendererInfo info{};
     SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
     std::printf("SDL renderer backend: %s\n", info.name);
     std::printf("%-32s %10s %10s %10s %7s %11s %9s\n", "case", "render ms", "render CPU", "decode ms", "r/d",
@@ -126,9 +124,10 @@ int main()
 
     for (const Case& c : kCases) {
         const std::string stream = std::string(directory) + "/" + c.pixelFormat + std::to_string(c.height) + ".h264";
-        const std::string make = "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=" + std::to_string(c.width)
-            + "x" + std::to_string(c.height) + ":rate=60 -frames:v " + std::to_string(c.frames)
-            + " -c:v libx264 -preset ultrafast -crf 20 -pix_fmt " + c.pixelFormat + " " + stream;
+        const std::string make =
+            "ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=" + std::to_string(c.width) + "x" +
+            std::to_string(c.height) + ":rate=60 -frames:v " + std::to_string(c.frames) +
+            " -c:v libx264 -preset ultrafast -crf 20 -pix_fmt " + c.pixelFormat + " " + stream;
         if (!runCommand(make)) {
             std::fprintf(stderr, "could not write %s\n", stream.c_str());
             return 1;
@@ -136,16 +135,17 @@ int main()
         std::vector<AVFrame*> frames = decodeH264Frames(stream, c.frames);
 
         const RenderCost render = renderCost(renderer, frames);
-        const double decodeMs = 1000.0
-            * ffmpegUserSeconds("-threads 4 -thread_type slice -i " + stream + " -f null -") / frames.size();
+        const double decodeMs =
+            1000.0 * ffmpegUserSeconds("-threads 4 -thread_type slice -i " + stream + " -f null -") / frames.size();
         std::printf("%-32s %10.2f %10.2f %10.2f %7.2f", c.name, render.wallMs, render.cpuMs, decodeMs,
                     render.wallMs / decodeMs);
 
         if (c.cpuConversion) {
             // libswscale's share: decoding with the conversion minus decoding alone.
-            const double withConversion = 1000.0
-                * ffmpegUserSeconds("-threads 4 -thread_type slice -i " + stream + " -vf format=bgr0 -f null -")
-                / frames.size();
+            const double withConversion =
+                1000.0 *
+                ffmpegUserSeconds("-threads 4 -thread_type slice -i " + stream + " -vf format=bgr0 -f null -") /
+                frames.size();
             const double swscaleMs = withConversion - decodeMs;
             std::printf(" %11.2f %9.2f", swscaleMs, render.wallMs / swscaleMs);
         }

@@ -15,8 +15,7 @@
 #include <memory>
 #include <new>
 
-struct StreamingPreferencesTestAccess
-{
+struct StreamingPreferencesTestAccess {
     static std::unique_ptr<StreamingPreferences> load()
     {
         std::unique_ptr<StreamingPreferences> prefs(new StreamingPreferences(nullptr));
@@ -79,8 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<StreamingPreferences> prefs;
     try {
         prefs = StreamingPreferencesTestAccess::load();
-    } catch (const std::bad_alloc&) {
-        return 0;  // Qt reports the failed allocation this way
+    }
+    catch (const std::bad_alloc&) {
+        return 0; // Qt reports the failed allocation this way
     }
     check(prefs->fecPercentage >= -2 && prefs->fecPercentage <= 100);
     check(prefs->fixedFecPercentage >= 0 && prefs->fixedFecPercentage <= 100);

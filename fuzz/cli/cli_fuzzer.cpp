@@ -12,8 +12,7 @@
 
 namespace {
 
-struct ParseEnded
-{
+struct ParseEnded {
     int exitCode;
 };
 
@@ -52,22 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const StreamingPreferences::WindowMode savedMode = preferences->windowMode;
     try {
         switch (GlobalCommandLineParser().parse(arguments)) {
-        case GlobalCommandLineParser::Stream:
-            StreamCommandLineParser().parse(arguments, preferences);
-            break;
-        case GlobalCommandLineParser::Quit:
-            QuitCommandLineParser().parse(arguments);
-            break;
-        case GlobalCommandLineParser::Pair:
-            PairCommandLineParser().parse(arguments);
-            break;
-        case GlobalCommandLineParser::List:
-            ListCommandLineParser().parse(arguments);
-            break;
-        case GlobalCommandLineParser::Normal:
-            break;
+        case GlobalCommandLineParser::Stream: StreamCommandLineParser().parse(arguments, preferences); break;
+        case GlobalCommandLineParser::Quit: QuitCommandLineParser().parse(arguments); break;
+        case GlobalCommandLineParser::Pair: PairCommandLineParser().parse(arguments); break;
+        case GlobalCommandLineParser::List: ListCommandLineParser().parse(arguments); break;
+        case GlobalCommandLineParser::Normal: break;
         }
-    } catch (const ParseEnded& ended) {
+    }
+    catch (const ParseEnded& ended) {
         if (ended.exitCode != 0 && ended.exitCode != 1) {
             __builtin_trap();
         }

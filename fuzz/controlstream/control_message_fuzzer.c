@@ -12,8 +12,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-static const char* const versions[] = {"5.0.0.0", "7.1.0.0", "7.1.415.0", "7.1.431.0",
-                                       "7.1.431.-1", "7.1.450.-1", "3.0.0.0", "7.1.431.-5"};
+static const char* const versions[] = {"5.0.0.0",    "7.1.0.0",    "7.1.415.0", "7.1.431.0",
+                                       "7.1.431.-1", "7.1.450.-1", "3.0.0.0",   "7.1.431.-5"};
 static const uint8_t key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 static void formatLog(const char* format, ...)
@@ -27,17 +27,38 @@ static void formatLog(const char* format, ...)
 
 static volatile uint32_t sink;
 
-static void onRumble(uint16_t c, uint16_t l, uint16_t h) { sink += c + l + h; }
-static void onHdr(bool enabled, const HDR_METADATA* m) { sink += enabled + (m != NULL ? m->trailingValue : 0); }
-static void onTriggers(uint16_t c, uint16_t l, uint16_t r) { sink += c + l + r; }
-static void onMotion(uint16_t c, uint8_t t, uint16_t r) { sink += c + t + r; }
-static void onLed(uint16_t c, uint8_t r, uint8_t g, uint8_t b) { sink += c + r + g + b; }
+static void onRumble(uint16_t c, uint16_t l, uint16_t h)
+{
+    sink += c + l + h;
+}
+static void onHdr(bool enabled, const HDR_METADATA* m)
+{
+    sink += enabled + (m != NULL ? m->trailingValue : 0);
+}
+static void onTriggers(uint16_t c, uint16_t l, uint16_t r)
+{
+    sink += c + l + r;
+}
+static void onMotion(uint16_t c, uint8_t t, uint16_t r)
+{
+    sink += c + t + r;
+}
+static void onLed(uint16_t c, uint8_t r, uint8_t g, uint8_t b)
+{
+    sink += c + r + g + b;
+}
 static void onAdaptive(uint16_t c, uint8_t f, uint8_t tl, uint8_t tr, uint8_t* left, uint8_t* right)
 {
     sink += c + f + tl + tr + left[9] + right[9];
 }
-static void onValues(uint32_t a, uint32_t b) { sink += a + b; }
-static void onClipboard(const char* data, int length) { sink += (uint8_t)data[length - 1]; }
+static void onValues(uint32_t a, uint32_t b)
+{
+    sink += a + b;
+}
+static void onClipboard(const char* data, int length)
+{
+    sink += (uint8_t)data[length - 1];
+}
 static void onCursor(const HOST_CURSOR_UPDATE* u)
 {
     /* Touch every byte the update claims, so a short image is found. */
@@ -51,7 +72,10 @@ static void onPcm(const HAPTICS_PCM_PACKET* p)
         sink += p->samples[i];
     }
 }
-static void onBands(const HAPTICS_BAND_SUMMARY* s) { sink += s->sequence; }
+static void onBands(const HAPTICS_BAND_SUMMARY* s)
+{
+    sink += s->sequence;
+}
 
 static bool initialised;
 
@@ -125,8 +149,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             uint8_t* work = malloc(packetLength);
             const uint8_t* message;
             int messageLength;
-            if (openControlPacket(&controlReceiveCipher, key, (selector & 0x08) != 0, packet, (int)packetLength,
-                                  work, &message, &messageLength)) {
+            if (openControlPacket(&controlReceiveCipher, key, (selector & 0x08) != 0, packet, (int)packetLength, work,
+                                  &message, &messageLength)) {
                 handleHostControlMessage(message, messageLength);
             }
             free(work);

@@ -116,7 +116,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         peer = enet_host_connect(host, &target, 4, 0);
         if (mode == 0)
             complete_handshake(host, peer);
-    } else {
+    }
+    else {
         peer->address = target;
     }
 

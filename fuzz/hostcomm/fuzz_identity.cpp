@@ -21,7 +21,7 @@ void check(bool condition)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
         file.flush();
         // The settings cache only re-reads a file whose size or time changed.
-        file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + generation++),
-                         QFileDevice::FileModificationTime);
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + generation++), QFileDevice::FileModificationTime);
     }
 
     QSettings settings(path, QSettings::IniFormat);

@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         }
         if (capability->available) {
-            if (capability->port == 0 ||
-                !token.match(QString::fromLatin1(capability->token)).hasMatch()) {
+            if (capability->port == 0 || !token.match(QString::fromLatin1(capability->token)).hasMatch()) {
                 abort();
             }
         }

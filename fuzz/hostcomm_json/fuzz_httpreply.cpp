@@ -42,7 +42,7 @@ void serve()
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -94,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The body as the downloaded compatibility version, the way the client keeps and uses it.
     QSettings().setValue(QStringLiteral("latestsupportedversion-v1"), text.trimmed());
     // A host record checks its server version against it.
-    const NvComputer computer(
-        http, QStringLiteral("<root status_code=\"200\"><GfeVersion>7.1.431.0</GfeVersion></root>"));
+    const NvComputer computer(http,
+                              QStringLiteral("<root status_code=\"200\"><GfeVersion>7.1.431.0</GfeVersion></root>"));
     (void)computer.serverSupported;
     (void)parseVersionStrict(text);
     return 0;

@@ -26,11 +26,10 @@ QByteArray take(const uint8_t*& data, size_t& size, size_t n)
 size_t takeLength(const uint8_t*& data, size_t& size)
 {
     const QByteArray bytes = take(data, size, 2);
-    return bytes.size() < 2 ? 0
-                            : (static_cast<uint8_t>(bytes[0]) << 8) | static_cast<uint8_t>(bytes[1]);
+    return bytes.size() < 2 ? 0 : (static_cast<uint8_t>(bytes[0]) << 8) | static_cast<uint8_t>(bytes[1]);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -42,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray flags = take(data, size, 1);
     const bool sha256 = !flags.isEmpty() && (flags[0] & 1) != 0;
-    const QCryptographicHash::Algorithm digest =
-        sha256 ? QCryptographicHash::Sha256 : QCryptographicHash::Sha1;
+    const QCryptographicHash::Algorithm digest = sha256 ? QCryptographicHash::Sha256 : QCryptographicHash::Sha1;
     const qsizetype digestLength = QCryptographicHash::hashLength(digest);
 
     const QByteArray challenge = take(data, size, 16);
@@ -56,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (response.size() != encryptedResponse.size()) {
         abort();
     }
-    const QByteArray serverResponse =
-        response.size() >= digestLength + 16 ? response.left(digestLength) : response;
+    const QByteArray serverResponse = response.size() >= digestLength + 16 ? response.left(digestLength) : response;
 
     const NvPinPairing::HostProof proof =
         NvPinPairing::checkHostProof(plainCert, pairingSecret, challenge, serverResponse, digest);

@@ -26,7 +26,7 @@ void checkTypedAddress(const QString& text)
 {
     const std::optional<NvEndpoint> endpoint = ComputerManager::parseManualAddress(text);
     if (endpoint && endpoint->host.isEmpty()) {
-        __builtin_trap();  // an accepted address always names a host
+        __builtin_trap(); // an accepted address always names a host
     }
 }
 
@@ -38,8 +38,8 @@ void checkUuid(const QString& uuid)
     }
     // A folder made from a uuid is always a direct child of the cache folder.
     const QString root = QDir::cleanPath(AppPaths::boxArtCacheDirectory());
-    if (QDir::cleanPath(folder) != root + QLatin1Char('/') + uuid ||
-        uuid.contains(QLatin1Char('/')) || uuid.contains(QLatin1Char('.'))) {
+    if (QDir::cleanPath(folder) != root + QLatin1Char('/') + uuid || uuid.contains(QLatin1Char('/')) ||
+        uuid.contains(QLatin1Char('.'))) {
         __builtin_trap();
     }
 }
@@ -52,9 +52,9 @@ void checkDiscoveredAddresses(const QString& text)
     }
     const DiscoveredHostAddresses chosen = chooseDiscoveredHostAddresses(addresses);
     if (!chosen.globalIpv6.isNull() &&
-        (chosen.globalIpv6.protocol() != QAbstractSocket::IPv6Protocol ||
-         inSubnet(chosen.globalIpv6, "fe80::/10") || inSubnet(chosen.globalIpv6, "fc00::/7") ||
-         inSubnet(chosen.globalIpv6, "2002::/16") || inSubnet(chosen.globalIpv6, "2001::/32"))) {
+        (chosen.globalIpv6.protocol() != QAbstractSocket::IPv6Protocol || inSubnet(chosen.globalIpv6, "fe80::/10") ||
+         inSubnet(chosen.globalIpv6, "fc00::/7") || inSubnet(chosen.globalIpv6, "2002::/16") ||
+         inSubnet(chosen.globalIpv6, "2001::/32"))) {
         __builtin_trap();
     }
     if (!chosen.local.isNull() && !addresses.contains(chosen.local)) {
@@ -79,7 +79,7 @@ void loadStoredHosts(const QByteArray& ini)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -96,8 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QList<QByteArray> parts =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
-            .split('\0');
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\0');
     auto part = [&](int i) { return i < parts.size() ? parts[i] : QByteArray(); };
 
     checkTypedAddress(QString::fromUtf8(part(0)));

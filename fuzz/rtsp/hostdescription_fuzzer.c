@@ -37,8 +37,8 @@ static uint8_t* sealHostAnswer(AES_GCM_CONTEXT* cipher, const uint8_t* plain, si
         return NULL;
     }
     const uint32_t word = RTSP_FRAME_ENCRYPTED_BIT | (uint32_t)length;
-    const uint8_t header[8] = {(uint8_t)(word >> 24), (uint8_t)(word >> 16), (uint8_t)(word >> 8), (uint8_t)word,
-                               0, 0, 0, (uint8_t)sequence};
+    const uint8_t header[8] = {
+        (uint8_t)(word >> 24), (uint8_t)(word >> 16), (uint8_t)(word >> 8), (uint8_t)word, 0, 0, 0, (uint8_t)sequence};
     memcpy(frame, header, sizeof(header));
     return frame;
 }

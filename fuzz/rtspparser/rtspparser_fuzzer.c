@@ -6,7 +6,7 @@
 
 #include "rtspparser.h"
 
-static int sameText(const char *a, const char *b)
+static int sameText(const char* a, const char* b)
 {
     if (a == NULL || b == NULL) {
         return a == b;
@@ -21,13 +21,13 @@ static void check(int condition)
     }
 }
 
-int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 65536) {
         return 0;
     }
     /* An exact copy, so that a read past the length is caught. */
-    char *input = malloc(size ? size : 1);
+    char* input = malloc(size ? size : 1);
     if (input == NULL) {
         return 0;
     }
@@ -42,7 +42,7 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     int length = 0;
-    char *encoded = encodeRtspMessage(&first, &length);
+    char* encoded = encodeRtspMessage(&first, &length);
     check(encoded != NULL);
     check(encoded[length] == '\0');
 
@@ -54,12 +54,13 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (first.type == RTSP_MSG_TYPE_REQUEST) {
         check(sameText(first.command, second.command));
         check(sameText(first.target, second.target));
-    } else {
+    }
+    else {
         check(first.statusCode == second.statusCode);
         check(sameText(first.statusText, second.statusText));
     }
-    RTSP_OPTION *a = first.options;
-    RTSP_OPTION *b = second.options;
+    RTSP_OPTION* a = first.options;
+    RTSP_OPTION* b = second.options;
     for (; a != NULL && b != NULL; a = a->next, b = b->next) {
         check(sameText(a->name, b->name));
         check(sameText(a->value, b->value));

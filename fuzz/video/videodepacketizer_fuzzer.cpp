@@ -6,14 +6,14 @@
 
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const size_t headerRoom = VIDEO_RTP_EXTENDED_HEADER_SIZE;
     const size_t payloadLimit = videoShardSize(videofuzz::kPacketSize) - headerRoom;
     uint64_t now = 1000;
-    videofuzz::runRecords(data, size, [&](const uint8_t *packet, size_t length) {
+    videofuzz::runRecords(data, size, [&](const uint8_t* packet, size_t length) {
         size_t taken = length < payloadLimit ? length : payloadLimit;
-        uint8_t *block = static_cast<uint8_t *>(malloc(videoPacketBlockSize(videofuzz::kPacketSize)));
+        uint8_t* block = static_cast<uint8_t*>(malloc(videoPacketBlockSize(videofuzz::kPacketSize)));
         memset(block, 0, headerRoom);
         block[0] = 0x90;
         memcpy(block + headerRoom, packet, taken);
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         processVideoPayload(block + headerRoom, static_cast<int>(taken), now, now, static_cast<uint32_t>(now),
                             &reference);
-        if (reference != nullptr) free(block);
+        if (reference != nullptr)
+            free(block);
         now += 16000;
     });
     return 0;

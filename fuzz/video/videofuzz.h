@@ -12,13 +12,13 @@ namespace videofuzz {
 
 constexpr int kPacketSize = 256;
 
-inline void quietLog(const char *, ...) {}
+inline void quietLog(const char*, ...) {}
 
 inline const VIDEO_CONTROL_REPORTS kSilentReports = {
     [](uint32_t) {},
     [](uint32_t) {},
     [](uint32_t, uint8_t, uint16_t, uint16_t) {},
-    [](const uint8_t *) { return true; },
+    [](const uint8_t*) { return true; },
     [](uint32_t) {},
     [](uint32_t) {},
     []() {},
@@ -28,10 +28,10 @@ inline const VIDEO_CONTROL_REPORTS kSilentReports = {
 // direct submit, 7 encrypted video.
 inline void configure(uint8_t control)
 {
-    static const int formats[] = {VIDEO_FORMAT_H264, VIDEO_FORMAT_H265, VIDEO_FORMAT_H265_MAIN10,
-                                  VIDEO_FORMAT_AV1_MAIN8, VIDEO_FORMAT_H265, VIDEO_FORMAT_PYROWAVE,
-                                  VIDEO_FORMAT_H264, VIDEO_FORMAT_AV1_MAIN10};
-    static const char *versions[] = {"7.1.431.-1", "7.1.409.0", "4.0.0.0", "7.1.450.0"};
+    static const int formats[] = {VIDEO_FORMAT_H264,      VIDEO_FORMAT_H265,      VIDEO_FORMAT_H265_MAIN10,
+                                  VIDEO_FORMAT_AV1_MAIN8, VIDEO_FORMAT_H265,      VIDEO_FORMAT_PYROWAVE,
+                                  VIDEO_FORMAT_H264,      VIDEO_FORMAT_AV1_MAIN10};
+    static const char* versions[] = {"7.1.431.-1", "7.1.409.0", "4.0.0.0", "7.1.450.0"};
     parseHostVersion(versions[(control >> 3) & 3], hostVersion);
     chosenVideoFormat = formats[control & 7];
     hostRfiSupported = (control & 0x20) != 0;
@@ -62,7 +62,8 @@ inline void drainUnits(uint8_t statusBits)
     while (ZrPollForDecodeUnit(&unit)) {
         unsigned sum = 0;
         for (PDECODE_BUFFER b = unit->bufferList; b != nullptr; b = b->next) {
-            for (int i = 0; i < b->length; i++) sum += b->data[i];
+            for (int i = 0; i < b->length; i++)
+                sum += b->data[i];
         }
         (void)sum;
         ZrScanDecodeUnitSei(unit);
@@ -75,7 +76,7 @@ inline void drainUnits(uint8_t statusBits)
 // by a big-endian length pair, a short last one cut to what is left;
 // finally cleans the stream up.
 template <typename Take>
-void runRecords(const uint8_t *data, size_t size, Take take)
+void runRecords(const uint8_t* data, size_t size, Take take)
 {
     if (size < 2) {
         return;
@@ -89,7 +90,8 @@ void runRecords(const uint8_t *data, size_t size, Take take)
         size_t length = (static_cast<size_t>(data[0]) << 8) | data[1];
         data += 2;
         size -= 2;
-        if (length > size) length = size;
+        if (length > size)
+            length = size;
         take(data, length);
         drainUnits(statusBits);
         data += length;
@@ -98,4 +100,4 @@ void runRecords(const uint8_t *data, size_t size, Take take)
     videoStreamCleanup();
 }
 
-}  // namespace videofuzz
+} // namespace videofuzz

@@ -29,10 +29,9 @@ Query question(const QByteArray& name, quint16 type)
 
 } // namespace
 
-BrowserPrivate::BrowserPrivate(Browser* browser, AbstractServer* server, const QByteArray& type,
-                               Cache* existingCache, std::chrono::milliseconds browseInterval)
-    : QObject(browser), server(server), type(type), cache(existingCache ? existingCache : new Cache(this)),
-      q(browser)
+BrowserPrivate::BrowserPrivate(Browser* browser, AbstractServer* server, const QByteArray& type, Cache* existingCache,
+                               std::chrono::milliseconds browseInterval)
+    : QObject(browser), server(server), type(type), cache(existingCache ? existingCache : new Cache(this)), q(browser)
 {
     connect(server, &AbstractServer::messageReceived, this, &BrowserPrivate::onMessageReceived);
     connect(cache, &Cache::shouldQuery, this, &BrowserPrivate::onShouldQuery);
@@ -103,7 +102,8 @@ bool BrowserPrivate::updateService(const QByteArray& fqName)
     const auto stored = services.constFind(fqName);
     if (stored == services.cend()) {
         emit q->serviceAdded(service);
-    } else {
+    }
+    else {
         // The host name alone moving is not a change a user of the service sees.
         Service comparable = service;
         comparable.setHostname(stored->hostname());
@@ -135,12 +135,15 @@ void BrowserPrivate::onMessageReceived(const Message& message)
                 if (ptrTargets.size() < Browser::MaxPendingTypes || ptrTargets.contains(record.target())) {
                     ptrTargets.insert(record.target());
                     serviceTimer.start();
-                } else {
+                }
+                else {
                     logCapOnce();
                 }
-            } else if (enumerating() || record.name() == type) {
+            }
+            else if (enumerating() || record.name() == type) {
                 names.insert(record.target());
-            } else {
+            }
+            else {
                 continue;
             }
             break;
@@ -148,12 +151,12 @@ void BrowserPrivate::onMessageReceived(const Message& message)
         case TXT:
             if (enumerating() || record.name().endsWith("." + type)) {
                 names.insert(record.name());
-            } else {
+            }
+            else {
                 continue;
             }
             break;
-        default:
-            continue;
+        default: continue;
         }
         cache->addRecord(record);
     }
@@ -204,7 +207,8 @@ void BrowserPrivate::onRecordExpired(const Record& record)
             hostnames.insert(remaining.hostname());
         }
         emit q->serviceRemoved(service);
-    } else if (record.type() == TXT) {
+    }
+    else if (record.type() == TXT) {
         updateService(record.name());
     }
 }
@@ -242,13 +246,11 @@ void BrowserPrivate::onServiceTimeout()
 
 Browser::Browser(AbstractServer* server, const QByteArray& type, Cache* cache, QObject* parent)
     : Browser(server, type, cache, 60s, parent)
-{
-}
+{}
 
-Browser::Browser(AbstractServer* server, const QByteArray& type, Cache* cache,
-                 std::chrono::milliseconds browseInterval, QObject* parent)
+Browser::Browser(AbstractServer* server, const QByteArray& type, Cache* cache, std::chrono::milliseconds browseInterval,
+                 QObject* parent)
     : QObject(parent), d(new BrowserPrivate(this, server, type, cache, browseInterval))
-{
-}
+{}
 
 } // namespace QMdnsEngine

@@ -36,7 +36,8 @@ void CachePrivate::removeEntry(quint64 serial)
 
 bool CachePrivate::hasEntry(quint64 serial) const
 {
-    return std::any_of(entries.cbegin(), entries.cend(), [serial](const Entry& entry) { return entry.serial == serial; });
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [serial](const Entry& entry) { return entry.serial == serial; });
 }
 
 // The schedule is settled before any signal goes out, and expired entries
@@ -46,8 +47,7 @@ void CachePrivate::onTimeout()
 {
     const qint64 now = timer->now();
     std::optional<qint64> newNextTrigger;
-    struct Due
-    {
+    struct Due {
         quint64 serial;
         Record record;
         bool expired;
@@ -73,13 +73,15 @@ void CachePrivate::onTimeout()
     nextTrigger = newNextTrigger;
     if (nextTrigger) {
         armTimer(now);
-    } else {
+    }
+    else {
         timer->stop();
     }
     for (const Due& item : due) {
         if (!item.expired) {
             emit q->shouldQuery(item.record);
-        } else if (hasEntry(item.serial)) {
+        }
+        else if (hasEntry(item.serial)) {
             emit q->recordExpired(item.record);
             removeEntry(item.serial);
         }

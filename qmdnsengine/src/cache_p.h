@@ -19,8 +19,7 @@ class CachePrivate : public QObject
 public:
     CachePrivate(Cache* cache, CacheClock* clock);
 
-    struct Entry
-    {
+    struct Entry {
         Record record;
         // Monotonic milliseconds, ascending: four refresh points, then the expiry.
         QList<qint64> triggers;

@@ -16,8 +16,7 @@ SteadyCacheClock::SteadyCacheClock(QObject* parent) : CacheClock(parent), timer(
 
 qint64 SteadyCacheClock::now() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

@@ -84,9 +84,11 @@ bool readName(Reader& reader, QByteArray& name)
             name.append(reinterpret_cast<const char*>(reader.bytes + position), length);
             name.append('.');
             position += length;
-        } else if (length < 192) {
+        }
+        else if (length < 192) {
             return false;
-        } else {
+        }
+        else {
             if (position >= reader.end) {
                 return false;
             }
@@ -138,7 +140,8 @@ bool readTxtData(Reader& reader, Record& record)
         const qsizetype equals = entry.indexOf('=');
         if (equals < 0) {
             attributes.insert(entry, QByteArray());
-        } else {
+        }
+        else {
             // A non-null value even when nothing follows the "=".
             QByteArray value = entry.mid(equals + 1);
             if (value.isNull()) {
@@ -183,8 +186,7 @@ bool readRecordData(const QByteArray& packet, int dataStart, int dataEnd, Record
     case SRV: {
         quint16 priority = 0, weight = 0, port = 0;
         QByteArray target;
-        if (!reader.read16(priority) || !reader.read16(weight) || !reader.read16(port) ||
-            !readName(reader, target)) {
+        if (!reader.read16(priority) || !reader.read16(weight) || !reader.read16(port) || !readName(reader, target)) {
             return false;
         }
         record.setPriority(priority);
@@ -193,13 +195,12 @@ bool readRecordData(const QByteArray& packet, int dataStart, int dataEnd, Record
         record.setTarget(target);
         return true;
     }
-    case TXT:
-        return readTxtData(reader, record);
+    case TXT: return readTxtData(reader, record);
     case NSEC: {
         QByteArray nextDomainName;
         quint8 window = 0, length = 0;
-        if (!readName(reader, nextDomainName) || !reader.read8(window) || !reader.read8(length) ||
-            window != 0 || !reader.has(length)) {
+        if (!readName(reader, nextDomainName) || !reader.read8(window) || !reader.read8(length) || window != 0 ||
+            !reader.has(length)) {
             return false;
         }
         Bitmap bitmap;
@@ -208,19 +209,16 @@ bool readRecordData(const QByteArray& packet, int dataStart, int dataEnd, Record
         record.setBitmap(bitmap);
         return true;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
-void writeRecordData(const Record& record, QByteArray& data, quint16& offset,
-                     QMap<QByteArray, quint16>& nameOffsets)
+void writeRecordData(const Record& record, QByteArray& data, quint16& offset, QMap<QByteArray, quint16>& nameOffsets)
 {
     switch (record.type()) {
     case A: {
         const QHostAddress address = record.address();
-        const quint32 ipv4 =
-            address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : 0;
+        const quint32 ipv4 = address.protocol() == QAbstractSocket::IPv4Protocol ? address.toIPv4Address() : 0;
         writeUInt32(data, ipv4);
         offset += 4;
         break;
@@ -231,9 +229,7 @@ void writeRecordData(const Record& record, QByteArray& data, quint16& offset,
         offset += 16;
         break;
     }
-    case PTR:
-        writeCompressedName(data, offset, record.target(), nameOffsets);
-        break;
+    case PTR: writeCompressedName(data, offset, record.target(), nameOffsets); break;
     case SRV:
         writeUInt16(data, record.priority());
         writeUInt16(data, record.weight());
@@ -270,8 +266,7 @@ void writeRecordData(const Record& record, QByteArray& data, quint16& offset,
         offset += 2 + bitmap.length();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -363,8 +358,7 @@ bool parseMessage(const QByteArray& packet, Message& message)
         return false;
     }
     Reader reader(packet, packet.size());
-    quint16 transactionId = 0, flags = 0, questionCount = 0, answerCount = 0, authorityCount = 0,
-            additionalCount = 0;
+    quint16 transactionId = 0, flags = 0, questionCount = 0, answerCount = 0, authorityCount = 0, additionalCount = 0;
     reader.read16(transactionId);
     reader.read16(flags);
     reader.read16(questionCount);
@@ -394,8 +388,8 @@ bool parseMessage(const QByteArray& packet, Message& message)
         QByteArray name;
         quint16 type = 0, recordClass = 0, dataLength = 0;
         quint32 ttl = 0;
-        if (!readName(reader, name) || !reader.read16(type) || !reader.read16(recordClass) ||
-            !reader.read32(ttl) || !reader.read16(dataLength) || !reader.has(dataLength)) {
+        if (!readName(reader, name) || !reader.read16(type) || !reader.read16(recordClass) || !reader.read32(ttl) ||
+            !reader.read16(dataLength) || !reader.has(dataLength)) {
             return false;
         }
         Record record;

@@ -12,8 +12,7 @@ namespace QMdnsEngine {
 
 ResolverPrivate::ResolverPrivate(Resolver* resolver, AbstractServer* server, const QByteArray& name,
                                  Cache* existingCache)
-    : QObject(resolver), server(server), name(name), cache(existingCache ? existingCache : new Cache(this)),
-      q(resolver)
+    : QObject(resolver), server(server), name(name), cache(existingCache ? existingCache : new Cache(this)), q(resolver)
 {
     connect(server, &AbstractServer::messageReceived, this, &ResolverPrivate::onMessageReceived);
     connect(&timer, &QTimer::timeout, this, &ResolverPrivate::onTimeout);
@@ -82,7 +81,6 @@ void ResolverPrivate::onTimeout()
 
 Resolver::Resolver(AbstractServer* server, const QByteArray& name, Cache* cache, QObject* parent)
     : QObject(parent), d(new ResolverPrivate(this, server, name, cache))
-{
-}
+{}
 
 } // namespace QMdnsEngine

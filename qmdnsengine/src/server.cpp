@@ -12,8 +12,7 @@ namespace QMdnsEngine {
 
 using namespace std::chrono_literals;
 
-ServerPrivate::ServerPrivate(Server* server, std::chrono::milliseconds retryInterval)
-    : QObject(server), q(server)
+ServerPrivate::ServerPrivate(Server* server, std::chrono::milliseconds retryInterval) : QObject(server), q(server)
 {
     connect(&timer, &QTimer::timeout, this, &ServerPrivate::onTimeout);
     connect(&ipv4Socket, &QUdpSocket::readyRead, this, &ServerPrivate::onReadyRead);
@@ -82,8 +81,7 @@ Server::Server(QObject* parent) : Server(60s, parent) {}
 
 Server::Server(std::chrono::milliseconds retryInterval, QObject* parent)
     : AbstractServer(parent), d(new ServerPrivate(this, retryInterval))
-{
-}
+{}
 
 // A socket that is not bound to the mDNS port is not written to: a write
 // would bind it to a random port, and the retry would then never bind 5353.
@@ -96,9 +94,7 @@ void Server::sendMessage(const Message& message)
 {
     QByteArray packet;
     serializeMessage(message, packet);
-    QUdpSocket& socket = message.address().protocol() == QAbstractSocket::IPv4Protocol
-                             ? d->ipv4Socket
-                             : d->ipv6Socket;
+    QUdpSocket& socket = message.address().protocol() == QAbstractSocket::IPv4Protocol ? d->ipv4Socket : d->ipv6Socket;
     if (boundToMdnsPort(socket)) {
         socket.writeDatagram(packet, message.address(), message.port());
     }

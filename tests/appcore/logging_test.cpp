@@ -109,10 +109,10 @@ TEST_F(AppcoreLogSink, LinesOfEachSourceHaveTheirForm)
     av_log(nullptr, AV_LOG_WARNING, "first half, ");
     av_log(nullptr, AV_LOG_WARNING, "second half\n");
 
-    QRegularExpression expected(QStringLiteral(
-        "^\\d\\d:\\d\\d:\\d\\d - SDL Warn \\(0\\): launch http://host/launch\\?a=1&rikey=REDACTED\n"
-        "\\d\\d:\\d\\d:\\d\\d - Qt Critical: decoder 3 failed\n"
-        "\\d\\d:\\d\\d:\\d\\d - FFmpeg: first half, second half\n$"));
+    QRegularExpression expected(
+        QStringLiteral("^\\d\\d:\\d\\d:\\d\\d - SDL Warn \\(0\\): launch http://host/launch\\?a=1&rikey=REDACTED\n"
+                       "\\d\\d:\\d\\d:\\d\\d - Qt Critical: decoder 3 failed\n"
+                       "\\d\\d:\\d\\d:\\d\\d - FFmpeg: first half, second half\n$"));
     QString text = written();
     EXPECT_TRUE(expected.match(text).hasMatch()) << text.toStdString();
 }
@@ -163,7 +163,8 @@ TEST_F(AppcoreLogSink, QuietLoggingKeepsOnlyErrors)
     av_log(nullptr, AV_LOG_ERROR, "ffmpeg error\n");
 
     QString text = written();
-    for (const char* dropped : {"sdl verbose", "sdl info", "sdl warn", "qt debug", "qt info", "qt warning", "ffmpeg info"}) {
+    for (const char* dropped :
+         {"sdl verbose", "sdl info", "sdl warn", "qt debug", "qt info", "qt warning", "ffmpeg info"}) {
         EXPECT_FALSE(text.contains(QLatin1String(dropped))) << dropped;
     }
     for (const char* kept : {"SDL Error (0): sdl error", "SDL Critical (0): sdl critical", "Qt Critical: qt critical",
@@ -324,8 +325,9 @@ TEST_F(AppcoreLogSink, LogFolderFallsBackToTheTemporaryFolder)
     QString folder = prepareLogDirectory();
     EXPECT_EQ(folder, QDir(temp).filePath(QStringLiteral("Corvantis/logs")));
     EXPECT_TRUE(QDir(folder).exists());
-    QString expectedWarning = QStringLiteral(" - Qt Warning: Failed to create log directory: \"%1\" Falling back to: \"%2\"\n")
-                                  .arg(QDir(blocker).filePath(QStringLiteral("logs")), folder);
+    QString expectedWarning =
+        QStringLiteral(" - Qt Warning: Failed to create log directory: \"%1\" Falling back to: \"%2\"\n")
+            .arg(QDir(blocker).filePath(QStringLiteral("logs")), folder);
     EXPECT_TRUE(written().endsWith(expectedWarning)) << written().toStdString();
 
     // When the application's temporary folder cannot be made either, the

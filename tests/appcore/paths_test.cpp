@@ -66,7 +66,10 @@ protected:
     QString home(const char* part) const { return m_Dir.filePath(QLatin1String(part)); }
 
     // Where the platform keeps this application's own data and cache.
-    QString appLocalData() const { return home("data") + QStringLiteral("/Corvantis Game Streaming Project/Corvantis"); }
+    QString appLocalData() const
+    {
+        return home("data") + QStringLiteral("/Corvantis Game Streaming Project/Corvantis");
+    }
     QString appCache() const { return home("cache") + QStringLiteral("/Corvantis Game Streaming Project/Corvantis"); }
 
     QTemporaryDir m_Dir;
@@ -209,7 +212,8 @@ TEST_F(AppcorePaths, DeviceLocalSettingsFolderPrecedence)
     const QString file = QStringLiteral("overlay-button-placement.ini");
 
     // Nothing set: the per-user folder, created on demand.
-    EXPECT_EQ(deviceLocalSettingsFilePath(file, "CORVANTIS_WINDOW_PLACEMENT_DIR"), appLocalData() + QLatin1Char('/') + file);
+    EXPECT_EQ(deviceLocalSettingsFilePath(file, "CORVANTIS_WINDOW_PLACEMENT_DIR"),
+              appLocalData() + QLatin1Char('/') + file);
     EXPECT_TRUE(QDir(appLocalData()).exists());
 
     // The shared override, cleaned and created.
@@ -219,7 +223,8 @@ TEST_F(AppcorePaths, DeviceLocalSettingsFolderPrecedence)
 
     // The caller's own variable wins; empty counts as unset.
     qputenv("CORVANTIS_WINDOW_PLACEMENT_DIR", home("own").toUtf8());
-    EXPECT_EQ(deviceLocalSettingsFilePath(file, "CORVANTIS_WINDOW_PLACEMENT_DIR"), home("own") + QLatin1Char('/') + file);
+    EXPECT_EQ(deviceLocalSettingsFilePath(file, "CORVANTIS_WINDOW_PLACEMENT_DIR"),
+              home("own") + QLatin1Char('/') + file);
     qputenv("CORVANTIS_WINDOW_PLACEMENT_DIR", "");
     EXPECT_EQ(deviceLocalSettingsFilePath(file, "CORVANTIS_WINDOW_PLACEMENT_DIR"),
               home("shared-override") + QStringLiteral("/a/c/") + file);
@@ -237,7 +242,8 @@ TEST_F(AppcorePaths, UncreatableDeviceLocalFolderFallsBackToTemporaryStorage)
     EXPECT_EQ(deviceLocalSettingsFilePath(QStringLiteral("window-placement.ini")), expected);
     EXPECT_TRUE(QDir(home("tmp") + QStringLiteral("/Corvantis")).exists());
     EXPECT_EQ(warnings.messages(QtWarningMsg),
-              QStringList(2, QStringLiteral("Failed to create the device-local settings directory; using temporary storage")));
+              QStringList(
+                  2, QStringLiteral("Failed to create the device-local settings directory; using temporary storage")));
 }
 
 } // namespace

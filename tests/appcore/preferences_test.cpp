@@ -23,8 +23,7 @@
 #include <thread>
 #include <vector>
 
-struct StreamingPreferencesTestAccess
-{
+struct StreamingPreferencesTestAccess {
     // A fresh instance loaded from the default store, as get() would make it.
     static std::unique_ptr<StreamingPreferences> load()
     {
@@ -66,8 +65,7 @@ protected:
         file.flush();
         // QSettings re-reads a cached file only when its size or time changed;
         // two fixtures of one size may be written within the same millisecond.
-        file.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000 + m_Generation++),
-                         QFileDevice::FileModificationTime);
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1700000000 + m_Generation++), QFileDevice::FileModificationTime);
     }
 
     std::unique_ptr<SP> loadIni(const QByteArray& generalSection)
@@ -88,31 +86,77 @@ TEST_F(AppcorePreferences, EmptyStoreGivesEveryDefault)
         const char* property;
         QVariant expected;
     } defaults[] = {
-        {"width", 1920}, {"height", 1080}, {"fps", 60}, {"bitrateKbps", 20000},
-        {"fecPercentage", -2}, {"fixedFecPercentage", 20}, {"autoAdjustBitrate", true},
-        {"enableDuduveriAbr", false}, {"ignoreAspectRatio", true}, {"enableVsync", true},
-        {"gameOptimizations", true}, {"playAudioOnHost", false}, {"multiController", true},
-        {"enableMdns", true}, {"quitAppAfter", false}, {"absoluteMouseMode", false},
-        {"showLocalCursor", false}, {"absoluteTouchMode", true}, {"enableNativeTouchpad", false},
-        {"dualSenseHapticsMode", SP::DSHM_PHYSICAL}, {"framePacing", false}, {"videoEnhancement", false},
-        {"streamResolutionScale", false}, {"streamResolutionScaleRatio", 100}, {"remoteResolution", false},
-        {"remoteResolutionWidth", 1280}, {"remoteResolutionHeight", 720}, {"remoteFps", false},
-        {"remoteFpsRate", 60}, {"connectionWarnings", true}, {"configurationWarnings", true},
-        {"richPresence", true}, {"gamepadMouse", true}, {"gamepadDeadzone", 0},
-        {"detectNetworkBlocking", true}, {"showPerformanceOverlay", false}, {"audioConfig", SP::AC_STEREO},
-        {"videoCodecConfig", SP::VCC_AUTO}, {"enableHdr", false}, {"hdrMode", SP::HDR_PQ},
-        {"hdrBrightnessMode", SP::HBM_AUTO}, {"hdrMaxBrightness", 1000.0}, {"hdrMinBrightness", 0.001},
-        {"hdrMaxAverageBrightness", 1000.0}, {"enableYUV444", false}, {"videoDecoderSelection", SP::VDS_AUTO},
-        {"rendererSelection", SP::RS_AUTO}, {"windowMode", SP::WM_FULLSCREEN},
-        {"recommendedFullScreenMode", SP::WM_FULLSCREEN}, {"uiDisplayMode", SP::UI_WINDOWED},
-        {"rememberWindowPosition", true}, {"backgroundSource", SP::BGS_PHOTOGRAPHY},
-        {"backgroundImageApi", QString()}, {"backgroundImageLocalPath", QString()},
-        {"backgroundOverlayOpacity", 72}, {"backgroundSetupCompleted", false}, {"swapMouseButtons", false},
-        {"swapWinAltKeys", false}, {"muteOnFocusLoss", false}, {"backgroundGamepad", false},
-        {"gamepadQuitCombo", SP::GQC_DEFAULT}, {"reverseScrollDirection", false}, {"swapFaceButtons", false},
-        {"keepAwake", true}, {"captureSysKeysMode", SP::CSK_OFF}, {"language", SP::LANG_AUTO},
-        {"screenCombinationMode", SP::SCM_FOLLOW_HOST}, {"enableMicrophone", false},
-        {"overlayMenuPosition", SP::OMP_BUTTON}, {"autoUpdateCheck", true}, {"usbForwardingEnabled", false},
+        {"width", 1920},
+        {"height", 1080},
+        {"fps", 60},
+        {"bitrateKbps", 20000},
+        {"fecPercentage", -2},
+        {"fixedFecPercentage", 20},
+        {"autoAdjustBitrate", true},
+        {"enableDuduveriAbr", false},
+        {"ignoreAspectRatio", true},
+        {"enableVsync", true},
+        {"gameOptimizations", true},
+        {"playAudioOnHost", false},
+        {"multiController", true},
+        {"enableMdns", true},
+        {"quitAppAfter", false},
+        {"absoluteMouseMode", false},
+        {"showLocalCursor", false},
+        {"absoluteTouchMode", true},
+        {"enableNativeTouchpad", false},
+        {"dualSenseHapticsMode", SP::DSHM_PHYSICAL},
+        {"framePacing", false},
+        {"videoEnhancement", false},
+        {"streamResolutionScale", false},
+        {"streamResolutionScaleRatio", 100},
+        {"remoteResolution", false},
+        {"remoteResolutionWidth", 1280},
+        {"remoteResolutionHeight", 720},
+        {"remoteFps", false},
+        {"remoteFpsRate", 60},
+        {"connectionWarnings", true},
+        {"configurationWarnings", true},
+        {"richPresence", true},
+        {"gamepadMouse", true},
+        {"gamepadDeadzone", 0},
+        {"detectNetworkBlocking", true},
+        {"showPerformanceOverlay", false},
+        {"audioConfig", SP::AC_STEREO},
+        {"videoCodecConfig", SP::VCC_AUTO},
+        {"enableHdr", false},
+        {"hdrMode", SP::HDR_PQ},
+        {"hdrBrightnessMode", SP::HBM_AUTO},
+        {"hdrMaxBrightness", 1000.0},
+        {"hdrMinBrightness", 0.001},
+        {"hdrMaxAverageBrightness", 1000.0},
+        {"enableYUV444", false},
+        {"videoDecoderSelection", SP::VDS_AUTO},
+        {"rendererSelection", SP::RS_AUTO},
+        {"windowMode", SP::WM_FULLSCREEN},
+        {"recommendedFullScreenMode", SP::WM_FULLSCREEN},
+        {"uiDisplayMode", SP::UI_WINDOWED},
+        {"rememberWindowPosition", true},
+        {"backgroundSource", SP::BGS_PHOTOGRAPHY},
+        {"backgroundImageApi", QString()},
+        {"backgroundImageLocalPath", QString()},
+        {"backgroundOverlayOpacity", 72},
+        {"backgroundSetupCompleted", false},
+        {"swapMouseButtons", false},
+        {"swapWinAltKeys", false},
+        {"muteOnFocusLoss", false},
+        {"backgroundGamepad", false},
+        {"gamepadQuitCombo", SP::GQC_DEFAULT},
+        {"reverseScrollDirection", false},
+        {"swapFaceButtons", false},
+        {"keepAwake", true},
+        {"captureSysKeysMode", SP::CSK_OFF},
+        {"language", SP::LANG_AUTO},
+        {"screenCombinationMode", SP::SCM_FOLLOW_HOST},
+        {"enableMicrophone", false},
+        {"overlayMenuPosition", SP::OMP_BUTTON},
+        {"autoUpdateCheck", true},
+        {"usbForwardingEnabled", false},
         {"usbForwardingBoundDevices", QStringList()},
     };
     // Every QML-visible property has a row here.
@@ -199,7 +243,7 @@ TEST_F(AppcorePreferences, BooleansThatDoNotConvertReadAsFalse)
         const char* stored;
         bool expected;
     } cases[] = {
-        {"true", true}, {"false", false}, {"1", true}, {"0", false},
+        {"true", true}, {"false", false},   {"1", true}, {"0", false},
         {"TRUE", true}, {"garbage", false}, {"", false}, {"2", true},
     };
     for (const auto& c : cases) {
@@ -336,8 +380,10 @@ TEST_F(AppcorePreferences, EveryPropertyRoundTripsThroughSave)
         {"windowMode", SP::WM_WINDOWED, "windowModeChanged"},
         {"uiDisplayMode", SP::UI_FULLSCREEN, "uiDisplayModeChanged"},
         {"rememberWindowPosition", false, "rememberWindowPositionChanged"},
-        {"backgroundImageApi", QStringLiteral("https://pictures.example/api?tag=sky,sea&n=2"), "backgroundConfigurationChanged"},
-        {"backgroundImageLocalPath", QStringLiteral("/home/user/Pictures/sky, blue = 1.png"), "backgroundConfigurationChanged"},
+        {"backgroundImageApi", QStringLiteral("https://pictures.example/api?tag=sky,sea&n=2"),
+         "backgroundConfigurationChanged"},
+        {"backgroundImageLocalPath", QStringLiteral("/home/user/Pictures/sky, blue = 1.png"),
+         "backgroundConfigurationChanged"},
         {"backgroundSource", SP::BGS_NONE, "backgroundConfigurationChanged"},
         {"backgroundOverlayOpacity", 40, "backgroundOverlayOpacityChanged"},
         {"swapMouseButtons", true, "mouseButtonsChanged"},
@@ -541,8 +587,7 @@ TEST_F(AppcorePreferences, SaveOverAStoreThatDidNotParseKeepsTheOldFile)
 // file) reads as the entries that are there.
 TEST_F(AppcorePreferences, StoredArraySizeIsBoundedByThePresentEntries)
 {
-    struct Case
-    {
+    struct Case {
         const char* ini;
         int expected;
     };
@@ -598,7 +643,6 @@ TEST_F(AppcorePreferences, GetCreatesOneInstanceAndKeepsTheFirstEngine)
     // The store is read once per process: later changes on disk are not seen.
     writeIni("[General]\nwidth=640\n");
     EXPECT_EQ(SP::get()->width, 1280);
-
 }
 
 TEST_F(AppcorePreferences, RetranslateInstallsOneTranslatorAtATime)
@@ -630,9 +674,9 @@ TEST_F(AppcorePreferences, RetranslateInstallsOneTranslatorAtATime)
     EXPECT_EQ(QCoreApplication::translate(context, text), QString::fromLatin1(text));
 
     EXPECT_EQ(infos.messages(QtInfoMsg), QStringList({QStringLiteral("Successfully loaded translation for \"fr\""),
-                                           QStringLiteral("Successfully loaded translation for \"fr\""),
-                                           QStringLiteral("No translation available for \"pt_BR\""),
-                                           QStringLiteral("No translation available for \"en\"")}));
+                                                      QStringLiteral("Successfully loaded translation for \"fr\""),
+                                                      QStringLiteral("No translation available for \"pt_BR\""),
+                                                      QStringLiteral("No translation available for \"en\"")}));
 }
 
 TEST_F(AppcorePreferences, ConcurrentFirstUseCreatesOneInstance)
@@ -675,7 +719,8 @@ TEST_F(AppcorePreferences, QmlSeesPropertiesEnumsAndInvokables)
                 StreamingPreferences.windowMode = StreamingPreferences.WM_WINDOWED
                 StreamingPreferences.save()
             }
-        })", QUrl(QStringLiteral("file:///PreferencesProbe.qml")));
+        })",
+                      QUrl(QStringLiteral("file:///PreferencesProbe.qml")));
     std::unique_ptr<QObject> probe(component.create());
     ASSERT_NE(probe, nullptr) << component.errorString().toStdString();
 

@@ -49,8 +49,7 @@ protected:
         auto seeker = std::make_unique<ComputerSeeker>(m_Manager.get(), target);
         seeker->start(timeoutMs);
         EXPECT_TRUE(waitFor([&] { return !polled.isEmpty(); }));
-        EXPECT_EQ(readLocked(m_Host, [](const NvComputer& c) { return c.state; }),
-                  NvComputer::HostState::Offline);
+        EXPECT_EQ(readLocked(m_Host, [](const NvComputer& c) { return c.state; }), NvComputer::HostState::Offline);
         return seeker;
     }
 
@@ -73,9 +72,10 @@ TEST_F(ComputerSeekerTest, FindsTheKnownHostByNameUuidOrAddressInAnyCase)
 {
     const QString port = QString::number(m_Port);
     const QStringList targets = {
-        QStringLiteral("MyPC"), QStringLiteral("mypc"), QStringLiteral("MYPC"),
-        QStringLiteral("6f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0"), QStringLiteral("127.0.0.1"),
-        QStringLiteral("127.0.0.1:") + port, QStringLiteral("::1"), QStringLiteral("[::1]:") + port,
+        QStringLiteral("MyPC"),      QStringLiteral("mypc"),
+        QStringLiteral("MYPC"),      QStringLiteral("6f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0"),
+        QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1:") + port,
+        QStringLiteral("::1"),       QStringLiteral("[::1]:") + port,
     };
     for (const QString& target : targets) {
         QSignalSpy added(m_Manager.get(), &ComputerManager::computerAddCompleted);

@@ -16,8 +16,7 @@
 
 namespace {
 
-struct ProgramRun
-{
+struct ProgramRun {
     int exitCode = -1;
     QString out;
     QString err;
@@ -86,7 +85,7 @@ protected:
     LinePeer avahi;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MdnsListTest, HostAnnouncedByAvahiIsFoundAddedAndListed)
 {
@@ -103,16 +102,19 @@ TEST_F(MdnsListTest, HostAnnouncedByAvahiIsFoundAddedAndListed)
 
     // Found by its name through discovery (the name itself resolves to
     // nothing), saved with the announced address, then refused as not paired.
-    const ProgramRun unpaired = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+    const ProgramRun unpaired =
+        runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
     EXPECT_EQ(unpaired.exitCode, 255) << unpaired.err.toStdString();
     EXPECT_TRUE(unpaired.err.contains("has not been paired")) << unpaired.err.toStdString();
     EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
     EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("manualaddress=\\S"))));
 
-    const ProgramRun paired = runInA(QStringLiteral(CORVANTIS_PAIRTOOL), {QStringLiteral("10.53.0.2:47989"), QStringLiteral("1234")});
+    const ProgramRun paired =
+        runInA(QStringLiteral(CORVANTIS_PAIRTOOL), {QStringLiteral("10.53.0.2:47989"), QStringLiteral("1234")});
     ASSERT_EQ(paired.exitCode, 0) << paired.err.toStdString();
 
-    const ProgramRun listed = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+    const ProgramRun listed =
+        runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     EXPECT_FALSE(listed.out.trimmed().isEmpty());
 }
@@ -130,7 +132,10 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
     LinePeer zeroconf;
     ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
         << zeroconf.process.readAllStandardError().constData();
-    zeroconf.send({{"cmd", "register"}, {"instance", "loopy"}, {"host", "loopy.local."}, {"address", "127.0.0.1"},
+    zeroconf.send({{"cmd", "register"},
+                   {"instance", "loopy"},
+                   {"host", "loopy.local."},
+                   {"address", "127.0.0.1"},
                    {"port", host.httpPort()}});
     ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered"; }));
 

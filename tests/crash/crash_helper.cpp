@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
     }
     const char* mode = argv[1];
     QCoreApplication app(argc, argv);
-    const QString dumpFolder = Crash::prepareCrashDumpDirectory(QString::fromLocal8Bit(argv[2]), QStringLiteral("/tmp"));
+    const QString dumpFolder =
+        Crash::prepareCrashDumpDirectory(QString::fromLocal8Bit(argv[2]), QStringLiteral("/tmp"));
     const QString logPath = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     Crash::removeOldCrashDumps(dumpFolder);
     int stackError = Crash::setupCrashDiagnostics(dumpFolder, logPath, -1, QStringLiteral("test-build-1"), nullptr);
@@ -60,22 +61,30 @@ int main(int argc, char* argv[])
     volatile int* nothing = nullptr;
     if (std::strcmp(mode, "none") == 0) {
         return 0;
-    } else if (std::strcmp(mode, "write") == 0) {
+    }
+    else if (std::strcmp(mode, "write") == 0) {
         corvantisTestWriteFault(reinterpret_cast<volatile int*>(0x10));
-    } else if (std::strcmp(mode, "read") == 0) {
+    }
+    else if (std::strcmp(mode, "read") == 0) {
         return corvantisTestReadFault(nothing);
-    } else if (std::strcmp(mode, "null-call") == 0) {
+    }
+    else if (std::strcmp(mode, "null-call") == 0) {
         void (*volatile function)() = nullptr;
         function();
-    } else if (std::strcmp(mode, "abort") == 0) {
+    }
+    else if (std::strcmp(mode, "abort") == 0) {
         std::abort();
-    } else if (std::strcmp(mode, "divide") == 0) {
+    }
+    else if (std::strcmp(mode, "divide") == 0) {
         return corvantisTestDivide(1, 0);
-    } else if (std::strcmp(mode, "trap") == 0) {
+    }
+    else if (std::strcmp(mode, "trap") == 0) {
         __builtin_trap();
-    } else if (std::strcmp(mode, "stack-overflow") == 0) {
+    }
+    else if (std::strcmp(mode, "stack-overflow") == 0) {
         return corvantisTestRecurse(0);
-    } else if (std::strcmp(mode, "two-threads") == 0) {
+    }
+    else if (std::strcmp(mode, "two-threads") == 0) {
         std::atomic<int> ready{0};
         auto crash = [&ready] {
             ready.fetch_add(1);

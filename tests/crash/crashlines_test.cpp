@@ -19,15 +19,13 @@ TEST(CrashLines, NullAddressesAndNotApplicable)
 {
     LineBuilder line;
     formatFaultLine(line, FaultDescription{6, "SIGABRT", 0, 1, "not-applicable", 0, ""});
-    EXPECT_STREQ(line.data(),
-                 "[crash] Unhandled exception: code=0x00000006 (SIGABRT), address=0x0, thread=1, "
-                 "operation=not-applicable, memory_address=0x0, build=\n");
+    EXPECT_STREQ(line.data(), "[crash] Unhandled exception: code=0x00000006 (SIGABRT), address=0x0, thread=1, "
+                              "operation=not-applicable, memory_address=0x0, build=\n");
 }
 
 TEST(CrashLines, DumpLines)
 {
-    struct Case
-    {
+    struct Case {
         int kind;
         const char* expected;
     } cases[] = {
@@ -37,9 +35,12 @@ TEST(CrashLines, DumpLines)
     };
     for (const Case& c : cases) {
         LineBuilder line;
-        if (c.kind == 0) formatDumpWrittenLine(line, "/d/Corvantis-1.dmp");
-        if (c.kind == 1) formatDumpFailedLine(line, 28);
-        if (c.kind == 2) formatDumpOpenFailedLine(line, "/d/Corvantis-1.dmp", 13);
+        if (c.kind == 0)
+            formatDumpWrittenLine(line, "/d/Corvantis-1.dmp");
+        if (c.kind == 1)
+            formatDumpFailedLine(line, 28);
+        if (c.kind == 2)
+            formatDumpOpenFailedLine(line, "/d/Corvantis-1.dmp", 13);
         EXPECT_STREQ(line.data(), c.expected);
     }
 }

@@ -106,8 +106,7 @@ TEST_F(PlacementMigration, UnwritablePlacementFileWarnsAndRetriesNextTime)
     {
         LogCapture log;
         WindowPlacement placementObject;
-        EXPECT_EQ(log.messages(QtWarningMsg),
-                  QStringList{"Failed to migrate device-local window placement state"});
+        EXPECT_EQ(log.messages(QtWarningMsg), QStringList{"Failed to migrate device-local window placement state"});
         EXPECT_FALSE(log.contains(kMigrated));
         // Nothing else changed: the old key stays where it was.
         EXPECT_TRUE(QSettings().contains("mainwindow/maximized"));
@@ -122,7 +121,9 @@ TEST_F(PlacementMigration, UnwritablePlacementFileWarnsAndRetriesNextTime)
 
 TEST_F(PlacementMigration, RunsOnlyOnce)
 {
-    { WindowPlacement first; }
+    {
+        WindowPlacement first;
+    }
     QSettings main;
     main.setValue("mainwindow/maximized", true);
     main.sync();

@@ -21,7 +21,12 @@ TEST(NativeMonitor, Sameness)
 {
     const QRect left(0, 0, 1920, 1080);
     const QRect right(1920, 0, 2560, 1440);
-    const struct { const char* name; NativeMonitorInfo a; NativeMonitorInfo b; bool same; } cases[] = {
+    const struct {
+        const char* name;
+        NativeMonitorInfo a;
+        NativeMonitorInfo b;
+        bool same;
+    } cases[] = {
         {"cloned display with different names", record("\\\\.\\DISPLAY1", left), record("\\\\.\\DISPLAY2", left), true},
         {"same name, different rectangles", record("\\\\.\\DISPLAY1", left), record("\\\\.\\display1", right), true},
         {"different names and rectangles", record("\\\\.\\DISPLAY1", left), record("\\\\.\\DISPLAY2", right), false},

@@ -14,8 +14,10 @@ std::string show(const PlainRect& r)
 
 TEST(RectMath, RoundsHalvesAwayFromZero)
 {
-    const struct { double value; int expected; } cases[] = {
-        {0.5, 1}, {1.5, 2}, {-0.5, -1}, {-1.5, -2}, {2.49, 2}, {-2.49, -2}, {0.0, 0}};
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {{0.5, 1}, {1.5, 2}, {-0.5, -1}, {-1.5, -2}, {2.49, 2}, {-2.49, -2}, {0.0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(roundHalfAwayFromZero(c.value), c.expected) << "value " << c.value;
     }
@@ -24,7 +26,12 @@ TEST(RectMath, RoundsHalvesAwayFromZero)
 TEST(RectMath, ClampRectToArea)
 {
     const PlainRect area{0, 0, 1920, 1040};
-    const struct { const char* name; PlainRect rect; PlainRect area; PlainRect expected; } cases[] = {
+    const struct {
+        const char* name;
+        PlainRect rect;
+        PlainRect area;
+        PlainRect expected;
+    } cases[] = {
         {"larger than the area shrinks to it", {100, 100, 2000, 1400}, area, {0, 0, 1920, 1040}},
         {"partly outside right and bottom moves in", {1800, 1000, 400, 300}, area, {1520, 740, 400, 300}},
         {"partly outside left and top moves in", {-50, -20, 400, 300}, area, {0, 0, 400, 300}},
@@ -53,7 +60,13 @@ TEST(RectMath, RelativeRectKeepsLogicalSizeAndOffsetAcrossScales)
 
 TEST(RectMath, MappingEdgeCases)
 {
-    const struct { const char* name; PlainRect relative; PlainRect monitor; double scale; PlainRect expected; } cases[] = {
+    const struct {
+        const char* name;
+        PlainRect relative;
+        PlainRect monitor;
+        double scale;
+        PlainRect expected;
+    } cases[] = {
         {"unknown scale counts as one", {10, 20, 300, 200}, {100, 0, 800, 600}, 0.0, {110, 20, 300, 200}},
         {"halves round away from zero", {1, -1, 3, 3}, {0, 0, 800, 600}, 1.5, {2, -2, 5, 5}},
         {"sizes stay at least one", {0, 0, 1, 1}, {0, 0, 800, 600}, 0.25, {0, 0, 1, 1}},

@@ -54,10 +54,7 @@ protected:
     }
     void TearDown() override { qunsetenv("CORVANTIS_WINDOW_PLACEMENT_DIR"); }
 
-    QSettings stored() const
-    {
-        return QSettings(m_Folder.filePath("window-placement.ini"), QSettings::IniFormat);
-    }
+    QSettings stored() const { return QSettings(m_Folder.filePath("window-placement.ini"), QSettings::IniFormat); }
 
     // A placement kept for a shown window, as the application does it.
     static bool showPlaced(WindowPlacement& placement, QWindow& window, bool defaultMaximized = false)
@@ -67,7 +64,8 @@ protected:
         const bool maximized = placement.restore(defaultMaximized);
         if (maximized) {
             window.showMaximized();
-        } else {
+        }
+        else {
             window.show();
         }
         return waitFor([&] { return window.isExposed(); });
@@ -125,9 +123,7 @@ TEST_F(WindowPlacementOnDisplay, DISABLED_DragSavesOnceAfterTheLastMoveAndComesB
         << window.frameGeometry().width() << "x" << window.frameGeometry().height();
     EXPECT_TRUE(log.contains("Window placement state restore saved=windowed fallbackMaximized=0 "
                              "selectedMaximized=0"));
-    EXPECT_TRUE(log.contains(QStringLiteral("saved=[480,290 %1x%2]")
-                                 .arg(savedFrame.width())
-                                 .arg(savedFrame.height())))
+    EXPECT_TRUE(log.contains(QStringLiteral("saved=[480,290 %1x%2]").arg(savedFrame.width()).arg(savedFrame.height())))
         << log.lines().join('\n').toStdString();
 }
 

@@ -52,16 +52,15 @@ QDateTime opensslDate(const QByteArray& output, const char* field)
 // True when the openssl tool finds the certificate's public key to be the key's.
 bool keyMatchesCertificate(const QString& certPath, const QString& keyPath)
 {
-    const ToolResult certKey = runTool(
-        QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), certPath,
-                                    QStringLiteral("-noout"), QStringLiteral("-pubkey")});
+    const ToolResult certKey =
+        runTool(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), certPath,
+                                            QStringLiteral("-noout"), QStringLiteral("-pubkey")});
     const ToolResult keyPub = runTool(
-        QStringLiteral("openssl"),
-        {QStringLiteral("pkey"), QStringLiteral("-in"), keyPath, QStringLiteral("-pubout")});
+        QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), keyPath, QStringLiteral("-pubout")});
     return certKey.exitCode == 0 && keyPub.exitCode == 0 && certKey.output == keyPub.output;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(IdentityTest, GeneratedCertificateIsWhatTheOpensslToolExpects)
 {
@@ -74,9 +73,8 @@ TEST_F(IdentityTest, GeneratedCertificateIsWhatTheOpensslToolExpects)
 
     const ToolResult text = runTool(QStringLiteral("openssl"),
                                     {QStringLiteral("x509"), QStringLiteral("-in"), path("cert.pem"),
-                                     QStringLiteral("-noout"), QStringLiteral("-text"),
-                                     QStringLiteral("-subject"), QStringLiteral("-issuer"),
-                                     QStringLiteral("-serial"), QStringLiteral("-dates")});
+                                     QStringLiteral("-noout"), QStringLiteral("-text"), QStringLiteral("-subject"),
+                                     QStringLiteral("-issuer"), QStringLiteral("-serial"), QStringLiteral("-dates")});
     ASSERT_EQ(text.exitCode, 0) << text.output.constData();
     const QString out = QString::fromLatin1(text.output);
     SCOPED_TRACE(out.toStdString());
@@ -96,9 +94,8 @@ TEST_F(IdentityTest, GeneratedCertificateIsWhatTheOpensslToolExpects)
     EXPECT_EQ(notBefore.secsTo(notAfter), 630720000);
 
     // Self-signed: the certificate verifies with itself as the only anchor.
-    const ToolResult verify = runTool(
-        QStringLiteral("openssl"), {QStringLiteral("verify"), QStringLiteral("-CAfile"),
-                                    path("cert.pem"), path("cert.pem")});
+    const ToolResult verify = runTool(QStringLiteral("openssl"), {QStringLiteral("verify"), QStringLiteral("-CAfile"),
+                                                                  path("cert.pem"), path("cert.pem")});
     EXPECT_EQ(verify.exitCode, 0) << verify.output.constData();
 
     // The key is unencrypted PKCS#8 and belongs to the certificate.
@@ -138,9 +135,7 @@ TEST_F(IdentityTest, UniqueIdIsLowerCaseHexWithoutLeadingZeros)
 {
     QSettings settings(settingsPath(), QSettings::IniFormat);
     ClientIdentityStore store(settings);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9a-f][0-9a-f]{0,15}$"))
-                    .match(store.uniqueId())
-                    .hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9a-f][0-9a-f]{0,15}$")).match(store.uniqueId()).hasMatch())
         << store.uniqueId().toStdString();
     EXPECT_EQ(settings.value(QStringLiteral("uniqueid")).toString(), store.uniqueId());
 }
@@ -206,9 +201,8 @@ TEST_F(IdentityTest, CorruptKeyReplacesTheWholePair)
         QSettings settings(settingsPath(), QSettings::IniFormat);
         ClientIdentityStore store(settings);
         cert = store.certificatePem();
-        settings.setValue(QStringLiteral("key"),
-                          QByteArray("-----BEGIN PRIVATE KEY-----\nnot a key\n"
-                                     "-----END PRIVATE KEY-----\n"));
+        settings.setValue(QStringLiteral("key"), QByteArray("-----BEGIN PRIVATE KEY-----\nnot a key\n"
+                                                            "-----END PRIVATE KEY-----\n"));
     }
 
     QSettings settings(settingsPath(), QSettings::IniFormat);
@@ -249,20 +243,18 @@ TEST_F(IdentityTest, CertificateWithAnUnreadablePublicKeyIsReplaced)
 
 TEST_F(IdentityTest, TraditionalRsaKeyFormIsAccepted)
 {
-    const ToolResult gen = runTool(
-        QStringLiteral("openssl"),
-        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-         QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-         path("pkcs8.pem"), QStringLiteral("-out"), path("cert.pem"), QStringLiteral("-subj"),
-         QStringLiteral("/CN=NVIDIA GameStream Client"), QStringLiteral("-days"),
-         QStringLiteral("2")});
+    const ToolResult gen =
+        runTool(QStringLiteral("openssl"),
+                {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), path("pkcs8.pem"), QStringLiteral("-out"),
+                 path("cert.pem"), QStringLiteral("-subj"), QStringLiteral("/CN=NVIDIA GameStream Client"),
+                 QStringLiteral("-days"), QStringLiteral("2")});
     ASSERT_EQ(gen.exitCode, 0) << gen.output.constData();
-    const ToolResult traditional = runTool(
-        QStringLiteral("openssl"), {QStringLiteral("rsa"), QStringLiteral("-in"), path("pkcs8.pem"),
-                                    QStringLiteral("-traditional")});
+    const ToolResult traditional =
+        runTool(QStringLiteral("openssl"),
+                {QStringLiteral("rsa"), QStringLiteral("-in"), path("pkcs8.pem"), QStringLiteral("-traditional")});
     ASSERT_EQ(traditional.exitCode, 0);
-    const QByteArray pkcs1 =
-        traditional.output.mid(traditional.output.indexOf("-----BEGIN RSA PRIVATE KEY-----"));
+    const QByteArray pkcs1 = traditional.output.mid(traditional.output.indexOf("-----BEGIN RSA PRIVATE KEY-----"));
     ASSERT_TRUE(pkcs1.startsWith("-----BEGIN RSA PRIVATE KEY-----"));
 
     {
@@ -282,8 +274,7 @@ TEST_F(IdentityTest, TraditionalRsaKeyFormIsAccepted)
 // new identity is written over it: every pairing was made with the old one.
 TEST_F(IdentityTest, DamagedStoreIsKeptBesideTheNewIdentity)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         QByteArray (*damage)(const QByteArray& text);
     };

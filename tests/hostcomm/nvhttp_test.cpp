@@ -1,11 +1,11 @@
 // The host HTTP client against an in-process fixture host and the openssl
 // tool's TLS server: query shape, pinning, time-outs, size cap, redirects and
 // the GameStream XML operations with their failure texts.
+#include "fixturehost.h"
 #include "hostcomm/hosttls.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
-#include "fixturehost.h"
 #include "hostrecords.h"
 #include "testfiles.h"
 
@@ -24,11 +24,9 @@
 
 #include <thread>
 
-
 namespace {
 
-struct HostCredentials
-{
+struct HostCredentials {
     QSslCertificate cert;
     QSslKey key;
     QString certPath;
@@ -44,13 +42,12 @@ const HostCredentials& hostCredentials(int which)
     if (c.cert.isNull()) {
         c.certPath = dir.filePath(QStringLiteral("host%1.pem").arg(which));
         c.keyPath = dir.filePath(QStringLiteral("host%1.key").arg(which));
-        const ToolResult gen = runTool(
-            QStringLiteral("openssl"),
-            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-             c.keyPath, QStringLiteral("-out"), c.certPath, QStringLiteral("-subj"),
-             QStringLiteral("/CN=Fixture Host %1").arg(which), QStringLiteral("-days"),
-             QStringLiteral("2")});
+        const ToolResult gen =
+            runTool(QStringLiteral("openssl"),
+                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), c.keyPath,
+                     QStringLiteral("-out"), c.certPath, QStringLiteral("-subj"),
+                     QStringLiteral("/CN=Fixture Host %1").arg(which), QStringLiteral("-days"), QStringLiteral("2")});
         EXPECT_EQ(gen.exitCode, 0) << gen.output.constData();
         c.cert = QSslCertificate(readFile(c.certPath), QSsl::Pem);
         c.key = QSslKey(readFile(c.keyPath), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
@@ -60,8 +57,8 @@ const HostCredentials& hostCredentials(int which)
 
 QByteArray xmlReply(const QByteArray& payload, int status = 200)
 {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><root status_code=\"" +
-           QByteArray::number(status) + "\">" + payload + "</root>";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><root status_code=\"" + QByteArray::number(status) + "\">" +
+           payload + "</root>";
 }
 
 QUrlQuery queryOf(const QByteArray& target)
@@ -91,26 +88,22 @@ Exception expectThrows(Fn&& fn)
     return Exception(0, QString());
 }
 
-}  // namespace
+} // namespace
 
 TEST(NvHttpRequestTest, QueryCarriesIdentityFreshUuidAndArguments)
 {
     FixtureHost host([](const QByteArray&) { return FixtureResponse{200, "ok"}; });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
 
-    EXPECT_EQ(http.requestText(http.httpBaseUrl(), QStringLiteral("first"), QString(), 5000,
-                               NvHTTP::None),
+    EXPECT_EQ(http.requestText(http.httpBaseUrl(), QStringLiteral("first"), QString(), 5000, NvHTTP::None),
               QStringLiteral("ok"));
-    http.requestText(http.httpBaseUrl(), QStringLiteral("second"), QStringLiteral(""), 5000,
-                     NvHTTP::Verbose);
-    http.requestText(http.httpBaseUrl(), QStringLiteral("third"), QStringLiteral("a=1&b=%26"), 5000,
-                     NvHTTP::Error);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("second"), QStringLiteral(""), 5000, NvHTTP::Verbose);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("third"), QStringLiteral("a=1&b=%26"), 5000, NvHTTP::Error);
     ASSERT_EQ(host.requests().size(), 3);
 
     const QRegularExpression exactlyThree(
         QStringLiteral("^/first\\?uniqueid=([0-9a-f]+)&uuid=([0-9a-f]{32})&clientname=([^&]*)$"));
-    const QRegularExpressionMatch first =
-        exactlyThree.match(QString::fromLatin1(host.requests()[0].target));
+    const QRegularExpressionMatch first = exactlyThree.match(QString::fromLatin1(host.requests()[0].target));
     ASSERT_TRUE(first.hasMatch()) << host.requests()[0].target.constData();
     EXPECT_EQ(first.captured(1), ClientIdentityStore::instance()->uniqueId());
     EXPECT_EQ(QUrl::fromPercentEncoding(first.captured(3).toLatin1()), QHostInfo::localHostName());
@@ -133,13 +126,12 @@ TEST(NvHttpRequestTest, VendorHostGetsTheFixedUniqueId)
     NvComputer other = vendor;
     other.nvidiaSoftware = false;
 
-    NvHTTP(&vendor).requestText(NvHTTP(&vendor).httpBaseUrl(), QStringLiteral("serverinfo"),
-                                QString(), 5000, NvHTTP::None);
-    NvHTTP(&other).requestText(NvHTTP(&other).httpBaseUrl(), QStringLiteral("serverinfo"),
-                               QString(), 5000, NvHTTP::None);
+    NvHTTP(&vendor).requestText(NvHTTP(&vendor).httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000,
+                                NvHTTP::None);
+    NvHTTP(&other).requestText(NvHTTP(&other).httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000,
+                               NvHTTP::None);
     ASSERT_EQ(host.requests().size(), 2);
-    EXPECT_EQ(queryOf(host.requests()[0].target).queryItemValue("uniqueid"),
-              QStringLiteral("4991361848BDBAAE"));
+    EXPECT_EQ(queryOf(host.requests()[0].target).queryItemValue("uniqueid"), QStringLiteral("4991361848BDBAAE"));
     EXPECT_EQ(queryOf(host.requests()[1].target).queryItemValue("uniqueid"),
               ClientIdentityStore::instance()->uniqueId());
 }
@@ -150,20 +142,21 @@ namespace {
 class LogCapture
 {
 public:
-    LogCapture() { s_Messages.clear(); m_Previous = qInstallMessageHandler(&LogCapture::handler); }
+    LogCapture()
+    {
+        s_Messages.clear();
+        m_Previous = qInstallMessageHandler(&LogCapture::handler);
+    }
     ~LogCapture() { qInstallMessageHandler(m_Previous); }
     QString all() const { return s_Messages.join(QLatin1Char('\n')); }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        s_Messages.append(message);
-    }
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { s_Messages.append(message); }
     static inline QStringList s_Messages;
     QtMessageHandler m_Previous;
 };
 
-}  // namespace
+} // namespace
 
 TEST(NvHttpRequestTest, LoggedUrlsNeverCarryTheLaunchKeyOrPairingSecrets)
 {
@@ -173,20 +166,19 @@ TEST(NvHttpRequestTest, LoggedUrlsNeverCarryTheLaunchKeyOrPairingSecrets)
     });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
     const STREAM_CONFIGURATION config = makeStreamConfig(0x302CA, VIDEO_FORMAT_H264, 0x10, 0x20);
-    const QString launch = NvHTTP::launchArguments(false, 1, &config, false, false, 0, false, -1,
-                                                   std::nullopt, QString(), LaunchDisplayParams());
+    const QString launch = NvHTTP::launchArguments(false, 1, &config, false, false, 0, false, -1, std::nullopt,
+                                                   QString(), LaunchDisplayParams());
 
     LogCapture log;
-    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("launch"), launch, 300,
-                                  NvHTTP::Verbose),
+    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("launch"), launch, 300, NvHTTP::Verbose),
                  QtNetworkReplyException);
     http.requestText(http.httpBaseUrl(), QStringLiteral("pair"),
                      QStringLiteral("devicename=dira&updateState=1&phrase=getservercert"
                                     "&salt=5a5a5a5a&clientcert=3031"),
                      5000, NvHTTP::Verbose);
     http.requestText(http.httpBaseUrl(), QStringLiteral("pair"),
-                     QStringLiteral("devicename=dira&updateState=1&clientpairingsecret=7b7b7b7b"),
-                     5000, NvHTTP::Verbose);
+                     QStringLiteral("devicename=dira&updateState=1&clientpairingsecret=7b7b7b7b"), 5000,
+                     NvHTTP::Verbose);
 
     const QString text = log.all();
     EXPECT_TRUE(text.contains(QStringLiteral("Executing request:")));
@@ -202,17 +194,15 @@ TEST(NvHttpRequestTest, LoggedUrlsNeverCarryTheLaunchKeyOrPairingSecrets)
 
 TEST(NvHttpRequestTest, PairNameCannotInjectParameters)
 {
-    const char* names[] = {"evil&uniqueid=0", "a=b", "name#fragment", "two words", "%26already",
-                           "ünï & ©"};
+    const char* names[] = {"evil&uniqueid=0", "a=b", "name#fragment", "two words", "%26already", "ünï & ©"};
     for (const char* raw : names) {
         const QString hostUuid = QStringLiteral("host-%1").arg(qHash(QString::fromUtf8(raw)));
         NvComputer::savePairName(hostUuid, QString::fromUtf8(raw));
 
         FixtureHost host([](const QByteArray&) { return FixtureResponse{200, "ok"}; });
-        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(),
-                    true, nullptr, hostUuid);
-        http.requestText(http.httpBaseUrl(), QStringLiteral("applist"), QStringLiteral("x=1"),
-                         5000, NvHTTP::None);
+        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true, nullptr,
+                    hostUuid);
+        http.requestText(http.httpBaseUrl(), QStringLiteral("applist"), QStringLiteral("x=1"), 5000, NvHTTP::None);
         ASSERT_EQ(host.requests().size(), 1);
         const QByteArray target = host.requests()[0].target;
         const QUrlQuery query = queryOf(target);
@@ -237,10 +227,8 @@ TEST(NvHttpRequestTest, RedirectIsNeverFollowed)
         return FixtureResponse{302, QByteArray(), "Location: /elsewhere\r\n"};
     });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
-    const auto e = expectThrows<GfeHttpResponseException>([&] {
-        http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000,
-                         NvHTTP::Error);
-    });
+    const auto e = expectThrows<GfeHttpResponseException>(
+        [&] { http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::Error); });
     EXPECT_EQ(e.statusCode(), 302);
     EXPECT_STREQ(e.what(), "Host API redirects are not allowed");
     EXPECT_EQ(host.requests().size(), 1);
@@ -252,10 +240,8 @@ TEST(NvHttpRequestTest, SlowHostTimesOut)
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
     QElapsedTimer elapsed;
     elapsed.start();
-    const auto e = expectThrows<QtNetworkReplyException>([&] {
-        http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 200,
-                         NvHTTP::Error);
-    });
+    const auto e = expectThrows<QtNetworkReplyException>(
+        [&] { http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 200, NvHTTP::Error); });
     EXPECT_EQ(e.errorCode(), QNetworkReply::TimeoutError);
     EXPECT_STREQ(e.what(), "Request timed out");
     EXPECT_GE(elapsed.elapsed(), 150);
@@ -269,9 +255,8 @@ TEST(NvHttpRequestTest, QuittingApplicationEndsAnUnboundedWait)
         return FixtureResponse{200, {}, {}, false};
     });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
-    const auto e = expectThrows<QtNetworkReplyException>([&] {
-        http.requestText(http.httpBaseUrl(), QStringLiteral("pair"), QString(), 0, NvHTTP::Error);
-    });
+    const auto e = expectThrows<QtNetworkReplyException>(
+        [&] { http.requestText(http.httpBaseUrl(), QStringLiteral("pair"), QString(), 0, NvHTTP::Error); });
     EXPECT_EQ(e.errorCode(), QNetworkReply::TimeoutError);
     EXPECT_STREQ(e.what(), "Request timed out");
 }
@@ -283,8 +268,7 @@ TEST(NvHttpRequestTest, QuittingApplicationEndsAnUnboundedWait)
 TEST(NvHttpRequestTest, OnlyARealTimeOutIsNotAbandoned)
 {
     enum class Ending { TimeOut, ApplicationQuits, CancelledFromAnotherThread };
-    struct Case
-    {
+    struct Case {
         Ending ending;
         bool abandoned;
     };
@@ -302,15 +286,13 @@ TEST(NvHttpRequestTest, OnlyARealTimeOutIsNotAbandoned)
             }
             return FixtureResponse{200, {}, {}, false};
         });
-        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(),
-                    true);
+        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
         http.setCanceller(&canceller);
         // Only the time-out case has a timer; the others would wait for ever.
         const int timeoutMs = c.ending == Ending::TimeOut ? 100 : 0;
         bool abandoned = false;
         try {
-            http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(),
-                             timeoutMs, NvHTTP::Error);
+            http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), timeoutMs, NvHTTP::Error);
             ADD_FAILURE() << "no exception";
         }
         catch (const QtNetworkReplyException& e) {
@@ -336,8 +318,7 @@ TEST(NvHttpRequestTest, RequestAbandonedAtQuitIsNotReported)
     });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
     LogCapture capture;
-    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 0,
-                                  NvHTTP::Error),
+    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 0, NvHTTP::Error),
                  RequestAbandonedException);
     EXPECT_FALSE(capture.all().contains(QStringLiteral("Abandoning"))) << capture.all().toStdString();
 }
@@ -348,11 +329,9 @@ TEST(NvHttpRequestTest, CancelledClientSendsNothingMore)
     NvHttpCanceller canceller;
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
     http.setCanceller(&canceller);
-    http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000,
-                     NvHTTP::Error);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::Error);
     canceller.cancel();
-    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(),
-                                  5000, NvHTTP::Error),
+    EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::Error),
                  RequestAbandonedException);
     EXPECT_EQ(host.requests().size(), 1);
 }
@@ -365,14 +344,13 @@ TEST(NvHttpRequestTest, SizeCapAcceptsTheCapAndRefusesOneMore)
     });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
 
-    const std::unique_ptr<QNetworkReply> reply =
-        http.sendRequest(http.httpBaseUrl(), QStringLiteral("usb"), QStringLiteral("size=4096"), 5000,
-                         NvHTTP::Error, 4096);
+    const std::unique_ptr<QNetworkReply> reply = http.sendRequest(
+        http.httpBaseUrl(), QStringLiteral("usb"), QStringLiteral("size=4096"), 5000, NvHTTP::Error, 4096);
     EXPECT_EQ(reply->readAll().size(), 4096);
 
     const auto e = expectThrows<GfeHttpResponseException>([&] {
-        http.sendRequest(http.httpBaseUrl(), QStringLiteral("usb"), QStringLiteral("size=4097"), 5000,
-                         NvHTTP::Error, 4096);
+        http.sendRequest(http.httpBaseUrl(), QStringLiteral("usb"), QStringLiteral("size=4097"), 5000, NvHTTP::Error,
+                         4096);
     });
     EXPECT_EQ(e.statusCode(), 400);
     EXPECT_STREQ(e.what(), "usb reply larger than 4096 bytes");
@@ -401,10 +379,8 @@ TEST(NvHttpRequestTest, HttpErrorStatusIsATransportError)
 {
     FixtureHost host([](const QByteArray&) { return FixtureResponse{404, "gone"}; });
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
-    const auto e = expectThrows<QtNetworkReplyException>([&] {
-        http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000,
-                         NvHTTP::Error);
-    });
+    const auto e = expectThrows<QtNetworkReplyException>(
+        [&] { http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::Error); });
     EXPECT_EQ(e.errorCode(), QNetworkReply::ContentNotFoundError);
 }
 
@@ -417,8 +393,7 @@ TEST(NvHttpRequestTest, RefusedConnectionIsATransportError)
         closedPort = probe.serverPort();
     }
     NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), closedPort), 0, QSslCertificate(), true);
-    const auto e = expectThrows<QtNetworkReplyException>(
-        [&] { http.fetchServerInfo(NvHTTP::Error); });
+    const auto e = expectThrows<QtNetworkReplyException>([&] { http.fetchServerInfo(NvHTTP::Error); });
     EXPECT_EQ(e.errorCode(), QNetworkReply::ConnectionRefusedError);
 }
 
@@ -429,10 +404,9 @@ protected:
     void SetUp() override
     {
         const HostCredentials& c = hostCredentials(0);
-        m_Https = std::make_unique<FixtureHost>(
-            [this](const QByteArray& target) { return answer(target, true); }, c.cert, c.key);
-        m_Http = std::make_unique<FixtureHost>(
-            [this](const QByteArray& target) { return answer(target, false); });
+        m_Https = std::make_unique<FixtureHost>([this](const QByteArray& target) { return answer(target, true); },
+                                                c.cert, c.key);
+        m_Http = std::make_unique<FixtureHost>([this](const QByteArray& target) { return answer(target, false); });
     }
 
     FixtureResponse answer(const QByteArray& target, bool secure)
@@ -442,9 +416,8 @@ protected:
             if (secure && m_HttpsStatus != 200) {
                 return {200, xmlReply("", m_HttpsStatus)};
             }
-            return {200, xmlReply("<hostname>fixture</hostname><HttpsPort>" +
-                                  QByteArray::number(m_Https->port()) + "</HttpsPort><state>" +
-                                  m_State + "</state><currentgame>3</currentgame><secure>" +
+            return {200, xmlReply("<hostname>fixture</hostname><HttpsPort>" + QByteArray::number(m_Https->port()) +
+                                  "</HttpsPort><state>" + m_State + "</state><currentgame>3</currentgame><secure>" +
                                   QByteArray(secure ? "1" : "0") + "</secure>")};
         }
         if (path == "/applist") {
@@ -464,8 +437,8 @@ protected:
 
     NvHTTP pinnedClient(quint16 httpsPort, int which = 0)
     {
-        return NvHTTP(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), httpsPort,
-                      hostCredentials(which).cert, true);
+        return NvHTTP(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), httpsPort, hostCredentials(which).cert,
+                      true);
     }
 
     std::unique_ptr<FixtureHost> m_Https;
@@ -491,8 +464,7 @@ TEST_F(PinnedHostTest, PairedHostWithUnknownPortIsAskedOverHttpThenHttps)
     EXPECT_EQ(m_Http->requests().size(), 1);
     ASSERT_EQ(m_Https->requests().size(), 1);
     // The host saw the client's own certificate.
-    EXPECT_EQ(m_Https->requests()[0].clientCertificate,
-              ClientIdentityStore::instance()->sslCertificate());
+    EXPECT_EQ(m_Https->requests()[0].clientCertificate, ClientIdentityStore::instance()->sslCertificate());
 }
 
 TEST_F(PinnedHostTest, UnauthorizedOverHttpsFallsBackToHttp)
@@ -504,8 +476,7 @@ TEST_F(PinnedHostTest, UnauthorizedOverHttpsFallsBackToHttp)
     EXPECT_EQ(http.httpsBaseUrl().port(), m_Https->port());
 
     m_HttpsStatus = 503;
-    const auto e = expectThrows<GfeHttpResponseException>(
-        [&] { http.fetchServerInfo(NvHTTP::Error); });
+    const auto e = expectThrows<GfeHttpResponseException>([&] { http.fetchServerInfo(NvHTTP::Error); });
     EXPECT_EQ(e.statusCode(), 503);
 }
 
@@ -518,16 +489,15 @@ TEST_F(PinnedHostTest, AppListLaunchResumeAndQuit)
 
     const STREAM_CONFIGURATION config = makeStreamConfig(0x302CA, VIDEO_FORMAT_H264, 0, 0);
     QString sessionUrl;
-    http.launchOrResume(QStringLiteral("launch"), false, 3, &config, true, false, 1, true,
-                        sessionUrl, -1, std::nullopt, QString(), LaunchDisplayParams());
+    http.launchOrResume(QStringLiteral("launch"), false, 3, &config, true, false, 1, true, sessionUrl, -1, std::nullopt,
+                        QString(), LaunchDisplayParams());
     EXPECT_EQ(sessionUrl, QStringLiteral("rtsp://127.0.0.1:48010"));
-    http.launchOrResume(QStringLiteral("resume"), false, 3, &config, true, false, 1, true,
-                        sessionUrl, -1, std::nullopt, QString(), LaunchDisplayParams());
+    http.launchOrResume(QStringLiteral("resume"), false, 3, &config, true, false, 1, true, sessionUrl, -1, std::nullopt,
+                        QString(), LaunchDisplayParams());
 
     ASSERT_EQ(m_Https->requests().size(), 3);
-    const QString expectedArgs = NvHTTP::launchArguments(false, 3, &config, true, false, 1, true, -1,
-                                                         std::nullopt, QString(),
-                                                         LaunchDisplayParams());
+    const QString expectedArgs = NvHTTP::launchArguments(false, 3, &config, true, false, 1, true, -1, std::nullopt,
+                                                         QString(), LaunchDisplayParams());
     for (int i : {1, 2}) {
         const QByteArray target = m_Https->requests()[i].target;
         EXPECT_EQ(pathOf(target), i == 1 ? QByteArray("/launch") : QByteArray("/resume"));
@@ -543,28 +513,27 @@ TEST_F(PinnedHostTest, AppListLaunchResumeAndQuit)
 
 TEST_F(PinnedHostTest, ReplyErrorsReachTheCaller)
 {
-    FixtureHost broken([](const QByteArray& target) {
-        if (pathOf(target) == "/applist") {
-            return FixtureResponse{200, "<html>not xml at all"};
-        }
-        return FixtureResponse{200, xmlReply("", -1)};
-    }, hostCredentials(0).cert, hostCredentials(0).key);
-    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), 1), broken.port(), hostCredentials(0).cert,
-                true);
+    FixtureHost broken(
+        [](const QByteArray& target) {
+            if (pathOf(target) == "/applist") {
+                return FixtureResponse{200, "<html>not xml at all"};
+            }
+            return FixtureResponse{200, xmlReply("", -1)};
+        },
+        hostCredentials(0).cert, hostCredentials(0).key);
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), 1), broken.port(), hostCredentials(0).cert, true);
 
     const auto malformed = expectThrows<GfeHttpResponseException>([&] { http.fetchAppList(); });
     EXPECT_EQ(malformed.statusCode(), -1);
     EXPECT_STREQ(malformed.what(), "Malformed XML (missing root element)");
 
-    const auto status = expectThrows<GfeHttpResponseException>(
-        [&] { http.fetchServerInfo(NvHTTP::Error); });
+    const auto status = expectThrows<GfeHttpResponseException>([&] { http.fetchServerInfo(NvHTTP::Error); });
     EXPECT_EQ(status.statusCode(), 0);
 }
 
 TEST_F(PinnedHostTest, HttpsNeedsThePinnedCertificate)
 {
-    NvHTTP unpinned(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), m_Https->port(),
-                    QSslCertificate(), true);
+    NvHTTP unpinned(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), m_Https->port(), QSslCertificate(), true);
     const auto noPin = expectThrows<QtNetworkReplyException>([&] { unpinned.fetchAppList(); });
     EXPECT_EQ(noPin.errorCode(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_STREQ(noPin.what(), "Server certificate mismatch");
@@ -579,15 +548,14 @@ TEST_F(PinnedHostTest, HttpsNeedsThePinnedCertificate)
 TEST_F(PinnedHostTest, SharedManagerMovesBetweenPins)
 {
     QNetworkAccessManager nam;
-    NvHTTP good(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), m_Https->port(),
-                hostCredentials(0).cert, true, &nam);
-    NvHTTP bad(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), m_Https->port(),
-               hostCredentials(1).cert, true, &nam);
+    NvHTTP good(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), m_Https->port(), hostCredentials(0).cert, true,
+                &nam);
+    NvHTTP bad(NvEndpoint(QStringLiteral("127.0.0.1"), m_Http->port()), m_Https->port(), hostCredentials(1).cert, true,
+               &nam);
     EXPECT_EQ(good.fetchAppList().size(), 2);
     EXPECT_THROW(bad.fetchAppList(), QtNetworkReplyException);
     EXPECT_EQ(good.fetchAppList().size(), 2);
-    EXPECT_EQ(nam.property("_corvantisPairedCertificate").toByteArray(),
-              hostCredentials(0).cert.toDer());
+    EXPECT_EQ(nam.property("_corvantisPairedCertificate").toByteArray(), hostCredentials(0).cert.toDer());
     EXPECT_EQ(m_Https->requests().size(), 2);
 }
 
@@ -602,8 +570,7 @@ TEST(PinningFunctionsTest, ErrorListMustConcernOnlyThePinnedCertificate)
     EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(QSslCertificate(), {selfSigned}));
     EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(
         pinned, {selfSigned, QSslError(QSslError::SelfSignedCertificate, other)}));
-    EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(
-        pinned, {QSslError(QSslError::UnspecifiedError)}));
+    EXPECT_FALSE(HostTls::sslErrorsMatchPinnedCertificate(pinned, {QSslError(QSslError::UnspecifiedError)}));
     EXPECT_TRUE(HostTls::certificatesMatch(pinned, pinned));
     EXPECT_FALSE(HostTls::certificatesMatch(pinned, other));
     EXPECT_FALSE(HostTls::certificatesMatch(QSslCertificate(), QSslCertificate()));
@@ -616,10 +583,9 @@ public:
     // The server prints what the client sends and never answers.
     explicit OpensslServer(const HostCredentials& credentials)
     {
-        QStringList args = {QStringLiteral("s_server"), QStringLiteral("-accept"),
-                            QStringLiteral("127.0.0.1:0"), QStringLiteral("-cert"),
-                            credentials.certPath, QStringLiteral("-key"), credentials.keyPath,
-                            QStringLiteral("-Verify"), QStringLiteral("1"),
+        QStringList args = {QStringLiteral("s_server"), QStringLiteral("-accept"), QStringLiteral("127.0.0.1:0"),
+                            QStringLiteral("-cert"),    credentials.certPath,      QStringLiteral("-key"),
+                            credentials.keyPath,        QStringLiteral("-Verify"), QStringLiteral("1"),
                             QStringLiteral("-naccept"), QStringLiteral("1")};
         m_Process.setProcessChannelMode(QProcess::MergedChannels);
         m_Process.start(QStringLiteral("openssl"), args);
@@ -669,12 +635,9 @@ TEST(OpensslPeerTest, PinnedServerGetsTheRequestAndTheClientCertificate)
     // ends in a time-out after the data went out.
     OpensslServer server(hostCredentials(0));
     ASSERT_NE(server.port(), 0);
-    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), 1), server.port(), hostCredentials(0).cert,
-                true);
-    const auto e = expectThrows<QtNetworkReplyException>([&] {
-        http.requestText(http.httpsBaseUrl(), QStringLiteral("serverinfo"), QString(), 1500,
-                         NvHTTP::Verbose);
-    });
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), 1), server.port(), hostCredentials(0).cert, true);
+    const auto e = expectThrows<QtNetworkReplyException>(
+        [&] { http.requestText(http.httpsBaseUrl(), QStringLiteral("serverinfo"), QString(), 1500, NvHTTP::Verbose); });
     EXPECT_EQ(e.errorCode(), QNetworkReply::TimeoutError);
     const QByteArray seen = server.outputWith("GET /serverinfo?uniqueid=");
     EXPECT_TRUE(seen.contains("depth=0 CN = NVIDIA GameStream Client")) << seen.constData();
@@ -685,11 +648,9 @@ TEST(OpensslPeerTest, ServerWithAnotherCertificateGetsNoRequest)
 {
     OpensslServer server(hostCredentials(1));
     ASSERT_NE(server.port(), 0);
-    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), 1), server.port(), hostCredentials(0).cert,
-                true);
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), 1), server.port(), hostCredentials(0).cert, true);
     const auto e = expectThrows<QtNetworkReplyException>([&] {
-        http.requestText(http.httpsBaseUrl(), QStringLiteral("serverinfo"), QString(), 10000,
-                         NvHTTP::Verbose);
+        http.requestText(http.httpsBaseUrl(), QStringLiteral("serverinfo"), QString(), 10000, NvHTTP::Verbose);
     });
     EXPECT_EQ(e.errorCode(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_STREQ(e.what(), "Server certificate mismatch");

@@ -37,7 +37,7 @@ public:
     ~LatestSupportedVersion() { QSettings().remove(QStringLiteral("latestsupportedversion-v1")); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(NvEndpointTest, ToStringFormsAndEquality)
 {
@@ -88,14 +88,14 @@ TEST(NvAppTest, ReaderGivesDefaultsForMissingKeys)
 
 TEST(NvComputerTest, ParsesAFullServerInfoReply)
 {
-    const NvComputer pc = parse(QStringLiteral(
-        "<hostname>gaming-pc</hostname><uniqueid>ABCD-1234</uniqueid>"
-        "<mac>AA:bb:0C:01:02:ff</mac><ServerCodecModeSupport>259</ServerCodecModeSupport>"
-        "<MaxLumaPixelsHEVC>8912896</MaxLumaPixelsHEVC><LocalIP>192.168.1.5</LocalIP>"
-        "<HttpsPort>48984</HttpsPort><ExternalPort>50000</ExternalPort>"
-        "<ExternalIP>203.0.113.9</ExternalIP><state>MJOLNIR_STATE_SERVER_BUSY</state>"
-        "<currentgame>42</currentgame><PairStatus>1</PairStatus><appversion>7.1.431.-1</appversion>"
-        "<GfeVersion>3.23.0.74</GfeVersion><gputype>Test GPU</gputype>"));
+    const NvComputer pc = parse(
+        QStringLiteral("<hostname>gaming-pc</hostname><uniqueid>ABCD-1234</uniqueid>"
+                       "<mac>AA:bb:0C:01:02:ff</mac><ServerCodecModeSupport>259</ServerCodecModeSupport>"
+                       "<MaxLumaPixelsHEVC>8912896</MaxLumaPixelsHEVC><LocalIP>192.168.1.5</LocalIP>"
+                       "<HttpsPort>48984</HttpsPort><ExternalPort>50000</ExternalPort>"
+                       "<ExternalIP>203.0.113.9</ExternalIP><state>MJOLNIR_STATE_SERVER_BUSY</state>"
+                       "<currentgame>42</currentgame><PairStatus>1</PairStatus><appversion>7.1.431.-1</appversion>"
+                       "<GfeVersion>3.23.0.74</GfeVersion><gputype>Test GPU</gputype>"));
     EXPECT_EQ(pc.name, QStringLiteral("gaming-pc"));
     EXPECT_EQ(pc.uuid, QStringLiteral("ABCD-1234"));
     EXPECT_EQ(pc.macAddress, QByteArray::fromHex("aabb0c0102ff"));
@@ -147,7 +147,7 @@ TEST(NvComputerTest, MissingOrOddTagsFallBack)
 TEST(NvComputerTest, DisplayModesAreSortedStablyByPixelRate)
 {
     const NvComputer pc = parse(QStringLiteral(
-        "<Width>1</Width>"  // before any DisplayMode: ignored
+        "<Width>1</Width>" // before any DisplayMode: ignored
         "<SupportedDisplayMode>"
         "<DisplayMode><Width>1920</Width><Height>1080</Height><RefreshRate>60</RefreshRate></DisplayMode>"
         "<DisplayMode><Width>1280</Width><Height>720</Height><RefreshRate>120</RefreshRate></DisplayMode>"
@@ -167,15 +167,14 @@ TEST(NvComputerTest, VersionGate)
         const char* latest;
         bool supported;
     } cases[] = {
-        {"7.1.431.0", "7.1.431", true},  {"7.1.500", "7.1.431", false},
-        {"7", "7.1.431", true},          {"7.1.500beta", "7.1.431", true},
-        {"7.1.500", "", true},           {"", "7.1.431", true},
-        {" 7.1.400 ", "7.1.431", true},  {"3.23.0.74", "3.23.0.74", true},
+        {"7.1.431.0", "7.1.431", true}, {"7.1.500", "7.1.431", false},
+        {"7", "7.1.431", true},         {"7.1.500beta", "7.1.431", true},
+        {"7.1.500", "", true},          {"", "7.1.431", true},
+        {" 7.1.400 ", "7.1.431", true}, {"3.23.0.74", "3.23.0.74", true},
     };
     for (const Case& c : cases) {
         LatestSupportedVersion latest(QString::fromLatin1(c.latest));
-        const NvComputer pc =
-            parse(QStringLiteral("<GfeVersion>%1</GfeVersion>").arg(QString::fromLatin1(c.server)));
+        const NvComputer pc = parse(QStringLiteral("<GfeVersion>%1</GfeVersion>").arg(QString::fromLatin1(c.server)));
         EXPECT_EQ(pc.serverSupported, c.supported) << c.server << " vs " << c.latest;
     }
 }
@@ -280,8 +279,8 @@ TEST(NvComputerTest, MergeRules)
     held.reachabilityAddress = held.activeAddress;
     held.reachability = NvComputer::Reachability::Lan;
 
-    NvComputer news = parse(QStringLiteral("<hostname>renamed</hostname><state>X_SERVER_FREE</state>"),
-                            {"10.0.0.3", 47989});
+    NvComputer news =
+        parse(QStringLiteral("<hostname>renamed</hostname><state>X_SERVER_FREE</state>"), {"10.0.0.3", 47989});
     EXPECT_TRUE(held.mergeFrom(news));
     EXPECT_EQ(held.name, QStringLiteral("My PC"));
     EXPECT_EQ(held.macAddress, QByteArray::fromHex("001122334455"));
@@ -289,8 +288,7 @@ TEST(NvComputerTest, MergeRules)
     EXPECT_EQ(held.activeAddress, NvEndpoint("10.0.0.3", 47989));
     EXPECT_FALSE(held.reachabilityCached);
     EXPECT_EQ(held.reachability, NvComputer::Reachability::Unknown);
-    EXPECT_EQ(held.testedAddresses,
-              (QList<NvEndpoint>{{"10.0.0.2", 47989}, {"10.0.0.3", 47989}}));
+    EXPECT_EQ(held.testedAddresses, (QList<NvEndpoint>{{"10.0.0.2", 47989}, {"10.0.0.3", 47989}}));
 
     EXPECT_FALSE(held.mergeFrom(news));
     EXPECT_EQ(held.testedAddresses.size(), 2);

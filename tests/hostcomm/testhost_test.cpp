@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 QString sha256Of(const QSslCertificate& cert)
@@ -53,20 +52,19 @@ protected:
 QString commonQueryPattern(const QString& uniqueId, const QString& clientName)
 {
     return QStringLiteral("^uniqueid=%1&uuid=[0-9a-f]{32}&clientname=%2")
-        .arg(QRegularExpression::escape(uniqueId),
-             QRegularExpression::escape(NvHTTP::encodeQueryValue(clientName)));
+        .arg(QRegularExpression::escape(uniqueId), QRegularExpression::escape(NvHTTP::encodeQueryValue(clientName)));
 }
 
 STREAM_CONFIGURATION launchConfig()
 {
     // 5.1 with 10-bit HEVC; key 00112233..., key id bytes 80 81 82 83.
-    STREAM_CONFIGURATION config = makeStreamConfig(
-        0x3F06CA, VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265 | VIDEO_FORMAT_H265_MAIN10, 0x00, 0x80);
+    STREAM_CONFIGURATION config =
+        makeStreamConfig(0x3F06CA, VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265 | VIDEO_FORMAT_H265_MAIN10, 0x00, 0x80);
     config.hdrMode = 1;
     return config;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(TestHostTest, ServerInfoAndAppListOverPinnedHttps)
 {
@@ -128,53 +126,49 @@ TEST_F(TestHostTest, LaunchResumeAndQuitSendTheExactQuery)
     const QString displayName = QStringLiteral("\\\\.\\DISPLAY1");
 
     QString sessionUrl;
-    http.launchOrResume(QStringLiteral("launch"), false, 2, &config, true, false, 0x1, true,
-                        sessionUrl, -1, std::nullopt, displayName, params);
+    http.launchOrResume(QStringLiteral("launch"), false, 2, &config, true, false, 0x1, true, sessionUrl, -1,
+                        std::nullopt, displayName, params);
     EXPECT_EQ(sessionUrl, QStringLiteral("rtsp://127.0.0.1:48010"));
-    const QJsonObject launched = host->waitForEvent(
-        [](const QJsonObject& e) { return e[QStringLiteral("event")] == QStringLiteral("launch"); });
+    const QJsonObject launched =
+        host->waitForEvent([](const QJsonObject& e) { return e[QStringLiteral("event")] == QStringLiteral("launch"); });
     EXPECT_EQ(launched[QStringLiteral("app_id")].toInt(), 2);
     EXPECT_EQ(launched[QStringLiteral("width")].toInt(), 1920);
     EXPECT_EQ(launched[QStringLiteral("fps")].toInt(), 60);
     EXPECT_EQ(launched[QStringLiteral("rikeyid")].toInt(), static_cast<int>(0x80818283));
 
-    http.launchOrResume(QStringLiteral("resume"), false, 2, &config, true, false, 0x1, true,
-                        sessionUrl, 0, true, QString(), LaunchDisplayParams());
+    http.launchOrResume(QStringLiteral("resume"), false, 2, &config, true, false, 0x1, true, sessionUrl, 0, true,
+                        QString(), LaunchDisplayParams());
     EXPECT_EQ(sessionUrl, QStringLiteral("rtsp://127.0.0.1:48010"));
-    host->waitForEvent(
-        [](const QJsonObject& e) { return e[QStringLiteral("event")] == QStringLiteral("resume"); });
+    host->waitForEvent([](const QJsonObject& e) { return e[QStringLiteral("event")] == QStringLiteral("resume"); });
 
-    const QString common = commonQueryPattern(ClientIdentityStore::instance()->uniqueId(),
-                                              QHostInfo::localHostName());
+    const QString common = commonQueryPattern(ClientIdentityStore::instance()->uniqueId(), QHostInfo::localHostName());
     // Launch and resume share everything up to the optional parts.
-    const QString streamQuery =
-        QStringLiteral("appid=2&mode=1920x1080x60&additionalStates=1&sops=1"
-                       "&rikey=00112233445566778899aabbccddeeff&rikeyid=-2138996093"
-                       "&hdrMode=1&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
-                       "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
-                       "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0"
-                       "&localAudioPlayMode=0&surroundAudioInfo=4128774"
-                       "&remoteControllersBitmap=1&gcmap=1&gcpersist=1");
+    const QString streamQuery = QStringLiteral("appid=2&mode=1920x1080x60&additionalStates=1&sops=1"
+                                               "&rikey=00112233445566778899aabbccddeeff&rikeyid=-2138996093"
+                                               "&hdrMode=1&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
+                                               "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
+                                               "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0"
+                                               "&localAudioPlayMode=0&surroundAudioInfo=4128774"
+                                               "&remoteControllersBitmap=1&gcmap=1&gcpersist=1");
     const QString launchQuery =
         streamQuery + QStringLiteral("&display_name=%5C%5C.%5CDISPLAY1"
-                       "&maxBrightness=1000.000&minBrightness=0.001000&maxAverageBrightness=500.000"
-                       "&sdrBrightness=240&corever=1");
+                                     "&maxBrightness=1000.000&minBrightness=0.001000&maxAverageBrightness=500.000"
+                                     "&sdrBrightness=240&corever=1");
     const QList<QJsonObject> launches = host->requests(QStringLiteral("/launch"));
     ASSERT_EQ(launches.size(), 1);
-    EXPECT_TRUE(QRegularExpression(common + QStringLiteral("&") +
-                                   QRegularExpression::escape(launchQuery) + QStringLiteral("$"))
-                    .match(launches[0][QStringLiteral("query")].toString())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(common + QStringLiteral("&") + QRegularExpression::escape(launchQuery) + QStringLiteral("$"))
+            .match(launches[0][QStringLiteral("query")].toString())
+            .hasMatch())
         << launches[0][QStringLiteral("query")].toString().toStdString();
 
-    const QString resumeQuery =
-        streamQuery + QStringLiteral("&customScreenMode=0&useVdd=1&corever=1");
+    const QString resumeQuery = streamQuery + QStringLiteral("&customScreenMode=0&useVdd=1&corever=1");
     const QList<QJsonObject> resumes = host->requests(QStringLiteral("/resume"));
     ASSERT_EQ(resumes.size(), 1);
-    EXPECT_TRUE(QRegularExpression(common + QStringLiteral("&") +
-                                   QRegularExpression::escape(resumeQuery) + QStringLiteral("$"))
-                    .match(resumes[0][QStringLiteral("query")].toString())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(common + QStringLiteral("&") + QRegularExpression::escape(resumeQuery) + QStringLiteral("$"))
+            .match(resumes[0][QStringLiteral("query")].toString())
+            .hasMatch())
         << resumes[0][QStringLiteral("query")].toString().toStdString();
 
     http.cancelRunningGame();
@@ -193,8 +187,8 @@ TEST_F(TestHostTest, HostThatKeepsTheGameAfterCancelGives599)
     NvHTTP http(host->address(), host->httpsPort(), host->cert(), true);
     const STREAM_CONFIGURATION config = launchConfig();
     QString sessionUrl;
-    http.launchOrResume(QStringLiteral("launch"), false, 1, &config, false, false, 0, true,
-                        sessionUrl, -1, std::nullopt, QString(), LaunchDisplayParams());
+    http.launchOrResume(QStringLiteral("launch"), false, 1, &config, false, false, 0, true, sessionUrl, -1,
+                        std::nullopt, QString(), LaunchDisplayParams());
     try {
         http.cancelRunningGame();
         ADD_FAILURE() << "cancel reported success";
@@ -209,24 +203,22 @@ TEST_F(TestHostTest, FaultsReachTheCallerAsTheRightException)
 {
     struct Case {
         const char* fault;
-        bool hostAnswer;  // GfeHttpResponseException, else QtNetworkReplyException
+        bool hostAnswer; // GfeHttpResponseException, else QtNetworkReplyException
         int code;
         const char* message;
     } cases[] = {
         // Redirected to the host itself, so a followed redirect would show in its log.
-        {R"({"kind":"redirect","command":"serverinfo","location":"/elsewhere","times":1})", true,
-         302, "Host API redirects are not allowed"},
+        {R"({"kind":"redirect","command":"serverinfo","location":"/elsewhere","times":1})", true, 302,
+         "Host API redirects are not allowed"},
         {R"({"kind":"malformed_xml","command":"serverinfo","times":1})", true, -1,
          "Malformed XML (missing root element)"},
-        {R"({"kind":"xml_status","command":"serverinfo","status":503,"message":"Busy","times":1})",
-         true, 503, "Busy"},
-        {R"({"kind":"xml_status","command":"serverinfo","status":4294967295,"message":"Invalid","times":1})",
-         true, 418,
+        {R"({"kind":"xml_status","command":"serverinfo","status":503,"message":"Busy","times":1})", true, 503, "Busy"},
+        {R"({"kind":"xml_status","command":"serverinfo","status":4294967295,"message":"Invalid","times":1})", true, 418,
          "Missing audio capture device. Reinstalling GeForce Experience should resolve this error."},
         {R"({"kind":"http_status","command":"serverinfo","status":404,"times":1})", false,
          QNetworkReply::ContentNotFoundError, nullptr},
-        {R"({"kind":"delay","command":"serverinfo","delay_ms":3000,"times":1})", false,
-         QNetworkReply::TimeoutError, "Request timed out"},
+        {R"({"kind":"delay","command":"serverinfo","delay_ms":3000,"times":1})", false, QNetworkReply::TimeoutError,
+         "Request timed out"},
     };
     QStringList faults;
     for (const Case& c : cases) {
@@ -240,8 +232,8 @@ TEST_F(TestHostTest, FaultsReachTheCallerAsTheRightException)
         NvHTTP http(host->address(), 0, QSslCertificate(), true);
         try {
             // A short time-out keeps the slow-host case quick.
-            const QString reply = http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"),
-                                                   QString(), 1000, NvHTTP::Error);
+            const QString reply =
+                http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 1000, NvHTTP::Error);
             NvHTTP::checkXmlStatus(reply);
             ADD_FAILURE() << "no exception for " << c.fault;
         }
@@ -273,8 +265,7 @@ TEST_F(TestHostTest, HostPresentingAnotherCertificateGetsNoRequest)
     try {
         // The host makes its other certificate on this first connection,
         // which can be slow on a busy machine: allow for it.
-        http.requestText(http.httpsBaseUrl(), QStringLiteral("applist"), QString(),
-                         kTestHostLogWaitMs, NvHTTP::Error);
+        http.requestText(http.httpsBaseUrl(), QStringLiteral("applist"), QString(), kTestHostLogWaitMs, NvHTTP::Error);
         ADD_FAILURE() << "the wrong certificate was accepted";
     }
     catch (const QtNetworkReplyException& e) {

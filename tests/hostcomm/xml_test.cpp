@@ -11,8 +11,7 @@
 
 namespace {
 
-struct StatusOutcome
-{
+struct StatusOutcome {
     bool thrown = false;
     int status = 0;
     QString message;
@@ -35,7 +34,7 @@ STREAM_CONFIGURATION baseConfig()
     return makeStreamConfig(0x302CA, VIDEO_FORMAT_H264, 0xA0, 0xFC);
 }
 
-}  // namespace
+} // namespace
 
 TEST(XmlStatusTest, StatusTable)
 {
@@ -86,11 +85,11 @@ TEST(XmlValueTest, RunningGameId)
     EXPECT_EQ(NvHTTP::runningGameId(QStringLiteral(
                   "<root><state>DUDUVERI_SERVER_BUSY</state><currentgame>881448767</currentgame></root>")),
               881448767);
-    EXPECT_EQ(NvHTTP::runningGameId(QStringLiteral(
-                  "<root><state>DUDUVERI_SERVER_FREE</state><currentgame>5</currentgame></root>")),
+    EXPECT_EQ(NvHTTP::runningGameId(
+                  QStringLiteral("<root><state>DUDUVERI_SERVER_FREE</state><currentgame>5</currentgame></root>")),
               0);
-    EXPECT_EQ(NvHTTP::runningGameId(QStringLiteral(
-                  "<root><state>X_SERVER_BUSY</state><currentgame>abc</currentgame></root>")),
+    EXPECT_EQ(NvHTTP::runningGameId(
+                  QStringLiteral("<root><state>X_SERVER_BUSY</state><currentgame>abc</currentgame></root>")),
               0);
     EXPECT_EQ(NvHTTP::runningGameId(QStringLiteral("<root><state>x_server_busy</state>"
                                                    "<currentgame>5</currentgame></root>")),
@@ -99,13 +98,13 @@ TEST(XmlValueTest, RunningGameId)
 
 TEST(AppListTest, ParsesRecordsInOrder)
 {
-    const QList<NvApp> apps = NvHTTP::parseAppList(QStringLiteral(
-        "<root status_code=\"200\"><ID>99</ID>"
-        "<App><AppTitle>Desktop</AppTitle><ID>1</ID><IsHdrSupported>1</IsHdrSupported></App>"
-        "<App><IsAppCollectorGame>1</IsAppCollectorGame><AppTitle>Steam &amp; Co</AppTitle>"
-        "<ID>2</ID><IsHdrSupported>true</IsHdrSupported><Other>x</Other></App>"
-        "<App><AppTitle></AppTitle><ID>3</ID></App>"
-        "</root>"));
+    const QList<NvApp> apps = NvHTTP::parseAppList(
+        QStringLiteral("<root status_code=\"200\"><ID>99</ID>"
+                       "<App><AppTitle>Desktop</AppTitle><ID>1</ID><IsHdrSupported>1</IsHdrSupported></App>"
+                       "<App><IsAppCollectorGame>1</IsAppCollectorGame><AppTitle>Steam &amp; Co</AppTitle>"
+                       "<ID>2</ID><IsHdrSupported>true</IsHdrSupported><Other>x</Other></App>"
+                       "<App><AppTitle></AppTitle><ID>3</ID></App>"
+                       "</root>"));
     ASSERT_EQ(apps.size(), 3);
     EXPECT_EQ(apps[0], makeApp(1, QStringLiteral("Desktop"), true, false, false, false));
     EXPECT_EQ(apps[1], makeApp(2, QStringLiteral("Steam & Co"), false, true, false, false));
@@ -131,14 +130,13 @@ TEST(AppListTest, IncompleteRecordBeforeAnotherAppFails)
     }
 
     // The last record is not checked: an only App without ID comes back with id 0.
-    const QList<NvApp> apps =
-        NvHTTP::parseAppList(QStringLiteral("<root><App><AppTitle>A</AppTitle></App></root>"));
+    const QList<NvApp> apps = NvHTTP::parseAppList(QStringLiteral("<root><App><AppTitle>A</AppTitle></App></root>"));
     ASSERT_EQ(apps.size(), 1);
     EXPECT_EQ(apps[0].id, 0);
 
     // A reader error ends the walk with what was read.
-    const QList<NvApp> truncated = NvHTTP::parseAppList(
-        QStringLiteral("<root><App><AppTitle>A</AppTitle><ID>1</ID></App><App><AppTi"));
+    const QList<NvApp> truncated =
+        NvHTTP::parseAppList(QStringLiteral("<root><App><AppTitle>A</AppTitle><ID>1</ID></App><App><AppTi"));
     ASSERT_EQ(truncated.size(), 2);
     EXPECT_EQ(truncated[0].id, 1);
 }
@@ -164,8 +162,8 @@ TEST(ExceptionTest, DescribeAndCopy)
 TEST(LaunchQueryTest, DefaultLaunch)
 {
     const STREAM_CONFIGURATION config = baseConfig();
-    EXPECT_EQ(NvHTTP::launchArguments(false, 12, &config, true, false, 0x3, true, -1, std::nullopt,
-                                      QString(), LaunchDisplayParams())
+    EXPECT_EQ(NvHTTP::launchArguments(false, 12, &config, true, false, 0x3, true, -1, std::nullopt, QString(),
+                                      LaunchDisplayParams())
                   .toStdString(),
               "appid=12&mode=1920x1080x60&additionalStates=1&sops=1"
               "&rikey=a0b1c2d3e4f5061728394a5b6c7d8e9f&rikeyid=-50462977"
@@ -178,7 +176,7 @@ TEST(LaunchQueryTest, OptionalParts)
     STREAM_CONFIGURATION config = baseConfig();
     config.supportedVideoFormats = VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265_MAIN10;
     config.hdrMode = 1;
-    config.audioConfiguration = static_cast<int>(0xF63F0CCAu);  // 7.1.4
+    config.audioConfiguration = static_cast<int>(0xF63F0CCAu); // 7.1.4
     config.fps = 120;
     config.remoteInputAesIv[0] = 0x00;
     config.remoteInputAesIv[1] = 0x00;
@@ -197,17 +195,16 @@ TEST(LaunchQueryTest, OptionalParts)
 
     const QString args = NvHTTP::launchArguments(true, 7, &config, false, true, 1, false, 0, true,
                                                  QStringLiteral("\\\\.\\DISPLAY1 & co=x#y"), params);
-    EXPECT_EQ(args.toStdString(),
-              "appid=7&mode=2560x1600x0&additionalStates=1&sops=0"
-              "&rikey=a0b1c2d3e4f5061728394a5b6c7d8e9f&rikeyid=256"
-              "&hdrMode=1&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
-              "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
-              "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0"
-              "&localAudioPlayMode=1&surroundAudioInfo=-163643380"
-              "&remoteControllersBitmap=1&gcmap=1&gcpersist=0&customScreenMode=0&useVdd=1"
-              "&display_name=%5C%5C.%5CDISPLAY1%20%26%20co%3Dx%23y"
-              "&maxBrightness=1000.000&minBrightness=0.005000&maxAverageBrightness=400.500"
-              "&sdrBrightness=201&corever=1");
+    EXPECT_EQ(args.toStdString(), "appid=7&mode=2560x1600x0&additionalStates=1&sops=0"
+                                  "&rikey=a0b1c2d3e4f5061728394a5b6c7d8e9f&rikeyid=256"
+                                  "&hdrMode=1&clientHdrCapVersion=0&clientHdrCapSupportedFlagsInUint32=0"
+                                  "&clientHdrCapMetaDataId=NV_STATIC_METADATA_TYPE_1"
+                                  "&clientHdrCapDisplayData=0x0x0x0x0x0x0x0x0x0x0"
+                                  "&localAudioPlayMode=1&surroundAudioInfo=-163643380"
+                                  "&remoteControllersBitmap=1&gcmap=1&gcpersist=0&customScreenMode=0&useVdd=1"
+                                  "&display_name=%5C%5C.%5CDISPLAY1%20%26%20co%3Dx%23y"
+                                  "&maxBrightness=1000.000&minBrightness=0.005000&maxAverageBrightness=400.500"
+                                  "&sdrBrightness=201&corever=1");
 }
 
 TEST(LaunchQueryTest, FrameRateAndBrightnessEdges)
@@ -218,8 +215,7 @@ TEST(LaunchQueryTest, FrameRateAndBrightnessEdges)
     params.remoteFps = true;
     params.remoteFpsRate = 90;
     auto args = [&](bool vendor) {
-        return NvHTTP::launchArguments(vendor, 1, &config, false, false, 0, false, -1, false,
-                                       QString(), params);
+        return NvHTTP::launchArguments(vendor, 1, &config, false, false, 0, false, -1, false, QString(), params);
     };
     EXPECT_TRUE(args(true).contains(QStringLiteral("&mode=1920x1080x90&")));
     params.remoteFps = false;
@@ -249,13 +245,12 @@ TEST(LaunchQueryTest, FrameRateAndBrightnessEdges)
 
 TEST(RedactionTest, SecretsAreMaskedInLoggedUrls)
 {
-    const QUrl url(QStringLiteral(
-        "https://host:47984/launch?uniqueid=1&appid=3&rikey=00112233&rikeyid=-5&corever=1"));
+    const QUrl url(QStringLiteral("https://host:47984/launch?uniqueid=1&appid=3&rikey=00112233&rikeyid=-5&corever=1"));
     EXPECT_EQ(NvHTTP::redactedUrl(url).toStdString(),
               "https://host:47984/launch?uniqueid=1&appid=3&rikey=REDACTED&rikeyid=REDACTED&corever=1");
-    const QUrl pair(QStringLiteral(
-        "http://host:47989/pair?devicename=dira&phrase=getservercert&salt=aabb&clientcert=3031"
-        "&clientchallenge=01&serverchallengeresp=02&clientpairingsecret=03"));
+    const QUrl pair(
+        QStringLiteral("http://host:47989/pair?devicename=dira&phrase=getservercert&salt=aabb&clientcert=3031"
+                       "&clientchallenge=01&serverchallengeresp=02&clientpairingsecret=03"));
     const QString redacted = NvHTTP::redactedUrl(pair);
     EXPECT_TRUE(redacted.contains(QStringLiteral("&salt=REDACTED&clientcert=3031")));
     EXPECT_TRUE(redacted.contains(QStringLiteral("&clientchallenge=REDACTED")));

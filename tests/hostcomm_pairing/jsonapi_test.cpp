@@ -18,15 +18,14 @@
 
 namespace {
 
-struct JsonCase
-{
+struct JsonCase {
     const char* name;
     FixtureResponse response;
     int timeoutMs;
     bool expectObject;
-    bool expectHostError;  // GfeHttpResponseException, else QtNetworkReplyException
+    bool expectHostError; // GfeHttpResponseException, else QtNetworkReplyException
     int expectCode;
-    const char* expectMessage;  // nullptr: not checked
+    const char* expectMessage; // nullptr: not checked
 };
 
 TEST(JsonRequestTest, RepliesGiveTheirResults)
@@ -39,10 +38,14 @@ TEST(JsonRequestTest, RepliesGiveTheirResults)
         {"truncated", {200, R"({"success":)"}, 5000, false, true, -1, "Malformed JSON response"},
         {"not found", {404, "no such endpoint"}, 5000, false, true, 404, "no such endpoint"},
         {"server error", {500, R"({"error":"boom"})"}, 5000, false, true, 500, R"({"error":"boom"})"},
-        {"redirect", {302, "", "Location: http://127.0.0.1:1/\r\n"}, 5000, false, true, 302,
+        {"redirect",
+         {302, "", "Location: http://127.0.0.1:1/\r\n"},
+         5000,
+         false,
+         true,
+         302,
          "Host API redirects are not allowed"},
-        {"silent", {200, "", "", false}, 300, false, false, QNetworkReply::TimeoutError,
-         "Request timed out"},
+        {"silent", {200, "", "", false}, 300, false, false, QNetworkReply::TimeoutError, "Request timed out"},
     };
     for (const JsonCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +154,8 @@ TEST(UsbCapabilityTest, StrictReader)
         quint16 port;
     } cases[] = {
         {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token + "\"}", true, true, 3240},
-        {R"({"version":1.0,"enabled":true,"available":true,"port":65535,"token":")" + mixedToken + "\"}", true, true, 65535},
+        {R"({"version":1.0,"enabled":true,"available":true,"port":65535,"token":")" + mixedToken + "\"}", true, true,
+         65535},
         {R"({"version":1,"enabled":true,"available":false})", true, false, 0},
         {R"({"version":1,"enabled":true,"available":false,"port":"x","token":"y"})", true, false, 0},
         {R"({"version":1,"enabled":false,"available":true,"port":3240,"token":")" + token + "\"}", true, false, 0},
@@ -165,14 +169,18 @@ TEST(UsbCapabilityTest, StrictReader)
         {R"({"version":1,"enabled":true,"available":true,"port":3240.5,"token":")" + token + "\"}", false, false, 0},
         {R"({"version":1,"enabled":true,"available":true,"port":"3240","token":")" + token + "\"}", false, false, 0},
         {R"({"version":1,"enabled":true,"available":true,"token":")" + token + "\"}", false, false, 0},
-        {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token.left(63) + "\"}", false, false, 0},
+        {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token.left(63) + "\"}", false, false,
+         0},
         {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token + "a\"}", false, false, 0},
-        {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token.left(63) + "g\"}", false, false, 0},
-        {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token.left(63) + "\n\"}", false, false, 0},
+        {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token.left(63) + "g\"}", false,
+         false, 0},
+        {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":")" + token.left(63) + "\n\"}", false,
+         false, 0},
         {R"({"version":1,"enabled":true,"available":true,"port":3240,"token":64})", false, false, 0},
         {"[1]", false, false, 0},
         {"", false, false, 0},
-        {R"({"version":1,"enabled":true,"available":false,"reason":")" + QByteArray(4096, 'r') + "\"}", false, false, 0},
+        {R"({"version":1,"enabled":true,"available":false,"reason":")" + QByteArray(4096, 'r') + "\"}", false, false,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.left(120).toStdString());
@@ -259,9 +267,8 @@ TEST_F(JsonApiHostTest, AbrSettingsSendExactlyTheirMembers)
 
     QList<QJsonObject> bodies;
     for (int i = 0; i < 2; i++) {
-        const QJsonObject event = m_Host->waitForEvent([](const QJsonObject& e) {
-            return e[QStringLiteral("event")] == QStringLiteral("json_api");
-        });
+        const QJsonObject event = m_Host->waitForEvent(
+            [](const QJsonObject& e) { return e[QStringLiteral("event")] == QStringLiteral("json_api"); });
         ASSERT_EQ(event[QStringLiteral("method")], QStringLiteral("POST"));
         ASSERT_EQ(event[QStringLiteral("path")], QStringLiteral("/api/abr"));
         bodies << event[QStringLiteral("body")].toObject();
@@ -275,11 +282,12 @@ TEST_F(JsonApiHostTest, AbrSettingsSendExactlyTheirMembers)
 
 TEST_F(JsonApiHostTest, GenericRequestsOfTheSession)
 {
-    startHost({{QStringLiteral("api/abr/feedback"),
-                QJsonObject{{QStringLiteral("status"), 503},
-                            {QStringLiteral("body"), QJsonObject{{QStringLiteral("error"), QStringLiteral("later")}}}}}});
-    const QJsonObject caps = m_Http->requestJson(m_Http->httpsBaseUrl(), QStringLiteral("api/abr/capabilities"),
-                                                 QJsonObject(), false, 2000);
+    startHost(
+        {{QStringLiteral("api/abr/feedback"),
+          QJsonObject{{QStringLiteral("status"), 503},
+                      {QStringLiteral("body"), QJsonObject{{QStringLiteral("error"), QStringLiteral("later")}}}}}});
+    const QJsonObject caps =
+        m_Http->requestJson(m_Http->httpsBaseUrl(), QStringLiteral("api/abr/capabilities"), QJsonObject(), false, 2000);
     EXPECT_EQ(caps.value(QStringLiteral("hostMaxBitrate")).toInt(), 150000);
     try {
         m_Http->requestJson(m_Http->httpsBaseUrl(), QStringLiteral("api/abr/feedback"),
@@ -298,10 +306,11 @@ TEST_F(JsonApiHostTest, UsbCapabilityFromThePairedHostOnly)
     const QString token(64, QLatin1Char('c'));
     startHost({{QStringLiteral("api/v1/usb-forwarding"),
                 QJsonObject{{QStringLiteral("status"), 200},
-                            {QStringLiteral("body"),
-                             QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("enabled"), true},
-                                         {QStringLiteral("available"), true}, {QStringLiteral("port"), 3240},
-                                         {QStringLiteral("token"), token}}}}}});
+                            {QStringLiteral("body"), QJsonObject{{QStringLiteral("version"), 1},
+                                                                 {QStringLiteral("enabled"), true},
+                                                                 {QStringLiteral("available"), true},
+                                                                 {QStringLiteral("port"), 3240},
+                                                                 {QStringLiteral("token"), token}}}}}});
     LogCapture log;
     const UsbCapability capability = m_Http->fetchUsbCapability();
     EXPECT_TRUE(capability.available);
@@ -335,10 +344,10 @@ TEST_F(JsonApiHostTest, UsbCapabilityRejectsLargeAndInvalidReplies)
     ASSERT_EQ(cases[0].body.size(), 4097);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        startHost({}, {QString::fromUtf8(QJsonDocument(QJsonObject{
-                                             {QStringLiteral("kind"), QStringLiteral("body")},
-                                             {QStringLiteral("command"), QStringLiteral("api/v1/usb-forwarding")},
-                                             {QStringLiteral("body"), c.body}})
+        startHost({}, {QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("body")},
+                                                                   {QStringLiteral("command"),
+                                                                    QStringLiteral("api/v1/usb-forwarding")},
+                                                                   {QStringLiteral("body"), c.body}})
                                              .toJson(QJsonDocument::Compact))});
         try {
             m_Http->fetchUsbCapability();
@@ -351,4 +360,4 @@ TEST_F(JsonApiHostTest, UsbCapabilityRejectsLargeAndInvalidReplies)
     }
 }
 
-}  // namespace
+} // namespace

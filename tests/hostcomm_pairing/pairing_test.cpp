@@ -11,8 +11,8 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <openssl/bio.h>
@@ -32,8 +32,8 @@ QString fault(const QJsonObject& object)
 }
 
 // A fault on one pair stage, picked by the query member that stage sends.
-QString pairStageFault(const QString& kind, const QString& stageKey, const QString& scheme = {},
-                       int delayMs = 0, const QString& body = {})
+QString pairStageFault(const QString& kind, const QString& stageKey, const QString& scheme = {}, int delayMs = 0,
+                       const QString& body = {})
 {
     QJsonObject object{{QStringLiteral("kind"), kind},
                        {QStringLiteral("command"), QStringLiteral("pair")},
@@ -94,17 +94,13 @@ protected:
         return outcomes;
     }
 
-    bool unpairSent()
-    {
-        return !m_Host->waitForResponse(QStringLiteral("/unpair")).isEmpty();
-    }
+    bool unpairSent() { return !m_Host->waitForResponse(QStringLiteral("/unpair")).isEmpty(); }
 
     // True when the host answered a request for path since the host started.
     bool requested(const QString& path)
     {
         for (const QJsonObject& e : m_Host->events()) {
-            if (e[QStringLiteral("event")] == QStringLiteral("request") &&
-                e[QStringLiteral("path")] == path) {
+            if (e[QStringLiteral("event")] == QStringLiteral("request") && e[QStringLiteral("path")] == path) {
                 return true;
             }
         }
@@ -150,8 +146,8 @@ TEST_F(PairingTest, EachHostGenerationPairsWithItsDigest)
         QSslCertificate serverCert;
         EXPECT_EQ(pair(QStringLiteral("1234"), serverCert), NvPinPairing::Paired)
             << pairingOutcomes().join(", ").toStdString();
-        EXPECT_TRUE(log.contains(QStringLiteral("Pairing with server generation: ") +
-                                 QString::fromLatin1(c.generation)));
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("Pairing with server generation: ") + QString::fromLatin1(c.generation)));
     }
 }
 
@@ -172,12 +168,12 @@ TEST_F(PairingTest, WrongPinIsReportedAndTheAttemptUndone)
 // certificate and the party answering are not the same.
 TEST_F(PairingTest, SignatureNotMatchingTheHostCertificateIsRefused)
 {
-    const QString forgedSecret = QString::fromLatin1(QByteArray(16, '\x11').toHex() +
-                                                     QByteArray(256, '\x5a').toHex());
-    startHost({}, {pairStageFault(
-        QStringLiteral("body"), QStringLiteral("serverchallengeresp"), {}, 0,
-        QStringLiteral("<root status_code=\"200\"><paired>1</paired><pairingsecret>%1</pairingsecret></root>")
-            .arg(forgedSecret))});
+    const QString forgedSecret = QString::fromLatin1(QByteArray(16, '\x11').toHex() + QByteArray(256, '\x5a').toHex());
+    startHost({},
+              {pairStageFault(
+                  QStringLiteral("body"), QStringLiteral("serverchallengeresp"), {}, 0,
+                  QStringLiteral("<root status_code=\"200\"><paired>1</paired><pairingsecret>%1</pairingsecret></root>")
+                      .arg(forgedSecret))});
     LogCapture log;
     QSslCertificate serverCert;
     EXPECT_EQ(pair(QStringLiteral("1234"), serverCert), NvPinPairing::Failed);
@@ -210,8 +206,7 @@ TEST_F(PairingTest, HostAlreadyPairingAnotherClient)
     NvHTTP other(m_Host->address(), m_Host->httpsPort(), QSslCertificate(), false);
     other.requestText(other.httpBaseUrl(), QStringLiteral("pair"),
                       QStringLiteral("devicename=dira&updateState=1&phrase=getservercert&salt=") +
-                          QString::fromLatin1(QByteArray(16, '\x01').toHex()) +
-                          QStringLiteral("&clientcert=") +
+                          QString::fromLatin1(QByteArray(16, '\x01').toHex()) + QStringLiteral("&clientcert=") +
                           QString::fromLatin1(ClientIdentityStore::instance()->certificatePem().toHex()),
                       5000, NvHTTP::None);
 
@@ -225,7 +220,7 @@ TEST_F(PairingTest, HostAlreadyPairingAnotherClient)
 TEST_F(PairingTest, StageOneRefusalFailsWithoutUnpair)
 {
     startHost({}, {pairStageFault(QStringLiteral("body"), QStringLiteral("phrase"), {}, 0,
-                                     QStringLiteral("<root status_code=\"200\"><paired>0</paired></root>"))});
+                                  QStringLiteral("<root status_code=\"200\"><paired>0</paired></root>"))});
     LogCapture log;
     QSslCertificate serverCert;
     EXPECT_EQ(pair(QStringLiteral("1234"), serverCert), NvPinPairing::Failed);
@@ -258,12 +253,12 @@ TEST_F(PairingTest, HostVanishingInStagesTwoToFiveThrows)
     const struct {
         const char* key;
         const char* scheme;
-    } stages[] = {{"clientchallenge", ""}, {"serverchallengeresp", ""}, {"clientpairingsecret", ""},
-                  {"phrase", "https"}};
+    } stages[] = {
+        {"clientchallenge", ""}, {"serverchallengeresp", ""}, {"clientpairingsecret", ""}, {"phrase", "https"}};
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.key);
         startHost({}, {pairStageFault(QStringLiteral("drop"), QString::fromLatin1(stage.key),
-                                         QString::fromLatin1(stage.scheme))});
+                                      QString::fromLatin1(stage.scheme))});
         QSslCertificate serverCert;
         EXPECT_THROW(pair(QStringLiteral("1234"), serverCert), QtNetworkReplyException);
         EXPECT_TRUE(serverCert.isNull());
@@ -367,19 +362,18 @@ TEST_F(PairingTest, NoSecretReachesTheLog)
     // The AES keys follow from each salt and PIN (SHA-256 on this host).
     for (const QString& salt : secrets.mid(2)) {
         for (const QString& pin : secrets.mid(0, 2)) {
-            secrets << QString::fromLatin1(
-                QCryptographicHash::hash(QByteArray::fromHex(salt.toLatin1()) + pin.toUtf8(),
-                                         QCryptographicHash::Sha256)
-                    .left(16)
-                    .toHex());
+            secrets << QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromHex(salt.toLatin1()) + pin.toUtf8(),
+                                                                    QCryptographicHash::Sha256)
+                                               .left(16)
+                                               .toHex());
         }
     }
     const QString all = log.lines().join('\n');
     ASSERT_TRUE(all.contains(QStringLiteral("salt=REDACTED")));
     for (const QString& secret : std::as_const(secrets)) {
         // Whole tokens only: a port number or a request id may hold the digits.
-        const QRegularExpression token(QStringLiteral("(?<![0-9A-Za-z])%1(?![0-9A-Za-z])")
-                                           .arg(QRegularExpression::escape(secret)));
+        const QRegularExpression token(
+            QStringLiteral("(?<![0-9A-Za-z])%1(?![0-9A-Za-z])").arg(QRegularExpression::escape(secret)));
         EXPECT_FALSE(all.contains(token)) << "found in the log: " << secret.toStdString();
     }
 }
@@ -401,7 +395,7 @@ TEST(PairingCipherTest, AesEcbKeepsLengthAndWholeBlocksOnly)
     EXPECT_EQ(NvPinPairing::generateRandomBytes().size(), 16);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -411,8 +405,8 @@ TEST(HostProofTest, SignatureAndPinChecks)
 {
     ClientIdentityStore* identity = ClientIdentityStore::instance();
     const QByteArray certPem = identity->certificatePem();
-    BIO* keyBio = BIO_new_mem_buf(identity->privateKeyPem().constData(),
-                                  static_cast<int>(identity->privateKeyPem().size()));
+    BIO* keyBio =
+        BIO_new_mem_buf(identity->privateKeyPem().constData(), static_cast<int>(identity->privateKeyPem().size()));
     EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
     BIO_free(keyBio);
     ASSERT_NE(key, nullptr);
@@ -440,8 +434,7 @@ TEST(HostProofTest, SignatureAndPinChecks)
     const QByteArray challenge = NvPinPairing::generateRandomBytes();
     for (const auto algorithm : {QCryptographicHash::Sha1, QCryptographicHash::Sha256}) {
         SCOPED_TRACE(static_cast<int>(algorithm));
-        const QByteArray response =
-            QCryptographicHash::hash(challenge + certSignatureValue + secret, algorithm);
+        const QByteArray response = QCryptographicHash::hash(challenge + certSignatureValue + secret, algorithm);
         QByteArray badSignature = signature;
         badSignature[10] = static_cast<char>(badSignature[10] ^ 1);
         QByteArray badResponse = response;
@@ -460,4 +453,4 @@ TEST(HostProofTest, SignatureAndPinChecks)
     }
 }
 
-}  // namespace
+} // namespace

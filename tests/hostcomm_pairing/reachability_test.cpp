@@ -51,9 +51,11 @@ TEST(ReachabilityRulesTest, FirstMatchingRuleDecides)
         {"tunnel device", [](auto& i) { i.tunnel = true; }, sameNet, R::Vpn},
         {"hardware 00:FF", [](auto& i) { i.hardwareAddress = QStringLiteral("00:ff:3a:00:00:01"); }, sameNet, R::Vpn},
         {"hardware 00:F0", [](auto& i) { i.hardwareAddress = QStringLiteral("00:F0:3A:00:00:01"); }, sameNet, R::Lan},
-        {"ZeroTier name", [](auto& i) { i.humanReadableName = QStringLiteral("ZeroTier One [8056c2e21c]"); }, sameNet, R::Vpn},
+        {"ZeroTier name", [](auto& i) { i.humanReadableName = QStringLiteral("ZeroTier One [8056c2e21c]"); }, sameNet,
+         R::Vpn},
         {"zerotier in lower case", [](auto& i) { i.humanReadableName = QStringLiteral("zerotier"); }, sameNet, R::Lan},
-        {"VPN in the name", [](auto& i) { i.humanReadableName = QStringLiteral("Office VPN adapter"); }, sameNet, R::Vpn},
+        {"VPN in the name", [](auto& i) { i.humanReadableName = QStringLiteral("Office VPN adapter"); }, sameNet,
+         R::Vpn},
         {"vpn in lower case", [](auto& i) { i.humanReadableName = QStringLiteral("office vpn"); }, sameNet, R::Lan},
         {"no prefix length", [](auto& i) { i.entries[0].prefixLength = -1; }, sameNet, R::Unknown},
         {"prefix 0", [](auto& i) { i.entries[0].prefixLength = 0; }, otherNet, R::Lan},
@@ -179,4 +181,4 @@ TEST_F(ReachabilityProbeTest, ResultForAnAddressNoLongerActiveIsNotCached)
     EXPECT_EQ(computer.reachability, R::Vpn);
 }
 
-}  // namespace
+} // namespace

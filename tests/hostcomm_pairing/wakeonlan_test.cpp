@@ -71,18 +71,17 @@ TEST(WakeOnLanTest, TargetsInOrderWithBroadcastAndScopedAllNodes)
     NetworkInterfaceInfo v4only;
     v4only.name = QStringLiteral("eth2");
     v4only.up = true;
-    v4only.entries.append({QHostAddress(QStringLiteral("203.0.113.5")), 24, QHostAddress(QStringLiteral("203.0.113.255"))});
+    v4only.entries.append(
+        {QHostAddress(QStringLiteral("203.0.113.5")), 24, QHostAddress(QStringLiteral("203.0.113.255"))});
 
-    const QMap<QString, quint16> targets = WakeOnLan::targets(
-        {NvEndpoint(QStringLiteral("192.0.2.10"), 47989), NvEndpoint(QStringLiteral("host.example"), 48989),
-         NvEndpoint(QStringLiteral("192.0.2.10"), 47990)},
-        {lo, eth, down, v4only});
+    const QMap<QString, quint16> targets = WakeOnLan::targets({NvEndpoint(QStringLiteral("192.0.2.10"), 47989),
+                                                               NvEndpoint(QStringLiteral("host.example"), 48989),
+                                                               NvEndpoint(QStringLiteral("192.0.2.10"), 47990)},
+                                                              {lo, eth, down, v4only});
     const QMap<QString, quint16> expected{
-        {QStringLiteral("192.0.2.10"), 47990},  // the later address's port
-        {QStringLiteral("host.example"), 48989},
-        {QStringLiteral("255.255.255.255"), 0},
-        {QStringLiteral("192.0.2.255"), 0},
-        {QStringLiteral("203.0.113.255"), 0},
+        {QStringLiteral("192.0.2.10"), 47990}, // the later address's port
+        {QStringLiteral("host.example"), 48989}, {QStringLiteral("255.255.255.255"), 0},
+        {QStringLiteral("192.0.2.255"), 0},      {QStringLiteral("203.0.113.255"), 0},
         {QStringLiteral("ff02::1%eth0"), 0},
     };
     EXPECT_EQ(targets, expected);
@@ -115,11 +114,10 @@ TEST(WakeOnLanTest, OnlineHostAndHostWithoutMacSendNothing)
 
 const char kInNamespaceVariable[] = "CORVANTIS_WOL_IN_NETNS";
 
-struct ToolRun
-{
+struct ToolRun {
     int exitCode = -1;
-    QByteArray output;  // standard output
-    QByteArray errors;  // standard error
+    QByteArray output; // standard output
+    QByteArray errors; // standard error
 };
 
 ToolRun run(const QString& program, const QStringList& args, int timeoutMs = 30000)
@@ -130,8 +128,8 @@ ToolRun run(const QString& program, const QStringList& args, int timeoutMs = 300
         process.kill();
         process.waitForFinished(5000);
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
 }
 
 // The parent side: runs this same test again in a new network namespace.
@@ -156,9 +154,8 @@ TEST(WakeOnLanNamespaceTest, MagicPacketOnEveryPortOfEveryTarget)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kInNamespaceVariable), QStringLiteral("1"));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("--net"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_filter=WakeOnLanInNamespace.*")});
+    child.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QCoreApplication::applicationFilePath(),
+                                            QStringLiteral("--gtest_filter=WakeOnLanInNamespace.*")});
     ASSERT_TRUE(child.waitForFinished(120000)) << "the namespace run did not finish";
     const QByteArray output = child.readAll();
     if (output.contains("[  SKIPPED ] 1 test")) {
@@ -230,12 +227,12 @@ TEST(WakeOnLanInNamespace, Capture)
     EXPECT_EQ(log.count(QStringLiteral("Sent WoL packet to Basement via ")), expectedPackets);
     EXPECT_TRUE(log.contains(QStringLiteral("Sent WoL packet to Basement via 192.0.2.20:48998")));
 
-    const ToolRun read = run(QStringLiteral("tshark"),
-                             {QStringLiteral("-r"), capture, QStringLiteral("-Y"), QStringLiteral("wol"),
-                              QStringLiteral("-T"), QStringLiteral("fields"), QStringLiteral("-e"), QStringLiteral("ip.dst"),
-                              QStringLiteral("-e"), QStringLiteral("ipv6.dst"), QStringLiteral("-e"),
-                              QStringLiteral("udp.dstport"), QStringLiteral("-e"), QStringLiteral("wol.mac"),
-                              QStringLiteral("-e"), QStringLiteral("udp.payload")});
+    const ToolRun read =
+        run(QStringLiteral("tshark"),
+            {QStringLiteral("-r"), capture, QStringLiteral("-Y"), QStringLiteral("wol"), QStringLiteral("-T"),
+             QStringLiteral("fields"), QStringLiteral("-e"), QStringLiteral("ip.dst"), QStringLiteral("-e"),
+             QStringLiteral("ipv6.dst"), QStringLiteral("-e"), QStringLiteral("udp.dstport"), QStringLiteral("-e"),
+             QStringLiteral("wol.mac"), QStringLiteral("-e"), QStringLiteral("udp.payload")});
     ASSERT_EQ(read.exitCode, 0) << read.errors.toStdString();
     QMap<QString, QList<int>> portsByTarget;
     const QByteArray payload = WakeOnLan::magicPacket(kMac).toHex();
@@ -251,11 +248,11 @@ TEST(WakeOnLanInNamespace, Capture)
     const QList<int> shifted = {9, 47009, 48998, 48999, 49000, 49002, 49010};
     const QList<int> everyPort = onePort + shifted.mid(2);
     const QMap<QString, QList<int>> expected{
-        {QStringLiteral("192.0.2.10"), onePort},     {QStringLiteral("192.0.2.20"), shifted},
+        {QStringLiteral("192.0.2.10"), onePort},        {QStringLiteral("192.0.2.20"), shifted},
         {QStringLiteral("255.255.255.255"), everyPort}, {QStringLiteral("192.0.2.255"), everyPort},
         {QStringLiteral("ff02::1"), everyPort},
     };
     EXPECT_EQ(portsByTarget, expected) << read.output.toStdString();
 }
 
-}  // namespace
+} // namespace

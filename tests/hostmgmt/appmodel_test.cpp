@@ -3,8 +3,8 @@
 // hidden and direct-launch rules, running marks, lost hosts, the display
 // choice of a launch and indices handed in after they went stale.
 #include "hostcomm/nvcomputer.h"
-#include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/computermanager.h"
+#include "hostmgmt/models/appmodel.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
 #include "streaming/session.h"
@@ -60,8 +60,8 @@ QString writeScenario(const QTemporaryDir& dir, const QString& name, const QList
 {
     QJsonArray apps;
     for (int id : ids) {
-        apps.append(QJsonObject{{QStringLiteral("id"), id},
-                                {QStringLiteral("title"), QStringLiteral("App %1").arg(id)}});
+        apps.append(
+            QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("title"), QStringLiteral("App %1").arg(id)}});
     }
     const QString path = dir.filePath(name);
     writeFile(path, QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
@@ -115,9 +115,7 @@ TEST_F(AppModelTest, FollowsALiveHostsAppsCoversAndDisplays)
     auto manager = std::make_unique<ComputerManager>(nullptr, m_Services.environment(20));
     NvComputer* record = manager->findComputer(kUuid);
     manager->startPolling();
-    ASSERT_TRUE(waitFor([&] {
-        return readLocked(record, [](const NvComputer& c) { return c.appList.size(); }) == 3;
-    }));
+    ASSERT_TRUE(waitFor([&] { return readLocked(record, [](const NvComputer& c) { return c.appList.size(); }) == 3; }));
 
     AppModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -157,8 +155,7 @@ TEST_F(AppModelTest, FollowsALiveHostsAppsCoversAndDisplays)
     EXPECT_EQ(first.keys(), (QStringList{"id", "index", "name", "target"}));
     EXPECT_EQ(first.value("name").toString(), QStringLiteral("Test Monitor"));
     EXPECT_EQ(first.value("target").toString(), QStringLiteral("{5d1c2f40-0000-4000-8000-000000000001}"));
-    EXPECT_EQ(first.value("id").toString(),
-              QStringLiteral("physical:0:{5d1c2f40-0000-4000-8000-000000000001}"));
+    EXPECT_EQ(first.value("id").toString(), QStringLiteral("physical:0:{5d1c2f40-0000-4000-8000-000000000001}"));
     EXPECT_EQ(displays[1].toMap().value("index").toInt(), 1);
 
     // The host comes back with another app list: the rows follow it.
@@ -207,8 +204,7 @@ TEST_F(AppModelTest, HiddenAppsStayWhileShownAndAreLeftOutOfNewPages)
 TEST_F(AppModelTest, DirectLaunchIsOneAppAndClearingTouchesOnlyThatApp)
 {
     // Two entries share id 4, as a host may list an app twice.
-    loadHost({makeApp(1, "A", false, false, false, true), makeApp(4, "D"), makeApp(5, "E"),
-              makeApp(4, "D again")});
+    loadHost({makeApp(1, "A", false, false, false, true), makeApp(4, "D"), makeApp(5, "E"), makeApp(4, "D again")});
     AppModel model;
     model.initialize(m_Manager.get(), 0, false);
     EXPECT_EQ(model.getDirectLaunchAppIndex(), 0);
@@ -272,8 +268,7 @@ TEST_F(AppModelTest, RunningMarksNewAppFirstThenOldApp)
 
 TEST_F(AppModelTest, OfflineOrUnpairedHostIsLostAndUnknownIsNot)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         NvComputer::HostState state;
         NvComputer::PairStatus pairState;
@@ -315,8 +310,7 @@ TEST_F(AppModelTest, DisplayChoiceOfASession)
     AppModel model;
     model.initialize(m_Manager.get(), 0, false);
 
-    struct Case
-    {
+    struct Case {
         QString choice;
         QString displayId;
         std::optional<bool> virtualDisplay;
@@ -380,8 +374,8 @@ TEST_F(AppModelTest, AddressChoiceOfTheHost)
     model.initialize(m_Manager.get(), 0, false);
 
     EXPECT_EQ(model.getActiveAddressInfo(),
-              (QVariantMap{{"address", "10.0.0.5"}, {"port", 47989}, {"display", "10.0.0.5:47989"},
-                           {"type", "Local network"}}));
+              (QVariantMap{
+                  {"address", "10.0.0.5"}, {"port", 47989}, {"display", "10.0.0.5:47989"}, {"type", "Local network"}}));
     EXPECT_TRUE(model.hasMultipleConnectionAddresses());
     EXPECT_EQ(model.getConnectionAddresses().size(), 3);
 
@@ -429,8 +423,7 @@ TEST_F(AppModelTest, StaleIndicesAndADeletedHostWarnOnly)
         model.setAppDirectLaunch(index, true);
     }
     for (const char* method : {"createSessionForApp", "setAppHidden", "setAppDirectLaunch"}) {
-        EXPECT_EQ(log.count(QStringLiteral("W Invalid app index for %1:").arg(QLatin1String(method))), 2)
-            << method;
+        EXPECT_EQ(log.count(QStringLiteral("W Invalid app index for %1:").arg(QLatin1String(method))), 2) << method;
     }
     const QList<NvApp> unchanged = {makeApp(3, "Three"), makeApp(5, "Five")};
     EXPECT_EQ(readLocked(m_Record, [](const NvComputer& c) { return c.appList; }), unchanged);

@@ -61,12 +61,15 @@ protected:
                                {QStringLiteral("boxart_width"), width},
                                {QStringLiteral("boxart_height"), height}};
         };
-        const QJsonArray apps{
-            sized(1, 300, 400),
-            QJsonObject{{QStringLiteral("id"), 2}, {QStringLiteral("title"), QStringLiteral("Jpeg")},
-                        {QStringLiteral("boxart"), jpegPath}},
-            sized(3, 628, 888), sized(4, 628, 888, true), sized(5, 629, 888), sized(6, 130, 181),
-            sized(7, 200, 266)};
+        const QJsonArray apps{sized(1, 300, 400),
+                              QJsonObject{{QStringLiteral("id"), 2},
+                                          {QStringLiteral("title"), QStringLiteral("Jpeg")},
+                                          {QStringLiteral("boxart"), jpegPath}},
+                              sized(3, 628, 888),
+                              sized(4, 628, 888, true),
+                              sized(5, 629, 888),
+                              sized(6, 130, 181),
+                              sized(7, 200, 266)};
         const QString scenario = m_Files.filePath(QStringLiteral("scenario.json"));
         writeFile(scenario, QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
 
@@ -90,8 +93,7 @@ protected:
 
     QString cachePath(int appId) const
     {
-        return QDir(AppPaths::boxArtCacheDirectory())
-            .filePath(m_Record.uuid + QStringLiteral("/%1.png").arg(appId));
+        return QDir(AppPaths::boxArtCacheDirectory()).filePath(m_Record.uuid + QStringLiteral("/%1.png").arg(appId));
     }
 
     // Looks the app up and waits for the download's signal.
@@ -138,18 +140,16 @@ TEST_F(BoxArtCacheTest, PlaceholderSizedArtGivesTheProgramsPlaceholder)
 {
     startHost();
     BoxArtManager boxArt;
-    struct Case
-    {
+    struct Case {
         int appId;
         bool collector;
         bool placeholder;
     };
-    for (const Case& c : {Case{3, false, true}, Case{4, true, false}, Case{5, false, false},
-                          Case{6, false, false}, Case{7, false, true}}) {
+    for (const Case& c : {Case{3, false, true}, Case{4, true, false}, Case{5, false, false}, Case{6, false, false},
+                          Case{7, false, true}}) {
         SCOPED_TRACE(c.appId);
         const NvApp app = appOf(c.appId, c.collector);
-        const QUrl expected =
-            c.placeholder ? BoxArtManager::placeholderUrl() : QUrl::fromLocalFile(cachePath(c.appId));
+        const QUrl expected = c.placeholder ? BoxArtManager::placeholderUrl() : QUrl::fromLocalFile(cachePath(c.appId));
         EXPECT_EQ(fetch(boxArt, app), expected);
         // The file stays on disk either way, and lookups agree with the download.
         EXPECT_TRUE(isPngFile(cachePath(c.appId)));
@@ -183,8 +183,7 @@ TEST_F(BoxArtCacheTest, OverlappingDownloadsOfOneAppLeaveAWholePicture)
         boxArt.waitForDownloads();
     }
     EXPECT_EQ(QImageReader(cachePath(2)).size(), QSize(320, 480));
-    EXPECT_TRUE(QDir(QFileInfo(cachePath(2)).path())
-                    .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot) ==
+    EXPECT_TRUE(QDir(QFileInfo(cachePath(2)).path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot) ==
                 QStringList{QStringLiteral("2.png")});
 }
 
@@ -265,7 +264,7 @@ TEST_F(BoxArtCacheTest, HostOtherThanThePinnedOneGetsNothingWritten)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -278,4 +277,4 @@ TEST(BoxArtCacheInput, MissingHostGetsThePlaceholderAndNoFolder)
     EXPECT_EQ(QDir(AppPaths::boxArtCacheDirectory()).entryList(QDir::AllEntries), before);
 }
 
-}  // namespace
+} // namespace

@@ -33,15 +33,14 @@ protected:
     // Serves one answer for every request over TLS with the given identity.
     std::unique_ptr<FixtureHost> serve(FixtureResponse response, const ServerIdentity& identity)
     {
-        return std::make_unique<FixtureHost>(
-            [response](const QByteArray&) { return response; }, identity.cert, identity.key);
+        return std::make_unique<FixtureHost>([response](const QByteArray&) { return response; }, identity.cert,
+                                             identity.key);
     }
 
     static QUrl urlOf(const FixtureHost& host, const char* scheme = "https")
     {
-        return QUrl(QStringLiteral("%1://127.0.0.1:%2/compatibility/v1")
-                        .arg(QString::fromLatin1(scheme))
-                        .arg(host.port()));
+        return QUrl(
+            QStringLiteral("%1://127.0.0.1:%2/compatibility/v1").arg(QString::fromLatin1(scheme)).arg(host.port()));
     }
 
     // Runs one fetch to its end and returns the stored value.
@@ -56,14 +55,12 @@ protected:
 
 TEST_F(CompatFetcherTest, BodyIsStoredTrimmed)
 {
-    struct Case
-    {
+    struct Case {
         QByteArray body;
         QString stored;
     };
     for (const Case& c : {Case{"3.23.1.5\n", QStringLiteral("3.23.1.5")},
-                          Case{"  \t7.1.431.0\r\n", QStringLiteral("7.1.431.0")},
-                          Case{"", QStringLiteral("")}}) {
+                          Case{"  \t7.1.431.0\r\n", QStringLiteral("7.1.431.0")}, Case{"", QStringLiteral("")}}) {
         auto host = serve({200, c.body, {}, true}, *s_Trusted);
         CompatFetcher fetcher;
         EXPECT_EQ(fetchAndRead(fetcher, urlOf(*host)), c.stored);
@@ -75,8 +72,7 @@ TEST_F(CompatFetcherTest, FailuresKeepTheStoredValue)
 {
     auto missing = serve({404, "not here", {}, true}, *s_Trusted);
     auto plainTarget = serve({200, "9.9.9.9", {}, true}, *s_Trusted);
-    const QByteArray downgrade =
-        "Location: " + urlOf(*plainTarget, "http").toString().toLatin1() + "\r\n";
+    const QByteArray downgrade = "Location: " + urlOf(*plainTarget, "http").toString().toLatin1() + "\r\n";
     auto redirecting = serve({302, "", downgrade, true}, *s_Trusted);
     const ServerIdentity stranger = makeServerIdentity();
     auto untrusted = serve({200, "9.9.9.9", {}, true}, stranger);
@@ -117,4 +113,4 @@ TEST_F(CompatFetcherTest, EveryManagerFetchesOnceAtConstruction)
     EXPECT_EQ(QSettings().value(kKey).toString(), QStringLiteral("3.23.0.74"));
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,12 @@
 // The host page's list model over a real host manager: its rows against
 // live local test hosts, its roles and details text, the connection-address
 // choice, the network test, PINs, and rows handed in after they went stale.
+#include "connectiontestservice.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/computermanager.h"
+#include "hostmgmt/hosttasks.h"
 #include "hostmgmt/models/computermodel.h"
 #include "hostmgmt/models/connectionaddresses.h"
-#include "hostmgmt/hosttasks.h"
-#include "connectiontestservice.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
 #include "streaming/session.h"
@@ -14,8 +14,8 @@
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QThreadPool>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QWriteLocker>
 
 #include <gtest/gtest.h>
@@ -168,8 +168,7 @@ TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
     ASSERT_EQ(model.rowCount(), 1);
     NvComputer* record = manager->findComputer(kUuidA);
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         NvComputer::HostState state;
         NvComputer::PairStatus pairState;
@@ -196,20 +195,18 @@ TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
     };
     const QByteArray mac = QByteArray::fromHex("001a2b3c4d5e");
     const Case cases[] = {
-        {"online paired with MAC and no IPv6", NvComputer::HostState::Online,
-         NvComputer::PairStatus::Paired, mac, QString(), QStringLiteral("my laptop"),
+        {"online paired with MAC and no IPv6", NvComputer::HostState::Online, NvComputer::PairStatus::Paired, mac,
+         QString(), QStringLiteral("my laptop"),
          row(true, true, true, false,
              common.arg("Online", "my laptop", "<NULL>", "00:1a:2b:3c:4d:5e", "Paired", "7", "47984"))},
-        {"offline unpaired without MAC", NvComputer::HostState::Offline,
-         NvComputer::PairStatus::NotPaired, QByteArray(), QStringLiteral("2001:db8::20"), QString(),
+        {"offline unpaired without MAC", NvComputer::HostState::Offline, NvComputer::PairStatus::NotPaired,
+         QByteArray(), QStringLiteral("2001:db8::20"), QString(),
          row(false, false, false, false,
-             common.arg("Offline", "Unknown", "[2001:db8::20]:47989", "Unknown", "Unpaired", "Unknown",
-                        "Unknown"))},
-        {"unknown state as loaded", NvComputer::HostState::Unknown, NvComputer::PairStatus::Unknown,
-         mac, QString(), QString(),
+             common.arg("Offline", "Unknown", "[2001:db8::20]:47989", "Unknown", "Unpaired", "Unknown", "Unknown"))},
+        {"unknown state as loaded", NvComputer::HostState::Unknown, NvComputer::PairStatus::Unknown, mac, QString(),
+         QString(),
          row(false, false, true, true,
-             common.arg("Unknown", "Unknown", "<NULL>", "00:1a:2b:3c:4d:5e", "Unknown", "Unknown",
-                        "Unknown"))},
+             common.arg("Unknown", "Unknown", "<NULL>", "00:1a:2b:3c:4d:5e", "Unknown", "Unknown", "Unknown"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,8 +223,7 @@ TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
         }
         NvComputer::savePairName(kUuidA, c.pairName);
         const QVariantMap values = rowValues(model, 0);
-        EXPECT_EQ(values, c.expected)
-            << values.value(QStringLiteral("details")).toString().toStdString();
+        EXPECT_EQ(values, c.expected) << values.value(QStringLiteral("details")).toString().toStdString();
     }
     EXPECT_EQ(model.roleNames().size(), 8);
     EXPECT_EQ(model.roleNames().value(256), QByteArray("name"));
@@ -258,15 +254,12 @@ QVariantMap autoEntry(bool active)
             {QStringLiteral("isAuto"), true}};
 }
 
-QVariantMap addressEntry(const QString& host, int port, const QString& display, const QString& type,
-                         bool active, bool tested)
+QVariantMap addressEntry(const QString& host, int port, const QString& display, const QString& type, bool active,
+                         bool tested)
 {
-    return {{QStringLiteral("address"), host},
-            {QStringLiteral("port"), port},
-            {QStringLiteral("display"), display},
-            {QStringLiteral("type"), type},
-            {QStringLiteral("isActive"), active},
-            {QStringLiteral("isAuto"), false},
+    return {{QStringLiteral("address"), host},    {QStringLiteral("port"), port},
+            {QStringLiteral("display"), display}, {QStringLiteral("type"), type},
+            {QStringLiteral("isActive"), active}, {QStringLiteral("isAuto"), false},
             {QStringLiteral("isTested"), tested}};
 }
 
@@ -277,11 +270,10 @@ TEST(ConnectionAddressList, EntriesLabelsPinAndReset)
     const NvEndpoint named(QStringLiteral("pc.local"), 47989);
     const NvEndpoint elsewhere(QStringLiteral("192.0.2.9"), 47989);
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<void(NvComputer&)> setUp;
-        std::function<void(NvComputer*)> act;  // may be null
+        std::function<void(NvComputer*)> act; // may be null
         QVariantList expected;
     };
     const Case cases[] = {
@@ -300,16 +292,14 @@ TEST(ConnectionAddressList, EntriesLabelsPinAndReset)
              c.activeAddress = manual;
          },
          nullptr,
-         {autoEntry(true),
-          addressEntry("10.0.0.5", 47989, "10.0.0.5:47989", "Local network", false, false)}},
+         {autoEntry(true), addressEntry("10.0.0.5", 47989, "10.0.0.5:47989", "Local network", false, false)}},
         {"IPv6 literal and a name",
          [&](NvComputer& c) {
              c.ipv6Address = v6;
              c.manualAddress = named;
          },
          nullptr,
-         {autoEntry(true),
-          addressEntry("fe80::1", 47989, "[fe80::1]:47989", "IPv6 network", false, false),
+         {autoEntry(true), addressEntry("fe80::1", 47989, "[fe80::1]:47989", "IPv6 network", false, false),
           addressEntry("pc.local", 47989, "pc.local:47989", "Manual", false, false)}},
         {"pin of an unknown address changes nothing",
          [&](NvComputer& c) {
@@ -317,12 +307,10 @@ TEST(ConnectionAddressList, EntriesLabelsPinAndReset)
              c.activeAddress = manual;
          },
          [&](NvComputer* c) {
-             EXPECT_EQ(pinConnectionAddress(c, QStringLiteral("10.0.0.6"), 47989),
-                       AddressChoice::UnknownAddress);
+             EXPECT_EQ(pinConnectionAddress(c, QStringLiteral("10.0.0.6"), 47989), AddressChoice::UnknownAddress);
              EXPECT_EQ(pinConnectionAddress(c, QStringLiteral("10.0.0.5"), 0), AddressChoice::InvalidInput);
              EXPECT_EQ(pinConnectionAddress(c, QString(), 47989), AddressChoice::InvalidInput);
-             EXPECT_EQ(pinConnectionAddress(c, QStringLiteral("10.0.0.5"), 47989 + 65536),
-                       AddressChoice::InvalidInput);
+             EXPECT_EQ(pinConnectionAddress(c, QStringLiteral("10.0.0.5"), 47989 + 65536), AddressChoice::InvalidInput);
              EXPECT_TRUE(c->preferredAddress.isNull());
          },
          {autoEntry(true), addressEntry("10.0.0.5", 47989, "10.0.0.5:47989", "Manual", false, false)}},
@@ -336,8 +324,7 @@ TEST(ConnectionAddressList, EntriesLabelsPinAndReset)
              EXPECT_EQ(pinConnectionAddress(c, QStringLiteral("fe80::1"), 47989), AddressChoice::Pinned);
              EXPECT_EQ(c->activeAddress, v6);
          },
-         {autoEntry(false),
-          addressEntry("fe80::1", 47989, "[fe80::1]:47989", "IPv6 network", true, false),
+         {autoEntry(false), addressEntry("fe80::1", 47989, "[fe80::1]:47989", "IPv6 network", true, false),
           addressEntry("10.0.0.5", 47989, "10.0.0.5:47989", "Local network", false, false)}},
         {"pin then reset returns to the local address",
          [&](NvComputer& c) {
@@ -350,8 +337,7 @@ TEST(ConnectionAddressList, EntriesLabelsPinAndReset)
              EXPECT_TRUE(c->resetToAutomaticAddress());
              EXPECT_EQ(c->activeAddress, manual);
          },
-         {autoEntry(true),
-          addressEntry("10.0.0.5", 47989, "10.0.0.5:47989", "Local network", false, false),
+         {autoEntry(true), addressEntry("10.0.0.5", 47989, "10.0.0.5:47989", "Local network", false, false),
           addressEntry("fe80::1", 47989, "[fe80::1]:47989", "IPv6 network", false, false)}},
         {"active address of no known origin",
          [&](NvComputer& c) {
@@ -360,8 +346,7 @@ TEST(ConnectionAddressList, EntriesLabelsPinAndReset)
              c.testedAddresses = {elsewhere};
          },
          nullptr,
-         {autoEntry(true),
-          addressEntry("192.0.2.9", 47989, "192.0.2.9:47989", "Other network", false, true),
+         {autoEntry(true), addressEntry("192.0.2.9", 47989, "192.0.2.9:47989", "Other network", false, true),
           addressEntry("10.0.0.5", 47989, "10.0.0.5:47989", "Manual", false, false)}},
     };
     for (const Case& c : cases) {
@@ -409,8 +394,7 @@ TEST_F(ComputerModelTest, AddressMethodsCheckRowAndAddress)
     EXPECT_FALSE(model.resetToAutomaticAddressForComputer(2));
     for (const char* method : {"getConnectionAddressesForComputer: -1", "hasMultipleConnectionAddresses: 2",
                                "resetToAutomaticAddressForComputer: 2"}) {
-        EXPECT_TRUE(log.contains(QStringLiteral("W Invalid computer index for ") + QLatin1String(method)))
-            << method;
+        EXPECT_TRUE(log.contains(QStringLiteral("W Invalid computer index for ") + QLatin1String(method))) << method;
     }
 }
 
@@ -529,14 +513,15 @@ TEST_F(ComputerModelConnectionTest, BlockedPortsAndTheTestThatCannotRun)
     ASSERT_TRUE(ns.ready()) << "could not create a network namespace (root needed)";
     std::unique_ptr<zrtest::TestService> service;
     // The reference port answers; TCP 47989 and UDP 47998 have no listener.
-    ns.run([&] { service = std::make_unique<zrtest::TestService>(
-                     std::vector<uint16_t>{443, 47984, 48010}, std::vector<uint16_t>{47999, 48000, 48010},
-                     std::vector<uint16_t>{}); });
+    ns.run([&] {
+        service =
+            std::make_unique<zrtest::TestService>(std::vector<uint16_t>{443, 47984, 48010},
+                                                  std::vector<uint16_t>{47999, 48000, 48010}, std::vector<uint16_t>{});
+    });
 
-    struct Case
-    {
+    struct Case {
         const char* name;
-        const char* server;  // null: this build has no test
+        const char* server; // null: this build has no test
         int result;
         QString blockedPorts;
     };

@@ -39,33 +39,33 @@ int resolverQueriesFor(const FakeServer& server, const QByteArray& host)
                                           [&](const QJsonObject& m) { return questionsOf(m) == expected; }));
 }
 
-struct Resolved
-{
+struct Resolved {
     QString hostname;
     quint16 port;
     QList<QHostAddress> addresses;
 };
 
 // A discovery over a fake transport whose resolved hosts are recorded.
-struct DiscoveryRig
-{
+struct DiscoveryRig {
     DiscoveryRig()
-        : discovery([this](const QString& h, quint16 p, const QList<QHostAddress>& a) { resolved.append({h, p, a}); },
-                    [this] {
-                        auto created = QSharedPointer<QMdnsEngine::AbstractServer>(new FakeServer);
-                        server = static_cast<FakeServer*>(created.data());
-                        return created;
-                    },
-                    Attempt)
-    {
-    }
+        : discovery(
+              [this](const QString& h, quint16 p, const QList<QHostAddress>& a) {
+                  resolved.append({h, p, a});
+              },
+              [this] {
+                  auto created = QSharedPointer<QMdnsEngine::AbstractServer>(new FakeServer);
+                  server = static_cast<FakeServer*>(created.data());
+                  return created;
+              },
+              Attempt)
+    {}
 
     QPointer<FakeServer> server;
     QList<Resolved> resolved;
     MdnsHostDiscovery discovery;
 };
 
-}  // namespace
+} // namespace
 
 TEST(MdnsDiscovery, AddressesOfTheFirstAttemptAreHandedOverAtItsEnd)
 {
@@ -81,8 +81,8 @@ TEST(MdnsDiscovery, AddressesOfTheFirstAttemptAreHandedOverAtItsEnd)
     EXPECT_EQ(t.resolved[0].hostname, "pc.local.");
     EXPECT_EQ(t.resolved[0].port, 47989);
     // Addresses of this machine itself never reach the manager.
-    EXPECT_EQ(t.resolved[0].addresses, QList<QHostAddress>({QHostAddress("10.0.0.7"), QHostAddress("fe80::7"),
-                                                            QHostAddress("10.0.0.8")}));
+    EXPECT_EQ(t.resolved[0].addresses,
+              QList<QHostAddress>({QHostAddress("10.0.0.7"), QHostAddress("fe80::7"), QHostAddress("10.0.0.8")}));
     EXPECT_EQ(resolverQueriesFor(*t.server, "pc.local."), 1);
     EXPECT_EQ(t.discovery.pendingResolutions(), 0);
 }

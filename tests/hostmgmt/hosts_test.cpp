@@ -100,8 +100,7 @@ TEST_F(HostManagerTest, TwoHostsAreAddedAndFollowedOnlineOfflineAndOnlineAgain)
     EXPECT_EQ(hosts[1]->name, QStringLiteral("beta-pc"));
     NvComputer* alphaRecord = manager->findComputer(alpha->uuid());
     ASSERT_NE(alphaRecord, nullptr);
-    EXPECT_EQ(readLocked(alphaRecord, [](const NvComputer& c) { return c.manualAddress; }),
-              alpha->address());
+    EXPECT_EQ(readLocked(alphaRecord, [](const NvComputer& c) { return c.manualAddress; }), alpha->address());
 
     // The new hosts are saved.
     ASSERT_TRUE(waitFor([&] { return manager->savesWritten() >= 1; }));
@@ -149,8 +148,7 @@ TEST_F(HostManagerTest, PairedHostListsItsAppsOnTheFirstCycleAndEveryTenth)
     manager->stopPollingAsync();
 
     EXPECT_EQ(readLocked(record, [](const NvComputer& c) { return c.appList.size(); }), 4);
-    EXPECT_EQ(readLocked(record, [](const NvComputer& c) { return c.pairState; }),
-              NvComputer::PairStatus::Paired);
+    EXPECT_EQ(readLocked(record, [](const NvComputer& c) { return c.pairState; }), NvComputer::PairStatus::Paired);
 
     // Each cycle asks for the server information once over plain HTTP.
     int cyclesBetween = -1;
@@ -177,10 +175,9 @@ TEST_F(HostManagerTest, PairedHostListsItsAppsOnTheFirstCycleAndEveryTenth)
 // keeps the game after the cancel (status 599) gives the refusal text.
 TEST_F(HostManagerTest, QuitReportsSuccessOrTheHostsRefusal)
 {
-    struct Case
-    {
+    struct Case {
         QStringList faults;
-        QString text;  // null: success
+        QString text; // null: success
     };
     const Case cases[] = {
         {{}, QString()},
@@ -226,16 +223,13 @@ TEST_F(HostManagerTest, DeletionStopsPollingAndRemovesBoxArtFolderAndPairName)
     otherOptions.uuid = QStringLiteral("cccc0003-0000-4000-8000-000000000003");
     auto other = startHost(otherOptions);
     ASSERT_TRUE(other->started());
-    storeHosts({storedRecordOf(*host, QStringLiteral("Den")),
-                storedRecordOf(*other, QStringLiteral("Study"))});
+    storeHosts({storedRecordOf(*host, QStringLiteral("Den")), storedRecordOf(*other, QStringLiteral("Study"))});
     NvComputer::savePairName(host->uuid(), QStringLiteral("my laptop"));
 
     auto manager = makeManager(50);
     NvComputer* record = manager->findComputer(host->uuid());
     manager->startPolling();
-    ASSERT_TRUE(waitFor([&] {
-        return readLocked(record, [](const NvComputer& c) { return c.appList.size(); }) == 4;
-    }));
+    ASSERT_TRUE(waitFor([&] { return readLocked(record, [](const NvComputer& c) { return c.appList.size(); }) == 4; }));
 
     const QString folder = QDir(AppPaths::boxArtCacheDirectory()).filePath(host->uuid());
     {
@@ -252,8 +246,7 @@ TEST_F(HostManagerTest, DeletionStopsPollingAndRemovesBoxArtFolderAndPairName)
     EXPECT_EQ(manager->computerList().size(), 1);
     ASSERT_TRUE(waitFor([&] {
         return manager->findComputer(host->uuid()) == nullptr && !QFileInfo::exists(folder) &&
-               NvComputer::loadPairName(host->uuid()).isEmpty() &&
-               manager->savesWritten() > savesBefore;
+               NvComputer::loadPairName(host->uuid()).isEmpty() && manager->savesWritten() > savesBefore;
     }));
 
     // No thread polls the deleted host any more.
@@ -339,8 +332,7 @@ TEST_F(HostManagerTest, FailedAddRunsThePortTestOnlyWhenAskedAndReportsBlockedPo
     const QString address = QStringLiteral("127.0.0.1:%1").arg(closedPort);
     StreamingPreferences* prefs = StreamingPreferences::get();
 
-    struct Case
-    {
+    struct Case {
         bool detect;
         int portTestResult;
         int expectedTests;
@@ -366,4 +358,4 @@ TEST_F(HostManagerTest, FailedAddRunsThePortTestOnlyWhenAskedAndReportsBlockedPo
     prefs->detectNetworkBlocking = true;
 }
 
-}  // namespace
+} // namespace

@@ -5,8 +5,8 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/hostdiscovery.h"
-#include "hostmgmt/hostuuid.h"
 #include "hostmgmt/hosttasks.h"
+#include "hostmgmt/hostuuid.h"
 #include "hostmgmttest.h"
 #include "hostrecords.h"
 
@@ -348,21 +348,16 @@ TEST_F(HostRegistryTest, UnknownRecordsFromOutsideAreRefused)
 
 TEST(ManualHostAddress, TypedTextsAndTheirEndpoints)
 {
-    struct Case
-    {
+    struct Case {
         const char* typed;
-        const char* host;  // null: refused
+        const char* host; // null: refused
         quint16 port;
     };
     const Case cases[] = {
-        {"192.168.1.20", "192.168.1.20", 47989},
-        {"pc.local:48000", "pc.local", 48000},
-        {"[fe80::1]:47989", "fe80::1", 47989},
-        {"[fe80::1]:48000", "fe80::1", 48000},
-        {"fe80::1", "fe80::1", 47989},
-        {"", nullptr, 0},
-        {"pc.local:99999", nullptr, 0},
-        {"a b", nullptr, 0},
+        {"192.168.1.20", "192.168.1.20", 47989}, {"pc.local:48000", "pc.local", 48000},
+        {"[fe80::1]:47989", "fe80::1", 47989},   {"[fe80::1]:48000", "fe80::1", 48000},
+        {"fe80::1", "fe80::1", 47989},           {"", nullptr, 0},
+        {"pc.local:99999", nullptr, 0},          {"a b", nullptr, 0},
     };
     for (const Case& c : cases) {
         const auto endpoint = ComputerManager::parseManualAddress(QString::fromLatin1(c.typed));
@@ -391,8 +386,7 @@ TEST(HostUuidFolder, OnlyHexDigitsAndDashesNameAFolder)
 {
     EXPECT_TRUE(isWellFormedHostUuid(QStringLiteral("9b3f0c2e-6a1d-4c55-8e0f-7d2a1b3c4d5e")));
     EXPECT_TRUE(isWellFormedHostUuid(QStringLiteral("ABCDEF0123")));
-    for (const char* bad : {"", "../x", "a/b", "..", ".", "x", "abc def", "abc\\d", "ab\ncd",
-                            "/etc", "c:"}) {
+    for (const char* bad : {"", "../x", "a/b", "..", ".", "x", "abc def", "abc\\d", "ab\ncd", "/etc", "c:"}) {
         EXPECT_FALSE(isWellFormedHostUuid(QString::fromLatin1(bad))) << bad;
         EXPECT_TRUE(boxArtFolderForHost(QString::fromLatin1(bad)).isEmpty()) << bad;
     }
@@ -418,8 +412,8 @@ TEST(DiscoveredHostChoice, LocalAndGlobalChoice)
         return list;
     };
 
-    DiscoveredHostAddresses chosen = chooseDiscoveredHostAddresses(
-        addresses({"fe80::1", "2002:c000:204::1", "2001:db8::5", "192.168.1.7"}));
+    DiscoveredHostAddresses chosen =
+        chooseDiscoveredHostAddresses(addresses({"fe80::1", "2002:c000:204::1", "2001:db8::5", "192.168.1.7"}));
     EXPECT_EQ(chosen.local, QHostAddress(QStringLiteral("192.168.1.7")));
     EXPECT_EQ(chosen.globalIpv6, QHostAddress(QStringLiteral("2001:db8::5")));
     EXPECT_EQ(chosen.ignoredLines, QStringList{QStringLiteral("Ignoring 6to4 address: 2002:c000:204::1")});
@@ -449,4 +443,4 @@ TEST(DiscoveredHostChoice, OnlyAddressesOfOtherMachinesAreTaken)
     }
 }
 
-}  // namespace
+} // namespace

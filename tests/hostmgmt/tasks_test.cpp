@@ -46,11 +46,10 @@ TEST_F(HostTasksTest, PairingOutcomesBecomeTheirTexts)
     storeHosts({stored});
 
     using Pairing = std::function<HostPairingResult()>;
-    struct Case
-    {
+    struct Case {
         Pairing pair;
         int runningGame;
-        QString text;  // null: paired
+        QString text; // null: paired
     };
     const Case cases[] = {
         {[] { return HostPairingResult::Paired; }, 0, QString()},
@@ -110,8 +109,7 @@ TEST_F(HostTasksTest, PinPairingWithTheTestHostPinsAndSavesItsCertificate)
     ASSERT_TRUE(waitFor([&] { return added.size() == 1; }));
     NvComputer* record = manager->findComputer(host->uuid());
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(readLocked(record, [](const NvComputer& c) { return c.pairState; }),
-              NvComputer::PairStatus::NotPaired);
+    EXPECT_EQ(readLocked(record, [](const NvComputer& c) { return c.pairState; }), NvComputer::PairStatus::NotPaired);
 
     QSignalSpy paired(manager.get(), &ComputerManager::pairingCompleted);
     manager->startPairing(record, QStringLiteral("9999"));
@@ -126,11 +124,8 @@ TEST_F(HostTasksTest, PinPairingWithTheTestHostPinsAndSavesItsCertificate)
 
     // Now paired, polling sees it and lists the apps over pinned HTTPS.
     manager->startPolling();
-    ASSERT_TRUE(waitFor([&] {
-        return readLocked(record, [](const NvComputer& c) { return c.appList.size(); }) == 4;
-    }));
-    EXPECT_EQ(readLocked(record, [](const NvComputer& c) { return c.pairState; }),
-              NvComputer::PairStatus::Paired);
+    ASSERT_TRUE(waitFor([&] { return readLocked(record, [](const NvComputer& c) { return c.appList.size(); }) == 4; }));
+    EXPECT_EQ(readLocked(record, [](const NvComputer& c) { return c.pairState; }), NvComputer::PairStatus::Paired);
     manager->stopPollingAsync();
 
     manager.reset();
@@ -193,9 +188,7 @@ TEST_F(HostTasksTest, DeletionWaitsForAPairingThatUsesTheHost)
     manager.deleteHost(record);
     ASSERT_TRUE(waitFor([&] { return manager.findComputer(stored.uuid) == nullptr; }));
     finishPairing.release();
-    ASSERT_TRUE(waitFor([&] {
-        return paired.size() == 1 && NvComputer::loadPairName(stored.uuid).isEmpty();
-    }));
+    ASSERT_TRUE(waitFor([&] { return paired.size() == 1 && NvComputer::loadPairName(stored.uuid).isEmpty(); }));
     EXPECT_TRUE(pairNameKeptWhilePairing.load());
 }
 
@@ -212,8 +205,7 @@ TEST_F(HostTasksTest, DiscoveredHostIsAddedAtItsIpv4AddressWithItsIpv6Address)
     QSignalSpy added(&manager, &ComputerManager::computerAddCompleted);
     QSignalSpy changed(&manager, &ComputerManager::computerStateChanged);
     manager.handleDiscoveredHost(QStringLiteral("pc.local"), host->httpPort(),
-                                 {QHostAddress(QStringLiteral("::1")),
-                                  QHostAddress(QStringLiteral("127.0.0.1"))});
+                                 {QHostAddress(QStringLiteral("::1")), QHostAddress(QStringLiteral("127.0.0.1"))});
     ASSERT_TRUE(waitFor([&] { return changed.size() == 1; }));
     NvComputer* record = manager.findComputer(host->uuid());
     ASSERT_NE(record, nullptr);
@@ -242,8 +234,7 @@ TEST_F(HostTasksTest, DiscoveredHostAnsweringOnlyOverIpv6KeepsTheAddressItReport
     ComputerManager manager(nullptr, m_Services.environment());
     QSignalSpy changed(&manager, &ComputerManager::computerStateChanged);
     manager.handleDiscoveredHost(QStringLiteral("pc.local"), host->httpPort(),
-                                 {QHostAddress(QStringLiteral("127.0.0.1")),
-                                  QHostAddress(QStringLiteral("::1"))});
+                                 {QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress(QStringLiteral("::1"))});
     ASSERT_TRUE(waitFor([&] { return changed.size() == 1; }));
     NvComputer* record = manager.findComputer(host->uuid());
     ASSERT_NE(record, nullptr);
@@ -258,10 +249,9 @@ TEST_F(HostTasksTest, DiscoveredHostWithoutALocalAddressIsDropped)
 {
     ComputerManager manager(nullptr, m_Services.environment());
     QSignalSpy changed(&manager, &ComputerManager::computerStateChanged);
-    manager.handleDiscoveredHost(QStringLiteral("pc.local"), 47989,
-                                 {QHostAddress(QStringLiteral("2a01:4f8::1"))});
+    manager.handleDiscoveredHost(QStringLiteral("pc.local"), 47989, {QHostAddress(QStringLiteral("2a01:4f8::1"))});
     EXPECT_TRUE(manager.computerList().isEmpty());
     EXPECT_EQ(changed.size(), 0);
 }
 
-}  // namespace
+} // namespace

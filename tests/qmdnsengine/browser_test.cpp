@@ -3,8 +3,8 @@
 // and the bound on what announcements can make it store.
 #include "fakeserver.h"
 #include "logcapture.h"
-#include "qtprinters.h"
 #include "manualclock.h"
+#include "qtprinters.h"
 #include "records.h"
 
 #include <qmdnsengine/browser.h>
@@ -31,7 +31,8 @@ QString describe(const char* kind, const Service& service)
     QStringList attributes;
     const auto map = service.attributes();
     for (auto i = map.cbegin(); i != map.cend(); ++i) {
-        attributes.append(QString::fromLatin1(i.key()) + (i.value().isNull() ? "" : "=" + QString::fromLatin1(i.value())));
+        attributes.append(QString::fromLatin1(i.key()) +
+                          (i.value().isNull() ? "" : "=" + QString::fromLatin1(i.value())));
     }
     return QStringLiteral("%1 %2 %3 %4:%5 {%6}")
         .arg(QString::fromLatin1(kind), QString::fromLatin1(service.name()), QString::fromLatin1(service.type()),
@@ -50,11 +51,11 @@ QList<Record> fullAnswer(const QByteArray& instance = Pc, const QByteArray& host
 
 // A browser of the host type over a fake transport, with its cache on a
 // clock moved by hand, and what it reported.
-struct BrowserRig
-{
+struct BrowserRig {
     BrowserRig()
     {
-        QObject::connect(&browser, &Browser::serviceAdded, [this](const Service& s) { events.append(describe("added", s)); });
+        QObject::connect(&browser, &Browser::serviceAdded,
+                         [this](const Service& s) { events.append(describe("added", s)); });
         QObject::connect(&browser, &Browser::serviceUpdated,
                          [this](const Service& s) { events.append(describe("updated", s)); });
         QObject::connect(&browser, &Browser::serviceRemoved,
@@ -79,8 +80,7 @@ struct BrowserRig
 
 TEST(Browser, ResponsesReportWhatChanged)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<void(BrowserRig&)> steps;
         QStringList expected;

@@ -15,8 +15,7 @@ using namespace QMdnsEngine;
 
 namespace {
 
-struct Event
-{
+struct Event {
     qint64 time;
     QByteArray kind;
     Record record;
@@ -27,7 +26,9 @@ class CacheTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QObject::connect(&cache, &Cache::shouldQuery, [this](const Record& r) { events.append({clock.now(), "query", r}); });
+        QObject::connect(&cache, &Cache::shouldQuery, [this](const Record& r) {
+            events.append({clock.now(), "query", r});
+        });
         QObject::connect(&cache, &Cache::recordExpired, [this](const Record& r) {
             // The expiring record can still be looked up while this runs.
             QList<Record> found;
@@ -108,8 +109,8 @@ TEST_F(CacheTest, RecordsAddedBySignalReceiversAreScheduled)
         seen.append(e.kind + ' ' + e.record.name());
     }
     EXPECT_EQ(seen, (QList<QByteArray>{"query old.local.", "query old.local.", "query old.local.", "query old.local.",
-                                       "expired old.local.", "query new.local.", "query new.local.",
-                                       "query new.local.", "query new.local.", "expired new.local."}));
+                                       "expired old.local.", "query new.local.", "query new.local.", "query new.local.",
+                                       "query new.local.", "expired new.local."}));
 }
 
 TEST_F(CacheTest, ReceiverRemovingAnEntrySkipsNoOther)

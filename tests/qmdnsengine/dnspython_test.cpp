@@ -160,17 +160,16 @@ TEST(MdnsTshark, EngineDatagramsDecodeWithoutMalformedMarks)
     for (const QByteArray& packet : engineDatagrams(messages)) {
         // text2pcap's hex dump: one frame per offset-0 run.
         for (qsizetype offset = 0; offset < packet.size(); offset += 16) {
-            dump += QByteArray::number(offset, 16).rightJustified(6, '0') + ' ' +
-                    packet.mid(offset, 16).toHex(' ') + '\n';
+            dump +=
+                QByteArray::number(offset, 16).rightJustified(6, '0') + ' ' + packet.mid(offset, 16).toHex(' ') + '\n';
         }
     }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString capture = dir.filePath(QStringLiteral("engine.pcap"));
-    const PeerOutput convert = runPeer(QStringLiteral("/usr/bin/text2pcap"),
-                                       {QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("5353,5353"),
-                                        QStringLiteral("-"), capture},
-                                       dump);
+    const PeerOutput convert = runPeer(
+        QStringLiteral("/usr/bin/text2pcap"),
+        {QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("5353,5353"), QStringLiteral("-"), capture}, dump);
     ASSERT_TRUE(convert.finished && convert.exitCode == 0) << convert.err.constData();
 
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("-r"), capture, QStringLiteral("-T"),
@@ -240,8 +239,8 @@ TEST(MdnsPeerFixtures, AvahiAndZeroconfDatagramsReadAsInDnspython)
         const QJsonObject record = value.toObject();
         if (record["type"] == TXT) {
             sawTxt = true;
-            EXPECT_EQ(record["txt"].toArray(),
-                      (QJsonArray{QJsonArray{"alone", QJsonValue()}, QJsonArray{"empty", ""}, QJsonArray{"key", "value"}}));
+            EXPECT_EQ(record["txt"].toArray(), (QJsonArray{QJsonArray{"alone", QJsonValue()}, QJsonArray{"empty", ""},
+                                                           QJsonArray{"key", "value"}}));
         }
     }
     EXPECT_TRUE(sawTxt);

@@ -5,8 +5,7 @@
 #include <QProcess>
 #include <QStringList>
 
-struct PeerOutput
-{
+struct PeerOutput {
     bool finished = false;
     int exitCode = -1;
     QByteArray out;

@@ -71,7 +71,8 @@ protected:
     void browse(const QByteArray& type = Type)
     {
         browser = std::make_unique<Browser>(server.get(), type, nullptr, 1s);
-        QObject::connect(browser.get(), &Browser::serviceAdded, [this](const Service& s) { events.append(describe("added", s)); });
+        QObject::connect(browser.get(), &Browser::serviceAdded,
+                         [this](const Service& s) { events.append(describe("added", s)); });
         QObject::connect(browser.get(), &Browser::serviceUpdated,
                          [this](const Service& s) { events.append(describe("updated", s)); });
         QObject::connect(browser.get(), &Browser::serviceRemoved,
@@ -109,8 +110,8 @@ TEST_F(PeersTest, AvahisServiceIsFoundResolvedAndRemoved)
     QStringList addresses;
     QObject::connect(resolver.get(), &Resolver::resolved,
                      [&](const QHostAddress& address) { addresses.append(address.toString()); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return addresses.contains("10.53.0.2") && addresses.contains("fe80::b0"); },
-                                20000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return addresses.contains("10.53.0.2") && addresses.contains("fe80::b0"); }, 20000))
         << addresses.join(' ').toStdString();
 
     // The resolver's one question pair, with no known answers.
@@ -127,7 +128,8 @@ TEST_F(PeersTest, AvahisServiceIsFoundResolvedAndRemoved)
 
     // avahi-publish ends: avahi's goodbyes remove the service.
     avahi.process.write("unpublish\n");
-    ASSERT_TRUE(waitForEvent("removed cvpeer-stream cvpeer.local.:47989 {mode=test}")) << events.join('\n').toStdString();
+    ASSERT_TRUE(waitForEvent("removed cvpeer-stream cvpeer.local.:47989 {mode=test}"))
+        << events.join('\n').toStdString();
     EXPECT_EQ(events, QStringList({added, "removed cvpeer-stream cvpeer.local.:47989 {mode=test}"}));
     // Every address once.
     QStringList distinct = addresses;
@@ -144,8 +146,8 @@ TEST_F(PeersTest, ZeroconfsInstanceIsAddedUpdatedAndRemoved)
     LinePeer zeroconf;
     ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
         << zeroconf.process.readAllStandardError().constData();
-    QJsonObject registration{{"cmd", "register"}, {"instance", "zc-pc"}, {"host", "zcpc.local."},
-                             {"address", "10.53.0.2"}, {"port", 47990}, {"txt", QJsonObject{{"state", "idle"}}}};
+    QJsonObject registration{{"cmd", "register"},      {"instance", "zc-pc"}, {"host", "zcpc.local."},
+                             {"address", "10.53.0.2"}, {"port", 47990},       {"txt", QJsonObject{{"state", "idle"}}}};
     zeroconf.send(registration);
     ASSERT_TRUE(waitForEvent("added zc-pc zcpc.local.:47990 {state=idle}"))
         << events.join('\n').toStdString() << zeroconf.process.readAllStandardError().constData();

@@ -18,8 +18,7 @@ using namespace QMdnsEngine;
 
 namespace {
 
-struct ResolverRig
-{
+struct ResolverRig {
     ResolverRig()
     {
         QObject::connect(&resolver, &Resolver::resolved,
@@ -49,8 +48,7 @@ TEST(Resolver, OneQueryForAThenAaaaWithoutKnownAnswers)
 
 TEST(Resolver, ReportsEachNewAddressOfTheNameOnce)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::function<void(ResolverRig&)> steps;
         QStringList expected;

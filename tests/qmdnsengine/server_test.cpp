@@ -69,15 +69,18 @@ TEST_F(ServerTest, ServesBothFamiliesAsSoonAsConstructed)
     // because the constructor bound both sockets and joined both groups.
     peer.send(query("vb0", "224.0.0.251", "four._nvstream._tcp.local.", 1));
     peer.send(query("vb1", "ff02::fb", "six._nvstream._tcp.local.", 2));
-    ASSERT_TRUE(waitForReceived([](const ReceivedMessage& m) { return firstQuestion(m) == "four._nvstream._tcp.local."; }));
-    ASSERT_TRUE(waitForReceived([](const ReceivedMessage& m) { return firstQuestion(m) == "six._nvstream._tcp.local."; }));
+    ASSERT_TRUE(
+        waitForReceived([](const ReceivedMessage& m) { return firstQuestion(m) == "four._nvstream._tcp.local."; }));
+    ASSERT_TRUE(
+        waitForReceived([](const ReceivedMessage& m) { return firstQuestion(m) == "six._nvstream._tcp.local."; }));
     for (const ReceivedMessage& m : received) {
         EXPECT_FALSE(m.fields["response"].toBool());
         EXPECT_NE(m.port, 0);
         if (firstQuestion(m).startsWith("four")) {
             EXPECT_EQ(m.address, QHostAddress("10.53.0.2"));
             EXPECT_EQ(m.fields["id"].toInt(), 1);
-        } else {
+        }
+        else {
             EXPECT_EQ(m.address.toString(), "fe80::b1%va1");
             EXPECT_EQ(m.fields["id"].toInt(), 2);
         }
@@ -88,9 +91,13 @@ TEST_F(ServerTest, ServesBothFamiliesAsSoonAsConstructed)
 TEST_F(ServerTest, PeerResponsesArriveWithTheirCacheFlushBits)
 {
     startServer();
-    peer.send(QJsonObject{{"cmd", "response"}, {"ifname", "vb0"}, {"dst", "224.0.0.251"},
-                          {"instance", "pc._nvstream._tcp.local."}, {"host", "pc.local."},
-                          {"address", "10.53.0.2"}, {"port", 47989}});
+    peer.send(QJsonObject{{"cmd", "response"},
+                          {"ifname", "vb0"},
+                          {"dst", "224.0.0.251"},
+                          {"instance", "pc._nvstream._tcp.local."},
+                          {"host", "pc.local."},
+                          {"address", "10.53.0.2"},
+                          {"port", 47989}});
     ASSERT_TRUE(waitForReceived([](const ReceivedMessage& m) { return m.fields["response"].toBool(); }));
     const QJsonArray records = received.first().fields["records"].toArray();
     ASSERT_EQ(records.size(), 3);
@@ -110,10 +117,8 @@ TEST_F(ServerTest, GroupSendGoesIpv4ThenIpv6OnEachInterface)
     ASSERT_TRUE(QTest::qWaitFor([&] { return datagramsFromA().size() >= 4; }, 20000));
     const QList<QJsonObject> datagrams = datagramsFromA();
     ASSERT_EQ(datagrams.size(), 4);
-    const char* expected[4][3] = {{"vb0", "4", "224.0.0.251"},
-                                  {"vb0", "6", "ff02::fb"},
-                                  {"vb1", "4", "224.0.0.251"},
-                                  {"vb1", "6", "ff02::fb"}};
+    const char* expected[4][3] = {
+        {"vb0", "4", "224.0.0.251"}, {"vb0", "6", "ff02::fb"}, {"vb1", "4", "224.0.0.251"}, {"vb1", "6", "ff02::fb"}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(datagrams[i]["ifname"].toString(), expected[i][0]);
@@ -174,7 +179,8 @@ TEST_F(ServerTest, InterfaceAddedLaterIsJoinedAtTheNextTick)
     ASSERT_TRUE(namespaces.addLink(2)) << namespaces.failure.toStdString();
     ASSERT_TRUE(QTest::qWaitFor(
         [] {
-            return joined(QStringLiteral("/proc/thread-self/net/igmp"), QStringLiteral("va2"), QStringLiteral("FB0000E0")) &&
+            return joined(QStringLiteral("/proc/thread-self/net/igmp"), QStringLiteral("va2"),
+                          QStringLiteral("FB0000E0")) &&
                    joined(QStringLiteral("/proc/thread-self/net/igmp6"), QStringLiteral("va2"),
                           QStringLiteral("ff0200000000000000000000000000fb"));
         },

@@ -16,8 +16,7 @@
 #include <memory>
 #include <optional>
 
-struct ReceivedMessage
-{
+struct ReceivedMessage {
     QHostAddress address;
     quint16 port;
     QJsonObject fields;
@@ -32,9 +31,9 @@ protected:
             GTEST_SKIP() << "mDNS server tests skipped: " << namespaces.failure.toStdString();
         }
         ASSERT_TRUE(namespaces.addLink(1)) << namespaces.failure.toStdString();
-        peer.start(QStringLiteral("/usr/sbin/ip"),
-                   namespaces.inB({QStringLiteral("/usr/bin/python3"),
-                                   QStringLiteral(QMDNSENGINE_TEST_DIR "/mdns_peer.py")}));
+        peer.start(
+            QStringLiteral("/usr/sbin/ip"),
+            namespaces.inB({QStringLiteral("/usr/bin/python3"), QStringLiteral(QMDNSENGINE_TEST_DIR "/mdns_peer.py")}));
         ASSERT_TRUE(peer.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }))
             << peer.process.readAllStandardError().constData();
         inA.emplace(namespaces);
@@ -90,7 +89,8 @@ protected:
         QList<QJsonObject> result;
         for (const QJsonObject& e : peer.events) {
             const QString src = e["src"].toString();
-            if (e["event"] == "datagram" && ((src.startsWith("10.53.") && src.endsWith(".1")) || src.startsWith("fe80::a"))) {
+            if (e["event"] == "datagram" &&
+                ((src.startsWith("10.53.") && src.endsWith(".1")) || src.startsWith("fe80::a"))) {
                 result.append(e);
             }
         }

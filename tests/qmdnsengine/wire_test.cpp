@@ -76,8 +76,7 @@ TEST(MdnsWriter, ResponseFlagsAndCounts)
     question.setType(PTR);
     question.setUnicastResponse(true);
     query.addQuery(question);
-    EXPECT_EQ(serialized(query),
-              WireBytes().header(0, 1, 0).name("_nvstream._tcp.local").u16(PTR).u16(0x8001).bytes);
+    EXPECT_EQ(serialized(query), WireBytes().header(0, 1, 0).name("_nvstream._tcp.local").u16(PTR).u16(0x8001).bytes);
 }
 
 TEST(MdnsWriter, SharedSuffixesAndNamesInDataBecomePointers)
@@ -189,8 +188,7 @@ TEST(MdnsWireFormat, PositionAfterAPointerIsRightAfterIt)
 
 namespace {
 
-struct ParseCase
-{
+struct ParseCase {
     const char* name;
     QByteArray packet;
     bool parses;
@@ -254,8 +252,8 @@ std::vector<ParseCase> parseCases()
         bytes.pointer(OpaqueData).recordHead(A, 1, 120, 4).u32(0x7F000001);
         cases.push_back({"pointer not below the earlier target", bytes.bytes, false});
     }
-    cases.push_back({"label length 64", WireBytes().header(0, 1, 0).u8(64).raw(QByteArray(64, 'x')).u8(0).u16(1).u16(1).bytes,
-                     false});
+    cases.push_back({"label length 64",
+                     WireBytes().header(0, 1, 0).u8(64).raw(QByteArray(64, 'x')).u8(0).u16(1).u16(1).bytes, false});
     cases.push_back({"label length 191", WireBytes().header(0, 1, 0).u8(191).u8(0).u16(1).u16(1).bytes, false});
     cases.push_back({"name longer than 255 bytes",
                      WireBytes()
@@ -268,7 +266,15 @@ std::vector<ParseCase> parseCases()
                          .bytes,
                      false});
     cases.push_back({"NSEC window 0",
-                     WireBytes().header(0x8400, 0, 1).name("n.local").recordHead(NSEC, 0x8001, 120, 2 + 2 + 4).pointer(12).u8(0).u8(4).u32(0x40000008).bytes,
+                     WireBytes()
+                         .header(0x8400, 0, 1)
+                         .name("n.local")
+                         .recordHead(NSEC, 0x8001, 120, 2 + 2 + 4)
+                         .pointer(12)
+                         .u8(0)
+                         .u8(4)
+                         .u32(0x40000008)
+                         .bytes,
                      true, [](const Message& m) {
                          const Record& r = m.records()[0];
                          EXPECT_EQ(r.nextDomainName(), "n.local.");
@@ -276,10 +282,20 @@ std::vector<ParseCase> parseCases()
                          EXPECT_EQ(r.bitmap().data()[3], 0x08);
                      }});
     cases.push_back({"NSEC window 1",
-                     WireBytes().header(0x8400, 0, 1).name("n.local").recordHead(NSEC, 1, 120, 2 + 2 + 4).pointer(12).u8(1).u8(4).u32(0x40000008).bytes,
+                     WireBytes()
+                         .header(0x8400, 0, 1)
+                         .name("n.local")
+                         .recordHead(NSEC, 1, 120, 2 + 2 + 4)
+                         .pointer(12)
+                         .u8(1)
+                         .u8(4)
+                         .u32(0x40000008)
+                         .bytes,
                      false});
     cases.push_back({"type 99 kept and skipped",
-                     aRecord(WireBytes().header(0x8400, 0, 2).name("q.local").recordHead(99, 0x8001, 77, 3).raw("xyz"), "r.local", 0x0A000002).bytes,
+                     aRecord(WireBytes().header(0x8400, 0, 2).name("q.local").recordHead(99, 0x8001, 77, 3).raw("xyz"),
+                             "r.local", 0x0A000002)
+                         .bytes,
                      true, [](const Message& m) {
                          ASSERT_EQ(m.records().size(), 2);
                          EXPECT_EQ(m.records()[0].type(), 99);
@@ -288,36 +304,74 @@ std::vector<ParseCase> parseCases()
                          EXPECT_EQ(m.records()[0].ttl(), 77u);
                          EXPECT_EQ(m.records()[1].address(), QHostAddress("10.0.0.2"));
                      }});
-    cases.push_back({"record data past the packet", WireBytes().header(0x8400, 0, 1).name("q.local").recordHead(99, 1, 7, 4).raw("xyz").bytes, false});
+    cases.push_back({"record data past the packet",
+                     WireBytes().header(0x8400, 0, 1).name("q.local").recordHead(99, 1, 7, 4).raw("xyz").bytes, false});
     // Counted without a 16-bit wrap: 65535 + 1 records are not zero records.
-    cases.push_back({"counts summing to 65536", aRecord(WireBytes().header(0x8400, 0, 65535, 1, 0), "a.local", 1).bytes, false});
-    cases.push_back({"A record with RDLENGTH 6",
-                     aRecord(WireBytes().header(0x8400, 0, 2).name("a.local").recordHead(A, 1, 120, 6).u32(0xC0A80105).u16(0x0102), "b.local", 0xC0A80106).bytes,
-                     true, [](const Message& m) {
-                         ASSERT_EQ(m.records().size(), 2);
-                         EXPECT_EQ(m.records()[0].address(), QHostAddress("192.168.1.5"));
-                         EXPECT_EQ(m.records()[1].name(), "b.local.");
-                         EXPECT_EQ(m.records()[1].address(), QHostAddress("192.168.1.6"));
-                     }});
-    cases.push_back({"A record with RDLENGTH 2",
-                     aRecord(WireBytes().header(0x8400, 0, 2).name("a.local").recordHead(A, 1, 120, 2).u16(0xC0A8), "b.local", 1).bytes,
+    cases.push_back(
+        {"counts summing to 65536", aRecord(WireBytes().header(0x8400, 0, 65535, 1, 0), "a.local", 1).bytes, false});
+    cases.push_back(
+        {"A record with RDLENGTH 6",
+         aRecord(WireBytes().header(0x8400, 0, 2).name("a.local").recordHead(A, 1, 120, 6).u32(0xC0A80105).u16(0x0102),
+                 "b.local", 0xC0A80106)
+             .bytes,
+         true, [](const Message& m) {
+             ASSERT_EQ(m.records().size(), 2);
+             EXPECT_EQ(m.records()[0].address(), QHostAddress("192.168.1.5"));
+             EXPECT_EQ(m.records()[1].name(), "b.local.");
+             EXPECT_EQ(m.records()[1].address(), QHostAddress("192.168.1.6"));
+         }});
+    cases.push_back(
+        {"A record with RDLENGTH 2",
+         aRecord(WireBytes().header(0x8400, 0, 2).name("a.local").recordHead(A, 1, 120, 2).u16(0xC0A8), "b.local", 1)
+             .bytes,
+         false});
+    cases.push_back({"AAAA record with RDLENGTH 4",
+                     WireBytes()
+                         .header(0x8400, 0, 1)
+                         .name("a.local")
+                         .recordHead(AAAA, 1, 120, 4)
+                         .u32(0)
+                         .raw(QByteArray(12, 0))
+                         .bytes,
                      false});
-    cases.push_back({"AAAA record with RDLENGTH 4", WireBytes().header(0x8400, 0, 1).name("a.local").recordHead(AAAA, 1, 120, 4).u32(0).raw(QByteArray(12, 0)).bytes, false});
-    cases.push_back({"PTR target past RDLENGTH", WireBytes().header(0x8400, 0, 1).name("a.local").recordHead(PTR, 1, 120, 3).name("bb").bytes + QByteArray(4, 0), false});
+    cases.push_back({"PTR target past RDLENGTH",
+                     WireBytes().header(0x8400, 0, 1).name("a.local").recordHead(PTR, 1, 120, 3).name("bb").bytes +
+                         QByteArray(4, 0),
+                     false});
     cases.push_back({"TXT with an empty string in the middle",
-                     aRecord(WireBytes().header(0x8400, 0, 2).name("t.local").recordHead(TXT, 1, 120, 4 + 1 + 4).u8(3).raw("a=1").u8(0).u8(3).raw("b=2"), "n.local", 0x0A000003).bytes,
+                     aRecord(WireBytes()
+                                 .header(0x8400, 0, 2)
+                                 .name("t.local")
+                                 .recordHead(TXT, 1, 120, 4 + 1 + 4)
+                                 .u8(3)
+                                 .raw("a=1")
+                                 .u8(0)
+                                 .u8(3)
+                                 .raw("b=2"),
+                             "n.local", 0x0A000003)
+                         .bytes,
                      true, [](const Message& m) {
                          ASSERT_EQ(m.records().size(), 2);
                          EXPECT_EQ(m.records()[0].attributes().value("a"), "1");
                          EXPECT_EQ(m.records()[0].attributes().value("b"), "2");
                          EXPECT_EQ(m.records()[1].name(), "n.local.");
                      }});
-    cases.push_back({"TXT strings past RDLENGTH",
-                     aRecord(WireBytes().header(0x8400, 0, 2).name("t.local").recordHead(TXT, 1, 120, 4).u8(6).raw("a=1"), "n.local", 0x0A000003).bytes,
-                     false});
+    cases.push_back(
+        {"TXT strings past RDLENGTH",
+         aRecord(WireBytes().header(0x8400, 0, 2).name("t.local").recordHead(TXT, 1, 120, 4).u8(6).raw("a=1"),
+                 "n.local", 0x0A000003)
+             .bytes,
+         false});
     // dataStart + 0xFFFF wraps to dataStart - 1 in 16 bits.
     cases.push_back({"RDLENGTH that would wrap the position",
-                     WireBytes().header(0x8400, 0, 2).name("w.local").recordHead(99, 1, 120, 0xFFFF).name("w.local").recordHead(A, 1, 1, 4).u32(1).bytes,
+                     WireBytes()
+                         .header(0x8400, 0, 2)
+                         .name("w.local")
+                         .recordHead(99, 1, 120, 0xFFFF)
+                         .name("w.local")
+                         .recordHead(A, 1, 1, 4)
+                         .u32(1)
+                         .bytes,
                      false});
     return cases;
 }

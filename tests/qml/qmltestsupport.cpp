@@ -26,9 +26,8 @@ QString QmlTestSupport::screenshotPath(const QString& area, const QString& name)
 QString QmlTestSupport::fontconfigFamily(const QString& fontFile) const
 {
     QProcess query;
-    query.start(QStringLiteral("fc-query"),
-                {QStringLiteral("--format=%{family}"),
-                 QStringLiteral(CORVANTIS_SOURCE_DIR "/app/res/fonts/") + fontFile});
+    query.start(QStringLiteral("fc-query"), {QStringLiteral("--format=%{family}"),
+                                             QStringLiteral(CORVANTIS_SOURCE_DIR "/app/res/fonts/") + fontFile});
     if (!query.waitForFinished(10000) || query.exitCode() != 0) {
         return {};
     }

@@ -20,8 +20,7 @@
 
 namespace {
 
-struct Outcome
-{
+struct Outcome {
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -90,13 +89,24 @@ std::string streamResult(const QStringList& arguments)
     parser.parse(arguments, prefs);
     return QStringLiteral("host=%1 app=%2 width=%3 height=%4 fps=%5 bitrate=%6 packet=%7 window=%8 audio=%9")
                .arg(parser.getHost(), parser.getAppName())
-               .arg(prefs->width).arg(prefs->height).arg(prefs->fps).arg(prefs->bitrateKbps)
-               .arg(prefs->packetSize).arg(prefs->windowMode).arg(prefs->audioConfig)
+               .arg(prefs->width)
+               .arg(prefs->height)
+               .arg(prefs->fps)
+               .arg(prefs->bitrateKbps)
+               .arg(prefs->packetSize)
+               .arg(prefs->windowMode)
+               .arg(prefs->audioConfig)
                .toStdString() +
            QStringLiteral(" codec=%1 decoder=%2 keys=%3 vsync=%4 touch=%5 cursor=%6 hdr=%7 yuv444=%8 aspect=%9")
-               .arg(prefs->videoCodecConfig).arg(prefs->videoDecoderSelection).arg(prefs->captureSysKeysMode)
-               .arg(prefs->enableVsync).arg(prefs->absoluteTouchMode).arg(prefs->showLocalCursor)
-               .arg(prefs->enableHdr).arg(prefs->enableYUV444).arg(prefs->ignoreAspectRatio)
+               .arg(prefs->videoCodecConfig)
+               .arg(prefs->videoDecoderSelection)
+               .arg(prefs->captureSysKeysMode)
+               .arg(prefs->enableVsync)
+               .arg(prefs->absoluteTouchMode)
+               .arg(prefs->showLocalCursor)
+               .arg(prefs->enableHdr)
+               .arg(prefs->enableYUV444)
+               .arg(prefs->ignoreAspectRatio)
                .toStdString();
 }
 
@@ -132,8 +142,7 @@ std::string defaultBitrate(int width, int height, int fps)
 
 } // namespace
 
-struct StreamCase
-{
+struct StreamCase {
     QStringList arguments;
     // Fragments that must appear in the result line ("key=value").
     std::vector<std::string> expected;
@@ -144,20 +153,32 @@ TEST(StreamCommandLine, ValuesWrittenToThePreferences)
 {
     const std::vector<StreamCase> cases = {
         {commandLine({"stream", "pc", "Desktop"}),
-         {"host=pc ", "app=Desktop ", "width=1920 ", "height=1080 ", "fps=60 ", "packet=0 ", "vsync=1 ", "touch=1 ", "cursor=0 "}, ""},
+         {"host=pc ", "app=Desktop ", "width=1920 ", "height=1080 ", "fps=60 ", "packet=0 ", "vsync=1 ", "touch=1 ",
+          "cursor=0 "},
+         ""},
         {commandLine({"stream", "pc", "Desktop", "--1080", "--720"}),
-         {"width=1280 ", "height=720 ", "bitrate=" + defaultBitrate(1280, 720, 60) + " "}, ""},
-        {commandLine({"stream", "pc", "Desktop", "--resolution", "2560x1600", "--4K"}), {"width=3840 ", "height=2160 "}, ""},
+         {"width=1280 ", "height=720 ", "bitrate=" + defaultBitrate(1280, 720, 60) + " "},
+         ""},
+        {commandLine({"stream", "pc", "Desktop", "--resolution", "2560x1600", "--4K"}),
+         {"width=3840 ", "height=2160 "},
+         ""},
         {commandLine({"stream", "pc", "Desktop", "-resolution", "1600X900"}), {"width=1600 ", "height=900 "}, ""},
         {commandLine({"stream", "pc", "Desktop", "-1440"}), {"width=2560 ", "height=1440 "}, ""},
-        {commandLine({"stream", "pc", "Desktop", "--fps", "500"}), {"fps=500 "},
+        {commandLine({"stream", "pc", "Desktop", "--fps", "500"}),
+         {"fps=500 "},
          "Warning: FPS is out of the supported range (10 - 480 FPS). Performance may suffer!\n"},
-        {commandLine({"stream", "pc", "Desktop", "--fps", "120"}), {"fps=120 ", "bitrate=" + defaultBitrate(1920, 1080, 120) + " "}, ""},
-        {commandLine({"stream", "pc", "Desktop", "--bitrate", "800000", "--fps", "30"}), {"bitrate=800000 ", "fps=30 "}, ""},
+        {commandLine({"stream", "pc", "Desktop", "--fps", "120"}),
+         {"fps=120 ", "bitrate=" + defaultBitrate(1920, 1080, 120) + " "},
+         ""},
+        {commandLine({"stream", "pc", "Desktop", "--bitrate", "800000", "--fps", "30"}),
+         {"bitrate=800000 ", "fps=30 "},
+         ""},
         {commandLine({"stream", "pc", "Desktop", "--bitrate", "500"}), {"bitrate=500 "}, ""},
         {commandLine({"stream", "pc", "Desktop", "--packet-size", "1024"}), {"packet=1024 "}, ""},
         {commandLine({"stream", "pc", "Desktop", "--video-codec", "h.264"}), {"codec=1 "}, ""},
-        {commandLine({"stream", "pc", "Desktop", "--video-codec", "AV1", "--video-decoder", "Software"}), {"codec=4 ", "decoder=2 "}, ""},
+        {commandLine({"stream", "pc", "Desktop", "--video-codec", "AV1", "--video-decoder", "Software"}),
+         {"codec=4 ", "decoder=2 "},
+         ""},
         {commandLine({"stream", "pc", "Desktop", "--display-mode", "Borderless"}), {"window=1 "}, ""},
         {commandLine({"stream", "pc", "Desktop", "--audio-config", "7.1.4-surround"}), {"audio=3 "}, ""},
         {commandLine({"stream", "pc", "Desktop", "--capture-system-keys", "always"}), {"keys=2 "}, ""},
@@ -165,10 +186,14 @@ TEST(StreamCommandLine, ValuesWrittenToThePreferences)
         {commandLine({"stream", "pc", "Desktop", "--no-vsync", "--vsync"}), {"vsync=1 "}, ""},
         {commandLine({"stream", "pc", "Desktop", "--touchscreen-trackpad"}), {"touch=0 "}, ""},
         {commandLine({"stream", "pc", "Desktop", "--no-touchscreen-trackpad"}), {"touch=1 "}, ""},
-        {commandLine({"stream", "pc", "Desktop", "--show-local-cursor", "--hdr", "--yuv444", "--no-ignore-aspect-ratio"}),
-         {"cursor=1 ", "hdr=1 ", "yuv444=1 ", "aspect=0"}, ""},
+        {commandLine(
+             {"stream", "pc", "Desktop", "--show-local-cursor", "--hdr", "--yuv444", "--no-ignore-aspect-ratio"}),
+         {"cursor=1 ", "hdr=1 ", "yuv444=1 ", "aspect=0"},
+         ""},
         // The default bitrate uses the saved 4:4:4 flag, not the command line's.
-        {commandLine({"stream", "pc", "Desktop", "--4K", "--yuv444"}), {"bitrate=" + defaultBitrate(3840, 2160, 60) + " "}, ""},
+        {commandLine({"stream", "pc", "Desktop", "--4K", "--yuv444"}),
+         {"bitrate=" + defaultBitrate(3840, 2160, 60) + " "},
+         ""},
         {commandLine({"STREAM", "pc", "My Game"}), {"host=pc ", "app=My Game "}, ""},
     };
     for (const StreamCase& c : cases) {
@@ -183,8 +208,7 @@ TEST(StreamCommandLine, ValuesWrittenToThePreferences)
     }
 }
 
-struct ErrorCase
-{
+struct ErrorCase {
     std::function<void(const QStringList&)> parse;
     QStringList arguments;
     std::string message;
@@ -203,9 +227,12 @@ TEST(CommandLine, ErrorsGoToStandardErrorWithHelpAndExitOne)
 
     const std::vector<ErrorCase> cases = {
         {stream, commandLine({"stream", "pc", "Desktop", "--fps", "sixty"}), "Invalid fps value: sixty"},
-        {stream, commandLine({"stream", "pc", "Desktop", "--bitrate", "800001"}), "Bitrate must be in range: 500 - 800000"},
-        {stream, commandLine({"stream", "pc", "Desktop", "--bitrate", "499"}), "Bitrate must be in range: 500 - 800000"},
-        {stream, commandLine({"stream", "pc", "Desktop", "--packet-size", "1023"}), "Packet size must be at least 1024 bytes"},
+        {stream, commandLine({"stream", "pc", "Desktop", "--bitrate", "800001"}),
+         "Bitrate must be in range: 500 - 800000"},
+        {stream, commandLine({"stream", "pc", "Desktop", "--bitrate", "499"}),
+         "Bitrate must be in range: 500 - 800000"},
+        {stream, commandLine({"stream", "pc", "Desktop", "--packet-size", "1023"}),
+         "Packet size must be at least 1024 bytes"},
         {stream, commandLine({"stream", "pc", "Desktop", "--video-codec", "vp9"}), "Invalid video-codec choice: vp9"},
         {stream, commandLine({"stream", "pc", "Desktop", "--display-mode", ""}), "Invalid display-mode choice: "},
         {stream, commandLine({"stream", "pc", "Desktop", "--resolution", "1920x"}), "Invalid resolution format: 1920x"},
@@ -312,12 +339,12 @@ TEST(CommandLine, HelpAndVersionPrintToStandardOutputAndExitZero)
     });
     EXPECT_EQ(stream.exitCode, 0);
     const std::string streamHelp = withoutWhiteSpace(stream.out);
-    for (const char* text : {"Starts directly streaming a given app.", "Select video codec: AV1/H.264/HEVC/auto.",
-                             "Select display mode: borderless/fullscreen/windowed.",
-                             "Select audio config: 5.1-surround/7.1-surround/7.1.4-surround/stereo.",
-                             "Select capture system key combos: always/fullscreen/never.",
-                             "Use local mouse cursor display.", "Do not use V-Sync.", "Specify FPS to use.",
-                             "Host computer name, UUID, or IP address", "\"<app>\""}) {
+    for (const char* text :
+         {"Starts directly streaming a given app.", "Select video codec: AV1/H.264/HEVC/auto.",
+          "Select display mode: borderless/fullscreen/windowed.",
+          "Select audio config: 5.1-surround/7.1-surround/7.1.4-surround/stereo.",
+          "Select capture system key combos: always/fullscreen/never.", "Use local mouse cursor display.",
+          "Do not use V-Sync.", "Specify FPS to use.", "Host computer name, UUID, or IP address", "\"<app>\""}) {
         EXPECT_NE(streamHelp.find(withoutWhiteSpace(text)), std::string::npos) << text;
     }
 

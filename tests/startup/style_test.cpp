@@ -52,12 +52,11 @@ TEST(InterfaceStyle, FontFamilyListAndChineseUi)
 TEST(InterfaceStyle, FontChoiceFromInstalledFamilies)
 {
     QFont systemFont(QStringLiteral("SystemSans"), 11);
-    struct Case
-    {
+    struct Case {
         QStringList installed;
         StreamingPreferences::Language language;
         bool manrope;
-        QString family;     // first family of the resulting font
+        QString family; // first family of the resulting font
         int pointSize;
         QString primary;
         QStringList han;
@@ -70,8 +69,14 @@ TEST(InterfaceStyle, FontChoiceFromInstalledFamilies)
         {{"Segoe UI"}, StreamingPreferences::LANG_EN, false, "Segoe UI", 9, "Segoe UI", {}, {}},
         // With Manrope loaded the font carries the whole chain and fallbacks
         // hold only installed candidates, in candidate order.
-        {{"DengXian", "Tahoma", "Noto Sans SC", "Manrope"}, StreamingPreferences::LANG_EN, true, "Manrope", 11,
-         "Segoe UI", {"Noto Sans SC", "DengXian"}, {"Tahoma"}},
+        {{"DengXian", "Tahoma", "Noto Sans SC", "Manrope"},
+         StreamingPreferences::LANG_EN,
+         true,
+         "Manrope",
+         11,
+         "Segoe UI",
+         {"Noto Sans SC", "DengXian"},
+         {"Tahoma"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.installed.join(',').toStdString());

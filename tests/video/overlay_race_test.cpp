@@ -18,7 +18,7 @@ class CountingRenderer : public IOverlayRenderer
 {
 public:
     void notifyOverlayUpdated(OverlayType) override { notifications.fetch_add(1); }
-    std::atomic<int> notifications { 0 };
+    std::atomic<int> notifications{0};
 };
 
 // Keeps plain state so that a notification reaching a deleted renderer is a
@@ -42,11 +42,11 @@ TEST(OverlayRace, TwoRefreshersAndATaker)
     manager.setRenderer(&renderer);
     manager.setOverlayEnabled(OverlayStats, true);
 
-    std::atomic<bool> done { false };
+    std::atomic<bool> done{false};
     auto refresher = [&](const char* prefix) {
         for (int i = 0; i < kRounds; i++) {
-            const std::string text = std::string(prefix) + "{+" + std::to_string(i % 12) + "}" + std::to_string(i)
-                + " **fps** *ms*";
+            const std::string text =
+                std::string(prefix) + "{+" + std::to_string(i % 12) + "}" + std::to_string(i) + " **fps** *ms*";
             manager.setOverlayText(OverlayStats, text.c_str());
             manager.refreshOverlay(OverlayStats);
         }
@@ -80,7 +80,7 @@ TEST(OverlayRace, RenderersDeletedRightAfterDetach)
     manager.setOverlayEnabled(OverlayStatus, true);
     manager.setOverlayText(OverlayStatus, "Poor connection to PC");
 
-    std::atomic<bool> done { false };
+    std::atomic<bool> done{false};
     std::thread status([&] {
         while (!done.load()) {
             manager.refreshOverlay(OverlayStatus);

@@ -18,7 +18,7 @@ class CountingRenderer : public IOverlayRenderer
 {
 public:
     void notifyOverlayUpdated(OverlayType type) override { notifications[type]++; }
-    std::atomic<int> notifications[OverlayMax] {};
+    std::atomic<int> notifications[OverlayMax]{};
 };
 
 class OverlayTest : public ::testing::Test
@@ -41,8 +41,7 @@ protected:
     CountingRenderer renderer;
 };
 
-struct MarkupCase
-{
+struct MarkupCase {
     const char* name;
     const char* text;
     std::vector<TextSegment> expected;
@@ -53,7 +52,8 @@ struct MarkupCase
 int lowestInkRow(SDL_Surface* surface, int left, int right, bool (*isInk)(Uint32))
 {
     for (int y = surface->h - 1; y >= 0; y--) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = left; x < right; x++) {
             if (isInk(row[x])) {
                 return y;
@@ -81,8 +81,7 @@ void savePicture(SDL_Surface* surface, const char* name)
 }
 
 // Width of `text` and ascent/descent of the real font at `size`, measured by SDL_ttf directly.
-struct Metrics
-{
+struct Metrics {
     int width;
     int ascent;
     int descent;
@@ -92,7 +91,7 @@ Metrics measure(const QByteArray& font, int size, const char* text)
 {
     TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(font.constData(), font.size()), 1, size);
     EXPECT_NE(f, nullptr);
-    Metrics m {};
+    Metrics m{};
     TTF_SetFontKerning(f, 1);
     TTF_SizeUTF8(f, text, &m.width, nullptr);
     m.ascent = TTF_FontAscent(f);
@@ -106,23 +105,29 @@ Metrics measure(const QByteArray& font, int size, const char* text)
 TEST_F(OverlayTest, MarkupTable)
 {
     const std::vector<MarkupCase> cases = {
-        { "plain then bold", "fps **60**", { { "fps ", false, false, -1, false }, { "60", true, false, -1, false } }, { -1, -1 } },
+        {"plain then bold",
+         "fps **60**",
+         {{"fps ", false, false, -1, false}, {"60", true, false, -1, false}},
+         {-1, -1}},
         // -1 is also the base-size marker, so {-1} returns to the base size.
-        { "+4 then -1", "{+4}big{-1}base", { { "big", false, false, 4, true }, { "base", false, false, -1, true } }, { 24, -1 } },
-        { "absolute 200", "{200}x", { { "x", false, false, 200, false } }, { 128 } },
-        { "absolute 3", "{3}x", { { "x", false, false, 3, false } }, { 8 } },
-        { "relative +200", "{+200}x", { { "x", false, false, 200, true } }, { 128 } },
-        { "absolute 0", "{0}x", { { "x", false, false, 0, false } }, { 8 } },
-        { "directives only", "{+4}{12}", { { "{+4}{12}", false, false, -1, false } }, { -1 } },
-        { "bold italic", "***x***", { { "x", true, true, -1, false } }, { -1 } },
-        { "italic", "a *b* c", { { "a ", false, false, -1, false }, { "b", false, true, -1, false }, { " c", false, false, -1, false } }, { -1, -1, -1 } },
-        { "two pairs, nothing between", "****", { { "****", false, false, -1, false } }, { -1 } },
-        { "three pairs, nothing between", "******", { { "******", false, false, -1, false } }, { -1 } },
+        {"+4 then -1", "{+4}big{-1}base", {{"big", false, false, 4, true}, {"base", false, false, -1, true}}, {24, -1}},
+        {"absolute 200", "{200}x", {{"x", false, false, 200, false}}, {128}},
+        {"absolute 3", "{3}x", {{"x", false, false, 3, false}}, {8}},
+        {"relative +200", "{+200}x", {{"x", false, false, 200, true}}, {128}},
+        {"absolute 0", "{0}x", {{"x", false, false, 0, false}}, {8}},
+        {"directives only", "{+4}{12}", {{"{+4}{12}", false, false, -1, false}}, {-1}},
+        {"bold italic", "***x***", {{"x", true, true, -1, false}}, {-1}},
+        {"italic",
+         "a *b* c",
+         {{"a ", false, false, -1, false}, {"b", false, true, -1, false}, {" c", false, false, -1, false}},
+         {-1, -1, -1}},
+        {"two pairs, nothing between", "****", {{"****", false, false, -1, false}}, {-1}},
+        {"three pairs, nothing between", "******", {{"******", false, false, -1, false}}, {-1}},
         // A blank between the pairs is a run like any other.
-        { "two pairs around a blank", "** **", { { " ", true, false, -1, false } }, { -1 } },
-        { "three pairs around a blank", "*** ***", { { " ", true, true, -1, false } }, { -1 } },
-        { "30-digit size", "{123456789012345678901234567890}x", { { "x", false, false, INT_MAX, false } }, { 128 } },
-        { "30-digit negative offset", "{-123456789012345678901234567890}x", { { "x", false, false, INT_MIN, true } }, { 8 } },
+        {"two pairs around a blank", "** **", {{" ", true, false, -1, false}}, {-1}},
+        {"three pairs around a blank", "*** ***", {{" ", true, true, -1, false}}, {-1}},
+        {"30-digit size", "{123456789012345678901234567890}x", {{"x", false, false, INT_MAX, false}}, {128}},
+        {"30-digit negative offset", "{-123456789012345678901234567890}x", {{"x", false, false, INT_MIN, true}}, {8}},
     };
 
     for (const MarkupCase& c : cases) {
@@ -281,7 +286,7 @@ TEST_F(OverlayTest, UnreadableFontIsReportedPerPath)
 
 TEST_F(OverlayTest, InitialValues)
 {
-    for (OverlayType type : { OverlayStats, OverlayStatus }) {
+    for (OverlayType type : {OverlayStats, OverlayStatus}) {
         EXPECT_FALSE(manager.isOverlayEnabled(type));
         EXPECT_STREQ(manager.overlayText(type), "");
         EXPECT_EQ(manager.takeOverlaySurface(type), nullptr);

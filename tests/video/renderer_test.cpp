@@ -53,16 +53,15 @@ AVFrame* uploadFlat(VulkanFrames& vulkan, AVPixelFormat softwareFormat)
 
 TEST(RendererBase, PreferredPixelFormat)
 {
-    struct Case
-    {
+    struct Case {
         int videoFormat;
         AVPixelFormat expected;
     };
     const Case cases[] = {
-        { VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_P010LE },
-        { VIDEO_FORMAT_AV1_HIGH10_444, AV_PIX_FMT_YUV444P10LE },
-        { VIDEO_FORMAT_H264, AV_PIX_FMT_YUV420P },
-        { VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUV444P },
+        {VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_P010LE},
+        {VIDEO_FORMAT_AV1_HIGH10_444, AV_PIX_FMT_YUV444P10LE},
+        {VIDEO_FORMAT_H264, AV_PIX_FMT_YUV420P},
+        {VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUV444P},
     };
     BaseRenderer renderer;
     for (const Case& c : cases) {
@@ -79,8 +78,7 @@ TEST(RendererBase, PreferredPixelFormat)
 
 TEST(RendererBase, FrameColourSpaceAndRange)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         AVColorSpace space;
         AVColorRange range;
@@ -90,13 +88,13 @@ TEST(RendererBase, FrameColourSpaceAndRange)
         bool rec709Full;
     };
     const Case cases[] = {
-        { "709 limited", AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, 1, false, 1, false },
-        { "470BG full", AVCOL_SPC_BT470BG, AVCOL_RANGE_JPEG, 0, true, 0, true },
-        { "170M", AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, 0, false, 0, false },
-        { "2020 NCL", AVCOL_SPC_BT2020_NCL, AVCOL_RANGE_MPEG, 2, false, 2, false },
-        { "2020 CL", AVCOL_SPC_BT2020_CL, AVCOL_RANGE_JPEG, 2, true, 2, true },
-        { "no colour data", AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, 0, true, 1, false },
-        { "other matrix", AVCOL_SPC_FCC, AVCOL_RANGE_NB, 0, true, 1, false },
+        {"709 limited", AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, 1, false, 1, false},
+        {"470BG full", AVCOL_SPC_BT470BG, AVCOL_RANGE_JPEG, 0, true, 0, true},
+        {"170M", AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, 0, false, 0, false},
+        {"2020 NCL", AVCOL_SPC_BT2020_NCL, AVCOL_RANGE_MPEG, 2, false, 2, false},
+        {"2020 CL", AVCOL_SPC_BT2020_CL, AVCOL_RANGE_JPEG, 2, true, 2, true},
+        {"no colour data", AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, 0, true, 1, false},
+        {"other matrix", AVCOL_SPC_FCC, AVCOL_RANGE_NB, 0, true, 1, false},
     };
     BaseRenderer base;
     Rec709Renderer rec709;
@@ -126,19 +124,18 @@ TEST(RendererBase, FrameFormatChanges)
     EXPECT_TRUE(renderer.hasFrameFormatChanged(frame)) << "chroma location only";
     EXPECT_FALSE(renderer.hasFrameFormatChanged(frame));
 
-    struct Change
-    {
+    struct Change {
         const char* name;
         void (*apply)(AVFrame*);
     };
     const Change changes[] = {
-        { "width", [](AVFrame* f) { f->width = 1920; } },
-        { "height", [](AVFrame* f) { f->height = 1080; } },
-        { "format", [](AVFrame* f) { f->format = AV_PIX_FMT_NV12; } },
-        { "range", [](AVFrame* f) { f->color_range = AVCOL_RANGE_JPEG; } },
-        { "primaries", [](AVFrame* f) { f->color_primaries = AVCOL_PRI_BT709; } },
-        { "transfer", [](AVFrame* f) { f->color_trc = AVCOL_TRC_BT709; } },
-        { "matrix", [](AVFrame* f) { f->colorspace = AVCOL_SPC_BT470BG; } },
+        {"width", [](AVFrame* f) { f->width = 1920; }},
+        {"height", [](AVFrame* f) { f->height = 1080; }},
+        {"format", [](AVFrame* f) { f->format = AV_PIX_FMT_NV12; }},
+        {"range", [](AVFrame* f) { f->color_range = AVCOL_RANGE_JPEG; }},
+        {"primaries", [](AVFrame* f) { f->color_primaries = AVCOL_PRI_BT709; }},
+        {"transfer", [](AVFrame* f) { f->color_trc = AVCOL_TRC_BT709; }},
+        {"matrix", [](AVFrame* f) { f->colorspace = AVCOL_SPC_BT470BG; }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -179,15 +176,15 @@ TEST(RendererBase, HardwareFramesCompareTheirSoftwareFormat)
 TEST(RendererBase, NamesAndBaseAnswers)
 {
     const std::pair<int, const char*> names[] = {
-        { 0, "Unknown" }, { 1, "Vulkan (libplacebo)" }, { 2, "Unknown" }, { 3, "D3D11VA" },
-        { 5, "DXVA2 (D3D9)" }, { 8, "SDL" }, { 42, "Unknown" },
+        {0, "Unknown"},  {1, "Vulkan (libplacebo)"}, {2, "Unknown"}, {3, "D3D11VA"}, {5, "DXVA2 (D3D9)"}, {8, "SDL"},
+        {42, "Unknown"},
     };
     for (const auto& [type, name] : names) {
         EXPECT_STREQ(IFFmpegRenderer::rendererTypeName(type), name) << type;
     }
 
     BaseRenderer renderer;
-    WindowStateChangeInfo info {};
+    WindowStateChangeInfo info{};
     EXPECT_EQ(renderer.getInitFailureReason(), IFFmpegRenderer::Unspecified);
     EXPECT_EQ(renderer.getToneMappingState(), 0);
     EXPECT_TRUE(renderer.testRenderFrame(nullptr));
@@ -203,21 +200,21 @@ TEST(RendererBase, NamesAndBaseAnswers)
 
 TEST(GenericHwAccelRenderer, CapabilitiesFromTheEnvironment)
 {
-    struct Case
-    {
+    struct Case {
         const char* value; // null: unset
         int expected;
     };
     const Case cases[] = {
-        { "0x44", 0x44 }, { "010", 8 }, { "68", 68 }, { "", 0 }, { "abc", 0 }, { "12abc", 0 }, { " 4", 0 },
-        { "99999999999", 0 }, { nullptr, 0 },
+        {"0x44", 0x44}, {"010", 8}, {"68", 68},         {"", 0},      {"abc", 0},
+        {"12abc", 0},   {" 4", 0},  {"99999999999", 0}, {nullptr, 0},
     };
     GenericHwAccelRenderer renderer(AV_HWDEVICE_TYPE_VULKAN);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value != nullptr ? c.value : "(unset)");
         if (c.value != nullptr) {
             setenv("GENHWACCEL_CAPS", c.value, 1);
-        } else {
+        }
+        else {
             unsetenv("GENHWACCEL_CAPS");
         }
         SdlLogCapture log;
@@ -225,8 +222,9 @@ TEST(GenericHwAccelRenderer, CapabilitiesFromTheEnvironment)
         // Every call reads the variable again and logs.
         EXPECT_EQ(renderer.getDecoderCapabilities(), c.expected);
         const std::string message = c.expected != 0
-            ? "Using GENHWACCEL_CAPS for decoder capabilities: " + (std::stringstream() << std::hex << c.expected).str()
-            : "Assuming default decoder capabilities. Set GENHWACCEL_CAPS to override.";
+                                        ? "Using GENHWACCEL_CAPS for decoder capabilities: " +
+                                              (std::stringstream() << std::hex << c.expected).str()
+                                        : "Assuming default decoder capabilities. Set GENHWACCEL_CAPS to override.";
         EXPECT_EQ(log.count(message), 2);
     }
     unsetenv("GENHWACCEL_CAPS");
@@ -235,7 +233,7 @@ TEST(GenericHwAccelRenderer, CapabilitiesFromTheEnvironment)
 TEST(GenericHwAccelRenderer, CreatesTheDeviceOnLavapipe)
 {
     GenericHwAccelRenderer renderer(AV_HWDEVICE_TYPE_VULKAN);
-    DECODER_PARAMETERS params {};
+    DECODER_PARAMETERS params{};
     params.testOnly = true;
     ASSERT_TRUE(renderer.initialize(&params));
     EXPECT_STREQ(renderer.getRendererName(), "Unknown");
@@ -248,8 +246,8 @@ TEST(GenericHwAccelRenderer, CreatesTheDeviceOnLavapipe)
     ASSERT_NE(context->hw_device_ctx, nullptr);
     EXPECT_EQ(reinterpret_cast<AVHWDeviceContext*>(context->hw_device_ctx->data)->type, AV_HWDEVICE_TYPE_VULKAN);
     EXPECT_EQ(options, nullptr);
-    EXPECT_EQ(log.count("Using generic FFmpeg hwaccel backend (type: " + std::to_string(AV_HWDEVICE_TYPE_VULKAN)
-                        + "). Performance may not be optimal!"),
+    EXPECT_EQ(log.count("Using generic FFmpeg hwaccel backend (type: " + std::to_string(AV_HWDEVICE_TYPE_VULKAN) +
+                        "). Performance may not be optimal!"),
               1);
     avcodec_free_context(&context);
 }
@@ -258,7 +256,7 @@ TEST(GenericHwAccelRenderer, TypeWithoutDeviceFails)
 {
     SdlLogCapture log;
     GenericHwAccelRenderer renderer(AV_HWDEVICE_TYPE_CUDA);
-    DECODER_PARAMETERS params {};
+    DECODER_PARAMETERS params{};
     EXPECT_FALSE(renderer.initialize(&params));
     EXPECT_EQ(renderer.getInitFailureReason(), IFFmpegRenderer::Unspecified);
     EXPECT_TRUE(log.containsPrefix("av_hwdevice_ctx_create(" + std::to_string(AV_HWDEVICE_TYPE_CUDA) + ") failed: -"));

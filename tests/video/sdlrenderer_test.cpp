@@ -87,7 +87,8 @@ class SdlRendererTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (CTest starts it through tests/support/with-display)";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+            << "needs an X display (CTest starts it through tests/support/with-display)";
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
     static void TearDownTestSuite() { SDL_Quit(); }
@@ -109,7 +110,7 @@ protected:
         window = SDL_CreateWindow("clientvideo", 0, 0, width, height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         renderer = std::make_unique<CapturingRenderer>();
-        DECODER_PARAMETERS params {};
+        DECODER_PARAMETERS params{};
         params.window = window;
         params.videoFormat = videoFormat;
         params.width = width;
@@ -124,8 +125,7 @@ protected:
     std::unique_ptr<CapturingRenderer> renderer;
 };
 
-struct PictureCase
-{
+struct PictureCase {
     const char* id; // test name suffix
     const char* name;
     const char* make; // ffmpeg arguments that write the input file
@@ -156,9 +156,9 @@ std::vector<uint8_t> grabScreen(const std::vector<uint8_t>& expected, int width,
     std::vector<uint8_t> grabbed;
     const std::string path = workPath("grab.rgb");
     for (int attempt = 0; attempt < 10; attempt++) {
-        const std::string command = "ffmpeg -nostdin -loglevel error -y -f x11grab -draw_mouse 0 -video_size "
-            + std::to_string(width) + "x" + std::to_string(height) + " -i " + std::getenv("DISPLAY")
-            + "+0,0 -frames:v 1 -pix_fmt rgb24 -f rawvideo " + path;
+        const std::string command = "ffmpeg -nostdin -loglevel error -y -f x11grab -draw_mouse 0 -video_size " +
+                                    std::to_string(width) + "x" + std::to_string(height) + " -i " +
+                                    std::getenv("DISPLAY") + "+0,0 -frames:v 1 -pix_fmt rgb24 -f rawvideo " + path;
         if (!runCommand(command)) {
             return {};
         }
@@ -177,19 +177,19 @@ class SdlRendererPictureTest : public SdlRendererTest, public ::testing::WithPar
 };
 
 const PictureCase kPictureCases[] = {
-    { "Yuv420pRec709Limited", "YUV420P Rec. 709 limited, H.264",
-      "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
-      "yuv420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
-      "scale=in_color_matrix=bt709:in_range=tv" },
-    { "Yuvj420pFullRangeNoColourData", "YUVJ420P full range without colour data, H.264", "-pix_fmt yuvj420p -c:v libx264 -qp 0",
-      "yuvj420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P,
-      "scale=in_color_matrix=bt601:in_range=pc" },
-    { "Nv12Rec601Limited", "NV12 Rec. 601 limited, raw stream", "-pix_fmt nv12 -f rawvideo", "frame.nv12", AV_PIX_FMT_NV12,
-      AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12, kNv12Reference },
-    { "Yuv444pRec709LimitedCpuConversion", "YUV444P Rec. 709 limited, H.264, CPU conversion",
-      "-pix_fmt yuv444p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
-      "yuv444p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV444P,
-      "scale=in_color_matrix=bt709:in_range=tv" },
+    {"Yuv420pRec709Limited", "YUV420P Rec. 709 limited, H.264",
+     "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
+     "yuv420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
+     "scale=in_color_matrix=bt709:in_range=tv"},
+    {"Yuvj420pFullRangeNoColourData", "YUVJ420P full range without colour data, H.264",
+     "-pix_fmt yuvj420p -c:v libx264 -qp 0", "yuvj420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED,
+     AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P, "scale=in_color_matrix=bt601:in_range=pc"},
+    {"Nv12Rec601Limited", "NV12 Rec. 601 limited, raw stream", "-pix_fmt nv12 -f rawvideo", "frame.nv12",
+     AV_PIX_FMT_NV12, AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12, kNv12Reference},
+    {"Yuv444pRec709LimitedCpuConversion", "YUV444P Rec. 709 limited, H.264, CPU conversion",
+     "-pix_fmt yuv444p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
+     "yuv444p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV444P,
+     "scale=in_color_matrix=bt709:in_range=tv"},
 };
 
 TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
@@ -197,25 +197,27 @@ TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
     const PictureCase& c = GetParam();
     const std::string input = workPath(c.file);
     ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=1 "
-                           "-frames:v 1 " + std::string(c.make) + " " + input));
+                           "-frames:v 1 " +
+                           std::string(c.make) + " " + input));
     AVFrame* frame = nullptr;
     std::string referenceInput;
     if (c.rawFormat == AV_PIX_FMT_NONE) {
         frame = decodeFirstH264Frame(input);
         referenceInput = "-i " + input;
-    } else {
+    }
+    else {
         frame = frameFromRawBytes(readFileBytes(input), c.rawFormat, kWidth, kHeight);
         frame->colorspace = c.rawSpace;
         frame->color_range = c.rawRange;
-        referenceInput = std::string("-f rawvideo -pix_fmt ") + av_get_pix_fmt_name(c.rawFormat)
-            + " -s 320x240 -i " + input;
+        referenceInput =
+            std::string("-f rawvideo -pix_fmt ") + av_get_pix_fmt_name(c.rawFormat) + " -s 320x240 -i " + input;
     }
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->format, c.expectedFormat);
 
     const std::string reference = workPath("reference.rgb");
-    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y " + referenceInput + " -frames:v 1 -vf "
-                           + c.referenceFilter + ",format=rgb24 -f rawvideo " + reference));
+    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y " + referenceInput + " -frames:v 1 -vf " +
+                           c.referenceFilter + ",format=rgb24 -f rawvideo " + reference));
     const std::vector<uint8_t> expected = readFileBytes(reference);
     ASSERT_EQ(expected.size(), static_cast<size_t>(kWidth * kHeight * 3));
 
@@ -242,17 +244,14 @@ INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererPictureTest, ::testing::ValuesIn(kPic
 
 TEST(SdlRendererLetterbox, FitsKeepingTheAspectRatio)
 {
-    struct Case
-    {
+    struct Case {
         int outputWidth, outputHeight, frameWidth, frameHeight;
         SDL_Rect expected;
     };
     const Case cases[] = {
-        { 1920, 1200, 1280, 720, { 0, 60, 1920, 1080 } },
-        { 2560, 1080, 1280, 720, { 320, 0, 1920, 1080 } },
-        { 1920, 1080, 1920, 1080, { 0, 0, 1920, 1080 } },
-        { 640, 240, 320, 240, { 160, 0, 320, 240 } },
-        { 100, 100, 30, 20, { 0, 16, 100, 67 } }, // 66.67 rounds up
+        {1920, 1200, 1280, 720, {0, 60, 1920, 1080}}, {2560, 1080, 1280, 720, {320, 0, 1920, 1080}},
+        {1920, 1080, 1920, 1080, {0, 0, 1920, 1080}}, {640, 240, 320, 240, {160, 0, 320, 240}},
+        {100, 100, 30, 20, {0, 16, 100, 67}}, // 66.67 rounds up
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.outputWidth) + "x" + std::to_string(c.outputHeight));
@@ -304,7 +303,7 @@ TEST_F(SdlRendererTest, ResizedWindowIsFittedOnTheNextFrame)
         }
         SDL_Delay(1);
     }
-    WindowStateChangeInfo info {};
+    WindowStateChangeInfo info{};
     info.window = window;
     info.stateChangeFlags = WINDOW_STATE_CHANGE_SIZE;
     info.width = 640;
@@ -323,18 +322,17 @@ TEST_F(SdlRendererTest, ResizedWindowIsFittedOnTheNextFrame)
 
 TEST_F(SdlRendererTest, YuvConversionModeFollowsTheFrame)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         AVColorSpace space;
         AVColorRange range;
         SDL_YUV_CONVERSION_MODE expected;
     };
     const Case cases[] = {
-        { "limited Rec. 709", AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, SDL_YUV_CONVERSION_BT709 },
-        { "full Rec. 601", AVCOL_SPC_SMPTE170M, AVCOL_RANGE_JPEG, SDL_YUV_CONVERSION_JPEG },
-        { "limited Rec. 601", AVCOL_SPC_BT470BG, AVCOL_RANGE_MPEG, SDL_YUV_CONVERSION_BT601 },
-        { "no colour data", AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, SDL_YUV_CONVERSION_JPEG },
+        {"limited Rec. 709", AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, SDL_YUV_CONVERSION_BT709},
+        {"full Rec. 601", AVCOL_SPC_SMPTE170M, AVCOL_RANGE_JPEG, SDL_YUV_CONVERSION_JPEG},
+        {"limited Rec. 601", AVCOL_SPC_BT470BG, AVCOL_RANGE_MPEG, SDL_YUV_CONVERSION_BT601},
+        {"no colour data", AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, SDL_YUV_CONVERSION_JPEG},
     };
     open(64, 48);
     for (const Case& c : cases) {
@@ -352,9 +350,10 @@ TEST_F(SdlRendererTest, YuvConversionModeFollowsTheFrame)
 TEST_F(SdlRendererTest, NotifyWindowChangedAcceptsSizeAndDisplayOnly)
 {
     open(64, 48);
-    const std::pair<int, bool> cases[] = { { 0, true }, { 0x01, true }, { 0x03, true }, { 0x02, true }, { 0x04, false }, { 0x05, false } };
+    const std::pair<int, bool> cases[] = {{0, true},    {0x01, true},  {0x03, true},
+                                          {0x02, true}, {0x04, false}, {0x05, false}};
     for (const auto& [flags, expected] : cases) {
-        WindowStateChangeInfo info {};
+        WindowStateChangeInfo info{};
         info.window = window;
         info.stateChangeFlags = flags;
         EXPECT_EQ(renderer->notifyWindowChanged(&info), expected) << "flags " << flags;
@@ -368,7 +367,7 @@ TEST_F(SdlRendererTest, InitializeRefusesTenBitAndTestOnlyTouchesNothing)
 
     SdlLogCapture log;
     CapturingRenderer tenBit;
-    DECODER_PARAMETERS params {};
+    DECODER_PARAMETERS params{};
     params.window = window;
     params.videoFormat = VIDEO_FORMAT_H265_MAIN10;
     EXPECT_FALSE(tenBit.initialize(&params));
@@ -395,35 +394,33 @@ TEST_F(SdlRendererTest, InitializeFlushesWindowEventsThroughTheSession)
 
 TEST_F(SdlRendererTest, PixelFormatSupport)
 {
-    struct Case
-    {
+    struct Case {
         int videoFormat;
         AVPixelFormat format;
         bool expected;
     };
     const Case cases[] = {
-        { VIDEO_FORMAT_H264, AV_PIX_FMT_YUV420P, true },
-        { VIDEO_FORMAT_H264, AV_PIX_FMT_YUVJ420P, true },
-        { VIDEO_FORMAT_H264, AV_PIX_FMT_NV12, true },
-        { VIDEO_FORMAT_H264, AV_PIX_FMT_NV21, true },
-        { VIDEO_FORMAT_H264, AV_PIX_FMT_YUV444P, false },
-        { VIDEO_FORMAT_H264, AV_PIX_FMT_P010LE, false },
-        { VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUV444P, true },
-        { VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUVJ444P, true },
-        { VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUV420P, false },
-        { VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_P010LE, true },
-        { VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P, false },
-        { VIDEO_FORMAT_AV1_HIGH10_444, AV_PIX_FMT_YUV444P10LE, true },
-        { VIDEO_FORMAT_AV1_HIGH10_444, AV_PIX_FMT_YUV444P, false },
-        { VIDEO_FORMAT_AV1_HIGH10_444, static_cast<AVPixelFormat>(-5), false },
+        {VIDEO_FORMAT_H264, AV_PIX_FMT_YUV420P, true},
+        {VIDEO_FORMAT_H264, AV_PIX_FMT_YUVJ420P, true},
+        {VIDEO_FORMAT_H264, AV_PIX_FMT_NV12, true},
+        {VIDEO_FORMAT_H264, AV_PIX_FMT_NV21, true},
+        {VIDEO_FORMAT_H264, AV_PIX_FMT_YUV444P, false},
+        {VIDEO_FORMAT_H264, AV_PIX_FMT_P010LE, false},
+        {VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUV444P, true},
+        {VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUVJ444P, true},
+        {VIDEO_FORMAT_H264_HIGH8_444, AV_PIX_FMT_YUV420P, false},
+        {VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_P010LE, true},
+        {VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P, false},
+        {VIDEO_FORMAT_AV1_HIGH10_444, AV_PIX_FMT_YUV444P10LE, true},
+        {VIDEO_FORMAT_AV1_HIGH10_444, AV_PIX_FMT_YUV444P, false},
+        {VIDEO_FORMAT_AV1_HIGH10_444, static_cast<AVPixelFormat>(-5), false},
     };
     SdlRenderer sdl;
     for (const Case& c : cases) {
-        EXPECT_EQ(sdl.isPixelFormatSupported(c.videoFormat, c.format), c.expected)
-            << c.videoFormat << " " << c.format;
+        EXPECT_EQ(sdl.isPixelFormatSupported(c.videoFormat, c.format), c.expected) << c.videoFormat << " " << c.format;
     }
 
-    DECODER_PARAMETERS params {};
+    DECODER_PARAMETERS params{};
     params.videoFormat = VIDEO_FORMAT_H264;
     params.testOnly = true;
     ASSERT_TRUE(sdl.initialize(&params));
@@ -438,7 +435,8 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
 {
     const std::string raw = workPath("hw.nv12");
     ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=1 -frames:v 1 "
-                           "-pix_fmt nv12 -f rawvideo " + raw));
+                           "-pix_fmt nv12 -f rawvideo " +
+                           raw));
     AVFrame* source = frameFromRawBytes(readFileBytes(raw), AV_PIX_FMT_NV12, kWidth, kHeight);
     source->colorspace = AVCOL_SPC_SMPTE170M;
     source->color_range = AVCOL_RANGE_MPEG;
@@ -454,10 +452,16 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     ASSERT_NE(downloaded, nullptr);
     ASSERT_EQ(downloaded->format, AV_PIX_FMT_NV12);
     for (int row = 0; row < kHeight; row++) {
-        ASSERT_EQ(memcmp(downloaded->data[0] + row * downloaded->linesize[0], source->data[0] + row * source->linesize[0], kWidth), 0) << "Y row " << row;
+        ASSERT_EQ(memcmp(downloaded->data[0] + row * downloaded->linesize[0],
+                         source->data[0] + row * source->linesize[0], kWidth),
+                  0)
+            << "Y row " << row;
     }
     for (int row = 0; row < kHeight / 2; row++) {
-        ASSERT_EQ(memcmp(downloaded->data[1] + row * downloaded->linesize[1], source->data[1] + row * source->linesize[1], kWidth), 0) << "UV row " << row;
+        ASSERT_EQ(memcmp(downloaded->data[1] + row * downloaded->linesize[1],
+                         source->data[1] + row * source->linesize[1], kWidth),
+                  0)
+            << "UV row " << row;
     }
     EXPECT_EQ(downloaded->colorspace, AVCOL_SPC_SMPTE170M);
     av_frame_free(&downloaded);
@@ -467,7 +471,9 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     ASSERT_EQ(renderer->presents, 1);
     int selections = 0;
     for (const std::string& message : log.messages()) {
-        selections += message.rfind("Selected hwframe->swframe format: " + std::to_string(AV_PIX_FMT_NV12) + " (mapping: ", 0) == 0;
+        selections +=
+            message.rfind("Selected hwframe->swframe format: " + std::to_string(AV_PIX_FMT_NV12) + " (mapping: ", 0) ==
+            0;
     }
     EXPECT_EQ(selections, 1) << "the download format is chosen once";
 
@@ -483,8 +489,8 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     PickyOwner owner;
     picky->setHwFrameDownloadOwner(&owner);
     EXPECT_EQ(picky->downloadHwFrame(hardware), nullptr);
-    EXPECT_EQ(log.count("Unable to find compatible hwframe transfer format (sw_format = "
-                        + std::to_string(AV_PIX_FMT_NV12) + ")"),
+    EXPECT_EQ(log.count("Unable to find compatible hwframe transfer format (sw_format = " +
+                        std::to_string(AV_PIX_FMT_NV12) + ")"),
               1);
 
     av_frame_free(&hardware);
@@ -507,8 +513,8 @@ TEST_F(SdlRendererTest, UnsupportedHardwareFramesAreNotDrawn)
     EXPECT_EQ(renderer->presents, 0);
     EXPECT_FALSE(renderer->testRenderFrame(hardware));
     // No format was chosen, so every frame probes again.
-    EXPECT_EQ(log.count("Unable to find compatible hwframe transfer format (sw_format = "
-                        + std::to_string(AV_PIX_FMT_NV12) + ")"),
+    EXPECT_EQ(log.count("Unable to find compatible hwframe transfer format (sw_format = " +
+                        std::to_string(AV_PIX_FMT_NV12) + ")"),
               3);
     av_frame_free(&hardware);
 }
@@ -578,7 +584,8 @@ TEST_F(SdlRendererTest, DisplayRefreshRateIsTheDisplaysOrSixty)
     if (mode.refresh_rate == 0) {
         EXPECT_EQ(rate, 60);
         EXPECT_EQ(log.count("Refresh rate unknown; assuming 60 Hz"), 1);
-    } else {
+    }
+    else {
         EXPECT_EQ(rate, mode.refresh_rate);
     }
 }

@@ -42,9 +42,11 @@ int main(int argc, char* argv[])
 
     if (std::strcmp(mode, "none") == 0) {
         return 0;
-    } else if (std::strcmp(mode, "write") == 0) {
+    }
+    else if (std::strcmp(mode, "write") == 0) {
         corvantisTestWriteFault(reinterpret_cast<volatile int*>(0x10));
-    } else if (std::strcmp(mode, "divide") == 0) {
+    }
+    else if (std::strcmp(mode, "divide") == 0) {
         return corvantisTestDivide(1, 0);
     }
     std::fprintf(stderr, "unknown mode %s\n", mode);

@@ -12,18 +12,24 @@ namespace {
 
 TEST(ExceptionNames, TableOfCodes)
 {
-    const struct
-    {
+    const struct {
         unsigned long code;
         const char* name;
     } cases[] = {
-        {0x80000002, "EXCEPTION_DATATYPE_MISALIGNMENT"}, {0x80000003, "EXCEPTION_BREAKPOINT"},
-        {0xC0000005, "EXCEPTION_ACCESS_VIOLATION"},      {0xC0000006, "EXCEPTION_IN_PAGE_ERROR"},
-        {0xC000001D, "EXCEPTION_ILLEGAL_INSTRUCTION"},   {0xC000008C, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
-        {0xC000008E, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},    {0xC0000090, "EXCEPTION_FLT_INVALID_OPERATION"},
-        {0xC0000094, "EXCEPTION_INT_DIVIDE_BY_ZERO"},    {0xC0000096, "EXCEPTION_PRIV_INSTRUCTION"},
-        {0xC00000FD, "EXCEPTION_STACK_OVERFLOW"},        {0xE06D7363, "MSVC_CPP_EXCEPTION"},
-        {0xC0000409, "UNKNOWN_EXCEPTION"},               {0, "UNKNOWN_EXCEPTION"},
+        {0x80000002, "EXCEPTION_DATATYPE_MISALIGNMENT"},
+        {0x80000003, "EXCEPTION_BREAKPOINT"},
+        {0xC0000005, "EXCEPTION_ACCESS_VIOLATION"},
+        {0xC0000006, "EXCEPTION_IN_PAGE_ERROR"},
+        {0xC000001D, "EXCEPTION_ILLEGAL_INSTRUCTION"},
+        {0xC000008C, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
+        {0xC000008E, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
+        {0xC0000090, "EXCEPTION_FLT_INVALID_OPERATION"},
+        {0xC0000094, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
+        {0xC0000096, "EXCEPTION_PRIV_INSTRUCTION"},
+        {0xC00000FD, "EXCEPTION_STACK_OVERFLOW"},
+        {0xE06D7363, "MSVC_CPP_EXCEPTION"},
+        {0xC0000409, "UNKNOWN_EXCEPTION"},
+        {0, "UNKNOWN_EXCEPTION"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(std::string(Platform::exceptionName(c.code)), c.name) << std::hex << c.code;
@@ -44,8 +50,7 @@ TEST(ExceptionNames, OnlyMemoryFaultsWithTwoParametersNameAnOperation)
 
 TEST(ConsoleAttachment, OnlyStreamsWithoutAHandleGoToTheConsole)
 {
-    const struct
-    {
+    const struct {
         const char* name;
         bool outputUsable, errorUsable, attached;
         bool reopenOutput, reopenError;

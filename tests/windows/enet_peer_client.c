@@ -91,16 +91,20 @@ static int handleCommand(ENetHost* host, ENetPeer* peer, const char* line)
         }
         enet_host_flush(host);
         report("SENT %u %u", length, hash);
-    } else if (sscanf(line, "pattern %u %u", &length, &seed) == 2) {
+    }
+    else if (sscanf(line, "pattern %u %u", &length, &seed) == 2) {
         unsigned char* bytes = malloc(length > 0 ? length : 1);
         pattern_fill(bytes, length, seed);
         report("PATTERN %u", pattern_hash(bytes, length));
         free(bytes);
-    } else if (sscanf(line, "disconnect %u", &data) == 1) {
+    }
+    else if (sscanf(line, "disconnect %u", &data) == 1) {
         enet_peer_disconnect(peer, data);
-    } else if (strcmp(line, "quit") == 0) {
+    }
+    else if (strcmp(line, "quit") == 0) {
         return 1;
-    } else {
+    }
+    else {
         report("ERR command %s", line);
     }
     return 0;
@@ -146,19 +150,14 @@ int main(int argc, char** argv)
         }
         if (serviced > 0) {
             switch (event.type) {
-            case ENET_EVENT_TYPE_CONNECT:
-                report("CONNECT");
-                break;
+            case ENET_EVENT_TYPE_CONNECT: report("CONNECT"); break;
             case ENET_EVENT_TYPE_RECEIVE:
                 report("RECV %u %u %u %u", event.channelID, event.packet->flags, (unsigned)event.packet->dataLength,
                        pattern_hash(event.packet->data, event.packet->dataLength));
                 enet_packet_destroy(event.packet);
                 break;
-            case ENET_EVENT_TYPE_DISCONNECT:
-                report("DISCONNECT %u", event.data);
-                break;
-            default:
-                break;
+            case ENET_EVENT_TYPE_DISCONNECT: report("DISCONNECT %u", event.data); break;
+            default: break;
             }
             continue;
         }

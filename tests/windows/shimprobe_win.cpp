@@ -7,8 +7,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
-#include <openssl/evp.h>
 #include <windows.h>
+#include <openssl/evp.h>
 
 HWND corvantisShimProbeWindow(const SDL_SysWMinfo& info)
 {

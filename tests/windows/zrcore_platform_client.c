@@ -5,8 +5,8 @@
                                    lines are printed as "LOG <line>"
    zrcore_platform_client sockets  UDP and TCP on IPv4 and IPv6 loopback */
 #include <winsock2.h>
-#include <ws2tcpip.h>
 #include <windows.h>
+#include <ws2tcpip.h>
 
 #include <string.h>
 

@@ -54,7 +54,7 @@ static int run_server(int echo, size_t channels)
     size_t lineLength = 0;
 
     for (;;) {
-        struct pollfd fds[2] = { { 0, POLLIN, 0 }, { host->socket, POLLIN, 0 } };
+        struct pollfd fds[2] = {{0, POLLIN, 0}, {host->socket, POLLIN, 0}};
         poll(fds, silent ? 1 : 2, silent ? 50 : 2);
 
         if (fds[0].revents & (POLLIN | POLLHUP)) {
@@ -74,7 +74,7 @@ static int run_server(int echo, size_t channels)
                 unsigned channel, length, seed, data;
                 char kind;
                 if (sscanf(line, "send %u %c %u %u", &channel, &kind, &length, &seed) == 4) {
-                    uint32_t flags = kind == 'r' ? ENET_PACKET_FLAG_RELIABLE
+                    uint32_t flags = kind == 'r'   ? ENET_PACKET_FLAG_RELIABLE
                                      : kind == 's' ? ENET_PACKET_FLAG_UNSEQUENCED
                                      : kind == 'f' ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT
                                                    : 0;
@@ -83,22 +83,28 @@ static int run_server(int echo, size_t channels)
                     if (peer == NULL || enet_peer_send(peer, (enet_uint8)channel, packet) != 0) {
                         enet_packet_destroy(packet);
                         report("ERR send");
-                    } else {
+                    }
+                    else {
                         enet_host_flush(host);
                         report("SENT");
                     }
-                } else if (sscanf(line, "disconnect_later %u", &data) == 1 && peer != NULL) {
+                }
+                else if (sscanf(line, "disconnect_later %u", &data) == 1 && peer != NULL) {
                     enet_peer_disconnect_later(peer, data);
-                } else if (sscanf(line, "disconnect %u", &data) == 1 && peer != NULL) {
+                }
+                else if (sscanf(line, "disconnect %u", &data) == 1 && peer != NULL) {
                     enet_peer_disconnect(peer, data);
-                } else if (strcmp(line, "disconnect_now") == 0 && peer != NULL) {
+                }
+                else if (strcmp(line, "disconnect_now") == 0 && peer != NULL) {
                     enet_peer_disconnect_now(peer, 0);
                     peer = NULL;
                     report("DISCONNECT 0");
-                } else if (strcmp(line, "silent") == 0) {
+                }
+                else if (strcmp(line, "silent") == 0) {
                     silent = 1;
                     report("SILENT");
-                } else if (strcmp(line, "quit") == 0) {
+                }
+                else if (strcmp(line, "quit") == 0) {
                     enet_host_destroy(host);
                     return 0;
                 }
@@ -124,10 +130,11 @@ static int run_server(int echo, size_t channels)
                 snprintf(out, sizeof(out), "RECV %u %u %zu %u", event.channelID, event.packet->flags,
                          event.packet->dataLength, pattern_hash(event.packet->data, event.packet->dataLength));
                 if (echo && event.packet->dataLength > 0 && event.packet->data[0] != 0) {
-                    ENetPacket* reply = enet_packet_create(event.packet->data, event.packet->dataLength,
-                                                           ENET_PACKET_FLAG_RELIABLE);
+                    ENetPacket* reply =
+                        enet_packet_create(event.packet->data, event.packet->dataLength, ENET_PACKET_FLAG_RELIABLE);
                     enet_peer_send(event.peer, event.channelID, reply);
-                } else if (!echo) {
+                }
+                else if (!echo) {
                     report(out);
                 }
                 enet_packet_destroy(event.packet);
@@ -137,8 +144,7 @@ static int run_server(int echo, size_t channels)
                 snprintf(out, sizeof(out), "DISCONNECT %u", event.data);
                 report(out);
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     }
@@ -157,7 +163,8 @@ static int run_bench(unsigned port, size_t size, int count, int pings)
     address.port = (enet_uint16)port;
     ENetPeer* peer = enet_host_connect(host, &address, 1, 0);
     ENetEvent event;
-    if (peer == NULL || enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) <= 0 || event.type != ENET_EVENT_TYPE_CONNECT) {
+    if (peer == NULL || enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) <= 0 ||
+        event.type != ENET_EVENT_TYPE_CONNECT) {
         report("ERR connect");
         return 1;
     }
@@ -189,10 +196,13 @@ int main(int argc, char** argv)
                 channels = (size_t)atoi(argv[++i]);
         }
         result = run_server(echo, channels);
-    } else if (argc == 6 && strcmp(argv[1], "bench") == 0) {
+    }
+    else if (argc == 6 && strcmp(argv[1], "bench") == 0) {
         result = run_bench((unsigned)atoi(argv[2]), (size_t)atoi(argv[3]), atoi(argv[4]), atoi(argv[5]));
-    } else {
-        fprintf(stderr, "usage: enetpeer server [--echo] [--channels N] | enetpeer bench <port> <size> <count> <pings>\n");
+    }
+    else {
+        fprintf(stderr,
+                "usage: enetpeer server [--echo] [--channels N] | enetpeer bench <port> <size> <count> <pings>\n");
     }
     enet_deinitialize();
     return result;

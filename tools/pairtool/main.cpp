@@ -83,8 +83,7 @@ int main(int argc, char* argv[])
     // made with an identity that was not saved would be lost when this ends.
     ClientIdentityStore* identity = ClientIdentityStore::instance();
     if (identity->saveFailed()) {
-        fail(QStringLiteral("The client identity could not be saved to %1; not pairing")
-                 .arg(identity->settingsPath()));
+        fail(QStringLiteral("The client identity could not be saved to %1; not pairing").arg(identity->settingsPath()));
         return 1;
     }
 

@@ -82,7 +82,7 @@ typedef struct _SERVER_INFORMATION {
 
 /* AUDIO_CONFIGURATION: channel mask << 16 | channel count << 8 | 0xCA. */
 #define AUDIO_CONFIGURATION_MAGIC 0xCA
-#define MAKE_AUDIO_CONFIGURATION(channelCount, channelMask) \
+#define MAKE_AUDIO_CONFIGURATION(channelCount, channelMask)                                                            \
     ((int)(((uint32_t)(channelMask) << 16) | ((uint32_t)(channelCount) << 8) | AUDIO_CONFIGURATION_MAGIC))
 #define CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(config) (((uint32_t)(config) >> 8) & 0xFF)
 #define CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(config) (((uint32_t)(config) >> 16) & 0xFFFF)
@@ -105,28 +105,28 @@ typedef struct _SERVER_INFORMATION {
 /* The stream parameters; the core copies the record and adjusts its copy. */
 typedef struct _STREAM_CONFIGURATION {
     int width;
-    int height;                   /* an odd value is rounded down to even */
+    int height; /* an odd value is rounded down to even */
     int fps;
-    int bitrate;                  /* kbps */
-    int packetSize;               /* video payload bytes, multiple of 16 */
-    int streamingRemotely;        /* STREAM_LOCAL, STREAM_REMOTE, STREAM_AUTO */
-    int audioConfiguration;       /* AUDIO_CONFIGURATION value */
-    int supportedVideoFormats;    /* VIDEO_FORMAT_* bits */
+    int bitrate;               /* kbps */
+    int packetSize;            /* video payload bytes, multiple of 16 */
+    int streamingRemotely;     /* STREAM_LOCAL, STREAM_REMOTE, STREAM_AUTO */
+    int audioConfiguration;    /* AUDIO_CONFIGURATION value */
+    int supportedVideoFormats; /* VIDEO_FORMAT_* bits */
     int clientRefreshRateX100;
-    int colorSpace;               /* COLORSPACE_* */
-    int colorRange;               /* COLOR_RANGE_* */
-    int hdrMode;                  /* 0 SDR, 1 or 2 HDR signal modes */
+    int colorSpace; /* COLORSPACE_* */
+    int colorRange; /* COLOR_RANGE_* */
+    int hdrMode;    /* 0 SDR, 1 or 2 HDR signal modes */
     int dynamicHdrCaps;
     int dolbyVisionDirectSurface;
     int dynamicHdrPreference;
-    int encryptionFlags;          /* CLIENT_ENCRYPT_* */
+    int encryptionFlags; /* CLIENT_ENCRYPT_* */
     uint8_t remoteInputAesKey[16];
     uint8_t remoteInputAesIv[16]; /* first 4 bytes (big-endian) are the key id */
     bool enableMicrophone;
-    bool controlOnly;             /* no audio or video streams */
-    int audioCodec;               /* AUDIO_CODEC_* */
-    int audioBitrate;             /* bit/s for AC-3 and E-AC-3; <= 0: default */
-    int fecPercentage;            /* FEC_PERCENTAGE_HOST_DEFAULT or 0..100 */
+    bool controlOnly;  /* no audio or video streams */
+    int audioCodec;    /* AUDIO_CODEC_* */
+    int audioBitrate;  /* bit/s for AC-3 and E-AC-3; <= 0: default */
+    int fecPercentage; /* FEC_PERCENTAGE_HOST_DEFAULT or 0..100 */
 } STREAM_CONFIGURATION, *PSTREAM_CONFIGURATION;
 
 /* ------------------------------------------------------------------------ */
@@ -195,23 +195,22 @@ typedef struct _DECODE_BUFFER {
 /* One video frame, built, queued and freed by the core. */
 typedef struct _DECODE_UNIT {
     int frameNumber;
-    int frameType; /* FRAME_TYPE_* */
+    int frameType;                       /* FRAME_TYPE_* */
     uint16_t frameHostProcessingLatency; /* tenths of a millisecond; 0 when unknown */
-    uint64_t receiveTimeUs;      /* ZrGetMicroseconds at the first packet */
-    uint64_t enqueueTimeUs;      /* when the unit was queued */
+    uint64_t receiveTimeUs;              /* ZrGetMicroseconds at the first packet */
+    uint64_t enqueueTimeUs;              /* when the unit was queued */
     uint64_t presentationTimeUs;
     uint32_t rtpTimestamp;
-    int fullLength;              /* sum of the buffer lengths */
+    int fullLength; /* sum of the buffer lengths */
     PDECODE_BUFFER bufferList;
-    bool hdrActive;              /* the host's HDR mode when queued */
-    uint8_t colorspace;          /* COLORSPACE_* */
-    const uint8_t* pyroWaveFrame; /* PyroWave metadata entries, or null */
-    uint16_t pyroWaveFrameInfo;  /* their length in bytes */
+    bool hdrActive;                /* the host's HDR mode when queued */
+    uint8_t colorspace;            /* COLORSPACE_* */
+    const uint8_t* pyroWaveFrame;  /* PyroWave metadata entries, or null */
+    uint16_t pyroWaveFrameInfo;    /* their length in bytes */
     BLOCKING_QUEUE_LINK queueLink; /* core-private */
 } DECODE_UNIT, *PDECODE_UNIT;
 
-typedef int (*DecoderRendererSetup)(int videoFormat, int width, int height, int redrawRate, void* context,
-                                    int drFlags);
+typedef int (*DecoderRendererSetup)(int videoFormat, int width, int height, int redrawRate, void* context, int drFlags);
 typedef void (*DecoderRendererStart)(void);
 typedef void (*DecoderRendererStop)(void);
 typedef void (*DecoderRendererCleanup)(void);
@@ -388,8 +387,7 @@ typedef void (*ConnListenerConnectionStatusUpdate)(int connectionStatus);
 typedef void (*ConnListenerSetHdrMode)(bool enabled, const HDR_METADATA* metadata);
 typedef void (*ConnListenerRumbleTriggers)(uint16_t controllerNumber, uint16_t leftTriggerMotor,
                                            uint16_t rightTriggerMotor);
-typedef void (*ConnListenerSetMotionEventState)(uint16_t controllerNumber, uint8_t motionType,
-                                                uint16_t reportRateHz);
+typedef void (*ConnListenerSetMotionEventState)(uint16_t controllerNumber, uint8_t motionType, uint16_t reportRateHz);
 typedef void (*ConnListenerSetControllerLed)(uint16_t controllerNumber, uint8_t r, uint8_t g, uint8_t b);
 typedef void (*ConnListenerSetAdaptiveTriggers)(uint16_t controllerNumber, uint8_t eventFlags, uint8_t typeLeft,
                                                 uint8_t typeRight, uint8_t* left, uint8_t* right);
@@ -404,24 +402,24 @@ typedef void (*ConnListenerHapticsRumble)(const HAPTICS_BAND_SUMMARY* summary);
    slot changes what the SDP offer announces) and are tested before each call.
    Slots 16 and 17 must not both be set. */
 typedef struct _CONNECTION_LISTENER_CALLBACKS {
-    ConnListenerStageStarting stageStarting;                 /* 0 */
-    ConnListenerStageComplete stageComplete;                 /* 1 */
-    ConnListenerStageFailed stageFailed;                     /* 2 */
-    ConnListenerConnectionStarted connectionStarted;         /* 3 */
-    ConnListenerConnectionTerminated connectionTerminated;   /* 4 */
-    ConnListenerLogMessage logMessage;                       /* 5 */
-    ConnListenerRumble rumble;                               /* 6 */
+    ConnListenerStageStarting stageStarting;                   /* 0 */
+    ConnListenerStageComplete stageComplete;                   /* 1 */
+    ConnListenerStageFailed stageFailed;                       /* 2 */
+    ConnListenerConnectionStarted connectionStarted;           /* 3 */
+    ConnListenerConnectionTerminated connectionTerminated;     /* 4 */
+    ConnListenerLogMessage logMessage;                         /* 5 */
+    ConnListenerRumble rumble;                                 /* 6 */
     ConnListenerConnectionStatusUpdate connectionStatusUpdate; /* 7 */
-    ConnListenerSetHdrMode setHdrMode;                       /* 8 */
-    ConnListenerRumbleTriggers rumbleTriggers;               /* 9 */
-    ConnListenerSetMotionEventState setMotionEventState;     /* 10 */
-    ConnListenerSetControllerLed setControllerLed;           /* 11 */
-    ConnListenerSetAdaptiveTriggers setAdaptiveTriggers;     /* 12 */
-    ConnListenerHostValueNotification hostValueNotification; /* 13 */
-    ConnListenerHostClipboardData hostClipboardData;         /* 14 */
-    ConnListenerRemoteCursorUpdate remoteCursorUpdate;       /* 15 */
-    ConnListenerHapticsPcm hapticsPcm;                       /* 16 */
-    ConnListenerHapticsRumble hapticsRumble;                 /* 17 */
+    ConnListenerSetHdrMode setHdrMode;                         /* 8 */
+    ConnListenerRumbleTriggers rumbleTriggers;                 /* 9 */
+    ConnListenerSetMotionEventState setMotionEventState;       /* 10 */
+    ConnListenerSetControllerLed setControllerLed;             /* 11 */
+    ConnListenerSetAdaptiveTriggers setAdaptiveTriggers;       /* 12 */
+    ConnListenerHostValueNotification hostValueNotification;   /* 13 */
+    ConnListenerHostClipboardData hostClipboardData;           /* 14 */
+    ConnListenerRemoteCursorUpdate remoteCursorUpdate;         /* 15 */
+    ConnListenerHapticsPcm hapticsPcm;                         /* 16 */
+    ConnListenerHapticsRumble hapticsRumble;                   /* 17 */
 } CONNECTION_LISTENER_CALLBACKS, *PCONNECTION_LISTENER_CALLBACKS;
 
 /* ------------------------------------------------------------------------ */
@@ -434,8 +432,8 @@ typedef struct _CONNECTION_LISTENER_CALLBACKS {
    otherwise the failing stage's error (after tearing everything down). */
 int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGURATION* streamConfig,
                       PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDECODER_RENDERER_CALLBACKS drCallbacks,
-                      PAUDIO_RENDERER_CALLBACKS arCallbacks, void* renderContext, int drFlags,
-                      void* audioContext, int arFlags);
+                      PAUDIO_RENDERER_CALLBACKS arCallbacks, void* renderContext, int drFlags, void* audioContext,
+                      int arFlags);
 
 /* Tears down exactly what is up; safe when nothing is up and a second time.
    Must not run on a core thread that the core joins. */
@@ -500,8 +498,8 @@ int ZrQueryExternalIp4Address(const char* stunServer, uint16_t stunPort, uint32_
 /* ------------------------------------------------------------------------ */
 
 /* One message on the control peer; false when it could not be sent. */
-bool sendControlMessage(int16_t type, int payloadLength, const void* payload, uint8_t channel,
-                        uint32_t packetFlags, bool moreData);
+bool sendControlMessage(int16_t type, int payloadLength, const void* payload, uint8_t channel, uint32_t packetFlags,
+                        bool moreData);
 
 /* Round-trip time and variance of the control peer in ms; either may be null. */
 bool ZrGetControlRttInfo(uint32_t* rttMs, uint32_t* rttVarianceMs);
@@ -572,19 +570,18 @@ int ZrSendUtf8TextEvent(const char* text, int length);
 int ZrSendHighResScrollEvent(int16_t amount);
 int ZrSendHighResHScrollEvent(int16_t amount);
 int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMask, int32_t buttonFlags,
-                               uint8_t leftTrigger, uint8_t rightTrigger, int16_t leftStickX,
-                               int16_t leftStickY, int16_t rightStickX, int16_t rightStickY);
+                               uint8_t leftTrigger, uint8_t rightTrigger, int16_t leftStickX, int16_t leftStickY,
+                               int16_t rightStickX, int16_t rightStickY);
 int ZrSendControllerArrivalEvent(uint8_t controllerNumber, int16_t activeGamepadMask, uint8_t type,
                                  uint32_t supportedButtonFlags, uint16_t capabilities);
 int ZrSendControllerBatteryEvent(uint8_t controllerNumber, uint8_t batteryState, uint8_t batteryPercentage);
-int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex,
-                               uint32_t pointerId, float x, float y, float pressure);
+int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex, uint32_t pointerId,
+                               float x, float y, float pressure);
 int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, float x, float y, float z);
 int ZrSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
                      float contactAreaMajor, float contactAreaMinor, uint16_t rotation);
-int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y,
-                   float pressureOrDistance, float contactAreaMajor, float contactAreaMinor, uint16_t rotation,
-                   uint8_t tilt);
+int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y, float pressureOrDistance,
+                   float contactAreaMajor, float contactAreaMinor, uint16_t rotation, uint8_t tilt);
 int ZrSendTouchpadEvent(uint8_t eventType, uint8_t buttons, uint32_t pointerId, uint16_t touchpadInfoA,
                         uint16_t touchpadInfoB, float x, float y, float pressure);
 

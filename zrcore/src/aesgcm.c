@@ -40,8 +40,8 @@ static bool startMessage(AES_GCM_CONTEXT* gcm, bool encrypt, const uint8_t key[1
     return init(ctx, NULL, NULL, NULL, iv) == 1;
 }
 
-bool aesGcmEncrypt(AES_GCM_CONTEXT* gcm, const uint8_t key[16], const uint8_t* iv, int ivLength,
-                   const uint8_t* plain, int length, uint8_t* out, uint8_t tag[AES_GCM_TAG_SIZE])
+bool aesGcmEncrypt(AES_GCM_CONTEXT* gcm, const uint8_t key[16], const uint8_t* iv, int ivLength, const uint8_t* plain,
+                   int length, uint8_t* out, uint8_t tag[AES_GCM_TAG_SIZE])
 {
     int written = 0;
     int finalWritten = 0;

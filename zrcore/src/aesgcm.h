@@ -28,8 +28,8 @@ void destroyAesGcmContext(AES_GCM_CONTEXT* gcm);
 
 /* length bytes of plain into out (same length) and the tag; false on a
    cipher failure. A context is used for one direction only. */
-bool aesGcmEncrypt(AES_GCM_CONTEXT* gcm, const uint8_t key[16], const uint8_t* iv, int ivLength,
-                   const uint8_t* plain, int length, uint8_t* out, uint8_t tag[AES_GCM_TAG_SIZE]);
+bool aesGcmEncrypt(AES_GCM_CONTEXT* gcm, const uint8_t key[16], const uint8_t* iv, int ivLength, const uint8_t* plain,
+                   int length, uint8_t* out, uint8_t tag[AES_GCM_TAG_SIZE]);
 
 /* length bytes of cipher text into out; false when the tag does not match
    or the cipher fails. */

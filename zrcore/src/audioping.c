@@ -42,8 +42,7 @@ void openAudioSocketAndPing(void)
     /* A socket still open belongs to an earlier handshake whose audio
        clean-up never ran; this connection must not ping through it. */
     closeAudioSocketAndPing();
-    rtpAudioSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength, 0,
-                                   SOCK_QOS_TYPE_AUDIO);
+    rtpAudioSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
     if (rtpAudioSocket == INVALID_SOCKET) {
         return;
     }

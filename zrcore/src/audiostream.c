@@ -411,8 +411,7 @@ bool processAudioDatagram(uint8_t* datagram, int length)
         if (!synchronizing && isBefore16(sequence, oldestBlockBase)) {
             lastOutOfSequence = sequence;
             if (!receivedOutOfSequence) {
-                Zr_Log("Leaving fast audio recovery mode after OOS audio data (%u < %u)\n", sequence,
-                       oldestBlockBase);
+                Zr_Log("Leaving fast audio recovery mode after OOS audio data (%u < %u)\n", sequence, oldestBlockBase);
                 receivedOutOfSequence = true;
             }
         }

@@ -15,10 +15,9 @@ static void noopSetHdrMode(bool enabled, const HDR_METADATA* metadata) {}
 static void noopRumbleTriggers(uint16_t controllerNumber, uint16_t leftTriggerMotor, uint16_t rightTriggerMotor) {}
 static void noopSetMotionEventState(uint16_t controllerNumber, uint8_t motionType, uint16_t reportRateHz) {}
 static void noopSetControllerLed(uint16_t controllerNumber, uint8_t r, uint8_t g, uint8_t b) {}
-static void noopSetAdaptiveTriggers(uint16_t controllerNumber, uint8_t eventFlags, uint8_t typeLeft,
-                                    uint8_t typeRight, uint8_t* left, uint8_t* right)
-{
-}
+static void noopSetAdaptiveTriggers(uint16_t controllerNumber, uint8_t eventFlags, uint8_t typeLeft, uint8_t typeRight,
+                                    uint8_t* left, uint8_t* right)
+{}
 static void noopHostValueNotification(uint32_t value1, uint32_t value2) {}
 
 const CONNECTION_LISTENER_CALLBACKS defaultListenerCallbacks = {
@@ -42,9 +41,9 @@ const CONNECTION_LISTENER_CALLBACKS defaultListenerCallbacks = {
 
 void fillListenerDefaults(PCONNECTION_LISTENER_CALLBACKS callbacks)
 {
-#define FILL_DEFAULT(slot)                                                                                         \
-    if (callbacks->slot == NULL) {                                                                                 \
-        callbacks->slot = defaultListenerCallbacks.slot;                                                          \
+#define FILL_DEFAULT(slot)                                                                                             \
+    if (callbacks->slot == NULL) {                                                                                     \
+        callbacks->slot = defaultListenerCallbacks.slot;                                                               \
     }
     FILL_DEFAULT(stageStarting)
     FILL_DEFAULT(stageComplete)
@@ -105,8 +104,8 @@ void fillDecoderDefaults(PDECODER_RENDERER_CALLBACKS callbacks)
     }
 }
 
-static int defaultAudioInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURATION* opusConfig,
-                            void* context, int arFlags)
+static int defaultAudioInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURATION* opusConfig, void* context,
+                            int arFlags)
 {
     return 0;
 }

@@ -75,8 +75,8 @@ static const STAGE_ENTRY builtInStages[STAGE_MAX] = {
     [STAGE_INPUT_STREAM_START] = {"Starting input stream...", NULL, "Input stream start failed: %d\n",
                                   "Stopping input stream...", openInputStream, closeInputStream},
     [STAGE_MICROPHONE_STREAM_INIT] = {"Initializing microphone stream...", NULL,
-                                      "failed: %d (microphone will be unavailable)\n",
-                                      "Stopping microphone stream...", microphoneStage, stopMicrophoneStream},
+                                      "failed: %d (microphone will be unavailable)\n", "Stopping microphone stream...",
+                                      microphoneStage, stopMicrophoneStream},
 };
 
 static STAGE_ENTRY stages[STAGE_MAX];
@@ -150,8 +150,8 @@ void connectionTerminatedAsync(int errorCode)
         Zr_Log("Failed to create termination thread: %d\n", -1);
         return;
     }
-    record->callback = callerConnectionTerminated != NULL ? callerConnectionTerminated
-                                                          : defaultListenerCallbacks.connectionTerminated;
+    record->callback =
+        callerConnectionTerminated != NULL ? callerConnectionTerminated : defaultListenerCallbacks.connectionTerminated;
     record->errorCode = errorCode;
 
     PLT_THREAD terminationThread;
@@ -207,13 +207,11 @@ static void negotiateAudioCodec(void)
     negotiatedAudioBitrate = 0;
 
     switch (streamConfig.audioCodec) {
-    case AUDIO_CODEC_OPUS:
-        break;
+    case AUDIO_CODEC_OPUS: break;
     case AUDIO_CODEC_AC3:
     case AUDIO_CODEC_EAC3:
         if (!duduveri) {
-            Zr_Log("Requested audio codec %d is not supported by GFE; falling back to Opus\n",
-                   streamConfig.audioCodec);
+            Zr_Log("Requested audio codec %d is not supported by GFE; falling back to Opus\n", streamConfig.audioCodec);
         }
         else if (channelCount < 2) {
             Zr_Log("AC3/E-AC3 requires multichannel audio; falling back to Opus\n");
@@ -246,9 +244,7 @@ static void negotiateAudioCodec(void)
             negotiatedAudioBitrate = channelCount * PCM_BITRATE_PER_CHANNEL;
         }
         break;
-    default:
-        Zr_Log("Unknown audio codec %d requested; falling back to Opus\n", streamConfig.audioCodec);
-        break;
+    default: Zr_Log("Unknown audio codec %d requested; falling back to Opus\n", streamConfig.audioCodec); break;
     }
 
     Zr_Log("Negotiated audio codec: %d (bitrate %d bps)\n", negotiatedAudioCodec, negotiatedAudioBitrate);
@@ -307,7 +303,7 @@ static int runStages(void)
         stageFailureFormat = NULL;
         int err = entry->start();
         if (err != 0) {
-            const char* format = stageFailureFormat != NULL ? stageFailureFormat
+            const char* format = stageFailureFormat != NULL     ? stageFailureFormat
                                  : entry->failureFormat != NULL ? entry->failureFormat
                                                                 : "failed: %d\n";
             Zr_Log(format, err);
@@ -330,8 +326,8 @@ static int runStages(void)
 
 int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGURATION* streamConfigIn,
                       PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDECODER_RENDERER_CALLBACKS drCallbacks,
-                      PAUDIO_RENDERER_CALLBACKS arCallbacks, void* renderContext, int drFlags,
-                      void* audioContext, int arFlags)
+                      PAUDIO_RENDERER_CALLBACKS arCallbacks, void* renderContext, int drFlags, void* audioContext,
+                      int arFlags)
 {
     ensureStages();
 
@@ -465,8 +461,8 @@ int resolveConnectionHost(void)
     if (hostRtspPort == DEFAULT_RTSP_PORT) {
         err = -1;
         for (size_t i = 0; i < sizeof(defaultProofPorts) / sizeof(defaultProofPorts[0]) && err != 0; i++) {
-            err = resolveHostName(hostAddressText, AF_UNSPEC, defaultProofPorts[i], &remoteAddress,
-                                  &remoteAddressLength);
+            err =
+                resolveHostName(hostAddressText, AF_UNSPEC, defaultProofPorts[i], &remoteAddress, &remoteAddressLength);
         }
     }
     else {

@@ -11,22 +11,14 @@
 uint16_t portNumberForFlagBit(int bit)
 {
     switch (bit) {
-    case 0:
-        return 47984;
-    case 1:
-        return 47989;
-    case 2:
-        return 48010;
-    case 8:
-        return 47998;
-    case 9:
-        return 47999;
-    case 10:
-        return 48000;
-    case 11:
-        return 48010;
-    default:
-        return 0;
+    case 0: return 47984;
+    case 1: return 47989;
+    case 2: return 48010;
+    case 8: return 47998;
+    case 9: return 47999;
+    case 10: return 48000;
+    case 11: return 48010;
+    default: return 0;
     }
 }
 
@@ -179,8 +171,8 @@ int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uin
     /* POSIX sockets need no library start-up. */
     struct sockaddr_storage address;
     socklen_t addressLength = 0;
-    if (resolveHostName(testServer, AF_UNSPEC, referencePort | TCP_PORT_FLAG_ALWAYS_TEST, &address,
-                        &addressLength) != 0) {
+    if (resolveHostName(testServer, AF_UNSPEC, referencePort | TCP_PORT_FLAG_ALWAYS_TEST, &address, &addressLength) !=
+        0) {
         return -1;
     }
 

@@ -89,8 +89,8 @@ int prepareControlStream(void)
 
     selectControlTables(controlGenerationOfHost());
     CONTROL_GENERATION generation = controlGenerationOfHost();
-    idrRequestMessageSupported = generation == CONTROL_GENERATION_3 || generation == CONTROL_GENERATION_4 ||
-                                 generation == CONTROL_GENERATION_7E;
+    idrRequestMessageSupported =
+        generation == CONTROL_GENERATION_3 || generation == CONTROL_GENERATION_4 || generation == CONTROL_GENERATION_7E;
     encryptedControlStream = hostVersionAtLeast(7, 1, 431);
     periodicPingMode = hostVersionAtLeast(7, 1, 415);
     controlSequence = 0;
@@ -165,8 +165,8 @@ static uint8_t controlChannelFor(uint8_t channel)
     return CTRL_CHANNEL_GENERIC;
 }
 
-bool sendControlMessage(int16_t type, int payloadLength, const void* payload, uint8_t channel,
-                        uint32_t packetFlags, bool moreData)
+bool sendControlMessage(int16_t type, int payloadLength, const void* payload, uint8_t channel, uint32_t packetFlags,
+                        bool moreData)
 {
     if (payloadLength < 0 || payloadLength >= CONTROL_MAX_PAYLOAD || (payloadLength > 0 && payload == NULL)) {
         return false;
@@ -301,8 +301,8 @@ bool sendControlTransaction(int16_t type, int payloadLength, const void* payload
     if (answer == NULL) {
         return false;
     }
-    bool received = answerLength == 0 ||
-                    recv(controlTcpSocket, answer, answerLength, MSG_WAITALL) == (ssize_t)answerLength;
+    bool received =
+        answerLength == 0 || recv(controlTcpSocket, answer, answerLength, MSG_WAITALL) == (ssize_t)answerLength;
     free(answer);
     return received;
 }
@@ -358,13 +358,10 @@ static bool itemsCoalesce(const CONTROL_CALLBACK_ITEM* current, const CONTROL_CA
     switch (current->kind) {
     case CMI_RUMBLE:
     case CMI_TRIGGER_RUMBLE:
-    case CMI_CONTROLLER_LED:
-        return current->controllerNumber == next->controllerNumber;
+    case CMI_CONTROLLER_LED: return current->controllerNumber == next->controllerNumber;
     case CMI_MOTION_STATE:
-    case CMI_ADAPTIVE_TRIGGERS:
-        return false;
-    default:
-        return true;
+    case CMI_ADAPTIVE_TRIGGERS: return false;
+    default: return true;
     }
 }
 
@@ -373,8 +370,7 @@ static bool itemsCoalesce(const CONTROL_CALLBACK_ITEM* current, const CONTROL_CA
 static CONTROL_CALLBACK_ITEM* takeCoalescingSuccessor(const CONTROL_CALLBACK_ITEM* current)
 {
     pthread_mutex_lock(&asyncCallbackQueue.lock);
-    const CONTROL_CALLBACK_ITEM* head =
-        asyncCallbackQueue.head != NULL ? asyncCallbackQueue.head->data : NULL;
+    const CONTROL_CALLBACK_ITEM* head = asyncCallbackQueue.head != NULL ? asyncCallbackQueue.head->data : NULL;
     pthread_mutex_unlock(&asyncCallbackQueue.lock);
     if (head == NULL || !itemsCoalesce(current, head)) {
         return NULL;
@@ -419,8 +415,7 @@ static void deliverAsyncCallback(CONTROL_CALLBACK_ITEM* item)
             listenerCallbacks.hostValueNotification(hostValue1, hostValue2);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -555,8 +550,7 @@ static void failEnetConnect(void)
 }
 
 /* An ENet address from a socket address with another port. */
-static void makeEnetAddress(ENetAddress* out, const struct sockaddr_storage* address, socklen_t length,
-                            uint16_t port)
+static void makeEnetAddress(ENetAddress* out, const struct sockaddr_storage* address, socklen_t length, uint16_t port)
 {
     struct sockaddr_storage withPort = *address;
     setAddressPort(&withPort, port);
@@ -610,8 +604,8 @@ static int connectControlEnet(void)
     }
     if (event.type != ENET_EVENT_TYPE_CONNECT) {
         int err = LastSocketError();
-        Zr_Log("Failed to establish ENet connection on UDP port %u: unexpected event %d (error: %d)\n",
-               hostControlPort, (int)event.type, err);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: unexpected event %d (error: %d)\n", hostControlPort,
+               (int)event.type, err);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
@@ -627,8 +621,8 @@ static int connectControlEnet(void)
 static bool sendStartMessage(int index, const char* failureText, int* error)
 {
     SetLastSocketError(0);
-    if (!sendControlTransaction(controlMessageType(index), controlPayloadLengths[index],
-                                controlPresetPayloads[index], CTRL_CHANNEL_GENERIC)) {
+    if (!sendControlTransaction(controlMessageType(index), controlPayloadLengths[index], controlPresetPayloads[index],
+                                CTRL_CHANNEL_GENERIC)) {
         *error = LastSocketFail();
         Zr_Log(failureText, *error);
         return false;
@@ -711,8 +705,8 @@ static int sendApplicationMessage(int index, int length, const void* payload)
     if (!controlPeerConnected()) {
         return CONTROL_SEND_NOT_CONNECTED;
     }
-    if (!sendControlMessage(controlMessageType(index), length, payload, CTRL_CHANNEL_GENERIC,
-                            ENET_PACKET_FLAG_RELIABLE, false)) {
+    if (!sendControlMessage(controlMessageType(index), length, payload, CTRL_CHANNEL_GENERIC, ENET_PACKET_FLAG_RELIABLE,
+                            false)) {
         return CONTROL_SEND_FAILED;
     }
     return CONTROL_SEND_OK;

@@ -55,8 +55,8 @@ extern uint16_t controlTcpPort;
 /* One message on the ENet control peer (generations 5, 7 and 7E), in the
    plain or encrypted framing; waits at most 10 ms for a reliable message to
    leave. False when it could not be sent. (Declared in zrcore.h too.) */
-bool sendControlMessage(int16_t type, int payloadLength, const void* payload, uint8_t channel,
-                        uint32_t packetFlags, bool moreData);
+bool sendControlMessage(int16_t type, int payloadLength, const void* payload, uint8_t channel, uint32_t packetFlags,
+                        bool moreData);
 /* The same over the TCP transport (generations 3 and 4). */
 bool sendControlMessageTcp(int16_t type, int payloadLength, const void* payload);
 /* A message the host answers: over TCP the answer is read and discarded;
@@ -172,8 +172,7 @@ void noteFrameSeen(uint32_t frameNumber);
 /* Depacketizer: a frame was completed. */
 void noteFrameCompleted(uint32_t frameNumber);
 /* VideoRecv: one FEC block's data packets and how many arrived. */
-void noteFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets,
-                        uint16_t receivedDataPackets);
+void noteFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets, uint16_t receivedDataPackets);
 /* VideoRecv (Duduveri-class hosts): a 21-byte frame FEC status payload,
    copied; false when the queue refused it (full or stopping). */
 #define FEC_STATUS_PAYLOAD_SIZE 21

@@ -22,8 +22,7 @@ int formControlIv(uint8_t iv[16], uint32_t sequence, bool fromHost, bool control
 }
 
 bool sealControlMessage(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
-                        uint32_t sequence, uint16_t type, const void* payload, int payloadLength,
-                        uint8_t* packet)
+                        uint32_t sequence, uint16_t type, const void* payload, int payloadLength, uint8_t* packet)
 {
     if (payloadLength < 0 || payloadLength > CONTROL_MAX_ENCRYPTED_PAYLOAD) {
         return false;

@@ -32,8 +32,7 @@ int formControlIv(uint8_t iv[16], uint32_t sequence, bool fromHost, bool control
 /* Writes the complete wrapper (payloadLength + 28 bytes) into packet.
    False on a cipher failure. */
 bool sealControlMessage(AES_GCM_CONTEXT* cipher, const uint8_t key[16], bool controlEncryptionNegotiated,
-                        uint32_t sequence, uint16_t type, const void* payload, int payloadLength,
-                        uint8_t* packet);
+                        uint32_t sequence, uint16_t type, const void* payload, int payloadLength, uint8_t* packet);
 
 /* Opens a wrapped packet of packetLength bytes from the host. On success
    the message {uint16 type, payload} starts at *message (inside the

@@ -182,8 +182,7 @@ static void queueControllerMessage(int kind, MESSAGE_READER* reader)
         readerTake(reader, item->adaptiveTriggers.left, sizeof(item->adaptiveTriggers.left));
         readerTake(reader, item->adaptiveTriggers.right, sizeof(item->adaptiveTriggers.right));
         break;
-    default:
-        break;
+    default: break;
     }
     queueAsyncCallback(item);
 }
@@ -261,10 +260,10 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
         return;
     }
 
-    if (width < 1 || width > CURSOR_MAX_DIMENSION || height < 1 || height > CURSOR_MAX_DIMENSION ||
-        hotspotX < 0 || hotspotX >= width || hotspotY < 0 || hotspotY >= height || totalSize < 1 ||
-        totalSize > CURSOR_MAX_IMAGE_SIZE || totalSize != (uint32_t)width * height * 4 || chunkLength == 0 ||
-        chunkOffset > totalSize || chunkLength > totalSize - chunkOffset) {
+    if (width < 1 || width > CURSOR_MAX_DIMENSION || height < 1 || height > CURSOR_MAX_DIMENSION || hotspotX < 0 ||
+        hotspotX >= width || hotspotY < 0 || hotspotY >= height || totalSize < 1 || totalSize > CURSOR_MAX_IMAGE_SIZE ||
+        totalSize != (uint32_t)width * height * 4 || chunkLength == 0 || chunkOffset > totalSize ||
+        chunkLength > totalSize - chunkOffset) {
         discardCursorAssembly();
         return;
     }
@@ -429,12 +428,8 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
     case CMI_TRIGGER_RUMBLE:
     case CMI_MOTION_STATE:
     case CMI_CONTROLLER_LED:
-    case CMI_ADAPTIVE_TRIGGERS:
-        queueControllerMessage(index, &reader);
-        break;
-    case CMI_HDR_MODE:
-        handleHdrMode(&reader);
-        break;
+    case CMI_ADAPTIVE_TRIGGERS: queueControllerMessage(index, &reader); break;
+    case CMI_HDR_MODE: handleHdrMode(&reader); break;
     case CMI_VALUE_NOTIFY:
         hostValue1 = readU32(&reader);
         hostValue2 = readU32(&reader);
@@ -454,15 +449,9 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
             listenerCallbacks.hostClipboardData((const char*)payload, payloadLength);
         }
         break;
-    case CMI_CURSOR:
-        handleCursor(payload, payloadLength);
-        break;
-    case CMI_HAPTICS_PCM:
-        handleHapticsPcm(payload, payloadLength);
-        break;
-    case CMI_HAPTICS_BANDS:
-        handleHapticsBands(payload, payloadLength);
-        break;
+    case CMI_CURSOR: handleCursor(payload, payloadLength); break;
+    case CMI_HAPTICS_PCM: handleHapticsPcm(payload, payloadLength); break;
+    case CMI_HAPTICS_BANDS: handleHapticsBands(payload, payloadLength); break;
     case CMI_TERMINATION: {
         int error = terminationError(payload, payloadLength);
         /* Reported before the peer goes: a send of another thread that fails

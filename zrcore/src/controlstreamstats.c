@@ -228,8 +228,7 @@ void noteFrameCompleted(uint32_t frameNumber)
     intervalGoodFrames++;
 }
 
-void noteFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets,
-                        uint16_t receivedDataPackets)
+void noteFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets, uint16_t receivedDataPackets)
 {
     if (!videoFecControlEnabled || dataPackets == 0 || receivedDataPackets > dataPackets) {
         return;

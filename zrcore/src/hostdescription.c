@@ -60,17 +60,13 @@ bool isDynamicHdrRequested(int hdrMode, uint32_t dynamicHdrCaps, int dynamicHdrP
 bool isDynamicHdrFormatAllowed(uint32_t format, int hdrMode)
 {
     switch (format) {
-    case 0:
-        return true;
+    case 0: return true;
     case 1:
     case 2:
-    case 4:
-        return hdrMode == 1;
+    case 4: return hdrMode == 1;
     case 3:
-    case 5:
-        return hdrMode == 2;
-    default:
-        return false;
+    case 5: return hdrMode == 2;
+    default: return false;
     }
 }
 
@@ -128,7 +124,8 @@ typedef struct _CODEC_PAIR {
 static int pickFormat(const CODEC_PAIR* pairs, size_t count, uint32_t serverCodecModeSupport, int fallback)
 {
     for (size_t i = 0; i < count; i++) {
-        if ((serverCodecModeSupport & pairs[i].hostMode) && (streamConfig.supportedVideoFormats & pairs[i].clientFormat)) {
+        if ((serverCodecModeSupport & pairs[i].hostMode) &&
+            (streamConfig.supportedVideoFormats & pairs[i].clientFormat)) {
             return pairs[i].clientFormat;
         }
     }
@@ -351,8 +348,7 @@ int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer)
         return 0;
     }
 
-    const char* description =
-        describeAnswer != NULL && describeAnswer->payload != NULL ? describeAnswer->payload : "";
+    const char* description = describeAnswer != NULL && describeAnswer->payload != NULL ? describeAnswer->payload : "";
     char prefix[64];
     snprintf(prefix, sizeof(prefix), SURROUND_PARAMS_FORMAT, channelCount);
 
@@ -396,8 +392,9 @@ static int fallbackReasonCode(const char* value)
         const char* text;
         int code;
     } reasons[] = {
-        {"codec_unsupported", 2},      {"colorspace_unsupported", 3}, {"client_caps_missing", 4},
-        {"direct_surface_missing", 5}, {"preference", 6},
+        {"codec_unsupported", 2},   {"colorspace_unsupported", 3},
+        {"client_caps_missing", 4}, {"direct_surface_missing", 5},
+        {"preference", 6},
     };
     if (value == NULL) {
         return 0;
@@ -434,8 +431,7 @@ bool readDynamicHdrAnswer(const RTSP_MSG* announceAnswer)
         dynamicHdrFormat = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : (int)number;
     }
 
-    dynamicHdrFallbackReason =
-        fallbackReasonCode(findRtspOption(announceAnswer->options, "X-SS-Dynamic-HDR-Fallback"));
+    dynamicHdrFallbackReason = fallbackReasonCode(findRtspOption(announceAnswer->options, "X-SS-Dynamic-HDR-Fallback"));
     Zr_Log("Dynamic HDR negotiated: %d (dolby vision fallback: %d)\n", dynamicHdrFormat, dynamicHdrFallbackReason);
     return true;
 }

@@ -336,29 +336,14 @@ int ZrSendKeyboardEvent2(int16_t keyCode, uint8_t keyAction, uint8_t modifiers, 
            change the key itself makes. */
         switch (keyCode & 0xFF) {
         case 0x5B:
-        case 0x5C:
-            key.modifiers &= ~KEY_MODIFIER_META;
-            break;
-        case 0xA0:
-            key.modifiers |= KEY_MODIFIER_SHIFT;
-            break;
-        case 0xA1:
-            key.modifiers &= ~KEY_MODIFIER_SHIFT;
-            break;
-        case 0xA2:
-            key.modifiers |= KEY_MODIFIER_CTRL;
-            break;
-        case 0xA3:
-            key.modifiers &= ~KEY_MODIFIER_CTRL;
-            break;
-        case 0xA4:
-            key.modifiers |= KEY_MODIFIER_ALT;
-            break;
-        case 0xA5:
-            key.modifiers &= ~KEY_MODIFIER_ALT;
-            break;
-        default:
-            break;
+        case 0x5C: key.modifiers &= ~KEY_MODIFIER_META; break;
+        case 0xA0: key.modifiers |= KEY_MODIFIER_SHIFT; break;
+        case 0xA1: key.modifiers &= ~KEY_MODIFIER_SHIFT; break;
+        case 0xA2: key.modifiers |= KEY_MODIFIER_CTRL; break;
+        case 0xA3: key.modifiers &= ~KEY_MODIFIER_CTRL; break;
+        case 0xA4: key.modifiers |= KEY_MODIFIER_ALT; break;
+        case 0xA5: key.modifiers &= ~KEY_MODIFIER_ALT; break;
+        default: break;
         }
         key.modifiers &= ~0x10;
         key.flags = 0;
@@ -570,8 +555,8 @@ static void writeControllerTouch(uint8_t* payload, const void* arguments)
     putFloat(payload + 16, t->pressure);
 }
 
-int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex,
-                               uint32_t pointerId, float x, float y, float pressure)
+int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex, uint32_t pointerId,
+                               float x, float y, float pressure)
 {
     if (!(hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
@@ -607,9 +592,8 @@ int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
     pthread_mutex_unlock(&inputLock);
 
     uint8_t prefix[2] = {(uint8_t)controller, motionType};
-    return queueCoalescedPacket(INPUT_MAGIC_CONTROLLER_MOTION, 16,
-                                (uint8_t)(INPUT_CHANNEL_MOTION_BASE + controller), &motionPending[controller][sensor],
-                                prefix, sizeof(prefix));
+    return queueCoalescedPacket(INPUT_MAGIC_CONTROLLER_MOTION, 16, (uint8_t)(INPUT_CHANNEL_MOTION_BASE + controller),
+                                &motionPending[controller][sensor], prefix, sizeof(prefix));
 }
 
 void fillMotionSample(PINPUT_PACKET_HOLDER holder)
@@ -659,8 +643,8 @@ int ZrSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, fl
     if (!(hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
-    TOUCH_ARGUMENTS touch = {eventType, pointerId, x, y, pressureOrDistance, contactAreaMajor, contactAreaMinor,
-                             rotation};
+    TOUCH_ARGUMENTS touch = {eventType,        pointerId,        x,       y, pressureOrDistance,
+                             contactAreaMajor, contactAreaMinor, rotation};
     return sendSimplePacket(INPUT_MAGIC_TOUCH, 28, INPUT_CHANNEL_TOUCH, eventType != TOUCH_EVENT_MOVE, writeTouch,
                             &touch);
 }
@@ -698,9 +682,8 @@ static bool reliableUnlessUnchangedMotion(bool allHoverOrMove, uint8_t buttons, 
     return reliable;
 }
 
-int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y,
-                   float pressureOrDistance, float contactAreaMajor, float contactAreaMinor, uint16_t rotation,
-                   uint8_t tilt)
+int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y, float pressureOrDistance,
+                   float contactAreaMajor, float contactAreaMinor, uint16_t rotation, uint8_t tilt)
 {
     if (!(hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
@@ -708,8 +691,8 @@ int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, floa
     if (!isStarted()) {
         return INPUT_NOT_STARTED;
     }
-    PEN_ARGUMENTS pen = {eventType,        toolType,         penButtons, x,   y, pressureOrDistance,
-                         contactAreaMajor, contactAreaMinor, rotation,   tilt};
+    PEN_ARGUMENTS pen = {eventType,          toolType,         penButtons,       x,        y,
+                         pressureOrDistance, contactAreaMajor, contactAreaMinor, rotation, tilt};
     bool reliable = reliableUnlessUnchangedMotion(isHoverOrMove(eventType), penButtons, &lastPenButtons);
     return sendSimplePacket(INPUT_MAGIC_PEN, 28, INPUT_CHANNEL_PEN, reliable, writePen, &pen);
 }
@@ -793,6 +776,5 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
     }
     bool reliable = reliableUnlessUnchangedMotion(allHoverOrMove, buttons, &lastTouchpadButtons);
     TOUCHPAD_FRAME_ARGUMENTS frame = {contactCount, contacts, buttons, touchpadInfoA, touchpadInfoB};
-    return sendSimplePacket(INPUT_MAGIC_TOUCHPAD_FRAME, 68, INPUT_CHANNEL_TOUCH, reliable, writeTouchpadFrame,
-                            &frame);
+    return sendSimplePacket(INPUT_MAGIC_TOUCHPAD_FRAME, 68, INPUT_CHANNEL_TOUCH, reliable, writeTouchpadFrame, &frame);
 }

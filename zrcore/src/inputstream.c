@@ -172,8 +172,8 @@ static void inputSendThreadProc(void* context);
 int openInputStream(void)
 {
     if (HOST_VERSION_MAJOR < 5) {
-        inputTcpSocket = connectTcpSocket(&remoteAddress, remoteAddressLength, inputTcpPort,
-                                          INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
+        inputTcpSocket =
+            connectTcpSocket(&remoteAddress, remoteAddressLength, inputTcpPort, INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
         if (inputTcpSocket == INVALID_SOCKET) {
             return LastSocketFail();
         }

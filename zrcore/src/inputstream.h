@@ -60,9 +60,9 @@ typedef struct __attribute__((packed)) _INPUT_WIRE_HEADER {
 
 typedef struct _INPUT_PACKET_HOLDER {
     BLOCKING_QUEUE_LINK link;
-    int reliable;      /* 1: ENET_PACKET_FLAG_RELIABLE */
+    int reliable; /* 1: ENET_PACKET_FLAG_RELIABLE */
     uint8_t channel;
-    int payloadRoom;   /* bytes of payload this holder can hold */
+    int payloadRoom; /* bytes of payload this holder can hold */
     /* The contiguous wire packet: header then payload. */
     INPUT_WIRE_HEADER header;
     uint8_t payload[];

@@ -111,8 +111,8 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
 
     struct sockaddr_storage target = remoteAddress;
     setAddressPort(&target, hostMicPort);
-    ssize_t sent = sendto(micSocket, datagram, (size_t)(MIC_HEADER_SIZE + payloadLength), 0,
-                          (struct sockaddr*)&target, remoteAddressLength);
+    ssize_t sent = sendto(micSocket, datagram, (size_t)(MIC_HEADER_SIZE + payloadLength), 0, (struct sockaddr*)&target,
+                          remoteAddressLength);
     return sent < 0 ? -1 : (int)sent;
 }
 

@@ -266,10 +266,10 @@ static bool ipv4InPrefix(uint32_t address, uint32_t prefix, int bits)
 
 static bool isPrivateIpv4(uint32_t address, bool includeSharedAddressSpace)
 {
-    return ipv4InPrefix(address, 0x0A000000, 8) ||    /* 10.0.0.0/8 */
-           ipv4InPrefix(address, 0xAC100000, 12) ||   /* 172.16.0.0/12 */
-           ipv4InPrefix(address, 0xC0A80000, 16) ||   /* 192.168.0.0/16 */
-           ipv4InPrefix(address, 0xA9FE0000, 16) ||   /* 169.254.0.0/16 */
+    return ipv4InPrefix(address, 0x0A000000, 8) ||                               /* 10.0.0.0/8 */
+           ipv4InPrefix(address, 0xAC100000, 12) ||                              /* 172.16.0.0/12 */
+           ipv4InPrefix(address, 0xC0A80000, 16) ||                              /* 192.168.0.0/16 */
+           ipv4InPrefix(address, 0xA9FE0000, 16) ||                              /* 169.254.0.0/16 */
            (includeSharedAddressSpace && ipv4InPrefix(address, 0x64400000, 10)); /* 100.64.0.0/10 */
 }
 
@@ -294,11 +294,11 @@ static const struct {
     int prefixBytes;
     uint8_t positions[4];
 } nat64Layouts[] = {
-    {4, {4, 5, 6, 7}},    /* /32 */
-    {5, {5, 6, 7, 9}},    /* /40 */
-    {6, {6, 7, 9, 10}},   /* /48 */
-    {7, {7, 9, 10, 11}},  /* /56 */
-    {8, {9, 10, 11, 12}}, /* /64 */
+    {4, {4, 5, 6, 7}},      /* /32 */
+    {5, {5, 6, 7, 9}},      /* /40 */
+    {6, {6, 7, 9, 10}},     /* /48 */
+    {7, {7, 9, 10, 11}},    /* /56 */
+    {8, {9, 10, 11, 12}},   /* /64 */
     {12, {12, 13, 14, 15}}, /* /96 */
 };
 
@@ -419,8 +419,8 @@ int resolveHostName(const char* host, int family, int tcpTestPort, struct sockad
             struct sockaddr_storage candidate;
             memset(&candidate, 0, sizeof(candidate));
             memcpy(&candidate, answer->ai_addr, answer->ai_addrlen);
-            SOCKET proof = connectTcpSocket(&candidate, (socklen_t)answer->ai_addrlen, (uint16_t)(tcpTestPort & TCP_PORT_MASK),
-                                            TCP_PROOF_TIMEOUT_SECONDS);
+            SOCKET proof = connectTcpSocket(&candidate, (socklen_t)answer->ai_addrlen,
+                                            (uint16_t)(tcpTestPort & TCP_PORT_MASK), TCP_PROOF_TIMEOUT_SECONDS);
             if (proof == INVALID_SOCKET) {
                 continue;
             }

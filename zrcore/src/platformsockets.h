@@ -164,8 +164,7 @@ void setAddressPort(struct sockaddr_storage* address, uint16_t port);
 /* The resolver the socket layer calls; replaceable so that tests can answer
    names without a network. */
 typedef struct _ZR_RESOLVER {
-    int (*getAddrInfo)(const char* node, const char* service, const struct addrinfo* hints,
-                       struct addrinfo** result);
+    int (*getAddrInfo)(const char* node, const char* service, const struct addrinfo* hints, struct addrinfo** result);
     void (*freeAddrInfo)(struct addrinfo* result);
 } ZR_RESOLVER;
 

@@ -53,8 +53,7 @@ int setSocketNonBlocking(SOCKET s, bool enabled)
 int setRecvTimeout(SOCKET s, int timeoutMs)
 {
     DWORD timeout = (DWORD)timeoutMs;
-    return zrSetSockOpt(s, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout)) == SOCKET_ERROR ? WSAGetLastError()
-                                                                                                : 0;
+    return zrSetSockOpt(s, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout)) == SOCKET_ERROR ? WSAGetLastError() : 0;
 }
 
 /* select rather than WSAPoll, whose reports of a failed connect are

@@ -9,13 +9,12 @@
 #include <string.h>
 
 typedef DWORD(WINAPI* WlanOpenHandleFunction)(DWORD clientVersion, PVOID reserved, PDWORD negotiatedVersion,
-                                               PHANDLE client);
+                                              PHANDLE client);
 typedef DWORD(WINAPI* WlanCloseHandleFunction)(HANDLE client, PVOID reserved);
 typedef VOID(WINAPI* WlanFreeMemoryFunction)(PVOID memory);
-typedef DWORD(WINAPI* WlanEnumInterfacesFunction)(HANDLE client, PVOID reserved,
-                                                   PWLAN_INTERFACE_INFO_LIST* interfaces);
+typedef DWORD(WINAPI* WlanEnumInterfacesFunction)(HANDLE client, PVOID reserved, PWLAN_INTERFACE_INFO_LIST* interfaces);
 typedef DWORD(WINAPI* WlanSetInterfaceFunction)(HANDLE client, const GUID* interfaceGuid, WLAN_INTF_OPCODE opcode,
-                                                 DWORD dataSize, const PVOID data, PVOID reserved);
+                                                DWORD dataSize, const PVOID data, PVOID reserved);
 
 /* The version of the WLAN API that has the media-streaming mode. */
 #define WLAN_CLIENT_VERSION 2

@@ -33,7 +33,8 @@ static bool frameFieldsValid(const PYROWAVE_PACKET_HEADER* h)
         h->parityBlockCount != h->totalBlockCount - h->dataBlockCount) {
         return false;
     }
-    if (h->payloadSize == 0 || h->totalSize == 0 || (uint64_t)h->totalSize != (uint64_t)h->payloadSize + h->metadataSize) {
+    if (h->payloadSize == 0 || h->totalSize == 0 ||
+        (uint64_t)h->totalSize != (uint64_t)h->payloadSize + h->metadataSize) {
         return false;
     }
     if (h->metadataFlags > PYROWAVE_METADATA_FLAGS_MAX ||
@@ -52,7 +53,8 @@ static bool frameFieldsValid(const PYROWAVE_PACKET_HEADER* h)
         h->reserved56 != 0) {
         return false;
     }
-    if (h->blockSize == 0 || h->blockSize > PYROWAVE_MAX_PAYLOAD_LENGTH || h->payloadLength > PYROWAVE_MAX_PAYLOAD_LENGTH) {
+    if (h->blockSize == 0 || h->blockSize > PYROWAVE_MAX_PAYLOAD_LENGTH ||
+        h->payloadLength > PYROWAVE_MAX_PAYLOAD_LENGTH) {
         return false;
     }
     /* The data blocks cut the frame stream into blockSize pieces, the last
@@ -94,8 +96,8 @@ static bool kindFieldsValid(const PYROWAVE_PACKET_HEADER* h)
     case PYROWAVE_KIND_MARKER:
         return h->blockIndex == 0 && (h->flags & PYROWAVE_FLAG_FIRST_BLOCK) != 0 &&
                (h->flags & (PYROWAVE_FLAG_LAST_BLOCK | PYROWAVE_FLAG_PARITY)) == 0 &&
-               h->payloadLength == h->blockSize && h->groupIndex == 0 && h->groupSize == 0 &&
-               h->parityPerGroup == 0 && h->indexInGroup == 0;
+               h->payloadLength == h->blockSize && h->groupIndex == 0 && h->groupSize == 0 && h->parityPerGroup == 0 &&
+               h->indexInGroup == 0;
 
     case PYROWAVE_KIND_DATA: {
         if (h->blockIndex >= h->dataBlockCount || (h->flags & PYROWAVE_FLAG_PARITY) != 0 || h->payloadLength == 0 ||
@@ -278,8 +280,8 @@ static bool headerMatchesFrame(const PYROWAVE_REASSEMBLY* r, const PYROWAVE_PACK
 {
     return h->fecScheme == r->fecScheme && h->dataBlockCount == r->dataBlockCount &&
            h->totalBlockCount == r->totalBlockCount && h->payloadSize == r->payloadSize &&
-           h->metadataSize == r->metadataSize && h->metadataFlags == r->metadataFlags &&
-           h->totalSize == r->totalSize && h->blockSize == r->blockSize;
+           h->metadataSize == r->metadataSize && h->metadataFlags == r->metadataFlags && h->totalSize == r->totalSize &&
+           h->blockSize == r->blockSize;
 }
 
 void pyroWaveRepairGroup(PYROWAVE_REASSEMBLY* reassembly, uint16_t group)
@@ -348,8 +350,8 @@ static int failAndReset(PYROWAVE_REASSEMBLY* reassembly, int result)
     return result;
 }
 
-int pyroWaveAddPacket(PYROWAVE_REASSEMBLY* reassembly, const PYROWAVE_PACKET_HEADER* header,
-                      const uint8_t* payload, uint64_t nowUs, uint64_t deadlineUs)
+int pyroWaveAddPacket(PYROWAVE_REASSEMBLY* reassembly, const PYROWAVE_PACKET_HEADER* header, const uint8_t* payload,
+                      uint64_t nowUs, uint64_t deadlineUs)
 {
     if (reassembly == NULL) {
         return PYROWAVE_ERR_ARGUMENTS;

@@ -151,8 +151,8 @@ int pyroWaveParseHeader(const uint8_t* bytes, size_t packetLength, PYROWAVE_PACK
 
 bool pyroWaveValidateHeader(const PYROWAVE_PACKET_HEADER* header);
 
-int pyroWaveAddPacket(PYROWAVE_REASSEMBLY* reassembly, const PYROWAVE_PACKET_HEADER* header,
-                      const uint8_t* payload, uint64_t nowUs, uint64_t deadlineUs);
+int pyroWaveAddPacket(PYROWAVE_REASSEMBLY* reassembly, const PYROWAVE_PACKET_HEADER* header, const uint8_t* payload,
+                      uint64_t nowUs, uint64_t deadlineUs);
 
 /* 0, or -4 with the frame cleared. */
 int pyroWaveBeginFrame(PYROWAVE_REASSEMBLY* reassembly, const PYROWAVE_PACKET_HEADER* header, uint64_t deadlineUs);

@@ -23,16 +23,12 @@ static const DYNAMIC_HDR_KIND dynamicHdrKinds[] = {
 static uint16_t expectedDynamicHdrType(int dynamicHdrFormat)
 {
     switch (dynamicHdrFormat) {
-    case 1:
-        return PYROWAVE_META_HDR10PLUS;
+    case 1: return PYROWAVE_META_HDR10PLUS;
     case 2:
-    case 3:
-        return PYROWAVE_META_T35_HDR;
+    case 3: return PYROWAVE_META_T35_HDR;
     case 4:
-    case 5:
-        return PYROWAVE_META_SHORT_HDR;
-    default:
-        return 0;
+    case 5: return PYROWAVE_META_SHORT_HDR;
+    default: return 0;
     }
 }
 

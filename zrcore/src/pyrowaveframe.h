@@ -13,9 +13,9 @@ extern "C" {
 #endif
 
 /* Metadata entry types. */
-#define PYROWAVE_META_HDR10PLUS 0x0001   /* T.35 HDR10+ dynamic metadata */
-#define PYROWAVE_META_T35_HDR 0x0004     /* T.35 dynamic metadata of the other form */
-#define PYROWAVE_META_SHORT_HDR 0x0005   /* dynamic metadata led by 7C 01 */
+#define PYROWAVE_META_HDR10PLUS 0x0001 /* T.35 HDR10+ dynamic metadata */
+#define PYROWAVE_META_T35_HDR 0x0004   /* T.35 dynamic metadata of the other form */
+#define PYROWAVE_META_SHORT_HDR 0x0005 /* dynamic metadata led by 7C 01 */
 #define PYROWAVE_META_HLG_COMPANION 0x0006
 #define PYROWAVE_META_HOST_LATENCY 0x0100
 #define PYROWAVE_META_ENTRY_HEADER_SIZE 8

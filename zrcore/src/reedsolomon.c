@@ -32,20 +32,20 @@ static size_t scratchSize(int dataShards, int parityShards)
     return rows * (rows + (size_t)dataShards);
 }
 
-ReedSolomonCodec *reedSolomonCreate(int dataShards, int parityShards)
+ReedSolomonCodec* reedSolomonCreate(int dataShards, int parityShards)
 {
     if (dataShards < 1 || parityShards < 1 || dataShards + parityShards > RS_MAX_SHARDS) {
         return NULL;
     }
 
     gfInitTables();
-    const GfKernels *kernels = gfBestKernels();
+    const GfKernels* kernels = gfBestKernels();
 
     size_t header = roundUp(sizeof(ReedSolomonCodec), RS_ALIGNMENT);
     size_t matrixSize = (size_t)parityShards * (size_t)dataShards;
     size_t total = roundUp(header + matrixSize + scratchSize(dataShards, parityShards), RS_ALIGNMENT);
 
-    ReedSolomonCodec *codec = aligned_alloc(RS_ALIGNMENT, total);
+    ReedSolomonCodec* codec = aligned_alloc(RS_ALIGNMENT, total);
     if (codec == NULL) {
         return NULL;
     }
@@ -59,7 +59,7 @@ ReedSolomonCodec *reedSolomonCreate(int dataShards, int parityShards)
     codec->multiply = kernels->multiply;
     codec->dotProduct = kernels->dotProduct;
     codec->alignment = kernels->alignment;
-    codec->parityMatrix = (uint8_t *)codec + header;
+    codec->parityMatrix = (uint8_t*)codec + header;
     codec->scratch = codec->parityMatrix + matrixSize;
 
     /* x_i = i and y_j = parityShards + j are distinct while the total stays
@@ -72,12 +72,12 @@ ReedSolomonCodec *reedSolomonCreate(int dataShards, int parityShards)
     return codec;
 }
 
-void reedSolomonDestroy(ReedSolomonCodec *codec)
+void reedSolomonDestroy(ReedSolomonCodec* codec)
 {
     free(codec);
 }
 
-static void swapRows(uint8_t *a, uint8_t *b, int width)
+static void swapRows(uint8_t* a, uint8_t* b, int width)
 {
     for (int i = 0; i < width; i++) {
         uint8_t t = a[i];
@@ -89,10 +89,10 @@ static void swapRows(uint8_t *a, uint8_t *b, int width)
 /* Reduces the left rows x rows block of the rows x width matrix to the
  * identity. Row exchanges keep a caller-installed matrix whose leading minors
  * vanish solvable; a singular block gives -1. */
-static int gaussJordan(uint8_t *matrix, int rows, int width)
+static int gaussJordan(uint8_t* matrix, int rows, int width)
 {
     for (int i = 0; i < rows; i++) {
-        uint8_t *pivotRow = matrix + (size_t)i * width;
+        uint8_t* pivotRow = matrix + (size_t)i * width;
         if (pivotRow[i] == 0) {
             int k = i + 1;
             while (k < rows && matrix[(size_t)k * width + i] == 0) {
@@ -103,17 +103,17 @@ static int gaussJordan(uint8_t *matrix, int rows, int width)
             }
             swapRows(pivotRow, matrix + (size_t)k * width, width);
         }
-        const uint8_t *scale = gfMulTable[gfInv[pivotRow[i]]];
+        const uint8_t* scale = gfMulTable[gfInv[pivotRow[i]]];
         for (int c = i; c < width; c++) {
             pivotRow[c] = scale[pivotRow[c]];
         }
         for (int k = 0; k < rows; k++) {
-            uint8_t *row = matrix + (size_t)k * width;
+            uint8_t* row = matrix + (size_t)k * width;
             uint8_t factor = row[i];
             if (k == i || factor == 0) {
                 continue;
             }
-            const uint8_t *times = gfMulTable[factor];
+            const uint8_t* times = gfMulTable[factor];
             for (int c = i; c < width; c++) {
                 row[c] ^= times[pivotRow[c]];
             }
@@ -122,8 +122,7 @@ static int gaussJordan(uint8_t *matrix, int rows, int width)
     return 0;
 }
 
-int reedSolomonDecode(ReedSolomonCodec *codec, uint8_t **shards, const uint8_t *marks, int shardCount,
-                      int shardSize)
+int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* marks, int shardCount, int shardSize)
 {
     if (codec == NULL || shards == NULL || marks == NULL || shardCount < codec->totalShards || shardSize <= 0) {
         return -1;
@@ -138,7 +137,8 @@ int reedSolomonDecode(ReedSolomonCodec *codec, uint8_t **shards, const uint8_t *
     for (int i = 0; i < dataShards; i++) {
         if (marks[i]) {
             missing[missingCount++] = (uint8_t)i;
-        } else {
+        }
+        else {
             present[presentCount++] = (uint8_t)i;
         }
     }
@@ -158,7 +158,7 @@ int reedSolomonDecode(ReedSolomonCodec *codec, uint8_t **shards, const uint8_t *
 
     /* Sources in column order: the chosen parity shards, then the present
      * data shards; missingCount + presentCount == dataShards. */
-    const uint8_t *sources[RS_MAX_SHARDS];
+    const uint8_t* sources[RS_MAX_SHARDS];
     for (int j = 0; j < parityCount; j++) {
         sources[j] = shards[dataShards + parityRows[j]];
     }
@@ -181,10 +181,10 @@ int reedSolomonDecode(ReedSolomonCodec *codec, uint8_t **shards, const uint8_t *
      * each lost shard's coefficients over the sources. */
     const int g = missingCount;
     const int width = g + dataShards;
-    uint8_t *matrix = codec->scratch;
+    uint8_t* matrix = codec->scratch;
     for (int j = 0; j < g; j++) {
-        const uint8_t *parityRow = codec->parityMatrix + (size_t)parityRows[j] * dataShards;
-        uint8_t *row = matrix + (size_t)j * width;
+        const uint8_t* parityRow = codec->parityMatrix + (size_t)parityRows[j] * dataShards;
+        uint8_t* row = matrix + (size_t)j * width;
         for (int k = 0; k < g; k++) {
             row[k] = parityRow[missing[k]];
         }
@@ -199,7 +199,7 @@ int reedSolomonDecode(ReedSolomonCodec *codec, uint8_t **shards, const uint8_t *
         return -1;
     }
 
-    uint8_t *outputs[RS_MAX_SHARDS];
+    uint8_t* outputs[RS_MAX_SHARDS];
     for (int j = 0; j < g; j++) {
         outputs[j] = shards[missing[j]];
     }

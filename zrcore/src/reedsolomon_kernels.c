@@ -36,23 +36,23 @@ void gfInitTables(void)
     pthread_once(&gfTablesOnce, buildMulTable);
 }
 
-void gfMultiplyAddBytes(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length)
+void gfMultiplyAddBytes(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
-    const uint8_t *row = gfMulTable[c];
+    const uint8_t* row = gfMulTable[c];
     for (size_t i = 0; i < length; i++) {
         dst[i] ^= row[src[i]];
     }
 }
 
-void gfMultiplyBytes(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length)
+void gfMultiplyBytes(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
-    const uint8_t *row = gfMulTable[c];
+    const uint8_t* row = gfMulTable[c];
     for (size_t i = 0; i < length; i++) {
         dst[i] = row[src[i]];
     }
 }
 
-static void xorRegion(uint8_t *dst, const uint8_t *src, size_t length)
+static void xorRegion(uint8_t* dst, const uint8_t* src, size_t length)
 {
     size_t i = 0;
     for (; i + 8 <= length; i += 8) {
@@ -67,25 +67,26 @@ static void xorRegion(uint8_t *dst, const uint8_t *src, size_t length)
     }
 }
 
-static void multiplyAddScalar(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length)
+static void multiplyAddScalar(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     if (c == 1) {
         xorRegion(dst, src, length);
-    } else {
+    }
+    else {
         gfMultiplyAddBytes(dst, src, c, length);
     }
 }
 
-static void scaleScalar(uint8_t *buf, uint8_t c, size_t length)
+static void scaleScalar(uint8_t* buf, uint8_t c, size_t length)
 {
     gfMultiplyBytes(buf, buf, c, length);
 }
 
-void gfDotProductWith(const GfKernels *kernels, uint8_t *const *dsts, int dstCount, const uint8_t *const *srcs,
-                      int srcCount, const uint8_t *coefficients, size_t coefficientStride, size_t length)
+void gfDotProductWith(const GfKernels* kernels, uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs,
+                      int srcCount, const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
     for (int d = 0; d < dstCount; d++) {
-        const uint8_t *row = coefficients + (size_t)d * coefficientStride;
+        const uint8_t* row = coefficients + (size_t)d * coefficientStride;
         int written = 0;
         for (int s = 0; s < srcCount; s++) {
             if (row[s] == 0) {
@@ -93,9 +94,11 @@ void gfDotProductWith(const GfKernels *kernels, uint8_t *const *dsts, int dstCou
             }
             if (written) {
                 kernels->multiplyAdd(dsts[d], srcs[s], row[s], length);
-            } else if (row[s] == 1) {
+            }
+            else if (row[s] == 1) {
                 memcpy(dsts[d], srcs[s], length);
-            } else {
+            }
+            else {
                 kernels->multiply(dsts[d], srcs[s], row[s], length);
             }
             written = 1;
@@ -106,8 +109,8 @@ void gfDotProductWith(const GfKernels *kernels, uint8_t *const *dsts, int dstCou
     }
 }
 
-static void dotProductScalar(uint8_t *const *dsts, int dstCount, const uint8_t *const *srcs, int srcCount,
-                             const uint8_t *coefficients, size_t coefficientStride, size_t length)
+static void dotProductScalar(uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs, int srcCount,
+                             const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
     gfDotProductWith(gfKernelsScalar(), dsts, dstCount, srcs, srcCount, coefficients, coefficientStride, length);
 }
@@ -121,33 +124,27 @@ static const GfKernels scalarKernels = {
     .alignment = 16,
 };
 
-const GfKernels *gfKernelsScalar(void)
+const GfKernels* gfKernelsScalar(void)
 {
     return &scalarKernels;
 }
 
-const GfKernels *gfKernelsForLevel(GfKernelLevel level)
+const GfKernels* gfKernelsForLevel(GfKernelLevel level)
 {
     switch (level) {
-    case GF_KERNELS_SCALAR:
-        return gfKernelsScalar();
-    case GF_KERNELS_SSSE3:
-        return gfKernelsSsse3();
-    case GF_KERNELS_AVX2:
-        return gfKernelsAvx2();
-    case GF_KERNELS_AVX512_GFNI:
-        return gfKernelsAvx512Gfni();
-    case GF_KERNELS_NEON:
-        return gfKernelsNeon();
-    default:
-        return NULL;
+    case GF_KERNELS_SCALAR: return gfKernelsScalar();
+    case GF_KERNELS_SSSE3: return gfKernelsSsse3();
+    case GF_KERNELS_AVX2: return gfKernelsAvx2();
+    case GF_KERNELS_AVX512_GFNI: return gfKernelsAvx512Gfni();
+    case GF_KERNELS_NEON: return gfKernelsNeon();
+    default: return NULL;
     }
 }
 
-const GfKernels *gfBestKernels(void)
+const GfKernels* gfBestKernels(void)
 {
     for (int level = GF_KERNELS_LEVEL_COUNT - 1; level > GF_KERNELS_SCALAR; level--) {
-        const GfKernels *kernels = gfKernelsForLevel((GfKernelLevel)level);
+        const GfKernels* kernels = gfKernelsForLevel((GfKernelLevel)level);
         if (kernels != NULL) {
             return kernels;
         }
@@ -155,19 +152,19 @@ const GfKernels *gfBestKernels(void)
     return gfKernelsScalar();
 }
 
-void gfMultiplyAdd(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length)
+void gfMultiplyAdd(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     gfInitTables();
     gfBestKernels()->multiplyAdd(dst, src, c, length);
 }
 
-void gfScale(uint8_t *buf, uint8_t c, size_t length)
+void gfScale(uint8_t* buf, uint8_t c, size_t length)
 {
     gfInitTables();
     gfBestKernels()->scale(buf, c, length);
 }
 
-void gfMultiply(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length)
+void gfMultiply(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     gfInitTables();
     gfBestKernels()->multiply(dst, src, c, length);

@@ -28,19 +28,19 @@ extern uint64_t gfAffine[256];
 void gfInitTables(void);
 
 /* dst = dst XOR c x src */
-typedef void (*GfMultiplyAddFn)(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length);
+typedef void (*GfMultiplyAddFn)(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length);
 /* buf = c x buf */
-typedef void (*GfScaleFn)(uint8_t *buf, uint8_t c, size_t length);
+typedef void (*GfScaleFn)(uint8_t* buf, uint8_t c, size_t length);
 /* dst = c x src */
-typedef void (*GfMultiplyFn)(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length);
+typedef void (*GfMultiplyFn)(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length);
 
 /* dsts[d] = sum over s of coefficients[d * coefficientStride + s] x srcs[s],
  * for up to GF_DOT_PRODUCT_MAX_OUTPUTS outputs at once; every source is read
  * once per pass, which is what makes decoding of large blocks fast.
  * srcCount is at most 255 (a block's shard count). */
 #define GF_DOT_PRODUCT_MAX_OUTPUTS 4
-typedef void (*GfDotProductFn)(uint8_t *const *dsts, int dstCount, const uint8_t *const *srcs, int srcCount,
-                               const uint8_t *coefficients, size_t coefficientStride, size_t length);
+typedef void (*GfDotProductFn)(uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs, int srcCount,
+                               const uint8_t* coefficients, size_t coefficientStride, size_t length);
 
 typedef enum GfKernelLevel {
     GF_KERNELS_SCALAR = 0,
@@ -52,7 +52,7 @@ typedef enum GfKernelLevel {
 } GfKernelLevel;
 
 typedef struct GfKernels {
-    const char *name;
+    const char* name;
     GfMultiplyAddFn multiplyAdd;
     GfScaleFn scale;
     GfMultiplyFn multiply;
@@ -62,33 +62,33 @@ typedef struct GfKernels {
 
 /* The kernel set of one instruction-set level, or NULL when this build or
  * this processor lacks it. The scalar set is always there. */
-const GfKernels *gfKernelsForLevel(GfKernelLevel level);
+const GfKernels* gfKernelsForLevel(GfKernelLevel level);
 
 /* The fastest set this processor runs. */
-const GfKernels *gfBestKernels(void);
+const GfKernels* gfBestKernels(void);
 
 /* Region operations through the fastest kernel set (tables built on demand). */
-void gfMultiplyAdd(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length);
-void gfScale(uint8_t *buf, uint8_t c, size_t length);
-void gfMultiply(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length);
+void gfMultiplyAdd(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length);
+void gfScale(uint8_t* buf, uint8_t c, size_t length);
+void gfMultiply(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length);
 
 /* Byte-at-a-time forms through gfMulTable: the scalar kernels, and the tail
  * (length mod 16 bytes) of every vector kernel. */
-void gfMultiplyAddBytes(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length);
-void gfMultiplyBytes(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length);
+void gfMultiplyAddBytes(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length);
+void gfMultiplyBytes(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length);
 
 /* Dot product through a set's own multiply and multiply-add, one output at a
  * time: the form of the sets without a fused kernel. */
-void gfDotProductWith(const GfKernels *kernels, uint8_t *const *dsts, int dstCount, const uint8_t *const *srcs,
-                      int srcCount, const uint8_t *coefficients, size_t coefficientStride, size_t length);
+void gfDotProductWith(const GfKernels* kernels, uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs,
+                      int srcCount, const uint8_t* coefficients, size_t coefficientStride, size_t length);
 
 /* Per-level sets; each returns NULL where the level is not compiled in or
  * the processor lacks it. */
-const GfKernels *gfKernelsScalar(void);
-const GfKernels *gfKernelsSsse3(void);
-const GfKernels *gfKernelsAvx2(void);
-const GfKernels *gfKernelsAvx512Gfni(void);
-const GfKernels *gfKernelsNeon(void);
+const GfKernels* gfKernelsScalar(void);
+const GfKernels* gfKernelsSsse3(void);
+const GfKernels* gfKernelsAvx2(void);
+const GfKernels* gfKernelsAvx512Gfni(void);
+const GfKernels* gfKernelsNeon(void);
 
 #ifdef __cplusplus
 }

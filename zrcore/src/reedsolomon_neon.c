@@ -13,7 +13,7 @@ static inline uint8x16_t mul16(uint8x16_t x, uint8x16_t low, uint8x16_t high, ui
     return veorq_u8(vqtbl1q_u8(low, vandq_u8(x, mask)), vqtbl1q_u8(high, vshrq_n_u8(x, 4)));
 }
 
-static inline void put16(uint8_t *dst, uint8x16_t product, bool accumulate)
+static inline void put16(uint8_t* dst, uint8x16_t product, bool accumulate)
 {
     if (accumulate) {
         product = veorq_u8(product, vld1q_u8(dst));
@@ -21,7 +21,7 @@ static inline void put16(uint8_t *dst, uint8x16_t product, bool accumulate)
     vst1q_u8(dst, product);
 }
 
-static inline void regionNeon(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length, bool accumulate)
+static inline void regionNeon(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length, bool accumulate)
 {
     const uint8x16_t low = vld1q_u8(gfMulLow[c]);
     const uint8x16_t high = vld1q_u8(gfMulHigh[c]);
@@ -42,12 +42,13 @@ static inline void regionNeon(uint8_t *dst, const uint8_t *src, uint8_t c, size_
     }
     if (accumulate) {
         gfMultiplyAddBytes(dst + i, src + i, c, length - i);
-    } else {
+    }
+    else {
         gfMultiplyBytes(dst + i, src + i, c, length - i);
     }
 }
 
-static void multiplyAddNeon(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length)
+static void multiplyAddNeon(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     if (c == 1) {
         size_t i = 0;
@@ -57,23 +58,24 @@ static void multiplyAddNeon(uint8_t *dst, const uint8_t *src, uint8_t c, size_t 
         for (; i < length; i++) {
             dst[i] ^= src[i];
         }
-    } else {
+    }
+    else {
         regionNeon(dst, src, c, length, true);
     }
 }
 
-static void multiplyNeon(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length)
+static void multiplyNeon(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     regionNeon(dst, src, c, length, false);
 }
 
-static void scaleNeon(uint8_t *buf, uint8_t c, size_t length)
+static void scaleNeon(uint8_t* buf, uint8_t c, size_t length)
 {
     regionNeon(buf, buf, c, length, false);
 }
 
-static void dotProductNeon(uint8_t *const *dsts, int dstCount, const uint8_t *const *srcs, int srcCount,
-                           const uint8_t *coefficients, size_t coefficientStride, size_t length)
+static void dotProductNeon(uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs, int srcCount,
+                           const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
     gfDotProductWith(gfKernelsNeon(), dsts, dstCount, srcs, srcCount, coefficients, coefficientStride, length);
 }
@@ -87,14 +89,14 @@ static const GfKernels neonKernels = {
     .alignment = 16,
 };
 
-const GfKernels *gfKernelsNeon(void)
+const GfKernels* gfKernelsNeon(void)
 {
     return &neonKernels;
 }
 
 #else
 
-const GfKernels *gfKernelsNeon(void)
+const GfKernels* gfKernelsNeon(void)
 {
     return NULL;
 }

@@ -14,15 +14,15 @@
 
 /* Calls pass with the output count as a literal in each branch, so that the
  * inlined pass keeps all of its accumulators in registers. */
-#define DOT_PASS_BY_OUTPUT_COUNT(pass)                                                    \
-    do {                                                                                  \
-        switch (dstCount) {                                                               \
-        case 1: pass(dsts, 1, srcs, srcCount, coefficients, coefficientStride, length); break; \
-        case 2: pass(dsts, 2, srcs, srcCount, coefficients, coefficientStride, length); break; \
-        case 3: pass(dsts, 3, srcs, srcCount, coefficients, coefficientStride, length); break; \
-        case 4: pass(dsts, 4, srcs, srcCount, coefficients, coefficientStride, length); break; \
-        default: break;                                                                   \
-        }                                                                                 \
+#define DOT_PASS_BY_OUTPUT_COUNT(pass)                                                                                 \
+    do {                                                                                                               \
+        switch (dstCount) {                                                                                            \
+        case 1: pass(dsts, 1, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 2: pass(dsts, 2, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 3: pass(dsts, 3, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 4: pass(dsts, 4, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        default: break;                                                                                                \
+        }                                                                                                              \
     } while (0)
 
 #define SSSE3_FN __attribute__((target("ssse3"), always_inline)) static inline
@@ -35,68 +35,69 @@ SSSE3_FN __m128i mul16(__m128i x, __m128i low, __m128i high, __m128i mask)
     return _mm_xor_si128(_mm_shuffle_epi8(low, lowNibbles), _mm_shuffle_epi8(high, highNibbles));
 }
 
-SSSE3_FN void put16(uint8_t *dst, __m128i product, bool accumulate)
+SSSE3_FN void put16(uint8_t* dst, __m128i product, bool accumulate)
 {
     if (accumulate) {
-        product = _mm_xor_si128(product, _mm_loadu_si128((const __m128i *)dst));
+        product = _mm_xor_si128(product, _mm_loadu_si128((const __m128i*)dst));
     }
-    _mm_storeu_si128((__m128i *)dst, product);
+    _mm_storeu_si128((__m128i*)dst, product);
 }
 
-SSSE3_FN void regionSsse3(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length, bool accumulate)
+SSSE3_FN void regionSsse3(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length, bool accumulate)
 {
-    const __m128i low = _mm_load_si128((const __m128i *)gfMulLow[c]);
-    const __m128i high = _mm_load_si128((const __m128i *)gfMulHigh[c]);
+    const __m128i low = _mm_load_si128((const __m128i*)gfMulLow[c]);
+    const __m128i high = _mm_load_si128((const __m128i*)gfMulHigh[c]);
     const __m128i mask = _mm_set1_epi8(0x0F);
     size_t i = 0;
     for (; i + 64 <= length; i += 64) {
-        __m128i p0 = mul16(_mm_loadu_si128((const __m128i *)(src + i)), low, high, mask);
-        __m128i p1 = mul16(_mm_loadu_si128((const __m128i *)(src + i + 16)), low, high, mask);
-        __m128i p2 = mul16(_mm_loadu_si128((const __m128i *)(src + i + 32)), low, high, mask);
-        __m128i p3 = mul16(_mm_loadu_si128((const __m128i *)(src + i + 48)), low, high, mask);
+        __m128i p0 = mul16(_mm_loadu_si128((const __m128i*)(src + i)), low, high, mask);
+        __m128i p1 = mul16(_mm_loadu_si128((const __m128i*)(src + i + 16)), low, high, mask);
+        __m128i p2 = mul16(_mm_loadu_si128((const __m128i*)(src + i + 32)), low, high, mask);
+        __m128i p3 = mul16(_mm_loadu_si128((const __m128i*)(src + i + 48)), low, high, mask);
         put16(dst + i, p0, accumulate);
         put16(dst + i + 16, p1, accumulate);
         put16(dst + i + 32, p2, accumulate);
         put16(dst + i + 48, p3, accumulate);
     }
     for (; i + 16 <= length; i += 16) {
-        put16(dst + i, mul16(_mm_loadu_si128((const __m128i *)(src + i)), low, high, mask), accumulate);
+        put16(dst + i, mul16(_mm_loadu_si128((const __m128i*)(src + i)), low, high, mask), accumulate);
     }
     if (accumulate) {
         gfMultiplyAddBytes(dst + i, src + i, c, length - i);
-    } else {
+    }
+    else {
         gfMultiplyBytes(dst + i, src + i, c, length - i);
     }
 }
 
-SSSE3_FN void xorSsse3(uint8_t *dst, const uint8_t *src, size_t length)
+SSSE3_FN void xorSsse3(uint8_t* dst, const uint8_t* src, size_t length)
 {
     size_t i = 0;
     for (; i + 16 <= length; i += 16) {
-        put16(dst + i, _mm_loadu_si128((const __m128i *)(src + i)), true);
+        put16(dst + i, _mm_loadu_si128((const __m128i*)(src + i)), true);
     }
     for (; i < length; i++) {
         dst[i] ^= src[i];
     }
 }
 
-__attribute__((target("ssse3"))) static void multiplyAddSsse3(uint8_t *dst, const uint8_t *src, uint8_t c,
+__attribute__((target("ssse3"))) static void multiplyAddSsse3(uint8_t* dst, const uint8_t* src, uint8_t c,
                                                               size_t length)
 {
     if (c == 1) {
         xorSsse3(dst, src, length);
-    } else {
+    }
+    else {
         regionSsse3(dst, src, c, length, true);
     }
 }
 
-__attribute__((target("ssse3"))) static void multiplySsse3(uint8_t *dst, const uint8_t *src, uint8_t c,
-                                                           size_t length)
+__attribute__((target("ssse3"))) static void multiplySsse3(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     regionSsse3(dst, src, c, length, false);
 }
 
-__attribute__((target("ssse3"))) static void scaleSsse3(uint8_t *buf, uint8_t c, size_t length)
+__attribute__((target("ssse3"))) static void scaleSsse3(uint8_t* buf, uint8_t c, size_t length)
 {
     regionSsse3(buf, buf, c, length, false);
 }
@@ -108,76 +109,76 @@ AVX2_FN __m256i mul32(__m256i x, __m256i low, __m256i high, __m256i mask)
     return _mm256_xor_si256(_mm256_shuffle_epi8(low, lowNibbles), _mm256_shuffle_epi8(high, highNibbles));
 }
 
-AVX2_FN void put32(uint8_t *dst, __m256i product, bool accumulate)
+AVX2_FN void put32(uint8_t* dst, __m256i product, bool accumulate)
 {
     if (accumulate) {
-        product = _mm256_xor_si256(product, _mm256_loadu_si256((const __m256i *)dst));
+        product = _mm256_xor_si256(product, _mm256_loadu_si256((const __m256i*)dst));
     }
-    _mm256_storeu_si256((__m256i *)dst, product);
+    _mm256_storeu_si256((__m256i*)dst, product);
 }
 
-AVX2_FN void regionAvx2(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length, bool accumulate)
+AVX2_FN void regionAvx2(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length, bool accumulate)
 {
-    const __m128i low128 = _mm_load_si128((const __m128i *)gfMulLow[c]);
-    const __m128i high128 = _mm_load_si128((const __m128i *)gfMulHigh[c]);
+    const __m128i low128 = _mm_load_si128((const __m128i*)gfMulLow[c]);
+    const __m128i high128 = _mm_load_si128((const __m128i*)gfMulHigh[c]);
     const __m256i low = _mm256_broadcastsi128_si256(low128);
     const __m256i high = _mm256_broadcastsi128_si256(high128);
     const __m256i mask = _mm256_set1_epi8(0x0F);
     size_t i = 0;
     for (; i + 64 <= length; i += 64) {
-        __m256i p0 = mul32(_mm256_loadu_si256((const __m256i *)(src + i)), low, high, mask);
-        __m256i p1 = mul32(_mm256_loadu_si256((const __m256i *)(src + i + 32)), low, high, mask);
+        __m256i p0 = mul32(_mm256_loadu_si256((const __m256i*)(src + i)), low, high, mask);
+        __m256i p1 = mul32(_mm256_loadu_si256((const __m256i*)(src + i + 32)), low, high, mask);
         put32(dst + i, p0, accumulate);
         put32(dst + i + 32, p1, accumulate);
     }
     const __m128i mask128 = _mm_set1_epi8(0x0F);
     for (; i + 16 <= length; i += 16) {
-        put16(dst + i, mul16(_mm_loadu_si128((const __m128i *)(src + i)), low128, high128, mask128), accumulate);
+        put16(dst + i, mul16(_mm_loadu_si128((const __m128i*)(src + i)), low128, high128, mask128), accumulate);
     }
     if (accumulate) {
         gfMultiplyAddBytes(dst + i, src + i, c, length - i);
-    } else {
+    }
+    else {
         gfMultiplyBytes(dst + i, src + i, c, length - i);
     }
 }
 
-AVX2_FN void xorAvx2(uint8_t *dst, const uint8_t *src, size_t length)
+AVX2_FN void xorAvx2(uint8_t* dst, const uint8_t* src, size_t length)
 {
     size_t i = 0;
     for (; i + 32 <= length; i += 32) {
-        put32(dst + i, _mm256_loadu_si256((const __m256i *)(src + i)), true);
+        put32(dst + i, _mm256_loadu_si256((const __m256i*)(src + i)), true);
     }
     for (; i + 16 <= length; i += 16) {
-        put16(dst + i, _mm_loadu_si128((const __m128i *)(src + i)), true);
+        put16(dst + i, _mm_loadu_si128((const __m128i*)(src + i)), true);
     }
     for (; i < length; i++) {
         dst[i] ^= src[i];
     }
 }
 
-__attribute__((target("avx2"))) static void multiplyAddAvx2(uint8_t *dst, const uint8_t *src, uint8_t c,
-                                                            size_t length)
+__attribute__((target("avx2"))) static void multiplyAddAvx2(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     if (c == 1) {
         xorAvx2(dst, src, length);
-    } else {
+    }
+    else {
         regionAvx2(dst, src, c, length, true);
     }
 }
 
-__attribute__((target("avx2"))) static void multiplyAvx2(uint8_t *dst, const uint8_t *src, uint8_t c,
-                                                         size_t length)
+__attribute__((target("avx2"))) static void multiplyAvx2(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length)
 {
     regionAvx2(dst, src, c, length, false);
 }
 
-__attribute__((target("avx2"))) static void scaleAvx2(uint8_t *buf, uint8_t c, size_t length)
+__attribute__((target("avx2"))) static void scaleAvx2(uint8_t* buf, uint8_t c, size_t length)
 {
     regionAvx2(buf, buf, c, length, false);
 }
 
-static void dotProductSsse3(uint8_t *const *dsts, int dstCount, const uint8_t *const *srcs, int srcCount,
-                            const uint8_t *coefficients, size_t coefficientStride, size_t length)
+static void dotProductSsse3(uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs, int srcCount,
+                            const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
     gfDotProductWith(gfKernelsSsse3(), dsts, dstCount, srcs, srcCount, coefficients, coefficientStride, length);
 }
@@ -187,8 +188,8 @@ static void dotProductSsse3(uint8_t *const *dsts, int dstCount, const uint8_t *c
  * every output's tables, and each table pair serves two 32-byte halves.
  * outputs is a constant at each call site so the compiler keeps the
  * accumulators in registers. */
-AVX2_FN void dotPassAvx2(uint8_t *const *dsts, const int outputs, const uint8_t *const *srcs, int srcCount,
-                         const uint8_t *coefficients, size_t coefficientStride, size_t length)
+AVX2_FN void dotPassAvx2(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
+                         const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
     const __m256i mask = _mm256_set1_epi8(0x0F);
     size_t i = 0;
@@ -200,16 +201,16 @@ AVX2_FN void dotPassAvx2(uint8_t *const *dsts, const int outputs, const uint8_t 
             acc1[d] = _mm256_setzero_si256();
         }
         for (int s = 0; s < srcCount; s++) {
-            __m256i x0 = _mm256_loadu_si256((const __m256i *)(srcs[s] + i));
-            __m256i x1 = _mm256_loadu_si256((const __m256i *)(srcs[s] + i + 32));
+            __m256i x0 = _mm256_loadu_si256((const __m256i*)(srcs[s] + i));
+            __m256i x1 = _mm256_loadu_si256((const __m256i*)(srcs[s] + i + 32));
             __m256i low0 = _mm256_and_si256(x0, mask);
             __m256i high0 = _mm256_and_si256(_mm256_srli_epi64(x0, 4), mask);
             __m256i low1 = _mm256_and_si256(x1, mask);
             __m256i high1 = _mm256_and_si256(_mm256_srli_epi64(x1, 4), mask);
             for (int d = 0; d < outputs; d++) {
                 uint8_t c = coefficients[(size_t)d * coefficientStride + s];
-                __m256i lowTable = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i *)gfMulLow[c]));
-                __m256i highTable = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i *)gfMulHigh[c]));
+                __m256i lowTable = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)gfMulLow[c]));
+                __m256i highTable = _mm256_broadcastsi128_si256(_mm_load_si128((const __m128i*)gfMulHigh[c]));
                 acc0[d] = _mm256_xor_si256(acc0[d], _mm256_xor_si256(_mm256_shuffle_epi8(lowTable, low0),
                                                                      _mm256_shuffle_epi8(highTable, high0)));
                 acc1[d] = _mm256_xor_si256(acc1[d], _mm256_xor_si256(_mm256_shuffle_epi8(lowTable, low1),
@@ -217,14 +218,14 @@ AVX2_FN void dotPassAvx2(uint8_t *const *dsts, const int outputs, const uint8_t 
             }
         }
         for (int d = 0; d < outputs; d++) {
-            _mm256_storeu_si256((__m256i *)(dsts[d] + i), acc0[d]);
-            _mm256_storeu_si256((__m256i *)(dsts[d] + i + 32), acc1[d]);
+            _mm256_storeu_si256((__m256i*)(dsts[d] + i), acc0[d]);
+            _mm256_storeu_si256((__m256i*)(dsts[d] + i + 32), acc1[d]);
         }
     }
     if (i < length) {
         /* The last length mod 64 bytes, through the single-region kernels. */
-        uint8_t *tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
-        const uint8_t *tailSources[255];
+        uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        const uint8_t* tailSources[255];
         for (int d = 0; d < outputs; d++) {
             tails[d] = dsts[d] + i;
         }
@@ -236,9 +237,9 @@ AVX2_FN void dotPassAvx2(uint8_t *const *dsts, const int outputs, const uint8_t 
     }
 }
 
-__attribute__((target("avx2"))) static void dotProductAvx2(uint8_t *const *dsts, int dstCount,
-                                                           const uint8_t *const *srcs, int srcCount,
-                                                           const uint8_t *coefficients, size_t coefficientStride,
+__attribute__((target("avx2"))) static void dotProductAvx2(uint8_t* const* dsts, int dstCount,
+                                                           const uint8_t* const* srcs, int srcCount,
+                                                           const uint8_t* coefficients, size_t coefficientStride,
                                                            size_t length)
 {
     DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx2);
@@ -273,7 +274,7 @@ GFNI_FN __mmask64 tailMask(size_t bytes)
     return bytes >= 64 ? ~(__mmask64)0 : (((__mmask64)1 << bytes) - 1);
 }
 
-GFNI_FN void regionGfni(uint8_t *dst, const uint8_t *src, uint8_t c, size_t length, bool accumulate)
+GFNI_FN void regionGfni(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length, bool accumulate)
 {
     const __m512i matrix = _mm512_set1_epi64((long long)gfAffine[c]);
     for (size_t i = 0; i < length; i += 64) {
@@ -286,25 +287,25 @@ GFNI_FN void regionGfni(uint8_t *dst, const uint8_t *src, uint8_t c, size_t leng
     }
 }
 
-__attribute__((target(GFNI_TARGET))) static void multiplyAddGfni(uint8_t *dst, const uint8_t *src, uint8_t c,
+__attribute__((target(GFNI_TARGET))) static void multiplyAddGfni(uint8_t* dst, const uint8_t* src, uint8_t c,
                                                                  size_t length)
 {
     regionGfni(dst, src, c, length, true);
 }
 
-__attribute__((target(GFNI_TARGET))) static void multiplyGfni(uint8_t *dst, const uint8_t *src, uint8_t c,
+__attribute__((target(GFNI_TARGET))) static void multiplyGfni(uint8_t* dst, const uint8_t* src, uint8_t c,
                                                               size_t length)
 {
     regionGfni(dst, src, c, length, false);
 }
 
-__attribute__((target(GFNI_TARGET))) static void scaleGfni(uint8_t *buf, uint8_t c, size_t length)
+__attribute__((target(GFNI_TARGET))) static void scaleGfni(uint8_t* buf, uint8_t c, size_t length)
 {
     regionGfni(buf, buf, c, length, false);
 }
 
-GFNI_FN void dotPassGfni(uint8_t *const *dsts, const int outputs, const uint8_t *const *srcs, int srcCount,
-                         const uint8_t *coefficients, size_t coefficientStride, size_t length)
+GFNI_FN void dotPassGfni(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
+                         const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
     for (size_t i = 0; i < length; i += 64) {
         __mmask64 mask = tailMask(length - i);
@@ -315,7 +316,8 @@ GFNI_FN void dotPassGfni(uint8_t *const *dsts, const int outputs, const uint8_t 
         for (int s = 0; s < srcCount; s++) {
             __m512i x = _mm512_maskz_loadu_epi8(mask, srcs[s] + i);
             for (int d = 0; d < outputs; d++) {
-                __m512i matrix = _mm512_set1_epi64((long long)gfAffine[coefficients[(size_t)d * coefficientStride + s]]);
+                __m512i matrix =
+                    _mm512_set1_epi64((long long)gfAffine[coefficients[(size_t)d * coefficientStride + s]]);
                 acc[d] = _mm512_xor_si512(acc[d], _mm512_gf2p8affine_epi64_epi8(x, matrix, 0));
             }
         }
@@ -325,9 +327,9 @@ GFNI_FN void dotPassGfni(uint8_t *const *dsts, const int outputs, const uint8_t 
     }
 }
 
-__attribute__((target(GFNI_TARGET))) static void dotProductGfni(uint8_t *const *dsts, int dstCount,
-                                                                const uint8_t *const *srcs, int srcCount,
-                                                                const uint8_t *coefficients, size_t coefficientStride,
+__attribute__((target(GFNI_TARGET))) static void dotProductGfni(uint8_t* const* dsts, int dstCount,
+                                                                const uint8_t* const* srcs, int srcCount,
+                                                                const uint8_t* coefficients, size_t coefficientStride,
                                                                 size_t length)
 {
     DOT_PASS_BY_OUTPUT_COUNT(dotPassGfni);
@@ -342,36 +344,36 @@ static const GfKernels gfniKernels = {
     .alignment = 16,
 };
 
-const GfKernels *gfKernelsAvx512Gfni(void)
+const GfKernels* gfKernelsAvx512Gfni(void)
 {
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("gfni")
                ? &gfniKernels
                : NULL;
 }
 
-const GfKernels *gfKernelsSsse3(void)
+const GfKernels* gfKernelsSsse3(void)
 {
     return __builtin_cpu_supports("ssse3") ? &ssse3Kernels : NULL;
 }
 
-const GfKernels *gfKernelsAvx2(void)
+const GfKernels* gfKernelsAvx2(void)
 {
     return __builtin_cpu_supports("avx2") ? &avx2Kernels : NULL;
 }
 
 #else
 
-const GfKernels *gfKernelsAvx512Gfni(void)
+const GfKernels* gfKernelsAvx512Gfni(void)
 {
     return NULL;
 }
 
-const GfKernels *gfKernelsSsse3(void)
+const GfKernels* gfKernelsSsse3(void)
 {
     return NULL;
 }
 
-const GfKernels *gfKernelsAvx2(void)
+const GfKernels* gfKernelsAvx2(void)
 {
     return NULL;
 }

@@ -39,7 +39,8 @@ static void appendEntry(VIDEO_ENTRY_LIST* list, PVIDEO_QUEUE_ENTRY entry)
     entry->previous = list->tail;
     if (list->tail != NULL) {
         list->tail->next = entry;
-    } else {
+    }
+    else {
         list->head = entry;
     }
     list->tail = entry;
@@ -50,20 +51,21 @@ static void unlinkEntry(VIDEO_ENTRY_LIST* list, PVIDEO_QUEUE_ENTRY entry)
 {
     if (entry->previous != NULL) {
         entry->previous->next = entry->next;
-    } else {
+    }
+    else {
         list->head = entry->next;
     }
     if (entry->next != NULL) {
         entry->next->previous = entry->previous;
-    } else {
+    }
+    else {
         list->tail = entry->previous;
     }
     entry->next = entry->previous = NULL;
     list->count--;
 }
 
-void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize,
-                       const VIDEO_PAYLOAD_SINK* sink)
+void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize, const VIDEO_PAYLOAD_SINK* sink)
 {
     memset(queue, 0, sizeof(*queue));
     queue->currentFrame = 1;
@@ -140,15 +142,16 @@ static void giveUpFrame(VIDEO_RTP_QUEUE* queue, uint32_t frame)
 }
 
 /* Adds the packet to the pending list; false for a duplicate. */
-static bool insertPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, PVIDEO_QUEUE_ENTRY entry,
-                         bool isParity, bool rebuilt)
+static bool insertPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, PVIDEO_QUEUE_ENTRY entry, bool isParity,
+                         bool rebuilt)
 {
     uint16_t sequence = videoPacketSequence(packet);
     bool outOfSequence = false;
 
     if (queue->contiguous && sequence == queue->nextContiguousSequence) {
         queue->nextContiguousSequence++;
-    } else {
+    }
+    else {
         for (PVIDEO_QUEUE_ENTRY other = queue->pending.head; other != NULL; other = other->next) {
             uint16_t otherSequence = videoPacketSequence(other->packet);
             if (otherSequence == sequence) {
@@ -175,8 +178,9 @@ static bool insertPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, PV
                 queue->speculationDisabled = true;
                 Zr_Log("Leaving speculative RFI mode after OOS video data at frame %u\n", queue->currentFrame);
             }
-        } else if (queue->speculationDisabled &&
-                   entry->presentationTimeUs > queue->lastOutOfSequencePtsUs + 300000000ULL) {
+        }
+        else if (queue->speculationDisabled &&
+                 entry->presentationTimeUs > queue->lastOutOfSequencePtsUs + 300000000ULL) {
             /* Only after five minutes of in-order data: reordering paths
                tend to reorder again. */
             queue->speculationDisabled = false;
@@ -306,8 +310,8 @@ static int recoverBlock(VIDEO_RTP_QUEUE* queue)
             result = -1;
             continue;
         }
-        insertPacket(queue, packet, rtpLength + queue->packetSize, videoPacketEntry(packet, queue->packetSize),
-                     false, true);
+        insertPacket(queue, packet, rtpLength + queue->packetSize, videoPacketEntry(packet, queue->packetSize), false,
+                     true);
         queue->packetCounters[VIDEO_COUNTER_RECOVERED]++;
     }
 
@@ -339,7 +343,8 @@ static void completeBlock(VIDEO_RTP_QUEUE* queue)
             if (entry->isParity) {
                 unlinkEntry(&queue->pending, entry);
                 free(entry->packet);
-            } else {
+            }
+            else {
                 uint16_t sequence = videoPacketSequence(entry->packet);
                 if (sequence == wanted) {
                     match = entry;
@@ -378,7 +383,7 @@ static void deliverFrame(VIDEO_RTP_QUEUE* queue)
         int rtpLength = videoRtpHeaderLength(packet);
         PVIDEO_QUEUE_ENTRY reference = entry;
         queue->sink.deliverPayload(packet + rtpLength, entry->length - rtpLength, entry->receiveTimeUs,
-                            entry->presentationTimeUs, entry->rtpTimestamp, &reference);
+                                   entry->presentationTimeUs, entry->rtpTimestamp, &reference);
         if (reference != NULL) {
             free(packet);
         }
@@ -407,9 +412,10 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
     if (!opensBlock && (frame != queue->currentFrame || block != queue->currentBlock)) {
         reportFecStatus(queue);
         if (queue->lastBlock == 0) {
-            Zr_Log("Unrecoverable frame %d: %d+%d=%d received < %d needed\n", queue->currentFrame,
-                   queue->receivedData, queue->receivedParity, queue->pending.count, queue->dataShards);
-        } else {
+            Zr_Log("Unrecoverable frame %d: %d+%d=%d received < %d needed\n", queue->currentFrame, queue->receivedData,
+                   queue->receivedParity, queue->pending.count, queue->dataShards);
+        }
+        else {
             Zr_Log("Unrecoverable frame %d (block %d of %d): %d+%d=%d received < %d needed\n", queue->currentFrame,
                    queue->currentBlock + 1, queue->lastBlock + 1, queue->receivedData, queue->receivedParity,
                    queue->pending.count, queue->dataShards);
@@ -454,21 +460,24 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
     if (queue->pending.count == 1) {
         queue->missingPackets += (uint16_t)(sequence - queue->lowestSequence);
         queue->highestReceivedSequence = sequence;
-    } else if (!isBefore16(queue->highestReceivedSequence, sequence)) {
+    }
+    else if (!isBefore16(queue->highestReceivedSequence, sequence)) {
         queue->missingPackets--;
-    } else {
+    }
+    else {
         queue->missingPackets += (uint16_t)(sequence - queue->highestReceivedSequence) - 1;
         queue->highestReceivedSequence = sequence;
     }
     if (isParity) {
         queue->receivedParity++;
-    } else {
+    }
+    else {
         queue->receivedData++;
     }
 
     if (queue->pending.count < queue->dataShards) {
-        if (isReferenceFrameInvalidationEnabled() && !queue->speculativeRfiRequested &&
-            !queue->speculationDisabled && queue->parityShards < queue->missingPackets) {
+        if (isReferenceFrameInvalidationEnabled() && !queue->speculativeRfiRequested && !queue->speculationDisabled &&
+            queue->parityShards < queue->missingPackets) {
             queue->sink.frameLost(queue->currentFrame, true);
             queue->speculativeRfiRequested = true;
         }
@@ -484,17 +493,20 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
     if (queue->receivedData == queue->dataShards) {
         videoControlReports.noteFecBlockCounts(queue->currentFrame, (uint8_t)queue->currentBlock,
                                                (uint16_t)queue->dataShards, (uint16_t)queue->receivedData);
-    } else if (HOST_VERSION_MAJOR < 5) {
+    }
+    else if (HOST_VERSION_MAJOR < 5) {
         Zr_Log("FEC recovery not supported on Gen %d servers\n", HOST_VERSION_MAJOR);
         return RTPQ_PACKET_KEPT;
-    } else if (recoverBlock(queue) != 0) {
+    }
+    else if (recoverBlock(queue) != 0) {
         return RTPQ_PACKET_KEPT;
     }
 
     completeBlock(queue);
     if (queue->currentBlock < queue->lastBlock) {
         queue->currentBlock++;
-    } else {
+    }
+    else {
         deliverFrame(queue);
     }
     return RTPQ_PACKET_KEPT;

@@ -40,11 +40,11 @@ typedef struct _VIDEO_ENTRY_LIST {
 /* Indices of the packet counters (ZrGetVideoPacketCounters). */
 #define VIDEO_COUNTER_DATA_ANNOUNCED 0
 #define VIDEO_COUNTER_PARITY_ANNOUNCED 1
-#define VIDEO_COUNTER_DUPLICATES 2       /* duplicate packets dropped */
-#define VIDEO_COUNTER_RECOVERED 3        /* data packets rebuilt by FEC */
-#define VIDEO_COUNTER_UNRECOVERED 4      /* data packets missing from blocks given up */
-#define VIDEO_COUNTER_CORRUPT_REBUILT 5  /* rebuilt packets refused as corrupt */
-#define VIDEO_COUNTER_UNDECRYPTABLE 6    /* datagrams that failed decryption */
+#define VIDEO_COUNTER_DUPLICATES 2      /* duplicate packets dropped */
+#define VIDEO_COUNTER_RECOVERED 3       /* data packets rebuilt by FEC */
+#define VIDEO_COUNTER_UNRECOVERED 4     /* data packets missing from blocks given up */
+#define VIDEO_COUNTER_CORRUPT_REBUILT 5 /* rebuilt packets refused as corrupt */
+#define VIDEO_COUNTER_UNDECRYPTABLE 6   /* datagrams that failed decryption */
 
 typedef struct _VIDEO_RTP_QUEUE {
     VIDEO_ENTRY_LIST pending;   /* the block being collected, arrival order */
@@ -89,8 +89,7 @@ typedef struct _VIDEO_RTP_QUEUE {
 
 /* Zeroes the queue: frame 1, speculation on; finished frames and losses go
    to sink (copied, both entries set). */
-void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize,
-                       const VIDEO_PAYLOAD_SINK* sink);
+void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize, const VIDEO_PAYLOAD_SINK* sink);
 /* Frees every packet still on either list. */
 void rtpVideoQueueCleanup(VIDEO_RTP_QUEUE* queue);
 

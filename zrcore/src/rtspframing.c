@@ -68,8 +68,8 @@ int openRtspFrame(AES_GCM_CONTEXT* cipher, const uint8_t key[16], const char* fr
     uint8_t iv[RTSP_FRAME_IV_SIZE];
     makeIv(iv, getBe32(bytes + 4), 'H', 'R');
     char* out = malloc((size_t)length + 1);
-    if (out == NULL || !aesGcmDecrypt(cipher, key, iv, RTSP_FRAME_IV_SIZE, bytes + RTSP_FRAME_HEADER_SIZE,
-                                      (int)length, bytes + 8, (uint8_t*)out)) {
+    if (out == NULL || !aesGcmDecrypt(cipher, key, iv, RTSP_FRAME_IV_SIZE, bytes + RTSP_FRAME_HEADER_SIZE, (int)length,
+                                      bytes + 8, (uint8_t*)out)) {
         Zr_Log("Failed to decrypt RTSP response\n");
         free(out);
         return -1;

@@ -205,8 +205,8 @@ static bool sendRtspDescribe(RTSP_MSG* response, int* error)
 static bool sendRtspSetup(const char* target, RTSP_MSG* response, int* error)
 {
     const char* transport = HOST_VERSION_MAJOR >= 6 ? "unicast;X-GS-ClientPort=50000-50001" : " ";
-    const char* withSession[] = {"Session", rtspSessionId, "Transport", transport, "If-Modified-Since",
-                                 IF_MODIFIED_SINCE, NULL};
+    const char* withSession[] = {"Session",           rtspSessionId,     "Transport", transport,
+                                 "If-Modified-Since", IF_MODIFIED_SINCE, NULL};
     return sendRtspRequest("SETUP", target, rtspSessionId != NULL ? withSession : withSession + 2, NULL, 0, false,
                            response, error);
 }
@@ -223,8 +223,8 @@ static bool sendRtspAnnounce(RTSP_MSG* response, int* error)
     snprintf(length, sizeof(length), "%d", offerLength);
     /* Without a session the request cannot be built: the Session option
        has no value. */
-    const char* options[] = {"Session", rtspSessionId, "Content-type", "application/sdp", "Content-length", length,
-                             NULL};
+    const char* options[] = {"Session", rtspSessionId, "Content-type", "application/sdp", "Content-length",
+                             length,    NULL};
     const char* target = hostVersionAtLeast(7, 1, 431) ? controlStreamTarget : "streamid=video";
     bool ok = sendRtspRequest("ANNOUNCE", target, options, offer, offerLength, false, response, error);
     free(offer);
@@ -239,8 +239,7 @@ static bool sendRtspPlay(const char* target, RTSP_MSG* response, int* error)
 
 /* Runs one step: the exchange and its status check. On failure logs the
    step's line and leaves the result in *result. */
-static bool exchangeStep(bool exchanged, const RTSP_MSG* response, int error, const char* failureFormat,
-                         int* result)
+static bool exchangeStep(bool exchanged, const RTSP_MSG* response, int error, const char* failureFormat, int* result)
 {
     if (!exchanged) {
         Zr_Log(failureFormat, error);

@@ -22,7 +22,7 @@ static int asciiLower(int c)
 }
 
 /* Locale-independent: header names are ASCII. */
-static int namesEqual(const char *a, const char *b)
+static int namesEqual(const char* a, const char* b)
 {
     while (*a != '\0' && asciiLower((unsigned char)*a) == asciiLower((unsigned char)*b)) {
         a++;
@@ -32,13 +32,13 @@ static int namesEqual(const char *a, const char *b)
 }
 
 /* A whole base-10 number of digits only, within int; -1 otherwise. */
-static int parseWholeNumber(const char *text)
+static int parseWholeNumber(const char* text)
 {
     if (text == NULL || *text == '\0') {
         return -1;
     }
     long long value = 0;
-    for (const char *p = text; *p != '\0'; p++) {
+    for (const char* p = text; *p != '\0'; p++) {
         if (*p < '0' || *p > '9') {
             return -1;
         }
@@ -50,9 +50,9 @@ static int parseWholeNumber(const char *text)
     return (int)value;
 }
 
-char *takeRtspToken(char **cursor)
+char* takeRtspToken(char** cursor)
 {
-    char *p = *cursor;
+    char* p = *cursor;
     while (isBlank(*p)) {
         p++;
     }
@@ -60,7 +60,7 @@ char *takeRtspToken(char **cursor)
         *cursor = p;
         return NULL;
     }
-    char *token = p;
+    char* token = p;
     while (*p != '\0' && !isBlank(*p)) {
         p++;
     }
@@ -74,7 +74,7 @@ char *takeRtspToken(char **cursor)
     return token;
 }
 
-void trimTrailingBlanks(char *text)
+void trimTrailingBlanks(char* text)
 {
     size_t length = strlen(text);
     while (length > 0 && isBlank(text[length - 1])) {
@@ -82,7 +82,7 @@ void trimTrailingBlanks(char *text)
     }
 }
 
-static char *skipLeadingBlanks(char *text)
+static char* skipLeadingBlanks(char* text)
 {
     while (isBlank(*text)) {
         text++;
@@ -90,12 +90,12 @@ static char *skipLeadingBlanks(char *text)
     return text;
 }
 
-char *findRtspOption(RTSP_OPTION *options, const char *name)
+char* findRtspOption(RTSP_OPTION* options, const char* name)
 {
     if (name == NULL) {
         return NULL;
     }
-    for (RTSP_OPTION *option = options; option != NULL; option = option->next) {
+    for (RTSP_OPTION* option = options; option != NULL; option = option->next) {
         if (option->name != NULL && namesEqual(option->name, name)) {
             return option->value;
         }
@@ -103,7 +103,7 @@ char *findRtspOption(RTSP_OPTION *options, const char *name)
     return NULL;
 }
 
-static void freeOptionTexts(RTSP_OPTION *option)
+static void freeOptionTexts(RTSP_OPTION* option)
 {
     if (option->flags & RTSP_OPTION_OWNS_TEXTS) {
         free(option->name);
@@ -111,11 +111,11 @@ static void freeOptionTexts(RTSP_OPTION *option)
     }
 }
 
-void putRtspOption(RTSP_OPTION **options, RTSP_OPTION *option)
+void putRtspOption(RTSP_OPTION** options, RTSP_OPTION* option)
 {
-    RTSP_OPTION **link = options;
+    RTSP_OPTION** link = options;
     while (*link != NULL) {
-        RTSP_OPTION *existing = *link;
+        RTSP_OPTION* existing = *link;
         if (existing == option) {
             return;
         }
@@ -133,17 +133,17 @@ void putRtspOption(RTSP_OPTION **options, RTSP_OPTION *option)
     *link = option;
 }
 
-static void freeOptionList(RTSP_OPTION *options)
+static void freeOptionList(RTSP_OPTION* options)
 {
     while (options != NULL) {
-        RTSP_OPTION *next = options->next;
+        RTSP_OPTION* next = options->next;
         freeOptionTexts(options);
         free(options);
         options = next;
     }
 }
 
-void releaseRtspMessage(RTSP_MSG *msg)
+void releaseRtspMessage(RTSP_MSG* msg)
 {
     if (msg == NULL) {
         return;
@@ -162,7 +162,7 @@ void releaseRtspMessage(RTSP_MSG *msg)
 /* Ends the line starting at start within buffer[0, length): the first CR or
  * LF becomes NUL (a CR LF pair counts as one line end). Returns the index of
  * the next line, or -1 when the data ends before any line end. */
-static int endLine(char *buffer, int start, int length)
+static int endLine(char* buffer, int start, int length)
 {
     for (int i = start; i < length; i++) {
         if (buffer[i] == '\r' || buffer[i] == '\n') {
@@ -179,22 +179,22 @@ static int endLine(char *buffer, int start, int length)
 
 /* Parses one NUL-terminated header line
  * into a new option that points into the buffer. */
-static int parseHeaderLine(char *line, RTSP_OPTION **options)
+static int parseHeaderLine(char* line, RTSP_OPTION** options)
 {
-    char *colon = strchr(line, ':');
+    char* colon = strchr(line, ':');
     if (colon == NULL) {
         return RTSP_ERROR_MALFORMED;
     }
     *colon = '\0';
-    char *name = skipLeadingBlanks(line);
+    char* name = skipLeadingBlanks(line);
     trimTrailingBlanks(name);
     if (*name == '\0') {
         return RTSP_ERROR_MALFORMED;
     }
-    char *value = skipLeadingBlanks(colon + 1);
+    char* value = skipLeadingBlanks(colon + 1);
     trimTrailingBlanks(value);
 
-    RTSP_OPTION *option = malloc(sizeof(*option));
+    RTSP_OPTION* option = malloc(sizeof(*option));
     if (option == NULL) {
         return RTSP_ERROR_NO_MEMORY;
     }
@@ -206,12 +206,12 @@ static int parseHeaderLine(char *line, RTSP_OPTION **options)
     return 0;
 }
 
-int decodeRtspMessage(RTSP_MSG *out, const char *data, int length)
+int decodeRtspMessage(RTSP_MSG* out, const char* data, int length)
 {
     if (out == NULL || data == NULL || length <= 0) {
         return RTSP_ERROR_MALFORMED;
     }
-    char *buffer = malloc((size_t)length + 1);
+    char* buffer = malloc((size_t)length + 1);
     if (buffer == NULL) {
         return RTSP_ERROR_NO_MEMORY;
     }
@@ -220,7 +220,7 @@ int decodeRtspMessage(RTSP_MSG *out, const char *data, int length)
 
     RTSP_MSG msg;
     memset(&msg, 0, sizeof(msg));
-    RTSP_OPTION *options = NULL;
+    RTSP_OPTION* options = NULL;
     int result = RTSP_ERROR_MALFORMED;
 
     int position = endLine(buffer, 0, length);
@@ -228,7 +228,7 @@ int decodeRtspMessage(RTSP_MSG *out, const char *data, int length)
         goto fail;
     }
 
-    char *cursor = skipLeadingBlanks(buffer);
+    char* cursor = skipLeadingBlanks(buffer);
     if (strncmp(cursor, "RTSP/", 5) == 0) {
         msg.type = RTSP_MSG_TYPE_RESPONSE;
         msg.protocol = takeRtspToken(&cursor);
@@ -238,7 +238,8 @@ int decodeRtspMessage(RTSP_MSG *out, const char *data, int length)
         }
         trimTrailingBlanks(cursor);
         msg.statusText = cursor;
-    } else {
+    }
+    else {
         msg.type = RTSP_MSG_TYPE_REQUEST;
         msg.command = takeRtspToken(&cursor);
         msg.target = takeRtspToken(&cursor);
@@ -296,10 +297,10 @@ fail:
 
 /* Formats at text + *offset within a buffer of capacity + 1 bytes; 0 when
  * the formatting fails or would not fit. */
-static int appendFormatted(char *text, size_t capacity, size_t *offset, const char *format, ...)
+static int appendFormatted(char* text, size_t capacity, size_t* offset, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
-static int appendFormatted(char *text, size_t capacity, size_t *offset, const char *format, ...)
+static int appendFormatted(char* text, size_t capacity, size_t* offset, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
@@ -318,7 +319,7 @@ static int decimalDigits(int value)
     return snprintf(digits, sizeof(digits), "%d", value);
 }
 
-char *encodeRtspMessage(const RTSP_MSG *msg, int *length)
+char* encodeRtspMessage(const RTSP_MSG* msg, int* length)
 {
     if (msg == NULL || length == NULL || msg->protocol == NULL || msg->payloadLength < 0) {
         return NULL;
@@ -331,13 +332,15 @@ char *encodeRtspMessage(const RTSP_MSG *msg, int *length)
             return NULL;
         }
         size = strlen(msg->command) + 1 + strlen(msg->target) + 1 + strlen(msg->protocol) + 2;
-    } else if (msg->type == RTSP_MSG_TYPE_RESPONSE) {
+    }
+    else if (msg->type == RTSP_MSG_TYPE_RESPONSE) {
         size = strlen(msg->protocol) + 1 + (size_t)decimalDigits(msg->statusCode) + 1 +
                strlen(msg->statusText != NULL ? msg->statusText : "") + 2;
-    } else {
+    }
+    else {
         return NULL;
     }
-    for (const RTSP_OPTION *option = msg->options; option != NULL; option = option->next) {
+    for (const RTSP_OPTION* option = msg->options; option != NULL; option = option->next) {
         if (option->name == NULL || option->value == NULL) {
             return NULL;
         }
@@ -350,7 +353,7 @@ char *encodeRtspMessage(const RTSP_MSG *msg, int *length)
         return NULL;
     }
 
-    char *text = malloc(size + 1);
+    char* text = malloc(size + 1);
     if (text == NULL) {
         return NULL;
     }
@@ -358,11 +361,12 @@ char *encodeRtspMessage(const RTSP_MSG *msg, int *length)
     int ok;
     if (msg->type == RTSP_MSG_TYPE_REQUEST) {
         ok = appendFormatted(text, size, &offset, "%s %s %s\r\n", msg->command, msg->target, msg->protocol);
-    } else {
+    }
+    else {
         ok = appendFormatted(text, size, &offset, "%s %d %s\r\n", msg->protocol, msg->statusCode,
                              msg->statusText != NULL ? msg->statusText : "");
     }
-    for (const RTSP_OPTION *option = msg->options; ok && option != NULL; option = option->next) {
+    for (const RTSP_OPTION* option = msg->options; ok && option != NULL; option = option->next) {
         ok = appendFormatted(text, size, &offset, "%s: %s\r\n", option->name, option->value);
     }
     ok = ok && appendFormatted(text, size, &offset, "\r\n");

@@ -27,9 +27,9 @@ extern "C" {
  * options built by the handshake own heap copies. */
 typedef struct RTSP_OPTION {
     char flags;
-    char *name;
-    char *value;
-    struct RTSP_OPTION *next;
+    char* name;
+    char* value;
+    struct RTSP_OPTION* next;
 } RTSP_OPTION;
 
 typedef struct RTSP_MSG {
@@ -37,50 +37,50 @@ typedef struct RTSP_MSG {
     unsigned char flags;
     /* CSeq of a decoded message, -1 when missing or invalid. */
     int sequenceNumber;
-    char *protocol;
+    char* protocol;
     /* At most one option per name (ASCII case-insensitive), in arrival order. */
-    RTSP_OPTION *options;
+    RTSP_OPTION* options;
     /* Everything after the blank line, followed by a NUL in a decoded message. */
-    char *payload;
+    char* payload;
     int payloadLength;
-    char *messageBuffer;
+    char* messageBuffer;
 
     /* Requests */
-    char *command;
-    char *target;
+    char* command;
+    char* target;
 
     /* Answers */
-    char *statusText;
+    char* statusText;
     int statusCode;
 } RTSP_MSG;
 
 /* 0, RTSP_ERROR_NO_MEMORY, or RTSP_ERROR_MALFORMED (also for length <= 0).
  * Reads exactly length bytes of data, which need not be NUL-terminated. On
  * failure out is left untouched and nothing stays allocated. */
-int decodeRtspMessage(RTSP_MSG *out, const char *data, int length);
+int decodeRtspMessage(RTSP_MSG* out, const char* data, int length);
 
 /* A new NUL-terminated text (free() it), or NULL on allocation failure or a
  * record that cannot be written (missing parts, negative payload length).
  * *length receives the byte count without the NUL. */
-char *encodeRtspMessage(const RTSP_MSG *msg, int *length);
+char* encodeRtspMessage(const RTSP_MSG* msg, int* length);
 
 /* Value of the first option named name (ASCII case-insensitive), or NULL. */
-char *findRtspOption(RTSP_OPTION *options, const char *name);
+char* findRtspOption(RTSP_OPTION* options, const char* name);
 
 /* Adds a heap-allocated option to the list, which takes it. An option of the
  * same name keeps its place and takes the new name, value and ownership; the
  * new record is then freed. Adding a record already in the list does nothing. */
-void putRtspOption(RTSP_OPTION **options, RTSP_OPTION *option);
+void putRtspOption(RTSP_OPTION** options, RTSP_OPTION* option);
 
 /* Frees what the flags say the record owns; does not clear the record. */
-void releaseRtspMessage(RTSP_MSG *msg);
+void releaseRtspMessage(RTSP_MSG* msg);
 
 /* Splits the next blank-separated token off *cursor in place (NUL-terminates
  * it) and moves the cursor past the blanks after it; NULL at the end. */
-char *takeRtspToken(char **cursor);
+char* takeRtspToken(char** cursor);
 
 /* Overwrites trailing spaces and tabs with NUL. */
-void trimTrailingBlanks(char *text);
+void trimTrailingBlanks(char* text);
 
 #ifdef __cplusplus
 }

@@ -14,16 +14,11 @@ char rtspRequestUrl[RTSP_REQUEST_URL_MAX + 1];
 int rtspClientVersionForMajor(int major)
 {
     switch (major) {
-    case 3:
-        return 10;
-    case 4:
-        return 11;
-    case 5:
-        return 12;
-    case 6:
-        return 13;
-    default:
-        return 14;
+    case 3: return 10;
+    case 4: return 11;
+    case 5: return 12;
+    case 6: return 13;
+    default: return 14;
     }
 }
 

@@ -51,8 +51,7 @@ static int connectRtspOverEnet(void)
         if (result > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
-        Zr_Log("RTSP: Failed to connect to UDP port %u: error %d\n", hostRtspPort,
-               result < 0 ? LastSocketFail() : -1);
+        Zr_Log("RTSP: Failed to connect to UDP port %u: error %d\n", hostRtspPort, result < 0 ? LastSocketFail() : -1);
         enet_peer_reset(rtspEnetPeer);
         enet_host_destroy(rtspEnetHost);
         rtspEnetHost = NULL;
@@ -205,8 +204,8 @@ static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
     char* wire = encodeRtspMessage(request, &length);
     if (wire != NULL && rtspEncrypted) {
         int frameLength = 0;
-        char* frame = sealRtspFrame(&requestCipher, streamConfig.remoteInputAesKey, rtspFrameSequence + 1, wire,
-                                    length, &frameLength);
+        char* frame = sealRtspFrame(&requestCipher, streamConfig.remoteInputAesKey, rtspFrameSequence + 1, wire, length,
+                                    &frameLength);
         free(wire);
         wire = frame;
         length = frameLength;

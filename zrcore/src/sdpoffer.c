@@ -177,8 +177,8 @@ static void settleAudioPacketDuration(void)
 
     audioPacketMs = 5;
     if (HOST_VERSION_MAJOR >= 7 && !highQualityAudioChosen) {
-        bool longPackets = (audioCallbacks.capabilities & CAPABILITY_LOW_BITRATE_LONG_PACKETS) != 0 &&
-                           streamConfig.bitrate < 5000;
+        bool longPackets =
+            (audioCallbacks.capabilities & CAPABILITY_LOW_BITRATE_LONG_PACKETS) != 0 && streamConfig.bitrate < 5000;
         if (slowOpus || longPackets) {
             audioPacketMs = 10;
         }
@@ -315,12 +315,9 @@ static int encoderCscMode(void)
 static const char* surroundCodecName(int codec)
 {
     switch (codec) {
-    case AUDIO_CODEC_AC3:
-        return "ac3";
-    case AUDIO_CODEC_EAC3:
-        return "eac3";
-    default:
-        return "pcm";
+    case AUDIO_CODEC_AC3: return "ac3";
+    case AUDIO_CODEC_EAC3: return "eac3";
+    default: return "pcm";
     }
 }
 
@@ -418,7 +415,9 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
     }
     if (major >= 7) {
         err = err ? err : appendText(l, "x-nv-video[0].dynamicRangeMode", dynamicRangeMode());
-        err = err ? err : appendText(l, "x-nv-video[0].maxNumReferenceFrames", decoderTakesReferenceInvalidation() ? "0" : "1");
+        err =
+            err ? err
+                : appendText(l, "x-nv-video[0].maxNumReferenceFrames", decoderTakesReferenceInvalidation() ? "0" : "1");
         err = err ? err : appendInt(l, "x-nv-video[0].clientRefreshRateX100", streamConfig.clientRefreshRateX100);
     }
     if (major >= 4) {
@@ -460,9 +459,9 @@ char* buildSdpOffer(int* length)
 
     char header[SDP_HEADER_TRAILER_MAX + 1];
     char trailer[SDP_HEADER_TRAILER_MAX + 1];
-    int headerLength = snprintf(header, sizeof(header), "v=0\r\no=android 0 %d IN %s %s\r\ns=NVIDIA Streaming Client\r\n",
-                                rtspClientVersion, remoteAddress.ss_family == AF_INET ? "IPv4" : "IPv6",
-                                addressText);
+    int headerLength =
+        snprintf(header, sizeof(header), "v=0\r\no=android 0 %d IN %s %s\r\ns=NVIDIA Streaming Client\r\n",
+                 rtspClientVersion, remoteAddress.ss_family == AF_INET ? "IPv4" : "IPv6", addressText);
     int trailerLength = snprintf(trailer, sizeof(trailer), "t=0 0\r\nm=video %d  \r\n",
                                  HOST_VERSION_MAJOR < 4 ? LEGACY_VIDEO_PORT : hostVideoPort);
     if (headerLength < 0 || headerLength > SDP_HEADER_TRAILER_MAX || trailerLength < 0 ||

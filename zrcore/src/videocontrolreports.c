@@ -27,12 +27,12 @@ static void requestIdrInsteadOfInvalidation(uint32_t frameNumber)
     videoControlReports.requestIdrFrame();
 }
 
-#define DEFAULT_VIDEO_CONTROL_REPORTS                                                                              \
-    {                                                                                                              \
-        .noteFrameSeen = ignoreFrameNumber, .noteFrameCompleted = ignoreFrameNumber,                               \
-        .noteFecBlockCounts = ignoreFecBlockCounts, .offerFrameFecStatus = refuseFecStatus,                        \
-        .queueReferenceInvalidation = requestIdrInsteadOfInvalidation,                                             \
-        .queueLtrFrameAcknowledgement = ignoreFrameNumber, .requestIdrFrame = ZrRequestIdrFrame,                   \
+#define DEFAULT_VIDEO_CONTROL_REPORTS                                                                                  \
+    {                                                                                                                  \
+        .noteFrameSeen = ignoreFrameNumber, .noteFrameCompleted = ignoreFrameNumber,                                   \
+        .noteFecBlockCounts = ignoreFecBlockCounts, .offerFrameFecStatus = refuseFecStatus,                            \
+        .queueReferenceInvalidation = requestIdrInsteadOfInvalidation,                                                 \
+        .queueLtrFrameAcknowledgement = ignoreFrameNumber, .requestIdrFrame = ZrRequestIdrFrame,                       \
     }
 static const VIDEO_CONTROL_REPORTS defaultVideoControlReports = DEFAULT_VIDEO_CONTROL_REPORTS;
 
@@ -44,9 +44,9 @@ void setVideoControlReports(const VIDEO_CONTROL_REPORTS* reports)
     if (reports == NULL) {
         return;
     }
-#define TAKE(slot)                                                                                                 \
-    if (reports->slot != NULL) {                                                                                   \
-        videoControlReports.slot = reports->slot;                                                                  \
+#define TAKE(slot)                                                                                                     \
+    if (reports->slot != NULL) {                                                                                       \
+        videoControlReports.slot = reports->slot;                                                                      \
     }
     TAKE(noteFrameSeen)
     TAKE(noteFrameCompleted)

@@ -179,7 +179,8 @@ static void linkBuffer(PDECODE_BUFFER buffer)
     buffer->next = NULL;
     if (state.chainTail != NULL) {
         state.chainTail->next = buffer;
-    } else {
+    }
+    else {
         state.chainHead = buffer;
     }
     state.chainTail = buffer;
@@ -199,7 +200,8 @@ static bool appendBuffer(uint8_t* data, int length, PVIDEO_QUEUE_ENTRY* entryRef
         buffer->allocation = block;
         buffer->data = data;
         *entryRef = NULL;
-    } else {
+    }
+    else {
         buffer = malloc(sizeof(DECODE_BUFFER) + (size_t)length);
         if (buffer == NULL) {
             return false;
@@ -229,10 +231,12 @@ static void dropFrameState(void)
         state.waitingForRfi = false;
         state.waitingForNextSuccessfulFrame = false;
         pyroWaveReset(&state.pyroWave);
-    } else if (state.rfiUnavailable || !readFlag(&state.idrDecodedOnce) || readFlag(&state.waitingForIdr) ||
-               chainHoldsKeyFrame()) {
+    }
+    else if (state.rfiUnavailable || !readFlag(&state.idrDecodedOnce) || readFlag(&state.waitingForIdr) ||
+             chainHoldsKeyFrame()) {
         writeFlag(&state.waitingForIdr, true);
-    } else {
+    }
+    else {
         state.waitingForRfi = true;
     }
 
@@ -256,7 +260,8 @@ static void abandonFrame(uint32_t frameIndex)
     dropFrameState();
     if (readFlag(&state.waitingForIdr)) {
         videoControlReports.requestIdrFrame();
-    } else {
+    }
+    else {
         videoControlReports.queueReferenceInvalidation(frameIndex);
     }
 }
@@ -302,12 +307,13 @@ static void fillDecodeUnit(PDECODE_UNIT unit, uint32_t frameIndex)
     unit->bufferList = state.chainHead;
     unit->hdrActive = ZrIsHostHdrModeEnabled();
     if (state.isPyroWave) {
-        unit->colorspace = (streamConfig.hdrMode == 1 || streamConfig.hdrMode == 2) ? COLORSPACE_REC_2020
-                                                                                     : COLORSPACE_REC_709;
+        unit->colorspace =
+            (streamConfig.hdrMode == 1 || streamConfig.hdrMode == 2) ? COLORSPACE_REC_2020 : COLORSPACE_REC_709;
         const PYROWAVE_FRAME_BUFFER* frame = (const PYROWAVE_FRAME_BUFFER*)(const void*)state.chainHead;
         unit->pyroWaveFrame = frame->metadata;
         unit->pyroWaveFrameInfo = frame->metadataLength;
-    } else {
+    }
+    else {
         unit->colorspace = unit->hdrActive ? COLORSPACE_REC_2020 : (uint8_t)streamConfig.colorSpace;
     }
 }
@@ -339,9 +345,10 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
         ZrScanDecodeUnitSei(unit);
         ZrCompleteDecodeUnit(unit, decoderCallbacks.submitDecodeUnit(unit));
         directSubmitUnit = NULL;
-    } else {
-        int result = decodeUnitQueueReady ? offerQueueItem(&decodeUnitQueue, unit, &unit->queueLink)
-                                          : QUEUE_INTERRUPTED;
+    }
+    else {
+        int result =
+            decodeUnitQueueReady ? offerQueueItem(&decodeUnitQueue, unit, &unit->queueLink) : QUEUE_INTERRUPTED;
         if (result == QUEUE_FULL) {
             Zr_Log("Video decode unit queue overflow\n");
             state.chainHead = unit->bufferList;
@@ -402,8 +409,7 @@ static void handleFrameType(uint8_t frameType, uint32_t frameIndex)
 {
     switch (frameType) {
     case 1:
-    case 0x68:
-        return;
+    case 0x68: return;
     case 2:
         if (!(state.isH264 || state.isHevc)) {
             writeFlag(&state.waitingForIdr, false);
@@ -419,9 +425,7 @@ static void handleFrameType(uint8_t frameType, uint32_t frameIndex)
             state.waitingForNextSuccessfulFrame = false;
         }
         return;
-    default:
-        Zr_Log("Unrecognized frame type: %d", frameType);
-        return;
+    default: Zr_Log("Unrecognized frame type: %d", frameType); return;
     }
 }
 
@@ -434,7 +438,8 @@ static int readFrameHeader(const uint8_t* data, int length, uint32_t frameIndex)
     }
     if (hostVersionAtLeast(7, 1, 350) && length >= 4) {
         handleFrameType(data[3], frameIndex);
-    } else if (state.waitingForRfi) {
+    }
+    else if (state.waitingForRfi) {
         videoControlReports.queueReferenceInvalidation(frameIndex - 1);
         state.waitingForRfi = false;
         state.waitingForNextSuccessfulFrame = false;
@@ -516,7 +521,8 @@ static void logFrameDrops(uint32_t frameIndex)
     uint32_t missing = frameIndex - state.nextFrameNumber;
     if (missing == 1) {
         Zr_Log("Network dropped 1 frame (frame %d)\n", frameIndex - 1);
-    } else {
+    }
+    else {
         Zr_Log("Network dropped %d frames (frames %d to %d)\n", missing, state.nextFrameNumber, frameIndex - 1);
     }
 }
@@ -592,10 +598,10 @@ void processVideoPayload(uint8_t* payload, int length, uint64_t receiveTimeUs, u
             dropFrameState();
         }
         firstPacket = !state.decodingFrame;
-    } else {
+    }
+    else {
         uint32_t expected = (state.lastPacketInStream + 1) & 0xFFFFFF;
-        if (isBefore24(streamPacketIndex, expected) ||
-            (!(flags & VIDEO_PACKET_SOF) && streamPacketIndex != expected)) {
+        if (isBefore24(streamPacketIndex, expected) || (!(flags & VIDEO_PACKET_SOF) && streamPacketIndex != expected)) {
             Zr_Log("Depacketizer detected corrupt frame: %d", frameIndex);
             abandonFrame(frameIndex);
             return;
@@ -651,23 +657,27 @@ void processVideoPayload(uint8_t* payload, int length, uint64_t receiveTimeUs, u
     bool appended = true;
     if ((state.isH264 || state.isHevc) && firstPacket) {
         appended = appendFirstAnnexBPacket(data, offset, dataLength, entryRef);
-    } else if (!(state.isH264 || state.isHevc) && lastPacket) {
+    }
+    else if (!(state.isH264 || state.isHevc) && lastPacket) {
         int header = firstPacket ? state.frameHeaderSkipped : 0;
         int last = state.lastPayloadLength;
         int left = dataLength - offset;
         if (header < last && last - header <= left) {
             appended = appendBuffer(data + offset, last - header, entryRef, false);
-        } else {
+        }
+        else {
             if (header < last) {
-                Zr_Log("Invalid last payload length for packet size on frame %u: %u > %u", frameIndex,
-                       last - header, left);
-            } else {
+                Zr_Log("Invalid last payload length for packet size on frame %u: %u > %u", frameIndex, last - header,
+                       left);
+            }
+            else {
                 Zr_Log("Invalid last payload length for header on frame %u: %u <= %u", frameIndex, last, header);
             }
             abandonFrame(frameIndex);
             return;
         }
-    } else if (dataLength > offset) {
+    }
+    else if (dataLength > offset) {
         appended = appendBuffer(data + offset, dataLength - offset, entryRef, false);
     }
     if (!appended) {
@@ -689,19 +699,23 @@ void processVideoPayload(uint8_t* payload, int length, uint64_t receiveTimeUs, u
         }
         state.waitingForNextSuccessfulFrame = false;
         dropFrameState();
-    } else if (state.waitingForRfi) {
+    }
+    else if (state.waitingForRfi) {
         Zr_Log("Waiting for RFI frame\n");
         videoControlReports.queueReferenceInvalidation(frameIndex);
         state.waitingForNextSuccessfulFrame = false;
         dropFrameState();
-    } else if (readFlag(&state.waitingForDecoderIdr)) {
+    }
+    else if (readFlag(&state.waitingForDecoderIdr)) {
         if (state.chainHead != NULL && state.frameType == FRAME_TYPE_IDR) {
             writeFlag(&state.waitingForDecoderIdr, false);
             queueDecodeUnit(frameIndex, extraFlags & 1);
-        } else {
+        }
+        else {
             dropFrameState();
         }
-    } else {
+    }
+    else {
         queueDecodeUnit(frameIndex, extraFlags & 1);
     }
 }
@@ -714,7 +728,8 @@ void notifyFrameLoss(uint32_t frameIndex, bool speculative)
     }
     if (speculative) {
         Zr_Log("Sending speculative RFI request for predicted loss of frame %d\n", frameIndex);
-    } else {
+    }
+    else {
         Zr_Log("Sending RFI request for unrecoverable frame %d\n", frameIndex);
     }
     state.nextFrameNumber = frameIndex + 1;
@@ -824,7 +839,8 @@ void ZrCompleteDecodeUnit(PDECODE_UNIT decodeUnit, int status)
         }
         writeFlag(&state.waitingForDecoderIdr, true);
         videoControlReports.requestIdrFrame();
-    } else if (status == DECODE_STATUS_OK && decodeUnit->frameType == FRAME_TYPE_IDR) {
+    }
+    else if (status == DECODE_STATUS_OK && decodeUnit->frameType == FRAME_TYPE_IDR) {
         writeFlag(&state.idrDecodedOnce, true);
     }
     freeDecodeUnit(decodeUnit);

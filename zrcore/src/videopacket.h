@@ -76,8 +76,8 @@ typedef struct _VIDEO_QUEUE_ENTRY {
 
 /* The entry is later overwritten by the zero-copy decode buffer of the
    depacketizer, so its slot holds whichever is larger. */
-#define VIDEO_ENTRY_SLOT_SIZE                                                                                  \
-    (((sizeof(VIDEO_QUEUE_ENTRY) > sizeof(DECODE_BUFFER) ? sizeof(VIDEO_QUEUE_ENTRY) : sizeof(DECODE_BUFFER)) + 7) & \
+#define VIDEO_ENTRY_SLOT_SIZE                                                                                          \
+    (((sizeof(VIDEO_QUEUE_ENTRY) > sizeof(DECODE_BUFFER) ? sizeof(VIDEO_QUEUE_ENTRY) : sizeof(DECODE_BUFFER)) + 7) &   \
      ~(size_t)7)
 
 /* A packet is at most packetSize + 16 bytes (the Reed-Solomon shard size). */

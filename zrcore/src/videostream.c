@@ -71,8 +71,7 @@ static bool decryptVideoDatagram(const uint8_t* datagram, int length, uint8_t* p
 {
     int cipherLength = length - ENCRYPTED_VIDEO_HEADER_SIZE;
     if (!aesGcmDecrypt(&decryptionContext, streamConfig.remoteInputAesKey, datagram, VIDEO_NONCE_LENGTH,
-                       datagram + ENCRYPTED_VIDEO_HEADER_SIZE, cipherLength, datagram + VIDEO_TAG_OFFSET,
-                       plaintext)) {
+                       datagram + ENCRYPTED_VIDEO_HEADER_SIZE, cipherLength, datagram + VIDEO_TAG_OFFSET, plaintext)) {
         return false;
     }
     *plaintextLength = cipherLength;
@@ -138,9 +137,11 @@ bool processVideoDatagram(uint8_t* datagram, int length, uint8_t* packetBlock)
             return false;
         }
         length = plaintextLength;
-    } else if (length < VIDEO_RTP_HEADER_SIZE || length > videoShardSize(rtpVideoQueuePacketSize(&rtpVideoQueue))) {
+    }
+    else if (length < VIDEO_RTP_HEADER_SIZE || length > videoShardSize(rtpVideoQueuePacketSize(&rtpVideoQueue))) {
         return false;
-    } else if (datagram != packet) {
+    }
+    else if (datagram != packet) {
         memcpy(packet, datagram, (size_t)length);
     }
 
@@ -279,7 +280,8 @@ static void videoPingThread(void* context)
             memcpy(tokenPing + sizeof(videoPingToken.token), &wire, sizeof(wire));
             (void)sendto(videoSocket, tokenPing, sizeof(tokenPing), 0, (struct sockaddr*)&destination,
                          remoteAddressLength);
-        } else {
+        }
+        else {
             (void)sendto(videoSocket, "PING", 4, 0, (struct sockaddr*)&destination, remoteAddressLength);
         }
         sleepMsInterruptible(&pingThread, VIDEO_PING_INTERVAL_MS);
@@ -370,8 +372,8 @@ int videoStreamStart(void)
 
     if (HOST_VERSION_MAJOR == 3) {
         /* These hosts only start sending once this connection exists. */
-        videoTcpSocket = connectTcpSocket(&remoteAddress, remoteAddressLength, VIDEO_TCP_PORT,
-                                          VIDEO_TCP_CONNECT_TIMEOUT_S);
+        videoTcpSocket =
+            connectTcpSocket(&remoteAddress, remoteAddressLength, VIDEO_TCP_PORT, VIDEO_TCP_CONNECT_TIMEOUT_S);
         if (videoTcpSocket == INVALID_SOCKET) {
             int error = LastSocketError();
             abortVideoStart();

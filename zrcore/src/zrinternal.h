@@ -169,23 +169,23 @@ void setStageFailureFormat(const char* format);
 /* Stage bodies, one start/stop pair per stage, in stage order. A start
    returns 0 or the stage's error; a stop must find nothing to do when its
    start was skipped (control-only mode) or failed. */
-int resolveConnectionHost(void);     /* stage 2 */
-int audioStreamInit(void);           /* stage 3 */
+int resolveConnectionHost(void); /* stage 2 */
+int audioStreamInit(void);       /* stage 3 */
 void audioStreamCleanup(void);
 int runRtspHandshake(const SERVER_INFORMATION* serverInfo); /* stage 4 */
-int prepareControlStream(void);      /* stage 5 */
+int prepareControlStream(void);                             /* stage 5 */
 void destroyControlStream(void);
-int videoStreamInit(void);           /* stage 6 */
+int videoStreamInit(void); /* stage 6 */
 void videoStreamCleanup(void);
-int prepareInputStream(void);        /* stage 7 */
+int prepareInputStream(void); /* stage 7 */
 void destroyInputStream(void);
-int openControlStream(void);         /* stage 8 */
+int openControlStream(void); /* stage 8 */
 void closeControlStream(void);
-int videoStreamStart(void);          /* stage 9 */
+int videoStreamStart(void); /* stage 9 */
 void videoStreamStop(void);
-int audioStreamStart(void);          /* stage 10 */
+int audioStreamStart(void); /* stage 10 */
 void audioStreamStop(void);
-int openInputStream(void);           /* stage 11 */
+int openInputStream(void); /* stage 11 */
 void closeInputStream(void);
 /* stage 12: initializeMicrophoneStream / stopMicrophoneStream (zrcore.h) */
 

@@ -16,11 +16,11 @@ extern "C" {
 extern CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
 
 /* logMessage may be empty before the first connection. */
-#define Zr_Log(...)                                                                                                \
-    do {                                                                                                           \
-        if (listenerCallbacks.logMessage != NULL) {                                                                \
-            listenerCallbacks.logMessage(__VA_ARGS__);                                                             \
-        }                                                                                                          \
+#define Zr_Log(...)                                                                                                    \
+    do {                                                                                                               \
+        if (listenerCallbacks.logMessage != NULL) {                                                                    \
+            listenerCallbacks.logMessage(__VA_ARGS__);                                                                 \
+        }                                                                                                              \
     } while (0)
 
 #ifdef __cplusplus

@@ -15,11 +15,12 @@ namespace {
 // The virtual display the host makes for the stream, as the display chooser names it.
 const QString kVirtualDisplayChoice = QStringLiteral("vdd");
 
-} // namespace
+}  // namespace
 
 AppModel::AppModel(QObject* parent) : QAbstractListModel(parent)
 {
-    connect(&m_BoxArtManager, &BoxArtManager::boxArtLoadComplete, this, &AppModel::handleBoxArtLoaded);
+    connect(&m_BoxArtManager, &BoxArtManager::boxArtLoadComplete, this,
+            &AppModel::handleBoxArtLoaded);
 }
 
 HostRecordLease AppModel::leaseHost() const
@@ -85,8 +86,7 @@ QVariant AppModel::data(const QModelIndex& index, int role) const
     }
     const NvApp& app = m_VisibleApps[index.row()];
     switch (role) {
-    case NameRole:
-        return app.name;
+    case NameRole: return app.name;
     case RunningRole: {
         // A host whose deletion has begun answers from what the model last saw.
         const HostRecordLease lease = leaseHost();
@@ -103,16 +103,11 @@ QVariant AppModel::data(const QModelIndex& index, int role) const
         }
         return const_cast<BoxArtManager&>(m_BoxArtManager).lookupBoxArt(m_Computer, app);
     }
-    case HiddenRole:
-        return app.hidden;
-    case AppIdRole:
-        return app.id;
-    case DirectLaunchRole:
-        return app.directLaunch;
-    case AppCollectorGameRole:
-        return app.appCollectorGame;
-    default:
-        return QVariant();
+    case HiddenRole: return app.hidden;
+    case AppIdRole: return app.id;
+    case DirectLaunchRole: return app.directLaunch;
+    case AppCollectorGameRole: return app.appCollectorGame;
+    default: return QVariant();
     }
 }
 
@@ -215,8 +210,8 @@ void AppModel::handleBoxArtLoaded(NvComputer*, NvApp app, QUrl)
 std::optional<int> AppModel::appIdAt(int appIndex, const char* method) const
 {
     if (appIndex < 0 || appIndex >= m_VisibleApps.size()) {
-        qWarning().noquote() << QStringLiteral("Invalid app index for %1:").arg(QLatin1String(method))
-                             << appIndex;
+        qWarning().noquote()
+            << QStringLiteral("Invalid app index for %1:").arg(QLatin1String(method)) << appIndex;
         return std::nullopt;
     }
     return m_VisibleApps[appIndex].id;
@@ -374,8 +369,7 @@ bool AppModel::setActiveAddress(QString address, int port)
         qWarning().noquote() << "Address is not a known address:"
                              << NvEndpoint(address, static_cast<quint16>(port)).toString();
         return false;
-    case AddressChoice::InvalidInput:
-        break;
+    case AddressChoice::InvalidInput: break;
     }
     return false;
 }

@@ -21,8 +21,7 @@ class AppModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Roles
-    {
+    enum Roles {
         NameRole = Qt::UserRole,
         RunningRole,
         BoxArtRole,
@@ -39,7 +38,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    Q_INVOKABLE void initialize(ComputerManager* computerManager, int computerIndex, bool showHiddenGames);
+    Q_INVOKABLE void initialize(ComputerManager* computerManager, int computerIndex,
+                                bool showHiddenGames);
     Q_INVOKABLE Session* createSessionForApp(int appIndex, QString displayId);
     Q_INVOKABLE Session* createSessionForApp(int appIndex);
     Q_INVOKABLE QVariantList getDisplayList();

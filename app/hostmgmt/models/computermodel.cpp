@@ -1,8 +1,8 @@
 #include "hostmgmt/models/computermodel.h"
 
 #include "hostmgmt/computermanager.h"
-#include "hostmgmt/models/connectionaddresses.h"
 #include "hostmgmt/hosttasks.h"
+#include "hostmgmt/models/connectionaddresses.h"
 #include "streaming/session.h"
 
 #include <QDebug>
@@ -20,7 +20,7 @@ HostRecordLease leaseRow(ComputerManager* manager, NvComputer* computer)
     return manager != nullptr ? manager->leaseKnownComputer(computer) : HostRecordLease(nullptr);
 }
 
-} // namespace
+}  // namespace
 
 ComputerModel::ComputerModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -82,22 +82,14 @@ QVariant ComputerModel::data(const QModelIndex& index, int role) const
 
     QReadLocker locker(&computer->lock);
     switch (role) {
-    case NameRole:
-        return computer->name;
-    case OnlineRole:
-        return computer->state == NvComputer::HostState::Online;
-    case PairedRole:
-        return computer->pairState == NvComputer::PairStatus::Paired;
-    case BusyRole:
-        return computer->currentGameId != 0;
-    case WakeableRole:
-        return !computer->macAddress.isEmpty();
-    case StatusUnknownRole:
-        return computer->state == NvComputer::HostState::Unknown;
-    case ServerSupportedRole:
-        return computer->serverSupported;
-    default:
-        return QVariant();
+    case NameRole: return computer->name;
+    case OnlineRole: return computer->state == NvComputer::HostState::Online;
+    case PairedRole: return computer->pairState == NvComputer::PairStatus::Paired;
+    case BusyRole: return computer->currentGameId != 0;
+    case WakeableRole: return !computer->macAddress.isEmpty();
+    case StatusUnknownRole: return computer->state == NvComputer::HostState::Unknown;
+    case ServerSupportedRole: return computer->serverSupported;
+    default: return QVariant();
     }
 }
 
@@ -136,7 +128,8 @@ QString ComputerModel::detailsText(const NvComputer& computer, const QString& pa
         tr("Pair State: %1").arg(pairState),
         tr("Running Game ID: %1")
             .arg(online ? QString::number(computer.currentGameId) : tr("Unknown")),
-        tr("HTTPS Port: %1").arg(online ? QString::number(computer.activeHttpsPort) : tr("Unknown")),
+        tr("HTTPS Port: %1")
+            .arg(online ? QString::number(computer.activeHttpsPort) : tr("Unknown")),
     };
     return lines.join(QLatin1Char('\n'));
 }
@@ -144,8 +137,9 @@ QString ComputerModel::detailsText(const NvComputer& computer, const QString& pa
 NvComputer* ComputerModel::computerAt(int computerIndex, const char* method) const
 {
     if (computerIndex < 0 || computerIndex >= m_Computers.size()) {
-        qWarning().noquote() << QStringLiteral("Invalid computer index for %1:").arg(QLatin1String(method))
-                             << computerIndex;
+        qWarning().noquote()
+            << QStringLiteral("Invalid computer index for %1:").arg(QLatin1String(method))
+            << computerIndex;
         return nullptr;
     }
     return m_Computers[computerIndex];
@@ -270,8 +264,7 @@ bool ComputerModel::setActiveAddressForComputer(int computerIndex, QString addre
         qWarning().noquote() << "Address is not a known address:"
                              << NvEndpoint(address, static_cast<quint16>(port)).toString();
         return false;
-    case AddressChoice::Pinned:
-        break;
+    case AddressChoice::Pinned: break;
     }
     emit dataChanged(index(computerIndex), index(computerIndex));
     return true;
@@ -279,8 +272,8 @@ bool ComputerModel::setActiveAddressForComputer(int computerIndex, QString addre
 
 bool ComputerModel::resetToAutomaticAddressForComputer(int computerIndex)
 {
-    const HostRecordLease lease =
-        leaseRow(m_ComputerManager, computerAt(computerIndex, "resetToAutomaticAddressForComputer"));
+    const HostRecordLease lease = leaseRow(
+        m_ComputerManager, computerAt(computerIndex, "resetToAutomaticAddressForComputer"));
     if (!lease.isValid() || !lease.computer()->resetToAutomaticAddress()) {
         return false;
     }

@@ -18,8 +18,7 @@ class ComputerModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Roles
-    {
+    enum Roles {
         NameRole = Qt::UserRole,
         OnlineRole,
         PairedRole,

@@ -14,7 +14,7 @@ QString tr(const char* text)
     return QCoreApplication::translate("AppModel", text);
 }
 
-} // namespace
+}  // namespace
 
 KnownHostAddresses KnownHostAddresses::of(const NvComputer& computer)
 {

@@ -31,11 +31,10 @@ struct KnownHostAddresses
     NvEndpoint pinned;
 };
 
-enum class AddressChoice
-{
+enum class AddressChoice {
     Pinned,
-    InvalidInput,   // empty host text or a port below 1
-    UnknownAddress, // not one of the host's distinct addresses
+    InvalidInput,    // empty host text or a port below 1
+    UnknownAddress,  // not one of the host's distinct addresses
 };
 
 // Pins host:port as the preferred and active address when it is one of the

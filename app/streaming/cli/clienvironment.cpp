@@ -31,4 +31,4 @@ HostManagerEnvironment hostManagerEnvironment()
     return environment;
 }
 
-} // namespace CliEnvironment
+}  // namespace CliEnvironment

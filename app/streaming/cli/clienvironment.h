@@ -20,4 +20,4 @@ HostManagerEnvironment hostManagerEnvironment();
 // The same switch-off applied to any environment (used by project tools).
 void keepTrafficLocal(HostManagerEnvironment& environment);
 
-} // namespace CliEnvironment
+}  // namespace CliEnvironment

@@ -39,7 +39,7 @@ const char* boolText(bool value)
     return value ? "true" : "false";
 }
 
-} // namespace
+}  // namespace
 
 class LauncherPrivate
 {
@@ -89,7 +89,8 @@ private:
         m_State = State::SeekingComputer;
         m_ComputerManager = manager;
         m_ComputerSeeker = new ComputerSeeker(manager, m_ComputerName, q);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q, &Launcher::onComputerFound);
+        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q,
+                         &Launcher::onComputerFound);
         QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q,
                          &Launcher::onComputerSeekTimeout);
         m_ComputerSeeker->start(m_SeekTimeoutMs);
@@ -110,10 +111,11 @@ private:
         }
         if (!paired) {
             m_State = State::Failed;
-            printTo(stderr, Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
-                                         "before retrieving games list.")
-                                    .arg(name) +
-                                QLatin1Char('\n'));
+            printTo(stderr,
+                    Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
+                                 "before retrieving games list.")
+                            .arg(name) +
+                        QLatin1Char('\n'));
             QCoreApplication::exit(-1);
             return;
         }
@@ -148,8 +150,9 @@ private:
             }
             return;
         }
-        printTo(stdout, QStringLiteral("Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, "
-                                       "Boxart URL\n"));
+        printTo(stdout,
+                QStringLiteral("Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, "
+                               "Boxart URL\n"));
         for (const NvApp& app : apps) {
             const QUrl boxArt = m_BoxArtManager->lookupBoxArt(m_Computer, app);
             // The placeholder stands for "no picture yet" (the lookup has
@@ -175,7 +178,8 @@ private:
 };
 
 Launcher::Launcher(QString computerName, ListCommandLineParser parser, QObject* parent)
-    : QObject(parent), d(std::make_unique<LauncherPrivate>(this, std::move(computerName), std::move(parser)))
+    : QObject(parent),
+      d(std::make_unique<LauncherPrivate>(this, std::move(computerName), std::move(parser)))
 {
 }
 
@@ -213,4 +217,4 @@ QString Launcher::csvQuoted(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-} // namespace CliListApps
+}  // namespace CliListApps

@@ -46,4 +46,4 @@ private:
     std::unique_ptr<LauncherPrivate> d;
 };
 
-} // namespace CliListApps
+}  // namespace CliListApps

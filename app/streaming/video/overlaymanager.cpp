@@ -13,8 +13,9 @@ namespace {
 
 // Built once at start-up: {N}, {+N}, {-N} size directives; ***bold italic***,
 // **bold**, *italic* runs, none of which may contain an asterisk.
-const std::regex kMarkupPattern(R"(\{([+-]?\d+)\}|(\*\*\*([^\*]+)\*\*\*)|(\*\*([^\*]+)\*\*)|(\*([^\*]+)\*))",
-                                std::regex::ECMAScript);
+const std::regex kMarkupPattern(
+    R"(\{([+-]?\d+)\}|(\*\*\*([^\*]+)\*\*\*)|(\*\*([^\*]+)\*\*)|(\*([^\*]+)\*))",
+    std::regex::ECMAScript);
 
 enum FontSlot { SlotRegular = 0, SlotBold = 1, SlotItalic = 2, SlotBoldItalic = 3 };
 
@@ -53,19 +54,19 @@ struct RenderedPiece
     int ascent;
 };
 
-} // namespace
+}  // namespace
 
 OverlayManager::OverlayManager()
     : m_FontData(AppPaths::readDataFile(QStringLiteral("ModeSeven.ttf")))
 {
     m_Overlays[OverlayStats].fontSize = 20;
-    m_Overlays[OverlayStats].color = { 0xBD, 0xF9, 0xE7, 0xFF };
-    m_Overlays[OverlayStats].bgcolor = { 0x00, 0x00, 0x00, 0x66 };
+    m_Overlays[OverlayStats].color = {0xBD, 0xF9, 0xE7, 0xFF};
+    m_Overlays[OverlayStats].bgcolor = {0x00, 0x00, 0x00, 0x66};
     m_Overlays[OverlayStats].verticalAlignment = AlignBaseline;
 
     m_Overlays[OverlayStatus].fontSize = 36;
-    m_Overlays[OverlayStatus].color = { 0xCC, 0x00, 0x00, 0xFF };
-    m_Overlays[OverlayStatus].bgcolor = { 0x00, 0x00, 0x00, 0x00 };
+    m_Overlays[OverlayStatus].color = {0xCC, 0x00, 0x00, 0xFF};
+    m_Overlays[OverlayStatus].bgcolor = {0x00, 0x00, 0x00, 0x00};
     m_Overlays[OverlayStatus].verticalAlignment = AlignCenter;
 
     if (TTF_Init() != 0) {
@@ -138,11 +139,12 @@ std::vector<TextSegment> OverlayManager::parseMarkup(const char* text)
 
     auto addPlain = [&](std::string piece) {
         if (!piece.empty()) {
-            segments.push_back({ std::move(piece), false, false, currentSize, currentRelative });
+            segments.push_back({std::move(piece), false, false, currentSize, currentRelative});
         }
     };
 
-    for (auto it = std::sregex_iterator(input.begin(), input.end(), kMarkupPattern); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(input.begin(), input.end(), kMarkupPattern);
+         it != std::sregex_iterator(); ++it) {
         const std::smatch& match = *it;
         addPlain(input.substr(position, static_cast<size_t>(match.position(0)) - position));
 
@@ -152,12 +154,15 @@ std::vector<TextSegment> OverlayManager::parseMarkup(const char* text)
             const std::string directive = match.str(1);
             currentSize = parseDirectiveNumber(directive);
             currentRelative = directive[0] == '+' || directive[0] == '-';
-        } else if (match[3].matched && match.length(3) > 0) {
-            segments.push_back({ match.str(3), true, true, currentSize, currentRelative });
-        } else if (match[5].matched && match.length(5) > 0) {
-            segments.push_back({ match.str(5), true, false, currentSize, currentRelative });
-        } else if (match[7].matched && match.length(7) > 0) {
-            segments.push_back({ match.str(7), false, true, currentSize, currentRelative });
+        }
+        else if (match[3].matched && match.length(3) > 0) {
+            segments.push_back({match.str(3), true, true, currentSize, currentRelative});
+        }
+        else if (match[5].matched && match.length(5) > 0) {
+            segments.push_back({match.str(5), true, false, currentSize, currentRelative});
+        }
+        else if (match[7].matched && match.length(7) > 0) {
+            segments.push_back({match.str(7), false, true, currentSize, currentRelative});
         }
         position = static_cast<size_t>(match.position(0) + match.length(0));
     }
@@ -165,7 +170,7 @@ std::vector<TextSegment> OverlayManager::parseMarkup(const char* text)
 
     if (segments.empty()) {
         // Nothing but directives: show the text as written rather than nothing.
-        segments.push_back({ input, false, false, -1, false });
+        segments.push_back({input, false, false, -1, false});
     }
     return segments;
 }
@@ -192,7 +197,8 @@ void OverlayManager::applyFontStyle(TTF_Font* font, bool bold, bool italic)
 TTF_Font* OverlayManager::openFont(int pointSize)
 {
     std::lock_guard guard(m_FontLibraryLock);
-    SDL_RWops* stream = SDL_RWFromConstMem(m_FontData.constData(), static_cast<int>(m_FontData.size()));
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(m_FontData.constData(), static_cast<int>(m_FontData.size()));
     if (stream == nullptr) {
         return nullptr;
     }
@@ -240,7 +246,8 @@ TTF_Font* OverlayManager::openFontAtSize(OverlayType type, bool bold, bool itali
         applyFontStyle(font, bold, italic);
         return font;
     }
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_OpenFont() 失败 (字号: %d): %s", pointSize, SDL_GetError());
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_OpenFont() 失败 (字号: %d): %s", pointSize,
+                SDL_GetError());
     return getCachedFont(type, bold, italic);
 }
 
@@ -250,21 +257,22 @@ int OverlayManager::segmentPointSize(int baseSize, const TextSegment& segment)
         return -1;
     }
     // 64-bit sum: a saturated directive plus the base size must not wrap.
-    const long long requested = segment.relative ? static_cast<long long>(baseSize) + segment.fontSize
-                                                 : segment.fontSize;
+    const long long requested =
+        segment.relative ? static_cast<long long>(baseSize) + segment.fontSize : segment.fontSize;
     return static_cast<int>(std::clamp<long long>(requested, kMinFontSize, kMaxFontSize));
 }
 
-OverlayManager::SegmentFont OverlayManager::fontForSegment(OverlayType type, const TextSegment& segment)
+OverlayManager::SegmentFont OverlayManager::fontForSegment(OverlayType type,
+                                                           const TextSegment& segment)
 {
     const int size = segmentPointSize(m_Overlays[type].fontSize, segment);
     if (size == -1) {
-        return { getCachedFont(type, segment.bold, segment.italic), false };
+        return {getCachedFont(type, segment.bold, segment.italic), false};
     }
     TTF_Font* font = openFontAtSize(type, segment.bold, segment.italic, size);
     const TTF_Font* const* cache = m_Overlays[type].fonts;
     const bool fromCache = std::find(cache, cache + 4, font) != cache + 4;
-    return { font, font != nullptr && !fromCache };
+    return {font, font != nullptr && !fromCache};
 }
 
 void OverlayManager::refreshOverlay(OverlayType type)
@@ -287,7 +295,8 @@ void OverlayManager::refreshOverlay(OverlayType type)
             }
             TTF_Font* font = openFont(overlay.fontSize);
             if (font == nullptr) {
-                SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_OpenFont() failed: %s", SDL_GetError());
+                SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "TTF_OpenFont() failed: %s",
+                            SDL_GetError());
                 return;
             }
             applyFontStyle(font, false, false);
@@ -374,10 +383,11 @@ void OverlayManager::rebuildSurface(OverlayType type, const char* text)
             surface = TTF_RenderUTF8_Solid(font, piece, overlay.color);
         }
         if (surface == nullptr) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "所有文本渲染方法都失败了: %s", SDL_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "所有文本渲染方法都失败了: %s",
+                         SDL_GetError());
             continue;
         }
-        pieces.push_back({ surface, TTF_FontAscent(font) });
+        pieces.push_back({surface, TTF_FontAscent(font)});
     }
     if (pieces.empty()) {
         closeOwnedFonts();
@@ -385,9 +395,9 @@ void OverlayManager::rebuildSurface(OverlayType type, const char* text)
         return;
     }
 
-    SDL_Surface* result = SDL_CreateRGBSurfaceWithFormat(0, totalWidth + 2 * kOverlayMargin,
-                                                         maxAscent + maxDescent + 2 * kOverlayMargin, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* result = SDL_CreateRGBSurfaceWithFormat(
+        0, totalWidth + 2 * kOverlayMargin, maxAscent + maxDescent + 2 * kOverlayMargin, 32,
+        SDL_PIXELFORMAT_ARGB8888);
     if (result == nullptr) {
         for (const RenderedPiece& piece : pieces) {
             SDL_FreeSurface(piece.surface);
@@ -397,24 +407,20 @@ void OverlayManager::rebuildSurface(OverlayType type, const char* text)
         return;
     }
     SDL_FillRect(result, nullptr,
-                 SDL_MapRGBA(result->format, overlay.bgcolor.r, overlay.bgcolor.g, overlay.bgcolor.b,
-                             overlay.bgcolor.a));
+                 SDL_MapRGBA(result->format, overlay.bgcolor.r, overlay.bgcolor.g,
+                             overlay.bgcolor.b, overlay.bgcolor.a));
 
     int x = kOverlayMargin;
     for (const RenderedPiece& piece : pieces) {
         int y;
         switch (overlay.verticalAlignment) {
-        case AlignTop:
-            y = kOverlayMargin;
-            break;
+        case AlignTop: y = kOverlayMargin; break;
         case AlignCenter:
             y = ((maxAscent + maxDescent) - piece.surface->h) / 2 + kOverlayMargin;
             break;
-        default:
-            y = maxAscent - piece.ascent + kOverlayMargin;
-            break;
+        default: y = maxAscent - piece.ascent + kOverlayMargin; break;
         }
-        SDL_Rect destination = { x, y, piece.surface->w, piece.surface->h };
+        SDL_Rect destination = {x, y, piece.surface->w, piece.surface->h};
         SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_BLEND);
         SDL_BlitSurface(piece.surface, nullptr, result, &destination);
         x += piece.surface->w;
@@ -425,4 +431,4 @@ void OverlayManager::rebuildSurface(OverlayType type, const char* text)
     SDL_FreeSurface(overlay.surface.exchange(result));
 }
 
-} // namespace Overlay
+}  // namespace Overlay

@@ -17,16 +17,12 @@
 
 namespace Overlay {
 
-enum OverlayType : int {
-    OverlayStats = 0,
-    OverlayStatus = 1,
-    OverlayMax = 2
-};
+enum OverlayType : int { OverlayStats = 0, OverlayStatus = 1, OverlayMax = 2 };
 
 enum VerticalAlignment : int {
     AlignTop = 0,
     AlignCenter = 1,
-    AlignBaseline = 2 // any other value aligns on the baseline too
+    AlignBaseline = 2  // any other value aligns on the baseline too
 };
 
 // What a presenting renderer offers the overlay manager.
@@ -45,11 +41,11 @@ struct TextSegment
     std::string text;
     bool bold = false;
     bool italic = false;
-    int fontSize = -1; // -1: the overlay's base size
-    bool relative = false; // fontSize is an offset from the base size
+    int fontSize = -1;      // -1: the overlay's base size
+    bool relative = false;  // fontSize is an offset from the base size
 };
 
-constexpr int kOverlayTextSize = 1024; // including the terminator
+constexpr int kOverlayTextSize = 1024;  // including the terminator
 constexpr int kMinFontSize = 8;
 constexpr int kMaxFontSize = 128;
 constexpr int kOverlayMargin = 4;
@@ -101,14 +97,14 @@ public:
 private:
     struct OverlayState
     {
-        std::atomic<bool> enabled { false };
+        std::atomic<bool> enabled{false};
         int fontSize = 0;
-        SDL_Color color {};
-        SDL_Color bgcolor {};
-        char text[kOverlayTextSize] {};
+        SDL_Color color{};
+        SDL_Color bgcolor{};
+        char text[kOverlayTextSize]{};
         int verticalAlignment = AlignTop;
-        TTF_Font* fonts[4] {}; // regular, bold, italic, bold italic
-        std::atomic<SDL_Surface*> surface { nullptr };
+        TTF_Font* fonts[4]{};  // regular, bold, italic, bold italic
+        std::atomic<SDL_Surface*> surface{nullptr};
 
         // Serialises refreshes of this overlay from different threads: the
         // text copy, the font cache and the rebuild.
@@ -118,7 +114,7 @@ private:
     struct SegmentFont
     {
         TTF_Font* font = nullptr;
-        bool owned = false; // opened for this segment's size; close after use
+        bool owned = false;  // opened for this segment's size; close after use
     };
 
     SegmentFont fontForSegment(OverlayType type, const TextSegment& segment);
@@ -141,4 +137,4 @@ private:
     std::mutex m_FontLibraryLock;
 };
 
-} // namespace Overlay
+}  // namespace Overlay

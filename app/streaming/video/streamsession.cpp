@@ -4,9 +4,9 @@
 
 namespace {
 
-std::atomic<IStreamSession*> s_ActiveSession { nullptr };
+std::atomic<IStreamSession*> s_ActiveSession{nullptr};
 
-} // namespace
+}  // namespace
 
 IStreamSession* IStreamSession::activeSession()
 {
@@ -30,7 +30,8 @@ int displayRefreshRate(SDL_Window* window)
 {
     int displayIndex = SDL_GetWindowDisplayIndex(window);
     if (displayIndex < 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to get current display: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to get current display: %s",
+                     SDL_GetError());
         displayIndex = 0;
     }
 
@@ -40,11 +41,14 @@ int displayRefreshRate(SDL_Window* window)
     // desktop mode of the display applies.
     if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN) {
         if (SDL_GetWindowDisplayMode(window, &mode) != 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowDisplayMode() failed: %s", SDL_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowDisplayMode() failed: %s",
+                         SDL_GetError());
             return 60;
         }
-    } else if (SDL_GetCurrentDisplayMode(displayIndex, &mode) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetCurrentDisplayMode() failed: %s", SDL_GetError());
+    }
+    else if (SDL_GetCurrentDisplayMode(displayIndex, &mode) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetCurrentDisplayMode() failed: %s",
+                     SDL_GetError());
         return 60;
     }
 
@@ -55,4 +59,4 @@ int displayRefreshRate(SDL_Window* window)
     return mode.refresh_rate;
 }
 
-} // namespace SdlDisplayHelpers
+}  // namespace SdlDisplayHelpers

@@ -16,8 +16,8 @@ static_assert(SDL_RENDER_DEVICE_RESET == 0x2001, "SDL_RENDER_DEVICE_RESET must b
 
 // Codes of SDL_USEREVENT events handled by the session loop.
 enum class StreamUserEvent : Sint32 {
-    FrameReady = 0, // a frame waits to be drawn on the main thread
-    FlushBarrier = 100, // end of a window-event flush
+    FrameReady = 0,      // a frame waits to be drawn on the main thread
+    FlushBarrier = 100,  // end of a window-event flush
     ControllerRumble = 101,
     ControllerTriggerRumble = 102,
     ControllerMotionRate = 103,
@@ -56,4 +56,4 @@ namespace SdlDisplayHelpers {
 // known. Never 0.
 int displayRefreshRate(SDL_Window* window);
 
-} // namespace SdlDisplayHelpers
+}  // namespace SdlDisplayHelpers

@@ -46,14 +46,14 @@ inline QStringList avahiOutsideTestNamespaces()
 // Why no avahi peer may start: a failure when avahi-daemon runs outside the
 // tests' namespaces (it would announce on the machine's real interfaces and
 // no test starts another beside it), a skip when it is not installed.
-#define SKIP_OR_FAIL_UNLESS_AVAHI_PEER_CAN_RUN()                                                                \
-    do {                                                                                                         \
-        const QStringList outside = avahiOutsideTestNamespaces();                                                \
-        ASSERT_TRUE(outside.isEmpty()) << "avahi-daemon runs outside the test namespaces (pids "                 \
-                                       << outside.join(", ").toStdString() << ")";                               \
-        if (!QFile::exists(QStringLiteral("/usr/sbin/avahi-daemon"))) {                                          \
-            GTEST_SKIP() << "avahi-daemon is not installed (scripts/install-deps.sh installs it)";               \
-        }                                                                                                        \
+#define SKIP_OR_FAIL_UNLESS_AVAHI_PEER_CAN_RUN()                                                                       \
+    do {                                                                                                               \
+        const QStringList outside = avahiOutsideTestNamespaces();                                                      \
+        ASSERT_TRUE(outside.isEmpty()) << "avahi-daemon runs outside the test namespaces (pids "                       \
+                                       << outside.join(", ").toStdString() << ")";                                     \
+        if (!QFile::exists(QStringLiteral("/usr/sbin/avahi-daemon"))) {                                                \
+            GTEST_SKIP() << "avahi-daemon is not installed (scripts/install-deps.sh installs it)";                     \
+        }                                                                                                              \
     } while (false)
 
 // Starts the peer in B on interface, publishing for host; the line
@@ -61,11 +61,11 @@ inline QStringList avahiOutsideTestNamespaces()
 inline void startAvahiPeer(LinePeer& avahi, const MdnsNamespaces& namespaces, const QString& workFolder,
                            const QString& interface, const QString& host)
 {
-    avahi.start(QStringLiteral("/usr/sbin/ip"),
-                namespaces.inB({QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                                QStringLiteral("private"), QStringLiteral("sh"),
-                                QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/avahi_peer.sh"), workFolder, interface,
-                                host}));
+    avahi.start(
+        QStringLiteral("/usr/sbin/ip"),
+        namespaces.inB({QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                        QStringLiteral("private"), QStringLiteral("sh"),
+                        QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/avahi_peer.sh"), workFolder, interface, host}));
 }
 
 // Waits until avahi-publish has probed its name; prints the daemon's log otherwise.

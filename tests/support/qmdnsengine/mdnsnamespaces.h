@@ -4,12 +4,12 @@
 // Needs root; ready() is false otherwise and the tests skip.
 #pragma once
 
-#include <QDir>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
-#include <QThread>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -61,8 +61,9 @@ public:
     bool addLink(int n)
     {
         const QString va = QStringLiteral("va%1").arg(n), vb = QStringLiteral("vb%1").arg(n);
-        bool ok = ip({QStringLiteral("-n"), a, QStringLiteral("link"), QStringLiteral("add"), va, QStringLiteral("type"),
-                      QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"), vb, QStringLiteral("netns"), b});
+        bool ok = ip({QStringLiteral("-n"), a, QStringLiteral("link"), QStringLiteral("add"), va,
+                      QStringLiteral("type"), QStringLiteral("veth"), QStringLiteral("peer"), QStringLiteral("name"),
+                      vb, QStringLiteral("netns"), b});
         for (const auto& [ns, dev, host] : {std::tuple{a, va, 1}, std::tuple{b, vb, 2}}) {
             const QString prefix = host == 1 ? QStringLiteral("a") : QStringLiteral("b");
             ok = ok && sysctl(ns, QStringLiteral("net.ipv6.conf.%1.addr_gen_mode=1").arg(dev)) &&
@@ -71,7 +72,8 @@ public:
                  ip({QStringLiteral("-n"), ns, QStringLiteral("addr"), QStringLiteral("add"),
                      QStringLiteral("fe80::%1%2/64").arg(prefix).arg(n), QStringLiteral("dev"), dev,
                      QStringLiteral("nodad")}) &&
-                 ip({QStringLiteral("-n"), ns, QStringLiteral("link"), QStringLiteral("set"), dev, QStringLiteral("up")});
+                 ip({QStringLiteral("-n"), ns, QStringLiteral("link"), QStringLiteral("set"), dev,
+                     QStringLiteral("up")});
         }
         // "link set up" returns before the carrier is there; a peer that
         // sends at once would find no route ("Network is unreachable").
@@ -143,8 +145,8 @@ private:
     {
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
-            if (ipOutput({QStringLiteral("-n"), ns, QStringLiteral("-o"), QStringLiteral("link"), QStringLiteral("show"),
-                          QStringLiteral("dev"), dev})
+            if (ipOutput({QStringLiteral("-n"), ns, QStringLiteral("-o"), QStringLiteral("link"),
+                          QStringLiteral("show"), QStringLiteral("dev"), dev})
                     .contains(QStringLiteral("LOWER_UP"))) {
                 return true;
             }

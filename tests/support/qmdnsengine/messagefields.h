@@ -13,9 +13,8 @@ inline QJsonObject describeMessage(const QMdnsEngine::Message& message)
     using namespace QMdnsEngine;
     QJsonArray questions;
     for (const Query& query : message.queries()) {
-        questions.append(QJsonObject{{"name", QString::fromLatin1(query.name())},
-                                     {"type", query.type()},
-                                     {"unicast", query.unicastResponse()}});
+        questions.append(QJsonObject{
+            {"name", QString::fromLatin1(query.name())}, {"type", query.type()}, {"unicast", query.unicastResponse()}});
     }
     QJsonArray records;
     for (const Record& record : message.records()) {
@@ -25,12 +24,8 @@ inline QJsonObject describeMessage(const QMdnsEngine::Message& message)
                            {"ttl", qint64(record.ttl())}};
         switch (record.type()) {
         case A:
-        case AAAA:
-            fields["address"] = record.address().toString();
-            break;
-        case PTR:
-            fields["target"] = QString::fromLatin1(record.target());
-            break;
+        case AAAA: fields["address"] = record.address().toString(); break;
+        case PTR: fields["target"] = QString::fromLatin1(record.target()); break;
         case SRV:
             fields["priority"] = record.priority();
             fields["weight"] = record.weight();
@@ -41,8 +36,9 @@ inline QJsonObject describeMessage(const QMdnsEngine::Message& message)
             QJsonArray attributes;
             const auto map = record.attributes();
             for (auto i = map.cbegin(); i != map.cend(); ++i) {
-                attributes.append(QJsonArray{QString::fromLatin1(i.key()),
-                                             i.value().isNull() ? QJsonValue() : QJsonValue(QString::fromLatin1(i.value()))});
+                attributes.append(
+                    QJsonArray{QString::fromLatin1(i.key()),
+                               i.value().isNull() ? QJsonValue() : QJsonValue(QString::fromLatin1(i.value()))});
             }
             fields["txt"] = attributes;
             break;
@@ -50,12 +46,11 @@ inline QJsonObject describeMessage(const QMdnsEngine::Message& message)
         case NSEC: {
             const Bitmap bitmap = record.bitmap();
             fields["next"] = QString::fromLatin1(record.nextDomainName());
-            fields["bitmap"] = QString::fromLatin1(
-                QByteArray(reinterpret_cast<const char*>(bitmap.data()), bitmap.length()).toHex());
+            fields["bitmap"] =
+                QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bitmap.data()), bitmap.length()).toHex());
             break;
         }
-        default:
-            break;
+        default: break;
         }
         records.append(fields);
     }

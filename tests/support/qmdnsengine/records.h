@@ -20,8 +20,8 @@ inline QMdnsEngine::Record record(const QByteArray& name, quint16 type, quint32 
 inline QMdnsEngine::Record aRecord(const QByteArray& name, const char* address, quint32 ttl = 120, bool flush = false)
 {
     const QHostAddress host(QString::fromLatin1(address));
-    QMdnsEngine::Record r = record(
-        name, host.protocol() == QAbstractSocket::IPv4Protocol ? QMdnsEngine::A : QMdnsEngine::AAAA, ttl, flush);
+    QMdnsEngine::Record r =
+        record(name, host.protocol() == QAbstractSocket::IPv4Protocol ? QMdnsEngine::A : QMdnsEngine::AAAA, ttl, flush);
     r.setAddress(host);
     return r;
 }
@@ -33,8 +33,8 @@ inline QMdnsEngine::Record ptrRecord(const QByteArray& name, const QByteArray& t
     return r;
 }
 
-inline QMdnsEngine::Record srvRecord(const QByteArray& name, const QByteArray& target, quint16 port,
-                                     quint32 ttl = 120, bool flush = true)
+inline QMdnsEngine::Record srvRecord(const QByteArray& name, const QByteArray& target, quint16 port, quint32 ttl = 120,
+                                     bool flush = true)
 {
     QMdnsEngine::Record r = record(name, QMdnsEngine::SRV, ttl, flush);
     r.setTarget(target);

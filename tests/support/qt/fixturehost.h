@@ -7,8 +7,8 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QSslConfiguration>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -20,8 +20,7 @@
 #include <memory>
 
 // A server certificate and key for a TLS fixture.
-struct ServerIdentity
-{
+struct ServerIdentity {
     QSslCertificate cert;
     QSslKey key;
 };
@@ -33,13 +32,11 @@ inline ServerIdentity makeServerIdentity()
     const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
     const QString certPath = dir.filePath(QStringLiteral("cert.pem"));
     runTool(QStringLiteral("/usr/bin/openssl"),
-            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-             QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-             QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-             QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
              QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath});
-    return {QSslCertificate(readFile(certPath), QSsl::Pem),
-            QSslKey(readFile(keyPath), QSsl::Rsa, QSsl::Pem)};
+    return {QSslCertificate(readFile(certPath), QSsl::Pem), QSslKey(readFile(keyPath), QSsl::Rsa, QSsl::Pem)};
 }
 
 // Makes every TLS connection of this process trust the certificate.
@@ -50,17 +47,15 @@ inline void trustInThisProcess(const QSslCertificate& cert)
     QSslConfiguration::setDefaultConfiguration(config);
 }
 
-struct FixtureResponse
-{
+struct FixtureResponse {
     int status = 200;
     QByteArray body;
-    QByteArray extraHeaders;  // complete header lines, each ending in "\r\n"
-    bool reply = true;        // false: keep the connection open and never answer
-    int bodyBytesSent = -1;   // >= 0: close the connection after that much of the body
+    QByteArray extraHeaders; // complete header lines, each ending in "\r\n"
+    bool reply = true;       // false: keep the connection open and never answer
+    int bodyBytesSent = -1;  // >= 0: close the connection after that much of the body
 };
 
-struct FixtureRequest
-{
+struct FixtureRequest {
     QByteArray target;  // path and query as sent
     QByteArray headers; // the header lines as sent, each ending in "\r\n"
     QSslCertificate clientCertificate;
@@ -89,8 +84,7 @@ public:
             server->setSslConfiguration(config);
             m_Server = std::move(server);
         }
-        QObject::connect(m_Server.get(), &QTcpServer::pendingConnectionAvailable,
-                         [this] { acceptPending(); });
+        QObject::connect(m_Server.get(), &QTcpServer::pendingConnectionAvailable, [this] { acceptPending(); });
         m_Server->listen(QHostAddress::LocalHost, 0);
     }
 
@@ -135,8 +129,7 @@ private:
                 out += "Content-Type: application/xml\r\n";
                 out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
                 out += "Connection: close\r\n" + response.extraHeaders + "\r\n";
-                out += response.bodyBytesSent >= 0 ? response.body.left(response.bodyBytesSent)
-                                                   : response.body;
+                out += response.bodyBytesSent >= 0 ? response.body.left(response.bodyBytesSent) : response.body;
                 socket->write(out);
                 socket->disconnectFromHost();
             };

@@ -17,8 +17,7 @@
 
 // No compatibility download, no port test, no STUN, no discovery: every
 // outside service answers as if it failed, and is counted.
-struct OfflineServices
-{
+struct OfflineServices {
     std::atomic<int> portTests{0};
     std::atomic<int> stunQueries{0};
     int portTestResult = 0;
@@ -78,4 +77,3 @@ auto readLocked(NvComputer* computer, Getter getter)
     QReadLocker locker(&computer->lock);
     return getter(*computer);
 }
-

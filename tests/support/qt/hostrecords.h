@@ -10,8 +10,7 @@
 #include <cstring>
 
 // A 1080p60 stream configuration with a recognisable key and key id.
-inline STREAM_CONFIGURATION makeStreamConfig(int audioConfiguration, int videoFormats,
-                                             uint8_t keyBase, uint8_t ivBase)
+inline STREAM_CONFIGURATION makeStreamConfig(int audioConfiguration, int videoFormats, uint8_t keyBase, uint8_t ivBase)
 {
     STREAM_CONFIGURATION config;
     std::memset(&config, 0, sizeof(config));
@@ -27,8 +26,8 @@ inline STREAM_CONFIGURATION makeStreamConfig(int audioConfiguration, int videoFo
     return config;
 }
 
-inline NvApp makeApp(int id, const QString& name, bool hdr = false, bool collector = false,
-                     bool hidden = false, bool directLaunch = false)
+inline NvApp makeApp(int id, const QString& name, bool hdr = false, bool collector = false, bool hidden = false,
+                     bool directLaunch = false)
 {
     NvApp app;
     app.id = id;

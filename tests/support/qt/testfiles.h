@@ -7,14 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-struct ToolResult
-{
+struct ToolResult {
     int exitCode = -1;
-    QByteArray output;  // standard output and standard error together
+    QByteArray output; // standard output and standard error together
 };
 
-inline ToolResult runTool(const QString& program, const QStringList& args,
-                          const QByteArray& input = QByteArray())
+inline ToolResult runTool(const QString& program, const QStringList& args, const QByteArray& input = QByteArray())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -25,8 +23,7 @@ inline ToolResult runTool(const QString& program, const QStringList& args,
     }
     process.closeWriteChannel();
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAll()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll()};
 }
 
 inline void writeFile(const QString& path, const QByteArray& contents)

@@ -17,7 +17,7 @@ void writeJson(const QString& path, const QJsonDocument& document)
     }
 }
 
-}  // namespace
+} // namespace
 
 QString testHostDir()
 {
@@ -29,8 +29,7 @@ bool testHostAvailable()
     return QFileInfo::exists(testHostDir() + QStringLiteral("/testhost/__main__.py"));
 }
 
-TestHostProcess::TestHostProcess(const TestHostOptions& options)
-    : m_StateDir(options.stateDir)
+TestHostProcess::TestHostProcess(const TestHostOptions& options) : m_StateDir(options.stateDir)
 {
     if (m_StateDir.isEmpty()) {
         m_OwnStateDir = std::make_unique<QTemporaryDir>();
@@ -38,9 +37,8 @@ TestHostProcess::TestHostProcess(const TestHostOptions& options)
     }
     if (options.pairedWithUs) {
         ClientIdentityStore* identity = ClientIdentityStore::instance();
-        const QJsonObject paired{
-            {QStringLiteral("uniqueid"), identity->uniqueId()},
-            {QStringLiteral("cert"), QString::fromLatin1(identity->certificatePem())}};
+        const QJsonObject paired{{QStringLiteral("uniqueid"), identity->uniqueId()},
+                                 {QStringLiteral("cert"), QString::fromLatin1(identity->certificatePem())}};
         writeJson(m_StateDir + QStringLiteral("/paired-clients.json"), QJsonDocument(QJsonArray{paired}));
     }
     QString scenarioFile = options.scenarioFile;
@@ -49,11 +47,16 @@ TestHostProcess::TestHostProcess(const TestHostOptions& options)
         writeJson(scenarioFile, QJsonDocument(options.scenario));
     }
 
-    QStringList args = {QStringLiteral("-m"), QStringLiteral("testhost"),
-                        QStringLiteral("--http-port"), QString::number(options.httpPort),
-                        QStringLiteral("--https-port"), QString::number(options.httpsPort),
-                        QStringLiteral("--state-dir"), m_StateDir,
-                        QStringLiteral("--no-stream"), QStringLiteral("--events"),
+    QStringList args = {QStringLiteral("-m"),
+                        QStringLiteral("testhost"),
+                        QStringLiteral("--http-port"),
+                        QString::number(options.httpPort),
+                        QStringLiteral("--https-port"),
+                        QString::number(options.httpsPort),
+                        QStringLiteral("--state-dir"),
+                        m_StateDir,
+                        QStringLiteral("--no-stream"),
+                        QStringLiteral("--events"),
                         QStringLiteral("-")};
     if (options.rtspPort != 0) {
         args << QStringLiteral("--rtsp-port") << QString::number(options.rtspPort);
@@ -86,13 +89,14 @@ TestHostProcess::TestHostProcess(const TestHostOptions& options)
     m_Process.setWorkingDirectory(testHostDir());
     if (options.runUnder.isEmpty()) {
         m_Process.start(QStringLiteral("/usr/bin/python3"), args);
-    } else {
+    }
+    else {
         m_Process.start(options.runUnder.first(),
                         options.runUnder.mid(1) + QStringList{QStringLiteral("/usr/bin/python3")} + args);
     }
 
-    const QJsonObject ready = waitForEvent(
-        [](const QJsonObject& e) { return e[QStringLiteral("event")] == QLatin1String("ready"); });
+    const QJsonObject ready =
+        waitForEvent([](const QJsonObject& e) { return e[QStringLiteral("event")] == QLatin1String("ready"); });
     m_HttpPort = static_cast<quint16>(ready[QStringLiteral("http_port")].toInt());
     m_HttpsPort = static_cast<quint16>(ready[QStringLiteral("https_port")].toInt());
     m_Uuid = ready[QStringLiteral("uuid")].toString();

@@ -27,22 +27,21 @@ QString testHostDir();
 // False when the tree has no test host; tests then skip.
 bool testHostAvailable();
 
-struct TestHostOptions
-{
-    QString stateDir;           // keeps the host's certificate and paired clients; empty: a folder of its own
-    QString address;            // listen address (IPv4 or IPv6); empty: 127.0.0.1
-    QString uuid;               // empty: the test host's default
+struct TestHostOptions {
+    QString stateDir; // keeps the host's certificate and paired clients; empty: a folder of its own
+    QString address;  // listen address (IPv4 or IPv6); empty: 127.0.0.1
+    QString uuid;     // empty: the test host's default
     QString name;
-    quint16 httpPort = 0;       // 0: any free port
+    quint16 httpPort = 0; // 0: any free port
     quint16 httpsPort = 0;
-    quint16 rtspPort = 0;       // 0: the host's default
-    bool pairedWithUs = false;  // this client's certificate is paired before start
-    bool logSecrets = false;    // the host logs the launch keys it is handed
+    quint16 rtspPort = 0;      // 0: the host's default
+    bool pairedWithUs = false; // this client's certificate is paired before start
+    bool logSecrets = false;   // the host logs the launch keys it is handed
     int runningApp = 0;
-    QJsonObject scenario;       // written to the state folder and passed as --scenario
-    QString scenarioFile;       // an existing scenario file (when scenario is empty)
-    QStringList faults;         // JSON fault objects
-    QStringList runUnder;       // a command the host runs under, e.g. ip netns exec <namespace>
+    QJsonObject scenario; // written to the state folder and passed as --scenario
+    QString scenarioFile; // an existing scenario file (when scenario is empty)
+    QStringList faults;   // JSON fault objects
+    QStringList runUnder; // a command the host runs under, e.g. ip netns exec <namespace>
 };
 
 class TestHostProcess
@@ -92,7 +91,7 @@ private:
     bool readMore();
     void parseLines();
 
-    std::unique_ptr<QTemporaryDir> m_OwnStateDir;  // outlives the process
+    std::unique_ptr<QTemporaryDir> m_OwnStateDir; // outlives the process
     QString m_StateDir;
     QProcess m_Process;
     QList<QJsonObject> m_Events;

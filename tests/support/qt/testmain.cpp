@@ -28,8 +28,7 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit().constData(), 1);
     // Host traffic in the tests stays on loopback; a proxy from the
     // environment must not capture it.
-    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy",
-                             "ALL_PROXY"}) {
+    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
         unsetenv(name);
     }
 

@@ -81,8 +81,8 @@ AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat form
     uint8_t* sourceData[4];
     int sourceLinesize[4];
     av_image_fill_arrays(sourceData, sourceLinesize, bytes.data(), format, width, height, 1);
-    av_image_copy(frame->data, frame->linesize, const_cast<const uint8_t**>(sourceData), sourceLinesize, format,
-                  width, height);
+    av_image_copy(frame->data, frame->linesize, const_cast<const uint8_t**>(sourceData), sourceLinesize, format, width,
+                  height);
     return frame;
 }
 
@@ -132,8 +132,8 @@ std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames)
             const bool flushing = left == 0;
             uint8_t* out = nullptr;
             int outSize = 0;
-            const int used = av_parser_parse2(parser, context, &out, &outSize, data, left, AV_NOPTS_VALUE,
-                                              AV_NOPTS_VALUE, 0);
+            const int used =
+                av_parser_parse2(parser, context, &out, &outSize, data, left, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
             data += used;
             left -= used;
             if (outSize > 0) {
@@ -141,7 +141,8 @@ std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames)
                 packet->size = outSize;
                 avcodec_send_packet(context, packet);
                 receive();
-            } else if (flushing) {
+            }
+            else if (flushing) {
                 break;
             }
         }

@@ -34,7 +34,7 @@ public:
     }
 
     Overlay::OverlayManager overlays;
-    std::atomic<int> flushes { 0 };
+    std::atomic<int> flushes{0};
 };
 
 // Collects SDL log messages while alive (any thread).
@@ -88,8 +88,7 @@ public:
 
 // FFmpeg's Vulkan frames on the Vulkan device the loader offers (Mesa's
 // lavapipe here). `frames` stays null when there is no device.
-struct VulkanFrames
-{
+struct VulkanFrames {
     VulkanFrames(AVPixelFormat softwareFormat, int width, int height);
     ~VulkanFrames();
 

@@ -11,13 +11,13 @@ static const char* wincheckCase = "";
 
 #define WINCHECK_CASE(name) (wincheckCase = (name), printf("CASE %s\n", wincheckCase), fflush(stdout))
 
-#define CHECK(condition)                                                                                       \
-    do {                                                                                                       \
-        if (!(condition)) {                                                                                    \
-            printf("FAIL %s: %s (%s:%d)\n", wincheckCase, #condition, __FILE__, __LINE__);                     \
-            fflush(stdout);                                                                                    \
-            wincheckFailures++;                                                                                \
-        }                                                                                                      \
+#define CHECK(condition)                                                                                               \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            printf("FAIL %s: %s (%s:%d)\n", wincheckCase, #condition, __FILE__, __LINE__);                             \
+            fflush(stdout);                                                                                            \
+            wincheckFailures++;                                                                                        \
+        }                                                                                                              \
     } while (0)
 
 #define WINCHECK_RESULT() (printf("%s\n", wincheckFailures == 0 ? "PASSED" : "FAILED"), wincheckFailures)

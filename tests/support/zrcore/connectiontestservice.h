@@ -34,7 +34,8 @@ inline int runCommand(const std::string& command)
 }
 
 // A network namespace with only its loopback up, deleted on destruction.
-class NetworkNamespace {
+class NetworkNamespace
+{
 public:
     NetworkNamespace()
     {
@@ -104,7 +105,8 @@ private:
 
 // The connection-test service on 127.0.0.1: TCP listeners (the kernel
 // completes their handshakes), and UDP ports that echo or stay silent.
-class TestService {
+class TestService
+{
 public:
     TestService(const std::vector<uint16_t>& tcpPorts, const std::vector<uint16_t>& echoPorts,
                 const std::vector<uint16_t>& silentPorts)

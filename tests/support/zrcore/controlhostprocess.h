@@ -12,8 +12,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -30,7 +30,8 @@ namespace zrtest {
 // well inside CTest's time-out. A host that ends stops the wait at once.
 constexpr std::chrono::seconds kHostEventWait{30};
 
-class ControlHostProcess {
+class ControlHostProcess
+{
 public:
     using Predicate = std::function<bool(const QJsonObject&)>;
 
@@ -45,9 +46,9 @@ public:
             m_Ended = false;
             m_Confirmed = 0;
         }
-        const HostScript child = startHostScript(CONTROLHOST_SCRIPT, {"--version", version, "--key", keyHex,
-                                                                      "--control-encryption",
-                                                                      controlEncryption ? "1" : "0"});
+        const HostScript child =
+            startHostScript(CONTROLHOST_SCRIPT, {"--version", version, "--key", keyHex, "--control-encryption",
+                                                 controlEncryption ? "1" : "0"});
         if (child.pid < 0) {
             return false;
         }
@@ -101,9 +102,8 @@ public:
 
     std::optional<QJsonObject> waitForMessage(const char* name, int occurrence = 1)
     {
-        return waitFor(
-            [name](const QJsonObject& e) { return e["event"] == "control_message" && e["name"] == name; },
-            occurrence);
+        return waitFor([name](const QJsonObject& e) { return e["event"] == "control_message" && e["name"] == name; },
+                       occurrence);
     }
 
     std::vector<QJsonObject> events()

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-
 namespace zrtest {
 
-class LoggedQueryTest : public ::testing::Test {
+class LoggedQueryTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

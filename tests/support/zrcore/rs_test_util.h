@@ -38,11 +38,11 @@ inline uint8_t fieldInverse(uint8_t a)
 
 using Shard = std::vector<uint8_t>;
 
-inline std::vector<Shard> randomShards(std::mt19937 &rng, int count, int size)
+inline std::vector<Shard> randomShards(std::mt19937& rng, int count, int size)
 {
     std::vector<Shard> shards(count, Shard(size));
-    for (auto &shard : shards) {
-        for (auto &byte : shard) {
+    for (auto& shard : shards) {
+        for (auto& byte : shard) {
             byte = static_cast<uint8_t>(rng());
         }
     }
@@ -50,7 +50,7 @@ inline std::vector<Shard> randomShards(std::mt19937 &rng, int count, int size)
 }
 
 // parity[i][k] = sum_j matrix[i][j] x data[j][k], byte by byte.
-inline std::vector<Shard> referenceParity(const std::vector<Shard> &data, const uint8_t *matrix, int parityShards)
+inline std::vector<Shard> referenceParity(const std::vector<Shard>& data, const uint8_t* matrix, int parityShards)
 {
     const size_t size = data.empty() ? 0 : data[0].size();
     std::vector<Shard> parity(parityShards, Shard(size, 0));
@@ -70,7 +70,7 @@ template <typename Visit>
 void forEachErasure(int total, int maxErased, Visit visit)
 {
     std::vector<uint8_t> marks(total, 0);
-    auto recurse = [&](auto &self, int from, int left) -> void {
+    auto recurse = [&](auto& self, int from, int left) -> void {
         visit(marks);
         if (left == 0) {
             return;
@@ -84,4 +84,4 @@ void forEachErasure(int total, int maxErased, Visit visit)
     recurse(recurse, 0, maxErased);
 }
 
-}  // namespace rstest
+} // namespace rstest

@@ -7,16 +7,16 @@
 #include "audioping.h"
 #include "hostscript.h"
 #include "listenerrecorder.h"
-#include "streamconfig.h"
 #include "rtsphandshake.h"
+#include "streamconfig.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
 #include "zrtestsupport.h"
 
 #include <arpa/inet.h>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -34,7 +34,8 @@
 namespace rtsptest {
 
 // Reads whole lines from a descriptor, waiting at most a bound for each.
-class LineReader {
+class LineReader
+{
 public:
     explicit LineReader(int fd = -1) : m_Fd(fd) {}
     void reset(int fd)
@@ -79,7 +80,8 @@ private:
 constexpr std::chrono::milliseconds kHostWait{30000};
 
 // One overall bound for a wait made of several polls.
-class Deadline {
+class Deadline
+{
 public:
     explicit Deadline(std::chrono::milliseconds wait) : m_End(std::chrono::steady_clock::now() + wait) {}
     bool passed() const { return std::chrono::steady_clock::now() >= m_End; }
@@ -95,7 +97,8 @@ private:
 
 // The test host's streaming side (tools/testhost), run through
 // streamhost_runner.py with StreamOptions given as JSON.
-class StreamHostProcess {
+class StreamHostProcess
+{
 public:
     explicit StreamHostProcess(const std::string& optionsJson)
     {
@@ -154,8 +157,7 @@ public:
     // every fragment; empty, with the reason on standard error, when none
     // came. The wait is one overall deadline: a host that keeps sending
     // other events (control pings) cannot stretch it.
-    std::string waitForLine(const std::vector<std::string>& fragments,
-                            std::chrono::milliseconds wait = kHostWait)
+    std::string waitForLine(const std::vector<std::string>& fragments, std::chrono::milliseconds wait = kHostWait)
     {
         auto matches = [&](const std::string& line) {
             for (const std::string& f : fragments) {
@@ -228,7 +230,8 @@ struct ScriptedRequest {
 
 // A TCP RTSP host on loopback answering each request from a script: one
 // connection per request, the answer, then close.
-class ScriptedRtspHost {
+class ScriptedRtspHost
+{
 public:
     using Answer = std::function<std::string(const ScriptedRequest&)>;
 
@@ -366,9 +369,15 @@ inline void interruptWhenStarting(int stage)
     }
 }
 
-inline int succeedStage() { return 0; }
+inline int succeedStage()
+{
+    return 0;
+}
 inline void noStop() {}
-inline void stopAudioStandIn() { closeAudioSocketAndPing(); }
+inline void stopAudioStandIn()
+{
+    closeAudioSocketAndPing();
+}
 
 // Replaces every stage after the handshake, and the audio stream's, so a
 // connection runs exactly stages 1, 2 and 4 for real. The audio stand-in's
@@ -405,8 +414,7 @@ inline void setRemoteAddress(const char* numeric)
 // The connection stays up (for inspection) until ZrStopConnection.
 inline int startHandshakeConnection(const char* address, const char* appVersion, const std::string& url,
                                     const STREAM_CONFIGURATION& config, uint32_t codecModes = 0x301,
-                                    int decoderCapabilities = 0,
-                                    ConnListenerLogMessage logMessage = zrtest::logToSink)
+                                    int decoderCapabilities = 0, ConnListenerLogMessage logMessage = zrtest::logToSink)
 {
     installHandshakeOnlyStages();
     {

@@ -13,7 +13,8 @@ namespace zrtest {
 
 // Calls onReadable(fd) on its own thread whenever one of the sockets is
 // readable; stops (and joins) on destruction, without polling for time.
-class ServiceThread {
+class ServiceThread
+{
 public:
     ServiceThread(std::vector<int> sockets, std::function<void(int)> onReadable)
         : m_Sockets(std::move(sockets)), m_OnReadable(std::move(onReadable)), m_Stop(eventfd(0, EFD_CLOEXEC))

@@ -31,6 +31,9 @@ inline STREAM_CONFIGURATION defaultStreamConfiguration()
     return config;
 }
 
-inline const char* testKeyHex() { return "101112131415161718191a1b1c1d1e1f"; }
+inline const char* testKeyHex()
+{
+    return "101112131415161718191a1b1c1d1e1f";
+}
 
 } // namespace rtsptest

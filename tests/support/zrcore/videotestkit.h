@@ -47,9 +47,9 @@ struct Recorder {
     std::vector<SubmittedUnit> units;
     int submitStatus = DECODE_STATUS_OK;
 
-    bool logged(const std::string &text) const
+    bool logged(const std::string& text) const
     {
-        for (const auto &line : logs) {
+        for (const auto& line : logs) {
             if (line.find(text) != std::string::npos) {
                 return true;
             }
@@ -58,9 +58,9 @@ struct Recorder {
     }
 };
 
-inline Recorder *recorder;
+inline Recorder* recorder;
 
-inline void recordLog(const char *format, ...)
+inline void recordLog(const char* format, ...)
 {
     char line[1024];
     va_list args;
@@ -74,9 +74,16 @@ inline void recordLog(const char *format, ...)
 
 inline SubmittedUnit copyUnit(PDECODE_UNIT unit)
 {
-    SubmittedUnit out{unit->frameNumber, unit->frameType, {}, {}, true,
-                      unit->frameHostProcessingLatency, unit->colorspace, unit->presentationTimeUs,
-                      unit->rtpTimestamp, unit->fullLength};
+    SubmittedUnit out{unit->frameNumber,
+                      unit->frameType,
+                      {},
+                      {},
+                      true,
+                      unit->frameHostProcessingLatency,
+                      unit->colorspace,
+                      unit->presentationTimeUs,
+                      unit->rtpTimestamp,
+                      unit->fullLength};
     for (PDECODE_BUFFER b = unit->bufferList; b != nullptr; b = b->next) {
         out.bytes.insert(out.bytes.end(), b->data, b->data + b->length);
         out.bufferTypes.push_back(b->bufferType);
@@ -94,8 +101,10 @@ inline int recordSubmit(PDECODE_UNIT unit)
 inline const VIDEO_CONTROL_REPORTS recordingReports = {
     [](uint32_t f) { recorder->framesSeen.push_back(f); },
     [](uint32_t f) { recorder->framesCompleted.push_back(f); },
-    [](uint32_t f, uint8_t b, uint16_t d, uint16_t r) { recorder->fecCounts.push_back({f, b, d, r}); },
-    [](const uint8_t *report) {
+    [](uint32_t f, uint8_t b, uint16_t d, uint16_t r) {
+        recorder->fecCounts.push_back({f, b, d, r});
+    },
+    [](const uint8_t* report) {
         recorder->fecReports.emplace_back(report, report + VIDEO_FEC_STATUS_SIZE);
         return true;
     },
@@ -106,7 +115,7 @@ inline const VIDEO_CONTROL_REPORTS recordingReports = {
 
 struct StreamSetup {
     int format = VIDEO_FORMAT_H264;
-    const char *version = "7.1.431.-1";
+    const char* version = "7.1.431.-1";
     int packetSize = 1024;
     int capabilities = CAPABILITY_DIRECT_SUBMIT;
     bool hostRfi = false;
@@ -114,7 +123,7 @@ struct StreamSetup {
 };
 
 // Sets the connection state and runs the video stream's initialisation.
-inline void initVideo(Recorder &rec, const StreamSetup &setup)
+inline void initVideo(Recorder& rec, const StreamSetup& setup)
 {
     recorder = &rec;
     parseHostVersion(setup.version, hostVersion);
@@ -159,9 +168,10 @@ struct PacketOptions {
 // Builds datagrams as a host of the configured version does: one frame
 // header, payload cut into shards of packetSize + 16 bytes, parity after
 // the data of each block.
-class HostPacketizer {
+class HostPacketizer
+{
 public:
-    HostPacketizer(int packetSize, const char *version) : packetSize_(packetSize)
+    HostPacketizer(int packetSize, const char* version) : packetSize_(packetSize)
     {
         int v[4];
         parseHostVersion(version, v);
@@ -177,7 +187,7 @@ public:
     int headerLength() const { return headerLength_; }
 
     // Data packets then parity, per block (plain packets, network order).
-    std::vector<Bytes> frame(uint32_t frameIndex, const Bytes &bitstream, const PacketOptions &options = {})
+    std::vector<Bytes> frame(uint32_t frameIndex, const Bytes& bitstream, const PacketOptions& options = {})
     {
         const int shardSize = packetSize_ + 16;
         const int rtpLength = options.extension ? 16 : 12;
@@ -189,7 +199,7 @@ public:
             pieces.emplace_back(body.begin() + i, body.begin() + std::min(body.size(), i + step));
         }
         if (headerLength_ >= 8) {
-            Bytes &first = pieces[0];
+            Bytes& first = pieces[0];
             first[0] = headerTypeOne_ ? 1 : 0;
             first[1] = static_cast<uint8_t>(options.latency);
             first[2] = static_cast<uint8_t>(options.latency >> 8);
@@ -212,8 +222,10 @@ public:
             std::vector<Bytes> dataPackets;
             for (int shard = 0; shard < data; shard++) {
                 uint8_t flags = VIDEO_PACKET_PICDATA;
-                if (shard == 0) flags |= VIDEO_PACKET_SOF;
-                if (shard == data - 1) flags |= VIDEO_PACKET_EOF;
+                if (shard == 0)
+                    flags |= VIDEO_PACKET_SOF;
+                if (shard == data - 1)
+                    flags |= VIDEO_PACKET_EOF;
                 Bytes packet = rtpHeader(options.extension, static_cast<uint16_t>(lowest + shard), timestamp);
                 appendLe32(packet, (streamPacketIndex & 0xFFFFFF) << 8);
                 appendLe32(packet, frameIndex);
@@ -222,7 +234,7 @@ public:
                 packet.push_back(0x10);
                 packet.push_back(blockBits);
                 appendLe32(packet, fecInfo(data, shard, options.fecPercentage));
-                const Bytes &piece = pieces[position++];
+                const Bytes& piece = pieces[position++];
                 packet.insert(packet.end(), piece.begin(), piece.end());
                 streamPacketIndex = (streamPacketIndex + 1) & 0xFFFFFF;
                 dataPackets.push_back(packet);
@@ -230,7 +242,7 @@ public:
             out.insert(out.end(), dataPackets.begin(), dataPackets.end());
             if (parity > 0) {
                 std::vector<rstest::Shard> shards;
-                for (const Bytes &p : dataPackets) {
+                for (const Bytes& p : dataPackets) {
                     rstest::Shard s(p);
                     s.resize(shardSize, 0);
                     shards.push_back(s);
@@ -261,8 +273,8 @@ public:
 private:
     // The reference field through a product table: the same bytes as
     // rstest::referenceParity, fast enough to make benchmark streams.
-    static std::vector<rstest::Shard> encodeParity(const std::vector<rstest::Shard> &data,
-                                                   const std::vector<uint8_t> &matrix, int parity)
+    static std::vector<rstest::Shard> encodeParity(const std::vector<rstest::Shard>& data,
+                                                   const std::vector<uint8_t>& matrix, int parity)
     {
         static const std::vector<uint8_t> products = [] {
             std::vector<uint8_t> table(256 * 256);
@@ -275,8 +287,9 @@ private:
         std::vector<rstest::Shard> out(parity, rstest::Shard(size, 0));
         for (int i = 0; i < parity; i++) {
             for (size_t j = 0; j < data.size(); j++) {
-                const uint8_t *row = &products[matrix[i * data.size() + j] * 256];
-                for (size_t k = 0; k < size; k++) out[i][k] ^= row[data[j][k]];
+                const uint8_t* row = &products[matrix[i * data.size() + j] * 256];
+                for (size_t k = 0; k < size; k++)
+                    out[i][k] ^= row[data[j][k]];
             }
         }
         return out;
@@ -284,16 +297,21 @@ private:
 
     static int frameHeaderLengthOf(const int v[4], bool typeOne)
     {
-        auto atLeast = [&](int a, int b, int c) {
-            return v[0] != a ? v[0] > a : v[1] != b ? v[1] > b : v[2] >= c;
-        };
-        if (v[0] < 5) return 0;
-        if (atLeast(7, 1, 415) && typeOne) return 8;
-        if (atLeast(7, 1, 450)) return 44;
-        if (atLeast(7, 1, 446)) return 41;
-        if (atLeast(7, 1, 415)) return 24;
-        if (atLeast(7, 1, 350)) return 8;
-        if (atLeast(7, 1, 320)) return 12;
+        auto atLeast = [&](int a, int b, int c) { return v[0] != a ? v[0] > a : v[1] != b ? v[1] > b : v[2] >= c; };
+        if (v[0] < 5)
+            return 0;
+        if (atLeast(7, 1, 415) && typeOne)
+            return 8;
+        if (atLeast(7, 1, 450))
+            return 44;
+        if (atLeast(7, 1, 446))
+            return 41;
+        if (atLeast(7, 1, 415))
+            return 24;
+        if (atLeast(7, 1, 350))
+            return 8;
+        if (atLeast(7, 1, 320))
+            return 12;
         return 8;
     }
     static uint32_t fecInfo(int data, int shard, int percentage)
@@ -307,14 +325,17 @@ private:
         h.push_back(static_cast<uint8_t>(seq >> 8));
         h.push_back(static_cast<uint8_t>(seq));
         for (uint32_t v : {timestamp, ssrc}) {
-            for (int s = 24; s >= 0; s -= 8) h.push_back(static_cast<uint8_t>(v >> s));
+            for (int s = 24; s >= 0; s -= 8)
+                h.push_back(static_cast<uint8_t>(v >> s));
         }
-        if (extension) h.insert(h.end(), 4, 0);
+        if (extension)
+            h.insert(h.end(), 4, 0);
         return h;
     }
-    static void appendLe32(Bytes &b, uint32_t v)
+    static void appendLe32(Bytes& b, uint32_t v)
     {
-        for (int s = 0; s < 32; s += 8) b.push_back(static_cast<uint8_t>(v >> s));
+        for (int s = 0; s < 32; s += 8)
+            b.push_back(static_cast<uint8_t>(v >> s));
     }
 
     int packetSize_;
@@ -324,16 +345,17 @@ private:
 };
 
 // Feeds one datagram through the receive path as the receive thread does.
-inline void receive(const Bytes &datagram)
+inline void receive(const Bytes& datagram)
 {
     std::vector<uint8_t> block(videoPacketBlockSize(streamConfig.packetSize));
-    uint8_t *heap = static_cast<uint8_t *>(malloc(block.size()));
+    uint8_t* heap = static_cast<uint8_t*>(malloc(block.size()));
     std::vector<uint8_t> encrypted(datagram);
     int length = static_cast<int>(datagram.size());
-    uint8_t *source = heap;
+    uint8_t* source = heap;
     if (streamEncryption & STREAM_ENCRYPTION_VIDEO) {
         source = encrypted.data();
-    } else {
+    }
+    else {
         memcpy(heap, datagram.data(), std::min(datagram.size(), block.size()));
     }
     if (!processVideoDatagram(source, length, heap)) {
@@ -341,9 +363,10 @@ inline void receive(const Bytes &datagram)
     }
 }
 
-inline void receiveAll(const std::vector<Bytes> &datagrams)
+inline void receiveAll(const std::vector<Bytes>& datagrams)
 {
-    for (const auto &d : datagrams) receive(d);
+    for (const auto& d : datagrams)
+        receive(d);
 }
 
 // Annex-B helpers.
@@ -357,8 +380,9 @@ inline Bytes nal(uint8_t header, size_t bodyLength, uint8_t fill = 0x5A, bool fo
 inline Bytes concat(std::initializer_list<Bytes> parts)
 {
     Bytes out;
-    for (const auto &p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
-}  // namespace videokit
+} // namespace videokit

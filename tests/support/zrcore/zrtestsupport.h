@@ -12,7 +12,8 @@
 namespace zrtest {
 
 // Collects everything the core logs through the listener, in order.
-class LogSink {
+class LogSink
+{
 public:
     static LogSink& instance()
     {
@@ -73,11 +74,18 @@ inline int countDirectoryEntries(const char* path)
 
 // Threads and open descriptors of this process (the directory stream used to
 // count descriptors is excluded by counting the same way each time).
-inline int threadCount() { return countDirectoryEntries("/proc/self/task"); }
-inline int descriptorCount() { return countDirectoryEntries("/proc/self/fd"); }
+inline int threadCount()
+{
+    return countDirectoryEntries("/proc/self/task");
+}
+inline int descriptorCount()
+{
+    return countDirectoryEntries("/proc/self/fd");
+}
 
 // Holds threads until opened.
-class Gate {
+class Gate
+{
 public:
     void open()
     {

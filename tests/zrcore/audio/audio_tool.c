@@ -35,8 +35,7 @@ static void playSample(char* data, int length)
     pthread_mutex_unlock(&toolOutputLock);
 }
 
-static int rendererInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURATION* config, void* context,
-                        int flags)
+static int rendererInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURATION* config, void* context, int flags)
 {
     (void)audioConfiguration;
     (void)context;

@@ -30,15 +30,24 @@ std::vector<std::vector<uint8_t>> g_Samples; // empty vector: a lost marker
 
 void captureSample(char* data, int length)
 {
-    g_Samples.emplace_back(data == nullptr ? std::vector<uint8_t>{}
-                                           : std::vector<uint8_t>(data, data + length));
+    g_Samples.emplace_back(data == nullptr ? std::vector<uint8_t>{} : std::vector<uint8_t>(data, data + length));
 }
 
-std::vector<uint8_t> rtp(uint8_t payloadType, uint16_t sequence, uint32_t timestamp, const std::vector<uint8_t>& payload)
+std::vector<uint8_t> rtp(uint8_t payloadType, uint16_t sequence, uint32_t timestamp,
+                         const std::vector<uint8_t>& payload)
 {
-    std::vector<uint8_t> p = {0x80, payloadType, uint8_t(sequence >> 8), uint8_t(sequence),
-                              uint8_t(timestamp >> 24), uint8_t(timestamp >> 16), uint8_t(timestamp >> 8),
-                              uint8_t(timestamp), 0, 0, 0x12, 0x34};
+    std::vector<uint8_t> p = {0x80,
+                              payloadType,
+                              uint8_t(sequence >> 8),
+                              uint8_t(sequence),
+                              uint8_t(timestamp >> 24),
+                              uint8_t(timestamp >> 16),
+                              uint8_t(timestamp >> 8),
+                              uint8_t(timestamp),
+                              0,
+                              0,
+                              0x12,
+                              0x34};
     p.insert(p.end(), payload.begin(), payload.end());
     return p;
 }
@@ -71,13 +80,24 @@ std::vector<std::vector<uint8_t>> parity(uint16_t base, size_t size = 20)
 std::vector<uint8_t> fec(uint8_t index, uint16_t base, const std::vector<uint8_t>& shard, uint8_t dataType = 97)
 {
     uint32_t ts = uint32_t(base) * 5;
-    std::vector<uint8_t> header = {index, dataType, uint8_t(base >> 8), uint8_t(base), uint8_t(ts >> 24),
-                                   uint8_t(ts >> 16), uint8_t(ts >> 8), uint8_t(ts), 0, 0, 0x12, 0x34};
+    std::vector<uint8_t> header = {index,
+                                   dataType,
+                                   uint8_t(base >> 8),
+                                   uint8_t(base),
+                                   uint8_t(ts >> 24),
+                                   uint8_t(ts >> 16),
+                                   uint8_t(ts >> 8),
+                                   uint8_t(ts),
+                                   0,
+                                   0,
+                                   0x12,
+                                   0x34};
     header.insert(header.end(), shard.begin(), shard.end());
     return rtp(127, uint16_t(base + 4 + index), ts, header);
 }
 
-class AudioStreamTest : public ::testing::Test {
+class AudioStreamTest : public ::testing::Test
+{
 protected:
     void start(const char* version = "7.1.431.0", bool direct = true, bool encrypted = false)
     {
@@ -117,7 +137,10 @@ protected:
     }
 
     void send(std::vector<uint8_t> datagram) { processAudioDatagram(datagram.data(), int(datagram.size())); }
-    void data(uint16_t sequence, size_t size = 20) { send(rtp(97, sequence, uint32_t(sequence) * 5, payloadFor(sequence, size))); }
+    void data(uint16_t sequence, size_t size = 20)
+    {
+        send(rtp(97, sequence, uint32_t(sequence) * 5, payloadFor(sequence, size)));
+    }
 
     void TearDown() override
     {
@@ -154,7 +177,8 @@ TEST_F(AudioStreamTest, TwoLostPacketsAreRebuiltFromBothParityShards)
     for (int i = 0; i < 4; i++) {
         EXPECT_EQ(g_Samples[size_t(i)], payloadFor(uint16_t(8 + i))) << i;
     }
-    EXPECT_EQ(zrtest::LogSink::instance().text().find("Network dropped"), std::string::npos) << zrtest::LogSink::instance().text();
+    EXPECT_EQ(zrtest::LogSink::instance().text().find("Network dropped"), std::string::npos)
+        << zrtest::LogSink::instance().text();
 }
 
 TEST_F(AudioStreamTest, AnIncompleteBlockIsGivenUpOnceTheNextBlockHasAPacket)
@@ -170,7 +194,9 @@ TEST_F(AudioStreamTest, AnIncompleteBlockIsGivenUpOnceTheNextBlockHasAPacket)
     EXPECT_TRUE(g_Samples[2].empty()) << "a lost marker in place of packet 10";
     EXPECT_EQ(g_Samples[3], payloadFor(11));
     EXPECT_EQ(g_Samples[4], payloadFor(12));
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Unable to recover audio data block 8 to 11 (3+0=3 received < 4 needed)\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find(
+                  "Unable to recover audio data block 8 to 11 (3+0=3 received < 4 needed)\n"),
+              std::string::npos);
 }
 
 TEST_F(AudioStreamTest, OutOfSequenceDataPausesFastRecoveryUntilSequencedDataComes)
@@ -184,8 +210,9 @@ TEST_F(AudioStreamTest, OutOfSequenceDataPausesFastRecoveryUntilSequencedDataCom
     data(12);
     data(14);
     data(5); // late: before the oldest accepted block
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Leaving fast audio recovery mode after OOS audio data (5 < 12)\n"),
-              std::string::npos);
+    EXPECT_NE(
+        zrtest::LogSink::instance().text().find("Leaving fast audio recovery mode after OOS audio data (5 < 12)\n"),
+        std::string::npos);
     send(fec(0, 16, std::vector<uint8_t>(20)));
     if (ZrGetMicroseconds() - blockCreated >= audioBlockWaitUs()) {
         // A machine this slow let the block wait run out: the block is given
@@ -197,7 +224,8 @@ TEST_F(AudioStreamTest, OutOfSequenceDataPausesFastRecoveryUntilSequencedDataCom
     // A later block exists, but the head block waits for its packet 13.
     EXPECT_EQ(g_Samples.size(), 5u);
     data(13);
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Entering fast audio recovery mode after sequenced audio data\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Entering fast audio recovery mode after sequenced audio data\n"),
+              std::string::npos);
     // 13 and 14 go out; with fast recovery back on, 15 is given up at once.
     ASSERT_EQ(g_Samples.size(), 8u);
     EXPECT_EQ(g_Samples[5], payloadFor(13));
@@ -217,7 +245,8 @@ TEST_F(AudioStreamTest, TheResyncPeriodDropsHalfASecondOfDataUnlessAPauseEndsIt)
         }
     }
     EXPECT_TRUE(g_Samples.empty());
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Initial audio resync period: 500 milliseconds\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Initial audio resync period: 500 milliseconds\n"),
+              std::string::npos);
     data(101); // synchronizes: reception starts at 104
     data(102);
     data(103);
@@ -250,8 +279,11 @@ TEST_F(AudioStreamTest, MalformedParityIsDroppedAndContradictionsSwitchFecOff)
         synchronizeAt(8);
         data(9); // out of order: held in block 8 (size 20)
         send(c.datagram);
-        EXPECT_NE(zrtest::LogSink::instance().text().find(c.log), std::string::npos) << zrtest::LogSink::instance().text();
-        EXPECT_EQ(zrtest::LogSink::instance().text().find("Audio FEC has been disabled") != std::string::npos, c.disablesFec) << zrtest::LogSink::instance().text();
+        EXPECT_NE(zrtest::LogSink::instance().text().find(c.log), std::string::npos)
+            << zrtest::LogSink::instance().text();
+        EXPECT_EQ(zrtest::LogSink::instance().text().find("Audio FEC has been disabled") != std::string::npos,
+                  c.disablesFec)
+            << zrtest::LogSink::instance().text();
         // With FEC off, data goes straight out.
         data(30);
         // With FEC on, the later block gives up block 8 instead.
@@ -264,15 +296,17 @@ TEST_F(AudioStreamTest, MalformedParityIsDroppedAndContradictionsSwitchFecOff)
 TEST_F(AudioStreamTest, AnOldHostGetsFecOffAndParityIsIgnored)
 {
     start("7.1.414.0");
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Audio FEC has been disabled due to an incompatibility with your host's old software.\n"
-                         "Audio quality may suffer on unreliable network connections due to lack of FEC!\n"),
+    EXPECT_NE(zrtest::LogSink::instance().text().find(
+                  "Audio FEC has been disabled due to an incompatibility with your host's old software.\n"
+                  "Audio quality may suffer on unreliable network connections due to lack of FEC!\n"),
               std::string::npos);
     skipResync();
     data(3);
     send(fec(0, 0, std::vector<uint8_t>(20)));
     data(5);
     ASSERT_EQ(g_Samples.size(), 2u);
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Network dropped audio data (expected 4, but received 5)\n"), std::string::npos);
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Network dropped audio data (expected 4, but received 5)\n"),
+              std::string::npos);
 }
 
 std::vector<uint8_t> encrypt(uint16_t sequence, const std::vector<uint8_t>& plain)
@@ -306,8 +340,10 @@ TEST_F(AudioStreamTest, AFailedDecryptionDropsThePacketButKeepsItsPlaceInTheSequ
     ASSERT_EQ(g_Samples.size(), 2u);
     EXPECT_EQ(g_Samples[0], (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(g_Samples[1], (std::vector<uint8_t>{4, 5}));
-    EXPECT_NE(zrtest::LogSink::instance().text().find("Failed to decrypt audio packet (sequence number: 41)\n"), std::string::npos);
-    EXPECT_EQ(zrtest::LogSink::instance().text().find("Network dropped"), std::string::npos) << zrtest::LogSink::instance().text();
+    EXPECT_NE(zrtest::LogSink::instance().text().find("Failed to decrypt audio packet (sequence number: 41)\n"),
+              std::string::npos);
+    EXPECT_EQ(zrtest::LogSink::instance().text().find("Network dropped"), std::string::npos)
+        << zrtest::LogSink::instance().text();
 }
 
 TEST_F(AudioStreamTest, AQueueOverflowFlushesTheBacklogAndKeepsTheNewPacket)
@@ -342,7 +378,8 @@ TEST_F(AudioStreamTest, SequenceNumbersWrapAroundWithinTheBlockOrder)
 // The receive loop on a loopback socket, set up in the order a connection
 // sets it up: the stream is initialised before the SDP offer settles the
 // packet duration, and the loop starts after it.
-class AudioReceiveLoopTest : public ::testing::Test {
+class AudioReceiveLoopTest : public ::testing::Test
+{
 protected:
     void prepare(int packetMs)
     {
@@ -483,8 +520,9 @@ TEST_F(AudioReceiveLoopTest, APauseInsideTheResyncPeriodEndsItEarly)
         sendData(s);
     }
     startLoop();
-    ASSERT_TRUE(waitUntil([] { return zrtest::LogSink::instance().contains("Initial audio resync period: 500 milliseconds\n"); }))
-        << zrtest::LogSink::instance().text();
+    ASSERT_TRUE(waitUntil([] {
+        return zrtest::LogSink::instance().contains("Initial audio resync period: 500 milliseconds\n");
+    })) << zrtest::LogSink::instance().text();
     // Ten of the hundred packets are gone; the pause after them (one receive
     // time-out) ends the period.
     ASSERT_TRUE(waitUntil([] { return audioResyncPacketsLeft() == 0; }));

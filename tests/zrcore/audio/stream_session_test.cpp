@@ -41,8 +41,7 @@ int audioInit(int, const OPUS_MULTISTREAM_CONFIGURATION* config, void*, int)
 void audioSample(char* data, int length)
 {
     std::lock_guard<std::mutex> lock(g_Audio.lock);
-    g_Audio.packets.emplace_back(data == nullptr ? std::vector<uint8_t>{}
-                                                 : std::vector<uint8_t>(data, data + length));
+    g_Audio.packets.emplace_back(data == nullptr ? std::vector<uint8_t>{} : std::vector<uint8_t>(data, data + length));
     g_Audio.changed.notify_all();
 }
 
@@ -52,19 +51,24 @@ std::string makeToneFile()
 {
     std::string file = std::string(STREAM_SESSION_WORK_DIR) + "/tone1k-" + std::to_string(getpid()) + ".wav";
     std::string command = "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=1000:sample_rate=48000:duration=4 "
-                          "-ac 2 '" + file + "'";
+                          "-ac 2 '" +
+                          file + "'";
     return std::system(command.c_str()) == 0 ? file : std::string();
 }
 
 std::string hostOptions(const std::string& version, const std::string& toneFile)
 {
     return "{\"app_version\": \"" + version + "\", \"key\": \"" + rtsptest::testKeyHex() +
-           "\", \"key_id\": " + std::to_string(kKeyId) + ", \"legacy_ports\": [0, 0, 0], \"feature_flags\": 51, "
-           "\"send_video\": false, \"audio_source\": \"" + toneFile + "\", \"seed\": 7, "
+           "\", \"key_id\": " + std::to_string(kKeyId) +
+           ", \"legacy_ports\": [0, 0, 0], \"feature_flags\": 51, "
+           "\"send_video\": false, \"audio_source\": \"" +
+           toneFile +
+           "\", \"seed\": 7, "
            "\"faults\": {\"audio\": {\"loss\": 0.04}}}";
 }
 
-class StreamSession : public ::testing::TestWithParam<const char*> {
+class StreamSession : public ::testing::TestWithParam<const char*>
+{
 protected:
     void TearDown() override
     {
@@ -133,8 +137,8 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
     // Audio: a second of packets after the resync period.
     {
         std::unique_lock<std::mutex> lock(g_Audio.lock);
-        bool enough = g_Audio.changed.wait_for(lock, std::chrono::seconds(20),
-                                               [] { return g_Audio.packets.size() >= 200; });
+        bool enough =
+            g_Audio.changed.wait_for(lock, std::chrono::seconds(20), [] { return g_Audio.packets.size() >= 200; });
         if (!enough) {
             std::string events;
             for (const std::string& line : host.drain()) {
@@ -208,8 +212,8 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
 
     ASSERT_EQ(ZrSendUtf8TextEvent("h\xc3\xa9", 3), 0);
     // One piece per character for older hosts, runs of characters for newer.
-    EXPECT_FALSE(host.waitForLine({"\"kind\": \"text\"", duduveri ? "\"bytes\": \"68c3a9\"" : "\"bytes\": \"c3a9\""})
-                     .empty());
+    EXPECT_FALSE(
+        host.waitForLine({"\"kind\": \"text\"", duduveri ? "\"bytes\": \"68c3a9\"" : "\"bytes\": \"c3a9\""}).empty());
     EXPECT_TRUE(host.linesWith("\"event\": \"input_error\"").empty());
 
     // Microphone: stereo Opus packets, decoded by the host.
@@ -224,9 +228,8 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
         uint8_t packet[1400];
         int length = opus_encode(encoder, pcm.data(), 480, packet, sizeof(packet));
         ASSERT_GT(length, 0);
-        EXPECT_EQ(sendMicrophoneOpusData(packet, length), (streamEncryption & STREAM_ENCRYPTION_MICROPHONE)
-                                                              ? 12 + (length / 16 + 1) * 16
-                                                              : 12 + length);
+        EXPECT_EQ(sendMicrophoneOpusData(packet, length),
+                  (streamEncryption & STREAM_ENCRYPTION_MICROPHONE) ? 12 + (length / 16 + 1) * 16 : 12 + length);
     }
     opus_encoder_destroy(encoder);
     std::string mic = host.waitForLine({"\"event\": \"microphone\"", "\"sequence\": 2"});

@@ -14,9 +14,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sched.h>
 #include <string>
-#include <memory>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -36,7 +36,8 @@ std::string portText(uint32_t flags, const char* separator = ", ")
     return text;
 }
 
-class ConnectionTesterTest : public zrtest::LoggedQueryTest {
+class ConnectionTesterTest : public zrtest::LoggedQueryTest
+{
 protected:
     // Runs the test against a service in a fresh namespace.
     int testAgainst(const std::vector<uint16_t>& tcpPorts, const std::vector<uint16_t>& echoPorts,

@@ -4,10 +4,10 @@
 // stream up through ZrStartConnection; the stages that need the rest of a
 // host (name resolution, RTSP, input) are scripted so that the control
 // stream meets the test host directly.
-#include "controlstream.h"
 #include "controlhostprocess.h"
-#include "videostream.h"
+#include "controlstream.h"
 #include "fakeresolver.h"
+#include "videostream.h"
 #include "zrtesthooks.h"
 #include "zrtestsupport.h"
 
@@ -33,7 +33,8 @@ const uint8_t kKey[16] = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27,
 const char* kKeyHex = "202122232425262728292a2b2c2d2e2f";
 
 // What the listener was told, with the thread that told it.
-class CallbackRecord {
+class CallbackRecord
+{
 public:
     void add(const std::string& record)
     {
@@ -96,10 +97,22 @@ void record(const char* what, Values... values)
     records.add(out.str());
 }
 
-void onRumble(uint16_t c, uint16_t low, uint16_t high) { record("rumble", c, low, high); }
-void onTriggers(uint16_t c, uint16_t l, uint16_t r) { record("triggers", c, l, r); }
-void onMotion(uint16_t c, uint8_t type, uint16_t rate) { record("motion", c, int(type), rate); }
-void onLed(uint16_t c, uint8_t r, uint8_t g, uint8_t b) { record("led", c, int(r), int(g), int(b)); }
+void onRumble(uint16_t c, uint16_t low, uint16_t high)
+{
+    record("rumble", c, low, high);
+}
+void onTriggers(uint16_t c, uint16_t l, uint16_t r)
+{
+    record("triggers", c, l, r);
+}
+void onMotion(uint16_t c, uint8_t type, uint16_t rate)
+{
+    record("motion", c, int(type), rate);
+}
+void onLed(uint16_t c, uint8_t r, uint8_t g, uint8_t b)
+{
+    record("led", c, int(r), int(g), int(b));
+}
 void onAdaptive(uint16_t c, uint8_t flags, uint8_t tl, uint8_t tr, uint8_t* left, uint8_t* right)
 {
     record("adaptive", c, int(flags), int(tl), int(tr), int(left[0]), int(left[9]), int(right[0]), int(right[9]));
@@ -114,8 +127,14 @@ void onHdr(bool enabled, const HDR_METADATA* m)
                m->trailingValue);
     }
 }
-void onValues(uint32_t a, uint32_t b) { record("values", a, b); }
-void onClipboard(const char* data, int length) { record("clipboard", std::string(data, length)); }
+void onValues(uint32_t a, uint32_t b)
+{
+    record("values", a, b);
+}
+void onClipboard(const char* data, int length)
+{
+    record("clipboard", std::string(data, length));
+}
 void onCursor(const HOST_CURSOR_UPDATE* u)
 {
     uint32_t sum = 0;
@@ -133,8 +152,14 @@ void onBands(const HAPTICS_BAND_SUMMARY* s)
 {
     record("bands", s->controllerNumber, s->sequence, s->bands[0].level, s->bands[1].frequencyHz, s->signedValue);
 }
-void onTerminated(int code) { record("terminated", code); }
-void onStatus(int status) { record("status", status); }
+void onTerminated(int code)
+{
+    record("terminated", code);
+}
+void onStatus(int status)
+{
+    record("status", status);
+}
 
 // Negotiation results the scripted handshake leaves for the control stream.
 struct Negotiation {
@@ -175,7 +200,10 @@ int scriptedInputInit()
     return 0;
 }
 
-int nothingToDo() { return 0; }
+int nothingToDo()
+{
+    return 0;
+}
 
 QJsonObject message(const char* kind, std::initializer_list<std::pair<const char*, QJsonValue>> fields = {})
 {
@@ -202,8 +230,14 @@ std::vector<uint8_t> cursorChunk(uint8_t flags, uint32_t id, uint16_t width, uin
                                  const std::vector<uint8_t>& image, uint32_t offset, uint32_t length)
 {
     std::vector<uint8_t> out(28);
-    auto put16 = [&](size_t at, uint16_t v) { out[at] = uint8_t(v); out[at + 1] = uint8_t(v >> 8); };
-    auto put32 = [&](size_t at, uint32_t v) { put16(at, uint16_t(v)); put16(at + 2, uint16_t(v >> 16)); };
+    auto put16 = [&](size_t at, uint16_t v) {
+        out[at] = uint8_t(v);
+        out[at + 1] = uint8_t(v >> 8);
+    };
+    auto put32 = [&](size_t at, uint32_t v) {
+        put16(at, uint16_t(v));
+        put16(at + 2, uint16_t(v >> 16));
+    };
     out[0] = 1;
     out[1] = flags;
     put16(2, 28);
@@ -217,7 +251,8 @@ std::vector<uint8_t> cursorChunk(uint8_t flags, uint32_t id, uint16_t width, uin
     return out;
 }
 
-class ControlStreamHostTest : public ::testing::Test {
+class ControlStreamHostTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -329,9 +364,14 @@ struct GenerationCase {
 };
 
 // Printed in test lists (and so in the test names CTest discovers).
-void PrintTo(const GenerationCase& c, std::ostream* os) { *os << c.version; }
+void PrintTo(const GenerationCase& c, std::ostream* os)
+{
+    *os << c.version;
+}
 
-class StartMessages : public ControlStreamHostTest, public ::testing::WithParamInterface<GenerationCase> {};
+class StartMessages : public ControlStreamHostTest, public ::testing::WithParamInterface<GenerationCase>
+{
+};
 
 TEST_P(StartMessages, ArriveInOrderAndTheStatisticsFollow)
 {
@@ -366,19 +406,19 @@ TEST_P(StartMessages, ArriveInOrderAndTheStatisticsFollow)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryGeneration, StartMessages,
-    ::testing::Values(GenerationCase{"3.0.0.0", false, "0000000000000000000000000a000000", "loss_stats"},
-                      GenerationCase{"4.0.0.0", false, "00", "loss_stats"},
-                      GenerationCase{"5.0.0.0", false, "00", "loss_stats"},
-                      GenerationCase{"7.1.0.0", false, "00", "loss_stats"},
-                      GenerationCase{"7.1.415.0", false, "00", "ping"},
-                      // GFE hosts wrap with the short-sequence IV form.
-                      GenerationCase{"7.1.431.0", false, "00", "ping"},
-                      GenerationCase{"7.1.431.-1", true, "00", "ping"}),
+    ::testing::Values(
+        GenerationCase{"3.0.0.0", false, "0000000000000000000000000a000000", "loss_stats"},
+        GenerationCase{"4.0.0.0", false, "00", "loss_stats"}, GenerationCase{"5.0.0.0", false, "00", "loss_stats"},
+        GenerationCase{"7.1.0.0", false, "00", "loss_stats"}, GenerationCase{"7.1.415.0", false, "00", "ping"},
+        // GFE hosts wrap with the short-sequence IV form.
+        GenerationCase{"7.1.431.0", false, "00", "ping"}, GenerationCase{"7.1.431.-1", true, "00", "ping"}),
     [](const ::testing::TestParamInfo<GenerationCase>& info) { return versionName(info.param.version); });
 
 // ---- through the RTSP handshake ---------------------------------------------------
 
-class AfterTheHandshake : public ControlStreamHostTest, public ::testing::WithParamInterface<const char*> {};
+class AfterTheHandshake : public ControlStreamHostTest, public ::testing::WithParamInterface<const char*>
+{
+};
 
 TEST_P(AfterTheHandshake, TheControlStreamCarriesMessagesBothWaysAndEndsGracefully)
 {
@@ -417,12 +457,15 @@ TEST_F(ControlStreamHostTest, EveryHostMessageReachesItsCallbackOnItsThread)
     EXPECT_EQ(records.waitFor("motion"), "motion 2 1 250 @CtrlAsyncCb");
     m_Host.command(message("led", {{"controller", 3}, {"r", 10}, {"g", 20}, {"b", 30}}));
     EXPECT_EQ(records.waitFor("led"), "led 3 10 20 30 @CtrlAsyncCb");
-    m_Host.command(message("trigger_effects", {{"controller", 4}, {"flags", 1}, {"type_left", 2}, {"type_right", 3},
+    m_Host.command(message("trigger_effects", {{"controller", 4},
+                                               {"flags", 1},
+                                               {"type_left", 2},
+                                               {"type_right", 3},
                                                {"left", "00010203040506070809"},
                                                {"right", "0a0b0c0d0e0f10111213"}}));
     EXPECT_EQ(records.waitFor("adaptive"), "adaptive 4 1 2 3 0 9 10 19 @CtrlAsyncCb");
-    m_Host.command(message("hdr_mode", {{"enabled", true},
-                                        {"metadata", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}}));
+    m_Host.command(
+        message("hdr_mode", {{"enabled", true}, {"metadata", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}}));
     EXPECT_EQ(records.waitFor("hdr"), "hdr 1 1 8 12 13 @CtrlAsyncCb");
     HDR_METADATA metadata{};
     EXPECT_TRUE(ZrIsHostHdrModeEnabled());
@@ -437,11 +480,17 @@ TEST_F(ControlStreamHostTest, EveryHostMessageReachesItsCallbackOnItsThread)
     EXPECT_EQ(records.count("values 1"), 0);
     m_Host.command(message("clipboard", {{"data", "68656c6c6f"}}));
     EXPECT_EQ(records.waitFor("clipboard"), "clipboard hello @ControlRecv");
-    m_Host.command(message("cursor", {{"cursor_id", 5}, {"width", 0}, {"height", 0}, {"hotspot_x", 0},
-                                      {"hotspot_y", 0}, {"image", ""}, {"visible", true}}));
+    m_Host.command(message("cursor", {{"cursor_id", 5},
+                                      {"width", 0},
+                                      {"height", 0},
+                                      {"hotspot_x", 0},
+                                      {"hotspot_y", 0},
+                                      {"image", ""},
+                                      {"visible", true}}));
     EXPECT_EQ(records.waitFor("cursor"), "cursor 2 5 0 0 0 0 0 0 @ControlRecv");
     std::vector<uint8_t> samples = {1, 2, 3, 4, 5, 6, 7, 8};
-    m_Host.command(message("haptics_pcm", {{"controller", 5}, {"sequence", 77}, {"samples", QString::fromStdString(hex(samples))}}));
+    m_Host.command(message("haptics_pcm",
+                           {{"controller", 5}, {"sequence", 77}, {"samples", QString::fromStdString(hex(samples))}}));
     EXPECT_EQ(records.waitFor("pcm"), "pcm 0 5 77 2 1 8 @ControlRecv");
 }
 
@@ -449,7 +498,8 @@ TEST_F(ControlStreamHostTest, HapticsBandSummariesReachTheirCallback)
 {
     ASSERT_EQ(connect("7.1.431.-1", true, 0, true), 0) << LogSink::instance().text();
     QJsonArray bands{QJsonArray{0.5, 0.75, 0.25, 0.0, 160.0}, QJsonArray{0.0, 1.0, 1.0, 1.0, 48000.0}};
-    m_Host.command(message("haptics_bands", {{"controller", 2}, {"sequence", 9}, {"bands", bands}, {"signed_value", -1.0}}));
+    m_Host.command(
+        message("haptics_bands", {{"controller", 2}, {"sequence", 9}, {"bands", bands}, {"signed_value", -1.0}}));
     EXPECT_EQ(records.waitFor("bands"), "bands 2 9 0.5 48000 -1 @ControlRecv");
 }
 
@@ -476,7 +526,12 @@ TEST_F(ControlStreamHostTest, ShortHostMessagesReadTheirMissingFieldsAsZero)
     m_Host.command(message("raw", {{"name", "rumble"}, {"payload", "0000000004000500"}}));
     EXPECT_EQ(records.waitFor("rumble 4"), "rumble 4 5 0 @CtrlAsyncCb");
     // Nine payload bytes: four metadata values, the other nine are zero.
-    m_Host.command(message("raw", {{"name", "hdr_mode"}, {"payload", "01" "0a00" "0b00" "0c00" "0d00"}}));
+    m_Host.command(message("raw", {{"name", "hdr_mode"},
+                                   {"payload", "01"
+                                               "0a00"
+                                               "0b00"
+                                               "0c00"
+                                               "0d00"}}));
     EXPECT_EQ(records.waitFor("hdr"), "hdr 1 10 0 0 0 @CtrlAsyncCb");
 }
 
@@ -516,9 +571,14 @@ TEST_F(ControlStreamHostTest, ALargestCursorInChunksIsReportedOnceWhole)
         image[i] = uint8_t(i * 7 + (i >> 9));
         sum = sum * 31 + image[i];
     }
-    m_Host.command(message("cursor", {{"cursor_id", 9}, {"width", 256}, {"height", 256}, {"hotspot_x", 3},
-                                      {"hotspot_y", 255}, {"image", QString::fromStdString(hex(image))},
-                                      {"visible", true}, {"chunk_size", 1000}}));
+    m_Host.command(message("cursor", {{"cursor_id", 9},
+                                      {"width", 256},
+                                      {"height", 256},
+                                      {"hotspot_x", 3},
+                                      {"hotspot_y", 255},
+                                      {"image", QString::fromStdString(hex(image))},
+                                      {"visible", true},
+                                      {"chunk_size", 1000}}));
     EXPECT_EQ(records.waitFor("cursor"), "cursor 3 9 256 256 3 255 262144 " + std::to_string(sum) + " @ControlRecv");
     // A marker behind it: the image was reported exactly once.
     m_Host.command(message("clipboard", {{"data", "21"}}));
@@ -562,9 +622,14 @@ struct TerminationCase {
     int expected;
 };
 
-void PrintTo(const TerminationCase& c, std::ostream* os) { *os << c.version << " reason " << c.reason; }
+void PrintTo(const TerminationCase& c, std::ostream* os)
+{
+    *os << c.version << " reason " << c.reason;
+}
 
-class Termination : public ControlStreamHostTest, public ::testing::WithParamInterface<TerminationCase> {};
+class Termination : public ControlStreamHostTest, public ::testing::WithParamInterface<TerminationCase>
+{
+};
 
 TEST_P(Termination, MapsTheHostReason)
 {
@@ -581,7 +646,8 @@ TEST_P(Termination, MapsTheHostReason)
 
 INSTANTIATE_TEST_SUITE_P(
     HostReasons, Termination,
-    ::testing::Values(TerminationCase{"7.1.431.-1", true, 0x80030023u, true, false, CONN_ERROR_UNEXPECTED_EARLY_TERMINATION},
+    ::testing::Values(TerminationCase{"7.1.431.-1", true, 0x80030023u, true, false,
+                                      CONN_ERROR_UNEXPECTED_EARLY_TERMINATION},
                       TerminationCase{"7.1.431.-1", true, 0x80030023u, true, true, 0},
                       TerminationCase{"7.1.431.-1", true, 0x800E9403u, true, true, CONN_ERROR_HOST_ENCODER},
                       TerminationCase{"7.1.431.-1", true, 0x800E9302u, true, true, CONN_ERROR_PROTECTED_CONTENT},
@@ -723,9 +789,8 @@ TEST_F(ControlStreamHostTest, InputPacketsRideTheEncryptedControlStream)
     const uint8_t opening[] = {0, 0, 0, 6, 0x0d, 0, 0, 0, 1, 0};
     ASSERT_TRUE(sendInputPacketOnControlStream(opening, sizeof(opening), 0, true, false));
     flushControlStream();
-    auto input = m_Host.waitFor([](const QJsonObject& e) {
-        return e["event"] == "input" || e["event"] == "input_error";
-    });
+    auto input =
+        m_Host.waitFor([](const QJsonObject& e) { return e["event"] == "input" || e["event"] == "input_error"; });
     ASSERT_TRUE(input.has_value());
     EXPECT_EQ((*input)["event"].toString(), "input") << QJsonDocument(*input).toJson().toStdString();
 }
@@ -816,8 +881,7 @@ TEST_F(ControlStreamHostTest, AnUnreachableHostFailsTheStageAndLeavesNothingBehi
     config.controlOnly = true;
     CONNECTION_LISTENER_CALLBACKS listener{};
     listener.logMessage = zrtest::logToSink;
-    EXPECT_EQ(ZrStartConnection(&server, &config, &listener, nullptr, nullptr, nullptr, 0, nullptr, 0),
-              ECONNREFUSED);
+    EXPECT_EQ(ZrStartConnection(&server, &config, &listener, nullptr, nullptr, nullptr, 0, nullptr, 0), ECONNREFUSED);
     EXPECT_EQ(zrTestStageCounter(), STAGE_NONE);
     EXPECT_EQ(zrtest::threadCount(), threads);
     close(unused);

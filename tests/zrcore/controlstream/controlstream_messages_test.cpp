@@ -28,9 +28,18 @@ void onMotion(uint16_t c, uint8_t, uint16_t rate)
 {
     delivered.push_back("motion " + std::to_string(c) + " " + std::to_string(rate));
 }
-void onPcm(const HAPTICS_PCM_PACKET* p) { delivered.push_back("pcm " + std::to_string(p->frameCount)); }
-void onBands(const HAPTICS_BAND_SUMMARY* s) { delivered.push_back("bands " + std::to_string(s->sequence)); }
-void onCursor(const HOST_CURSOR_UPDATE* u) { delivered.push_back("cursor " + std::to_string(u->flags)); }
+void onPcm(const HAPTICS_PCM_PACKET* p)
+{
+    delivered.push_back("pcm " + std::to_string(p->frameCount));
+}
+void onBands(const HAPTICS_BAND_SUMMARY* s)
+{
+    delivered.push_back("bands " + std::to_string(s->sequence));
+}
+void onCursor(const HOST_CURSOR_UPDATE* u)
+{
+    delivered.push_back("cursor " + std::to_string(u->flags));
+}
 
 void put16(std::vector<uint8_t>& m, size_t at, uint16_t v)
 {
@@ -49,7 +58,8 @@ void putFloat(std::vector<uint8_t>& m, size_t at, float f)
     put32(m, at, bits);
 }
 
-class ControlMessagesTest : public ::testing::Test {
+class ControlMessagesTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -132,15 +142,15 @@ std::vector<uint8_t> pcmPayload(uint16_t frames, uint16_t headerSize = 28)
 TEST_F(ControlMessagesTest, HapticsPcmIsValidatedAtItsLimits)
 {
     listenerCallbacks.hapticsPcm = onPcm;
-    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(480)));       // 1948 payload bytes
-    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(481)));       // too many frames
-    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(2, 32)));     // a longer header is allowed
+    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(480)));   // 1948 payload bytes
+    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(481)));   // too many frames
+    handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(2, 32))); // a longer header is allowed
     auto truncated = pcmPayload(4);
     truncated.pop_back();
-    handle(messageOf(CMI_HAPTICS_PCM, truncated));             // samples cut short
+    handle(messageOf(CMI_HAPTICS_PCM, truncated)); // samples cut short
     auto flagged = pcmPayload(1);
     flagged[1] = 0x08;
-    handle(messageOf(CMI_HAPTICS_PCM, flagged));               // undefined flag bit
+    handle(messageOf(CMI_HAPTICS_PCM, flagged)); // undefined flag bit
     handle(messageOf(CMI_HAPTICS_PCM, std::vector<uint8_t>(27, 0)));
     EXPECT_EQ(delivered, (std::vector<std::string>{"pcm 480", "pcm 2"}));
 }
@@ -207,11 +217,18 @@ TEST_F(ControlMessagesTest, UnknownTypesAndRuntsAreDropped)
 // ---- connection quality ----------------------------------------------------
 
 uint64_t fakeNowMs;
-uint64_t fakeClock() { return fakeNowMs; }
+uint64_t fakeClock()
+{
+    return fakeNowMs;
+}
 std::vector<int> statusReports;
-void onStatus(int status) { statusReports.push_back(status); }
+void onStatus(int status)
+{
+    statusReports.push_back(status);
+}
 
-class ConnectionQualityTest : public ControlMessagesTest {
+class ConnectionQualityTest : public ControlMessagesTest
+{
 protected:
     void SetUp() override
     {
@@ -318,8 +335,8 @@ TEST(EncryptedWrapper, RuntsAndLengthsBeyondThePacketAreRefused)
 
     const uint8_t plain[4] = {0x0b, 0x01, 0, 0};
     EXPECT_FALSE(openControlPacket(&cipher, key, true, plain, sizeof(plain), work.data(), &message, &length));
-    EXPECT_TRUE(zrtest::LogSink::instance().contains(
-        "Discarding unencrypted packet on encrypted control stream: 010b\n"));
+    EXPECT_TRUE(
+        zrtest::LogSink::instance().contains("Discarding unencrypted packet on encrypted control stream: 010b\n"));
     destroyAesGcmContext(&cipher);
 }
 
@@ -333,8 +350,8 @@ TEST(EncryptedWrapper, TheLargestPayloadFillsTheLengthField)
     ASSERT_TRUE(sealControlMessage(&cipher, key, false, 3, 0x5508, payload.data(), CONTROL_MAX_ENCRYPTED_PAYLOAD,
                                    packet.data()));
     EXPECT_EQ(packet[2] | (packet[3] << 8), 65535);
-    EXPECT_FALSE(sealControlMessage(&cipher, key, false, 4, 0x5508, payload.data(),
-                                    CONTROL_MAX_ENCRYPTED_PAYLOAD + 1, packet.data()));
+    EXPECT_FALSE(sealControlMessage(&cipher, key, false, 4, 0x5508, payload.data(), CONTROL_MAX_ENCRYPTED_PAYLOAD + 1,
+                                    packet.data()));
     destroyAesGcmContext(&cipher);
 }
 
@@ -346,9 +363,14 @@ struct DatagramCase {
     int held;
 };
 
-void PrintTo(const DatagramCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DatagramCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class HeldDisconnect : public ::testing::TestWithParam<DatagramCase> {};
+class HeldDisconnect : public ::testing::TestWithParam<DatagramCase>
+{
+};
 
 TEST_P(HeldDisconnect, OnlyDatagramsThatJustSayGoodbyeAreHeld)
 {
@@ -388,9 +410,14 @@ struct TableCase {
     bool periodicPing;
 };
 
-void PrintTo(const TableCase& c, std::ostream* os) { *os << c.version; }
+void PrintTo(const TableCase& c, std::ostream* os)
+{
+    *os << c.version;
+}
 
-class MessageTables : public ::testing::TestWithParam<TableCase> {};
+class MessageTables : public ::testing::TestWithParam<TableCase>
+{
+};
 
 TEST_P(MessageTables, FollowTheHostVersion)
 {

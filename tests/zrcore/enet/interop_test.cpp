@@ -13,11 +13,12 @@ struct Received {
     uint32_t hash;
 };
 
-class InteropTest : public ::testing::Test {
+class InteropTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        m_Peer = std::make_unique<PeerProcess>(std::vector<std::string> { "server", "--channels", "8" });
+        m_Peer = std::make_unique<PeerProcess>(std::vector<std::string>{"server", "--channels", "8"});
         std::string line = m_Peer->readLine();
         ASSERT_EQ(line.rfind("PORT ", 0), 0u) << line;
         m_Port = static_cast<uint16_t>(std::stoi(line.substr(5)));
@@ -29,30 +30,28 @@ protected:
         ASSERT_NE(m_Client, nullptr);
 
         bool connected = false;
-        ASSERT_TRUE(pumpUntil([&] { return connected && !m_Lines.empty(); }, [&](ENetEvent& e) {
-            if (e.type == ENET_EVENT_TYPE_CONNECT)
-                connected = true;
-        }));
+        ASSERT_TRUE(pumpUntil([&] { return connected && !m_Lines.empty(); },
+                              [&](ENetEvent& e) {
+                                  if (e.type == ENET_EVENT_TYPE_CONNECT)
+                                      connected = true;
+                              }));
         EXPECT_EQ(m_Lines.front(), "CONNECT 1234");
         m_Lines.clear();
         EXPECT_EQ(m_Client->state, ENET_PEER_STATE_CONNECTED);
         EXPECT_EQ(m_Client->mtu, 900u);
     }
 
-    void TearDown() override
-    {
-        enet_host_destroy(m_Host);
-    }
+    void TearDown() override { enet_host_destroy(m_Host); }
 
     bool pumpUntil(const std::function<bool()>& done, const std::function<void(ENetEvent&)>& onEvent = nullptr,
                    int timeoutMs = 5000)
     {
         return pump(
-            { m_Host },
+            {m_Host},
             [&](ENetHost*, ENetEvent& e) {
                 if (e.type == ENET_EVENT_TYPE_RECEIVE) {
-                    m_Received.push_back({ e.channelID, e.packet->flags, e.packet->dataLength,
-                                           pattern_hash(e.packet->data, e.packet->dataLength) });
+                    m_Received.push_back({e.channelID, e.packet->flags, e.packet->dataLength,
+                                          pattern_hash(e.packet->data, e.packet->dataLength)});
                     enet_packet_destroy(e.packet);
                 }
                 if (onEvent)
@@ -65,7 +64,7 @@ protected:
                     if (line != "SENT")
                         m_Lines.push_back(line);
             },
-            { m_Peer->outputFd() });
+            {m_Peer->outputFd()});
     }
 
     void sendFromClient(uint8_t channel, uint32_t flags, size_t length, uint32_t seed)
@@ -92,9 +91,8 @@ struct MessageCase {
 // Every message kind, on several channels, at the fragment boundary
 // (872 bytes fit one datagram, 873 need two) and at 64 KiB.
 const MessageCase kMessages[] = {
-    { 0, 'r', 1 }, { 1, 'r', 872 }, { 2, 'r', 873 }, { 3, 'r', 65536 },
-    { 4, 'u', 1 }, { 5, 'u', 872 }, { 6, 's', 1 }, { 7, 's', 872 },
-    { 1, 'f', 873 }, { 2, 'f', 65536 }, { 0, 'u', 873 },
+    {0, 'r', 1}, {1, 'r', 872}, {2, 'r', 873}, {3, 'r', 65536}, {4, 'u', 1},   {5, 'u', 872},
+    {6, 's', 1}, {7, 's', 872}, {1, 'f', 873}, {2, 'f', 65536}, {0, 'u', 873},
 };
 
 uint32_t flagsFor(char kind)
@@ -158,8 +156,8 @@ TEST_F(InteropTest, EveryMessageKindArrivesFromLibenet)
         auto found = std::find_if(m_Received.begin(), m_Received.end(), [&](const Received& r) {
             return r.channel == m.channel && r.length == m.length && r.hash == hash;
         });
-        ASSERT_NE(found, m_Received.end()) << "channel " << int(m.channel) << " kind " << m.kind << " length "
-                                           << m.length;
+        ASSERT_NE(found, m_Received.end())
+            << "channel " << int(m.channel) << " kind " << m.kind << " length " << m.length;
         EXPECT_EQ(found->flags, receivedFlagsFor(m)) << "kind " << m.kind << " length " << m.length;
     }
 }
@@ -180,12 +178,13 @@ TEST_F(InteropTest, GracefulDisconnectFromClient)
     enet_peer_disconnect(m_Client, 77);
     uint32_t data = 0;
     bool disconnected = false;
-    ASSERT_TRUE(pumpUntil([&] { return disconnected && !m_Lines.empty(); }, [&](ENetEvent& e) {
-        if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
-            disconnected = true;
-            data = e.data;
-        }
-    }));
+    ASSERT_TRUE(pumpUntil([&] { return disconnected && !m_Lines.empty(); },
+                          [&](ENetEvent& e) {
+                              if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+                                  disconnected = true;
+                                  data = e.data;
+                              }
+                          }));
     EXPECT_EQ(m_Lines.front(), "DISCONNECT 77");
     EXPECT_EQ(m_Client->state, ENET_PEER_STATE_DISCONNECTED);
     (void)data;
@@ -196,12 +195,13 @@ TEST_F(InteropTest, GracefulDisconnectFromLibenet)
     m_Peer->send("disconnect 55");
     uint32_t data = 0;
     bool disconnected = false;
-    ASSERT_TRUE(pumpUntil([&] { return disconnected; }, [&](ENetEvent& e) {
-        if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
-            disconnected = true;
-            data = e.data;
-        }
-    }));
+    ASSERT_TRUE(pumpUntil([&] { return disconnected; },
+                          [&](ENetEvent& e) {
+                              if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+                                  disconnected = true;
+                                  data = e.data;
+                              }
+                          }));
     EXPECT_EQ(data, 55u);
     // libenet completes its side once our acknowledgement arrives.
     ASSERT_TRUE(pumpUntil([&] { return !m_Lines.empty(); }));
@@ -220,9 +220,8 @@ TEST_F(InteropTest, ForcedDisconnectFromLibenet)
 {
     m_Peer->send("disconnect_now");
     bool disconnected = false;
-    ASSERT_TRUE(pumpUntil([&] { return disconnected; }, [&](ENetEvent& e) {
-        disconnected |= e.type == ENET_EVENT_TYPE_DISCONNECT;
-    }));
+    ASSERT_TRUE(pumpUntil([&] { return disconnected; },
+                          [&](ENetEvent& e) { disconnected |= e.type == ENET_EVENT_TYPE_DISCONNECT; }));
     EXPECT_EQ(m_Client->state, ENET_PEER_STATE_DISCONNECTED);
 }
 
@@ -238,12 +237,14 @@ TEST_F(InteropTest, SilentPeerEndsInTimeOut)
     sendFromClient(0, ENET_PACKET_FLAG_RELIABLE, 10, 9);
     bool disconnected = false;
     uint32_t data = 1;
-    ASSERT_TRUE(pumpUntil([&] { return disconnected; }, [&](ENetEvent& e) {
-        if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
-            disconnected = true;
-            data = e.data;
-        }
-    }, 5000));
+    ASSERT_TRUE(pumpUntil([&] { return disconnected; },
+                          [&](ENetEvent& e) {
+                              if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+                                  disconnected = true;
+                                  data = e.data;
+                              }
+                          },
+                          5000));
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_EQ(data, 0u);
     EXPECT_GE(waited, 1000);

@@ -12,7 +12,8 @@ using namespace enettest;
 
 namespace {
 
-class LoopbackTest : public ::testing::Test {
+class LoopbackTest : public ::testing::Test
+{
 protected:
     // Server bound to the IPv6 wildcard (so it names its source addresses),
     // client reaching it at `serverHost`.
@@ -41,18 +42,21 @@ protected:
     bool run(const std::function<bool()>& done, int timeoutMs = 5000, std::vector<int> extra = {})
     {
         return pump(
-            { m_Client, m_Server },
+            {m_Client, m_Server},
             [&](ENetHost* host, ENetEvent& e) {
                 if (e.type == ENET_EVENT_TYPE_CONNECT) {
                     if (host == m_Server) {
                         m_ServerPeer = e.peer;
                         m_ServerConnectData = e.data;
-                    } else {
+                    }
+                    else {
                         m_ClientConnected = true;
                     }
-                } else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+                }
+                else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
                     (host == m_Server ? m_ServerDisconnects : m_ClientDisconnects).push_back(e.data);
-                } else if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+                }
+                else if (e.type == ENET_EVENT_TYPE_RECEIVE) {
                     auto& into = host == m_Server ? m_ServerReceived : m_ClientReceived;
                     into.emplace_back(e.packet->data, e.packet->data + e.packet->dataLength);
                     if (host == m_Client)
@@ -149,7 +153,7 @@ struct Intruder {
     Intruder()
     {
         socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in local {};
+        sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof(local));
@@ -162,14 +166,14 @@ struct Intruder {
         enet_wire_write16(datagram.data(),
                           static_cast<uint16_t>(peer->incomingPeerID |
                                                 (peer->incomingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
-        ENetProtocol command {};
+        ENetProtocol command{};
         command.command = ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
         command.channelID = 0;
         command.sendUnsequenced.unsequencedGroup = group;
         command.sendUnsequenced.dataLength = static_cast<uint16_t>(strlen(text));
         enet_wire_encode_command(&command, datagram.data() + 2);
         memcpy(datagram.data() + 10, text, strlen(text));
-        sockaddr_in to {};
+        sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(localPort(target->socket));
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -223,10 +227,12 @@ TEST_F(LoopbackTest, AddressMovesOnlyAfterConfirmation)
     ASSERT_EQ(enet_peer_send(m_ClientPeer, 0, enet_packet_create("there", 5, ENET_PACKET_FLAG_RELIABLE)), 0);
     unsigned char buffer[2048];
     ssize_t n = -1;
-    ASSERT_TRUE(run([&] {
-        n = recv(other.socket, buffer, sizeof(buffer), MSG_DONTWAIT);
-        return n > 0;
-    }, 5000, { other.socket }));
+    ASSERT_TRUE(run(
+        [&] {
+            n = recv(other.socket, buffer, sizeof(buffer), MSG_DONTWAIT);
+            return n > 0;
+        },
+        5000, {other.socket}));
     EXPECT_GT(n, 10);
     releasePackets();
 }
@@ -248,7 +254,7 @@ struct FakeQos {
     {
         ++added;
         addedWithDestination = destination != nullptr;
-        sockaddr_storage peer {};
+        sockaddr_storage peer{};
         socklen_t length = sizeof(peer);
         connectedWhileAdding = getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
         *flowId = 7;
@@ -256,7 +262,7 @@ struct FakeQos {
     }
 };
 
-const ENetQosPlatform kFakeQos = { FakeQos::ecn, FakeQos::create, FakeQos::close, FakeQos::add };
+const ENetQosPlatform kFakeQos = {FakeQos::ecn, FakeQos::create, FakeQos::close, FakeQos::add};
 
 int tosOf(msghdr& msg)
 {
@@ -272,7 +278,7 @@ TEST(TrafficMarking, UnansweredRequestDropsMarkingFromItsFourthAttempt)
 {
     enet_qos_set_platform(&kFakeQos);
     int sink = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local {};
+    sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     bind(sink, reinterpret_cast<sockaddr*>(&local), sizeof(local));
@@ -287,19 +293,22 @@ TEST(TrafficMarking, UnansweredRequestDropsMarkingFromItsFourthAttempt)
     peer->roundTripTime = 10; // quick retransmissions
 
     std::vector<int> marks;
-    ASSERT_TRUE(pump({ host }, [](ENetHost*, ENetEvent&) {}, [&] { return marks.size() >= 5; }, 5000, [&] {
-        unsigned char data[2048], control[256];
-        iovec iov { data, sizeof(data) };
-        msghdr msg {};
-        msg.msg_iov = &iov;
-        msg.msg_iovlen = 1;
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof(control);
-        while (recvmsg(sink, &msg, MSG_DONTWAIT) > 0) {
-            marks.push_back(tosOf(msg));
+    ASSERT_TRUE(pump(
+        {host}, [](ENetHost*, ENetEvent&) {}, [&] { return marks.size() >= 5; }, 5000,
+        [&] {
+            unsigned char data[2048], control[256];
+            iovec iov{data, sizeof(data)};
+            msghdr msg{};
+            msg.msg_iov = &iov;
+            msg.msg_iovlen = 1;
+            msg.msg_control = control;
             msg.msg_controllen = sizeof(control);
-        }
-    }, { sink }));
+            while (recvmsg(sink, &msg, MSG_DONTWAIT) > 0) {
+                marks.push_back(tosOf(msg));
+                msg.msg_controllen = sizeof(control);
+            }
+        },
+        {sink}));
 
     // ECT(1) on the first three attempts, none from the fourth on.
     EXPECT_EQ(marks[0] & 3, 1);
@@ -315,7 +324,7 @@ TEST(TrafficMarking, UnansweredRequestDropsMarkingFromItsFourthAttempt)
     EXPECT_FALSE(FakeQos::addedWithDestination);
     EXPECT_TRUE(FakeQos::connectedWhileAdding);
     EXPECT_EQ(FakeQos::closed, 1);
-    sockaddr_storage connected {};
+    sockaddr_storage connected{};
     socklen_t length = sizeof(connected);
     EXPECT_NE(getpeername(host->socket, reinterpret_cast<sockaddr*>(&connected), &length), 0);
 
@@ -363,20 +372,23 @@ TEST(LossyLoopback, ReliableMessagesArriveOnceAndInOrderBetweenTwoClientTranspor
         }
     };
     auto between = [&] { relay.pumpOnce(); };
-    ASSERT_TRUE(pump({ client, server }, onEvent, [&] { return clientConnected && serverPeer != nullptr; }, 20000,
-                     between, relay.fds()));
+    ASSERT_TRUE(pump(
+        {client, server}, onEvent, [&] { return clientConnected && serverPeer != nullptr; }, 20000, between,
+        relay.fds()));
 
     const uint32_t count = 300;
     auto sizeOf = [](uint32_t i) { return (i % 5 == 0) ? size_t(873 + (i * 97) % 4000) : size_t(1 + (i * 31) % 500); };
     for (uint32_t i = 0; i < count; ++i) {
         auto up = pattern(sizeOf(i), i);
         auto down = pattern(sizeOf(i + 7), i + 5000);
-        ASSERT_EQ(enet_peer_send(clientPeer, 3, enet_packet_create(up.data(), up.size(), ENET_PACKET_FLAG_RELIABLE)), 0);
-        ASSERT_EQ(enet_peer_send(serverPeer, 1, enet_packet_create(down.data(), down.size(), ENET_PACKET_FLAG_RELIABLE)),
+        ASSERT_EQ(enet_peer_send(clientPeer, 3, enet_packet_create(up.data(), up.size(), ENET_PACKET_FLAG_RELIABLE)),
                   0);
+        ASSERT_EQ(
+            enet_peer_send(serverPeer, 1, enet_packet_create(down.data(), down.size(), ENET_PACKET_FLAG_RELIABLE)), 0);
     }
-    ASSERT_TRUE(pump({ client, server }, onEvent, [&] { return atServer.size() >= count && atClient.size() >= count; },
-                     30000, between, relay.fds()))
+    ASSERT_TRUE(pump(
+        {client, server}, onEvent, [&] { return atServer.size() >= count && atClient.size() >= count; }, 30000, between,
+        relay.fds()))
         << "server got " << atServer.size() << ", client got " << atClient.size();
     EXPECT_FALSE(lost);
     ASSERT_EQ(atServer.size(), count);

@@ -12,7 +12,9 @@ struct LossCase {
     double drop, duplicate, reorder;
 };
 
-class LossyPathTest : public ::testing::TestWithParam<LossCase> {};
+class LossyPathTest : public ::testing::TestWithParam<LossCase>
+{
+};
 
 size_t sizeOf(uint32_t i)
 {
@@ -25,7 +27,7 @@ size_t sizeOf(uint32_t i)
 TEST_P(LossyPathTest, ReliableMessagesArriveOnceAndInOrder)
 {
     const LossCase& c = GetParam();
-    PeerProcess server({ "server", "--channels", "4" });
+    PeerProcess server({"server", "--channels", "4"});
     std::string line = server.readLine();
     ASSERT_EQ(line.rfind("PORT ", 0), 0u) << line;
     LossyRelay relay(static_cast<uint16_t>(std::stoi(line.substr(5))), c.seed, c.drop, c.duplicate, c.reorder);
@@ -60,7 +62,8 @@ TEST_P(LossyPathTest, ReliableMessagesArriveOnceAndInOrder)
     std::vector<int> fds = relay.fds();
     fds.push_back(server.outputFd());
 
-    ASSERT_TRUE(pump({ host }, onEvent, [&] { return connected && !lines.empty(); }, 20000, between, fds));
+    ASSERT_TRUE(pump(
+        {host}, onEvent, [&] { return connected && !lines.empty(); }, 20000, between, fds));
     lines.clear();
 
     const uint32_t count = 300;
@@ -71,8 +74,8 @@ TEST_P(LossyPathTest, ReliableMessagesArriveOnceAndInOrder)
         server.send("send 1 r " + std::to_string(sizeOf(i + 1000)) + " " + std::to_string(i + 1000));
     }
 
-    ASSERT_TRUE(pump({ host }, onEvent, [&] { return lines.size() >= count && received.size() >= count; }, 30000,
-                     between, fds))
+    ASSERT_TRUE(pump(
+        {host}, onEvent, [&] { return lines.size() >= count && received.size() >= count; }, 30000, between, fds))
         << "client got " << received.size() << ", libenet got " << lines.size() << "; peer state " << peer->state
         << ", disconnected " << disconnected << ", relay dropped " << relay.dropped();
     ASSERT_FALSE(disconnected);
@@ -97,8 +100,8 @@ TEST_P(LossyPathTest, ReliableMessagesArriveOnceAndInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LossyPathTest,
-                         ::testing::Values(LossCase { 1, 0.10, 0.05, 0.10 }, LossCase { 7, 0.20, 0.10, 0.20 },
-                                           LossCase { 42, 0.05, 0.20, 0.30 }),
+                         ::testing::Values(LossCase{1, 0.10, 0.05, 0.10}, LossCase{7, 0.20, 0.10, 0.20},
+                                           LossCase{42, 0.05, 0.20, 0.30}),
                          [](const ::testing::TestParamInfo<LossCase>& info) {
                              return "seed" + std::to_string(info.param.seed);
                          });

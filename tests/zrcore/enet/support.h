@@ -41,7 +41,7 @@ inline ENetAddress address(const char* host, uint16_t port)
 
 inline uint16_t localPort(int socket)
 {
-    sockaddr_storage storage {};
+    sockaddr_storage storage{};
     socklen_t length = sizeof(storage);
     getsockname(socket, reinterpret_cast<sockaddr*>(&storage), &length);
     if (storage.ss_family == AF_INET)
@@ -83,16 +83,17 @@ inline bool pump(std::vector<ENetHost*> hosts, const std::function<void(ENetHost
             between();
         std::vector<pollfd> fds;
         for (ENetHost* host : hosts)
-            fds.push_back({ host->socket, POLLIN, 0 });
+            fds.push_back({host->socket, POLLIN, 0});
         for (int fd : extraFds)
-            fds.push_back({ fd, POLLIN, 0 });
+            fds.push_back({fd, POLLIN, 0});
         poll(fds.data(), fds.size(), 2);
     }
     return true;
 }
 
 // The libenet peer (tools/enetpeer) in its own process.
-class PeerProcess {
+class PeerProcess
+{
 public:
     explicit PeerProcess(std::vector<std::string> args)
     {
@@ -163,7 +164,7 @@ public:
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
             if (left <= 0)
                 return "";
-            pollfd fd { m_Out, POLLIN, 0 };
+            pollfd fd{m_Out, POLLIN, 0};
             ::poll(&fd, 1, left);
         }
     }
@@ -177,7 +178,8 @@ private:
 
 // A UDP relay on loopback between one client and one server that drops,
 // duplicates and delays (reorders) a set share of datagrams, seeded.
-class LossyRelay {
+class LossyRelay
+{
 public:
     LossyRelay(uint16_t serverPort, uint32_t seed, double drop, double duplicate, double reorder)
         : m_Random(seed), m_Drop(drop), m_Duplicate(duplicate), m_Reorder(reorder)
@@ -196,7 +198,7 @@ public:
     }
 
     uint16_t port() const { return localPort(m_ClientSide); }
-    std::vector<int> fds() const { return { m_ClientSide, m_ServerSide }; }
+    std::vector<int> fds() const { return {m_ClientSide, m_ServerSide}; }
     size_t dropped() const { return m_Dropped; }
     size_t duplicated() const { return m_Duplicated; }
     size_t reordered() const { return m_Reordered; }
@@ -204,7 +206,7 @@ public:
     void pumpOnce()
     {
         unsigned char buffer[4096];
-        sockaddr_in6 from {};
+        sockaddr_in6 from{};
         socklen_t fromLength = sizeof(from);
         ssize_t n;
         while ((n = recvfrom(m_ClientSide, buffer, sizeof(buffer), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
@@ -221,7 +223,8 @@ public:
             if (--it->countdown <= 0 || it->age++ > 50) {
                 deliver(it->data, it->toServer);
                 it = m_Held.erase(it);
-            } else {
+            }
+            else {
                 ++it;
             }
         }
@@ -238,7 +241,7 @@ private:
     static int makeSocket()
     {
         int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in local {};
+        sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         bind(s, reinterpret_cast<sockaddr*>(&local), sizeof(local));
@@ -268,7 +271,7 @@ private:
         }
         if (roll(m_Random) < m_Reorder) {
             ++m_Reordered;
-            m_Held.push_back({ std::move(data), toServer, 1 + static_cast<int>(m_Random() % 4), 0 });
+            m_Held.push_back({std::move(data), toServer, 1 + static_cast<int>(m_Random() % 4), 0});
             return;
         }
         deliver(data, toServer);
@@ -277,8 +280,8 @@ private:
     std::mt19937 m_Random;
     double m_Drop, m_Duplicate, m_Reorder;
     int m_ClientSide = -1, m_ServerSide = -1;
-    sockaddr_in m_Server {};
-    sockaddr_storage m_Client {};
+    sockaddr_in m_Server{};
+    sockaddr_storage m_Client{};
     socklen_t m_ClientLength = 0;
     std::deque<Held> m_Held;
     size_t m_Dropped = 0, m_Duplicated = 0, m_Reordered = 0;

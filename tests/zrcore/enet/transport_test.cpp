@@ -17,7 +17,7 @@ struct Connecting {
     Connecting()
     {
         sink = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in local {};
+        sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         bind(sink, reinterpret_cast<sockaddr*>(&local), sizeof(local));
@@ -44,7 +44,7 @@ struct Connecting {
     // The verify-connect answer a server would give to our request.
     std::vector<uint8_t> verifyConnect(uint32_t mtu, uint16_t headerFlags = 0)
     {
-        ENetProtocol command {};
+        ENetProtocol command{};
         command.command = ENET_PROTOCOL_COMMAND_VERIFY_CONNECT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
         command.channelID = 0xFF;
         command.reliableSequenceNumber = 1;
@@ -75,7 +75,9 @@ struct RoundTripCase {
     uint32_t rtt, variance, lastReceiveTime, sample, expectedRtt, expectedVariance;
 };
 
-class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+class RoundTripTest : public ::testing::TestWithParam<RoundTripCase>
+{
+};
 
 } // namespace
 
@@ -93,10 +95,9 @@ TEST_P(RoundTripTest, EstimateRoundsFractionsUp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, RoundTripTest,
-                         ::testing::Values(RoundTripCase { 10, 3, 1, 11, 11, 3 }, // truncation would keep 10 and 3
-                                           RoundTripCase { 500, 0, 0, 1, 1, 1 },  // first sample
-                                           RoundTripCase { 100, 10, 1, 50, 93, 20 },
-                                           RoundTripCase { 20, 0, 1, 20, 20, 0 }),
+                         ::testing::Values(RoundTripCase{10, 3, 1, 11, 11, 3}, // truncation would keep 10 and 3
+                                           RoundTripCase{500, 0, 0, 1, 1, 1},  // first sample
+                                           RoundTripCase{100, 10, 1, 50, 93, 20}, RoundTripCase{20, 0, 1, 20, 20, 0}),
                          [](const ::testing::TestParamInfo<RoundTripCase>& info) {
                              return "rtt" + std::to_string(info.param.rtt) + "_sample" +
                                     std::to_string(info.param.sample);
@@ -110,7 +111,9 @@ struct EchoCase {
     uint32_t expectedRtt, expectedLastReceiveTime;
 };
 
-class AcknowledgementEcho : public ::testing::TestWithParam<EchoCase> {};
+class AcknowledgementEcho : public ::testing::TestWithParam<EchoCase>
+{
+};
 
 } // namespace
 
@@ -119,7 +122,7 @@ TEST_P(AcknowledgementEcho, SampleComesFromTheRebuiltSentTime)
     Connecting fixture;
     fixture.peer->state = ENET_PEER_STATE_CONNECTED;
     fixture.host->serviceTime = 0x00050001;
-    ENetProtocol ack {};
+    ENetProtocol ack{};
     ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
     ack.channelID = 0xFF;
     ack.acknowledge.receivedSentTime = GetParam().echoedTime;
@@ -130,8 +133,8 @@ TEST_P(AcknowledgementEcho, SampleComesFromTheRebuiltSentTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Echoes, AcknowledgementEcho,
-                         ::testing::Values(EchoCase { "AcrossTheWrap", 0xFFFF, 2, 0x00050001 },
-                                           EchoCase { "InTheFutureIsIgnored", 0x0005, 500, 0 }),
+                         ::testing::Values(EchoCase{"AcrossTheWrap", 0xFFFF, 2, 0x00050001},
+                                           EchoCase{"InTheFutureIsIgnored", 0x0005, 500, 0}),
                          [](const ::testing::TestParamInfo<EchoCase>& info) { return info.param.name; });
 
 TEST(Retransmission, FirstTimeOutFromInitialEstimateIs504)
@@ -180,12 +183,14 @@ struct MtuCase {
     uint32_t announced, expected;
 };
 
-class VerifyConnectMtu : public ::testing::TestWithParam<MtuCase> {};
+class VerifyConnectMtu : public ::testing::TestWithParam<MtuCase>
+{
+};
 
 TEST_P(VerifyConnectMtu, IsClampedAndNeverRaised)
 {
     Connecting fixture;
-    ENetEvent event {};
+    ENetEvent event{};
     EXPECT_EQ(fixture.receive(fixture.verifyConnect(GetParam().announced), &event), 1);
     EXPECT_EQ(event.type, ENET_EVENT_TYPE_CONNECT);
     EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTED);
@@ -195,7 +200,7 @@ TEST_P(VerifyConnectMtu, IsClampedAndNeverRaised)
 }
 
 INSTANTIATE_TEST_SUITE_P(Announced, VerifyConnectMtu,
-                         ::testing::Values(MtuCase { 1400, 900 }, MtuCase { 500, 576 }, MtuCase { 700, 700 }),
+                         ::testing::Values(MtuCase{1400, 900}, MtuCase{500, 576}, MtuCase{700, 700}),
                          [](const ::testing::TestParamInfo<MtuCase>& info) {
                              return "mtu" + std::to_string(info.param.announced);
                          });
@@ -203,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Announced, VerifyConnectMtu,
 TEST(Acceptance, CompressedDatagramIsDroppedWhole)
 {
     Connecting fixture;
-    ENetEvent event {};
+    ENetEvent event{};
     EXPECT_EQ(fixture.receive(fixture.verifyConnect(900, ENET_PROTOCOL_HEADER_FLAG_COMPRESSED), &event), 0);
     EXPECT_EQ(event.type, ENET_EVENT_TYPE_NONE);
     EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTING);
@@ -214,7 +219,7 @@ TEST(Acceptance, VerifyConnectWithAnotherConnectIdEndsTheAttempt)
     Connecting fixture;
     auto datagram = fixture.verifyConnect(900);
     datagram[4 + 40] ^= 0xFF;
-    ENetEvent event {};
+    ENetEvent event{};
     fixture.receive(datagram, &event);
     EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_ZOMBIE);
     ASSERT_EQ(enet_host_service(fixture.host, &event, 0), 1);
@@ -225,16 +230,16 @@ TEST(Acceptance, VerifyConnectWithAnotherConnectIdEndsTheAttempt)
 TEST(Acceptance, TruncatedAndUnknownCommandsEndTheDatagram)
 {
     Connecting fixture;
-    for (size_t cut : { size_t(1), size_t(3), size_t(20), size_t(47) }) {
+    for (size_t cut : {size_t(1), size_t(3), size_t(20), size_t(47)}) {
         auto datagram = fixture.verifyConnect(900);
         datagram.resize(cut);
-        ENetEvent event {};
+        ENetEvent event{};
         EXPECT_EQ(fixture.receive(datagram, &event), 0) << cut;
         EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTING) << cut;
     }
     auto datagram = fixture.verifyConnect(900);
     datagram[4] = 13; // no such command
-    ENetEvent event {};
+    ENetEvent event{};
     EXPECT_EQ(fixture.receive(datagram, &event), 0);
     EXPECT_EQ(fixture.peer->state, ENET_PEER_STATE_CONNECTING);
 }
@@ -246,7 +251,7 @@ struct Connected : Connecting {
     Connected()
     {
         enet_host_flush(host); // the connect request leaves first
-        ENetEvent event {};
+        ENetEvent event{};
         receive(verifyConnect(900), &event);
     }
     size_t queued(ENetList* list) { return enet_list_size(list); }
@@ -262,7 +267,7 @@ TEST(Send, FragmentBoundaryIs872Bytes)
         size_t length;
         size_t commands;
         size_t lastLength;
-    } cases[] = { { 1, 1, 1 }, { 872, 1, 872 }, { 873, 2, 1 }, { 65536, 76, 65536 - 75 * 872 } };
+    } cases[] = {{1, 1, 1}, {872, 1, 872}, {873, 2, 1}, {65536, 76, 65536 - 75 * 872}};
     for (auto& k : cases) {
         ENetPacket* packet = enet_packet_create(data.data(), k.length, ENET_PACKET_FLAG_RELIABLE);
         size_t before = c.queued(&c.peer->outgoingSendReliableCommands);
@@ -297,8 +302,7 @@ TEST(Send, UnreliableAfterSequence0xFFFFGoesReliable)
     ASSERT_EQ(enet_peer_send(c.peer, 1, packet), 0);
     auto* command = static_cast<ENetOutgoingCommand*>(
         static_cast<void*>(enet_list_previous(enet_list_end(&c.peer->outgoingSendReliableCommands))));
-    EXPECT_EQ(command->command.command,
-              ENET_PROTOCOL_COMMAND_SEND_RELIABLE | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE);
+    EXPECT_EQ(command->command.command, ENET_PROTOCOL_COMMAND_SEND_RELIABLE | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE);
 }
 
 TEST(TimeOut, ControlSettingsDeclareTheConnectionLostAfterTenSeconds)
@@ -313,7 +317,7 @@ TEST(TimeOut, ControlSettingsDeclareTheConnectionLostAfterTenSeconds)
     ENetPacket* packet = enet_packet_create("ctl", 3, ENET_PACKET_FLAG_RELIABLE);
     ASSERT_EQ(enet_peer_send(peer, 0, packet), 0);
     const uint32_t start = c.host->serviceTime;
-    ENetEvent event {};
+    ENetEvent event{};
     ASSERT_EQ(enet_protocol_send_outgoing_commands(c.host, &event, 1), 0);
     ASSERT_FALSE(enet_list_empty(&peer->sentReliableCommands));
 
@@ -361,7 +365,7 @@ TEST(Ping, QuietConnectedPeerPingsAfterThePingInterval)
 
 TEST(Wire, CommandsSurviveEncodeAndDecode)
 {
-    ENetProtocol in {};
+    ENetProtocol in{};
     in.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
     in.channelID = 3;
     in.reliableSequenceNumber = 0xBEEF;
@@ -380,7 +384,7 @@ TEST(Wire, CommandsSurviveEncodeAndDecode)
     EXPECT_EQ(memcmp(&in.sendFragment, &out.sendFragment, sizeof(in.sendFragment)), 0);
     EXPECT_EQ(out.reliableSequenceNumber, 0xBEEF);
     for (uint8_t n = 0; n < 16; ++n) {
-        static const size_t sizes[16] = { 0, 8, 48, 44, 8, 4, 6, 8, 24, 8, 12, 16, 24, 0, 0, 0 };
+        static const size_t sizes[16] = {0, 8, 48, 44, 8, 4, 6, 8, 24, 8, 12, 16, 24, 0, 0, 0};
         EXPECT_EQ(enet_protocol_command_size(n), sizes[n]) << int(n);
     }
 }

@@ -114,13 +114,12 @@ static int runCommand(char* line)
     if (strcmp(name, "hscroll") == 0 && sscanf(a, "%ld", &v[0]) == 1) {
         return ZrSendHighResHScrollEvent((int16_t)v[0]);
     }
-    if (strcmp(name, "ctrl") == 0 && sscanf(a, "%li %li %li %li %li %li %li %li %li", &v[0], &v[1], &v[2], &v[3],
-                                            &v[4], &v[5], &v[6], &v[7], &v[8]) == 9) {
+    if (strcmp(name, "ctrl") == 0 && sscanf(a, "%li %li %li %li %li %li %li %li %li", &v[0], &v[1], &v[2], &v[3], &v[4],
+                                            &v[5], &v[6], &v[7], &v[8]) == 9) {
         return ZrSendMultiControllerEvent((int16_t)v[0], (int16_t)v[1], (int32_t)v[2], (uint8_t)v[3], (uint8_t)v[4],
                                           (int16_t)v[5], (int16_t)v[6], (int16_t)v[7], (int16_t)v[8]);
     }
-    if (strcmp(name, "arrival") == 0 &&
-        sscanf(a, "%li %li %li %li %li", &v[0], &v[1], &v[2], &v[3], &v[4]) == 5) {
+    if (strcmp(name, "arrival") == 0 && sscanf(a, "%li %li %li %li %li", &v[0], &v[1], &v[2], &v[3], &v[4]) == 5) {
         return ZrSendControllerArrivalEvent((uint8_t)v[0], (int16_t)v[1], (uint8_t)v[2], (uint32_t)v[3],
                                             (uint16_t)v[4]);
     }
@@ -135,19 +134,19 @@ static int runCommand(char* line)
     if (strcmp(name, "motion") == 0 && sscanf(a, "%li %li %f %f %f", &v[0], &v[1], &f[0], &f[1], &f[2]) == 5) {
         return ZrSendControllerMotionEvent((uint8_t)v[0], (uint8_t)v[1], f[0], f[1], f[2]);
     }
-    if (strcmp(name, "touch") == 0 && sscanf(a, "%li %li %f %f %f %f %f %li", &v[0], &v[1], &f[0], &f[1], &f[2],
-                                             &f[3], &f[4], &v[2]) == 8) {
+    if (strcmp(name, "touch") == 0 &&
+        sscanf(a, "%li %li %f %f %f %f %f %li", &v[0], &v[1], &f[0], &f[1], &f[2], &f[3], &f[4], &v[2]) == 8) {
         return ZrSendTouchEvent((uint8_t)v[0], (uint32_t)v[1], f[0], f[1], f[2], f[3], f[4], (uint16_t)v[2]);
     }
-    if (strcmp(name, "pen") == 0 && sscanf(a, "%li %li %li %f %f %f %f %f %li %li", &v[0], &v[1], &v[2], &f[0],
-                                           &f[1], &f[2], &f[3], &f[4], &v[3], &v[4]) == 10) {
-        return ZrSendPenEvent((uint8_t)v[0], (uint8_t)v[1], (uint8_t)v[2], f[0], f[1], f[2], f[3], f[4],
-                              (uint16_t)v[3], (uint8_t)v[4]);
+    if (strcmp(name, "pen") == 0 && sscanf(a, "%li %li %li %f %f %f %f %f %li %li", &v[0], &v[1], &v[2], &f[0], &f[1],
+                                           &f[2], &f[3], &f[4], &v[3], &v[4]) == 10) {
+        return ZrSendPenEvent((uint8_t)v[0], (uint8_t)v[1], (uint8_t)v[2], f[0], f[1], f[2], f[3], f[4], (uint16_t)v[3],
+                              (uint8_t)v[4]);
     }
-    if (strcmp(name, "touchpad") == 0 && sscanf(a, "%li %li %li %li %li %f %f %f", &v[0], &v[1], &v[2], &v[3],
-                                                &v[4], &f[0], &f[1], &f[2]) == 8) {
-        return ZrSendTouchpadEvent((uint8_t)v[0], (uint8_t)v[1], (uint32_t)v[2], (uint16_t)v[3], (uint16_t)v[4],
-                                   f[0], f[1], f[2]);
+    if (strcmp(name, "touchpad") == 0 &&
+        sscanf(a, "%li %li %li %li %li %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &f[0], &f[1], &f[2]) == 8) {
+        return ZrSendTouchpadEvent((uint8_t)v[0], (uint8_t)v[1], (uint32_t)v[2], (uint16_t)v[3], (uint16_t)v[4], f[0],
+                                   f[1], f[2]);
     }
     if (strcmp(name, "frame") == 0) {
         /* count buttons infoA infoB, then per contact: event pointer x y pressure */
@@ -161,8 +160,8 @@ static int runCommand(char* line)
         for (int i = 0; i < count && i < 8; i++) {
             long event;
             long pointer;
-            if (sscanf(a, "%li %li %f %f %f%n", &event, &pointer, &contacts[i].x, &contacts[i].y,
-                       &contacts[i].pressure, &n) != 5) {
+            if (sscanf(a, "%li %li %f %f %f%n", &event, &pointer, &contacts[i].x, &contacts[i].y, &contacts[i].pressure,
+                       &n) != 5) {
                 return -100;
             }
             contacts[i].eventType = (uint8_t)event;
@@ -187,8 +186,7 @@ static void* tcpReader(void* context)
         if (recv(reader->fd, header, 4, MSG_WAITALL) != 4) {
             return NULL;
         }
-        uint32_t n = ((uint32_t)header[0] << 24) | ((uint32_t)header[1] << 16) | ((uint32_t)header[2] << 8) |
-                     header[3];
+        uint32_t n = ((uint32_t)header[0] << 24) | ((uint32_t)header[1] << 16) | ((uint32_t)header[2] << 8) | header[3];
         uint8_t* body = malloc(4 + (size_t)n);
         memcpy(body, header, 4);
         if (n > 0 && recv(reader->fd, body + 4, n, MSG_WAITALL) != (ssize_t)n) {

@@ -56,7 +56,8 @@ int16_t be16(const uint8_t* p)
     return int16_t(uint16_t(p[0] << 8 | p[1]));
 }
 
-class InputStreamTest : public ::testing::Test {
+class InputStreamTest : public ::testing::Test
+{
 protected:
     void open(const char* version = "7.1.431.0", uint32_t features = 0x33)
     {

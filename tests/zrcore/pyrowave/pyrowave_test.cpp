@@ -16,17 +16,18 @@
 
 namespace {
 
+using pyrowavegen::buildFrame;
 using pyrowavegen::Bytes;
 using pyrowavegen::FrameSpec;
-using pyrowavegen::Packet;
-using pyrowavegen::buildFrame;
 using pyrowavegen::metadataEntry;
+using pyrowavegen::Packet;
 using pyrowavegen::patternBytes;
 using zrtest::LogSink;
 
 const PYROWAVE_HDR_RULES kSdrRules = {0, 0, true};
 
-class PyroWaveTest : public ::testing::Test {
+class PyroWaveTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -351,10 +352,21 @@ TEST_F(PyroWaveTest, InvalidHeadersAreRefusedAndResetTheReassembler)
         {"reserved 56", [](auto& h) { h.reserved56 = 1; }, -5},
         {"payload size 0", [](auto& h) { h.payloadSize = 0; }, -5},
         {"total size not payload plus metadata", [](auto& h) { h.totalSize += 1; }, -5},
-        {"metadata size without flag", [](auto& h) { h.metadataSize = 4; h.totalSize += 4; h.metadataFlags = 1; }, -5},
+        {"metadata size without flag",
+         [](auto& h) {
+             h.metadataSize = 4;
+             h.totalSize += 4;
+             h.metadataFlags = 1;
+         },
+         -5},
         {"metadata flags without metadata", [](auto& h) { h.metadataFlags = 1; }, -5},
         {"data blocks above total", [](auto& h) { h.dataBlockCount = h.totalBlockCount + 1; }, -5},
-        {"parity count", [](auto& h) { h.parityBlockCount = 2; h.totalBlockCount = h.dataBlockCount + 2; }, -5},
+        {"parity count",
+         [](auto& h) {
+             h.parityBlockCount = 2;
+             h.totalBlockCount = h.dataBlockCount + 2;
+         },
+         -5},
         {"block size 0", [](auto& h) { h.blockSize = 0; }, -5},
         {"block size too small for total", [](auto& h) { h.totalSize = h.payloadSize = 40 * 128 + 1; }, -5},
         {"scheme 2", [](auto& h) { h.fecScheme = 2; }, -5},
@@ -565,8 +577,8 @@ TEST_F(PyroWaveTest, FrameWithInvalidMetadataIsDroppedWithInvalidResult)
     // With the companion entry the same frame goes through, latency included.
     pyroWaveReset(&m_Reassembly);
     spec.frameId = 2;
-    spec.metadata = join({metadataEntry(0x0004, 0x9, kT35), metadataEntry(0x0006, 0x9, kCompanion),
-                          metadataEntry(0x0100, 0, kLatency)});
+    spec.metadata = join(
+        {metadataEntry(0x0004, 0x9, kT35), metadataEntry(0x0006, 0x9, kCompanion), metadataEntry(0x0100, 0, kLatency)});
     EXPECT_EQ(feedPackets(buildFrame(spec)), PYROWAVE_COMPLETE);
     expectAssembles(spec, 42, t35Hlg);
 }
@@ -586,7 +598,8 @@ TEST_F(PyroWaveTest, AssemblyNeedsAReadyFrame)
 TEST_F(PyroWaveTest, DropMessagesAreRateLimitedPerResult)
 {
     PYROWAVE_DROP_LOG log{};
-    const std::string line = "PyroWave reassembly dropped frame 7: result=-3 state_frame=0 blocks=0 received=0 bytes=0\n";
+    const std::string line =
+        "PyroWave reassembly dropped frame 7: result=-3 state_frame=0 blocks=0 received=0 bytes=0\n";
     pyroWaveLogDrop(&log, &m_Reassembly, -3, 7, 1000000);
     EXPECT_EQ(LogSink::instance().text(), line);
 

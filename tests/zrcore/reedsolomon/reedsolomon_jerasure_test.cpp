@@ -24,19 +24,21 @@ struct JerasureBlock {
 };
 
 // Jerasure's word size 8 works on regions whose size is a multiple of a long.
-JerasureBlock jerasureEncode(int k, int m, int size, uint32_t seed, int *matrix)
+JerasureBlock jerasureEncode(int k, int m, int size, uint32_t seed, int* matrix)
 {
     std::mt19937 rng(seed);
     JerasureBlock block{rstest::randomShards(rng, k, size), std::vector<Shard>(m, Shard(size))};
-    std::vector<char *> dataPointers, parityPointers;
-    for (auto &s : block.data) dataPointers.push_back(reinterpret_cast<char *>(s.data()));
-    for (auto &s : block.parity) parityPointers.push_back(reinterpret_cast<char *>(s.data()));
+    std::vector<char*> dataPointers, parityPointers;
+    for (auto& s : block.data)
+        dataPointers.push_back(reinterpret_cast<char*>(s.data()));
+    for (auto& s : block.parity)
+        parityPointers.push_back(reinterpret_cast<char*>(s.data()));
     jerasure_matrix_encode(k, m, 8, matrix, dataPointers.data(), parityPointers.data(), size);
     return block;
 }
 
 // The client's side of the same computation: its matrix through its kernels.
-std::vector<Shard> clientParity(const ReedSolomonCodec *rs, const std::vector<Shard> &data)
+std::vector<Shard> clientParity(const ReedSolomonCodec* rs, const std::vector<Shard>& data)
 {
     const size_t size = data[0].size();
     std::vector<Shard> parity(rs->parityShards, Shard(size, 0));
@@ -50,18 +52,20 @@ std::vector<Shard> clientParity(const ReedSolomonCodec *rs, const std::vector<Sh
 
 struct Code {
     int k, m;
-    int maxExhaustive;  // erase every pattern up to this many shards
+    int maxExhaustive; // erase every pattern up to this many shards
 };
 
-class JerasureComparison : public ::testing::TestWithParam<Code> {};
+class JerasureComparison : public ::testing::TestWithParam<Code>
+{
+};
 
 TEST_P(JerasureComparison, ParityMatchesAndEveryPatternIsRebuilt)
 {
     const Code code = GetParam();
     const int k = code.k, m = code.m;
-    ReedSolomonCodec *rs = reedSolomonCreate(k, m);
+    ReedSolomonCodec* rs = reedSolomonCreate(k, m);
     ASSERT_NE(rs, nullptr);
-    int *matrix = cauchy_original_coding_matrix(k, m, 8);
+    int* matrix = cauchy_original_coding_matrix(k, m, 8);
     ASSERT_NE(matrix, nullptr);
     for (int i = 0; i < m * k; i++) {
         ASSERT_EQ(matrix[i], rs->parityMatrix[i]) << "entry " << i;
@@ -76,11 +80,12 @@ TEST_P(JerasureComparison, ParityMatchesAndEveryPatternIsRebuilt)
     std::vector<Shard> original = block.data;
     original.insert(original.end(), block.parity.begin(), block.parity.end());
     int patterns = 0;
-    rstest::forEachErasure(k + m, code.maxExhaustive, [&](const std::vector<uint8_t> &lost) {
+    rstest::forEachErasure(k + m, code.maxExhaustive, [&](const std::vector<uint8_t>& lost) {
         std::vector<Shard> buffers = original;
-        std::vector<uint8_t *> pointers;
+        std::vector<uint8_t*> pointers;
         for (size_t i = 0; i < buffers.size(); i++) {
-            if (lost[i]) std::fill(buffers[i].begin(), buffers[i].end(), 0);
+            if (lost[i])
+                std::fill(buffers[i].begin(), buffers[i].end(), 0);
             pointers.push_back(buffers[i].data());
         }
         ASSERT_EQ(reedSolomonDecode(rs, pointers.data(), lost.data(), k + m, 64), 0);
@@ -99,10 +104,10 @@ TEST_P(JerasureComparison, ParityMatchesAndEveryPatternIsRebuilt)
 // blocks get every pattern of up to two losses and the full-loss pattern via
 // the random test of the unit suite.
 INSTANTIATE_TEST_SUITE_P(Codes, JerasureComparison,
-                         ::testing::Values(Code{1, 1, 1}, Code{4, 2, 2}, Code{3, 5, 5}, Code{10, 4, 4},
-                                           Code{20, 6, 6}, Code{8, 8, 8}, Code{200, 55, 2}, Code{127, 128, 1}),
-                         [](const ::testing::TestParamInfo<Code> &info) {
+                         ::testing::Values(Code{1, 1, 1}, Code{4, 2, 2}, Code{3, 5, 5}, Code{10, 4, 4}, Code{20, 6, 6},
+                                           Code{8, 8, 8}, Code{200, 55, 2}, Code{127, 128, 1}),
+                         [](const ::testing::TestParamInfo<Code>& info) {
                              return "k" + std::to_string(info.param.k) + "m" + std::to_string(info.param.m);
                          });
 
-}  // namespace
+} // namespace

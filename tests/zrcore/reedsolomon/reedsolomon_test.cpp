@@ -41,7 +41,7 @@ TEST(GaloisField, ProductTableIsBuiltOnceAndRight)
     for (int i = 0; i < 4; i++) {
         threads.emplace_back([] { gfInitTables(); });
     }
-    for (auto &t : threads) {
+    for (auto& t : threads) {
         t.join();
     }
     for (int a = 0; a < 256; a++) {
@@ -51,11 +51,11 @@ TEST(GaloisField, ProductTableIsBuiltOnceAndRight)
     }
 }
 
-std::vector<const GfKernels *> availableKernels()
+std::vector<const GfKernels*> availableKernels()
 {
-    std::vector<const GfKernels *> sets;
+    std::vector<const GfKernels*> sets;
     for (int level = 0; level < GF_KERNELS_LEVEL_COUNT; level++) {
-        if (const GfKernels *k = gfKernelsForLevel(static_cast<GfKernelLevel>(level))) {
+        if (const GfKernels* k = gfKernelsForLevel(static_cast<GfKernelLevel>(level))) {
             sets.push_back(k);
         }
     }
@@ -65,7 +65,7 @@ std::vector<const GfKernels *> availableKernels()
 TEST(RegionKernels, ScalarIsAlwaysThereAndBestIsAvailable)
 {
     ASSERT_NE(gfKernelsForLevel(GF_KERNELS_SCALAR), nullptr);
-    const GfKernels *best = gfBestKernels();
+    const GfKernels* best = gfBestKernels();
     ASSERT_NE(best, nullptr);
     auto sets = availableKernels();
     EXPECT_EQ(best, sets.back()) << "best is " << best->name;
@@ -86,7 +86,7 @@ TEST(RegionKernels, DotProductMatchesTheReference)
 {
     gfInitTables();
     std::mt19937 rng(99);
-    for (const GfKernels *kernels : availableKernels()) {
+    for (const GfKernels* kernels : availableKernels()) {
         SCOPED_TRACE(kernels->name);
         for (int sources : {1, 2, 5, 33, 254}) {
             for (int outputs = 1; outputs <= GF_DOT_PRODUCT_MAX_OUTPUTS; outputs++) {
@@ -101,12 +101,14 @@ TEST(RegionKernels, DotProductMatchesTheReference)
                             coefficients[d * stride + s] = r == 0 ? 0 : r == 1 ? 1 : static_cast<uint8_t>(rng());
                         }
                     }
-                    std::vector<const uint8_t *> srcPointers;
-                    std::vector<uint8_t *> dstPointers;
-                    for (auto &s : srcs) srcPointers.push_back(s.data());
-                    for (auto &d : dsts) dstPointers.push_back(d.data());
-                    kernels->dotProduct(dstPointers.data(), outputs, srcPointers.data(), sources,
-                                        coefficients.data(), stride, length);
+                    std::vector<const uint8_t*> srcPointers;
+                    std::vector<uint8_t*> dstPointers;
+                    for (auto& s : srcs)
+                        srcPointers.push_back(s.data());
+                    for (auto& d : dsts)
+                        dstPointers.push_back(d.data());
+                    kernels->dotProduct(dstPointers.data(), outputs, srcPointers.data(), sources, coefficients.data(),
+                                        stride, length);
                     for (int d = 0; d < outputs; d++) {
                         Shard expect(length, 0);
                         for (int s = 0; s < sources; s++) {
@@ -114,8 +116,8 @@ TEST(RegionKernels, DotProductMatchesTheReference)
                                 expect[i] ^= rstest::fieldMultiply(coefficients[d * stride + s], srcs[s][i]);
                             }
                         }
-                        ASSERT_EQ(dsts[d], expect) << sources << " sources, output " << d << "/" << outputs
-                                                   << ", length " << length;
+                        ASSERT_EQ(dsts[d], expect)
+                            << sources << " sources, output " << d << "/" << outputs << ", length " << length;
                     }
                 }
             }
@@ -131,7 +133,7 @@ TEST(RegionKernels, EveryLevelMatchesTheReferenceProduct)
     gfInitTables();
     std::mt19937 rng(11);
     const size_t lengths[] = {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 79, 80, 127, 128, 129, 1408, 1411};
-    for (const GfKernels *kernels : availableKernels()) {
+    for (const GfKernels* kernels : availableKernels()) {
         SCOPED_TRACE(kernels->name);
         EXPECT_EQ(kernels->alignment, 16u);
         for (size_t length : lengths) {
@@ -139,8 +141,10 @@ TEST(RegionKernels, EveryLevelMatchesTheReferenceProduct)
                 for (int c = 0; c < 256; c++) {
                     // One spare byte keeps data() non-null for empty regions.
                     Shard src(length + offset + 1), dst(length + offset + 1), before;
-                    for (auto &b : src) b = static_cast<uint8_t>(rng());
-                    for (auto &b : dst) b = static_cast<uint8_t>(rng());
+                    for (auto& b : src)
+                        b = static_cast<uint8_t>(rng());
+                    for (auto& b : dst)
+                        b = static_cast<uint8_t>(rng());
                     before = dst;
 
                     Shard expectMul(dst), expectAdd(dst);
@@ -154,8 +158,7 @@ TEST(RegionKernels, EveryLevelMatchesTheReferenceProduct)
                     ASSERT_EQ(dst, expectMul) << "multiply c=" << c << " length=" << length;
 
                     dst = before;
-                    kernels->multiplyAdd(dst.data() + offset, src.data() + offset, static_cast<uint8_t>(c),
-                                         length);
+                    kernels->multiplyAdd(dst.data() + offset, src.data() + offset, static_cast<uint8_t>(c), length);
                     ASSERT_EQ(dst, expectAdd) << "multiplyAdd c=" << c << " length=" << length;
 
                     Shard scaled(src);
@@ -174,8 +177,10 @@ TEST(RegionKernels, EveryLevelMatchesTheReferenceProduct)
 TEST(RegionKernels, DispatchedEntryPointsUseTheFastestSet)
 {
     Shard src(100), dst(100, 0x5A), expect(100);
-    for (int i = 0; i < 100; i++) src[i] = static_cast<uint8_t>(i * 7);
-    for (int i = 0; i < 100; i++) expect[i] = 0x5A ^ rstest::fieldMultiply(0x8E, src[i]);
+    for (int i = 0; i < 100; i++)
+        src[i] = static_cast<uint8_t>(i * 7);
+    for (int i = 0; i < 100; i++)
+        expect[i] = 0x5A ^ rstest::fieldMultiply(0x8E, src[i]);
     gfMultiplyAdd(dst.data(), src.data(), 0x8E, dst.size());
     EXPECT_EQ(dst, expect);
     gfMultiply(dst.data(), src.data(), 0x8E, dst.size());
@@ -188,10 +193,10 @@ TEST(ReedSolomonCreate, ShardCountLimits)
     struct Case {
         int data, parity;
         bool ok;
-    } cases[] = {{1, 254, true}, {254, 1, true}, {1, 1, true}, {4, 2, true}, {1, 255, false},
-                 {255, 1, false}, {0, 1, false}, {1, 0, false}, {-1, 4, false}, {128, 128, false}};
-    for (const Case &c : cases) {
-        ReedSolomonCodec *rs = reedSolomonCreate(c.data, c.parity);
+    } cases[] = {{1, 254, true},  {254, 1, true}, {1, 1, true},  {4, 2, true},   {1, 255, false},
+                 {255, 1, false}, {0, 1, false},  {1, 0, false}, {-1, 4, false}, {128, 128, false}};
+    for (const Case& c : cases) {
+        ReedSolomonCodec* rs = reedSolomonCreate(c.data, c.parity);
         EXPECT_EQ(rs != nullptr, c.ok) << c.data << " + " << c.parity;
         if (rs) {
             EXPECT_EQ(rs->dataShards, c.data);
@@ -209,7 +214,7 @@ TEST(ReedSolomonCreate, ShardCountLimits)
 
 TEST(ReedSolomonCreate, ParityMatrixIsTheCauchyMatrix)
 {
-    ReedSolomonCodec *rs = reedSolomonCreate(20, 7);
+    ReedSolomonCodec* rs = reedSolomonCreate(20, 7);
     ASSERT_NE(rs, nullptr);
     for (int i = 0; i < 7; i++) {
         for (int j = 0; j < 20; j++) {
@@ -224,10 +229,10 @@ TEST(ReedSolomonCreate, ParityMatrixIsTheCauchyMatrix)
 struct Block {
     std::vector<Shard> data, parity;
     std::vector<Shard> buffers;
-    std::vector<uint8_t *> pointers;
+    std::vector<uint8_t*> pointers;
     std::vector<uint8_t> marks;
 
-    Block(ReedSolomonCodec *rs, int size, uint32_t seed)
+    Block(ReedSolomonCodec* rs, int size, uint32_t seed)
     {
         std::mt19937 rng(seed);
         data = rstest::randomShards(rng, rs->dataShards, size);
@@ -235,25 +240,28 @@ struct Block {
         buffers = data;
         buffers.insert(buffers.end(), parity.begin(), parity.end());
         marks.assign(rs->totalShards, 0);
-        for (auto &b : buffers) pointers.push_back(b.data());
+        for (auto& b : buffers)
+            pointers.push_back(b.data());
     }
 
     // A copy's pointers must refer to its own buffers.
-    Block(const Block &other) : data(other.data), parity(other.parity), buffers(other.buffers), marks(other.marks)
+    Block(const Block& other) : data(other.data), parity(other.parity), buffers(other.buffers), marks(other.marks)
     {
-        for (auto &b : buffers) pointers.push_back(b.data());
+        for (auto& b : buffers)
+            pointers.push_back(b.data());
     }
 
     // Loses the marked shards: their bytes become junk the decoder must overwrite.
-    void erase(const std::vector<uint8_t> &lost)
+    void erase(const std::vector<uint8_t>& lost)
     {
         marks = lost;
         for (size_t i = 0; i < marks.size(); i++) {
-            if (marks[i]) std::fill(buffers[i].begin(), buffers[i].end(), 0xEE);
+            if (marks[i])
+                std::fill(buffers[i].begin(), buffers[i].end(), 0xEE);
         }
     }
 
-    int decode(ReedSolomonCodec *rs)
+    int decode(ReedSolomonCodec* rs)
     {
         return reedSolomonDecode(rs, pointers.data(), marks.data(), static_cast<int>(pointers.size()),
                                  static_cast<int>(data[0].size()));
@@ -262,7 +270,8 @@ struct Block {
     bool dataRestored() const
     {
         for (size_t i = 0; i < data.size(); i++) {
-            if (buffers[i] != data[i]) return false;
+            if (buffers[i] != data[i])
+                return false;
         }
         return true;
     }
@@ -271,16 +280,17 @@ struct Block {
 std::vector<uint8_t> lostSet(int total, std::initializer_list<int> lost)
 {
     std::vector<uint8_t> marks(total, 0);
-    for (int i : lost) marks[i] = 1;
+    for (int i : lost)
+        marks[i] = 1;
     return marks;
 }
 
 TEST(ReedSolomonDecode, EdgeCases)
 {
-    ReedSolomonCodec *rs = reedSolomonCreate(4, 2);
+    ReedSolomonCodec* rs = reedSolomonCreate(4, 2);
     ASSERT_NE(rs, nullptr);
     struct Case {
-        const char *what;
+        const char* what;
         std::initializer_list<int> lost;
         int size;
         int result;
@@ -292,7 +302,7 @@ TEST(ReedSolomonDecode, EdgeCases)
         {"single byte shards", {3}, 1, 0},
         {"all parity lost, no data lost", {4, 5}, 64, 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Block block(rs, c.size, 42);
         block.erase(lostSet(6, c.lost));
@@ -300,11 +310,13 @@ TEST(ReedSolomonDecode, EdgeCases)
         EXPECT_EQ(block.decode(rs), c.result);
         if (c.result == 0) {
             EXPECT_TRUE(block.dataRestored());
-        } else {
+        }
+        else {
             EXPECT_EQ(block.buffers, before) << "a failed decode must leave every buffer alone";
         }
         for (size_t p = 0; p < block.parity.size(); p++) {
-            if (!block.marks[4 + p]) EXPECT_EQ(block.buffers[4 + p], block.parity[p]) << "parity is read only";
+            if (!block.marks[4 + p])
+                EXPECT_EQ(block.buffers[4 + p], block.parity[p]) << "parity is read only";
         }
     }
     reedSolomonDestroy(rs);
@@ -312,7 +324,7 @@ TEST(ReedSolomonDecode, EdgeCases)
 
 TEST(ReedSolomonDecode, NothingLostChangesNothing)
 {
-    ReedSolomonCodec *rs = reedSolomonCreate(4, 2);
+    ReedSolomonCodec* rs = reedSolomonCreate(4, 2);
     Block block(rs, 100, 3);
     block.erase(lostSet(6, {4, 5}));
     auto before = block.buffers;
@@ -323,11 +335,11 @@ TEST(ReedSolomonDecode, NothingLostChangesNothing)
 
 TEST(ReedSolomonDecode, RejectsBadArguments)
 {
-    ReedSolomonCodec *rs = reedSolomonCreate(4, 2);
+    ReedSolomonCodec* rs = reedSolomonCreate(4, 2);
     Block block(rs, 32, 5);
     block.erase(lostSet(6, {0}));
-    uint8_t **shards = block.pointers.data();
-    const uint8_t *marks = block.marks.data();
+    uint8_t** shards = block.pointers.data();
+    const uint8_t* marks = block.marks.data();
     EXPECT_EQ(reedSolomonDecode(nullptr, shards, marks, 6, 32), -1);
     EXPECT_EQ(reedSolomonDecode(rs, nullptr, marks, 6, 32), -1);
     EXPECT_EQ(reedSolomonDecode(rs, shards, nullptr, 6, 32), -1);
@@ -353,11 +365,11 @@ TEST(ReedSolomonDecode, EveryErasurePatternOfSmallCodes)
     const std::pair<int, int> codes[] = {{1, 1}, {1, 3}, {3, 1}, {4, 2}, {5, 3}, {10, 4}, {6, 6}};
     for (auto code : codes) {
         const int dataShards = code.first, parityShards = code.second;
-        ReedSolomonCodec *rs = reedSolomonCreate(dataShards, parityShards);
+        ReedSolomonCodec* rs = reedSolomonCreate(dataShards, parityShards);
         ASSERT_NE(rs, nullptr);
         const int total = dataShards + parityShards;
         const Block original(rs, 67, static_cast<uint32_t>(total));
-        rstest::forEachErasure(total, parityShards, [&](const std::vector<uint8_t> &lost) {
+        rstest::forEachErasure(total, parityShards, [&](const std::vector<uint8_t>& lost) {
             Block block(original);
             block.erase(lost);
             ASSERT_EQ(block.decode(rs), 0);
@@ -373,16 +385,18 @@ TEST(ReedSolomonDecode, LargeCodesWithRandomLosses)
     std::mt19937 rng(2152);
     for (auto code : codes) {
         const int dataShards = code.first, parityShards = code.second;
-        ReedSolomonCodec *rs = reedSolomonCreate(dataShards, parityShards);
+        ReedSolomonCodec* rs = reedSolomonCreate(dataShards, parityShards);
         ASSERT_NE(rs, nullptr);
         const int total = dataShards + parityShards;
         for (int round = 0; round < 4; round++) {
             std::vector<uint8_t> lost(total, 0);
             std::vector<int> order(total);
-            for (int i = 0; i < total; i++) order[i] = i;
+            for (int i = 0; i < total; i++)
+                order[i] = i;
             std::shuffle(order.begin(), order.end(), rng);
             int count = round == 0 ? parityShards : static_cast<int>(rng() % (parityShards + 1));
-            for (int i = 0; i < count; i++) lost[order[i]] = 1;
+            for (int i = 0; i < count; i++)
+                lost[order[i]] = 1;
             Block block(rs, 97, rng());
             block.erase(lost);
             ASSERT_EQ(block.decode(rs), 0);
@@ -396,10 +410,10 @@ TEST(ReedSolomonDecode, LargeCodesWithRandomLosses)
 TEST(ReedSolomonDecode, InstalledMatrixRebuildsShardsEncodedWithIt)
 {
     const uint8_t audioMatrix[8] = {0x77, 0x40, 0x38, 0x0E, 0xC7, 0xA7, 0x0D, 0x6C};
-    ReedSolomonCodec *rs = reedSolomonCreate(4, 2);
+    ReedSolomonCodec* rs = reedSolomonCreate(4, 2);
     std::memcpy(rs->parityMatrix, audioMatrix, sizeof(audioMatrix));
     const Block original(rs, 120, 97);
-    rstest::forEachErasure(6, 2, [&](const std::vector<uint8_t> &lost) {
+    rstest::forEachErasure(6, 2, [&](const std::vector<uint8_t>& lost) {
         Block block(original);
         block.erase(lost);
         ASSERT_EQ(block.decode(rs), 0);
@@ -412,8 +426,8 @@ TEST(ReedSolomonDecode, InstalledMatrixRebuildsShardsEncodedWithIt)
 // solved; one that cannot solve the pattern is reported, not guessed.
 TEST(ReedSolomonDecode, InstalledMatrixNeedingRowExchangeOrSingular)
 {
-    ReedSolomonCodec *rs = reedSolomonCreate(2, 2);
-    const uint8_t exchange[4] = {0, 1, 1, 1};  // A[0][0] == 0 when both data shards are lost
+    ReedSolomonCodec* rs = reedSolomonCreate(2, 2);
+    const uint8_t exchange[4] = {0, 1, 1, 1}; // A[0][0] == 0 when both data shards are lost
     std::memcpy(rs->parityMatrix, exchange, sizeof(exchange));
     {
         Block block(rs, 40, 8);
@@ -435,7 +449,7 @@ TEST(ReedSolomonDecode, InstalledMatrixNeedingRowExchangeOrSingular)
 
 TEST(ReedSolomonDecode, ExtraEntriesBeyondTheBlockAreIgnored)
 {
-    ReedSolomonCodec *rs = reedSolomonCreate(3, 2);
+    ReedSolomonCodec* rs = reedSolomonCreate(3, 2);
     Block block(rs, 50, 12);
     block.erase(lostSet(5, {1, 2}));
     block.pointers.push_back(nullptr);
@@ -452,7 +466,7 @@ TEST(ReedSolomonDecode, SeparateCodecsOnSeparateThreads)
     std::vector<int> ok(4, 0);
     for (int t = 0; t < 4; t++) {
         threads.emplace_back([t, &ok] {
-            ReedSolomonCodec *rs = reedSolomonCreate(20 + t, 6);
+            ReedSolomonCodec* rs = reedSolomonCreate(20 + t, 6);
             int good = 1;
             for (int round = 0; round < 20; round++) {
                 Block block(rs, 1408, static_cast<uint32_t>(t * 100 + round));
@@ -463,8 +477,9 @@ TEST(ReedSolomonDecode, SeparateCodecsOnSeparateThreads)
             reedSolomonDestroy(rs);
         });
     }
-    for (auto &th : threads) th.join();
+    for (auto& th : threads)
+        th.join();
     EXPECT_EQ(ok, std::vector<int>(4, 1));
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,7 @@
 
 #include "reedsolomon.h"
 
-static int readExact(void *buffer, size_t length)
+static int readExact(void* buffer, size_t length)
 {
     return fread(buffer, 1, length, stdin) == length;
 }
@@ -24,7 +24,7 @@ int main(void)
         int dataShards = header[0];
         int parityShards = header[1];
         int shardSize = (header[2] << 8) | header[3];
-        ReedSolomonCodec *codec = reedSolomonCreate(dataShards, parityShards);
+        ReedSolomonCodec* codec = reedSolomonCreate(dataShards, parityShards);
         if (codec == NULL) {
             fprintf(stderr, "cannot create a %d + %d codec\n", dataShards, parityShards);
             return 2;
@@ -34,8 +34,8 @@ int main(void)
             return 2;
         }
         unsigned char marks[255];
-        unsigned char *blockBytes = malloc((size_t)total * shardSize + 1);
-        uint8_t *shards[255];
+        unsigned char* blockBytes = malloc((size_t)total * shardSize + 1);
+        uint8_t* shards[255];
         if (blockBytes == NULL || !readExact(marks, total) || !readExact(blockBytes, (size_t)total * shardSize)) {
             return 2;
         }

@@ -10,11 +10,12 @@
 
 static unsigned passed, failed;
 
-static void expect(int condition, const char *what, const char *level, unsigned detail)
+static void expect(int condition, const char* what, const char* level, unsigned detail)
 {
     if (condition) {
         passed++;
-    } else {
+    }
+    else {
         failed++;
         fprintf(stderr, "FAILED: %s [%s] (%u)\n", what, level, detail);
     }
@@ -42,7 +43,7 @@ static uint8_t randomByte(void)
     return (uint8_t)(rngState >> 24);
 }
 
-static void checkRegionKernels(const GfKernels *k)
+static void checkRegionKernels(const GfKernels* k)
 {
     static const size_t lengths[] = {1, 15, 16, 17, 63, 64, 65, 129, 1408};
     uint8_t src[1500], dst[1500], before[1500];
@@ -75,13 +76,13 @@ static void checkRegionKernels(const GfKernels *k)
     }
 }
 
-static void checkDotProduct(const GfKernels *k)
+static void checkDotProduct(const GfKernels* k)
 {
     enum { SOURCES = 37, LENGTH = 1411 };
     static uint8_t sources[SOURCES][LENGTH], outputs[GF_DOT_PRODUCT_MAX_OUTPUTS][LENGTH];
     uint8_t coefficients[GF_DOT_PRODUCT_MAX_OUTPUTS * SOURCES];
-    const uint8_t *srcs[SOURCES];
-    uint8_t *dsts[GF_DOT_PRODUCT_MAX_OUTPUTS];
+    const uint8_t* srcs[SOURCES];
+    uint8_t* dsts[GF_DOT_PRODUCT_MAX_OUTPUTS];
     for (int s = 0; s < SOURCES; s++) {
         for (int i = 0; i < LENGTH; i++) {
             sources[s][i] = randomByte();
@@ -112,7 +113,7 @@ static void checkDotProduct(const GfKernels *k)
 
 static void checkDecode(int dataShards, int parityShards, int size)
 {
-    ReedSolomonCodec *rs = reedSolomonCreate(dataShards, parityShards);
+    ReedSolomonCodec* rs = reedSolomonCreate(dataShards, parityShards);
     int total = dataShards + parityShards;
     uint8_t *block = malloc((size_t)total * size), *original = malloc((size_t)dataShards * size);
     uint8_t *shards[255], marks[255];
@@ -156,7 +157,7 @@ int main(void)
 {
     gfInitTables();
     for (int level = 0; level < GF_KERNELS_LEVEL_COUNT; level++) {
-        const GfKernels *k = gfKernelsForLevel((GfKernelLevel)level);
+        const GfKernels* k = gfKernelsForLevel((GfKernelLevel)level);
         if (k != NULL) {
             printf("kernels: %s\n", k->name);
             checkRegionKernels(k);

@@ -76,7 +76,8 @@ struct RefusalCase {
     const char* expectedLog;
 };
 
-class ScriptedRefusals : public ::testing::TestWithParam<RefusalCase> {
+class ScriptedRefusals : public ::testing::TestWithParam<RefusalCase>
+{
 protected:
     void TearDown() override { ZrStopConnection(); }
 };
@@ -117,46 +118,47 @@ const char* const kV430 = "7.1.430.0";
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ScriptedRefusals,
-    ::testing::Values(
-        RefusalCase{"OptionsRefused", kV431, "OPTIONS", "", "RTSP/1.0 404 Not Found", "", 404,
-                    "RTSP OPTIONS request failed: 404\n"},
-        RefusalCase{"OptionsClosedWithoutAnswer", kV431, "OPTIONS", "", "", "", -1,
-                    "RTSP OPTIONS request failed: -1\n"},
-        RefusalCase{"DescribeRefused", kV431, "DESCRIBE", "", "RTSP/1.0 503 Service Unavailable", "", 503,
-                    "RTSP DESCRIBE request failed: 503\n"},
-        RefusalCase{"DescribeWithoutPayload", kV431, "DESCRIBE", "", "RTSP/1.0 200 OK", "", -1,
-                    "RTSP DESCRIBE no content in response\n"},
-        RefusalCase{"SetupAudioRefused", kV431, "SETUP", "audio", "RTSP/1.0 454 Session Not Found", "", 454,
-                    "RTSP SETUP streamid=audio request failed: 454\n"},
-        RefusalCase{"SetupAudioWithoutSession", kV431, "SETUP", "audio",
-                    "RTSP/1.0 200 OK\r\nTransport: server_port=40001", "", -1,
-                    "RTSP SETUP streamid=audio is missing session attribute\n"},
-        RefusalCase{"SetupAudioWithEmptySession", kV431, "SETUP", "audio", "RTSP/1.0 200 OK\r\nSession: ;;", "", -1,
-                    "Failed to duplicate session ID string\n"},
-        RefusalCase{"SetupVideoRefused", kV431, "SETUP", "video", "RTSP/1.0 500 Internal Server Error", "", 500,
-                    "RTSP SETUP streamid=video request failed: 500\n"},
-        RefusalCase{"SetupMicRefused", kV431, "SETUP", "mic", "RTSP/1.0 404 Not Found", "", 404,
-                    "RTSP SETUP streamid=mic request failed: 404\n"},
-        RefusalCase{"SetupControlRefused", kV431, "SETUP", "control", "RTSP/1.0 404 Not Found", "", 404,
-                    "RTSP SETUP streamid=control request failed: 404\n"},
-        RefusalCase{"AnnounceRefused", kV431, "ANNOUNCE", "", "RTSP/1.0 400 Bad Request", "", 400,
-                    "RTSP ANNOUNCE request failed: 400\n"},
-        RefusalCase{"AnnounceAnsweredWithGarbage", kV431, "ANNOUNCE", "", "HTTP/1.1 200 OK", "", -1,
-                    "Failed to parse RTSP response\n"},
-        RefusalCase{"AnnounceWithUnusableDynamicHdr", kV431, "ANNOUNCE", "",
-                    "RTSP/1.0 200 OK\r\nX-SS-Dynamic-HDR: 3", "", 415,
-                    "PyroWave dynamic HDR negotiation failed: format does not match the requested signal mode\n"},
-        RefusalCase{"PlayRefused", kV431, "PLAY", "/", "RTSP/1.0 500 Internal Server Error", "", 500,
-                    "RTSP PLAY failed: 500\n"},
-        RefusalCase{"PlayVideoRefused", kV430, "PLAY", "video", "RTSP/1.0 404 Not Found", "", 404,
-                    "RTSP PLAY streamid=video failed: 404\n"},
-        RefusalCase{"PlayAudioRefused", kV430, "PLAY", "audio", "RTSP/1.0 404 Not Found", "", 404,
-                    "RTSP PLAY streamid=audio failed: 404\n"},
-        RefusalCase{"PlayMicClosedWithoutAnswer", kV430, "PLAY", "mic", "", "", -1,
-                    "RTSP PLAY streamid=mic request failed: -1\n"}),
+    ::testing::Values(RefusalCase{"OptionsRefused", kV431, "OPTIONS", "", "RTSP/1.0 404 Not Found", "", 404,
+                                  "RTSP OPTIONS request failed: 404\n"},
+                      RefusalCase{"OptionsClosedWithoutAnswer", kV431, "OPTIONS", "", "", "", -1,
+                                  "RTSP OPTIONS request failed: -1\n"},
+                      RefusalCase{"DescribeRefused", kV431, "DESCRIBE", "", "RTSP/1.0 503 Service Unavailable", "", 503,
+                                  "RTSP DESCRIBE request failed: 503\n"},
+                      RefusalCase{"DescribeWithoutPayload", kV431, "DESCRIBE", "", "RTSP/1.0 200 OK", "", -1,
+                                  "RTSP DESCRIBE no content in response\n"},
+                      RefusalCase{"SetupAudioRefused", kV431, "SETUP", "audio", "RTSP/1.0 454 Session Not Found", "",
+                                  454, "RTSP SETUP streamid=audio request failed: 454\n"},
+                      RefusalCase{"SetupAudioWithoutSession", kV431, "SETUP", "audio",
+                                  "RTSP/1.0 200 OK\r\nTransport: server_port=40001", "", -1,
+                                  "RTSP SETUP streamid=audio is missing session attribute\n"},
+                      RefusalCase{"SetupAudioWithEmptySession", kV431, "SETUP", "audio",
+                                  "RTSP/1.0 200 OK\r\nSession: ;;", "", -1, "Failed to duplicate session ID string\n"},
+                      RefusalCase{"SetupVideoRefused", kV431, "SETUP", "video", "RTSP/1.0 500 Internal Server Error",
+                                  "", 500, "RTSP SETUP streamid=video request failed: 500\n"},
+                      RefusalCase{"SetupMicRefused", kV431, "SETUP", "mic", "RTSP/1.0 404 Not Found", "", 404,
+                                  "RTSP SETUP streamid=mic request failed: 404\n"},
+                      RefusalCase{"SetupControlRefused", kV431, "SETUP", "control", "RTSP/1.0 404 Not Found", "", 404,
+                                  "RTSP SETUP streamid=control request failed: 404\n"},
+                      RefusalCase{"AnnounceRefused", kV431, "ANNOUNCE", "", "RTSP/1.0 400 Bad Request", "", 400,
+                                  "RTSP ANNOUNCE request failed: 400\n"},
+                      RefusalCase{"AnnounceAnsweredWithGarbage", kV431, "ANNOUNCE", "", "HTTP/1.1 200 OK", "", -1,
+                                  "Failed to parse RTSP response\n"},
+                      RefusalCase{
+                          "AnnounceWithUnusableDynamicHdr", kV431, "ANNOUNCE", "",
+                          "RTSP/1.0 200 OK\r\nX-SS-Dynamic-HDR: 3", "", 415,
+                          "PyroWave dynamic HDR negotiation failed: format does not match the requested signal mode\n"},
+                      RefusalCase{"PlayRefused", kV431, "PLAY", "/", "RTSP/1.0 500 Internal Server Error", "", 500,
+                                  "RTSP PLAY failed: 500\n"},
+                      RefusalCase{"PlayVideoRefused", kV430, "PLAY", "video", "RTSP/1.0 404 Not Found", "", 404,
+                                  "RTSP PLAY streamid=video failed: 404\n"},
+                      RefusalCase{"PlayAudioRefused", kV430, "PLAY", "audio", "RTSP/1.0 404 Not Found", "", 404,
+                                  "RTSP PLAY streamid=audio failed: 404\n"},
+                      RefusalCase{"PlayMicClosedWithoutAnswer", kV430, "PLAY", "mic", "", "", -1,
+                                  "RTSP PLAY streamid=mic request failed: -1\n"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
-class ScriptedHandshake : public ::testing::Test {
+class ScriptedHandshake : public ::testing::Test
+{
 protected:
     void TearDown() override { ZrStopConnection(); }
 };
@@ -237,8 +239,8 @@ TEST_F(ScriptedHandshake, LowBitrateSendsTheZeroHostText)
     ScriptedRtspHost host(AF_INET, [](const ScriptedRequest& r) { return normalAnswer(r); });
     STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
     config.bitrate = 10000;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431,
-                                                 "rtsp://127.0.0.1:" + std::to_string(host.port()), config),
+    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
+                                                 config),
               0);
     std::vector<ScriptedRequest> requests = host.requests();
     ASSERT_FALSE(requests.empty());
@@ -265,8 +267,8 @@ TEST_F(ScriptedHandshake, UnusablePortsAndTokensKeepTheDefaults)
         return answer(r, "RTSP/1.0 200 OK", headers);
     });
     STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431,
-                                                 "rtsp://127.0.0.1:" + std::to_string(host.port()), config),
+    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
+                                                 config),
               0);
     EXPECT_EQ(hostAudioPort, 48000);
     EXPECT_EQ(hostVideoPort, 47998);
@@ -330,8 +332,8 @@ TEST_F(ScriptedHandshake, RefusedConnectsAreRetriedUntilInterrupted)
 
     EXPECT_EQ(result, ECONNREFUSED);
     EXPECT_LT(refusals, 21);
-    EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP OPTIONS request failed: " + std::to_string(ECONNREFUSED) +
-                                                     "\n"));
+    EXPECT_TRUE(
+        zrtest::LogSink::instance().contains("RTSP OPTIONS request failed: " + std::to_string(ECONNREFUSED) + "\n"));
 }
 
 TEST_F(ScriptedHandshake, InterruptedReliableUdpConnectFailsWithItsLine)

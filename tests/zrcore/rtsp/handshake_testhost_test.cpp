@@ -21,8 +21,7 @@ using rtsptest::StreamHostProcess;
 std::string hostOptions(const std::string& appVersion, bool encrypted, const std::string& extra = "")
 {
     std::string json = "{\"app_version\": \"" + appVersion + "\", \"key\": \"" + rtsptest::testKeyHex() +
-                       "\", \"rtsp_encrypted\": " + (encrypted ? "true" : "false") +
-                       ", \"legacy_ports\": [0, 0, 0]";
+                       "\", \"rtsp_encrypted\": " + (encrypted ? "true" : "false") + ", \"legacy_ports\": [0, 0, 0]";
     if (!extra.empty()) {
         json += ", " + extra;
     }
@@ -40,7 +39,8 @@ std::vector<std::string> requestTargets(StreamHostProcess& host, const std::stri
     return targets;
 }
 
-class TestHostHandshake : public ::testing::Test {
+class TestHostHandshake : public ::testing::Test
+{
 protected:
     void TearDown() override { ZrStopConnection(); }
 };
@@ -158,7 +158,9 @@ struct GenerationCase {
     std::vector<std::string> plays;
 };
 
-class TestHostGenerations : public TestHostHandshake, public ::testing::WithParamInterface<GenerationCase> {};
+class TestHostGenerations : public TestHostHandshake, public ::testing::WithParamInterface<GenerationCase>
+{
+};
 
 TEST_P(TestHostGenerations, NegotiatesTheGenerationsRequests)
 {
@@ -191,9 +193,15 @@ TEST_P(TestHostGenerations, NegotiatesTheGenerationsRequests)
 INSTANTIATE_TEST_SUITE_P(
     Generations, TestHostGenerations,
     ::testing::Values(
-        GenerationCase{"3.0.0.0", "10", false, {"streamid=audio", "streamid=video", "streamid=mic"},
+        GenerationCase{"3.0.0.0",
+                       "10",
+                       false,
+                       {"streamid=audio", "streamid=video", "streamid=mic"},
                        {"streamid=video", "streamid=audio", "streamid=mic"}},
-        GenerationCase{"4.0.0.0", "11", false, {"streamid=audio", "streamid=video", "streamid=mic"},
+        GenerationCase{"4.0.0.0",
+                       "11",
+                       false,
+                       {"streamid=audio", "streamid=video", "streamid=mic"},
                        {"streamid=video", "streamid=audio", "streamid=mic"}},
         GenerationCase{"5.0.1.0",
                        "12",

@@ -27,7 +27,9 @@ struct AddressCase {
     const char* requestUrl;
 };
 
-class RtspAddressText : public ::testing::TestWithParam<AddressCase> {};
+class RtspAddressText : public ::testing::TestWithParam<AddressCase>
+{
+};
 
 TEST_P(RtspAddressText, SettlesHostTextAndRequestUrl)
 {
@@ -49,31 +51,30 @@ const std::string kLongHost = "rtsp://" + std::string(67, 'h') + ":48010";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtspAddressText,
-    ::testing::Values(
-        AddressCase{"rtsp://[fe80::1]:48010", "fe80::1", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
-                    "[fe80::1]", "rtsp://[fe80::1]:48010"},
-        AddressCase{"rtsp://192.168.1.5:48010", "192.168.1.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO,
-                    false, "192.168.1.5", "rtsp://192.168.1.5:48010"},
-        AddressCase{"rtspenc://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
-                    "10.0.0.5", "rtspenc://10.0.0.5:48010"},
-        AddressCase{"rtsp://hostname", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
-                    "hostname", "rtsp://hostname"},
-        AddressCase{nullptr, "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false, "10.0.0.5",
-                    "rtsp://10.0.0.5:48010"},
-        AddressCase{nullptr, "2001:db8::5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
-                    "[2001:db8::5]", "rtsp://[2001:db8::5]:48010"},
-        AddressCase{nullptr, "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, true, "10.0.0.5",
-                    "rtspru://10.0.0.5:48010"},
-        AddressCase{"no-slashes:48010", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
-                    "10.0.0.5", "rtsp://10.0.0.5:48010"},
-        AddressCase{kLongHost.c_str(), "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
-                    "10.0.0.5", "rtsp://10.0.0.5:48010"},
-        AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 10000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
-                    "0.0.0.0", "rtsp://0.0.0.0:48010"},
-        AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_REMOTE, AUDIO_CONFIGURATION_51_SURROUND,
-                    false, "0.0.0.0", "rtsp://0.0.0.0:48010"},
-        AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_51_SURROUND,
-                    false, "10.0.0.5", "rtsp://10.0.0.5:48010"}));
+    ::testing::Values(AddressCase{"rtsp://[fe80::1]:48010", "fe80::1", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO,
+                                  false, "[fe80::1]", "rtsp://[fe80::1]:48010"},
+                      AddressCase{"rtsp://192.168.1.5:48010", "192.168.1.5", 20000, STREAM_LOCAL,
+                                  AUDIO_CONFIGURATION_STEREO, false, "192.168.1.5", "rtsp://192.168.1.5:48010"},
+                      AddressCase{"rtspenc://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_LOCAL,
+                                  AUDIO_CONFIGURATION_STEREO, false, "10.0.0.5", "rtspenc://10.0.0.5:48010"},
+                      AddressCase{"rtsp://hostname", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                                  "hostname", "rtsp://hostname"},
+                      AddressCase{nullptr, "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                                  "10.0.0.5", "rtsp://10.0.0.5:48010"},
+                      AddressCase{nullptr, "2001:db8::5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                                  "[2001:db8::5]", "rtsp://[2001:db8::5]:48010"},
+                      AddressCase{nullptr, "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, true,
+                                  "10.0.0.5", "rtspru://10.0.0.5:48010"},
+                      AddressCase{"no-slashes:48010", "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO,
+                                  false, "10.0.0.5", "rtsp://10.0.0.5:48010"},
+                      AddressCase{kLongHost.c_str(), "10.0.0.5", 20000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO, false,
+                                  "10.0.0.5", "rtsp://10.0.0.5:48010"},
+                      AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 10000, STREAM_LOCAL, AUDIO_CONFIGURATION_STEREO,
+                                  false, "0.0.0.0", "rtsp://0.0.0.0:48010"},
+                      AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_REMOTE,
+                                  AUDIO_CONFIGURATION_51_SURROUND, false, "0.0.0.0", "rtsp://0.0.0.0:48010"},
+                      AddressCase{"rtsp://10.0.0.5:48010", "10.0.0.5", 20000, STREAM_LOCAL,
+                                  AUDIO_CONFIGURATION_51_SURROUND, false, "10.0.0.5", "rtsp://10.0.0.5:48010"}));
 
 TEST(RtspRequest, StartsWithSequenceVersionAndHost)
 {
@@ -157,8 +158,8 @@ std::string hostFrame(const uint8_t key[16], uint32_t sequence, const std::strin
     EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, nullptr, nullptr);
     EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr);
     EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, iv);
-    EVP_EncryptUpdate(ctx, reinterpret_cast<uint8_t*>(&out[24]), &len,
-                      reinterpret_cast<const uint8_t*>(plain.data()), static_cast<int>(plain.size()));
+    EVP_EncryptUpdate(ctx, reinterpret_cast<uint8_t*>(&out[24]), &len, reinterpret_cast<const uint8_t*>(plain.data()),
+                      static_cast<int>(plain.size()));
     EVP_EncryptFinal_ex(ctx, reinterpret_cast<uint8_t*>(&out[24]) + len, &len);
     EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, &out[8]);
     EVP_CIPHER_CTX_free(ctx);
@@ -227,8 +228,8 @@ TEST(RtspFraming, SealedRequestsOpenWithTheClientIv)
     ASSERT_TRUE(createAesGcmContext(&cipher));
     const std::string request = "OPTIONS rtsp://10.0.0.5:48010 RTSP/1.0\r\nCSeq: 1\r\n\r\n";
     int frameLength = 0;
-    char* frame = sealRtspFrame(&cipher, kKey, 0x01020304, request.data(), static_cast<int>(request.size()),
-                                &frameLength);
+    char* frame =
+        sealRtspFrame(&cipher, kKey, 0x01020304, request.data(), static_cast<int>(request.size()), &frameLength);
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frameLength, static_cast<int>(24 + request.size()));
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(frame);

@@ -11,7 +11,8 @@
 
 namespace {
 
-class HostDescription : public ::testing::Test {
+class HostDescription : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -51,11 +52,8 @@ TEST_F(HostDescription, PyroWaveChosenOnlyForACompleteMatchingOffer)
     EXPECT_FALSE(logged("PyroWave negotiation failed"));
 
     const std::string fallbacks[] = {
-        pyroWaveOffer("3", "64"),
-        pyroWaveOffer("3", "65537"),
-        pyroWaveOffer("2"),
-        pyroWaveOffer("3", "1400", false),
-        pyroWaveOffer("65538"),
+        pyroWaveOffer("3", "64"),          pyroWaveOffer("3", "65537"), pyroWaveOffer("2"),
+        pyroWaveOffer("3", "1400", false), pyroWaveOffer("65538"),
     };
     for (const std::string& description : fallbacks) {
         zrtest::LogSink::instance().clear();
@@ -147,7 +145,9 @@ struct SurroundCase {
     const char* log;
 };
 
-class OpusSurround : public HostDescription, public ::testing::WithParamInterface<SurroundCase> {};
+class OpusSurround : public HostDescription, public ::testing::WithParamInterface<SurroundCase>
+{
+};
 
 TEST_P(OpusSurround, ReadsTheLayoutOrFails)
 {
@@ -177,31 +177,65 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SurroundCase{2, "", 0, 1, 1, {0, 1}, false, nullptr},
         SurroundCase{6, "a=fmtp:97 surround-params=642014235\r\n", 0, 4, 2, {0, 1, 4, 5, 2, 3}, false, nullptr},
-        SurroundCase{6, "a=fmtp:97 surround-params=6,4,2,0,1,4,2,3,5\r\n", 0, 4, 2, {0, 1, 4, 5, 2, 3}, false,
+        SurroundCase{6, "a=fmtp:97 surround-params=6,4,2,0,1,4,2,3,5\r\n", 0, 4, 2, {0, 1, 4, 5, 2, 3}, false, nullptr},
+        SurroundCase{
+            6, "a=fmtp:97 surround-params=6;4;;2|0:1,4,2,3,5 x\r\n", 0, 4, 2, {0, 1, 4, 5, 2, 3}, false, nullptr},
+        SurroundCase{6,
+                     "a=fmtp:97 surround-params=642014235\r\na=fmtp:97 surround-params=660012345\r\n",
+                     0,
+                     4,
+                     2,
+                     {0, 1, 4, 5, 2, 3},
+                     true,
                      nullptr},
-        SurroundCase{6, "a=fmtp:97 surround-params=6;4;;2|0:1,4,2,3,5 x\r\n", 0, 4, 2, {0, 1, 4, 5, 2, 3}, false,
+        SurroundCase{8, "a=fmtp:97 surround-params=85301456723\r\n", 0, 5, 3, {0, 1, 4, 3, 5, 6, 7, 2}, false, nullptr},
+        SurroundCase{12,
+                     "a=fmtp:97 surround-params=12,8,4,0,1,2,3,4,5,6,7,8,9,10,11\r\n",
+                     0,
+                     8,
+                     4,
+                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                     false,
                      nullptr},
-        SurroundCase{6, "a=fmtp:97 surround-params=642014235\r\na=fmtp:97 surround-params=660012345\r\n", 0, 4, 2,
-                     {0, 1, 4, 5, 2, 3}, true, nullptr},
-        SurroundCase{8, "a=fmtp:97 surround-params=85301456723\r\n", 0, 5, 3, {0, 1, 4, 3, 5, 6, 7, 2}, false,
-                     nullptr},
-        SurroundCase{12, "a=fmtp:97 surround-params=12,8,4,0,1,2,3,4,5,6,7,8,9,10,11\r\n", 0, 8, 4,
-                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false, nullptr},
-        SurroundCase{6, "a=fmtp:97 surround-params=6,4,2,0,1,4,2,3,256\r\n", -3, 0, 0, {}, false,
+        SurroundCase{6,
+                     "a=fmtp:97 surround-params=6,4,2,0,1,4,2,3,256\r\n",
+                     -3,
+                     0,
+                     0,
+                     {},
+                     false,
                      "Mapping value out of range at 5: 256\n"},
         SurroundCase{6, "a=fmtp:97 surround-params=6x42014235\r\n", -1, 0, 0, {}, false, "Invalid stream count: x\n"},
         SurroundCase{6, "a=fmtp:97 surround-params=64y", -2, 0, 0, {}, false, "Invalid coupled stream count: y\n"},
         SurroundCase{6, "a=fmtp:97 surround-params=64201", -3, 0, 0, {}, false, "Invalid mapping value at 2: "},
-        SurroundCase{6, "a=fmtp:97 surround-params=6,4", -2, 0, 0, {}, false,
+        SurroundCase{6,
+                     "a=fmtp:97 surround-params=6,4",
+                     -2,
+                     0,
+                     0,
+                     {},
+                     false,
                      "Invalid coupled stream count in delimited format\n"},
-        SurroundCase{12, "a=fmtp:97 surround-params=12,8,4,0,1", -3, 0, 0, {}, false,
+        SurroundCase{12,
+                     "a=fmtp:97 surround-params=12,8,4,0,1",
+                     -3,
+                     0,
+                     0,
+                     {},
+                     false,
                      "Invalid mapping value at 2 in delimited format\n"},
-        SurroundCase{12, "a=fmtp:97 surround-params=12 ", -1, 0, 0, {}, false,
-                     "Invalid stream count in delimited format\n"},
-        SurroundCase{6, "v=0\r\n", 0, 4, 2, {0, 4, 1, 5, 2, 3}, false,
-                     "No surround parameters found for channel count: 6\n"},
+        SurroundCase{
+            12, "a=fmtp:97 surround-params=12 ", -1, 0, 0, {}, false, "Invalid stream count in delimited format\n"},
+        SurroundCase{
+            6, "v=0\r\n", 0, 4, 2, {0, 4, 1, 5, 2, 3}, false, "No surround parameters found for channel count: 6\n"},
         SurroundCase{12, "", 0, 8, 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false, nullptr},
-        SurroundCase{8, "a=fmtp:97 surround-params=642014235\r\n", -4, 0, 0, {}, false,
+        SurroundCase{8,
+                     "a=fmtp:97 surround-params=642014235\r\n",
+                     -4,
+                     0,
+                     0,
+                     {},
+                     false,
                      "No surround parameters found for channel count: 8\n"}));
 
 TEST_F(HostDescription, ChannelCountAboveTwelveIsRefused)
@@ -235,8 +269,8 @@ TEST_F(HostDescription, DynamicHdrAnswer)
         {VIDEO_FORMAT_PYROWAVE, 2, "X-SS-Dynamic-HDR: 12\r\n", false, 0, 0},
         {VIDEO_FORMAT_PYROWAVE, 0, "X-SS-Dynamic-HDR:\r\n", false, 0, 0},
         {VIDEO_FORMAT_H265_MAIN10, 1, "X-SS-Dynamic-HDR: 12\r\n", true, 12, 0},
-        {VIDEO_FORMAT_H265_MAIN10, 1, "X-SS-Dynamic-HDR:\r\nX-SS-Dynamic-HDR-Fallback: codec_unsupported\r\n", true,
-         0, 2},
+        {VIDEO_FORMAT_H265_MAIN10, 1, "X-SS-Dynamic-HDR:\r\nX-SS-Dynamic-HDR-Fallback: codec_unsupported\r\n", true, 0,
+         2},
         {VIDEO_FORMAT_H264, 0, "X-SS-Dynamic-HDR: 1\r\nX-SS-Dynamic-HDR-Fallback: Preference\r\n", true, 1, 0},
     };
     for (const auto& c : cases) {

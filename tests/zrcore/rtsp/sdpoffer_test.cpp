@@ -6,8 +6,8 @@
 // offers; review every changed line before committing them.
 #include "hostdescription.h"
 #include "rtsphandshake.h"
-#include "sdpoffer.h"
 #include "rtsptestsupport.h"
+#include "sdpoffer.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,9 @@ struct GoldenCase {
     bool encryption;
 };
 
-class GoldenOffers : public ::testing::TestWithParam<GoldenCase> {};
+class GoldenOffers : public ::testing::TestWithParam<GoldenCase>
+{
+};
 
 TEST_P(GoldenOffers, MatchTheReviewedOffer)
 {
@@ -211,11 +213,8 @@ TEST(SdpOffer, AdjustedBitrate)
         int streaming;
         const char* expected;
     } cases[] = {
-        {20000, STREAM_LOCAL, "16000"},
-        {20000, STREAM_REMOTE, "15500"},
-        {150000, STREAM_LOCAL, "100000"},
-        {500, STREAM_REMOTE, "400"},
-        {625, STREAM_REMOTE, "500"},
+        {20000, STREAM_LOCAL, "16000"}, {20000, STREAM_REMOTE, "15500"}, {150000, STREAM_LOCAL, "100000"},
+        {500, STREAM_REMOTE, "400"},    {625, STREAM_REMOTE, "500"},
     };
     for (const auto& c : cases) {
         prepare("7.1.431.-1");
@@ -238,12 +237,9 @@ TEST(SdpOffer, RepairPercentAndDynamicResolutionControl)
         const char* repair;
         const char* drc;
     } cases[] = {
-        {"7.1.430.0", 3840, 2160, STREAM_REMOTE, "10", "0"},
-        {"7.1.430.0", 3840, 2160, STREAM_LOCAL, "5", "0"},
-        {"7.1.430.0", 1920, 1080, STREAM_REMOTE, "25", "0"},
-        {"7.1.430.0", 1920, 1080, STREAM_LOCAL, "20", "0"},
-        {"7.1.446.0", 640, 480, STREAM_LOCAL, "<absent>", "1"},
-        {"7.1.446.0", 720, 540, STREAM_LOCAL, "<absent>", "0"},
+        {"7.1.430.0", 3840, 2160, STREAM_REMOTE, "10", "0"},    {"7.1.430.0", 3840, 2160, STREAM_LOCAL, "5", "0"},
+        {"7.1.430.0", 1920, 1080, STREAM_REMOTE, "25", "0"},    {"7.1.430.0", 1920, 1080, STREAM_LOCAL, "20", "0"},
+        {"7.1.446.0", 640, 480, STREAM_LOCAL, "<absent>", "1"}, {"7.1.446.0", 720, 540, STREAM_LOCAL, "<absent>", "0"},
         {"7.1.445.0", 640, 480, STREAM_LOCAL, "<absent>", "0"},
     };
     for (const auto& c : cases) {

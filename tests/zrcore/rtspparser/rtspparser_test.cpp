@@ -13,7 +13,7 @@ namespace {
 
 // Decodes from an exactly sized heap copy, so that AddressSanitizer catches
 // any read past the given length.
-int decode(RTSP_MSG *msg, const std::string &text)
+int decode(RTSP_MSG* msg, const std::string& text)
 {
     std::unique_ptr<char[]> exact(new char[text.size() ? text.size() : 1]);
     std::memcpy(exact.get(), text.data(), text.size());
@@ -23,30 +23,32 @@ int decode(RTSP_MSG *msg, const std::string &text)
 struct Decoded {
     RTSP_MSG msg{};
     int result;
-    explicit Decoded(const std::string &text) { result = decode(&msg, text); }
+    explicit Decoded(const std::string& text) { result = decode(&msg, text); }
     ~Decoded()
     {
-        if (result == 0) releaseRtspMessage(&msg);
+        if (result == 0)
+            releaseRtspMessage(&msg);
     }
-    std::string option(const char *name) const
+    std::string option(const char* name) const
     {
-        const char *value = findRtspOption(msg.options, name);
+        const char* value = findRtspOption(msg.options, name);
         return value ? value : "<none>";
     }
     std::string payload() const { return msg.payload ? std::string(msg.payload, msg.payloadLength) : "<none>"; }
     int optionCount() const
     {
         int n = 0;
-        for (RTSP_OPTION *o = msg.options; o; o = o->next) n++;
+        for (RTSP_OPTION* o = msg.options; o; o = o->next)
+            n++;
         return n;
     }
 };
 
 TEST(RtspDecode, AnswerWithCrLfOrBareLf)
 {
-    for (const char *eol : {"\r\n", "\n"}) {
-        std::string text = std::string("RTSP/1.0 200 OK") + eol + "CSeq: 3" + eol + "Session: ABC;timeout = 90" +
-                           eol + eol;
+    for (const char* eol : {"\r\n", "\n"}) {
+        std::string text =
+            std::string("RTSP/1.0 200 OK") + eol + "CSeq: 3" + eol + "Session: ABC;timeout = 90" + eol + eol;
         Decoded d(text);
         ASSERT_EQ(d.result, 0) << text;
         EXPECT_EQ(d.msg.type, RTSP_MSG_TYPE_RESPONSE);
@@ -98,7 +100,7 @@ TEST(RtspDecode, StatusTextMayBeEmpty)
 TEST(RtspDecode, EndOfHeadersAndPayloadBoundaries)
 {
     struct Case {
-        const char *what;
+        const char* what;
         std::string text;
         std::string payload;
         int options;
@@ -111,7 +113,7 @@ TEST(RtspDecode, EndOfHeadersAndPayloadBoundaries)
         {"payload with NUL bytes", std::string("RTSP/1.0 200 OK\r\n\r\n\0a\0", 22), std::string("\0a\0", 3), 0},
         {"only the status line", "RTSP/1.0 200 OK\n", "<none>", 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         Decoded d(c.text);
         ASSERT_EQ(d.result, 0) << c.what;
         EXPECT_EQ(d.payload(), c.payload) << c.what;
@@ -122,11 +124,11 @@ TEST(RtspDecode, EndOfHeadersAndPayloadBoundaries)
 TEST(RtspDecode, SequenceNumberRules)
 {
     struct Case {
-        const char *value;
+        const char* value;
         int expected;
-    } cases[] = {{"0", 0}, {"42", 42}, {"2147483647", 2147483647}, {"2147483648", -1}, {"-1", -1},
-                 {"3x", -1}, {"", -1}, {"99999999999999999999", -1}, {" 7", 7}};
-    for (const Case &c : cases) {
+    } cases[] = {{"0", 0},   {"42", 42}, {"2147483647", 2147483647},   {"2147483648", -1}, {"-1", -1},
+                 {"3x", -1}, {"", -1},   {"99999999999999999999", -1}, {" 7", 7}};
+    for (const Case& c : cases) {
         Decoded d(std::string("RTSP/1.0 200 OK\r\nCSeq: ") + c.value + "\r\n\r\n");
         ASSERT_EQ(d.result, 0) << c.value;
         EXPECT_EQ(d.msg.sequenceNumber, c.expected) << "CSeq '" << c.value << "'";
@@ -136,7 +138,7 @@ TEST(RtspDecode, SequenceNumberRules)
 TEST(RtspDecode, MalformedMessages)
 {
     struct Case {
-        const char *what;
+        const char* what;
         std::string text;
     } cases[] = {
         {"last header line without a line end", "RTSP/1.0 200 OK\r\nCSeq: 1"},
@@ -159,7 +161,7 @@ TEST(RtspDecode, MalformedMessages)
         {"NUL cuts the request line", std::string("OPTIONS\0 * RTSP/1.0\r\n\r\n", 24)},
         {"lone CR in a header line", "RTSP/1.0 200 OK\r\nA: 1\rB\r\n\r\n"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         RTSP_MSG msg;
         std::memset(&msg, 0x5A, sizeof(msg));
         RTSP_MSG untouched = msg;
@@ -186,7 +188,7 @@ TEST(RtspDecode, ReadsOnlyTheGivenLength)
     Decoded cut(full.substr(0, full.size() - 7));
     ASSERT_EQ(cut.result, 0);
     EXPECT_EQ(cut.payload(), "<none>");
-    Decoded mid(full.substr(0, 24));  // ends inside "CSeq: 12"
+    Decoded mid(full.substr(0, 24)); // ends inside "CSeq: 12"
     EXPECT_EQ(mid.result, RTSP_ERROR_MALFORMED);
 }
 
@@ -195,11 +197,12 @@ TEST(RtspDecode, BinaryJunkNeverCrashes)
     uint32_t state = 12345;
     for (int round = 0; round < 2000; round++) {
         std::string junk(1 + round % 300, '\0');
-        for (auto &c : junk) {
+        for (auto& c : junk) {
             state = state * 1103515245 + 12345;
             c = static_cast<char>(state >> 16);
         }
-        if (round % 3 == 0) junk = "RTSP/1.0 200 OK\r\n" + junk;
+        if (round % 3 == 0)
+            junk = "RTSP/1.0 200 OK\r\n" + junk;
         Decoded d(junk);
         EXPECT_TRUE(d.result == 0 || d.result == RTSP_ERROR_MALFORMED);
     }
@@ -212,14 +215,14 @@ TEST(RtspOptions, RepeatedNameKeepsFirstPlaceAndLastValue)
     ASSERT_EQ(d.optionCount(), 2);
     EXPECT_STREQ(d.msg.options->name, "TRANSPORT");
     EXPECT_STREQ(d.msg.options->value, "second");
-    for (const char *name : {"transport", "TRANSPORT", "Transport"}) {
+    for (const char* name : {"transport", "TRANSPORT", "Transport"}) {
         EXPECT_EQ(d.option(name), "second") << name;
     }
 }
 
-RTSP_OPTION *ownedOption(const char *name, const char *value)
+RTSP_OPTION* ownedOption(const char* name, const char* value)
 {
-    auto *option = static_cast<RTSP_OPTION *>(std::malloc(sizeof(RTSP_OPTION)));
+    auto* option = static_cast<RTSP_OPTION*>(std::malloc(sizeof(RTSP_OPTION)));
     option->flags = RTSP_OPTION_OWNS_TEXTS;
     option->name = strdup(name);
     option->value = strdup(value);
@@ -231,10 +234,10 @@ TEST(RtspOptions, PutAddsReplacesAndIgnoresTheSameRecord)
 {
     RTSP_MSG msg{};
     msg.flags = RTSP_FLAG_OWNS_OPTIONS;
-    RTSP_OPTION *cseq = ownedOption("CSeq", "1");
+    RTSP_OPTION* cseq = ownedOption("CSeq", "1");
     putRtspOption(&msg.options, cseq);
     putRtspOption(&msg.options, ownedOption("Session", "abc"));
-    putRtspOption(&msg.options, cseq);  // already in the list
+    putRtspOption(&msg.options, cseq); // already in the list
     putRtspOption(&msg.options, ownedOption("cseq", "2"));
     ASSERT_EQ(msg.options, cseq);
     EXPECT_STREQ(cseq->name, "cseq");
@@ -245,7 +248,7 @@ TEST(RtspOptions, PutAddsReplacesAndIgnoresTheSameRecord)
     EXPECT_EQ(findRtspOption(msg.options, "SESSION"), std::string("abc"));
     EXPECT_EQ(findRtspOption(msg.options, "Sess"), nullptr);
     EXPECT_EQ(findRtspOption(nullptr, "CSeq"), nullptr);
-    releaseRtspMessage(&msg);  // LeakSanitizer checks that owned texts go too
+    releaseRtspMessage(&msg); // LeakSanitizer checks that owned texts go too
 }
 
 TEST(RtspEncode, RequestFromTheHandshake)
@@ -253,13 +256,13 @@ TEST(RtspEncode, RequestFromTheHandshake)
     RTSP_MSG msg{};
     msg.type = RTSP_MSG_TYPE_REQUEST;
     msg.flags = RTSP_FLAG_OWNS_OPTIONS;
-    msg.command = const_cast<char *>("SETUP");
-    msg.target = const_cast<char *>("streamid=video");
-    msg.protocol = const_cast<char *>("RTSP/1.0");
+    msg.command = const_cast<char*>("SETUP");
+    msg.target = const_cast<char*>("streamid=video");
+    msg.protocol = const_cast<char*>("RTSP/1.0");
     putRtspOption(&msg.options, ownedOption("CSeq", "4"));
     putRtspOption(&msg.options, ownedOption("Session", "1234"));
     int length = -1;
-    char *text = encodeRtspMessage(&msg, &length);
+    char* text = encodeRtspMessage(&msg, &length);
     ASSERT_NE(text, nullptr);
     const std::string expected = "SETUP streamid=video RTSP/1.0\r\nCSeq: 4\r\nSession: 1234\r\n\r\n";
     EXPECT_EQ(std::string(text, length), expected);
@@ -273,15 +276,15 @@ TEST(RtspEncode, AnswerWithPayloadRoundTrips)
     std::string body("v=0\r\n\0binary", 13);
     RTSP_MSG msg{};
     msg.type = RTSP_MSG_TYPE_RESPONSE;
-    msg.protocol = const_cast<char *>("RTSP/1.0");
+    msg.protocol = const_cast<char*>("RTSP/1.0");
     msg.statusCode = 200;
-    msg.statusText = const_cast<char *>("OK");
+    msg.statusText = const_cast<char*>("OK");
     msg.payload = body.data();
     msg.payloadLength = static_cast<int>(body.size());
-    RTSP_OPTION cseq{0, const_cast<char *>("CSeq"), const_cast<char *>("9"), nullptr};
+    RTSP_OPTION cseq{0, const_cast<char*>("CSeq"), const_cast<char*>("9"), nullptr};
     msg.options = &cseq;
     int length = 0;
-    char *text = encodeRtspMessage(&msg, &length);
+    char* text = encodeRtspMessage(&msg, &length);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text, length), "RTSP/1.0 200 OK\r\nCSeq: 9\r\n\r\n" + body);
 
@@ -298,15 +301,15 @@ TEST(RtspEncode, RefusesRecordsItCannotWrite)
     RTSP_MSG msg{};
     int length = 0;
     msg.type = RTSP_MSG_TYPE_REQUEST;
-    msg.protocol = const_cast<char *>("RTSP/1.0");
-    msg.command = const_cast<char *>("PLAY");
+    msg.protocol = const_cast<char*>("RTSP/1.0");
+    msg.command = const_cast<char*>("PLAY");
     EXPECT_EQ(encodeRtspMessage(&msg, &length), nullptr) << "no target";
-    msg.target = const_cast<char *>("/");
+    msg.target = const_cast<char*>("/");
     msg.payloadLength = -1;
-    msg.payload = const_cast<char *>("x");
+    msg.payload = const_cast<char*>("x");
     EXPECT_EQ(encodeRtspMessage(&msg, &length), nullptr) << "negative payload length";
     msg.payloadLength = 0;
-    RTSP_OPTION broken{0, const_cast<char *>("CSeq"), nullptr, nullptr};
+    RTSP_OPTION broken{0, const_cast<char*>("CSeq"), nullptr, nullptr};
     msg.options = &broken;
     EXPECT_EQ(encodeRtspMessage(&msg, &length), nullptr) << "option without value";
     msg.options = nullptr;
@@ -318,7 +321,7 @@ TEST(RtspEncode, RefusesRecordsItCannotWrite)
 TEST(RtspTokens, TakeTokenAndTrim)
 {
     char line[] = " \tOPTIONS  *\tRTSP/1.0";
-    char *cursor = line;
+    char* cursor = line;
     EXPECT_STREQ(takeRtspToken(&cursor), "OPTIONS");
     EXPECT_STREQ(cursor, "*\tRTSP/1.0");
     EXPECT_STREQ(takeRtspToken(&cursor), "*");
@@ -334,4 +337,4 @@ TEST(RtspTokens, TakeTokenAndTrim)
     EXPECT_STREQ(blanks, "");
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,8 @@ struct Item {
     int sequence = 0;
 };
 
-class ZrBlockingQueue : public ::testing::Test {
+class ZrBlockingQueue : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_EQ(initializeBlockingQueue(&m_Queue, 4), 0); }
     void TearDown() override

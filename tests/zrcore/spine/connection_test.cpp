@@ -6,11 +6,11 @@
 // Stages 1 (platform) and 2 (name resolution on loopback) run for real; the
 // stream stages are replaced by scripted ones, since their hosts are not
 // part of these tests.
+#include "fakeresolver.h"
 #include "platformsockets.h"
 #include "stagenotavailable.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
-#include "fakeresolver.h"
 #include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
-#include <condition_variable>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -33,7 +33,8 @@ namespace {
 using zrtest::LogSink;
 
 // What happened, in order: listener callbacks and stage bodies.
-class EventLog {
+class EventLog
+{
 public:
     void add(const std::string& event)
     {
@@ -180,7 +181,8 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
-class ZrConnection : public ::testing::Test {
+class ZrConnection : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -246,7 +248,10 @@ protected:
         EXPECT_FALSE(callbackOffCallerThread.load()) << "a stage callback ran off the caller's thread";
     }
 
-    int start() { return ZrStartConnection(&m_ServerInfo, &m_Config, &m_Listener, &m_Decoder, &m_Audio, nullptr, 0, nullptr, 0); }
+    int start()
+    {
+        return ZrStartConnection(&m_ServerInfo, &m_Config, &m_Listener, &m_Decoder, &m_Audio, nullptr, 0, nullptr, 0);
+    }
 
     // Adopts the listener without bringing anything up, so that the checks
     // that run before adoption have a logMessage to report through.
@@ -254,7 +259,8 @@ protected:
     {
         STREAM_CONFIGURATION config = m_Config;
         config.fecPercentage = 101;
-        ASSERT_EQ(ZrStartConnection(&m_ServerInfo, &config, &m_Listener, &m_Decoder, &m_Audio, nullptr, 0, nullptr, 0), -1);
+        ASSERT_EQ(ZrStartConnection(&m_ServerInfo, &config, &m_Listener, &m_Decoder, &m_Audio, nullptr, 0, nullptr, 0),
+                  -1);
         LogSink::instance().clear();
     }
 
@@ -337,7 +343,8 @@ TEST_F(ZrConnection, FailureAtEachStageReportsItAndTearsDownTheStagesBefore)
 TEST_F(ZrConnection, PlatformAndNameResolutionFailuresTearDownWhatCameBefore)
 {
     // Stage 1 failing leaves nothing to clean up.
-    zrTestSetStage(STAGE_PLATFORM_INIT, [] { return -5; }, nullptr);
+    zrTestSetStage(
+        STAGE_PLATFORM_INIT, [] { return -5; }, nullptr);
     EXPECT_EQ(start(), -5);
     EXPECT_EQ(eventLog.events(), (std::vector<std::string>{"starting:1", "failed:1:-5"}));
     EXPECT_EQ(LogSink::instance().text().find("Cleaning up platform"), std::string::npos);
@@ -350,8 +357,8 @@ TEST_F(ZrConnection, PlatformAndNameResolutionFailuresTearDownWhatCameBefore)
     m_ServerInfo.rtspSessionUrl = "rtsp://no-such-host.example:48010";
     int err = start();
     EXPECT_EQ(err, EAI_NONAME);
-    EXPECT_EQ(eventLog.events(), (std::vector<std::string>{"starting:1", "complete:1", "starting:2",
-                                                           "failed:2:" + std::to_string(err)}));
+    EXPECT_EQ(eventLog.events(),
+              (std::vector<std::string>{"starting:1", "complete:1", "starting:2", "failed:2:" + std::to_string(err)}));
     EXPECT_NE(LogSink::instance().text().find("Cleaning up platform...done\n"), std::string::npos);
 }
 
@@ -405,10 +412,10 @@ TEST_F(ZrConnection, ControlOnlySkipsTheMediaStagesButCountsThem)
     EXPECT_EQ(events.back(), "started");
     EXPECT_EQ(zrTestStageCounter(), 12);
     std::string log = LogSink::instance().text();
-    for (const char* text : {"Control-only mode: skipping audio stream initialization\n",
-                             "Control-only mode: skipping video stream initialization\n",
-                             "Control-only mode: skipping video stream start\n",
-                             "Control-only mode: skipping audio stream start\n"}) {
+    for (const char* text :
+         {"Control-only mode: skipping audio stream initialization\n",
+          "Control-only mode: skipping video stream initialization\n",
+          "Control-only mode: skipping video stream start\n", "Control-only mode: skipping audio stream start\n"}) {
         EXPECT_NE(log.find(text), std::string::npos) << text;
     }
 
@@ -444,8 +451,12 @@ TEST_F(ZrConnection, ParameterChecksAndAdjustments)
          "Invalid audio configuration specified\n", 0},
         {"bad magic", [](STREAM_CONFIGURATION& c) { c.audioConfiguration = 0x302CB; }, -1,
          "Invalid audio configuration specified\n", 0},
-        {"H.264 above 4K", [](STREAM_CONFIGURATION& c) { c.supportedVideoFormats = VIDEO_FORMAT_H264; c.width = 5120; }, 0,
-         "WARNING: Streaming at resolutions above 4K using H.264 will likely fail! Trying anyway!\n", 1392},
+        {"H.264 above 4K",
+         [](STREAM_CONFIGURATION& c) {
+             c.supportedVideoFormats = VIDEO_FORMAT_H264;
+             c.width = 5120;
+         },
+         0, "WARNING: Streaming at resolutions above 4K using H.264 will likely fail! Trying anyway!\n", 1392},
         {"above 8K", [](STREAM_CONFIGURATION& c) { c.height = 8640; }, 0,
          "WARNING: Streaming at resolutions above 8K will likely fail! Trying anyway!\n", 1392},
     };
@@ -456,7 +467,8 @@ TEST_F(ZrConnection, ParameterChecksAndAdjustments)
         c.change(config);
         STREAM_CONFIGURATION given = config;
         packetSizeSeenByStages = 0;
-        int result = ZrStartConnection(&m_ServerInfo, &config, &m_Listener, &m_Decoder, &m_Audio, nullptr, 0, nullptr, 0);
+        int result =
+            ZrStartConnection(&m_ServerInfo, &config, &m_Listener, &m_Decoder, &m_Audio, nullptr, 0, nullptr, 0);
         EXPECT_EQ(result, c.expectedResult);
         if (c.expectedLog == nullptr) {
             EXPECT_EQ(LogSink::instance().text(), "");
@@ -543,7 +555,8 @@ TEST_F(ZrConnection, RtspPortComesFromTheSessionUrl)
         {nullptr, "RTSP port: 48010 (RTSP URL parsing failed)\n"},
     };
     // Stop right after the port is known.
-    zrTestSetStage(STAGE_PLATFORM_INIT, [] { return -9; }, nullptr);
+    zrTestSetStage(
+        STAGE_PLATFORM_INIT, [] { return -9; }, nullptr);
     for (const auto& c : cases) {
         LogSink::instance().clear();
         m_ServerInfo.rtspSessionUrl = c.url;
@@ -581,7 +594,8 @@ TEST_F(ZrConnection, AudioCodecNegotiation)
         {9, AUDIO_CONFIGURATION_STEREO, "7.1.431.-1", 0, AUDIO_CODEC_OPUS, 0,
          "Unknown audio codec 9 requested; falling back to Opus\n"},
     };
-    zrTestSetStage(STAGE_PLATFORM_INIT, [] { return -9; }, nullptr);
+    zrTestSetStage(
+        STAGE_PLATFORM_INIT, [] { return -9; }, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.codec) + " " + c.appVersion);
         LogSink::instance().clear();
@@ -827,8 +841,8 @@ TEST_F(ZrConnection, InterruptDuringEachStageEndsTheStartAndTearsDown)
         EXPECT_EQ(result, SOCKERR_INTERRUPTED);
         std::vector<std::string> events = eventLog.events();
         ASSERT_GE(events.size(), 1u);
-        EXPECT_EQ(std::count(events.begin(), events.end(), "failed:" + std::to_string(stage) + ":" +
-                                                               std::to_string(SOCKERR_INTERRUPTED)),
+        EXPECT_EQ(std::count(events.begin(), events.end(),
+                             "failed:" + std::to_string(stage) + ":" + std::to_string(SOCKERR_INTERRUPTED)),
                   1);
         EXPECT_EQ(std::vector<std::string>(events.end() - stopEvents(stage - 1).size(), events.end()),
                   stopEvents(stage - 1));

@@ -17,7 +17,8 @@ namespace {
 
 using zrtest::LogSink;
 
-class ZrPlatform : public ::testing::Test {
+class ZrPlatform : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -132,8 +133,15 @@ struct FakeWlan {
 };
 FakeWlan* fakeWlan;
 
-bool fakeWlanLoad() { fakeWlan->calls.push_back("load"); return true; }
-void fakeWlanUnload() { fakeWlan->calls.push_back("unload"); }
+bool fakeWlanLoad()
+{
+    fakeWlan->calls.push_back("load");
+    return true;
+}
+void fakeWlanUnload()
+{
+    fakeWlan->calls.push_back("unload");
+}
 int fakeWlanOpen(void** client)
 {
     fakeWlan->calls.push_back("open");
@@ -173,9 +181,9 @@ int fakeWlanSetStreamingMode(void* client, const WLAN_INTERFACE* wlanInterface, 
     return std::string(wlanInterface->name) == "refusing" ? 87 : 0;
 }
 
-const WLAN_SERVICE fakeWlanService = {fakeWlanLoad,      fakeWlanUnload, fakeWlanOpen,
-                                      fakeWlanClose,     fakeWlanEnumerate, fakeWlanFree,
-                                      fakeWlanSetStreamingMode};
+const WLAN_SERVICE fakeWlanService = {
+    fakeWlanLoad, fakeWlanUnload,          fakeWlanOpen, fakeWlanClose, fakeWlanEnumerate,
+    fakeWlanFree, fakeWlanSetStreamingMode};
 
 WLAN_INTERFACE wlanInterface(const char* name, int state)
 {

@@ -1,9 +1,9 @@
 // Sockets and addresses on loopback (IPv4, IPv6 and v4-mapped), resolution
 // through a resolver that answers without a network, and the address tests.
+#include "fakeresolver.h"
 #include "platformsockets.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
-#include "fakeresolver.h"
 #include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +20,14 @@
 
 namespace {
 
-using zrtest::LogSink;
 using zrtest::lengthOf;
 using zrtest::literalOf;
+using zrtest::LogSink;
 using zrtest::makeAddress;
 
 // A TCP listener on loopback on a free port.
-class Listener {
+class Listener
+{
 public:
     explicit Listener(const char* literal)
     {
@@ -64,7 +65,8 @@ private:
 
 // A port on loopback that nothing listens on: bound but never listening, so
 // connects are refused at once.
-class ClosedPort {
+class ClosedPort
+{
 public:
     explicit ClosedPort(int family)
     {
@@ -83,7 +85,8 @@ private:
     uint16_t m_Port = 0;
 };
 
-class ZrSockets : public ::testing::Test {
+class ZrSockets : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -117,9 +120,9 @@ TEST_F(ZrSockets, BoundUdpSocketsCarryTheirQosMarking)
         int qosType;
         int expectedTos;
     } cases[] = {
-        {AF_INET, SOCK_QOS_TYPE_AUDIO, 0xB8},       {AF_INET, SOCK_QOS_TYPE_VIDEO, 0x88},
-        {AF_INET, SOCK_QOS_TYPE_BEST_EFFORT, 0},    {AF_INET6, SOCK_QOS_TYPE_AUDIO, 0xB8},
-        {AF_INET6, SOCK_QOS_TYPE_VIDEO, 0x88},      {AF_INET6, SOCK_QOS_TYPE_BEST_EFFORT, 0},
+        {AF_INET, SOCK_QOS_TYPE_AUDIO, 0xB8},    {AF_INET, SOCK_QOS_TYPE_VIDEO, 0x88},
+        {AF_INET, SOCK_QOS_TYPE_BEST_EFFORT, 0}, {AF_INET6, SOCK_QOS_TYPE_AUDIO, 0xB8},
+        {AF_INET6, SOCK_QOS_TYPE_VIDEO, 0x88},   {AF_INET6, SOCK_QOS_TYPE_BEST_EFFORT, 0},
     };
     for (const auto& c : cases) {
         SOCKET s = bindUdpSocket(c.family, nullptr, 0, 0, c.qosType);
@@ -345,8 +348,7 @@ TEST_F(ZrSockets, SingleAnswerIsTakenWithoutProofUnlessForced)
     EXPECT_EQ(literalOf(address), "::1");
     EXPECT_EQ(listener.acceptPending(), 0);
 
-    ASSERT_EQ(resolveHostName("one.example", AF_UNSPEC, listener.port() | TCP_PORT_FLAG_ALWAYS_TEST, &address,
-                              &length),
+    ASSERT_EQ(resolveHostName("one.example", AF_UNSPEC, listener.port() | TCP_PORT_FLAG_ALWAYS_TEST, &address, &length),
               0);
     EXPECT_EQ(listener.acceptPending(), 1);
 }
@@ -404,13 +406,29 @@ TEST_F(ZrSockets, PrivateAddressTable)
         bool isPrivate;
     } cases[] = {
         // RFC 1918 and link-local IPv4.
-        {"10.0.0.1", true}, {"10.255.255.255", true}, {"172.16.0.1", true}, {"172.31.255.254", true},
-        {"172.15.255.255", false}, {"172.32.0.0", false}, {"192.168.1.10", true}, {"192.169.0.1", false},
-        {"169.254.10.20", true}, {"100.64.0.1", false}, {"100.127.255.255", false}, {"8.8.8.8", false},
+        {"10.0.0.1", true},
+        {"10.255.255.255", true},
+        {"172.16.0.1", true},
+        {"172.31.255.254", true},
+        {"172.15.255.255", false},
+        {"172.32.0.0", false},
+        {"192.168.1.10", true},
+        {"192.169.0.1", false},
+        {"169.254.10.20", true},
+        {"100.64.0.1", false},
+        {"100.127.255.255", false},
+        {"8.8.8.8", false},
         {"127.0.0.1", false},
         // RFC 4193 unique local, link-local and site-local IPv6.
-        {"fd12:3456:789a:1::1", true}, {"fc00::1", true}, {"fe80::1", true}, {"febf::1", true},
-        {"fec0::1", true}, {"feff::1", true}, {"fe7f::1", false}, {"2001:db8::1", false}, {"::1", false},
+        {"fd12:3456:789a:1::1", true},
+        {"fc00::1", true},
+        {"fe80::1", true},
+        {"febf::1", true},
+        {"fec0::1", true},
+        {"feff::1", true},
+        {"fe7f::1", false},
+        {"2001:db8::1", false},
+        {"::1", false},
         {"::ffff:10.0.0.1", false},
     };
     for (const auto& c : cases) {

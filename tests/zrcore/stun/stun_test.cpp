@@ -2,8 +2,8 @@
 // against a scripted server for the answers coturn never gives: late,
 // silent, foreign or malformed ones. The response checks are also driven
 // directly with crafted messages.
-#include "stun.h"
 #include "loopbackservice.h"
+#include "stun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <spawn.h>
 #include <string>
-#include <memory>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -102,7 +102,8 @@ Bytes message(uint16_t type, const uint8_t* transactionId, const std::vector<Byt
 
 // --- coturn on loopback ---------------------------------------------------
 
-class Coturn {
+class Coturn
+{
 public:
     Coturn()
     {
@@ -189,7 +190,8 @@ private:
 
 // Answers each request with what the script returns for it (nothing when
 // the script returns no bytes).
-class ScriptedServer {
+class ScriptedServer
+{
 public:
     using Script = std::function<std::optional<Bytes>(int requestNumber, const uint8_t* transactionId)>;
 
@@ -305,7 +307,9 @@ TEST_F(StunTest, MalformedRepliesAreRefused)
          },
          STUN_ERROR_BAD_ATTRIBUTE, "STUN address length mismatch: 20\n"},
         {"error response",
-         [](const uint8_t* id) { return message(0x0111, id, {attribute(0x0009, {0, 0, 4, 0})}); },
+         [](const uint8_t* id) {
+             return message(0x0111, id, {attribute(0x0009, {0, 0, 4, 0})});
+         },
          STUN_ERROR_NOT_SUCCESS, "STUN message type mismatch: 111\n"},
         {"truncated",
          [](const uint8_t* id) {
@@ -355,8 +359,8 @@ TEST_F(StunTest, ResponseChecks)
         {"truncated", Bytes(19, 0), STUN_ERROR_BAD_HEADER, "STUN message truncated: 19\n"},
         {"bad cookie", message(STUN_BINDING_SUCCESS, id, {mapped}, 0x2112A443), STUN_ERROR_BAD_HEADER,
          "Bad STUN cookie value: 2112a443\n"},
-        {"other transaction with an address", message(STUN_BINDING_SUCCESS, otherId, {mapped}),
-         STUN_ERROR_BAD_HEADER, "STUN transaction ID mismatch\n"},
+        {"other transaction with an address", message(STUN_BINDING_SUCCESS, otherId, {mapped}), STUN_ERROR_BAD_HEADER,
+         "STUN transaction ID mismatch\n"},
         {"binding request", message(STUN_BINDING_REQUEST, id, {mapped}), STUN_ERROR_NOT_SUCCESS,
          "STUN message type mismatch: 1\n"},
         {"attribute out of bounds", message(STUN_BINDING_SUCCESS, id, {outOfBounds}), STUN_ERROR_BAD_ATTRIBUTE,
@@ -370,8 +374,8 @@ TEST_F(StunTest, ResponseChecks)
         {"only other attributes", message(STUN_BINDING_SUCCESS, id, {software}), STUN_ERROR_NO_ADDRESS,
          "No XOR mapped address found in STUN response!\n"},
         {"plain MAPPED-ADDRESS is not read",
-         message(STUN_BINDING_SUCCESS, id, {attribute(0x0001, {0, 1, 0, 80, 198, 51, 100, 20})}),
-         STUN_ERROR_NO_ADDRESS, "No XOR mapped address found in STUN response!\n"},
+         message(STUN_BINDING_SUCCESS, id, {attribute(0x0001, {0, 1, 0, 80, 198, 51, 100, 20})}), STUN_ERROR_NO_ADDRESS,
+         "No XOR mapped address found in STUN response!\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,12 +22,14 @@ Bytes predictedFrame(size_t sliceLength, uint8_t fill)
     // Distinct bytes per position, so that a shard in the wrong place shows.
     for (size_t i = 5; i < slice.size(); i++) {
         slice[i] = static_cast<uint8_t>(fill + i * 7);
-        if (slice[i] == 0) slice[i] = 1;
+        if (slice[i] == 0)
+            slice[i] = 1;
     }
     return slice;
 }
 
-class RtpVideoQueueTest : public ::testing::Test {
+class RtpVideoQueueTest : public ::testing::Test
+{
 protected:
     void start(StreamSetup setup = {})
     {
@@ -60,7 +62,7 @@ TEST_F(RtpVideoQueueTest, ParityShardsAreRoundedUp)
         int percentage;
         uint32_t parity;
     } cases[] = {{10, 20, 2}, {11, 20, 3}, {1, 1, 1}, {4, 0, 0}, {20, 50, 10}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         start({.packetSize = 256});
         size_t payload = static_cast<size_t>(c.dataPackets) * (256 + 16 - 32) - host->headerLength() - 20;
         auto packets = host->frame(1, concat({nal(0x67, 4), nal(0x68, 4), nal(0x65, payload - 18)}),
@@ -95,24 +97,26 @@ TEST_F(RtpVideoQueueTest, RecoversEveryPatternUpToTheParityCount)
     HostPacketizer probe(setup.packetSize, setup.version);
     probe.frame(1, keyFrame());
     const size_t total = probe.frame(2, p, {.fecPercentage = 50}).size();
-    ASSERT_EQ(total, 9u);  // 6 data + 3 parity
+    ASSERT_EQ(total, 9u); // 6 data + 3 parity
 
     int patterns = 0;
-    rstest::forEachErasure(static_cast<int>(total), 3, [&](const std::vector<uint8_t> &marks) {
+    rstest::forEachErasure(static_cast<int>(total), 3, [&](const std::vector<uint8_t>& marks) {
         rec = Recorder();
         start(setup);
         sendKeyFrame();
         auto packets = host->frame(2, p, {.fecPercentage = 50});
         std::vector<Bytes> kept;
         for (size_t i = 0; i < packets.size(); i++) {
-            if (!marks[i]) kept.push_back(packets[i]);
+            if (!marks[i])
+                kept.push_back(packets[i]);
         }
         std::shuffle(kept.begin(), kept.end(), rng);
         receiveAll(kept);
         ASSERT_EQ(rec.units.size(), 2u) << "pattern " << patterns;
         EXPECT_EQ(rec.units[1].bytes, p);
         int lostData = 0;
-        for (int i = 0; i < 6; i++) lostData += marks[i];
+        for (int i = 0; i < 6; i++)
+            lostData += marks[i];
         EXPECT_GE(counter(VIDEO_COUNTER_RECOVERED), static_cast<uint32_t>(lostData));
         cleanupVideo();
         patterns++;
@@ -127,14 +131,14 @@ TEST_F(RtpVideoQueueTest, NineOfTenDataAndOneParityRebuildTheMissingPacket)
     Bytes p = predictedFrame(10 * (1024 + 16 - 32) - 8 - 5, 21);
     auto packets = host->frame(2, p, {.fecPercentage = 20});
     ASSERT_EQ(packets.size(), 12u);
-    packets.erase(packets.begin() + 4);  // a data packet
-    packets.pop_back();                  // one parity packet
+    packets.erase(packets.begin() + 4); // a data packet
+    packets.pop_back();                 // one parity packet
     receiveAll(packets);
     ASSERT_EQ(rec.units.size(), 2u);
     EXPECT_EQ(rec.units[1].bytes, p);
     EXPECT_EQ(rec.units[1].frameNumber, 2);
     EXPECT_EQ(counter(VIDEO_COUNTER_RECOVERED), 1u);
-    ASSERT_EQ(rec.fecReports.size(), 1u);  // recovery reports the block
+    ASSERT_EQ(rec.fecReports.size(), 1u); // recovery reports the block
 }
 
 TEST_F(RtpVideoQueueTest, DuplicatesAreDroppedAndCounted)
@@ -178,7 +182,8 @@ TEST_F(RtpVideoQueueTest, AnIncompleteFrameIsDeclaredLostWhenTheNextBegins)
             ASSERT_FALSE(rec.invalidations.empty());
             EXPECT_EQ(rec.invalidations.front(), 2u);
             EXPECT_EQ(rec.idrRequests, 0);
-        } else {
+        }
+        else {
             EXPECT_TRUE(rec.invalidations.empty());
             EXPECT_TRUE(rec.logged("Waiting for IDR frame\n"));
             EXPECT_EQ(rec.idrRequests, 1);
@@ -210,8 +215,9 @@ TEST_F(RtpVideoQueueTest, ALaterBlockOfTheFrameGivesItUp)
     // Drop all of block 0 and block 1 but one packet of block 0 ... simply
     // start with a packet of block 2.
     std::vector<Bytes> block2;
-    for (auto &p : packets) {
-        if (((p[16 + 11] >> 4) & 3) == 2) block2.push_back(p);
+    for (auto& p : packets) {
+        if (((p[16 + 11] >> 4) & 3) == 2)
+            block2.push_back(p);
     }
     receiveAll(block2);
     EXPECT_TRUE(rec.logged("Unrecoverable frame 2: lost FEC blocks 1 to 2"));
@@ -227,7 +233,7 @@ TEST_F(RtpVideoQueueTest, MultiBlockFramesAreJoinedInOrder)
     sendKeyFrame();
     Bytes p = predictedFrame(30000, 13);
     auto packets = host->frame(2, p, {.fecPercentage = 25, .blocks = 3});
-    packets.erase(packets.begin() + 2);  // one data packet of block 0
+    packets.erase(packets.begin() + 2); // one data packet of block 0
     receiveAll(packets);
     ASSERT_EQ(rec.units.size(), 2u);
     EXPECT_EQ(rec.units[1].bytes, p);
@@ -254,14 +260,14 @@ TEST_F(RtpVideoQueueTest, FecStatusReportCarriesTheBlockState)
     packets.erase(packets.begin() + 3);
     receiveAll(packets);
     ASSERT_EQ(rec.fecReports.size(), 1u);
-    const Bytes &r = rec.fecReports[0];
+    const Bytes& r = rec.fecReports[0];
     auto be16 = [&](int o) { return r[o] << 8 | r[o + 1]; };
     EXPECT_EQ(r[0] << 24 | r[1] << 16 | r[2] << 8 | r[3], 2);
-    EXPECT_EQ(be16(8), 1);    // missing
-    EXPECT_EQ(be16(10), 10);  // data shards
-    EXPECT_EQ(be16(12), 2);   // parity shards
-    EXPECT_EQ(be16(14), 9);   // data received
-    EXPECT_EQ(be16(16), 1);   // parity received at the moment of recovery
+    EXPECT_EQ(be16(8), 1);   // missing
+    EXPECT_EQ(be16(10), 10); // data shards
+    EXPECT_EQ(be16(12), 2);  // parity shards
+    EXPECT_EQ(be16(14), 9);  // data received
+    EXPECT_EQ(be16(16), 1);  // parity received at the moment of recovery
     EXPECT_EQ(r[18], 20);
     EXPECT_EQ(r[19], 0);
     EXPECT_EQ(r[20], 1);
@@ -334,4 +340,4 @@ TEST_F(RtpVideoQueueTest, PacketOutsideTheBlockRangeIsDropped)
     ASSERT_EQ(rec.units.size(), 2u);
 }
 
-}  // namespace
+} // namespace

@@ -55,19 +55,25 @@ static void recordIdrRequest(void)
 
 static int formatOf(const char* name)
 {
-    if (strcmp(name, "h264") == 0) return VIDEO_FORMAT_H264;
-    if (strcmp(name, "hevc") == 0) return VIDEO_FORMAT_H265;
-    if (strcmp(name, "hevc10") == 0) return VIDEO_FORMAT_H265_MAIN10;
-    if (strcmp(name, "av1") == 0) return VIDEO_FORMAT_AV1_MAIN8;
+    if (strcmp(name, "h264") == 0)
+        return VIDEO_FORMAT_H264;
+    if (strcmp(name, "hevc") == 0)
+        return VIDEO_FORMAT_H265;
+    if (strcmp(name, "hevc10") == 0)
+        return VIDEO_FORMAT_H265_MAIN10;
+    if (strcmp(name, "av1") == 0)
+        return VIDEO_FORMAT_AV1_MAIN8;
     return 0;
 }
 
 static bool parseKey(const char* hex, uint8_t key[16])
 {
-    if (strlen(hex) != 32) return false;
+    if (strlen(hex) != 32)
+        return false;
     for (int i = 0; i < 16; i++) {
         unsigned value;
-        if (sscanf(hex + 2 * i, "%2x", &value) != 1) return false;
+        if (sscanf(hex + 2 * i, "%2x", &value) != 1)
+            return false;
         key[i] = (uint8_t)value;
     }
     return true;
@@ -86,9 +92,11 @@ int main(int argc, char** argv)
     for (int i = 6; i < argc; i++) {
         if (strcmp(argv[i], "rfi") == 0) {
             rfi = true;
-        } else if (strncmp(argv[i], "key=", 4) == 0 && parseKey(argv[i] + 4, streamConfig.remoteInputAesKey)) {
+        }
+        else if (strncmp(argv[i], "key=", 4) == 0 && parseKey(argv[i] + 4, streamConfig.remoteInputAesKey)) {
             streamEncryption = STREAM_ENCRYPTION_VIDEO;
-        } else {
+        }
+        else {
             fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
         }
@@ -155,11 +163,14 @@ int main(int argc, char** argv)
     fclose(unitsFile);
 
     printf("{\"bytes\": %llu, \"frames\": [", (unsigned long long)received);
-    for (int i = 0; i < deliveredCount; i++) printf("%s%d", i ? ", " : "", deliveredFrames[i]);
+    for (int i = 0; i < deliveredCount; i++)
+        printf("%s%d", i ? ", " : "", deliveredFrames[i]);
     printf("], \"invalidations\": [");
-    for (int i = 0; i < invalidationCount; i++) printf("%s%u", i ? ", " : "", invalidations[i]);
+    for (int i = 0; i < invalidationCount; i++)
+        printf("%s%u", i ? ", " : "", invalidations[i]);
     printf("], \"idr_requests\": %d, \"counters\": [", idrRequests);
-    for (int i = 0; i < VIDEO_PACKET_COUNTER_COUNT; i++) printf("%s%u", i ? ", " : "", counters[i]);
+    for (int i = 0; i < VIDEO_PACKET_COUNTER_COUNT; i++)
+        printf("%s%u", i ? ", " : "", counters[i]);
     printf("]}\n");
     return received >= expected ? 0 : 1;
 }

@@ -55,11 +55,14 @@ std::string hostOptions(const SessionCase& c)
 {
     return std::string("{\"app_version\": \"") + c.version + "\", \"key\": \"" + rtsptest::testKeyHex() +
            "\", \"legacy_ports\": [0, 0, 0], \"send_audio\": false, \"video_replay_frames\": 30, "
-           "\"reference_invalidation\": " + (c.rfi ? "true" : "false") + ", \"seed\": 5, "
+           "\"reference_invalidation\": " +
+           (c.rfi ? "true" : "false") +
+           ", \"seed\": 5, "
            "\"faults\": {\"video\": {\"burst_chance\": 0.02, \"burst_length\": 5}}}";
 }
 
-class VideoSession : public ::testing::TestWithParam<SessionCase> {
+class VideoSession : public ::testing::TestWithParam<SessionCase>
+{
 protected:
     void TearDown() override
     {
@@ -159,9 +162,9 @@ TEST_P(VideoSession, LostFramesAreRequestedAgainAndTheStreamDecodes)
         ASSERT_FALSE(request.empty()) << log;
         EXPECT_GE(std::atoi(StreamHostProcess::field(request, "last_frame").c_str()), firstLost);
         EXPECT_LE(std::atoi(StreamHostProcess::field(request, "first_frame").c_str()), firstLost);
-    } else {
-        EXPECT_FALSE(host.waitForLine({"\"event\": \"control_message\"", "\"name\": \"idr_request\""}).empty())
-            << log;
+    }
+    else {
+        EXPECT_FALSE(host.waitForLine({"\"event\": \"control_message\"", "\"name\": \"idr_request\""}).empty()) << log;
     }
     EXPECT_FALSE(host.waitForLine({"\"event\": \"video_key_frame\"", "\"requested\": true"}).empty());
 
@@ -175,7 +178,8 @@ TEST_P(VideoSession, LostFramesAreRequestedAgainAndTheStreamDecodes)
             int received = std::atoi(StreamHostProcess::field(report, "received_data").c_str());
             EXPECT_LT(received, dataShards) << report;
         }
-    } else {
+    }
+    else {
         EXPECT_TRUE(reports.empty());
     }
 
@@ -187,8 +191,7 @@ TEST_P(VideoSession, LostFramesAreRequestedAgainAndTheStreamDecodes)
         g_Units.file = nullptr;
     }
     std::string demuxer = c.format == VIDEO_FORMAT_H264 ? "h264" : c.format == VIDEO_FORMAT_AV1_MAIN8 ? "obu" : "hevc";
-    std::string command = "ffmpeg -hide_banner -v error -f " + demuxer + " -i '" + m_UnitsPath +
-                          "' -f null - 2>&1";
+    std::string command = "ffmpeg -hide_banner -v error -f " + demuxer + " -i '" + m_UnitsPath + "' -f null - 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string errors;

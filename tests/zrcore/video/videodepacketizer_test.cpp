@@ -16,10 +16,17 @@ const Bytes pps = nal(0x68, 4, 0x22);
 const Bytes aud = nal(0x09, 1, 0x10);
 const Bytes sei = nal(0x06, 20, 0x33);
 
-Bytes idrSlice(size_t length = 3000) { return nal(0x65, length, 0x44); }
-Bytes pSlice(size_t length = 900, uint8_t fill = 0x55) { return nal(0x41, length, fill); }
+Bytes idrSlice(size_t length = 3000)
+{
+    return nal(0x65, length, 0x44);
+}
+Bytes pSlice(size_t length = 900, uint8_t fill = 0x55)
+{
+    return nal(0x41, length, fill);
+}
 
-class DepacketizerTest : public ::testing::Test {
+class DepacketizerTest : public ::testing::Test
+{
 protected:
     void start(StreamSetup setup = {})
     {
@@ -28,7 +35,7 @@ protected:
     }
     void TearDown() override { cleanupVideo(); }
 
-    void send(uint32_t frame, const Bytes &bitstream, PacketOptions options = {})
+    void send(uint32_t frame, const Bytes& bitstream, PacketOptions options = {})
     {
         receiveAll(host->frame(frame, bitstream, options));
     }
@@ -43,7 +50,7 @@ TEST_F(DepacketizerTest, KeyFrameParameterSetsBecomeBuffersOfTheirOwn)
     Bytes slice = idrSlice();
     send(1, concat({sps, pps, slice}), {.frameType = 2});
     ASSERT_EQ(rec.units.size(), 1u);
-    const SubmittedUnit &unit = rec.units[0];
+    const SubmittedUnit& unit = rec.units[0];
     EXPECT_EQ(unit.frameType, FRAME_TYPE_IDR);
     // The slice continues in the frame's later packets, one buffer each.
     ASSERT_GE(unit.bufferTypes.size(), 3u);
@@ -87,7 +94,7 @@ TEST_F(DepacketizerTest, PredictedFrameLosesAudSeiAndStrayPps)
     ASSERT_EQ(rec.units.size(), 2u);
     EXPECT_EQ(rec.units[1].bytes, slice);
     EXPECT_EQ(rec.units[1].frameType, FRAME_TYPE_PFRAME);
-    EXPECT_EQ(rec.units[1].bufferTypes.size(), 2u);  // first packet, then the rest of the slice
+    EXPECT_EQ(rec.units[1].bufferTypes.size(), 2u); // first packet, then the rest of the slice
 }
 
 TEST_F(DepacketizerTest, FramesWaitForTheFirstKeyFrame)
@@ -105,9 +112,9 @@ TEST_F(DepacketizerTest, FramesWaitForTheFirstKeyFrame)
 // must come out whole for each.
 TEST_F(DepacketizerTest, FrameHeaderLengthFollowsTheHostVersion)
 {
-    const char *versions[] = {"4.0.0.0",   "5.0.0.0",   "7.1.320.0", "7.1.350.0", "7.1.415.0",
+    const char* versions[] = {"4.0.0.0",   "5.0.0.0",   "7.1.320.0", "7.1.350.0", "7.1.415.0",
                               "7.1.431.0", "7.1.446.0", "7.1.450.0", "7.2.0.0",   "7.1.431.-1"};
-    for (const char *version : versions) {
+    for (const char* version : versions) {
         rec = Recorder();
         start({.version = version});
         Bytes frame = concat({sps, pps, idrSlice(1800)});
@@ -127,13 +134,14 @@ TEST_F(DepacketizerTest, GapInsideAFrameDropsItAndAsksForRepair)
         bool rfi;
         bool waitForIdrFirst;
     } cases[] = {{true, false}, {false, false}, {true, true}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         rec = Recorder();
         start({.capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264, .hostRfi = c.rfi});
         if (!c.waitForIdrFirst) {
             send(1, concat({sps, pps, idrSlice()}), {.frameType = 2});
-        } else {
-            host->frame(1, concat({sps, pps, idrSlice()}));  // never arrives
+        }
+        else {
+            host->frame(1, concat({sps, pps, idrSlice()})); // never arrives
         }
         auto packets = host->frame(2, pSlice(3000), {.fecPercentage = 0});
         // Tamper with the stream packet index of the second packet: a gap
@@ -145,7 +153,8 @@ TEST_F(DepacketizerTest, GapInsideAFrameDropsItAndAsksForRepair)
         if (c.rfi && !c.waitForIdrFirst) {
             EXPECT_EQ(rec.invalidations, (std::vector<uint32_t>{2}));
             EXPECT_EQ(rec.idrRequests, 0);
-        } else {
+        }
+        else {
             EXPECT_TRUE(rec.invalidations.empty());
             EXPECT_GE(rec.idrRequests, 1);
         }
@@ -157,8 +166,8 @@ TEST_F(DepacketizerTest, RfiAnswerFrameEndsTheWait)
 {
     start({.capabilities = CAPABILITY_DIRECT_SUBMIT | CAPABILITY_RFI_H264, .hostRfi = true});
     send(1, concat({sps, pps, idrSlice()}), {.frameType = 2});
-    host->frame(2, pSlice());  // lost
-    send(3, pSlice());         // depends on frame 2
+    host->frame(2, pSlice()); // lost
+    send(3, pSlice());        // depends on frame 2
     EXPECT_TRUE(rec.logged("Sending RFI request for unrecoverable frame 2\n"));
     EXPECT_TRUE(rec.logged("Waiting for RFI frame\n"));
     EXPECT_EQ(rec.units.size(), 1u);
@@ -178,7 +187,8 @@ TEST_F(DepacketizerTest, LtrAcknowledgementForDuduveriHostsWithRfi)
 
 // Frames sit in the decode-unit queue for the decode thread or a pulling
 // renderer.
-class DecodeUnitQueueTest : public DepacketizerTest {
+class DecodeUnitQueueTest : public DepacketizerTest
+{
 protected:
     void SetUp() override { start({.capabilities = CAPABILITY_PULL_RENDERER}); }
     PDECODE_UNIT pull()
@@ -191,7 +201,8 @@ protected:
 TEST_F(DecodeUnitQueueTest, DecoderAskingForIdrEmptiesTheQueueUntilAKeyFrame)
 {
     send(1, concat({sps, pps, idrSlice()}), {.frameType = 2});
-    for (uint32_t f = 2; f <= 5; f++) send(f, pSlice());
+    for (uint32_t f = 2; f <= 5; f++)
+        send(f, pSlice());
     PDECODE_UNIT unit = pull();
     ASSERT_NE(unit, nullptr);
     ZrScanDecodeUnitSei(unit);
@@ -216,7 +227,8 @@ TEST_F(DecodeUnitQueueTest, DecoderAskingForIdrEmptiesTheQueueUntilAKeyFrame)
 TEST_F(DecodeUnitQueueTest, SixteenthFrameOverflowsTheQueue)
 {
     send(1, concat({sps, pps, idrSlice()}), {.frameType = 2});
-    for (uint32_t f = 2; f <= 15; f++) send(f, pSlice());
+    for (uint32_t f = 2; f <= 15; f++)
+        send(f, pSlice());
     EXPECT_FALSE(rec.logged("overflow"));
     send(16, pSlice());
     EXPECT_TRUE(rec.logged("Video decode unit queue overflow\n"));
@@ -258,7 +270,8 @@ TEST_F(DepacketizerTest, ConsecutiveDropLimitForcesAnIdrRequest)
 {
     start();
     int requestsBefore = rec.idrRequests;
-    for (uint32_t f = 1; f <= 119; f++) send(f, pSlice(100));
+    for (uint32_t f = 1; f <= 119; f++)
+        send(f, pSlice(100));
     EXPECT_FALSE(rec.logged("Reached consecutive drop limit"));
     int requestsAt119 = rec.idrRequests;
     send(120, pSlice(100));
@@ -271,9 +284,10 @@ TEST_F(DepacketizerTest, Av1LastPayloadLengthTrimsThePadding)
 {
     start({.format = VIDEO_FORMAT_AV1_MAIN8});
     Bytes obus(2200);
-    for (size_t i = 0; i < obus.size(); i++) obus[i] = static_cast<uint8_t>(i * 13 + 1);
+    for (size_t i = 0; i < obus.size(); i++)
+        obus[i] = static_cast<uint8_t>(i * 13 + 1);
     auto packets = host->frame(1, obus, {.frameType = 2, .fecPercentage = 50});
-    packets.erase(packets.begin() + 2);  // the short last packet, rebuilt as a full one
+    packets.erase(packets.begin() + 2); // the short last packet, rebuilt as a full one
     receiveAll(packets);
     ASSERT_EQ(rec.units.size(), 1u);
     EXPECT_EQ(rec.units[0].bytes, obus);
@@ -284,10 +298,10 @@ TEST_F(DepacketizerTest, Av1BadLastPayloadLengthsDropTheFrame)
 {
     struct Case {
         uint16_t lastPayloadLength;
-        const char *message;
+        const char* message;
     } cases[] = {{0, "Invalid last payload length for header on frame 1: 0 <= 0"},
                  {1100, "Invalid last payload length for packet size on frame 1"}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         rec = Recorder();
         start({.format = VIDEO_FORMAT_AV1_MAIN8});
         auto packets = host->frame(1, Bytes(1500, 0x42), {.frameType = 2, .fecPercentage = 0});
@@ -317,19 +331,33 @@ TEST_F(DepacketizerTest, UnitCarriesTimingAndColour)
 
 // PyroWave frames skip the RTP queue: their packets run back to back
 // through the RTP payloads of the frame.
-std::vector<Bytes> pyroWaveDatagrams(uint32_t frameIndex, const std::vector<pyrowavegen::Packet> &packets,
-                                     uint16_t &sequence, uint32_t &streamIndex, int packetSize)
+std::vector<Bytes> pyroWaveDatagrams(uint32_t frameIndex, const std::vector<pyrowavegen::Packet>& packets,
+                                     uint16_t& sequence, uint32_t& streamIndex, int packetSize)
 {
     Bytes stream;
-    for (const auto &p : packets) {
+    for (const auto& p : packets) {
         Bytes wire = p.wire();
         stream.insert(stream.end(), wire.begin(), wire.end());
     }
     const size_t step = packetSize + 16 - 32;
     std::vector<Bytes> out;
     for (size_t at = 0; at < stream.size(); at += step) {
-        Bytes d = {0x90, 0x60, static_cast<uint8_t>(sequence >> 8), static_cast<uint8_t>(sequence), 0, 0, 0, 0,
-                   0, 0, 0, 0, 0, 0, 0, 0};
+        Bytes d = {0x90,
+                   0x60,
+                   static_cast<uint8_t>(sequence >> 8),
+                   static_cast<uint8_t>(sequence),
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0};
         sequence++;
         Bytes header(16, 0);
         putLe32(&header[0], streamIndex++ << 8);
@@ -378,4 +406,4 @@ TEST_F(DepacketizerTest, PyroWaveFramesAreReassembledAndQueuedAsKeyFrames)
     EXPECT_EQ(rec.idrRequests, 0);
 }
 
-}  // namespace
+} // namespace

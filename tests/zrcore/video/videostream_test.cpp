@@ -19,13 +19,14 @@ namespace {
 
 const Bytes keyFrameBitstream = concat({nal(0x67, 10), nal(0x68, 4), nal(0x65, 2000, 0x31)});
 
-Bytes seal(const Bytes &packet, uint32_t frameNumber, uint64_t counter, const uint8_t *key)
+Bytes seal(const Bytes& packet, uint32_t frameNumber, uint64_t counter, const uint8_t* key)
 {
     Bytes out(32 + packet.size());
-    for (int i = 0; i < 8; i++) out[i] = static_cast<uint8_t>(counter >> (8 * i));
+    for (int i = 0; i < 8; i++)
+        out[i] = static_cast<uint8_t>(counter >> (8 * i));
     memcpy(&out[8], "VIDE", 4);
     putLe32(&out[12], frameNumber);
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int length = 0;
     EXPECT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr), 1);
@@ -37,7 +38,8 @@ Bytes seal(const Bytes &packet, uint32_t frameNumber, uint64_t counter, const ui
     return out;
 }
 
-class VideoReceiveTest : public ::testing::Test {
+class VideoReceiveTest : public ::testing::Test
+{
 protected:
     void TearDown() override { cleanupVideo(); }
     Recorder rec;
@@ -49,9 +51,9 @@ TEST_F(VideoReceiveTest, EncryptedDatagramsAreCheckedAndDecrypted)
     setup.encryption = STREAM_ENCRYPTION_VIDEO;
     initVideo(rec, setup);
     HostPacketizer host(setup.packetSize, setup.version);
-    const uint8_t *key = streamConfig.remoteInputAesKey;
+    const uint8_t* key = streamConfig.remoteInputAesKey;
 
-    receive(Bytes(43, 0));  // shorter than header and RTP header: dropped unseen
+    receive(Bytes(43, 0)); // shorter than header and RTP header: dropped unseen
     EXPECT_FALSE(rec.logged("Failed to decrypt"));
 
     auto frame1 = host.frame(1, keyFrameBitstream, {.frameType = 2});
@@ -78,7 +80,8 @@ TEST_F(VideoReceiveTest, EncryptedDatagramsAreCheckedAndDecrypted)
     uint32_t counters[VIDEO_PACKET_COUNTER_COUNT];
     ZrGetVideoPacketCounters(counters);
     EXPECT_EQ(counters[VIDEO_COUNTER_UNDECRYPTABLE], 1u);
-    for (auto &p : frame2) receive(seal(p, 2, counter++, key));
+    for (auto& p : frame2)
+        receive(seal(p, 2, counter++, key));
     EXPECT_EQ(rec.units.size(), 2u);
 }
 
@@ -108,7 +111,8 @@ TEST_F(VideoReceiveTest, HostsBefore431HaveOneBlockPerFrame)
     initVideo(rec, setup);
     HostPacketizer host(setup.packetSize, setup.version);
     auto packets = host.frame(1, keyFrameBitstream, {.frameType = 2});
-    for (auto &p : packets) p[16 + 11] = 0x50;  // claims block 1 of 2
+    for (auto& p : packets)
+        p[16 + 11] = 0x50; // claims block 1 of 2
     receiveAll(packets);
     ASSERT_EQ(rec.units.size(), 1u);
     EXPECT_EQ(rec.units[0].bytes, keyFrameBitstream);
@@ -122,7 +126,7 @@ TEST_F(VideoReceiveTest, StaleSequenceAndFrameNumbersAreDropped)
     auto frame1 = host.frame(1, keyFrameBitstream, {.frameType = 2});
     receiveAll(frame1);
     ASSERT_EQ(rec.units.size(), 1u);
-    receiveAll(frame1);  // replayed: old sequence numbers and frame
+    receiveAll(frame1); // replayed: old sequence numbers and frame
     auto frame2 = host.frame(2, nal(0x41, 300));
     receiveAll(frame2);
     EXPECT_EQ(rec.units.size(), 2u);
@@ -143,9 +147,10 @@ int threadedSubmit(PDECODE_UNIT unit)
     return DECODE_STATUS_OK;
 }
 
-class RunningVideoStreamTest : public ::testing::Test {
+class RunningVideoStreamTest : public ::testing::Test
+{
 protected:
-    void startStream(StreamSetup setup, const uint8_t *pingToken)
+    void startStream(StreamSetup setup, const uint8_t* pingToken)
     {
         decodedFrames.clear();
         hostSocket = socket(AF_INET, SOCK_DGRAM, 0);
@@ -153,9 +158,9 @@ protected:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(bind(hostSocket, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        ASSERT_EQ(bind(hostSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
         socklen_t length = sizeof(address);
-        getsockname(hostSocket, reinterpret_cast<sockaddr *>(&address), &length);
+        getsockname(hostSocket, reinterpret_cast<sockaddr*>(&address), &length);
 
         initVideo(rec, setup);
         decoderCallbacks.submitDecodeUnit = threadedSubmit;
@@ -168,49 +173,55 @@ protected:
         memcpy(&localAddress, &address, sizeof(address));
         localAddressLength = sizeof(address);
         memset(&videoPingToken, 0, sizeof(videoPingToken));
-        if (pingToken != nullptr) memcpy(videoPingToken.token, pingToken, 16);
+        if (pingToken != nullptr)
+            memcpy(videoPingToken.token, pingToken, 16);
         ASSERT_EQ(videoStreamStart(), 0);
         started = true;
     }
 
     // The next datagram the host socket gets, and where it came from.
-    Bytes nextPing(sockaddr_in *from)
+    Bytes nextPing(sockaddr_in* from)
     {
         pollfd entry{hostSocket, POLLIN, 0};
-        if (poll(&entry, 1, 5000) != 1) return {};
+        if (poll(&entry, 1, 5000) != 1)
+            return {};
         Bytes buffer(64);
         socklen_t length = sizeof(*from);
-        ssize_t n = recvfrom(hostSocket, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr *>(from), &length);
+        ssize_t n = recvfrom(hostSocket, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(from), &length);
         buffer.resize(n > 0 ? n : 0);
         return buffer;
     }
 
     void TearDown() override
     {
-        if (started) videoStreamStop();
+        if (started)
+            videoStreamStop();
         cleanupVideo();
-        if (hostSocket >= 0) close(hostSocket);
+        if (hostSocket >= 0)
+            close(hostSocket);
     }
 
     // Threads name themselves once running; give them a moment to.
-    static bool threadRunning(const std::string &name)
+    static bool threadRunning(const std::string& name)
     {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!threadNamed(name)) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             std::this_thread::yield();
         }
         return true;
     }
 
-    static bool threadNamed(const std::string &name)
+    static bool threadNamed(const std::string& name)
     {
-        DIR *tasks = opendir("/proc/self/task");
+        DIR* tasks = opendir("/proc/self/task");
         bool found = false;
-        while (dirent *entry = readdir(tasks)) {
+        while (dirent* entry = readdir(tasks)) {
             std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
             std::string line;
-            if (std::getline(comm, line) && line == name) found = true;
+            if (std::getline(comm, line) && line == name)
+                found = true;
         }
         closedir(tasks);
         return found;
@@ -224,7 +235,8 @@ protected:
 TEST_F(RunningVideoStreamTest, PingsCarryTheTokenAndACounter)
 {
     uint8_t token[16];
-    for (int i = 0; i < 16; i++) token[i] = static_cast<uint8_t>('A' + i);
+    for (int i = 0; i < 16; i++)
+        token[i] = static_cast<uint8_t>('A' + i);
     startStream({}, token);
     sockaddr_in from{};
     Bytes first = nextPing(&from);
@@ -250,8 +262,9 @@ TEST_F(RunningVideoStreamTest, FramesSentToThePingSourceReachTheDecoder)
     uint64_t sent = 0;
     for (uint32_t frame = 1; frame <= 3; frame++) {
         Bytes bitstream = frame == 1 ? keyFrameBitstream : nal(0x41, 700 * frame);
-        for (const Bytes &packet : host.frame(frame, bitstream, {.frameType = static_cast<uint8_t>(frame == 1 ? 2 : 1)})) {
-            sendto(hostSocket, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr *>(&client), sizeof(client));
+        for (const Bytes& packet :
+             host.frame(frame, bitstream, {.frameType = static_cast<uint8_t>(frame == 1 ? 2 : 1)})) {
+            sendto(hostSocket, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&client), sizeof(client));
             sent += packet.size();
         }
     }
@@ -334,10 +347,11 @@ TEST_F(RunningVideoStreamTest, HostThatNeverCompletesAKeyFrameEndsTheConnection)
         ASSERT_FALSE(nextPing(&client).empty());
         {
             std::lock_guard<std::mutex> hold(terminationLock);
-            if (terminated) break;
+            if (terminated)
+                break;
         }
         Bytes first = host.frame(frame, keyFrameBitstream, {.frameType = 2})[0];
-        sendto(hostSocket, first.data(), first.size(), 0, reinterpret_cast<sockaddr *>(&client), sizeof(client));
+        sendto(hostSocket, first.data(), first.size(), 0, reinterpret_cast<sockaddr*>(&client), sizeof(client));
     }
     std::unique_lock<std::mutex> hold(terminationLock);
     ASSERT_TRUE(terminationChanged.wait_for(hold, std::chrono::seconds(5), [] { return terminated; }));
@@ -354,4 +368,4 @@ TEST_F(RunningVideoStreamTest, StopWithoutTrafficSaysSo)
     EXPECT_TRUE(rec.logged("No video traffic was ever received from the host!\n"));
 }
 
-}  // namespace
+} // namespace

@@ -83,7 +83,7 @@ enum {
 #define ENET_TIME_GREATER(a, b) ((uint32_t)((b) - (a)) >= ENET_TIME_OVERFLOW)
 #define ENET_TIME_LESS_EQUAL(a, b) (!ENET_TIME_GREATER(a, b))
 #define ENET_TIME_GREATER_EQUAL(a, b) (!ENET_TIME_LESS(a, b))
-#define ENET_TIME_DIFFERENCE(a, b) \
+#define ENET_TIME_DIFFERENCE(a, b)                                                                                     \
     ((uint32_t)((a) - (b)) >= ENET_TIME_OVERFLOW ? (uint32_t)((b) - (a)) : (uint32_t)((a) - (b)))
 
 /* ---- lists (intrusive, circular, with a sentinel) ---------------------- */
@@ -189,7 +189,9 @@ typedef struct ENetProtocol {
     uint8_t channelID;
     uint16_t reliableSequenceNumber;
     union {
-        struct { uint16_t receivedReliableSequenceNumber, receivedSentTime; } acknowledge;
+        struct {
+            uint16_t receivedReliableSequenceNumber, receivedSentTime;
+        } acknowledge;
         struct {
             uint16_t outgoingPeerID;
             uint8_t incomingSessionID, outgoingSessionID;
@@ -197,16 +199,28 @@ typedef struct ENetProtocol {
             uint32_t packetThrottleInterval, packetThrottleAcceleration, packetThrottleDeceleration;
             uint32_t connectID, data; /* data: connect only */
         } connect;
-        struct { uint32_t data; } disconnect;
-        struct { uint16_t dataLength; } sendReliable;
-        struct { uint16_t unreliableSequenceNumber, dataLength; } sendUnreliable;
-        struct { uint16_t unsequencedGroup, dataLength; } sendUnsequenced;
+        struct {
+            uint32_t data;
+        } disconnect;
+        struct {
+            uint16_t dataLength;
+        } sendReliable;
+        struct {
+            uint16_t unreliableSequenceNumber, dataLength;
+        } sendUnreliable;
+        struct {
+            uint16_t unsequencedGroup, dataLength;
+        } sendUnsequenced;
         struct {
             uint16_t startSequenceNumber, dataLength;
             uint32_t fragmentCount, fragmentNumber, totalLength, fragmentOffset;
         } sendFragment;
-        struct { uint32_t incomingBandwidth, outgoingBandwidth; } bandwidthLimit;
-        struct { uint32_t packetThrottleInterval, packetThrottleAcceleration, packetThrottleDeceleration; } throttleConfigure;
+        struct {
+            uint32_t incomingBandwidth, outgoingBandwidth;
+        } bandwidthLimit;
+        struct {
+            uint32_t packetThrottleInterval, packetThrottleAcceleration, packetThrottleDeceleration;
+        } throttleConfigure;
     };
 } ENetProtocol;
 
@@ -228,10 +242,7 @@ typedef enum {
     ENET_PEER_STATE_ZOMBIE = 9
 } ENetPeerState;
 
-typedef enum {
-    ENET_PEER_FLAG_NEEDS_DISPATCH = 1 << 0,
-    ENET_PEER_FLAG_CONTINUE_SENDING = 1 << 1
-} ENetPeerFlag;
+typedef enum { ENET_PEER_FLAG_NEEDS_DISPATCH = 1 << 0, ENET_PEER_FLAG_CONTINUE_SENDING = 1 << 1 } ENetPeerFlag;
 
 typedef struct ENetChannel {
     uint16_t outgoingReliableSequenceNumber;

@@ -60,7 +60,7 @@ int enet_address_is_v4_mapped(const ENetAddress* address)
     if (address->address.ss_family != AF_INET6)
         return 0;
     const uint8_t* bytes = ((const struct sockaddr_in6*)&address->address)->sin6_addr.s6_addr;
-    static const uint8_t prefix[12] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF };
+    static const uint8_t prefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
     return memcmp(bytes, prefix, sizeof(prefix)) == 0;
 }
 

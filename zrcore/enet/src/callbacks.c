@@ -9,7 +9,7 @@ static void default_no_memory(void)
     abort();
 }
 
-static ENetCallbacks callbacks = { malloc, free, default_no_memory };
+static ENetCallbacks callbacks = {malloc, free, default_no_memory};
 
 int enet_initialize_with_callbacks(const ENetCallbacks* inits)
 {

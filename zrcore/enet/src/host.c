@@ -60,9 +60,10 @@ ENetHost* enet_host_create(int addressFamily, const ENetAddress* bindAddress, si
     }
 
     host->peerCount = 1;
-    host->channelLimit = channelLimit < 1 ? 1 : (channelLimit > ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT
-                                                      ? ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT
-                                                      : channelLimit);
+    host->channelLimit =
+        channelLimit < 1
+            ? 1
+            : (channelLimit > ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT ? ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT : channelLimit);
     host->mtu = ENET_HOST_DEFAULT_MTU;
     host->duplicatePeers = ENET_PROTOCOL_MAXIMUM_PEER_ID;
     host->maximumPacketSize = ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE;
@@ -270,9 +271,9 @@ void enet_host_bandwidth_throttle(ENetHost* host)
 int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event)
 {
     for (int packets = 0; packets < 256; ++packets) {
-        int receivedLength = enet_socket_receive_datagram(host->socket, &host->receivedAddress,
-                                                          &host->receivedLocalAddress, host->packetData,
-                                                          sizeof(host->packetData));
+        int receivedLength =
+            enet_socket_receive_datagram(host->socket, &host->receivedAddress, &host->receivedLocalAddress,
+                                         host->packetData, sizeof(host->packetData));
         if (receivedLength == ENET_RECEIVE_ERROR)
             return -1;
         if (receivedLength == ENET_RECEIVE_SKIPPED)
@@ -291,10 +292,8 @@ int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event)
                 if (event != NULL && event->type != ENET_EVENT_TYPE_NONE)
                     return 1;
                 continue;
-            case -1:
-                return -1;
-            default:
-                break;
+            case -1: return -1;
+            default: break;
             }
         }
 
@@ -324,10 +323,12 @@ static uint32_t service_wait(ENetHost* host, uint32_t now, uint32_t wait)
                    flight: then nothing goes out before its time-out. */
                 if (enet_list_empty(&peer->sentReliableCommands) && peer->state == ENET_PEER_STATE_CONNECTED)
                     return 0;
-            } else {
+            }
+            else {
                 wait = ENET_MIN(wait, peer->pingInterval - quiet);
             }
-        } else {
+        }
+        else {
             wait = ENET_MIN(wait, peer->pingInterval);
         }
     }

@@ -34,8 +34,7 @@ uint32_t enet_peer_window_size(uint32_t bandwidthA, uint32_t bandwidthB);
 /* Whether a sequence number lies in the channel's current reliable window
    or the few after it (cyclically), rather than behind or too far ahead. */
 int enet_peer_window_is_current(const ENetChannel* channel, uint16_t reliableSequenceNumber);
-int enet_peer_find_incoming_reliable(ENetChannel* channel, uint16_t reliableSequenceNumber,
-                                     ENetListIterator* position);
+int enet_peer_find_incoming_reliable(ENetChannel* channel, uint16_t reliableSequenceNumber, ENetListIterator* position);
 int enet_peer_find_incoming_unreliable(ENetChannel* channel, uint16_t reliableSequenceNumber,
                                        uint16_t unreliableSequenceNumber, ENetListIterator* position);
 

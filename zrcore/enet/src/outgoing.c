@@ -26,12 +26,14 @@ void enet_protocol_update_round_trip(ENetPeer* peer, uint32_t sample)
             uint32_t difference = sample - peer->roundTripTime;
             peer->roundTripTimeVariance += ceil_div(difference, 4);
             peer->roundTripTime += ceil_div(difference, 8);
-        } else {
+        }
+        else {
             uint32_t difference = peer->roundTripTime - sample;
             peer->roundTripTimeVariance += ceil_div(difference, 4);
             peer->roundTripTime -= ceil_div(difference, 8);
         }
-    } else {
+    }
+    else {
         peer->roundTripTime = sample;
         peer->roundTripTimeVariance = (sample + 1) / 2;
     }
@@ -81,7 +83,7 @@ uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reli
 
     if (currentCommand == enet_list_end(&peer->sentReliableCommands)) {
         /* A retransmission may be waiting in the outgoing queues. */
-        ENetList* queues[2] = { &peer->outgoingCommands, &peer->outgoingSendReliableCommands };
+        ENetList* queues[2] = {&peer->outgoingCommands, &peer->outgoingSendReliableCommands};
         outgoingCommand = NULL;
         for (int q = 0; q < 2 && outgoingCommand == NULL; ++q) {
             for (currentCommand = enet_list_begin(queues[q]); currentCommand != enet_list_end(queues[q]);
@@ -110,7 +112,7 @@ uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reli
         if (channel->reliableWindows[reliableWindow] > 0) {
             --channel->reliableWindows[reliableWindow];
             if (!channel->reliableWindows[reliableWindow])
-                channel->usedReliableWindows &= (uint16_t)~(1u << reliableWindow);
+                channel->usedReliableWindows &= (uint16_t) ~(1u << reliableWindow);
         }
     }
 
@@ -172,8 +174,7 @@ int enet_protocol_handle_acknowledge(ENetHost* host, ENetEvent* event, ENetPeer*
         if (!enet_peer_has_outgoing_commands(peer))
             enet_peer_disconnect(peer, peer->eventData);
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
@@ -261,7 +262,8 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
         if (outgoingCommand->packet != NULL) {
             peer->reliableDataInTransit -= outgoingCommand->fragmentLength;
             enet_list_insert(insertSendReliablePosition, enet_list_remove(&outgoingCommand->outgoingCommandList));
-        } else {
+        }
+        else {
             enet_list_insert(insertPosition, enet_list_remove(&outgoingCommand->outgoingCommandList));
         }
 
@@ -304,13 +306,16 @@ static int check_outgoing_commands(ENetHost* host, ENetPeer* peer, ENetList* sen
                                outgoingCommand->queueTime)) {
                 outgoingCommand = (ENetOutgoingCommand*)currentSendReliableCommand;
                 currentSendReliableCommand = enet_list_next(currentSendReliableCommand);
-            } else {
+            }
+            else {
                 currentCommand = enet_list_next(currentCommand);
             }
-        } else if (currentSendReliableCommand != enet_list_end(&peer->outgoingSendReliableCommands)) {
+        }
+        else if (currentSendReliableCommand != enet_list_end(&peer->outgoingSendReliableCommands)) {
             outgoingCommand = (ENetOutgoingCommand*)currentSendReliableCommand;
             currentSendReliableCommand = enet_list_next(currentSendReliableCommand);
-        } else {
+        }
+        else {
             break;
         }
 
@@ -367,7 +372,8 @@ static int check_outgoing_commands(ENetHost* host, ENetPeer* peer, ENetList* sen
             outgoingCommand->sentTime = host->serviceTime;
             host->headerFlags |= ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
             peer->reliableDataInTransit += outgoingCommand->fragmentLength;
-        } else {
+        }
+        else {
             if (outgoingCommand->packet != NULL && outgoingCommand->fragmentOffset == 0) {
                 peer->packetThrottleCounter += ENET_PEER_PACKET_THROTTLE_COUNTER;
                 peer->packetThrottleCounter %= ENET_PEER_PACKET_THROTTLE_SCALE;
@@ -401,7 +407,8 @@ static int check_outgoing_commands(ENetHost* host, ENetPeer* peer, ENetList* sen
             buffer->data = outgoingCommand->packet->data + outgoingCommand->fragmentOffset;
             buffer->dataLength = outgoingCommand->fragmentLength;
             host->packetSize += outgoingCommand->fragmentLength;
-        } else if (!(outgoingCommand->command.command & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE)) {
+        }
+        else if (!(outgoingCommand->command.command & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE)) {
             enet_free(outgoingCommand);
         }
         ++peer->packetsSent;
@@ -434,8 +441,9 @@ static void update_packet_loss(ENetHost* host, ENetPeer* peer)
 {
     if (peer->packetLossEpoch == 0) {
         peer->packetLossEpoch = host->serviceTime;
-    } else if (ENET_TIME_DIFFERENCE(host->serviceTime, peer->packetLossEpoch) >= ENET_PEER_PACKET_LOSS_INTERVAL &&
-               peer->packetsSent > 0) {
+    }
+    else if (ENET_TIME_DIFFERENCE(host->serviceTime, peer->packetLossEpoch) >= ENET_PEER_PACKET_LOSS_INTERVAL &&
+             peer->packetsSent > 0) {
         uint32_t packetLoss = (uint32_t)((uint64_t)peer->packetsLost * ENET_PEER_PACKET_LOSS_SCALE / peer->packetsSent);
         peer->packetLossVariance = (peer->packetLossVariance * 3 + ENET_DIFFERENCE(packetLoss, peer->packetLoss)) / 4;
         peer->packetLoss = (peer->packetLoss * 7 + packetLoss) / 8;
@@ -500,7 +508,8 @@ int enet_protocol_send_outgoing_commands(ENetHost* host, ENetEvent* event, int c
                 if (host->headerFlags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) {
                     enet_wire_write16(host->headerData + 2, (uint16_t)(host->serviceTime & 0xFFFF));
                     host->buffers[0].dataLength = 4;
-                } else {
+                }
+                else {
                     host->buffers[0].dataLength = 2;
                 }
                 host->buffers[0].data = host->headerData;
@@ -519,8 +528,8 @@ int enet_protocol_send_outgoing_commands(ENetHost* host, ENetEvent* event, int c
                 enet_qos_prepare_send(host->socket, &peer->address);
                 const ENetAddress* source =
                     host->pinSourceAddress && peer->localAddress.addressLength != 0 ? &peer->localAddress : NULL;
-                sentLength = enet_socket_send_datagram(host->socket, &peer->address, source,
-                                                       enet_qos_state.ecnMarking, host->buffers, host->bufferCount);
+                sentLength = enet_socket_send_datagram(host->socket, &peer->address, source, enet_qos_state.ecnMarking,
+                                                       host->buffers, host->bufferCount);
 
                 remove_sent_unreliable_commands(peer, &sentUnreliableCommands);
                 if (sentLength < 0)

@@ -12,9 +12,11 @@ uint32_t enet_peer_window_size(uint32_t bandwidthA, uint32_t bandwidthB)
     if (bandwidthA == 0 && bandwidthB == 0)
         windowSize = ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE;
     else if (bandwidthA == 0 || bandwidthB == 0)
-        windowSize = (ENET_MAX(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
+        windowSize =
+            (ENET_MAX(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
     else
-        windowSize = (ENET_MIN(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
+        windowSize =
+            (ENET_MIN(bandwidthA, bandwidthB) / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
     if (windowSize < ENET_PROTOCOL_MINIMUM_WINDOW_SIZE)
         return ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
     if (windowSize > ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE)
@@ -33,12 +35,14 @@ int enet_peer_throttle(ENetPeer* peer, uint32_t rtt)
 {
     if (peer->lastRoundTripTime <= peer->lastRoundTripTimeVariance) {
         peer->packetThrottle = peer->packetThrottleLimit;
-    } else if (rtt <= peer->lastRoundTripTime) {
+    }
+    else if (rtt <= peer->lastRoundTripTime) {
         peer->packetThrottle += peer->packetThrottleAcceleration;
         if (peer->packetThrottle > peer->packetThrottleLimit)
             peer->packetThrottle = peer->packetThrottleLimit;
         return 1;
-    } else if (rtt > peer->lastRoundTripTime + 2 * peer->lastRoundTripTimeVariance) {
+    }
+    else if (rtt > peer->lastRoundTripTime + 2 * peer->lastRoundTripTimeVariance) {
         if (peer->packetThrottle > peer->packetThrottleDeceleration)
             peer->packetThrottle -= peer->packetThrottleDeceleration;
         else
@@ -88,7 +92,8 @@ int enet_peer_send(ENetPeer* peer, uint8_t channelID, ENetPacket* packet)
             channel->outgoingUnreliableSequenceNumber < 0xFFFF) {
             commandNumber = ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT;
             startSequenceNumber = (uint16_t)(channel->outgoingUnreliableSequenceNumber + 1);
-        } else {
+        }
+        else {
             commandNumber = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
             startSequenceNumber = (uint16_t)(channel->outgoingReliableSequenceNumber + 1);
         }
@@ -133,10 +138,12 @@ int enet_peer_send(ENetPeer* peer, uint8_t channelID, ENetPacket* packet)
     if ((packet->flags & (ENET_PACKET_FLAG_RELIABLE | ENET_PACKET_FLAG_UNSEQUENCED)) == ENET_PACKET_FLAG_UNSEQUENCED) {
         command.command = ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
         command.sendUnsequenced.dataLength = (uint16_t)packet->dataLength;
-    } else if ((packet->flags & ENET_PACKET_FLAG_RELIABLE) || channel->outgoingUnreliableSequenceNumber >= 0xFFFF) {
+    }
+    else if ((packet->flags & ENET_PACKET_FLAG_RELIABLE) || channel->outgoingUnreliableSequenceNumber >= 0xFFFF) {
         command.command = ENET_PROTOCOL_COMMAND_SEND_RELIABLE | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
         command.sendReliable.dataLength = (uint16_t)packet->dataLength;
-    } else {
+    }
+    else {
         command.command = ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE;
         command.sendUnreliable.dataLength = (uint16_t)packet->dataLength;
     }
@@ -354,7 +361,8 @@ void enet_peer_disconnect(ENetPeer* peer, uint32_t data)
     if (connected) {
         enet_peer_on_disconnect(peer);
         peer->state = ENET_PEER_STATE_DISCONNECTING;
-    } else {
+    }
+    else {
         enet_host_flush(peer->host);
         enet_peer_reset(peer);
     }
@@ -372,7 +380,8 @@ void enet_peer_disconnect_later(ENetPeer* peer, uint32_t data)
         enet_peer_has_outgoing_commands(peer)) {
         peer->state = ENET_PEER_STATE_DISCONNECT_LATER;
         peer->eventData = data;
-    } else {
+    }
+    else {
         enet_peer_disconnect(peer, data);
     }
 }
@@ -421,25 +430,27 @@ ENetAcknowledgement* enet_peer_queue_acknowledgement(ENetPeer* peer, const ENetP
 void enet_peer_setup_outgoing_command(ENetPeer* peer, ENetOutgoingCommand* outgoingCommand)
 {
     uint8_t commandNumber = outgoingCommand->command.command;
-    peer->outgoingDataTotal +=
-        (uint32_t)(enet_protocol_command_size(commandNumber) + outgoingCommand->fragmentLength);
+    peer->outgoingDataTotal += (uint32_t)(enet_protocol_command_size(commandNumber) + outgoingCommand->fragmentLength);
 
     if (outgoingCommand->command.channelID == 0xFF) {
         ++peer->outgoingReliableSequenceNumber;
         outgoingCommand->reliableSequenceNumber = peer->outgoingReliableSequenceNumber;
         outgoingCommand->unreliableSequenceNumber = 0;
-    } else {
+    }
+    else {
         ENetChannel* channel = &peer->channels[outgoingCommand->command.channelID];
         if (commandNumber & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE) {
             ++channel->outgoingReliableSequenceNumber;
             channel->outgoingUnreliableSequenceNumber = 0;
             outgoingCommand->reliableSequenceNumber = channel->outgoingReliableSequenceNumber;
             outgoingCommand->unreliableSequenceNumber = 0;
-        } else if (commandNumber & ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED) {
+        }
+        else if (commandNumber & ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED) {
             ++peer->outgoingUnsequencedGroup;
             outgoingCommand->reliableSequenceNumber = 0;
             outgoingCommand->unreliableSequenceNumber = 0;
-        } else {
+        }
+        else {
             if (outgoingCommand->fragmentOffset == 0)
                 ++channel->outgoingUnreliableSequenceNumber;
             outgoingCommand->reliableSequenceNumber = channel->outgoingReliableSequenceNumber;
@@ -460,8 +471,7 @@ void enet_peer_setup_outgoing_command(ENetPeer* peer, ENetOutgoingCommand* outgo
     case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
         outgoingCommand->command.sendUnsequenced.unsequencedGroup = peer->outgoingUnsequencedGroup;
         break;
-    default:
-        break;
+    default: break;
     }
 
     if ((commandNumber & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE) && outgoingCommand->packet != NULL)
@@ -531,10 +541,12 @@ void enet_peer_dispatch_incoming_unreliable_commands(ENetPeer* peer, ENetChannel
                                enet_list_previous(currentCommand));
                 queue_for_dispatch(peer);
                 droppedCommand = currentCommand;
-            } else if (droppedCommand != currentCommand) {
+            }
+            else if (droppedCommand != currentCommand) {
                 droppedCommand = enet_list_previous(currentCommand);
             }
-        } else {
+        }
+        else {
             if (enet_peer_window_is_current(channel, incomingCommand->reliableSequenceNumber))
                 break; /* waits for its reliable predecessor */
             droppedCommand = enet_list_next(currentCommand);
@@ -591,8 +603,7 @@ void enet_peer_dispatch_incoming_reliable_commands(ENetPeer* peer, ENetChannel* 
    channel's incoming one have wrapped round. Sets `position` to the entry
    after which it goes and returns 1 when an entry with that number is
    already there (`position` then names it). */
-int enet_peer_find_incoming_reliable(ENetChannel* channel, uint16_t reliableSequenceNumber,
-                                     ENetListIterator* position)
+int enet_peer_find_incoming_reliable(ENetChannel* channel, uint16_t reliableSequenceNumber, ENetListIterator* position)
 {
     ENetListIterator currentCommand;
     for (currentCommand = enet_list_previous(enet_list_end(&channel->incomingReliableCommands));
@@ -602,7 +613,8 @@ int enet_peer_find_incoming_reliable(ENetChannel* channel, uint16_t reliableSequ
         if (reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
             if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
                 continue;
-        } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
+        }
+        else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
             break;
         }
         if (incomingCommand->reliableSequenceNumber <= reliableSequenceNumber) {
@@ -629,7 +641,8 @@ int enet_peer_find_incoming_unreliable(ENetChannel* channel, uint16_t reliableSe
         if (reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
             if (incomingCommand->reliableSequenceNumber < channel->incomingReliableSequenceNumber)
                 continue;
-        } else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
+        }
+        else if (incomingCommand->reliableSequenceNumber >= channel->incomingReliableSequenceNumber) {
             break;
         }
         if (incomingCommand->reliableSequenceNumber < reliableSequenceNumber)
@@ -689,8 +702,7 @@ ENetIncomingCommand* enet_peer_queue_incoming_command(ENetPeer* peer, const ENet
         currentCommand = enet_list_end(&channel->incomingUnreliableCommands);
         break;
 
-    default:
-        goto discardCommand;
+    default: goto discardCommand;
     }
 
     if (peer->totalWaitingData >= peer->host->maximumWaitingData)
@@ -735,9 +747,7 @@ ENetIncomingCommand* enet_peer_queue_incoming_command(ENetPeer* peer, const ENet
     case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
         enet_peer_dispatch_incoming_reliable_commands(peer, channel, incomingCommand);
         break;
-    default:
-        enet_peer_dispatch_incoming_unreliable_commands(peer, channel, incomingCommand);
-        break;
+    default: enet_peer_dispatch_incoming_unreliable_commands(peer, channel, incomingCommand); break;
     }
     return incomingCommand;
 

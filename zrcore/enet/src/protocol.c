@@ -61,8 +61,7 @@ int enet_protocol_dispatch_incoming_commands(ENetHost* host, ENetEvent* event)
             }
             return 1;
 
-        default:
-            break;
+        default: break;
         }
     }
     return 0;
@@ -76,7 +75,8 @@ void enet_protocol_notify_connect(ENetHost* host, ENetPeer* peer, ENetEvent* eve
         event->type = ENET_EVENT_TYPE_CONNECT;
         event->peer = peer;
         event->data = peer->eventData;
-    } else {
+    }
+    else {
         enet_protocol_dispatch_state(host, peer,
                                      peer->state == ENET_PEER_STATE_CONNECTING ? ENET_PEER_STATE_CONNECTION_SUCCEEDED
                                                                                : ENET_PEER_STATE_CONNECTION_PENDING);
@@ -90,12 +90,14 @@ void enet_protocol_notify_disconnect(ENetHost* host, ENetPeer* peer, ENetEvent* 
 
     if (peer->state != ENET_PEER_STATE_CONNECTING && peer->state < ENET_PEER_STATE_CONNECTION_SUCCEEDED) {
         enet_peer_reset(peer);
-    } else if (event != NULL) {
+    }
+    else if (event != NULL) {
         event->type = ENET_EVENT_TYPE_DISCONNECT;
         event->peer = peer;
         event->data = 0;
         enet_peer_reset(peer);
-    } else {
+    }
+    else {
         peer->eventData = 0;
         enet_protocol_dispatch_state(host, peer, ENET_PEER_STATE_ZOMBIE);
     }
@@ -152,8 +154,9 @@ static ENetPeer* handle_connect(ENetHost* host, const ENetProtocol* command)
         if (currentPeer->state == ENET_PEER_STATE_DISCONNECTED) {
             if (peer == NULL)
                 peer = currentPeer;
-        } else if (currentPeer->state != ENET_PEER_STATE_CONNECTING &&
-                   enet_address_equal(&currentPeer->address, &host->receivedAddress)) {
+        }
+        else if (currentPeer->state != ENET_PEER_STATE_CONNECTING &&
+                 enet_address_equal(&currentPeer->address, &host->receivedAddress)) {
             /* Only the same endpoint (family, address and port) counts:
                other programs behind the same address are not duplicates. */
             if (currentPeer->connectID == command->connect.connectID)
@@ -199,9 +202,9 @@ static ENetPeer* handle_connect(ENetHost* host, const ENetProtocol* command)
 
     peer->windowSize = enet_peer_window_size(host->outgoingBandwidth, peer->incomingBandwidth);
 
-    uint32_t windowSize = host->incomingBandwidth == 0
-                              ? ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE
-                              : (host->incomingBandwidth / ENET_PEER_WINDOW_SIZE_SCALE) * ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
+    uint32_t windowSize = host->incomingBandwidth == 0 ? ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE
+                                                       : (host->incomingBandwidth / ENET_PEER_WINDOW_SIZE_SCALE) *
+                                                             ENET_PROTOCOL_MINIMUM_WINDOW_SIZE;
     if (windowSize > command->connect.windowSize)
         windowSize = command->connect.windowSize;
     windowSize = clamp_u32(windowSize, ENET_PROTOCOL_MINIMUM_WINDOW_SIZE, ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
@@ -263,13 +266,16 @@ static int handle_disconnect(ENetHost* host, ENetPeer* peer, const ENetProtocol*
     if (peer->state == ENET_PEER_STATE_CONNECTION_SUCCEEDED || peer->state == ENET_PEER_STATE_DISCONNECTING ||
         peer->state == ENET_PEER_STATE_CONNECTING) {
         enet_protocol_dispatch_state(host, peer, ENET_PEER_STATE_ZOMBIE);
-    } else if (peer->state != ENET_PEER_STATE_CONNECTED && peer->state != ENET_PEER_STATE_DISCONNECT_LATER) {
+    }
+    else if (peer->state != ENET_PEER_STATE_CONNECTED && peer->state != ENET_PEER_STATE_DISCONNECT_LATER) {
         if (peer->state == ENET_PEER_STATE_CONNECTION_PENDING)
             host->recalculateBandwidthLimits = 1;
         enet_peer_reset(peer);
-    } else if (command->command & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE) {
+    }
+    else if (command->command & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE) {
         enet_protocol_change_state(host, peer, ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT);
-    } else {
+    }
+    else {
         enet_protocol_dispatch_state(host, peer, ENET_PEER_STATE_ZOMBIE);
     }
 
@@ -286,8 +292,8 @@ static int peer_is_connected(const ENetPeer* peer)
 /* The checks every message command shares: a connected peer, an existing
    channel, and `length` bytes of data after the command inside the datagram
    and within the message limit. Advances past the data. */
-static int take_message_data(ENetHost* host, ENetPeer* peer, const ENetProtocol* command,
-                             const uint8_t** currentData, size_t length, const uint8_t** data)
+static int take_message_data(ENetHost* host, ENetPeer* peer, const ENetProtocol* command, const uint8_t** currentData,
+                             size_t length, const uint8_t** data)
 {
     const uint8_t* end = host->receivedData + host->receivedDataLength;
     if (command->channelID >= peer->channelCount || !peer_is_connected(peer))
@@ -334,7 +340,8 @@ static int handle_send_unsequenced(ENetHost* host, ENetPeer* peer, const ENetPro
     if (unsequencedGroup - index != peer->incomingUnsequencedGroup) {
         peer->incomingUnsequencedGroup = (uint16_t)(unsequencedGroup - index);
         memset(peer->unsequencedWindow, 0, sizeof(peer->unsequencedWindow));
-    } else if (peer->unsequencedWindow[index / 32] & (1u << (index % 32))) {
+    }
+    else if (peer->unsequencedWindow[index / 32] & (1u << (index % 32))) {
         return 0;
     }
 
@@ -470,9 +477,8 @@ static int handle_send_unreliable_fragment(ENetHost* host, ENetPeer* peer, const
     }
 
     if (startCommand == NULL) {
-        startCommand = enet_peer_queue_incoming_command(peer, command, NULL, totalLength,
-                                                        ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT, fragmentCount,
-                                                        startSequenceNumber);
+        startCommand = enet_peer_queue_incoming_command(
+            peer, command, NULL, totalLength, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT, fragmentCount, startSequenceNumber);
         if (startCommand == NULL)
             return -1;
     }
@@ -517,7 +523,7 @@ static int accept_datagram(ENetHost* host, ENetPeer** peerOut, uint16_t* headerF
     uint16_t peerID = enet_wire_read16(host->receivedData);
     uint8_t sessionID = (uint8_t)((peerID & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);
     uint16_t flags = peerID & ENET_PROTOCOL_HEADER_FLAG_MASK;
-    peerID &= (uint16_t)~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    peerID &= (uint16_t) ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
 
     *headerSize = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
     if (host->receivedDataLength < *headerSize)
@@ -596,12 +602,8 @@ int enet_protocol_handle_incoming_commands(ENetHost* host, ENetEvent* event)
         case ENET_PROTOCOL_COMMAND_VERIFY_CONNECT:
             failed = handle_verify_connect(host, event, peer, &command) != 0;
             break;
-        case ENET_PROTOCOL_COMMAND_DISCONNECT:
-            failed = handle_disconnect(host, peer, &command) != 0;
-            break;
-        case ENET_PROTOCOL_COMMAND_PING:
-            failed = !peer_is_connected(peer);
-            break;
+        case ENET_PROTOCOL_COMMAND_DISCONNECT: failed = handle_disconnect(host, peer, &command) != 0; break;
+        case ENET_PROTOCOL_COMMAND_PING: failed = !peer_is_connected(peer); break;
         case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
         case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
             failed = handle_send_sequenced(host, peer, &command, &currentData) != 0;
@@ -612,18 +614,12 @@ int enet_protocol_handle_incoming_commands(ENetHost* host, ENetEvent* event)
         case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
             failed = handle_send_fragment(host, peer, &command, &currentData) != 0;
             break;
-        case ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT:
-            failed = handle_bandwidth_limit(host, peer, &command) != 0;
-            break;
-        case ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE:
-            failed = handle_throttle_configure(peer, &command) != 0;
-            break;
+        case ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT: failed = handle_bandwidth_limit(host, peer, &command) != 0; break;
+        case ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE: failed = handle_throttle_configure(peer, &command) != 0; break;
         case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
             failed = handle_send_unreliable_fragment(host, peer, &command, &currentData) != 0;
             break;
-        default:
-            failed = 1;
-            break;
+        default: failed = 1; break;
         }
         if (failed)
             break;
@@ -636,15 +632,12 @@ int enet_protocol_handle_incoming_commands(ENetHost* host, ENetEvent* event)
             case ENET_PEER_STATE_DISCONNECTING:
             case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
             case ENET_PEER_STATE_DISCONNECTED:
-            case ENET_PEER_STATE_ZOMBIE:
-                break;
+            case ENET_PEER_STATE_ZOMBIE: break;
             case ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT:
                 if (commandNumber == ENET_PROTOCOL_COMMAND_DISCONNECT)
                     enet_peer_queue_acknowledgement(peer, &command, sentTime);
                 break;
-            default:
-                enet_peer_queue_acknowledgement(peer, &command, sentTime);
-                break;
+            default: enet_peer_queue_acknowledgement(peer, &command, sentTime); break;
             }
         }
     }

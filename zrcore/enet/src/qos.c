@@ -3,7 +3,7 @@
 
 static const ENetQosPlatform* platform = &enet_qos_system_platform;
 
-ENetQosState enet_qos_state = { NULL, 0, 0, 0 };
+ENetQosState enet_qos_state = {NULL, 0, 0, 0};
 
 void enet_qos_set_platform(const ENetQosPlatform* replacement)
 {
@@ -17,7 +17,8 @@ void enet_qos_switch(int enabled)
         /* Switching on twice keeps the handle already held. */
         if (enet_qos_state.handle == NULL)
             enet_qos_state.handle = platform->createHandle();
-    } else {
+    }
+    else {
         enet_qos_state.ecnMarking = 0;
         if (enet_qos_state.handle != NULL) {
             platform->closeHandle(enet_qos_state.handle);
@@ -39,7 +40,8 @@ void enet_qos_prepare_send(ENetSocket socket, const ENetAddress* destination)
         (void)connect(socket, (const struct sockaddr*)&destination->address, (socklen_t)destination->addressLength);
         (void)platform->addSocketToFlow(enet_qos_state.handle, socket, NULL, &enet_qos_state.flowId);
         enet_socket_dissociate(socket);
-    } else {
+    }
+    else {
         (void)platform->addSocketToFlow(enet_qos_state.handle, socket, (const struct sockaddr*)&destination->address,
                                         &enet_qos_state.flowId);
     }

@@ -17,7 +17,8 @@ static void linux_close_handle(void* handle)
     (void)handle;
 }
 
-static int linux_add_socket_to_flow(void* handle, ENetSocket socket, const struct sockaddr* destination, uint32_t* flowId)
+static int linux_add_socket_to_flow(void* handle, ENetSocket socket, const struct sockaddr* destination,
+                                    uint32_t* flowId)
 {
     (void)handle;
     (void)socket;
@@ -26,9 +27,8 @@ static int linux_add_socket_to_flow(void* handle, ENetSocket socket, const struc
     return -1;
 }
 
-const ENetQosPlatform enet_qos_system_platform = {
-    linux_ecn_supported, linux_create_handle, linux_close_handle, linux_add_socket_to_flow
-};
+const ENetQosPlatform enet_qos_system_platform = {linux_ecn_supported, linux_create_handle, linux_close_handle,
+                                                  linux_add_socket_to_flow};
 
 void enet_qos_system_load(void) {}
 

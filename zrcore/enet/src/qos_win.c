@@ -73,7 +73,7 @@ static void* windows_create_handle(void)
 {
     if (qosCreateHandle == NULL)
         return NULL;
-    QOS_VERSION version = { 1, 0 };
+    QOS_VERSION version = {1, 0};
     HANDLE handle = NULL;
     if (!qosCreateHandle(&version, &handle))
         return NULL;
@@ -99,6 +99,5 @@ static int windows_add_socket_to_flow(void* handle, ENetSocket socket, const str
     return 0;
 }
 
-const ENetQosPlatform enet_qos_system_platform = {
-    windows_ecn_supported, windows_create_handle, windows_close_handle, windows_add_socket_to_flow
-};
+const ENetQosPlatform enet_qos_system_platform = {windows_ecn_supported, windows_create_handle, windows_close_handle,
+                                                  windows_add_socket_to_flow};

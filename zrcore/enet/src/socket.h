@@ -17,17 +17,17 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
                               int ecn, const ENetBuffer* buffers, size_t bufferCount);
 
 enum {
-    ENET_RECEIVE_NOTHING = 0,   /* would block, or a port-unreachable report */
+    ENET_RECEIVE_NOTHING = 0, /* would block, or a port-unreachable report */
     ENET_RECEIVE_ERROR = -1,
-    ENET_RECEIVE_SKIPPED = -2   /* a truncated datagram */
+    ENET_RECEIVE_SKIPPED = -2 /* a truncated datagram */
 };
 
 /* Receives one datagram into `data`. `localAddress` keeps its value when the
    datagram carries no packet information. Returns the byte count (0 for an
    empty datagram, which is reported as ENET_RECEIVE_NOTHING too) or one of
    the codes above. */
-int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress,
-                                 void* data, size_t capacity);
+int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
+                                 size_t capacity);
 
 void enet_socket_destroy(ENetSocket socket);
 

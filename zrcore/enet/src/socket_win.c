@@ -4,9 +4,9 @@
    function fetched per socket) so that each tells at which local address it
    arrived. */
 #include <winsock2.h>
-#include <ws2tcpip.h>
 #include <mswsock.h>
 #include <string.h>
+#include <ws2tcpip.h>
 
 #include "qosflow.h"
 #include "socket.h"
@@ -56,8 +56,7 @@ ENetSocket enet_socket_create_for_host(int addressFamily)
         goto fail;
     wsaRecvMsg = recvMsg;
 
-    if (addressFamily == AF_INET6 &&
-        setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, (const char*)&off, sizeof(off)) != 0)
+    if (addressFamily == AF_INET6 && setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, (const char*)&off, sizeof(off)) != 0)
         goto fail;
     /* Both families: IPv4 datagrams on a dual-stack socket report their
        destination through IP_PKTINFO. */
@@ -115,16 +114,11 @@ int enet_socket_set_option(ENetSocket socket, ENetSocketOption option, int value
     case ENET_SOCKOPT_NODELAY:
         result = setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, (const char*)&value, sizeof(value));
         break;
-    case ENET_SOCKOPT_TTL:
-        result = setsockopt(socket, IPPROTO_IP, IP_TTL, (const char*)&value, sizeof(value));
-        break;
-    case ENET_SOCKOPT_QOS:
-        enet_qos_switch(value != 0);
-        return 0;
+    case ENET_SOCKOPT_TTL: result = setsockopt(socket, IPPROTO_IP, IP_TTL, (const char*)&value, sizeof(value)); break;
+    case ENET_SOCKOPT_QOS: enet_qos_switch(value != 0); return 0;
     case ENET_SOCKOPT_BROADCAST:
     case ENET_SOCKOPT_ERROR:
-    default:
-        return -1;
+    default: return -1;
     }
     return result == SOCKET_ERROR ? -1 : 0;
 }
@@ -195,7 +189,8 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
         memcpy(WSA_CMSG_DATA(cmsg), &info, sizeof(info));
         controlLength += WSA_CMSG_SPACE(sizeof(info));
         cmsg = (WSACMSGHDR*)(control.bytes + controlLength);
-    } else if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET6) {
+    }
+    else if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET6) {
         IN6_PKTINFO info;
         memset(&info, 0, sizeof(info));
         info.ipi6_addr = sourceAddress->address.in6.sin6_addr;
@@ -228,10 +223,8 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     case WSAENETDOWN:
     case WSAENETUNREACH:
     case WSAEHOSTDOWN:
-    case WSAEHOSTUNREACH:
-        return 0; /* the datagram is lost; retransmission covers it */
-    default:
-        return -1;
+    case WSAEHOSTUNREACH: return 0; /* the datagram is lost; retransmission covers it */
+    default: return -1;
     }
 }
 
@@ -262,12 +255,9 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
     if (wsaRecvMsg(socket, &msg, &received, NULL, NULL) == SOCKET_ERROR) {
         switch (WSAGetLastError()) {
         case WSAEWOULDBLOCK:
-        case WSAECONNRESET: /* a port-unreachable report of an earlier send */
-            return ENET_RECEIVE_NOTHING;
-        case WSAEMSGSIZE:
-            return ENET_RECEIVE_SKIPPED;
-        default:
-            return ENET_RECEIVE_ERROR;
+        case WSAECONNRESET: /* a port-unreachable report of an earlier send */ return ENET_RECEIVE_NOTHING;
+        case WSAEMSGSIZE: return ENET_RECEIVE_SKIPPED;
+        default: return ENET_RECEIVE_ERROR;
         }
     }
     if (msg.dwFlags & MSG_PARTIAL)

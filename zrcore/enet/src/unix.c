@@ -82,42 +82,29 @@ int enet_socket_set_option(ENetSocket socket, ENetSocketOption option, int value
         result = fcntl(socket, F_SETFL, value ? (flags | O_NONBLOCK) : (flags & ~O_NONBLOCK));
         break;
     }
-    case ENET_SOCKOPT_RCVBUF:
-        result = setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &value, sizeof(value));
-        break;
-    case ENET_SOCKOPT_SNDBUF:
-        result = setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &value, sizeof(value));
-        break;
-    case ENET_SOCKOPT_REUSEADDR:
-        result = setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &value, sizeof(value));
-        break;
+    case ENET_SOCKOPT_RCVBUF: result = setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &value, sizeof(value)); break;
+    case ENET_SOCKOPT_SNDBUF: result = setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &value, sizeof(value)); break;
+    case ENET_SOCKOPT_REUSEADDR: result = setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &value, sizeof(value)); break;
     case ENET_SOCKOPT_RCVTIMEO:
     case ENET_SOCKOPT_SNDTIMEO: {
-        struct timeval tv = { value / 1000, (value % 1000) * 1000 };
+        struct timeval tv = {value / 1000, (value % 1000) * 1000};
         result = setsockopt(socket, SOL_SOCKET, option == ENET_SOCKOPT_RCVTIMEO ? SO_RCVTIMEO : SO_SNDTIMEO, &tv,
                             sizeof(tv));
         break;
     }
-    case ENET_SOCKOPT_NODELAY:
-        result = setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &value, sizeof(value));
-        break;
-    case ENET_SOCKOPT_TTL:
-        result = setsockopt(socket, IPPROTO_IP, IP_TTL, &value, sizeof(value));
-        break;
-    case ENET_SOCKOPT_QOS:
-        enet_qos_switch(value != 0);
-        return 0;
+    case ENET_SOCKOPT_NODELAY: result = setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &value, sizeof(value)); break;
+    case ENET_SOCKOPT_TTL: result = setsockopt(socket, IPPROTO_IP, IP_TTL, &value, sizeof(value)); break;
+    case ENET_SOCKOPT_QOS: enet_qos_switch(value != 0); return 0;
     case ENET_SOCKOPT_BROADCAST:
     case ENET_SOCKOPT_ERROR:
-    default:
-        return -1;
+    default: return -1;
     }
     return result == -1 ? -1 : 0;
 }
 
 int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
 {
-    struct pollfd pfd = { socket, 0, 0 };
+    struct pollfd pfd = {socket, 0, 0};
     if (*condition & ENET_SOCKET_WAIT_SEND)
         pfd.events |= POLLOUT;
     if (*condition & ENET_SOCKET_WAIT_RECEIVE)
@@ -182,7 +169,8 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
         memcpy(CMSG_DATA(cmsg), &info, sizeof(info));
         controlLength += CMSG_SPACE(sizeof(info));
         cmsg = CMSG_NXTHDR(&msg, cmsg);
-    } else if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET6) {
+    }
+    else if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET6) {
         struct in6_pktinfo info;
         memset(&info, 0, sizeof(info));
         info.ipi6_addr = ((const struct sockaddr_in6*)&sourceAddress->address)->sin6_addr;
@@ -222,17 +210,15 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     case ENETUNREACH:
     case EHOSTDOWN:
     case EHOSTUNREACH:
-    case ECONNREFUSED: /* a late port-unreachable report: the datagram is lost, the link is not */
-        return 0;
-    default:
-        return -1;
+    case ECONNREFUSED: /* a late port-unreachable report: the datagram is lost, the link is not */ return 0;
+    default: return -1;
     }
 }
 
 int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
                                  size_t capacity)
 {
-    struct iovec iov = { data, capacity };
+    struct iovec iov = {data, capacity};
     uint8_t control[1024] __attribute__((aligned(8)));
     struct msghdr msg;
 

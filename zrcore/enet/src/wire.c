@@ -67,14 +67,9 @@ size_t enet_wire_encode_command(const ENetProtocol* c, uint8_t* out)
         if ((c->command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT)
             write32(out + 44, c->connect.data);
         break;
-    case ENET_PROTOCOL_COMMAND_DISCONNECT:
-        write32(out + 4, c->disconnect.data);
-        break;
-    case ENET_PROTOCOL_COMMAND_PING:
-        break;
-    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
-        enet_wire_write16(out + 4, c->sendReliable.dataLength);
-        break;
+    case ENET_PROTOCOL_COMMAND_DISCONNECT: write32(out + 4, c->disconnect.data); break;
+    case ENET_PROTOCOL_COMMAND_PING: break;
+    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: enet_wire_write16(out + 4, c->sendReliable.dataLength); break;
     case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
         enet_wire_write16(out + 4, c->sendUnreliable.unreliableSequenceNumber);
         enet_wire_write16(out + 6, c->sendUnreliable.dataLength);
@@ -101,8 +96,7 @@ size_t enet_wire_encode_command(const ENetProtocol* c, uint8_t* out)
         write32(out + 8, c->throttleConfigure.packetThrottleAcceleration);
         write32(out + 12, c->throttleConfigure.packetThrottleDeceleration);
         break;
-    default:
-        return 0;
+    default: return 0;
     }
     return size;
 }
@@ -135,12 +129,8 @@ void enet_wire_decode_command(const uint8_t* in, ENetProtocol* c)
         if ((c->command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT)
             c->connect.data = read32(in + 44);
         break;
-    case ENET_PROTOCOL_COMMAND_DISCONNECT:
-        c->disconnect.data = read32(in + 4);
-        break;
-    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
-        c->sendReliable.dataLength = enet_wire_read16(in + 4);
-        break;
+    case ENET_PROTOCOL_COMMAND_DISCONNECT: c->disconnect.data = read32(in + 4); break;
+    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: c->sendReliable.dataLength = enet_wire_read16(in + 4); break;
     case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
         c->sendUnreliable.unreliableSequenceNumber = enet_wire_read16(in + 4);
         c->sendUnreliable.dataLength = enet_wire_read16(in + 6);
@@ -167,7 +157,6 @@ void enet_wire_decode_command(const uint8_t* in, ENetProtocol* c)
         c->throttleConfigure.packetThrottleAcceleration = read32(in + 8);
         c->throttleConfigure.packetThrottleDeceleration = read32(in + 12);
         break;
-    default:
-        break;
+    default: break;
     }
 }

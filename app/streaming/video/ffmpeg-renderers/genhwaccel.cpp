@@ -3,8 +3,7 @@
 #include "streaming/environment/environmentswitch.h"
 
 GenericHwAccelRenderer::GenericHwAccelRenderer(enum AVHWDeviceType hwDeviceType)
-    : IFFmpegRenderer(RendererType::Unknown),
-      m_HwDeviceType(hwDeviceType)
+    : IFFmpegRenderer(RendererType::Unknown), m_HwDeviceType(hwDeviceType)
 {
 }
 
@@ -30,7 +29,7 @@ bool GenericHwAccelRenderer::initialize(PDECODER_PARAMETERS)
 bool GenericHwAccelRenderer::prepareDecoderContext(AVCodecContext* context, AVDictionary**)
 {
     if (m_HwDeviceContext == nullptr) {
-        return false; // initialize() failed or was never called
+        return false;  // initialize() failed or was never called
     }
     context->hw_device_ctx = av_buffer_ref(m_HwDeviceContext);
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
@@ -48,7 +47,8 @@ int GenericHwAccelRenderer::getDecoderCapabilities()
 {
     // Read on every call so a changed variable takes effect for the next decoder.
     if (const std::optional<int> caps = environmentInteger("GENHWACCEL_CAPS")) {
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Using GENHWACCEL_CAPS for decoder capabilities: %x", *caps);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                    "Using GENHWACCEL_CAPS for decoder capabilities: %x", *caps);
         return *caps;
     }
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,

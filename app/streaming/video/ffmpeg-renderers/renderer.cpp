@@ -6,16 +6,11 @@ extern "C" {
 #include <libavutil/hwcontext.h>
 }
 
-IFFmpegRenderer::IFFmpegRenderer(RendererType type)
-    : m_Type(type)
-{
-}
+IFFmpegRenderer::IFFmpegRenderer(RendererType type) : m_Type(type) {}
 
 IFFmpegRenderer::~IFFmpegRenderer() = default;
 
-void IFFmpegRenderer::notifyOverlayUpdated(Overlay::OverlayType)
-{
-}
+void IFFmpegRenderer::notifyOverlayUpdated(Overlay::OverlayType) {}
 
 int IFFmpegRenderer::getInitFailureReason()
 {
@@ -27,13 +22,9 @@ int IFFmpegRenderer::getToneMappingState()
     return 0;
 }
 
-void IFFmpegRenderer::waitToRender()
-{
-}
+void IFFmpegRenderer::waitToRender() {}
 
-void IFFmpegRenderer::cleanupRenderContext()
-{
-}
+void IFFmpegRenderer::cleanupRenderContext() {}
 
 bool IFFmpegRenderer::testRenderFrame(AVFrame*)
 {
@@ -63,28 +54,21 @@ int IFFmpegRenderer::getDecoderColorRange()
 int IFFmpegRenderer::getFrameColorspace(const AVFrame* frame)
 {
     switch (frame->colorspace) {
-    case AVCOL_SPC_BT709:
-        return COLORSPACE_REC_709;
+    case AVCOL_SPC_BT709: return COLORSPACE_REC_709;
     case AVCOL_SPC_BT470BG:
-    case AVCOL_SPC_SMPTE170M:
-        return COLORSPACE_REC_601;
+    case AVCOL_SPC_SMPTE170M: return COLORSPACE_REC_601;
     case AVCOL_SPC_BT2020_NCL:
-    case AVCOL_SPC_BT2020_CL:
-        return COLORSPACE_REC_2020;
-    default:
-        return getDecoderColorspace();
+    case AVCOL_SPC_BT2020_CL: return COLORSPACE_REC_2020;
+    default: return getDecoderColorspace();
     }
 }
 
 bool IFFmpegRenderer::isFrameFullRange(const AVFrame* frame)
 {
     switch (frame->color_range) {
-    case AVCOL_RANGE_MPEG:
-        return false;
-    case AVCOL_RANGE_JPEG:
-        return true;
-    default:
-        return getDecoderColorRange() == COLOR_RANGE_FULL;
+    case AVCOL_RANGE_MPEG: return false;
+    case AVCOL_RANGE_JPEG: return true;
+    default: return getDecoderColorRange() == COLOR_RANGE_FULL;
     }
 }
 
@@ -115,9 +99,7 @@ bool IFFmpegRenderer::isPixelFormatSupported(int videoFormat, enum AVPixelFormat
     return pixelFormat == getPreferredPixelFormat(videoFormat);
 }
 
-void IFFmpegRenderer::setHdrMode(bool)
-{
-}
+void IFFmpegRenderer::setHdrMode(bool) {}
 
 bool IFFmpegRenderer::prepareDecoderContextInGetFormat(AVCodecContext*, enum AVPixelFormat)
 {
@@ -129,23 +111,16 @@ bool IFFmpegRenderer::notifyWindowChanged(WindowStateChangeInfo*)
     return false;
 }
 
-void IFFmpegRenderer::prepareToRender()
-{
-}
+void IFFmpegRenderer::prepareToRender() {}
 
 const char* IFFmpegRenderer::rendererTypeName(int type)
 {
     switch (type) {
-    case Vulkan:
-        return "Vulkan (libplacebo)";
-    case D3D11VA:
-        return "D3D11VA";
-    case DXVA2:
-        return "DXVA2 (D3D9)";
-    case SDL:
-        return "SDL";
-    default:
-        return "Unknown";
+    case Vulkan: return "Vulkan (libplacebo)";
+    case D3D11VA: return "D3D11VA";
+    case DXVA2: return "DXVA2 (D3D9)";
+    case SDL: return "SDL";
+    default: return "Unknown";
     }
 }
 
@@ -155,14 +130,15 @@ bool IFFmpegRenderer::hasFrameFormatChanged(const AVFrame* frame)
     // renderer must rebuild for is the software format behind it.
     int pixelFormat = frame->format;
     if (frame->hw_frames_ctx != nullptr) {
-        const auto* framesContext = reinterpret_cast<const AVHWFramesContext*>(frame->hw_frames_ctx->data);
+        const auto* framesContext =
+            reinterpret_cast<const AVHWFramesContext*>(frame->hw_frames_ctx->data);
         pixelFormat = framesContext->sw_format;
     }
 
-    if (frame->width == m_LastFrameWidth && frame->height == m_LastFrameHeight
-        && pixelFormat == m_LastFramePixelFormat && frame->color_range == m_LastColorRange
-        && frame->color_primaries == m_LastColorPrimaries && frame->color_trc == m_LastColorTrc
-        && frame->colorspace == m_LastColorSpace && frame->chroma_location == m_LastChromaLocation) {
+    if (frame->width == m_LastFrameWidth && frame->height == m_LastFrameHeight &&
+        pixelFormat == m_LastFramePixelFormat && frame->color_range == m_LastColorRange &&
+        frame->color_primaries == m_LastColorPrimaries && frame->color_trc == m_LastColorTrc &&
+        frame->colorspace == m_LastColorSpace && frame->chroma_location == m_LastChromaLocation) {
         return false;
     }
 

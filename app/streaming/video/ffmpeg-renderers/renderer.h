@@ -24,11 +24,12 @@ extern "C" {
 #define WINDOW_STATE_CHANGE_DISPLAY 0x02
 
 // The parameters of one decoder, handed to every renderer it tries.
-typedef struct _DECODER_PARAMETERS {
+typedef struct _DECODER_PARAMETERS
+{
     SDL_Window* window;
-    int videoDecoderSelection; // StreamingPreferences::VideoDecoderSelection
-    int rendererSelection; // StreamingPreferences::RendererSelection, -1 in probes
-    int videoFormat; // exactly one VIDEO_FORMAT_* bit
+    int videoDecoderSelection;  // StreamingPreferences::VideoDecoderSelection
+    int rendererSelection;      // StreamingPreferences::RendererSelection, -1 in probes
+    int videoFormat;            // exactly one VIDEO_FORMAT_* bit
     int width;
     int height;
     int frameRate;
@@ -36,7 +37,7 @@ typedef struct _DECODER_PARAMETERS {
     bool enableFramePacing;
     bool enableVideoEnhancement;
     bool ignoreAspectRatio;
-    bool testOnly; // built only to see whether it works: no pacer, no decode thread
+    bool testOnly;  // built only to see whether it works: no pacer, no decode thread
 } DECODER_PARAMETERS, *PDECODER_PARAMETERS;
 
 // What changed about the stream window. The session zero-fills it, sets
@@ -45,9 +46,9 @@ struct WindowStateChangeInfo
 {
     SDL_Window* window;
     int stateChangeFlags;
-    int width; // with WINDOW_STATE_CHANGE_SIZE
-    int height; // with WINDOW_STATE_CHANGE_SIZE
-    int displayIndex; // with WINDOW_STATE_CHANGE_DISPLAY
+    int width;         // with WINDOW_STATE_CHANGE_SIZE
+    int height;        // with WINDOW_STATE_CHANGE_SIZE
+    int displayIndex;  // with WINDOW_STATE_CHANGE_DISPLAY
 };
 
 class IFFmpegRenderer : public Overlay::IOverlayRenderer
@@ -55,8 +56,8 @@ class IFFmpegRenderer : public Overlay::IOverlayRenderer
 public:
     enum InitFailureReason : int {
         Unspecified = 0,
-        NoHardwareSupport = 1, // the hardware cannot decode this codec at all
-        RendererUnavailable = 2, // the renderer cannot work on this system
+        NoHardwareSupport = 1,    // the hardware cannot decode this codec at all
+        RendererUnavailable = 2,  // the renderer cannot work on this system
     };
 
     // Values are the identifiers the decoder keeps for failed renderers.
@@ -82,8 +83,8 @@ public:
     virtual bool testRenderFrame(AVFrame* frame);
     virtual int getDecoderCapabilities();
     virtual int getRendererAttributes();
-    virtual int getDecoderColorspace(); // 0 Rec. 601, 1 Rec. 709, 2 Rec. 2020
-    virtual int getDecoderColorRange(); // 0 limited, 1 full
+    virtual int getDecoderColorspace();  // 0 Rec. 601, 1 Rec. 709, 2 Rec. 2020
+    virtual int getDecoderColorRange();  // 0 limited, 1 full
     virtual int getFrameColorspace(const AVFrame* frame);
     virtual bool isFrameFullRange(const AVFrame* frame);
     virtual bool isRenderThreadSupported();
@@ -91,7 +92,8 @@ public:
     virtual enum AVPixelFormat getPreferredPixelFormat(int videoFormat);
     virtual bool isPixelFormatSupported(int videoFormat, enum AVPixelFormat pixelFormat);
     virtual void setHdrMode(bool enabled);
-    virtual bool prepareDecoderContextInGetFormat(AVCodecContext* context, enum AVPixelFormat pixelFormat);
+    virtual bool prepareDecoderContextInGetFormat(AVCodecContext* context,
+                                                  enum AVPixelFormat pixelFormat);
     virtual bool notifyWindowChanged(WindowStateChangeInfo* info);
     virtual void prepareToRender();
 

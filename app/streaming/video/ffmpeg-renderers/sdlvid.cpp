@@ -22,22 +22,18 @@ namespace {
 
 bool isDirectYuvFormat(int format)
 {
-    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_NV12
-        || format == AV_PIX_FMT_NV21;
+    return format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P ||
+           format == AV_PIX_FMT_NV12 || format == AV_PIX_FMT_NV21;
 }
 
 Uint32 textureFormatFor(int format)
 {
     switch (format) {
     case AV_PIX_FMT_YUV420P:
-    case AV_PIX_FMT_YUVJ420P:
-        return SDL_PIXELFORMAT_YV12;
-    case AV_PIX_FMT_NV12:
-        return SDL_PIXELFORMAT_NV12;
-    case AV_PIX_FMT_NV21:
-        return SDL_PIXELFORMAT_NV21;
-    default:
-        return SDL_PIXELFORMAT_XRGB8888;
+    case AV_PIX_FMT_YUVJ420P: return SDL_PIXELFORMAT_YV12;
+    case AV_PIX_FMT_NV12: return SDL_PIXELFORMAT_NV12;
+    case AV_PIX_FMT_NV21: return SDL_PIXELFORMAT_NV21;
+    default: return SDL_PIXELFORMAT_XRGB8888;
     }
 }
 
@@ -46,11 +42,9 @@ void freeNothing(void*, uint8_t*)
     // The buffer wraps locked texture memory that SDL owns.
 }
 
-} // namespace
+}  // namespace
 
-SdlRenderer::SdlRenderer()
-    : IFFmpegRenderer(RendererType::SDL),
-      m_RgbFrame(av_frame_alloc())
+SdlRenderer::SdlRenderer() : IFFmpegRenderer(RendererType::SDL), m_RgbFrame(av_frame_alloc())
 {
     m_HwFrameDownload.owner = this;
 }
@@ -80,7 +74,7 @@ bool SdlRenderer::prepareDecoderContext(AVCodecContext*, AVDictionary**)
 
 bool SdlRenderer::isRenderThreadSupported()
 {
-    SDL_RendererInfo info {};
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(m_SdlRenderer, &info) != 0 || info.name == nullptr) {
         info.name = "";
     }
@@ -88,11 +82,12 @@ bool SdlRenderer::isRenderThreadSupported()
 
     // Only these backends may present from a thread other than the one that
     // made the window.
-    if (std::strcmp(info.name, "direct3d11") == 0 || std::strcmp(info.name, "direct3d12") == 0
-        || std::strcmp(info.name, "metal") == 0) {
+    if (std::strcmp(info.name, "direct3d11") == 0 || std::strcmp(info.name, "direct3d12") == 0 ||
+        std::strcmp(info.name, "metal") == 0) {
         return true;
     }
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "SDL renderer backend requires main thread rendering");
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                "SDL renderer backend requires main thread rendering");
     return false;
 }
 
@@ -107,8 +102,9 @@ bool SdlRenderer::isPixelFormatSupported(int videoFormat, enum AVPixelFormat pix
         }
         const int expectedDepth = tenBit ? 10 : 8;
         const int expectedShift = yuv444 ? 0 : 1;
-        return descriptor->comp[0].depth == expectedDepth && descriptor->log2_chroma_w == expectedShift
-            && descriptor->log2_chroma_h == expectedShift;
+        return descriptor->comp[0].depth == expectedDepth &&
+               descriptor->log2_chroma_w == expectedShift &&
+               descriptor->log2_chroma_h == expectedShift;
     }
     return isDirectYuvFormat(pixelFormat);
 }
@@ -117,7 +113,8 @@ bool SdlRenderer::notifyWindowChanged(WindowStateChangeInfo* info)
 {
     // Every frame is fitted to the current output size, so size and display
     // changes need nothing; anything else needs a new renderer.
-    return (info->stateChangeFlags & ~(WINDOW_STATE_CHANGE_SIZE | WINDOW_STATE_CHANGE_DISPLAY)) == 0;
+    return (info->stateChangeFlags & ~(WINDOW_STATE_CHANGE_SIZE | WINDOW_STATE_CHANGE_DISPLAY)) ==
+           0;
 }
 
 bool SdlRenderer::initialize(PDECODER_PARAMETERS params)
@@ -135,7 +132,8 @@ bool SdlRenderer::initialize(PDECODER_PARAMETERS params)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(params->window, &info)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetWindowWMInfo() failed: %s",
+                     SDL_GetError());
         return false;
     }
 
@@ -145,16 +143,15 @@ bool SdlRenderer::initialize(PDECODER_PARAMETERS params)
         case SDL_SYSWM_WINDOWS:
             // Only exclusive full screen; V-sync in a window adds a frame of
             // latency through the compositor.
-            if ((SDL_GetWindowFlags(params->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN) {
+            if ((SDL_GetWindowFlags(params->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                SDL_WINDOW_FULLSCREEN) {
                 flags |= SDL_RENDERER_PRESENTVSYNC;
             }
             break;
         case SDL_SYSWM_WAYLAND:
             // The compositor never tears; waiting here only adds latency.
             break;
-        default:
-            flags |= SDL_RENDERER_PRESENTVSYNC;
-            break;
+        default: flags |= SDL_RENDERER_PRESENTVSYNC; break;
         }
     }
 
@@ -162,14 +159,16 @@ bool SdlRenderer::initialize(PDECODER_PARAMETERS params)
 
     m_SdlRenderer = SDL_CreateRenderer(params->window, -1, flags);
     if (m_SdlRenderer == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_CreateRenderer() failed: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_CreateRenderer() failed: %s",
+                     SDL_GetError());
     }
 
     // Creating a renderer can resize or re-show the window; those events must
     // not make the session build yet another renderer.
     if (IStreamSession* session = IStreamSession::activeSession()) {
         session->flushWindowEvents();
-    } else {
+    }
+    else {
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_WINDOWEVENT);
     }
@@ -200,7 +199,8 @@ bool SdlRenderer::testRenderFrame(AVFrame* frame)
         return true;
     }
     if (!isPixelFormatSupported(m_VideoFormat, static_cast<enum AVPixelFormat>(frame->format))) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Swframe pixel format unsupported: %d", frame->format);
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Swframe pixel format unsupported: %d",
+                    frame->format);
         return false;
     }
     return true;
@@ -216,26 +216,32 @@ bool SdlRenderer::chooseDownloadFormat(const AVFrame* hardwareFrame)
     if (probe != nullptr) {
         const int err = av_hwframe_map(probe, hardwareFrame, AV_HWFRAME_MAP_READ);
         if (err == 0) {
-            if (owner->isPixelFormatSupported(videoFormat, static_cast<enum AVPixelFormat>(probe->format))) {
+            if (owner->isPixelFormatSupported(videoFormat,
+                                              static_cast<enum AVPixelFormat>(probe->format))) {
                 m_HwFrameDownload.format = probe->format;
                 m_HwFrameDownload.mapping = true;
                 chosen = true;
-            } else {
-                SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Skipping unsupported hwframe mapping format: %d",
-                            probe->format);
             }
-        } else {
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "av_hwframe_map() is unsupported (error: %d)", err);
+            else {
+                SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                            "Skipping unsupported hwframe mapping format: %d", probe->format);
+            }
+        }
+        else {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "av_hwframe_map() is unsupported (error: %d)",
+                        err);
         }
     }
 
     if (!chosen) {
         enum AVPixelFormat* formats = nullptr;
-        const int err = av_hwframe_transfer_get_formats(hardwareFrame->hw_frames_ctx,
-                                                        AV_HWFRAME_TRANSFER_DIRECTION_FROM, &formats, 0);
+        const int err = av_hwframe_transfer_get_formats(
+            hardwareFrame->hw_frames_ctx, AV_HWFRAME_TRANSFER_DIRECTION_FROM, &formats, 0);
         if (err < 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "av_hwframe_transfer_get_formats() failed: %d", err);
-        } else {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                         "av_hwframe_transfer_get_formats() failed: %d", err);
+        }
+        else {
             for (int i = 0; formats[i] != AV_PIX_FMT_NONE; i++) {
                 if (owner->isPixelFormatSupported(videoFormat, formats[i])) {
                     m_HwFrameDownload.format = formats[i];
@@ -243,8 +249,8 @@ bool SdlRenderer::chooseDownloadFormat(const AVFrame* hardwareFrame)
                     chosen = true;
                     break;
                 }
-                SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Skipping unsupported hwframe transfer format %d",
-                            formats[i]);
+                SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                            "Skipping unsupported hwframe transfer format %d", formats[i]);
             }
             av_freep(&formats);
         }
@@ -253,12 +259,14 @@ bool SdlRenderer::chooseDownloadFormat(const AVFrame* hardwareFrame)
     av_frame_free(&probe);
 
     if (!chosen) {
-        const auto* framesContext = reinterpret_cast<const AVHWFramesContext*>(hardwareFrame->hw_frames_ctx->data);
+        const auto* framesContext =
+            reinterpret_cast<const AVHWFramesContext*>(hardwareFrame->hw_frames_ctx->data);
         if (owner->isPixelFormatSupported(videoFormat, framesContext->sw_format)) {
             m_HwFrameDownload.format = framesContext->sw_format;
             m_HwFrameDownload.mapping = false;
             chosen = true;
-        } else {
+        }
+        else {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
                          "Unable to find compatible hwframe transfer format (sw_format = %d)",
                          framesContext->sw_format);
@@ -274,7 +282,7 @@ bool SdlRenderer::chooseDownloadFormat(const AVFrame* hardwareFrame)
 AVFrame* SdlRenderer::downloadHwFrame(const AVFrame* hardwareFrame)
 {
     if (hardwareFrame->hw_frames_ctx == nullptr) {
-        return nullptr; // nothing to download from
+        return nullptr;  // nothing to download from
     }
     if (m_HwFrameDownload.format == AV_PIX_FMT_NONE && !chooseDownloadFormat(hardwareFrame)) {
         return nullptr;
@@ -293,10 +301,12 @@ AVFrame* SdlRenderer::downloadHwFrame(const AVFrame* hardwareFrame)
             av_frame_free(&output);
             return nullptr;
         }
-    } else {
+    }
+    else {
         const int err = av_hwframe_transfer_data(output, hardwareFrame, 0);
         if (err < 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "av_hwframe_transfer_data() failed: %d", err);
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "av_hwframe_transfer_data() failed: %d",
+                         err);
             av_frame_free(&output);
             return nullptr;
         }
@@ -313,16 +323,16 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
     if (isDirectYuvFormat(frame->format)) {
         switch (getFrameColorspace(frame)) {
         case COLORSPACE_REC_601:
-            SDL_SetYUVConversionMode(isFrameFullRange(frame) ? SDL_YUV_CONVERSION_JPEG : SDL_YUV_CONVERSION_BT601);
+            SDL_SetYUVConversionMode(isFrameFullRange(frame) ? SDL_YUV_CONVERSION_JPEG
+                                                             : SDL_YUV_CONVERSION_BT601);
             break;
-        case COLORSPACE_REC_709:
-            SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT709);
-            break;
+        case COLORSPACE_REC_709: SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT709); break;
         default:
             // SDL has no Rec. 2020 mode; leave whatever is set.
             break;
         }
-    } else {
+    }
+    else {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "Performing color conversion on CPU due to lack of SDL support for format: %s",
                     av_get_pix_fmt_name(static_cast<enum AVPixelFormat>(frame->format)));
@@ -371,23 +381,20 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
         // for Rec. 601; give it the frame's own.
         int matrix = SWS_CS_ITU601;
         switch (getFrameColorspace(frame)) {
-        case COLORSPACE_REC_709:
-            matrix = SWS_CS_ITU709;
-            break;
-        case COLORSPACE_REC_2020:
-            matrix = SWS_CS_BT2020;
-            break;
-        default:
-            break;
+        case COLORSPACE_REC_709: matrix = SWS_CS_ITU709; break;
+        case COLORSPACE_REC_2020: matrix = SWS_CS_BT2020; break;
+        default: break;
         }
-        sws_setColorspaceDetails(m_SwsContext, sws_getCoefficients(matrix), isFrameFullRange(frame) ? 1 : 0,
+        sws_setColorspaceDetails(m_SwsContext, sws_getCoefficients(matrix),
+                                 isFrameFullRange(frame) ? 1 : 0,
                                  sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     }
 
-    m_Texture = SDL_CreateTexture(m_SdlRenderer, textureFormatFor(frame->format), SDL_TEXTUREACCESS_STREAMING,
-                                  frame->width, frame->height);
+    m_Texture = SDL_CreateTexture(m_SdlRenderer, textureFormatFor(frame->format),
+                                  SDL_TEXTUREACCESS_STREAMING, frame->width, frame->height);
     if (m_Texture == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_CreateTexture() failed: %s", SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_CreateTexture() failed: %s",
+                     SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_NONE);
@@ -408,24 +415,28 @@ bool SdlRenderer::copyNvFrameByHand(const AVFrame* frame)
     // A frame's lines may be wider than the texture's; never write past a row.
     if (frame->linesize[0] == pitch) {
         std::memcpy(destination, frame->data[0], static_cast<size_t>(pitch) * height);
-    } else {
+    }
+    else {
         // A bottom-up frame has a negative line size: its rows still start
         // at data + row * linesize, each |linesize| bytes long.
         const size_t rowBytes = static_cast<size_t>(std::min(std::abs(frame->linesize[0]), pitch));
         for (int row = 0; row < height; row++) {
             std::memcpy(destination + static_cast<size_t>(pitch) * row,
-                        frame->data[0] + static_cast<ptrdiff_t>(frame->linesize[0]) * row, rowBytes);
+                        frame->data[0] + static_cast<ptrdiff_t>(frame->linesize[0]) * row,
+                        rowBytes);
         }
     }
 
     uint8_t* chroma = destination + static_cast<size_t>(pitch) * height;
     if (frame->linesize[1] == pitch) {
         std::memcpy(chroma, frame->data[1], static_cast<size_t>(pitch) * (height / 2));
-    } else {
+    }
+    else {
         const size_t rowBytes = static_cast<size_t>(std::min(std::abs(frame->linesize[1]), pitch));
         for (int row = 0; row < height / 2; row++) {
             std::memcpy(chroma + static_cast<size_t>(pitch) * row,
-                        frame->data[1] + static_cast<ptrdiff_t>(frame->linesize[1]) * row, rowBytes);
+                        frame->data[1] + static_cast<ptrdiff_t>(frame->linesize[1]) * row,
+                        rowBytes);
         }
     }
 
@@ -439,11 +450,13 @@ bool SdlRenderer::uploadFrame(const AVFrame* frame)
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(m_Texture, nullptr, &pixels, &pitch) != 0) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_LockTexture() failed: %s", SDL_GetError());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_LockTexture() failed: %s",
+                         SDL_GetError());
             return false;
         }
-        m_RgbFrame->buf[0] = av_buffer_create(static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch) * frame->height,
-                                              freeNothing, nullptr, 0);
+        m_RgbFrame->buf[0] =
+            av_buffer_create(static_cast<uint8_t*>(pixels),
+                             static_cast<size_t>(pitch) * frame->height, freeNothing, nullptr, 0);
         m_RgbFrame->data[0] = static_cast<uint8_t*>(pixels);
         m_RgbFrame->linesize[0] = pitch;
         const int err = sws_scale_frame(m_SwsContext, m_RgbFrame, frame);
@@ -464,28 +477,30 @@ bool SdlRenderer::uploadFrame(const AVFrame* frame)
         SDL_UpdateYUVTexture(m_Texture, nullptr, frame->data[0], frame->linesize[0], frame->data[1],
                              frame->linesize[1], frame->data[2], frame->linesize[2]);
         return true;
-    default: // NV12, NV21
-        if (SDL_UpdateNVTexture(m_Texture, nullptr, frame->data[0], frame->linesize[0], frame->data[1],
-                                frame->linesize[1])
-            == 0) {
+    default:  // NV12, NV21
+        if (SDL_UpdateNVTexture(m_Texture, nullptr, frame->data[0], frame->linesize[0],
+                                frame->data[1], frame->linesize[1]) == 0) {
             return true;
         }
         return copyNvFrameByHand(frame);
     }
 }
 
-SDL_Rect SdlRenderer::letterboxRect(int outputWidth, int outputHeight, int frameWidth, int frameHeight)
+SDL_Rect SdlRenderer::letterboxRect(int outputWidth, int outputHeight, int frameWidth,
+                                    int frameHeight)
 {
     // Single precision, as the other renderers compute it, so all agree to the pixel.
     const int fittedHeight = static_cast<int>(
-        std::ceil(static_cast<float>(outputWidth) * static_cast<float>(frameHeight) / static_cast<float>(frameWidth)));
+        std::ceil(static_cast<float>(outputWidth) * static_cast<float>(frameHeight) /
+                  static_cast<float>(frameWidth)));
     const int fittedWidth = static_cast<int>(
-        std::ceil(static_cast<float>(outputHeight) * static_cast<float>(frameWidth) / static_cast<float>(frameHeight)));
+        std::ceil(static_cast<float>(outputHeight) * static_cast<float>(frameWidth) /
+                  static_cast<float>(frameHeight)));
 
     if (fittedHeight > outputHeight) {
-        return { (outputWidth - fittedWidth) / 2, 0, fittedWidth, outputHeight };
+        return {(outputWidth - fittedWidth) / 2, 0, fittedWidth, outputHeight};
     }
-    return { 0, (outputHeight - fittedHeight) / 2, outputWidth, fittedHeight };
+    return {0, (outputHeight - fittedHeight) / 2, outputWidth, fittedHeight};
 }
 
 void SdlRenderer::drawOverlays()
@@ -510,9 +525,10 @@ void SdlRenderer::drawOverlays()
             SDL_Rect viewport;
             SDL_RenderGetViewport(m_SdlRenderer, &viewport);
             if (type == Overlay::OverlayStats) {
-                m_OverlayRects[i] = { 0, 0, surface->w, surface->h };
-            } else {
-                m_OverlayRects[i] = { 0, viewport.h - surface->h, surface->w, surface->h };
+                m_OverlayRects[i] = {0, 0, surface->w, surface->h};
+            }
+            else {
+                m_OverlayRects[i] = {0, viewport.h - surface->h, surface->w, surface->h};
             }
 
             m_OverlayTextures[i] = SDL_CreateTextureFromSurface(m_SdlRenderer, surface);
@@ -556,7 +572,8 @@ void SdlRenderer::renderFrame(AVFrame* frame)
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(m_SdlRenderer, &outputWidth, &outputHeight);
-    const SDL_Rect destination = letterboxRect(outputWidth, outputHeight, frame->width, frame->height);
+    const SDL_Rect destination =
+        letterboxRect(outputWidth, outputHeight, frame->width, frame->height);
     SDL_RenderSetViewport(m_SdlRenderer, &destination);
     SDL_RenderCopy(m_SdlRenderer, m_Texture, nullptr, nullptr);
     SDL_RenderSetViewport(m_SdlRenderer, nullptr);

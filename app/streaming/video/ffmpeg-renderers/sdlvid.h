@@ -32,7 +32,8 @@ public:
 
     // Where a frame of frameWidth x frameHeight goes in an output of
     // outputWidth x outputHeight: as large as fits, aspect ratio kept, centred.
-    static SDL_Rect letterboxRect(int outputWidth, int outputHeight, int frameWidth, int frameHeight);
+    static SDL_Rect letterboxRect(int outputWidth, int outputHeight, int frameWidth,
+                                  int frameHeight);
 
 protected:
     // Called after the frame and overlays are drawn, just before the present
@@ -46,7 +47,7 @@ private:
     {
         IFFmpegRenderer* owner;
         int videoFormat = 0;
-        int format = AV_PIX_FMT_NONE; // chosen on the first hardware frame
+        int format = AV_PIX_FMT_NONE;  // chosen on the first hardware frame
         bool mapping = false;
     };
 
@@ -58,8 +59,8 @@ private:
 
     int m_VideoFormat = 0;
     SDL_Texture* m_Texture = nullptr;
-    SDL_Texture* m_OverlayTextures[Overlay::OverlayMax] {};
-    SDL_Rect m_OverlayRects[Overlay::OverlayMax] {};
+    SDL_Texture* m_OverlayTextures[Overlay::OverlayMax]{};
+    SDL_Rect m_OverlayRects[Overlay::OverlayMax]{};
     bool m_NeedsCpuConversion = false;
     SwsContext* m_SwsContext = nullptr;
     AVFrame* m_RgbFrame;
