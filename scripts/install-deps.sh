@@ -33,6 +33,8 @@ PACKAGES=(
   gcc-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
   # the local test host
   python3 python3-cryptography python3-numpy python3-pytest python3-enet python3-zfec python3-openssl python3-av
+  # rewrites single fields of H.264 parameter sets for the decoder tests
+  python3-bitstring
   # real mDNS peers of the mDNS engine tests, run only inside network namespaces
   python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus libfaketime
 )

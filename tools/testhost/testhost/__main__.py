@@ -25,10 +25,17 @@ def main(argv=None):
     parser.add_argument("--no-stream", action="store_true", help="do not load the streaming side")
     parser.add_argument("--control", action="store_true",
                         help='answer "/_testhost/" control requests from loopback (for tests)')
+    parser.add_argument("--video-file", metavar="FILE",
+                        help="send this H.264/HEVC Annex B or AV1 (.obu, .ivf) file as the video, as it is")
+    parser.add_argument("--video-record", metavar="FILE",
+                        help="write the bitstream of every video picture sent to FILE")
     args = parser.parse_args(argv)
 
     try:
         scenario = scenario_from_args(args)
+        for name in ("video_file", "video_record"):
+            if getattr(args, name) is not None:
+                scenario.stream[name] = getattr(args, name)
     except ScenarioError as exc:
         print(f"corvantis-testhost: {exc}", file=sys.stderr)
         return 2

@@ -7,7 +7,9 @@ wire formats alone and shares nothing with the client.
 
 Modules: version (generation rules), rtsp (messages, "rtspenc" framing,
 session descriptions), control (message tables, framings, host messages),
-video (packets with FEC), encoder (live FFmpeg encoding), audio and opus
+video (packets with FEC), encoder (live FFmpeg encoding, as many
+slices as the client asks for), elementary (files sent as they are and
+the record of what was sent), audio and opus
 (Opus in hard CBR with 4+2 parity), fec (GF(2^8) parity), inputs (input and
 microphone decoding), faults (seeded fault schedule), session (one stream
 session: the servers and senders), plugin (the launch hooks and the
@@ -17,6 +19,10 @@ Settings: the scenario's "stream" object, all optional:
   video_source, audio_source  file to encode instead of the test pattern/tone
   video_replay_frames (0)     encode an n-picture loop once and replay it
                               (each pass starts with a key frame)
+  video_file                  an H.264/HEVC Annex B or AV1 (OBU, IVF) file sent
+                              access unit by access unit as it is, looped; a
+                              key-frame request restarts at its first key frame
+  video_record                file receiving the bitstream of every picture sent
   fec_percentage (20)         used when the client leaves it to the host
   hevc, av1 (true)            announce these codecs in the description
   reference_invalidation      announce RFI (answered with a key frame)

@@ -54,9 +54,25 @@ class FileFrames:
         return self._frames.next().reformat(width=self.width, height=self.height, format="yuv420p")
 
 
+def slice_options(codec: str, options: dict, slices: int) -> dict:
+    """The encoder's options with the picture cut into that many slices
+    (AV1: tile rows, its nearest equivalent), so that a decoder's slice
+    threads have work."""
+    options = dict(options)
+    slices = max(1, slices)
+    if codec == "h264":
+        # Low-latency x264 cuts a slice per thread, whatever else it is told.
+        options["x264-params"] += f":slices={slices}:threads={slices}"
+    elif codec.startswith("hevc") and slices > 1:
+        options["x265-params"] += f":slices={slices}"
+    elif codec == "av1" and slices > 1:
+        options["tiles"] = f"1x{slices}"
+    return options
+
+
 class VideoEncoder:
     def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
-                 source: str = None, loop_frames: int = 30):
+                 source: str = None, loop_frames: int = 30, slices: int = 1):
         if codec not in CODECS:
             raise ValueError(f"unknown codec {codec}")
         name, pix_fmt, options = CODECS[codec]
@@ -69,7 +85,7 @@ class VideoEncoder:
         self.ctx.framerate = Fraction(fps, 1)
         self.ctx.bit_rate = bitrate_kbps * 1000
         self.ctx.gop_size = 0x7FFFFFFF if codec != "av1" else -1
-        self.ctx.options = dict(options)
+        self.ctx.options = slice_options(codec, options, slices)
         self.pix_fmt = pix_fmt
         self.pattern = FileFrames(source, width, height) if source else TestPattern(width, height, fps, loop_frames)
         self.pts = 0
@@ -103,8 +119,8 @@ class ReplayEncoder:
     live encoder cannot reach on a busy machine stay reachable."""
 
     def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
-                 source: str = None, frames: int = 60):
-        live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames)
+                 source: str = None, frames: int = 60, slices: int = 1):
+        live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames, slices=slices)
         self.codec = codec
         self.cache = []
         attempts = 0

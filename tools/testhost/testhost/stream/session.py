@@ -56,6 +56,8 @@ class StreamOptions:
     rtsp_encrypted: bool = False
     video_source: str = None
     video_replay_frames: int = 0      # 0: encode live; n: replay an n-picture loop
+    video_file: str = None            # elementary-stream file sent as it is instead of encoding
+    video_record: str = None          # file receiving the bitstream of every picture sent
     audio_source: str = None
     fec_percentage: int = 20
     hevc: bool = True
@@ -74,6 +76,10 @@ class StreamOptions:
     faults: dict = field(default_factory=dict)   # "video" / "audio" / "control" -> dict or StreamFaults
     seed: int = 1
 
+    def __post_init__(self):
+        if self.video_file and (self.video_source or self.video_replay_frames):
+            raise ValueError("video_file is sent as it is: video_source and video_replay_frames do not apply")
+
 
 @dataclass
 class Negotiated:
@@ -90,6 +96,7 @@ class Negotiated:
     audio_encrypted: bool = False
     fec_percentage: int = 20
     min_parity: int = 0
+    slices: int = 1
 
 
 def _service(host, timeout: float):
@@ -145,6 +152,11 @@ class StreamHost:
         self.control_peer_connected = threading.Event()
         self.frames_sent = 0
         self.audio_packets_sent = 0
+        # Read now, so that a missing or unusable file fails the launch.
+        self._video_file = None
+        if options.video_file:
+            from .elementary import ElementaryStreamFile
+            self._video_file = ElementaryStreamFile(options.video_file)
 
     # ---- life cycle -------------------------------------------------------
 
@@ -410,6 +422,7 @@ class StreamHost:
         fec_pct = get("x-cv-video.fecPercentage", -2)
         n.fec_percentage = fec_pct if 0 <= fec_pct <= 100 else self.options.fec_percentage
         n.min_parity = get("x-nv-vqos[0].fec.minRequiredFecPackets", 0)
+        n.slices = max(1, get("x-nv-video[0].videoEncoderSlicesPerFrame", 1))
         self.events("sdp_offer", attributes=self.offer["attributes"], origin=self.offer["lines"].get("o"),
                     negotiated=dict(n.__dict__))
         resp.headers.append(("Session", self.session_id))
@@ -443,43 +456,62 @@ class StreamHost:
                 return not self._stop.is_set()
         return False
 
+    def _video_encoder(self):
+        """(encoder, kind): what produces the pictures' bitstreams."""
+        from .elementary import codec_family
+        from .encoder import ReplayEncoder, VideoEncoder
+        n, o = self.negotiated, self.options
+        if self._video_file is not None:
+            if self._video_file.codec != codec_family(n.codec):
+                raise ValueError(f"{self._video_file.path} holds {self._video_file.codec}, "
+                                 f"the client asked for {n.codec}")
+            return self._video_file, "file"
+        if o.video_replay_frames > 0:
+            return ReplayEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, o.video_source,
+                                 o.video_replay_frames, slices=n.slices), "replay"
+        return VideoEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, o.video_source,
+                            slices=n.slices), "live"
+
     def _send_video(self):
         if not self.options.send_video or not self._wait_to_send("video"):
             return
-        from .encoder import ReplayEncoder, VideoEncoder
+        from .elementary import BitstreamRecorder
         n = self.negotiated
         key = self.options.key if n.stream_encryption & ENCRYPT_VIDEO else None
-        if self.options.video_replay_frames > 0:
-            encoder = ReplayEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, self.options.video_source,
-                                    self.options.video_replay_frames)
-        else:
-            encoder = VideoEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, self.options.video_source)
+        encoder, source = self._video_encoder()
+        recorder = BitstreamRecorder(self.options.video_record) if self.options.video_record else None
         packetizer = VideoPacketizer(self.version, n.packet_size, n.fec_percentage, n.min_parity, key, fps=n.fps)
         injector = self._injector("video")
         outbox = Outbox()
         addr = self._client_addr["video"]
         self.events("video_start", codec=n.codec, width=n.width, height=n.height, fps=n.fps,
                     bitrate_kbps=n.bitrate_kbps, packet_size=n.packet_size, fec_percentage=n.fec_percentage,
-                    encrypted=key is not None)
+                    encrypted=key is not None, slices=n.slices, source=source, record=self.options.video_record)
         interval = 1.0 / max(n.fps, 1)
         frame_index = 1
         next_time = time.monotonic()
-        while not self._stop.is_set():
-            force = self._key_frame_wanted.is_set()
-            self._key_frame_wanted.clear()
-            data, is_key = encoder.next_frame(force_key=force)
-            now = time.monotonic()
-            if data:
-                frame_type = FRAME_TYPE_KEY if is_key else FRAME_TYPE_ORDINARY
-                datagrams = packetizer.packetize(frame_index, data, frame_type)
-                outbox.add(injector.apply(datagrams, now))
-                if is_key:
-                    self.events("video_key_frame", frame=frame_index, bytes=len(data), requested=force)
-                frame_index += 1
-                self.frames_sent += 1
-            next_time = max(next_time + interval, now - interval)
-            self._pump(self.video_sock, addr, outbox, next_time)
-        encoder.close()
+        try:
+            while not self._stop.is_set():
+                force = self._key_frame_wanted.is_set()
+                self._key_frame_wanted.clear()
+                data, is_key = encoder.next_frame(force_key=force)
+                now = time.monotonic()
+                if data:
+                    if recorder is not None:
+                        recorder.write(data)
+                    frame_type = FRAME_TYPE_KEY if is_key else FRAME_TYPE_ORDINARY
+                    datagrams = packetizer.packetize(frame_index, data, frame_type)
+                    outbox.add(injector.apply(datagrams, now))
+                    if is_key:
+                        self.events("video_key_frame", frame=frame_index, bytes=len(data), requested=force)
+                    frame_index += 1
+                    self.frames_sent += 1
+                next_time = max(next_time + interval, now - interval)
+                self._pump(self.video_sock, addr, outbox, next_time)
+        finally:
+            encoder.close()
+            if recorder is not None:
+                recorder.close()
 
     def _pump(self, sock, addr, outbox, until):
         """Sends what is due until the given time, then returns."""

@@ -174,6 +174,55 @@ def sdp_offer(width=640, height=360, fps=30, packet_size=1024, bitrate=4000, bit
     return text.encode()
 
 
+# ---- session ---------------------------------------------------------------
+
+def handshake(host, client, offer, major=7, control_target="streamid=control/13/0", play="/"):
+    client.request("OPTIONS", f"rtsp://127.0.0.1:{host.rtsp_port}")
+    describe = client.request("DESCRIBE", f"rtsp://127.0.0.1:{host.rtsp_port}", [("Accept", "application/sdp")])
+    audio = client.request("SETUP", "streamid=audio/0/0", [("Transport", "unicast;X-GS-ClientPort=50000-50001")])
+    client.session = audio["headers"]["session"].split(";")[0]
+    video = client.request("SETUP", "streamid=video/0/0")
+    mic = client.request("SETUP", "streamid=mic/0/0")
+    ctrl = client.request("SETUP", control_target)
+    announce = client.request("ANNOUNCE", control_target, [("Content-type", "application/sdp")], offer)
+    if play == "/":
+        client.request("PLAY", "/")
+    else:
+        for target in play:
+            client.request("PLAY", target)
+    return {"describe": describe, "audio": audio, "video": video, "mic": mic, "control": ctrl, "announce": announce}
+
+
+def pinged_socket(port, token):
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    s.bind(("127.0.0.1", 0))
+    s.settimeout(5)
+    s.sendto(token.encode() + struct.pack(">I", 1) if token else b"PING", ("127.0.0.1", port))
+    return s
+
+
+def receive(sock, count):
+    return [sock.recvfrom(4096)[0] for _ in range(count)]
+
+
+def first_frames(datagrams, key=None):
+    """Data packets of each complete frame, by frame index."""
+    frames = {}
+    for d in datagrams:
+        if key is not None:
+            d = gcm_open(key, d[:12], d[32:], d[16:32])
+        f = video_fields(d)
+        if f["shard"] < f["data"]:
+            frames.setdefault(f["frame"], []).append((f["block"], f["shard"], d))
+    out = {}
+    for frame, parts in frames.items():
+        parts.sort()
+        flags = [video_fields(p[2])["flags"] for p in parts]
+        if flags[0] & 4 and flags[-1] & 2 and len(parts) == video_fields(parts[0][2])["data"]:
+            out[frame] = [p[2] for p in parts]
+    return out
+
+
 # ---- control ---------------------------------------------------------------
 
 class ControlClient:

@@ -15,57 +15,11 @@ from cryptography.hazmat.primitives import padding
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
 import streamclient as sc
+from streamclient import first_frames, handshake, pinged_socket, receive
 from testhost.stream.session import StreamHost, StreamOptions
 
 KEY = bytes(range(64, 80))
 KEY_ID = 0x01020304
-
-
-def handshake(host, client, offer, major=7, control_target="streamid=control/13/0", play="/"):
-    client.request("OPTIONS", f"rtsp://127.0.0.1:{host.rtsp_port}")
-    describe = client.request("DESCRIBE", f"rtsp://127.0.0.1:{host.rtsp_port}", [("Accept", "application/sdp")])
-    audio = client.request("SETUP", "streamid=audio/0/0", [("Transport", "unicast;X-GS-ClientPort=50000-50001")])
-    client.session = audio["headers"]["session"].split(";")[0]
-    video = client.request("SETUP", "streamid=video/0/0")
-    mic = client.request("SETUP", "streamid=mic/0/0")
-    ctrl = client.request("SETUP", control_target)
-    announce = client.request("ANNOUNCE", control_target, [("Content-type", "application/sdp")], offer)
-    if play == "/":
-        client.request("PLAY", "/")
-    else:
-        for target in play:
-            client.request("PLAY", target)
-    return {"describe": describe, "audio": audio, "video": video, "mic": mic, "control": ctrl, "announce": announce}
-
-
-def pinged_socket(port, token):
-    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-    s.bind(("127.0.0.1", 0))
-    s.settimeout(5)
-    s.sendto(token.encode() + struct.pack(">I", 1) if token else b"PING", ("127.0.0.1", port))
-    return s
-
-
-def receive(sock, count):
-    return [sock.recvfrom(4096)[0] for _ in range(count)]
-
-
-def first_frames(datagrams, key=None):
-    """Data packets of each complete frame, by frame index."""
-    frames = {}
-    for d in datagrams:
-        if key is not None:
-            d = sc.gcm_open(key, d[:12], d[32:], d[16:32])
-        f = sc.video_fields(d)
-        if f["shard"] < f["data"]:
-            frames.setdefault(f["frame"], []).append((f["block"], f["shard"], d))
-    out = {}
-    for frame, parts in frames.items():
-        parts.sort()
-        flags = [sc.video_fields(p[2])["flags"] for p in parts]
-        if flags[0] & 4 and flags[-1] & 2 and len(parts) == sc.video_fields(parts[0][2])["data"]:
-            out[frame] = [p[2] for p in parts]
-    return out
 
 
 def test_encrypted_session_end_to_end():
