@@ -310,9 +310,16 @@ private:
     // The part of the destructor that belongs to the gamepads: emulation
     // timers, emulated buttons and the open controllers.
     void closeGamepads();
+    // Keyboard and combos.
     void sendKey(bool down, uint16_t keyCode, uint8_t modifiers, uint8_t flags);
     void toggleFullScreen();
     void typeClipboardText();
+
+    // Private helpers of gamepad.cpp and gamepadbuttons.cpp.
+
+    // Private helpers of touch.cpp and touchpad.cpp.
+
+    // Private helpers of cursor.cpp.
 
     struct KeyComboEntry
     {
