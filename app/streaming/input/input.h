@@ -1,0 +1,436 @@
+// The input side of one stream: turns the local keyboard, mouse, touch, pen,
+// touchpads and gamepads into the streaming core's input messages, keeps what
+// is needed to undo input on the host (held keys and buttons), owns mouse
+// capture, keyboard grab and the local cursor, and runs the Ctrl+Alt+Shift
+// key combos. Main thread only; its SDL timer callbacks only call the core's
+// senders or push SDL events.
+//
+// One class split by concern:
+//   input.cpp          construction, destruction, setWindow, releasing touch input
+//   keyboard.cpp       keys, held keys, focus loss, system-key capture
+//   keycombos.cpp      the Ctrl+Alt+Shift combos
+//   mouse.cpp          capture, motion, buttons, wheel, pointer confinement
+//   gamepad.cpp        gamepad slots, state, arrival, feedback from the host
+//   gamepadbuttons.cpp gamepad buttons, gamepad combos, mouse emulation
+//   touch.cpp          absolute and relative touch
+//   touchpad.cpp       the native touchpad transports
+//   cursor.cpp         the host's cursor drawn locally
+//   pen.cpp            pen pointer state (the window subclass is Windows only)
+//   rawtouchpad.cpp    precision-touchpad Raw Input (Windows only)
+//   ime_win.cpp / ime_linux.cpp  the input method editor of the stream window
+#pragma once
+
+#include "gamepad/gamepadlabels.h"
+#include "settings/streamingpreferences.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+struct RemoteCursorUpdate;
+struct TouchpadRawInputContext;
+struct PenSubclassContext;
+
+// The special key combos, pressed as Ctrl+Alt+Shift plus a key; also the
+// index of StreamInputHandler's combo table.
+enum KeyCombo : int {
+    KC_QUIT = 0,
+    KC_TOGGLE_MOUSE_CAPTURE,
+    KC_TOGGLE_FULLSCREEN,
+    KC_TOGGLE_STATS,
+    KC_TOGGLE_MOUSE_MODE,
+    KC_TOGGLE_CURSOR,
+    KC_MINIMIZE,
+    KC_TYPE_CLIPBOARD_TEXT,
+    KC_TOGGLE_POINTER_REGION_LOCK,
+    KC_QUIT_AND_EXIT,
+    KC_TOGGLE_KEYBOARD_GRAB,
+    KC_MAX
+};
+
+// Sent in the controller arrival message.
+enum ControllerType : uint8_t {
+    CT_UNKNOWN = 0,
+    CT_XBOX = 1,
+    CT_PLAYSTATION = 2,
+    CT_NINTENDO = 3,
+    CT_VALVE = 4,
+};
+
+enum ControllerCapability : uint32_t {
+    CC_ANALOG_TRIGGERS = 0x01,
+    CC_RUMBLE = 0x02,
+    CC_TRIGGER_RUMBLE = 0x04,
+    CC_TOUCHPAD = 0x08,
+    CC_ACCELEROMETER = 0x10,
+    CC_GYRO = 0x20,
+    CC_BATTERY = 0x40,
+    CC_RGB_LED = 0x80,
+    CC_MULTIPLE_TOUCHPADS = 0x100,
+    CC_DUALSENSE_HAPTICS = 0x200,
+};
+
+// One gamepad slot; all zero when free.
+struct GamepadState
+{
+    SDL_GameController* controller;  // null: free slot
+    SDL_JoystickID joystickId;
+    int16_t controllerNumber;   // as the host knows the pad; also SDL's player index
+    uint32_t supportedButtons;  // protocol button flags the pad has
+    uint32_t capabilities;      // ControllerCapability flags
+    uint8_t type;               // ControllerType
+
+    // Mouse emulation and the gamepad combos.
+    SDL_TimerID mouseEmulationTimer;  // 0: emulation off
+    int mouseEmulationDeadzone;       // percent
+    uint32_t emulatedMouseButtons;
+    bool quitComboLatched;
+    bool statsComboLatched;
+    uint32_t startDownTicks;
+
+    // Back+Guide sent as the misc button on pads without a touchpad binding.
+    bool backGuideAsMisc;
+    bool backGuideAsMiscActive;
+
+    // Motion sensors, at the rate the host asked for.
+    uint16_t gyroReportIntervalMs;  // 0: no reports
+    float lastGyro[3];
+    uint32_t lastGyroTimestamp;
+    uint16_t accelReportIntervalMs;  // 0: no reports
+    float lastAccel[3];
+    uint32_t lastAccelTimestamp;
+
+    // Current state as sent; Y axes point up.
+    uint32_t buttons;
+    int16_t leftStickX, leftStickY, rightStickX, rightStickY;
+    uint8_t leftTrigger, rightTrigger;
+};
+
+constexpr int kMaxGamepads = 16;
+
+// How touchpad contacts reach the host; chosen from the host's feature bits.
+enum TouchpadTransport : int {
+    TT_NONE = 0,  // not chosen yet
+    TT_FRAME = 1,
+    TT_INDIVIDUAL = 2,
+    TT_SOFTWARE_POINTER = 3,
+};
+
+// One touchpad contact as the transports send it.
+struct TouchpadContact
+{
+    uint8_t eventType;  // TOUCH_EVENT_*
+    uint32_t pointerId;
+    float x, y;      // 0..1 on the pad
+    float pressure;  // 0..1
+};
+
+constexpr int kMaxTouchpadContacts = 5;
+
+// The class of the host's cursor, shown as a system cursor when recognised.
+enum RemoteCursorShape : int {
+    RCS_UNKNOWN = 0,  // colour cursor from the bitmap
+    RCS_ARROW,
+    RCS_WAIT_ARROW,
+    RCS_WAIT,
+    RCS_IBEAM,
+    RCS_HAND,
+    RCS_SIZE_WE,
+    RCS_SIZE_NS,
+    RCS_SIZE_NWSE,
+    RCS_SIZE_NESW,
+};
+
+// The measures of one cursor bitmap; all zero and valid false when the bitmap
+// is not analysed.
+struct RemoteCursorMetrics
+{
+    bool valid = false;
+    int boxWidth = 0, boxHeight = 0;
+    double fill = 0;
+    double hotX = 0, hotY = 0;
+    double symV = 0, symH = 0, symRot180 = 0;
+    double corr = 0;
+    double centerFill = 0;
+    double topRowsRatio = 0;
+    double firstRowRatio = 0;
+    double widestRowPosition = 0;
+    int violations = 0;
+};
+
+RemoteCursorMetrics analyzeRemoteCursorImage(int width, int height, int hotspotX, int hotspotY,
+                                             const QByteArray& image);
+RemoteCursorShape classifyRemoteCursorShape(const RemoteCursorMetrics& metrics);
+
+// True when the stream shows full screen: the active session's Qt window when
+// it has one, else its SDL window (or the given window without a session).
+bool isStreamWindowFullScreen(SDL_Window* window);
+
+class StreamInputHandler
+{
+public:
+    // Reads the preferences during construction only. Brings up SDL's
+    // joystick and game-controller subsystems with the controller mappings.
+    StreamInputHandler(StreamingPreferences* preferences, int streamWidth, int streamHeight,
+                       bool dualSenseHapticsForwarding);
+    ~StreamInputHandler();
+
+    StreamInputHandler(const StreamInputHandler&) = delete;
+    StreamInputHandler& operator=(const StreamInputHandler&) = delete;
+
+    // Attaches the stream window; again each time the renderer is recreated.
+    void setWindow(SDL_Window* window);
+
+    // ---- keyboard and combos (keyboard.cpp, keycombos.cpp)
+    void handleKeyEvent(const SDL_KeyboardEvent& event);
+    // Only ids below KC_MAX; also called for the overlay menu's actions.
+    void performSpecialKeyCombo(KeyCombo combo);
+    // Sends a key-up for every held key; releaseLocally forgets the keys that
+    // were released, otherwise they stay marked for a later retry.
+    void raiseAllKeys(bool releaseLocally);
+    int heldKeyCount() const { return static_cast<int>(m_HeldKeys.size()); }
+    static uint32_t heldKeyId(uint16_t keyCode, uint8_t modifiers, uint8_t flags);
+    void notifyFocusLost();
+    void disableIme();
+    bool isSystemKeyCaptureActive();
+    void updateKeyboardGrab();
+
+    // The host's key for an SDL scancode: Windows virtual-key code, whether
+    // it is an extended key and the flags byte. False for keys without one.
+    struct HostKey
+    {
+        uint16_t keyCode;
+        bool extended;
+        uint8_t flags;
+    };
+    static bool mapScancode(SDL_Scancode scancode, bool swapWinAltKeys, HostKey& key);
+
+    // ---- mouse and capture (mouse.cpp)
+    void setCaptureActive(bool active);
+    bool isCaptureActive();
+    void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
+    void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
+    void handleMouseWheelEvent(SDL_MouseWheelEvent& event);
+    // Sizes below 0 stand for the window's current size.
+    bool isMouseInVideoRegion(int x, int y, int windowWidth = -1, int windowHeight = -1);
+    void updatePointerRegionLock();
+    void updateMouseAutoCapture();
+    void syncLocalCursorMode();
+    // The video's place in a window of the given size, letter- or pillar-boxed.
+    static SDL_Rect videoRectangle(int windowWidth, int windowHeight, int streamWidth,
+                                   int streamHeight);
+
+    // ---- touch (touch.cpp)
+    void handleTouchFingerEvent(const SDL_TouchFingerEvent& event);  // the routing
+    bool isPenTouchDevice(SDL_TouchID touchId);
+    void handleAbsoluteFingerEvent(const SDL_TouchFingerEvent& event);
+    void handleRelativeFingerEvent(const SDL_TouchFingerEvent& event);
+    void disableTouchFeedbackVisuals();
+    static Uint32 longPressTimerCallback(Uint32 interval, void* param);
+    static Uint32 relativeLongPressTimerCallback(Uint32 interval, void* param);
+    static Uint32 leftReleaseTimerCallback(Uint32 interval, void* param);
+    static Uint32 rightReleaseTimerCallback(Uint32 interval, void* param);
+
+    // ---- gamepads (gamepad.cpp)
+    GamepadState* findGamepadState(SDL_JoystickID joystickId);
+    GamepadUiStyle gamepadUiStyle();
+    int getAttachedGamepadMask();
+    static QString getUnmappedGamepads();
+    void handleControllerDeviceEvent(const SDL_ControllerDeviceEvent& event, bool sendToHost);
+    void handleJoystickArrivalEvent(const SDL_JoyDeviceEvent& event);  // unmapped-joystick report
+    void handleControllerAxisEvent(const SDL_ControllerAxisEvent& event);
+    void handleControllerSensorEvent(const SDL_ControllerSensorEvent& event);
+    void handleControllerTouchpadEvent(const SDL_ControllerTouchpadEvent& event);
+    void sendGamepadState(GamepadState& state);
+    void sendGamepadArrival(GamepadState& state, int powerLevel);
+    void sendGamepadBatteryState(GamepadState& state, int powerLevel);
+    void stopRumble();
+    void applyRumble(uint16_t controllerNumber, uint16_t lowFrequency, uint16_t highFrequency);
+    void applyTriggerRumble(uint16_t controllerNumber, uint16_t left, uint16_t right);
+    void setMotionReportRate(uint16_t controllerNumber, uint8_t sensorType, uint16_t rateHz);
+    void applyControllerLed(uint16_t controllerNumber, uint8_t red, uint8_t green, uint8_t blue);
+    // Takes the SDL_malloc'ed 47-byte effect and frees it in every case.
+    void applyAdaptiveTriggers(uint16_t controllerNumber, uint8_t* effect);
+    // The gamepad slots, read by the session (haptics target, reconnection).
+    std::array<GamepadState, kMaxGamepads>& gamepadSlots() { return m_Gamepads; }
+
+    // ---- gamepad buttons, combos and mouse emulation (gamepadbuttons.cpp)
+    void handleControllerButtonEvent(const SDL_ControllerButtonEvent& event);
+    static Uint32 mouseEmulationTimerCallback(Uint32 interval, void* param);
+    void releaseEmulatedMouseButtons(GamepadState& state);
+    bool isEmulatedMouseButtonHeldElsewhere(const GamepadState& state, uint32_t bit) const;
+
+    // ---- native touchpad transports (touchpad.cpp)
+    void handleTouchpadFingerEvent(const SDL_TouchFingerEvent& event);
+    // device is the Raw Input device handle (null on other systems).
+    void handleRawTouchpadReport(void* device, const uint32_t* contactIds, const float* x,
+                                 const float* y, const float* pressure, const bool* down, int count,
+                                 bool hasContacts, bool buttonDown, uint16_t widthMm,
+                                 uint16_t heightMm);
+    void sendTouchpadContacts(const TouchpadContact* contacts, int count, bool resyncOnDowngrade,
+                              uint8_t buttons, uint16_t widthMm, uint16_t heightMm);
+    void flushTouchpadFrame();
+    // The session loop's answer to StreamUserEvent TouchpadFlush.
+    void handleTouchpadFlushEvent();
+    void resetNativeTouchpad();
+    void releaseRawTouchpadContacts(void* device);
+    void resyncTouchpadContacts();
+    // Mouse input the system made from a recent native touchpad gesture.
+    bool isTouchpadGestureRecent(int mouseId);
+
+    // ---- the host's cursor (cursor.cpp)
+    bool shouldShowLocalCursor();
+    void updateCursorVisibility();
+    void setRemoteCursor(SDL_Cursor* cursor);
+    // The session loop's answer to StreamUserEvent RemoteCursorChanged, with
+    // the update it took under its cursor lock.
+    void applyRemoteCursorUpdate(const RemoteCursorUpdate& update);
+    static Uint32 cursorHideTimerCallback(Uint32 interval, void* param);
+    void onCursorHideTimer();
+
+    // ---- pen (pen.cpp; pointer messages only reach it on Windows)
+    bool cancelPenInput();
+    void resetPenState(bool keepSuppressed);
+    void detachPenInput(bool keepSuppressed);
+    bool handlePenPointerMessage(unsigned int message, uintptr_t wParam);
+
+private:
+    // A shared step of focus loss, capture release and destruction.
+    void releaseTouchInput();
+    // The touchpad and pen steps of setWindow (Windows only; nothing elsewhere).
+    void attachRawTouchpadInput();
+    void attachPenInput();
+    // The part of the destructor that belongs to the gamepads: emulation
+    // timers, emulated buttons and the open controllers.
+    void closeGamepads();
+    // Keyboard and combos.
+    void sendKey(bool down, uint16_t keyCode, uint8_t modifiers, uint8_t flags);
+    void toggleFullScreen();
+    void typeClipboardText();
+
+    // Private helpers of gamepad.cpp and gamepadbuttons.cpp.
+
+    // Private helpers of touch.cpp and touchpad.cpp.
+
+    // Private helpers of cursor.cpp.
+
+    struct KeyComboEntry
+    {
+        KeyCombo id;
+        SDL_Keycode keyCode;
+        SDL_Scancode scanCode;
+        bool enabled;
+    };
+
+    // Window and stream.
+    SDL_Window* m_Window = nullptr;
+    int m_StreamWidth;
+    int m_StreamHeight;
+
+    // Preference copies; a later change of the preferences does not reach a
+    // running handler. The last four change at run time through the combos.
+    bool m_MultiController;
+    bool m_GamepadMouse;
+    bool m_DualSenseHapticsForwarding;
+    bool m_SwapMouseButtons;
+    bool m_SwapWinAltKeys;
+    bool m_ReverseScrollDirection;
+    bool m_SwapFaceButtons;
+    StreamingPreferences::GamepadQuitCombo m_GamepadQuitCombo;
+    bool m_QuitComboEnabled;
+    int m_GamepadDeadzone;  // percent, 0..30
+    bool m_AbsoluteTouchMode;
+    bool m_TouchpadRawInputEnabled;
+    StreamingPreferences::CaptureSysKeysMode m_CaptureSysKeysMode;
+    bool m_AbsoluteMouseMode;
+    bool m_ShowLocalCursor;
+
+    // Keyboard.
+    QSet<uint32_t> m_HeldKeys;
+    std::array<KeyComboEntry, KC_MAX> m_KeyCombos{};
+    bool m_KeyboardGrabbed = false;
+
+    // Mouse and capture.
+    bool m_AutoCaptureDisabled = false;
+    bool m_AbsoluteCaptureActive = false;
+    bool m_MouseInVideo = false;
+    bool m_CaptureHeldOutside = false;
+    bool m_PointerRegionLock = false;
+    bool m_PointerRegionLockToggled = false;
+    uint32_t m_SuppressedMouseButtons = 0;
+
+    // Gamepads.
+    int m_ActiveGamepadMask = 0;
+    std::array<GamepadState, kMaxGamepads> m_Gamepads{};
+    QString m_SavedIgnoreDevices;
+    QString m_SavedIgnoreDevicesExcept;
+    QStringList m_IgnoredDeviceGuids;
+
+    // The host's cursor.
+    bool m_LocalCursorMode = false;
+    bool m_RemoteCursorVisible = true;
+    SDL_Cursor* m_RemoteCursor = nullptr;  // owned
+    RemoteCursorShape m_RemoteCursorShape = RCS_UNKNOWN;
+    SDL_TimerID m_CursorHideTimer = 0;
+
+    // Touch.
+    SDL_TouchFingerEvent m_LastTouchDown{};
+    SDL_TouchFingerEvent m_LastTouchUp{};
+    SDL_TimerID m_TouchLongPressTimer = 0;
+    bool m_TouchFeedbackDisabled = false;
+    std::array<SDL_TouchFingerEvent, 2> m_RelativeFingers{};
+    int m_RelativeFingerCount = 0;
+    SDL_TimerID m_RelativeLongPressTimer = 0;
+    int8_t m_RelativeHeldButton = 0;
+    SDL_TimerID m_LeftReleaseTimer = 0;
+    SDL_TimerID m_RightReleaseTimer = 0;
+
+    // Native touchpad.
+    TouchpadTransport m_TouchpadTransport = TT_NONE;
+    bool m_TouchpadFlushPending = false;
+    SDL_TouchID m_FrameTouchId = 0;
+    uint32_t m_FrameTimestamp = 0;
+    std::array<TouchpadContact, kMaxTouchpadContacts> m_FrameContacts{};
+    int m_FrameContactCount = 0;
+    SDL_TouchID m_ActiveTouchpadId = 0;
+    QHash<SDL_FingerID, TouchpadContact> m_TouchpadContacts;
+    QSet<SDL_FingerID> m_IgnoredTouchpadFingers;
+    uint32_t m_LastMultiFingerTicks = 0;
+    QHash<uint32_t, TouchpadContact> m_RawContacts;
+    void* m_RawDevice = nullptr;  // Raw Input device handle
+    uint32_t m_LastTouchpadActivityTicks = 0;
+    bool m_RawButtonDown = false;
+    bool m_RawClickHeld = false;
+    uint16_t m_RawWidthMm = 0;
+    uint16_t m_RawHeightMm = 0;
+    struct RawInputContextDeleter
+    {
+        void operator()(TouchpadRawInputContext* context) const;
+    };
+    std::unique_ptr<TouchpadRawInputContext, RawInputContextDeleter> m_RawInputContext;
+
+    // Pen (Windows pointer messages).
+    void* m_PenHwnd = nullptr;
+    PenSubclassContext* m_PenSubclassContext = nullptr;  // freed by pen.cpp's detach
+    bool m_PenSubclassed = false;
+    uint32_t m_ActivePenPointerId = 0;
+    bool m_PenActive = false;
+    int32_t m_PassThroughPointerId = -1;
+    int32_t m_SuppressedPointerId = -1;
+    bool m_PenCancelPending = false;
+    uint32_t m_LastPenState = 0;
+    bool m_HasLastPenState = false;
+    uint32_t m_PenStatsLastLogTicks = 0;
+    uint32_t m_PenStatsUpdates = 0;
+    uint32_t m_PenStatsAvailable = 0;
+    uint32_t m_PenStatsReplayed = 0;
+    uint32_t m_PenStatsDropped = 0;
+    uint32_t m_PenStatsMaxDepth = 0;
+};

@@ -1,0 +1,358 @@
+#include "streaming/input/input.h"
+#include "streaming/input/inputsession.h"
+
+#include <zrcore.h>
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// SDL's mouse ids for motion it made from touch and pen input.
+bool isSyntheticMouseId(Uint32 which)
+{
+    return which == SDL_TOUCH_MOUSEID || which == static_cast<Uint32>(-2);
+}
+
+constexpr Uint32 kFiveButtonsMask =
+    SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK | SDL_BUTTON_X1MASK | SDL_BUTTON_X2MASK;
+
+}  // namespace
+
+SDL_Rect StreamInputHandler::videoRectangle(int windowWidth, int windowHeight, int streamWidth,
+                                            int streamHeight)
+{
+    // Single precision and ceilf, so both sides agree with what the renderer draws.
+    const int scaledHeight =
+        static_cast<int>(ceilf(static_cast<float>(windowWidth) * streamHeight / streamWidth));
+    const int scaledWidth =
+        static_cast<int>(ceilf(static_cast<float>(windowHeight) * streamWidth / streamHeight));
+    if (scaledHeight > windowHeight) {
+        return {(windowWidth - scaledWidth) / 2, 0, scaledWidth, windowHeight};
+    }
+    return {0, (windowHeight - scaledHeight) / 2, windowWidth, scaledHeight};
+}
+
+bool StreamInputHandler::isMouseInVideoRegion(int x, int y, int windowWidth, int windowHeight)
+{
+    if ((windowWidth < 0 || windowHeight < 0) && m_Window != nullptr) {
+        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    }
+    const SDL_Rect rect = videoRectangle(windowWidth, windowHeight, m_StreamWidth, m_StreamHeight);
+    return x >= rect.x && x <= rect.x + rect.w && y >= rect.y && y <= rect.y + rect.h;
+}
+
+bool StreamInputHandler::isCaptureActive()
+{
+    return SDL_GetRelativeMouseMode() || m_AbsoluteCaptureActive;
+}
+
+void StreamInputHandler::setCaptureActive(bool active)
+{
+    if (active) {
+        // SDL may refuse relative mode (no pointer warping, for one); the
+        // stream then runs captured without it.
+        const bool relativeRefused = !m_AbsoluteMouseMode && SDL_SetRelativeMouseMode(SDL_TRUE) < 0;
+        if (m_AbsoluteMouseMode || relativeRefused) {
+            m_AbsoluteCaptureActive = true;
+            updateCursorVisibility();
+        }
+
+        if (m_AbsoluteMouseMode && m_Window != nullptr) {
+            // Tell the host where the pointer is now rather than at its next move.
+            int globalX, globalY, windowX, windowY;
+            SDL_GetGlobalMouseState(&globalX, &globalY);
+            SDL_GetWindowPosition(m_Window, &windowX, &windowY);
+            const int x = globalX - windowX;
+            const int y = globalY - windowY;
+            if (isMouseInVideoRegion(x, y)) {
+                SDL_MouseMotionEvent motion{};
+                motion.type = SDL_MOUSEMOTION;
+                motion.timestamp = SDL_GetTicks();
+                motion.windowID = SDL_GetWindowID(m_Window);
+                motion.which = 0;
+                motion.x = x;
+                motion.y = y;
+                handleMouseMotionEvent(motion);
+            }
+        }
+    }
+    else {
+        releaseTouchInput();
+        resetPenState(true);
+        if (m_RemoteCursor != nullptr && SDL_GetCursor() == m_RemoteCursor) {
+            SDL_SetCursor(SDL_GetDefaultCursor());
+        }
+        if (m_AbsoluteCaptureActive) {
+            SDL_ShowCursor(SDL_ENABLE);
+            m_AbsoluteCaptureActive = false;
+        }
+        else {
+            SDL_SetRelativeMouseMode(SDL_FALSE);
+        }
+    }
+
+    updatePointerRegionLock();
+    updateKeyboardGrab();
+}
+
+void StreamInputHandler::handleMouseMotionEvent(const SDL_MouseMotionEvent& event)
+{
+    if (!isCaptureActive()) {
+        return;
+    }
+    if (isSyntheticMouseId(event.which) || isTouchpadGestureRecent(static_cast<int>(event.which))) {
+        return;
+    }
+
+    // One send per loop turn for a burst of motion.
+    int deltaX = event.xrel;
+    int deltaY = event.yrel;
+    int x = event.x;
+    int y = event.y;
+    SDL_Event queued;
+    while (SDL_PeepEvents(&queued, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1) {
+        if (isSyntheticMouseId(queued.motion.which) ||
+            isTouchpadGestureRecent(static_cast<int>(queued.motion.which))) {
+            continue;
+        }
+        deltaX += queued.motion.xrel;
+        deltaY += queued.motion.yrel;
+        x = queued.motion.x;
+        y = queued.motion.y;
+    }
+
+    if (!m_AbsoluteMouseMode) {
+        ZrSendMouseMoveEvent(static_cast<int16_t>(deltaX), static_cast<int16_t>(deltaY));
+        return;
+    }
+
+    int windowWidth = 0, windowHeight = 0;
+    if (m_Window != nullptr) {
+        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    }
+    const SDL_Rect rect = videoRectangle(windowWidth, windowHeight, m_StreamWidth, m_StreamHeight);
+    const bool inVideo = isMouseInVideoRegion(x, y, windowWidth, windowHeight);
+    const int relativeX = std::clamp(x - rect.x, 0, std::max(rect.w, 0));
+    const int relativeY = std::clamp(y - rect.y, 0, std::max(rect.h, 0));
+
+    const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr) & kFiveButtonsMask;
+    if (buttons == 0 && m_CaptureHeldOutside) {
+        if (m_AutoCaptureDisabled) {
+            SDL_CaptureMouse(SDL_FALSE);
+        }
+        m_CaptureHeldOutside = false;
+    }
+
+    // Inside, just leaving (one last clamped position), or dragging outside.
+    if (inVideo || m_MouseInVideo || m_CaptureHeldOutside) {
+        ZrSendMousePositionEvent(static_cast<int16_t>(relativeX), static_cast<int16_t>(relativeY),
+                                 static_cast<int16_t>(rect.w), static_cast<int16_t>(rect.h));
+    }
+
+    if (inVideo != m_MouseInVideo) {
+        if (inVideo) {
+            if (!shouldShowLocalCursor()) {
+                SDL_ShowCursor(SDL_DISABLE);
+            }
+        }
+        else {
+            SDL_ShowCursor(SDL_ENABLE);
+            if (buttons != 0) {
+                m_CaptureHeldOutside = true;
+            }
+        }
+        m_MouseInVideo = inVideo;
+    }
+}
+
+void StreamInputHandler::handleMouseButtonEvent(const SDL_MouseButtonEvent& event)
+{
+    if (isSyntheticMouseId(event.which)) {
+        return;
+    }
+
+    const bool pressed = event.state == SDL_PRESSED;
+
+    // A click that already reached the host another way is withheld, and so
+    // is its release.
+    if (event.which == 0 && event.button >= SDL_BUTTON_LEFT && event.button <= SDL_BUTTON_X2) {
+        const uint32_t mask = 1u << (event.button - 1);
+        if (!pressed) {
+            if ((m_SuppressedMouseButtons & mask) != 0) {
+                m_SuppressedMouseButtons &= ~mask;
+                return;
+            }
+        }
+        else {
+            m_SuppressedMouseButtons &= ~mask;
+            if (isCaptureActive() && ((m_RawClickHeld && event.button == SDL_BUTTON_LEFT) ||
+                                      isTouchpadGestureRecent(static_cast<int>(event.which)))) {
+                m_SuppressedMouseButtons |= mask;
+                return;
+            }
+        }
+    }
+
+    if (!isCaptureActive()) {
+        // The click that captures the mouse is for the client, not the host.
+        if (!pressed && event.button == SDL_BUTTON_LEFT && isMouseInVideoRegion(event.x, event.y)) {
+            setCaptureActive(true);
+        }
+        return;
+    }
+
+    // On the black bars a press means nothing to the host; a release must
+    // still go out for a press made inside.
+    if (m_AbsoluteMouseMode && pressed && !isMouseInVideoRegion(event.x, event.y)) {
+        return;
+    }
+
+    int button;
+    switch (event.button) {
+    case SDL_BUTTON_LEFT: button = BUTTON_LEFT; break;
+    case SDL_BUTTON_MIDDLE: button = BUTTON_MIDDLE; break;
+    case SDL_BUTTON_RIGHT: button = BUTTON_RIGHT; break;
+    case SDL_BUTTON_X1: button = BUTTON_X1; break;
+    case SDL_BUTTON_X2: button = BUTTON_X2; break;
+    default:
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Unhandled button event: %d", event.button);
+        return;
+    }
+
+    if (m_SwapMouseButtons) {
+        if (button == BUTTON_LEFT) {
+            button = BUTTON_RIGHT;
+        }
+        else if (button == BUTTON_RIGHT) {
+            button = BUTTON_LEFT;
+        }
+    }
+
+    ZrSendMouseButtonEvent(pressed ? MOUSE_ACTION_PRESS : MOUSE_ACTION_RELEASE, button);
+}
+
+void StreamInputHandler::handleMouseWheelEvent(SDL_MouseWheelEvent& event)
+{
+    if (!isCaptureActive() || isSyntheticMouseId(event.which)) {
+        return;
+    }
+
+    // While fingers rest on a native touchpad the host scrolls from the
+    // contacts it receives; the system's own scroll events would double it.
+    if (m_TouchpadRawInputEnabled &&
+        (m_TouchpadTransport == TT_FRAME || m_TouchpadTransport == TT_INDIVIDUAL)) {
+        if (m_TouchpadContacts.size() >= 2 ||
+            (m_LastMultiFingerTicks != 0 && event.timestamp - m_LastMultiFingerTicks <= 500)) {
+            m_LastMultiFingerTicks = event.timestamp;
+            return;
+        }
+    }
+
+    if (isTouchpadGestureRecent(static_cast<int>(event.which))) {
+        return;
+    }
+
+    if (m_AbsoluteMouseMode) {
+        int x, y;
+        SDL_GetMouseState(&x, &y);
+        if (!isMouseInVideoRegion(x, y)) {
+            return;
+        }
+    }
+
+    if (event.preciseY != 0.0f) {
+        const float amount = m_ReverseScrollDirection ? -event.preciseY : event.preciseY;
+        ZrSendHighResScrollEvent(static_cast<int16_t>(amount * WHEEL_NOTCH_AMOUNT));
+    }
+    if (event.preciseX != 0.0f) {
+        const float amount = m_ReverseScrollDirection ? -event.preciseX : event.preciseX;
+        ZrSendHighResHScrollEvent(static_cast<int16_t>(amount * WHEEL_NOTCH_AMOUNT));
+    }
+}
+
+void StreamInputHandler::updatePointerRegionLock()
+{
+    // Relative mode confines the pointer by itself.
+    if (SDL_GetRelativeMouseMode()) {
+        return;
+    }
+
+    if (!m_PointerRegionLockToggled) {
+        IInputSession* session = IInputSession::activeSession();
+        if (session != nullptr && session->qtWindow() != nullptr) {
+            m_PointerRegionLock = session->isFullScreen() && QGuiApplication::screens().size() == 1;
+        }
+        else {
+            // On one display desktop full screen locks too; with more, the
+            // user may want to reach the others.
+            const Uint32 flags = m_Window != nullptr
+                                     ? SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP
+                                     : 0;
+            if (flags == SDL_WINDOW_FULLSCREEN) {
+                m_PointerRegionLock = true;
+            }
+            else if (flags == SDL_WINDOW_FULLSCREEN_DESKTOP) {
+                m_PointerRegionLock = SDL_GetNumVideoDisplays() == 1;
+            }
+            else {
+                m_PointerRegionLock = false;
+            }
+        }
+    }
+
+    if (m_Window == nullptr) {
+        return;
+    }
+    if (m_AbsoluteCaptureActive && m_PointerRegionLock) {
+        int windowWidth, windowHeight;
+        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+        const SDL_Rect rect =
+            videoRectangle(windowWidth, windowHeight, m_StreamWidth, m_StreamHeight);
+        SDL_SetWindowMouseRect(m_Window, &rect);
+    }
+    else {
+        SDL_SetWindowMouseRect(m_Window, nullptr);
+    }
+}
+
+void StreamInputHandler::updateMouseAutoCapture()
+{
+    // A drag that leaves the window keeps delivering motion until the buttons
+    // are up (motion handling ends the capture).
+    if (m_AutoCaptureDisabled && m_AbsoluteMouseMode && isCaptureActive()) {
+        if ((SDL_GetMouseState(nullptr, nullptr) & kFiveButtonsMask) != 0) {
+            SDL_CaptureMouse(SDL_TRUE);
+        }
+    }
+}
+
+void StreamInputHandler::syncLocalCursorMode()
+{
+    m_LocalCursorMode = m_AbsoluteMouseMode && m_ShowLocalCursor;
+
+    const int rc = ZrSendLocalCursorMode(m_LocalCursorMode ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
+                                                           : LOCAL_CURSOR_MODE_HOST_DRAWS);
+    // -2: the host does not support it; -3: not connected (yet).
+    if (rc != 0 && rc != -2 && rc != -3) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to synchronize local cursor mode: %d",
+                    rc);
+    }
+
+    if (m_CursorHideTimer != 0) {
+        SDL_RemoveTimer(m_CursorHideTimer);
+        m_CursorHideTimer = 0;
+    }
+    if (m_LocalCursorMode) {
+        m_RemoteCursorVisible = true;
+    }
+    else if (m_RemoteCursor != nullptr) {
+        if (SDL_GetCursor() == m_RemoteCursor) {
+            SDL_SetCursor(SDL_GetDefaultCursor());
+        }
+        SDL_FreeCursor(m_RemoteCursor);
+        m_RemoteCursor = nullptr;
+    }
+}

@@ -1,0 +1,238 @@
+// The handler against SDL itself, without a host: set-up and teardown, and
+// what the keyboard path does when nothing can be sent.
+#include "streaming/input/input.h"
+#include "streaming/input/inputsession.h"
+#include "streaming/video/overlaymanager.h"
+
+#include "sdllogcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QString hint(const char* name)
+{
+    const char* value = SDL_GetHint(name);
+    return value != nullptr ? QString::fromUtf8(value) : QStringLiteral("<unset>");
+}
+
+SDL_KeyboardEvent keyEvent(bool down, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod = 0, Uint8 repeat = 0)
+{
+    SDL_KeyboardEvent event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.repeat = repeat;
+    event.keysym.scancode = scancode;
+    event.keysym.sym = sym;
+    event.keysym.mod = mod;
+    return event;
+}
+
+constexpr Uint16 kComboModifiers = KMOD_LCTRL | KMOD_LALT | KMOD_LSHIFT;
+
+// The session as the handler sees it: an overlay manager and nothing else.
+class OverlayOnlySession : public IInputSession
+{
+public:
+    QWindow* qtWindow() override { return nullptr; }
+    SDL_Window* sdlWindow() override { return nullptr; }
+    Uint32 fullScreenFlag() override { return SDL_WINDOW_FULLSCREEN_DESKTOP; }
+    bool isFullScreen() override { return false; }
+    void destroyDecoderForWindowChange() override {}
+    void requestQuitAndExit() override { quitAndExitRequested = true; }
+    Overlay::OverlayManager* overlayManager() override { return &overlays; }
+    void updateGamepadMouseNotice(bool) override {}
+    void showOverlayMenu() override {}
+
+    Overlay::OverlayManager overlays;
+    bool quitAndExitRequested = false;
+};
+
+class InputHandlerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The controller database download stays off in tests.
+        setenv("CORVANTIS_LOCAL_ONLY", "1", 1);
+        for (const char* name : {"HAS_DESKTOP_ENVIRONMENT", "STREAM_GAMECONTROLLER_IGNORE_DEVICES",
+                                 "STREAM_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT"}) {
+            unsetenv(name);
+        }
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    void TearDown() override
+    {
+        IInputSession::setActiveSession(nullptr);
+        SDL_Quit();
+    }
+
+    std::unique_ptr<StreamInputHandler> makeHandler()
+    {
+        return std::make_unique<StreamInputHandler>(StreamingPreferences::get(), 1920, 1080, false);
+    }
+
+    bool quitQueued()
+    {
+        SDL_Event event;
+        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) == 1;
+    }
+};
+
+TEST_F(InputHandlerTest, DeviceFilterHintsPutTheStreamsListFirstAndAreRestoredAfterwards)
+{
+    struct Case {
+        const char* name;
+        const char* environment;  // null: unset
+        const char* existingHint; // null: unset
+        const char* duringStream;
+        const char* afterwards;
+    };
+    const Case cases[] = {
+        {"both set", "0x045e/0x028e", "0x054c/0x05c4", "0x045e/0x028e,0x054c/0x05c4", "0x054c/0x05c4"},
+        {"trailing comma kept once", "0x045e/0x028e,", "0x054c/0x05c4", "0x045e/0x028e,0x054c/0x05c4", "0x054c/0x05c4"},
+        {"only the environment", "0x045e/0x028e", nullptr, "0x045e/0x028e,", ""},
+        {"only the hint", nullptr, "0x054c/0x05c4", "0x054c/0x05c4", "0x054c/0x05c4"},
+    };
+    for (const Case& c : cases) {
+        if (c.environment != nullptr) {
+            setenv("STREAM_GAMECONTROLLER_IGNORE_DEVICES", c.environment, 1);
+        }
+        else {
+            unsetenv("STREAM_GAMECONTROLLER_IGNORE_DEVICES");
+        }
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES, c.existingHint);
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x1234/0x5678");
+
+        auto handler = makeHandler();
+        EXPECT_EQ(hint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES), QString(c.duringStream)) << c.name;
+        // Replaced even without the variable.
+        EXPECT_EQ(hint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT), QString()) << c.name;
+        handler.reset();
+
+        EXPECT_EQ(hint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES), QString(c.afterwards)) << c.name;
+        EXPECT_EQ(hint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT), QStringLiteral("0x1234/0x5678")) << c.name;
+    }
+}
+
+TEST_F(InputHandlerTest, ControllerSubsystemsAreHeldForTheHandlersLifeOnly)
+{
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0u);
+    auto handler = makeHandler();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER),
+              Uint32(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER));
+    // Debian's SDL 2.26 auto-captures badly; the handler does it itself.
+    EXPECT_EQ(hint(SDL_HINT_MOUSE_AUTO_CAPTURE), QStringLiteral("0"));
+    EXPECT_EQ(hint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4), QStringLiteral("1"));
+    handler.reset();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0u);
+    EXPECT_EQ(hint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4), QStringLiteral("0"));
+}
+
+TEST_F(InputHandlerTest, UnsentKeysStayMarkedAndTheLogNeverNamesAKey)
+{
+    // No stream: every send fails, as during a reconnection.
+    SdlLogCapture log;
+    auto handler = makeHandler();
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_P, SDLK_p));
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_P, SDLK_p, 0, 1)); // repeat
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_W, SDLK_w, KMOD_LSHIFT));
+    EXPECT_EQ(handler->heldKeyCount(), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("Keyboard down: keysDown=2"))) << log.lines().join('\n').toStdString();
+
+    // Released with other modifiers: still the same key.
+    handler->handleKeyEvent(keyEvent(false, SDL_SCANCODE_W, SDLK_w));
+    EXPECT_EQ(handler->heldKeyCount(), 1);
+
+    handler->raiseAllKeys(true);
+    EXPECT_EQ(handler->heldKeyCount(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("Raising 1 keys")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Keeping 1 keys marked down for a later retry")));
+
+    handler->raiseAllKeys(false);
+    EXPECT_TRUE(log.contains(QStringLiteral("Raising 1 keys (keeping local state for retry)")));
+
+    for (const QString& line : log.lines()) {
+        for (const char* identity : {"scancode", "sym=", "vk=", "0x8050", "0x8057"}) {
+            EXPECT_FALSE(line.contains(QLatin1String(identity))) << line.toStdString();
+        }
+    }
+}
+
+TEST_F(InputHandlerTest, UnmappedAndWindowsKeysSendNothing)
+{
+    SdlLogCapture log;
+    auto handler = makeHandler();
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_MUTE, SDLK_MUTE));
+    EXPECT_TRUE(log.contains(QStringLiteral("Unhandled button event: %1").arg(SDL_SCANCODE_MUTE)));
+    log.clear();
+    // No window, so no system-key capture: the Windows key stays local, silently.
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_LGUI, SDLK_LGUI));
+    EXPECT_EQ(handler->heldKeyCount(), 0);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+}
+
+TEST_F(InputHandlerTest, QuitComboMatchesByScancodeOnOtherLayoutsAndItsReleaseIsAKey)
+{
+    auto handler = makeHandler();
+    // A layout where the Q position types 'a'.
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_Q, SDLK_a, kComboModifiers));
+    EXPECT_TRUE(quitQueued());
+    EXPECT_EQ(handler->heldKeyCount(), 0);
+
+    // Releases never match a combo.
+    SdlLogCapture log;
+    handler->handleKeyEvent(keyEvent(false, SDL_SCANCODE_Q, SDLK_a, kComboModifiers));
+    EXPECT_TRUE(log.contains(QStringLiteral("Keyboard up")));
+    EXPECT_FALSE(quitQueued());
+}
+
+TEST_F(InputHandlerTest, DesktopCombosBecomeKeysWithoutADesktop)
+{
+    struct Case {
+        const char* environment;
+        bool comboExpected;
+    };
+    const Case cases[] = {{"0", false}, {"1", true}, {"no", true}};
+    for (const Case& c : cases) {
+        setenv("HAS_DESKTOP_ENVIRONMENT", c.environment, 1);
+        SdlLogCapture log;
+        auto handler = makeHandler();
+        handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_Z, SDLK_z, kComboModifiers));
+        EXPECT_EQ(log.contains(QStringLiteral("Detected mouse capture toggle combo")), c.comboExpected)
+            << "HAS_DESKTOP_ENVIRONMENT=" << c.environment;
+        EXPECT_EQ(handler->heldKeyCount(), c.comboExpected ? 0 : 1) << "HAS_DESKTOP_ENVIRONMENT=" << c.environment;
+        // Combos that need no desktop work either way.
+        handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_Q, SDLK_q, kComboModifiers));
+        EXPECT_TRUE(quitQueued()) << "HAS_DESKTOP_ENVIRONMENT=" << c.environment;
+    }
+}
+
+TEST_F(InputHandlerTest, StatsComboTogglesTheSessionsOverlayAndQuitAndExitTellsTheSession)
+{
+    OverlayOnlySession session;
+    IInputSession::setActiveSession(&session);
+    auto handler = makeHandler();
+
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_S, SDLK_s, kComboModifiers));
+    EXPECT_TRUE(session.overlays.isOverlayEnabled(Overlay::OverlayStats));
+    session.overlays.setOverlayText(Overlay::OverlayStats, "42 FPS");
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_S, SDLK_s, kComboModifiers));
+    EXPECT_FALSE(session.overlays.isOverlayEnabled(Overlay::OverlayStats));
+    EXPECT_STREQ(session.overlays.overlayText(Overlay::OverlayStats), "");
+    EXPECT_EQ(handler->heldKeyCount(), 0);
+
+    handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_E, SDLK_e, kComboModifiers));
+    EXPECT_TRUE(session.quitAndExitRequested);
+    EXPECT_TRUE(quitQueued());
+}
+
+} // namespace
