@@ -83,7 +83,9 @@ QString errorText(int error)
 }  // namespace
 
 FFmpegVideoDecoder::FFmpegVideoDecoder(bool testOnly)
-    : m_Pkt(av_packet_alloc()), m_DecodeBuffer(kDecodeBufferSize, 0), m_TestOnly(testOnly)
+    : m_Pkt(av_packet_alloc()), m_DecodeBuffer(kDecodeBufferSize, 0),
+      m_Stats([this]() { return describeStream(); }), m_Core(coreDecodeOperations()),
+      m_TestOnly(testOnly)
 {
     SDL_AtomicSet(&m_DecoderThreadShouldQuit, 0);
 }
@@ -539,7 +541,7 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder,
     m_TestFrameMode = testFrameMode;
 
     if (testFrameMode != 1) {
-        m_Pacer = std::make_unique<Pacer>(m_FrontendRenderer, &m_ActiveWndVideoStats);
+        m_Pacer = std::make_unique<Pacer>(m_FrontendRenderer, m_Stats.activeWindow());
         const bool pacing = params->enableFramePacing ||
                             (params->enableVsync && (m_FrontendRenderer->getRendererAttributes() &
                                                      RENDERER_ATTR_PACE_WITH_VSYNC));
@@ -731,41 +733,11 @@ enum AVPixelFormat FFmpegVideoDecoder::ffGetFormat(AVCodecContext* context,
     return AV_PIX_FMT_NONE;
 }
 
-int FFmpegVideoDecoder::decoderThreadProc(void* context)
-{
-    auto* self = static_cast<FFmpegVideoDecoder*>(context);
-    // The decode loop proper arrives with the decode-unit handling; until then
-    // the thread takes units off the core's queue and hands them back.
-    while (!SDL_AtomicGet(&self->m_DecoderThreadShouldQuit)) {
-        PDECODE_UNIT unit = nullptr;
-        if (ZrWaitForDecodeUnit(&unit)) {
-            ZrCompleteDecodeUnit(unit, self->submitDecodeUnit(unit));
-        }
-        else {
-            SDL_Delay(2);
-        }
-    }
-    return 0;
-}
-
-int FFmpegVideoDecoder::submitDecodeUnit(PDECODE_UNIT)
-{
-    // Not decoded yet: ask for a key frame, as for a unit the decoder refused.
-    return DECODE_STATUS_NEED_IDR;
-}
-
-void FFmpegVideoDecoder::renderFrameOnMainThread()
-{
-    if (m_Pacer) {
-        m_Pacer->renderOnMainThread();
-    }
-}
-
 void FFmpegVideoDecoder::reset()
 {
     if (m_DecoderThread != nullptr) {
         SDL_AtomicSet(&m_DecoderThreadShouldQuit, 1);
-        ZrWakeDecodeUnitWaiters();
+        m_Core.wakeDecodeUnitWaiters();
         SDL_WaitThread(m_DecoderThread, nullptr);
         SDL_AtomicSet(&m_DecoderThreadShouldQuit, 0);
         m_DecoderThread = nullptr;
@@ -789,17 +761,8 @@ void FFmpegVideoDecoder::reset()
     m_FrontendRenderer = nullptr;
     m_BackendRenderer.reset();
 
-    if (m_TestFrameMode != 1 &&
-        (m_GlobalVideoStats.renderedFps > 0 || m_GlobalVideoStats.renderedFrames != 0)) {
-        char text[512];
-        StreamDescription stream;
-        stream.hasCodecContext = false;  // freed above
-        stream.width = m_VideoWidth;
-        stream.height = m_VideoHeight;
-        stream.videoFormat = m_VideoFormat;
-        stringifyVideoStats(m_GlobalVideoStats, stream, m_BwTracker, text, sizeof(text));
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "\n%s\n------------------\n%s",
-                    "Global video stats", text);
+    if (m_TestFrameMode != 1) {
+        m_Stats.logGlobalStats();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "streaming/video/decoder.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/videostats.h"
+#include "streaming/video/videostatscollector.h"
 
 #include <SDL.h>
 
@@ -19,6 +20,33 @@ extern "C" {
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
+
+// The streaming core's operations the decode loop uses. The client uses
+// coreDecodeOperations(); tests and benchmarks feed units of their own.
+struct DecodeCoreOperations
+{
+    bool (*waitForDecodeUnit)(PDECODE_UNIT* unit);  // blocks; false when woken or stopped
+    bool (*pollForDecodeUnit)(PDECODE_UNIT* unit);  // false when none is queued
+    void (*scanDecodeUnitSei)(PDECODE_UNIT unit);
+    void (*completeDecodeUnit)(PDECODE_UNIT unit, int status);
+    void (*requestIdrFrame)();
+    void (*wakeDecodeUnitWaiters)();
+    bool (*isDuduveriHost)();
+    bool (*isHostHdrModeEnabled)();
+    bool (*getHdrMetadata)(PHDR_METADATA metadata);
+};
+
+const DecodeCoreOperations& coreDecodeOperations();
+
+// Test seam: sees each packet just before it is sent to the decoder and each
+// completed frame just before the pacer takes it. Both run on the decode
+// thread; what they are given is only valid during the call.
+struct DecodeLoopObserver
+{
+    std::function<void(const DECODE_UNIT& unit, const AVPacket* packet)> packetAssembled;
+    std::function<void(const AVFrame* frame)> frameCompleted;
+};
 
 class FFmpegVideoDecoder : public IVideoDecoder
 {
@@ -56,6 +84,20 @@ public:
     // Stops and deletes everything one initialisation attempt created.
     void reset();
 
+    // Both only before initialize: the decode thread reads them unlocked.
+    void setCoreOperations(const DecodeCoreOperations& operations) { m_Core = operations; }
+    void setDecodeLoopObserver(DecodeLoopObserver observer) { m_Observer = std::move(observer); }
+
+    // The colour fields a frame's decoder left unspecified, from the
+    // renderer's colour space (0 Rec. 601, 1 Rec. 709, 2 Rec. 2020) and range
+    // (0 limited, 1 full); the host's HDR mode forces BT.2020 and SMPTE 2084.
+    static void applyColorDefaults(AVFrame* frame, int decoderColorspace, int decoderColorRange,
+                                   bool hostHdrMode);
+
+    // The host's HDR metadata as mastering-display and content-light side
+    // data, each only when the frame carries none of its own.
+    static void attachHostHdrMetadata(AVFrame* frame, const HDR_METADATA& metadata);
+
 protected:
     // Where renderers come from; tests put stand-ins in their place.
     virtual std::unique_ptr<IFFmpegRenderer> makeHwAccelRenderer(const AVCodecHWConfig* hwDecodeCfg,
@@ -89,6 +131,14 @@ private:
     static enum AVPixelFormat ffGetFormat(AVCodecContext* context,
                                           const enum AVPixelFormat* pixFmts);
     static int decoderThreadProc(void* context);
+    void decodeLoop();
+    // Scans, submits and completes one unit taken from the core.
+    void decodeUnit(PDECODE_UNIT unit);
+    void completeFrame(AVFrame* frame);
+    void countFailure();
+    // Appends one SPS buffer, rewritten when the decoder needs it; returns the new position.
+    int appendSps(const DECODE_BUFFER& buffer, int position);
+    StreamDescription describeStream();
 
     AVPacket* m_Pkt;
     enum AVPixelFormat m_RequiredPixelFormat = AV_PIX_FMT_NONE;
@@ -100,14 +150,13 @@ private:
     IFFmpegRenderer* m_FrontendRenderer = nullptr;
     int m_ConsecutiveFailedDecodes = 0;
     std::unique_ptr<Pacer> m_Pacer;
-    BandwidthTracker m_BwTracker;
-    VideoStats m_ActiveWndVideoStats{};
-    VideoStats m_LastWndVideoStats{};
-    VideoStats m_GlobalVideoStats{};
+    VideoStatsCollector m_Stats;
+    DecodeCoreOperations m_Core;
+    DecodeLoopObserver m_Observer;
+    std::vector<uint8_t> m_RbspBuffer;
     std::set<int> m_FailedRenderers;
     int m_FramesIn = 0;
     int m_FramesOut = 0;
-    int m_LastFrameNumber = 0;
     int m_StreamFps = 0;
     int m_VideoWidth = 0;
     int m_VideoHeight = 0;

@@ -1,7 +1,7 @@
 // The stream configuration the core's tests start from, and its input key.
 #pragma once
 
-#include "zrinternal.h"
+#include <zrcore.h>
 
 #include <cstdint>
 
