@@ -79,15 +79,16 @@ function(corvantis_add_pytest name)
   endif()
 endfunction()
 
-# corvantis_add_fuzzer(<name> SOURCES ... [LIBS ...] [SECONDS n])
+# corvantis_add_fuzzer(<name> SOURCES ... [LIBS ...] [SECONDS n] [DICT file])
 # A libFuzzer target, run for a bounded time by CTest. Seeds live in
-# fuzz/corpus/<name>/ when present.
+# fuzz/corpus/<name>/ when present. DICT names a dictionary another target
+# of the same format already has.
 set(CORVANTIS_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs under CTest")
 function(corvantis_add_fuzzer name)
   if(NOT CORVANTIS_HAVE_FUZZING)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "SECONDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SECONDS;DICT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SECONDS)
     set(ARG_SECONDS ${CORVANTIS_FUZZ_SECONDS})
   endif()
@@ -103,7 +104,9 @@ function(corvantis_add_fuzzer name)
   endif()
   # A dictionary of the format's keywords, when the format has them.
   set(dict_arg "")
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict)
+  if(ARG_DICT)
+    set(dict_arg -dict=${ARG_DICT})
+  elseif(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict)
     set(dict_arg -dict=${CMAKE_CURRENT_SOURCE_DIR}/${name}.dict)
   endif()
   add_test(NAME fuzz.${name}

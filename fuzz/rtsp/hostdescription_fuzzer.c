@@ -6,42 +6,13 @@
    answer is read as well. */
 #include "hostdescription.h"
 #include "rtspframing.h"
+#include "sealedanswer.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 static const int channelCounts[] = {2, 6, 8, 12, 1, 3};
 static const char* const hostVersions[] = {"7.1.431.-1", "7.1.431.0", "5.0.1.0", "3.0.0.0"};
-
-static const uint8_t testKey[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-
-/* An answer frame as the host writes it: the header (encrypted bit and
-   length, sequence number, tag) and the text sealed under the "HR" IV tail. */
-static uint8_t* sealHostAnswer(AES_GCM_CONTEXT* cipher, const uint8_t* plain, size_t length)
-{
-    if (length == 0 || length >= 0x10000) {
-        return NULL;
-    }
-    uint8_t* frame = malloc(RTSP_FRAME_HEADER_SIZE + length);
-    if (frame == NULL) {
-        return NULL;
-    }
-    const uint32_t sequence = 7;
-    uint8_t iv[12] = {0};
-    iv[0] = (uint8_t)sequence;
-    iv[10] = 'H';
-    iv[11] = 'R';
-    if (!aesGcmEncrypt(cipher, testKey, iv, sizeof(iv), plain, (int)length, frame + RTSP_FRAME_HEADER_SIZE,
-                       frame + 8)) {
-        free(frame);
-        return NULL;
-    }
-    const uint32_t word = RTSP_FRAME_ENCRYPTED_BIT | (uint32_t)length;
-    const uint8_t header[8] = {
-        (uint8_t)(word >> 24), (uint8_t)(word >> 16), (uint8_t)(word >> 8), (uint8_t)word, 0, 0, 0, (uint8_t)sequence};
-    memcpy(frame, header, sizeof(header));
-    return frame;
-}
 
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -101,7 +72,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int framedLength = frame != NULL ? (int)(size + RTSP_FRAME_HEADER_SIZE) : (int)size;
         char* plain = NULL;
         int plainLength = 0;
-        if (openRtspFrame(&cipher, testKey, framed, framedLength, &plain, &plainLength) == 0) {
+        if (openRtspFrame(&cipher, sealedAnswerTestKey, framed, framedLength, &plain, &plainLength) == 0) {
             RTSP_MSG answer;
             if (decodeRtspMessage(&answer, plain, plainLength) == 0) {
                 if (answer.payload != NULL) {

@@ -4,6 +4,7 @@
 
 #include "rtspframing.h"
 #include "rtspsession.h"
+#include "zrtesthooks.h"
 
 #include <netinet/tcp.h>
 #include <stdlib.h>
@@ -16,13 +17,19 @@ uint32_t rtspFrameSequence;
 #define RTSP_CONNECT_RETRY_DELAY_MS 500
 #define RTSP_SEND_CHUNK 536
 #define RTSP_RECEIVE_TIMEOUT_MS 15000
-#define RTSP_RECEIVE_GROWTH 16384
 #define RTSP_ENET_CONNECT_TIMEOUT_MS 10000
 
 static AES_GCM_CONTEXT requestCipher;
 static AES_GCM_CONTEXT responseCipher;
 static ENetHost* rtspEnetHost;
 static ENetPeer* rtspEnetPeer;
+/* Stands in for the host while a test sets it (see zrtesthooks.h). */
+static ZrRtspAnswerSource answerSource;
+
+void zrTestSetRtspAnswerSource(ZrRtspAnswerSource source)
+{
+    answerSource = source;
+}
 
 static int connectRtspOverEnet(void)
 {
@@ -73,7 +80,7 @@ int openRtspTransport(void)
         closeRtspTransport();
         return -1;
     }
-    if (rtspOverEnet && connectRtspOverEnet() != 0) {
+    if (rtspOverEnet && answerSource == NULL && connectRtspOverEnet() != 0) {
         closeRtspTransport();
         return -1;
     }
@@ -90,15 +97,6 @@ void closeRtspTransport(void)
     }
     destroyAesGcmContext(&requestCipher);
     destroyAesGcmContext(&responseCipher);
-}
-
-static bool decodeAnswer(const char* data, int length, RTSP_MSG* response)
-{
-    if (decodeRtspMessage(response, data, length) != 0) {
-        Zr_Log("Failed to parse RTSP response\n");
-        return false;
-    }
-    return true;
 }
 
 /* A connected socket, retrying while the host refuses (its RTSP server may
@@ -141,26 +139,13 @@ static bool sendAll(SOCKET s, const char* data, int length, int* error)
 /* Everything the host sends until it closes; null on failure (logged). */
 static char* receiveUntilClosed(SOCKET s, int* length, int* error)
 {
-    char* buffer = NULL;
-    int capacity = 0;
-    int filled = 0;
+    RTSP_ANSWER_BUFFER buffer;
+    initRtspAnswerBuffer(&buffer);
     for (;;) {
-        /* The buffer may hold one byte beyond the limit: that byte tells an
-           answer of exactly the limit from a longer one. */
-        if (filled > RTSP_MAX_RESPONSE_SIZE) {
-            *error = SOCKERR_MESSAGE_TOO_LONG;
-            Zr_Log("RTSP response exceeded maximum allowed size\n");
+        int room = 0;
+        char* space = reserveRtspAnswerSpace(&buffer, &room, error);
+        if (space == NULL) {
             break;
-        }
-        if (filled == capacity) {
-            int growth = RTSP_MAX_RESPONSE_SIZE + 1 - capacity;
-            growth = growth < RTSP_RECEIVE_GROWTH ? growth : RTSP_RECEIVE_GROWTH;
-            char* grown = realloc(buffer, (size_t)capacity + (size_t)growth);
-            if (grown == NULL) {
-                break;
-            }
-            buffer = grown;
-            capacity += growth;
         }
 
         POLL_ENTRY entry = {.fd = s, .events = POLL_READABLE};
@@ -175,27 +160,41 @@ static char* receiveUntilClosed(SOCKET s, int* length, int* error)
             Zr_Log("Failed to wait for RTSP response: %d\n", *error);
             break;
         }
-        ssize_t received = recv(s, buffer + filled, (size_t)(capacity - filled), 0);
+        ssize_t received = recv(s, space, (size_t)room, 0);
         if (received < 0) {
             *error = LastSocketFail();
             Zr_Log("Failed to read RTSP response: %d\n", *error);
             break;
         }
         if (received == 0) {
-            *length = filled;
-            return buffer;
+            return takeRtspAnswer(&buffer, length);
         }
-        filled += (int)received;
+        addRtspAnswerBytes(&buffer, (int)received);
     }
-    free(buffer);
+    releaseRtspAnswerBuffer(&buffer);
     return NULL;
+}
+
+/* The host's answer from the test's stand-in: each call is what one TCP
+   connection carried, or one reliable-UDP packet. */
+static char* receiveFromAnswerSource(int* length)
+{
+    *length = 0;
+    char* answer = answerSource(length);
+    if (answer == NULL) {
+        Zr_Log("RTSP request timed out\n");
+    }
+    return answer;
 }
 
 static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
 {
-    SOCKET s = connectRtspSocket(error);
-    if (s == INVALID_SOCKET) {
-        return false;
+    SOCKET s = INVALID_SOCKET;
+    if (answerSource == NULL) {
+        s = connectRtspSocket(error);
+        if (s == INVALID_SOCKET) {
+            return false;
+        }
     }
 
     bool ok = false;
@@ -213,30 +212,24 @@ static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
             rtspFrameSequence++;
         }
     }
-    if (wire == NULL || !sendAll(s, wire, length, error)) {
+    if (wire == NULL) {
         goto done;
     }
-
-    answer = receiveUntilClosed(s, &length, error);
-    if (answer == NULL || length == 0) {
-        goto done;
+    if (answerSource != NULL) {
+        answer = receiveFromAnswerSource(&length);
     }
-    if (rtspEncrypted) {
-        char* plain = NULL;
-        int plainLength = 0;
-        if (openRtspFrame(&responseCipher, streamConfig.remoteInputAesKey, answer, length, &plain, &plainLength) != 0) {
-            goto done;
-        }
-        free(answer);
-        answer = plain;
-        length = plainLength;
+    else if (sendAll(s, wire, length, error)) {
+        answer = receiveUntilClosed(s, &length, error);
     }
-    ok = decodeAnswer(answer, length, response);
+    ok = readRtspTcpAnswer(answer, length, rtspEncrypted ? &responseCipher : NULL, streamConfig.remoteInputAesKey,
+                           response);
 
 done:
     free(wire);
     free(answer);
-    closeSocket(s);
+    if (s != INVALID_SOCKET) {
+        closeSocket(s);
+    }
     return ok;
 }
 
@@ -266,9 +259,31 @@ static ENetPacket* receiveEnetPacket(const char* failureFormat)
     return NULL;
 }
 
+/* One packet of the answer: its bytes (free() them) or null after logging. */
+static char* receiveEnetAnswerPart(const char* failureFormat, size_t* length)
+{
+    if (answerSource != NULL) {
+        int received = 0;
+        char* part = receiveFromAnswerSource(&received);
+        *length = (size_t)received;
+        return part;
+    }
+    ENetPacket* packet = receiveEnetPacket(failureFormat);
+    if (packet == NULL) {
+        return NULL;
+    }
+    char* part = malloc(packet->dataLength > 0 ? packet->dataLength : 1);
+    if (part != NULL) {
+        memcpy(part, packet->data, packet->dataLength);
+        *length = packet->dataLength;
+    }
+    enet_packet_destroy(packet);
+    return part;
+}
+
 static bool exchangeOverEnet(RTSP_MSG* request, RTSP_MSG* response, bool expectingPayload)
 {
-    if (rtspEnetPeer == NULL) {
+    if (rtspEnetPeer == NULL && answerSource == NULL) {
         return false;
     }
 
@@ -284,52 +299,34 @@ static bool exchangeOverEnet(RTSP_MSG* request, RTSP_MSG* response, bool expecti
     if (wire == NULL) {
         return false;
     }
-    bool sent = sendEnetPacket(wire, (size_t)length);
+    bool sent = answerSource != NULL || sendEnetPacket(wire, (size_t)length);
     free(wire);
-    if (!sent || (payload != NULL && payloadLength > 0 && !sendEnetPacket(payload, (size_t)payloadLength))) {
+    if (!sent || (answerSource == NULL && payload != NULL && payloadLength > 0 &&
+                  !sendEnetPacket(payload, (size_t)payloadLength))) {
         return false;
     }
 
-    ENetPacket* head = receiveEnetPacket("Failed to receive RTSP reply: %d\n");
+    size_t headLength = 0;
+    char* head = receiveEnetAnswerPart("Failed to receive RTSP reply: %d\n", &headLength);
     if (head == NULL) {
         return false;
     }
-    if (head->dataLength > RTSP_MAX_RESPONSE_SIZE) {
-        Zr_Log("RTSP response exceeded maximum allowed size\n");
-        enet_packet_destroy(head);
+    if (!rtspAnswerFits(0, headLength)) {
+        free(head);
         return false;
     }
-    size_t total = head->dataLength;
-    ENetPacket* body = NULL;
+    size_t bodyLength = 0;
+    char* body = NULL;
     if (expectingPayload) {
-        body = receiveEnetPacket("Failed to receive RTSP reply payload: %d\n");
+        body = receiveEnetAnswerPart("Failed to receive RTSP reply payload: %d\n", &bodyLength);
         if (body == NULL) {
-            enet_packet_destroy(head);
+            free(head);
             return false;
         }
-        if (body->dataLength > RTSP_MAX_RESPONSE_SIZE - total) {
-            Zr_Log("RTSP response exceeded maximum allowed size\n");
-            enet_packet_destroy(head);
-            enet_packet_destroy(body);
-            return false;
-        }
-        total += body->dataLength;
     }
-
-    bool ok = false;
-    char* joined = malloc(total + 1);
-    if (joined != NULL) {
-        memcpy(joined, head->data, head->dataLength);
-        if (body != NULL) {
-            memcpy(joined + head->dataLength, body->data, body->dataLength);
-        }
-        ok = decodeAnswer(joined, (int)total, response);
-        free(joined);
-    }
-    enet_packet_destroy(head);
-    if (body != NULL) {
-        enet_packet_destroy(body);
-    }
+    bool ok = joinRtspEnetAnswer(head, headLength, body, bodyLength, response);
+    free(head);
+    free(body);
     return ok;
 }
 

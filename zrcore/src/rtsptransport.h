@@ -4,6 +4,7 @@
 #ifndef ZRCORE_RTSPTRANSPORT_H
 #define ZRCORE_RTSPTRANSPORT_H
 
+#include "rtspanswer.h"
 #include "rtspparser.h"
 #include "zrinternal.h"
 
@@ -11,8 +12,6 @@
 extern "C" {
 #endif
 
-/* Largest answer taken, in bytes. */
-#define RTSP_MAX_RESPONSE_SIZE 1048576
 /* Counter of encrypted requests: starts at 0 with the process and keeps
    counting across handshakes. */
 extern uint32_t rtspFrameSequence;

@@ -309,7 +309,9 @@ static int encoderCscMode(void)
     if (chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
         return (streamConfig.hdrMode == 1 || streamConfig.hdrMode == 2 ? 4 : 2) + range;
     }
-    return (streamConfig.colorSpace << 1) | streamConfig.colorRange;
+    /* The values may come from a user's override of any size: the bits are
+       combined unsigned, which is the same for the defined values. */
+    return (int)(((unsigned)streamConfig.colorSpace << 1) | (unsigned)streamConfig.colorRange);
 }
 
 static const char* surroundCodecName(int codec)

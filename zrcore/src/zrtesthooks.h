@@ -27,6 +27,14 @@ void zrTestSetResolver(const struct _ZR_RESOLVER* resolver);
 typedef int (*ZrSetSockOptFunction)(int s, int level, int name, const void* value, unsigned int length);
 void zrTestSetSetSockOpt(ZrSetSockOptFunction setSockOpt);
 
+/* Stands in for the host's side of the RTSP transport (null restores the
+   sockets): each call returns what the host sends next as a new buffer
+   (free()d by the caller) of *length bytes, or null when nothing comes. Over
+   TCP one call is one whole answer, over reliable UDP one packet; requests
+   are encoded (and sealed) as usual but go nowhere. */
+typedef char* (*ZrRtspAnswerSource)(int* length);
+void zrTestSetRtspAnswerSource(ZrRtspAnswerSource source);
+
 /* The last completed stage of the current connection. */
 int zrTestStageCounter(void);
 

@@ -1,7 +1,9 @@
 // Pieces of the handshake on their own: the Host text and request URL, the
 // request record, the Transport port, the ping datagram, and the
-// "rtspenc://" framing checked against frames sealed here with OpenSSL.
+// "rtspenc://" framing checked against frames sealed here with OpenSSL, and
+// the size limit of answers gathered from TCP reads or reliable-UDP packets.
 #include "audioping.h"
+#include "rtspanswer.h"
 #include "rtspframing.h"
 #include "rtsphandshake.h"
 #include "rtsptestsupport.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstring>
 #include <string>
@@ -252,6 +255,124 @@ TEST(RtspFraming, SealedRequestsOpenWithTheClientIv)
     EXPECT_EQ(plain, request);
     free(frame);
     destroyAesGcmContext(&cipher);
+}
+
+// A decodable answer of exactly `size` bytes: headers, then a payload of 'x'.
+std::string answerOfSize(size_t size)
+{
+    std::string answer = "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n";
+    answer.append(size - answer.size(), 'x');
+    return answer;
+}
+
+struct Gathered {
+    bool whole;
+    std::string bytes;
+    int error;
+};
+
+// The receive loop's use of the buffer: room before every read, the host
+// closing once everything is sent.
+Gathered gatherAsReceived(const std::string& sent, size_t readSize)
+{
+    RTSP_ANSWER_BUFFER buffer;
+    initRtspAnswerBuffer(&buffer);
+    size_t offset = 0;
+    int error = 0;
+    for (;;) {
+        int room = 0;
+        char* space = reserveRtspAnswerSpace(&buffer, &room, &error);
+        if (space == nullptr) {
+            releaseRtspAnswerBuffer(&buffer);
+            return {false, {}, error};
+        }
+        if (offset == sent.size()) {
+            int length = 0;
+            char* data = takeRtspAnswer(&buffer, &length);
+            Gathered gathered{true, std::string(data, static_cast<size_t>(length)), error};
+            free(data);
+            return gathered;
+        }
+        size_t chunk = std::min({readSize, static_cast<size_t>(room), sent.size() - offset});
+        memcpy(space, sent.data() + offset, chunk);
+        addRtspAnswerBytes(&buffer, static_cast<int>(chunk));
+        offset += chunk;
+    }
+}
+
+TEST(RtspAnswer, TcpAnswerUpToTheLimitIsTakenWholeAndOneByteMoreIsRefused)
+{
+    const size_t limit = RTSP_MAX_RESPONSE_SIZE;
+    const struct {
+        const char* name;
+        size_t size;
+        size_t readSize;
+        bool whole;
+    } cases[] = {
+        {"small answer in one read", 100, 65536, true},
+        {"exactly the limit in odd reads", limit, 4093, true},
+        {"exactly the limit in one big read", limit, limit + 1, true},
+        {"one byte over in odd reads", limit + 1, 4093, false},
+        {"far over in big reads", limit + 50000, 65536, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zrtest::LogSink::instance().clear();
+        listenerCallbacks.logMessage = zrtest::logToSink;
+        const std::string sent = answerOfSize(c.size);
+        Gathered gathered = gatherAsReceived(sent, c.readSize);
+        ASSERT_EQ(gathered.whole, c.whole);
+        if (c.whole) {
+            EXPECT_EQ(gathered.bytes, sent);
+            RTSP_MSG response;
+            ASSERT_TRUE(readRtspTcpAnswer(gathered.bytes.data(), static_cast<int>(gathered.bytes.size()), nullptr,
+                                          nullptr, &response));
+            EXPECT_EQ(response.statusCode, 200);
+            releaseRtspMessage(&response);
+        }
+        else {
+            EXPECT_EQ(gathered.error, SOCKERR_MESSAGE_TOO_LONG);
+            EXPECT_EQ(zrtest::LogSink::instance().text(), "RTSP response exceeded maximum allowed size\n");
+        }
+    }
+}
+
+TEST(RtspAnswer, ReliableUdpHeaderAndPayloadTogetherStayWithinTheLimit)
+{
+    const size_t limit = RTSP_MAX_RESPONSE_SIZE;
+    const std::string head = "RTSP/1.0 200 OK\r\nCSeq: 2\r\n\r\n";
+    const struct {
+        const char* name;
+        size_t headSize; // 0: the plain header above
+        size_t bodySize; // with a payload packet when not 0
+        bool joined;
+    } cases[] = {
+        {"header only", 0, 0, true},
+        {"header and payload", 0, 500, true},
+        {"header of exactly the limit", limit, 0, true},
+        {"header one byte over", limit + 1, 0, false},
+        {"together exactly the limit", 0, limit - head.size(), true},
+        {"together one byte over", 0, limit - head.size() + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zrtest::LogSink::instance().clear();
+        listenerCallbacks.logMessage = zrtest::logToSink;
+        const std::string headBytes = c.headSize != 0 ? answerOfSize(c.headSize) : head;
+        const std::string body(c.bodySize, 'v');
+        RTSP_MSG response;
+        bool joined = joinRtspEnetAnswer(headBytes.data(), headBytes.size(), c.bodySize != 0 ? body.data() : nullptr,
+                                         body.size(), &response);
+        ASSERT_EQ(joined, c.joined);
+        if (joined) {
+            EXPECT_EQ(response.statusCode, 200);
+            EXPECT_EQ(static_cast<size_t>(response.payloadLength), headBytes.size() - head.size() + body.size());
+            releaseRtspMessage(&response);
+        }
+        else {
+            EXPECT_EQ(zrtest::LogSink::instance().text(), "RTSP response exceeded maximum allowed size\n");
+        }
+    }
 }
 
 } // namespace

@@ -336,6 +336,27 @@ TEST(SdpOffer, ClientFeaturesColourAndReferenceFrames)
     EXPECT_EQ(valueOf(offer, "x-nv-video[0].encoderCscMode"), "5");
 }
 
+TEST(SdpOffer, ColourModeOfOverriddenValuesKeepsTheirBits)
+{
+    // Colour overrides from the environment can hold any integer.
+    const struct {
+        int colorSpace;
+        int colorRange;
+        const char* mode;
+    } cases[] = {
+        {COLORSPACE_REC_709, COLOR_RANGE_FULL, "3"},
+        {-1, 0, "-2"},
+        {0x61000001, 1, "-1040187389"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        prepare("7.1.431.0");
+        streamConfig.colorSpace = c.colorSpace;
+        streamConfig.colorRange = c.colorRange;
+        EXPECT_EQ(valueOf(offerText(), "x-nv-video[0].encoderCscMode"), c.mode);
+    }
+}
+
 TEST(SdpOffer, FailedAttributeLeavesNoOffer)
 {
     SDP_ATTRIBUTE* list = nullptr;
