@@ -38,7 +38,14 @@ bool CompatFetcher::start(const QUrl& url)
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
-    m_NetworkManager->get(request);
+    QNetworkReply* reply = m_NetworkManager->get(request);
+    reply->setReadBufferSize(kMaxReplyBytes + 1);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (reply->bytesAvailable() > kMaxReplyBytes) {
+            m_ReplyTooLarge = true;
+            reply->abort();
+        }
+    });
     return true;
 }
 
@@ -47,6 +54,13 @@ void CompatFetcher::handleCompatInfoFetched(QNetworkReply* reply)
     m_NetworkManager->deleteLater();
     m_NetworkManager = nullptr;
 
+    if (m_ReplyTooLarge || reply->bytesAvailable() > kMaxReplyBytes) {
+        qWarning().noquote() << "Compatibility data larger than" << kMaxReplyBytes
+                             << "bytes; keeping the stored value";
+        reply->deleteLater();
+        emit finished();
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         qWarning().noquote() << "Failed to download latest compatibility data:"
                              << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(

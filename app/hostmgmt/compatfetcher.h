@@ -18,6 +18,10 @@ public:
     // The program's own compatibility resource.
     static QUrl defaultUrl();
 
+    // The answer is one version text; a larger one is refused unread, as the
+    // host's replies are.
+    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
+
     // Sends the one request; false when this fetcher has already answered
     // (or the URL is not HTTPS, which would let anyone on the path choose
     // the value).
@@ -35,4 +39,5 @@ private slots:
 
 private:
     QNetworkAccessManager* m_NetworkManager;
+    bool m_ReplyTooLarge = false;
 };

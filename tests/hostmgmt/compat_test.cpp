@@ -1,7 +1,7 @@
 // The compatibility download against an HTTPS fixture on loopback whose
 // certificate the test trusts: the body is stored trimmed, and every failure
-// (error status, refused downgrade redirect, untrusted server) keeps what
-// was stored before.
+// (error status, refused downgrade redirect, untrusted server, a reply over
+// the size cap) keeps what was stored before.
 #include "hostmgmt/compatfetcher.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
@@ -83,6 +83,34 @@ TEST_F(CompatFetcherTest, FailuresKeepTheStoredValue)
     }
     // The redirect to plain HTTP was never followed.
     EXPECT_TRUE(plainTarget->requests().isEmpty());
+}
+
+TEST_F(CompatFetcherTest, ReplyIsCappedAndALargerOneKeepsTheStoredValue)
+{
+    struct Case {
+        const char* name;
+        qint64 size;
+        bool stored;
+    };
+    for (const Case& c : {Case{"exactly the cap", CompatFetcher::kMaxReplyBytes, true},
+                          Case{"one byte over", CompatFetcher::kMaxReplyBytes + 1, false},
+                          Case{"many times the cap", 64 * CompatFetcher::kMaxReplyBytes, false}}) {
+        SCOPED_TRACE(c.name);
+        QSettings().setValue(kKey, QStringLiteral("1.2.3.4"));
+        const QByteArray body(c.size, '7');
+        auto host = serve({200, body, {}, true}, *s_Trusted);
+        CompatFetcher fetcher;
+        const QString stored = fetchAndRead(fetcher, urlOf(*host));
+        // Compared by size first, so that a failure does not print the body.
+        if (c.stored) {
+            ASSERT_EQ(stored.size(), c.size);
+            EXPECT_TRUE(stored == QString::fromLatin1(body));
+        }
+        else {
+            ASSERT_LE(stored.size(), 7);
+            EXPECT_EQ(stored, QStringLiteral("1.2.3.4"));
+        }
+    }
 }
 
 TEST_F(CompatFetcherTest, OneFetcherDownloadsOnceAndOnlyOverHttps)
