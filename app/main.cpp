@@ -309,9 +309,10 @@ int main(int argc, char* argv[])
     auto* engine = new QQmlApplicationEngine();
     int result = 0;
     bool runEventLoop = true;
+    QString firstPage;
     if (action == GlobalCommandLineParser::Normal) {
-        engine->rootContext()->setContextProperty(QStringLiteral("initialView"),
-                                                  QStringLiteral("qrc:/gui/PcView.qml"));
+        firstPage = QStringLiteral("qrc:/gui/PcView.qml");
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
         engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), true);
     }
     else if (action == GlobalCommandLineParser::List) {
@@ -330,6 +331,7 @@ int main(int argc, char* argv[])
             engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
             engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
             engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
+            firstPage = initialView;
         }
     }
     if (runEventLoop && withoutDisplay) {
@@ -340,6 +342,10 @@ int main(int argc, char* argv[])
         runEventLoop = false;
     }
     if (runEventLoop) {
+        // The window's own inputs, declared in main.qml.
+        engine->setInitialProperties(
+            {{QStringLiteral("title"), QGuiApplication::applicationDisplayName()},
+             {QStringLiteral("initialView"), firstPage}});
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
         if (engine->rootObjects().isEmpty()) {
             return -1;

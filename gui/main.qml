@@ -8,11 +8,13 @@ Window {
     width: 1280
     height: 720
     visible: true
-    title: Qt.application.displayName
+
+    // Set by the program before loading, with the window's title.
+    required property string initialView
 
     Text {
         anchors.centerIn: parent
-        text: typeof initialView !== "undefined" ? initialView : ""
+        text: window.initialView
         font.pixelSize: 24
     }
 }

@@ -13,6 +13,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qtqml-models
+  qml6-module-qtqml
   libqt6svg6 libqt6opengl6-dev
   libsdl2-dev libsdl2-ttf-dev
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev

@@ -1,5 +1,4 @@
 import QtQuick
-import "."
 
 // Focus mark for small controls whose own border already shows their state:
 // an accent band outside the target with an ink line inside it, so it reads

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import "."
 
 // Push button on a Panel; the style's content item (icon and text) stays.
 // Hover and press show a 1 px accent border, keyboard focus a 2 px one.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import "."
 
 // Square check box. Only the indicator is replaced; the label, its wrapping,
 // keys and accessibility stay the base control's. The painted box (grown by

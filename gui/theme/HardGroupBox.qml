@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import "."
 
 // Group box whose upper-case accent title stands above a Panel with an
 // accent bar. The title keeps styled text for bold and colour markup, so it
@@ -13,13 +12,12 @@ GroupBox {
         pointSize: Theme.fontCardTitle
     })
 
-    topPadding: labelText.implicitHeight + Theme.spaceLg
+    topPadding: (control.label ? control.label.implicitHeight : 0) + Theme.spaceLg
     leftPadding: Theme.spaceLg
     rightPadding: Theme.spaceLg
     bottomPadding: Theme.spaceLg
 
     label: Text {
-        id: labelText
         x: control.leftPadding
         width: control.availableWidth
         text: control.title

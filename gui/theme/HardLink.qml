@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import "."
 
 // Navigation entry drawn as a bracketed link in the mono face; as tall as a
 // HardButton so both line up in a row. The text is plain: links may name

@@ -1,5 +1,4 @@
 import QtQuick
-import "."
 
 // Indeterminate progress: a row of sheared stripes advancing one pitch per
 // 520 ms. Evenly spaced stripes make the loop point invisible, so only one
@@ -38,6 +37,11 @@ Item {
             // A spare stripe at each end keeps the ends filled while the row moves.
             model: Math.ceil((root.width + root.slant * root.height) / root.pitch) + 2
 
+            // The linter of Qt 6.4 takes the ids of this document as
+            // unreachable from a delegate (later versions accept them under
+            // "pragma ComponentBehavior: Bound", which 6.4 lacks); the stripes
+            // read the bar's own settings, so that check is off for them alone.
+            // qmllint disable unqualified
             Rectangle {
                 required property int index
                 x: (index - 1) * root.pitch + viewport.phase
@@ -55,6 +59,7 @@ Item {
                                          0, 0, 0, 1)
                 }
             }
+            // qmllint enable unqualified
         }
 
         NumberAnimation {

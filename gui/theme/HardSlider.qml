@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import "."
 
 // Slider with a square 4 px groove and an upright handle on a short hard
 // shadow. Value, stepping, keys and moved() stay the base control's.

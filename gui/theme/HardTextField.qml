@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import SdlGamepadKeyNavigation 1.0
-import "."
 
 // Square input field in the mono face. With a game controller connected the
 // Menu key (the pad's X) opens the window's on-screen keyboard for the field;

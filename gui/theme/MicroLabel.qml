@@ -1,5 +1,4 @@
 import QtQuick
-import "."
 
 // Wide-tracked upper-case caption in the mono face. Plain text only: labels
 // may carry names that come from outside (hosts, apps, devices).

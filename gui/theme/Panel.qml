@@ -1,5 +1,4 @@
 import QtQuick
-import "."
 
 // Square body with a hard shadow behind it and an optional left accent bar.
 // Lifting moves the body up-left while the shadow grows by the same amount,

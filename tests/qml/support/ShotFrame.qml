@@ -3,6 +3,8 @@ import QtQuick
 // Ground for one control's screenshot: room around it for shadows, focus
 // rings and lifted bodies, on the window's ink colour.
 Rectangle {
+    id: frame
+
     default property alias content: holder.data
     property int margin: 14
 
@@ -12,8 +14,8 @@ Rectangle {
 
     Item {
         id: holder
-        x: parent.margin
-        y: parent.margin
+        x: frame.margin
+        y: frame.margin
         width: childrenRect.width
         height: childrenRect.height
     }

@@ -26,18 +26,19 @@ Rectangle {
         Repeater {
             model: sheet.colourTokens
             Column {
+                id: swatch
                 required property string modelData
                 spacing: 2
                 Rectangle {
                     width: 48
                     height: 48
-                    color: Theme[modelData]
+                    color: Theme[swatch.modelData]
                     border.color: Theme.lineStrong
                     border.width: 1
                 }
                 Text {
                     width: 96
-                    text: modelData
+                    text: swatch.modelData
                     textFormat: Text.PlainText
                     color: Theme.textDim
                     font.family: Theme.fontMono
@@ -81,19 +82,20 @@ Rectangle {
         Repeater {
             model: sheet.spacingGrid
             Row {
+                id: spacingRow
                 required property var modelData
                 spacing: 8
                 Text {
                     width: 80
-                    text: modelData[0]
+                    text: spacingRow.modelData[0]
                     textFormat: Text.PlainText
                     color: Theme.textDim
                     font.family: Theme.fontMono
                     font.pointSize: 8
                 }
                 Rectangle {
-                    width: modelData[1] * 8
-                    height: modelData[1]
+                    width: spacingRow.modelData[1] * 8
+                    height: spacingRow.modelData[1]
                     color: Theme.accent
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
@@ -97,7 +96,12 @@ Item {
             const slider = createTemporaryObject(sliderFrameComponent, root).control
             slider.focusPolicy = Qt.StrongFocus
             slider.value = 50
-            const ring = Array.prototype.find.call(slider.handle.children, function (child) { return child.inset === 3 })
+            let ring = null
+            const children = slider.handle.children
+            for (let i = 0; i < children.length; i++) {
+                if (children[i].inset === 3)
+                    ring = children[i]
+            }
             mouseClick(slider.handle, 6, 13)
             verify(slider.activeFocus)
             verify(!ring.visible)

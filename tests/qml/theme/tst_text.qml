@@ -1,9 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
-import "../support"
 
 // MicroLabel, HardTextField (borders; Menu key where no `window` resolves)
 // and HardGroupBox layout, with their screenshots.
@@ -87,7 +85,7 @@ Item {
         }
 
         function test_group_box_layout() {
-            const label = groupBox.label
+            const label = groupBox.label as Text
             compare(label.textFormat, Text.StyledText)
             compare(label.color, Theme.accent)
             compare(label.font.family, "Manrope")
@@ -97,8 +95,9 @@ Item {
             fuzzyCompare(label.font.letterSpacing, 1.39, 0.02)
             compare(label.x, 16)
             compare(groupBox.background.y, label.implicitHeight)
-            compare(groupBox.background.accentBarWidth, 4)
-            compare(groupBox.background.fill, Theme.surfaceLayer)
+            const panel = groupBox.background as Panel
+            compare(panel.accentBarWidth, 4)
+            compare(panel.fill, Theme.surfaceLayer)
             compare(groupBox.contentItem.y - groupBox.background.y, 16)
             compare(groupBox.contentItem.x, 16)
             compare(groupBox.background.height, groupBox.height - groupBox.background.y)

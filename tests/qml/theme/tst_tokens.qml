@@ -83,11 +83,8 @@ Item {
         }
 
         function test_easing_token_gives_out_quad() {
-            const animation = Qt.createQmlObject(
-                "import QtQuick; NumberAnimation { duration: 100 }", root)
-            animation.easing.type = Theme.easing
-            compare(animation.easing.type, Easing.OutQuad)
-            animation.destroy()
+            easingProbe.easing.type = Theme.easing
+            compare(easingProbe.easing.type, Easing.OutQuad)
         }
 
         function test_brand_text_data() {
@@ -147,6 +144,11 @@ Item {
         function test_screenshot_brand_line() {
             grabImage(brandLine).save(QmlTestSupport.screenshotPath("theme", "brand"))
         }
+    }
+
+    NumberAnimation {
+        id: easingProbe
+        duration: 100
     }
 
     Text {
