@@ -23,6 +23,7 @@ static AES_GCM_CONTEXT requestCipher;
 static AES_GCM_CONTEXT responseCipher;
 static ENetHost* rtspEnetHost;
 static ENetPeer* rtspEnetPeer;
+
 /* Stands in for the host while a test sets it (see zrtesthooks.h). */
 static ZrRtspAnswerSource answerSource;
 
@@ -175,13 +176,14 @@ static char* receiveUntilClosed(SOCKET s, int* length, int* error)
     return NULL;
 }
 
-/* The host's answer from the test's stand-in: each call is what one TCP
-   connection carried, or one reliable-UDP packet. */
-static char* receiveFromAnswerSource(int* length)
+/* The whole answer from the test's stand-in, or null as after a receive
+   time-out. */
+static char* receiveTcpAnswerFromSource(int* length, int* error)
 {
     *length = 0;
     char* answer = answerSource(length);
     if (answer == NULL) {
+        *error = SOCKERR_TIMED_OUT;
         Zr_Log("RTSP request timed out\n");
     }
     return answer;
@@ -216,7 +218,7 @@ static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
         goto done;
     }
     if (answerSource != NULL) {
-        answer = receiveFromAnswerSource(&length);
+        answer = receiveTcpAnswerFromSource(&length, error);
     }
     else if (sendAll(s, wire, length, error)) {
         answer = receiveUntilClosed(s, &length, error);
@@ -264,7 +266,10 @@ static char* receiveEnetAnswerPart(const char* failureFormat, size_t* length)
 {
     if (answerSource != NULL) {
         int received = 0;
-        char* part = receiveFromAnswerSource(&received);
+        char* part = answerSource(&received);
+        if (part == NULL) {
+            Zr_Log(failureFormat, -1);
+        }
         *length = (size_t)received;
         return part;
     }
