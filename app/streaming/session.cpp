@@ -7,6 +7,7 @@
 #include "streaming/clipboardhelperpath.h"
 #include "streaming/cpufeatures.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
+#include "streaming/input/input.h"
 #include "streaming/video/streamsession.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,10 @@ public:
         return Session::testAudio(audioConfiguration);
     }
 
-    // The input handler answers this once it is part of the session.
-    bool unmappedGamepadsAttached() override { return false; }
+    bool unmappedGamepadsAttached() override
+    {
+        return !StreamInputHandler::getUnmappedGamepads().isEmpty();
+    }
 
     bool dualSenseEndpointPresent() override { return DualSenseHapticsWorker::isEndpointPresent(); }
 
@@ -377,13 +380,43 @@ void Session::setHapticsTargetNone()
 void Session::createInputHandler(bool hapticsForwarded)
 {
     m_HapticsForwarded = hapticsForwarded;
-    m_InputHandlerActive = true;
+    m_InputHandler = std::make_unique<StreamInputHandler>(m_Preferences, m_StreamConfig.width,
+                                                          m_StreamConfig.height, hapticsForwarded);
+    IInputSession::setActiveSession(this);
 }
 
 void Session::destroyInputHandler()
 {
-    m_InputHandlerActive = false;
+    m_InputHandler.reset();
+    if (IInputSession::activeSession() == this) {
+        IInputSession::setActiveSession(nullptr);
+    }
 }
+
+bool Session::isFullScreen()
+{
+    return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Session::destroyDecoderForWindowChange()
+{
+    SDL_LockMutex(m_DecoderLock);
+    m_VideoDecoder.reset();
+    SDL_UnlockMutex(m_DecoderLock);
+}
+
+void Session::requestQuitAndExit()
+{
+    m_Preferences->quitAppAfter = true;
+    m_QuitApplicationAfterCleanup = true;
+}
+
+void Session::updateGamepadMouseNotice(bool active)
+{
+    m_GamepadMouseCount += active ? 1 : -1;
+}
+
+void Session::showOverlayMenu() {}
 
 void Session::stopUsbForwarding() {}
 
@@ -414,6 +447,9 @@ void Session::releaseClipboardClient()
 void Session::discardPendingRumble()
 {
     SDL_FilterEvents(dropRumbleEvents, nullptr);
+    if (m_InputHandler) {
+        m_InputHandler->stopRumble();
+    }
 }
 
 int Session::onDecoderSetup(int videoFormat, int width, int height, int frameRate, void*, int)

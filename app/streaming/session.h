@@ -6,6 +6,7 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "streaming/input/inputsession.h"
 #include "streaming/launchprobes.h"
 #include "streaming/video/decoder.h"
 #include "streaming/video/overlaymanager.h"
@@ -31,9 +32,10 @@ class DualSenseHapticsWorker;
 class IAudioRenderer;
 class NvComputer;
 class QQuickWindow;
+class StreamInputHandler;
 class StreamingPreferences;
 
-class Session : public QObject, public IStreamSession
+class Session : public QObject, public IStreamSession, public IInputSession
 {
     Q_OBJECT
     Q_PROPERTY(QStringList launchWarnings READ launchWarnings WRITE setLaunchWarnings NOTIFY
@@ -67,10 +69,11 @@ public:
     const STREAM_CONFIGURATION& streamConfig() const { return m_StreamConfig; }
     const DECODER_RENDERER_CALLBACKS& videoCallbacks() const { return m_VideoCallbacks; }
     const QList<int>& supportedVideoFormats() const { return m_SupportedVideoFormats; }
-    bool isFullScreen() const { return m_IsFullScreen; }
-    Uint32 fullScreenFlag() const { return m_FullScreenFlag; }
+    // Whether the stream is to fill the screen, and with which SDL flag.
+    bool fullScreenChosen() const { return m_IsFullScreen; }
     const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
     bool hapticsWorkerRunning() const { return m_HapticsWorker != nullptr; }
+    bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
 
     // The running session, or null between sessions.
@@ -116,9 +119,17 @@ public:
     // Whether an output with the channel count of the configuration opens.
     static bool testAudio(int audioConfiguration);
 
-    // IStreamSession
+    // IStreamSession and IInputSession
     Overlay::OverlayManager* overlayManager() override { return &m_OverlayManager; }
     void flushWindowEvents() override;
+    QWindow* qtWindow() override { return nullptr; }  // the stream has an SDL window
+    SDL_Window* sdlWindow() override { return m_Window; }
+    Uint32 fullScreenFlag() override { return m_FullScreenFlag; }
+    bool isFullScreen() override;
+    void destroyDecoderForWindowChange() override;
+    void requestQuitAndExit() override;
+    void updateGamepadMouseNotice(bool active) override;
+    void showOverlayMenu() override;
 
     void releaseClipboardClient();
     void discardPendingRumble();
@@ -149,7 +160,6 @@ private:
     // Ends a stream whose loop never ran (no connection, no window).
     void abortStream(bool stopUsb);
     void startCleanupTask();
-    // The input handler and its haptics target; filled in by the input seam.
     void createInputHandler(bool hapticsForwarded);
     void destroyInputHandler();
     void stopUsbForwarding();
@@ -207,7 +217,7 @@ private:
     Overlay::OverlayManager m_OverlayManager;
 
     // Input and feedback
-    bool m_InputHandlerActive = false;
+    std::unique_ptr<StreamInputHandler> m_InputHandler;
     bool m_HapticsForwarded = false;
     std::unique_ptr<DualSenseHapticsWorker> m_HapticsWorker;
     int m_GamepadMouseCount = 0;

@@ -142,6 +142,55 @@ TEST(SessionAudio, UnknownBackendOpensNothing)
     EXPECT_TRUE(log.contains("Unknown audio backend: Pulse"));
 }
 
+QList<Sint32> queuedUserCodes(Uint32* quitEvents)
+{
+    SDL_PumpEvents();
+    SDL_Event events[32];
+    const int count = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    QList<Sint32> codes;
+    *quitEvents = 0;
+    for (int i = 0; i < count; i++) {
+        if (events[i].type == SDL_USEREVENT) {
+            codes << events[i].user.code;
+        }
+        else if (events[i].type == SDL_QUIT) {
+            (*quitEvents)++;
+        }
+    }
+    return codes;
+}
+
+void pushUserEvent(StreamUserEvent code)
+{
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = static_cast<Sint32>(code);
+    SDL_PushEvent(&event);
+}
+
+TEST(SessionEvents, RumbleIsDiscardedBarrierAndQuitAreQueued)
+{
+    SdlVideo video;
+    ASSERT_TRUE(video.up()) << SDL_GetError();
+    NvComputer host;
+    Session session(&host, NvApp(), StreamingPreferences::get());
+    Uint32 quits = 0;
+    queuedUserCodes(&quits);
+
+    pushUserEvent(StreamUserEvent::ControllerRumble);
+    pushUserEvent(StreamUserEvent::ControllerLed);
+    pushUserEvent(StreamUserEvent::ControllerTriggerRumble);
+    pushUserEvent(StreamUserEvent::FrameReady);
+    session.discardPendingRumble();
+    session.flushWindowEvents();
+    session.interrupt();
+
+    EXPECT_EQ(queuedUserCodes(&quits), (QList<Sint32>{static_cast<Sint32>(StreamUserEvent::ControllerLed),
+                                                      static_cast<Sint32>(StreamUserEvent::FrameReady),
+                                                      static_cast<Sint32>(StreamUserEvent::FlushBarrier)}));
+    EXPECT_EQ(quits, 1u);
+}
+
 // The real probes, but an audio device that opens only two channels.
 class StereoOnlyDevice : public LaunchProbes
 {
@@ -297,7 +346,7 @@ TEST_F(SessionWithHostTest, FullScreenFlagFollowsWindowModeAndEnvironment)
         auto session = makeSession();
         session->setLaunchProbesFactory([](SDL_Window*) { return std::make_unique<SoftwareEverywhere>(); });
         ASSERT_TRUE(session->initialize(nullptr)) << c.name;
-        EXPECT_EQ(session->isFullScreen(), c.fullScreen) << c.name;
+        EXPECT_EQ(session->fullScreenChosen(), c.fullScreen) << c.name;
         EXPECT_EQ(session->fullScreenFlag(), c.flag) << c.name;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -345,12 +394,16 @@ TEST_F(SessionWithHostTest, FailedConnectionStartCleansUpOnce)
 
     session->start();
     EXPECT_EQ(Session::activeSession(), session.get());
+    EXPECT_EQ(IInputSession::activeSession(), session.get());
+    EXPECT_TRUE(session->hasInputHandler());
     EXPECT_FALSE(session->hapticsWorkerRunning());
     EXPECT_FALSE(session->hapticsForwarded());
 
     ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
     EXPECT_EQ(log.entries(), (QStringList{"session sessionFinished", "session readyForDeletion"}));
     EXPECT_EQ(Session::activeSession(), nullptr);
+    EXPECT_EQ(IInputSession::activeSession(), nullptr);
+    EXPECT_FALSE(session->hasInputHandler());
     EXPECT_EQ(Session::sessionSemaphore.available(), 1);
     EXPECT_EQ(m_Host->answered("/cancel"), 0);
 }
