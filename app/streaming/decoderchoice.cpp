@@ -4,6 +4,23 @@
 #include "streaming/session.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
+namespace {
+
+// An integer in the environment wins over the decoder's own answer, with a
+// warning so that a forgotten override shows in the log.
+int overriddenFromEnvironment(const char* variable, const char* what, int decoderValue)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(variable, &ok);
+    if (!ok) {
+        return decoderValue;
+    }
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using %s override: %d", what, value);
+    return value;
+}
+
+}  // namespace
+
 bool Session::chooseDecoder(int videoDecoderSelection, int rendererSelection, SDL_Window* window,
                             int videoFormat, int width, int height, int frameRate, bool enableVsync,
                             bool enableFramePacing, bool enableVideoEnhancement,
@@ -70,26 +87,10 @@ bool Session::populateDecoderProperties(SDL_Window* testWindow)
         m_VideoCallbacks.submitDecodeUnit = &Session::onSubmitDecodeUnit;
     }
 
-    bool ok = false;
-    const int colorSpaceOverride = qEnvironmentVariableIntValue("COLOR_SPACE_OVERRIDE", &ok);
-    if (ok) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using colorspace override: %d",
-                    colorSpaceOverride);
-        m_StreamConfig.colorSpace = colorSpaceOverride;
-    }
-    else {
-        m_StreamConfig.colorSpace = decoder->getDecoderColorspace();
-    }
-
-    const int colorRangeOverride = qEnvironmentVariableIntValue("COLOR_RANGE_OVERRIDE", &ok);
-    if (ok) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using color range override: %d",
-                    colorRangeOverride);
-        m_StreamConfig.colorRange = colorRangeOverride;
-    }
-    else {
-        m_StreamConfig.colorRange = decoder->getDecoderColorRange();
-    }
+    m_StreamConfig.colorSpace = overriddenFromEnvironment("COLOR_SPACE_OVERRIDE", "colorspace",
+                                                          decoder->getDecoderColorspace());
+    m_StreamConfig.colorRange = overriddenFromEnvironment("COLOR_RANGE_OVERRIDE", "color range",
+                                                          decoder->getDecoderColorRange());
 
     if (decoder->isAlwaysFullScreen()) {
         m_IsFullScreen = true;

@@ -151,45 +151,40 @@ bool Session::validateLaunch(LaunchProbes& probes)
                                "poor streaming performance."));
     }
 
-    if (formatMask(formats) & VIDEO_FORMAT_MASK_AV1) {
-        if (hostSupportedFormats(host.codecModes & kAv1CodecModes) != 0) {
+    // A codec family the host encodes stays (alone when forced); one it does
+    // not encode goes, with a warning when the user forced it.
+    auto checkHostEncodes = [&](int familyMask, bool hostEncodes, int forcedConfig, int probeFormat,
+                                const QString& softwareWarning, const QString& missingWarning) {
+        if ((formatMask(formats) & familyMask) == 0) {
+            return;
+        }
+        if (hostEncodes) {
             if (!hdr && vds == StreamingPreferences::VDS_AUTO && codecForced &&
-                probe(vds, VIDEO_FORMAT_AV1_MAIN8) != DA_HARDWARE) {
-                appendLaunchWarning(tr("Using software decoding due to your selection to force "
-                                       "AV1 without GPU support. This may cause poor streaming "
-                                       "performance."));
+                probe(vds, probeFormat) != DA_HARDWARE) {
+                appendLaunchWarning(softwareWarning);
             }
-            if (vcc == StreamingPreferences::VCC_FORCE_AV1) {
-                removeFormats(formats, ~VIDEO_FORMAT_MASK_AV1);
+            if (vcc == forcedConfig) {
+                removeFormats(formats, ~familyMask);
             }
         }
         else {
-            if (vcc == StreamingPreferences::VCC_FORCE_AV1) {
-                appendLaunchWarning(tr("Your host software or GPU doesn't support encoding AV1."));
+            if (vcc == forcedConfig) {
+                appendLaunchWarning(missingWarning);
             }
-            removeFormats(formats, VIDEO_FORMAT_MASK_AV1);
+            removeFormats(formats, familyMask);
         }
-    }
-
-    if (formatMask(formats) & VIDEO_FORMAT_MASK_H265) {
-        if (host.maxLumaPixelsHEVC != 0) {
-            if (!hdr && vds == StreamingPreferences::VDS_AUTO && codecForced &&
-                probe(vds, VIDEO_FORMAT_H265) != DA_HARDWARE) {
-                appendLaunchWarning(tr("Using software decoding due to your selection to force "
-                                       "HEVC without GPU support. This may cause poor streaming "
-                                       "performance."));
-            }
-            if (vcc == StreamingPreferences::VCC_FORCE_HEVC) {
-                removeFormats(formats, ~VIDEO_FORMAT_MASK_H265);
-            }
-        }
-        else {
-            if (vcc == StreamingPreferences::VCC_FORCE_HEVC) {
-                appendLaunchWarning(tr("Your host PC doesn't support encoding HEVC."));
-            }
-            removeFormats(formats, VIDEO_FORMAT_MASK_H265);
-        }
-    }
+    };
+    checkHostEncodes(VIDEO_FORMAT_MASK_AV1,
+                     hostSupportedFormats(host.codecModes & kAv1CodecModes) != 0,
+                     StreamingPreferences::VCC_FORCE_AV1, VIDEO_FORMAT_AV1_MAIN8,
+                     tr("Using software decoding due to your selection to force AV1 without GPU "
+                        "support. This may cause poor streaming performance."),
+                     tr("Your host software or GPU doesn't support encoding AV1."));
+    checkHostEncodes(VIDEO_FORMAT_MASK_H265, host.maxLumaPixelsHEVC != 0,
+                     StreamingPreferences::VCC_FORCE_HEVC, VIDEO_FORMAT_H265,
+                     tr("Using software decoding due to your selection to force HEVC without GPU "
+                        "support. This may cause poor streaming performance."),
+                     tr("Your host PC doesn't support encoding HEVC."));
 
     if (formatMask(formats) < 0x10 && vds == StreamingPreferences::VDS_AUTO &&
         probe(StreamingPreferences::VDS_AUTO, VIDEO_FORMAT_H264) != DA_HARDWARE) {

@@ -321,17 +321,24 @@ void Session::exec()
         return;
     }
 
+    QString title;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        title = m_Computer->name + QStringLiteral(" - Corvantis");
+    }
+    const QByteArray titleUtf8 = title.toUtf8();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_Window =
-        SDL_CreateWindow(m_Computer->name.toUtf8().constData(), SDL_WINDOWPOS_UNDEFINED,
-                         SDL_WINDOWPOS_UNDEFINED, m_StreamConfig.width, m_StreamConfig.height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_VULKAN);
+        SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         m_StreamConfig.width, m_StreamConfig.height, flags | SDL_WINDOW_VULKAN);
     if (m_Window == nullptr) {
+        // Systems without Vulkan refuse the flag; a window without it is the
+        // normal fallback.
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "SDL_CreateWindow() failed with platform flags: %s", SDL_GetError());
-        m_Window =
-            SDL_CreateWindow(m_Computer->name.toUtf8().constData(), SDL_WINDOWPOS_UNDEFINED,
-                             SDL_WINDOWPOS_UNDEFINED, m_StreamConfig.width, m_StreamConfig.height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        m_Window = SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED,
+                                    SDL_WINDOWPOS_UNDEFINED, m_StreamConfig.width,
+                                    m_StreamConfig.height, flags);
     }
     if (m_Window == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s failed: %s", "SDL_CreateWindow()",
