@@ -4,6 +4,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "streamingprefs.h"
 
 #include <QSignalSpy>
 
@@ -96,23 +97,6 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
-}
-
-void resetPreferences(SP& prefs)
-{
-    prefs.videoCodecConfig = SP::VCC_AUTO;
-    prefs.videoDecoderSelection = SP::VDS_AUTO;
-    prefs.enableHdr = false;
-    prefs.hdrMode = SP::HDR_PQ;
-    prefs.enableYUV444 = false;
-    prefs.width = 1920;
-    prefs.height = 1080;
-    prefs.fps = 60;
-    prefs.streamResolutionScale = false;
-    prefs.audioConfig = SP::AC_STEREO;
-    prefs.dualSenseHapticsMode = SP::DSHM_EMULATED;
-    prefs.configurationWarnings = true;
-    prefs.absoluteMouseMode = false;
 }
 
 const QList<Case> kCases = {
@@ -344,7 +328,7 @@ TEST_P(LaunchPlanTest, OrdersAndChecksTheLaunch)
 {
     const Case& c = GetParam();
     SP* prefs = SP::get();
-    resetPreferences(*prefs);
+    resetStreamingPreferences(*prefs);
     if (c.choose) {
         c.choose(*prefs);
     }
@@ -398,7 +382,7 @@ TEST(LaunchPlanHdr, HdrModeFollowsThePreferenceOnlyWithHdr)
     host.maxLumaPixelsHEVC = 1;
     host.gfeVersion = "7.1";
     for (bool hdr : {false, true}) {
-        resetPreferences(*prefs);
+        resetStreamingPreferences(*prefs);
         prefs->enableHdr = hdr;
         prefs->hdrMode = SP::HDR_HLG;
         Session session(&host, NvApp(), prefs);

@@ -5,10 +5,12 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "hostmgmttest.h"
+#include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 #include "streaming/video/streamsession.h"
+#include "streamingprefs.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -25,52 +27,6 @@
 namespace {
 
 using SP = StreamingPreferences;
-
-// Sets an environment variable for one scope.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : m_Name(name)
-    {
-        m_Had = qEnvironmentVariableIsSet(name);
-        m_Old = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_Had) {
-            qputenv(m_Name, m_Old);
-        }
-        else {
-            qunsetenv(m_Name);
-        }
-    }
-
-private:
-    const char* m_Name;
-    bool m_Had;
-    QByteArray m_Old;
-};
-
-void resetPreferences(SP& prefs)
-{
-    prefs.videoCodecConfig = SP::VCC_AUTO;
-    prefs.videoDecoderSelection = SP::VDS_AUTO;
-    prefs.rendererSelection = SP::RS_AUTO;
-    prefs.enableHdr = false;
-    prefs.enableYUV444 = false;
-    prefs.width = 1920;
-    prefs.height = 1080;
-    prefs.fps = 60;
-    prefs.streamResolutionScale = false;
-    prefs.streamResolutionScaleRatio = 100;
-    prefs.audioConfig = SP::AC_STEREO;
-    prefs.dualSenseHapticsMode = SP::DSHM_EMULATED;
-    prefs.configurationWarnings = true;
-    prefs.absoluteMouseMode = false;
-    prefs.quitAppAfter = false;
-    prefs.windowMode = SP::WM_FULLSCREEN_DESKTOP;
-}
 
 // SDL's video up for one test, the way initialize brings it up.
 class SdlVideo
@@ -230,7 +186,7 @@ protected:
         if (!testHostAvailable()) {
             GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
         }
-        resetPreferences(*SP::get());
+        resetStreamingPreferences(*SP::get());
         TestHostOptions options;
         options.pairedWithUs = true;
         options.runningApp = m_RunningApp;
