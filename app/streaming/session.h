@@ -146,7 +146,7 @@ signals:
     void readyForDeletion();
     void launchWarningsChanged();
 
-public slots:
+private slots:
     // The stream's own loop on the main thread, once the connection start ended.
     void exec();
 
