@@ -1,13 +1,547 @@
 #include "streaming/session.h"
 
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/audio/audiorenderer.h"
+#include "streaming/clipboardhelperpath.h"
+#include "streaming/cpufeatures.h"
+#include "streaming/haptics/dualsensehapticsworker.h"
+#include "streaming/input/input.h"
+#include "streaming/video/streamsession.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QReadLocker>
+#include <QScreen>
+#include <QThreadPool>
+#include <QUuid>
+
+#include <openssl/rand.h>
+
+#include <cstring>
+#include <exception>
+
+QSemaphore Session::sessionSemaphore(1);
+std::atomic<Session*> Session::s_ActiveSession{nullptr};
+CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks{};
+
+namespace {
+
+// The real probes: decoders built for the hidden test window, SDL's audio
+// device, the attached gamepads and the haptics endpoint.
+class SessionLaunchProbes : public LaunchProbes
+{
+public:
+    explicit SessionLaunchProbes(SDL_Window* testWindow) : m_TestWindow(testWindow) {}
+
+    DecoderAvailability decoderAvailability(int videoDecoderSelection, int videoFormat, int width,
+                                            int height, int frameRate) override
+    {
+        return Session::probeDecoderAvailability(m_TestWindow, videoDecoderSelection, videoFormat,
+                                                 width, height, frameRate);
+    }
+
+    bool audioOutputOpens(int audioConfiguration) override
+    {
+        return Session::testAudio(audioConfiguration);
+    }
+
+    bool unmappedGamepadsAttached() override
+    {
+        return !StreamInputHandler::getUnmappedGamepads().isEmpty();
+    }
+
+    bool dualSenseEndpointPresent() override { return DualSenseHapticsWorker::isEndpointPresent(); }
+
+private:
+    SDL_Window* m_TestWindow;
+};
+
+// SDL event filter that drops queued controller rumble and keeps the rest.
+int dropRumbleEvents(void*, SDL_Event* event)
+{
+    if (event->type == SDL_USEREVENT &&
+        (event->user.code == static_cast<Sint32>(StreamUserEvent::ControllerRumble) ||
+         event->user.code == static_cast<Sint32>(StreamUserEvent::ControllerTriggerRumble))) {
+        return 0;
+    }
+    return 1;
+}
+
+void pushEvent(SDL_Event& event)
+{
+    if (SDL_PushEvent(&event) != 1) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
+                     event.type, SDL_GetError());
+    }
+}
+
+// An integer environment value; nullopt when unset or not a number.
+std::optional<int> environmentInt(const char* name)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int audioConfigurationFor(int audioConfig)
+{
+    switch (audioConfig) {
+    case StreamingPreferences::AC_51_SURROUND: return AUDIO_CONFIGURATION_51_SURROUND;
+    case StreamingPreferences::AC_71_SURROUND: return AUDIO_CONFIGURATION_71_SURROUND;
+    case StreamingPreferences::AC_714_SURROUND: return AUDIO_CONFIGURATION_714_SURROUND;
+    default: return AUDIO_CONFIGURATION_STEREO;
+    }
+}
+
+}  // namespace
 
 Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferences,
                  QString displayId, std::optional<bool> virtualDisplayRequest)
-    : m_Computer(computer), m_App(std::move(app)),
-      m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
-      m_DisplayId(std::move(displayId)), m_VirtualDisplayRequest(virtualDisplayRequest)
+    : m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
+      m_Computer(computer), m_App(std::move(app)), m_DisplayId(std::move(displayId)),
+      m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex()),
+      m_HostFilesSessionId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_HostFilesStatusText(tr("Checking"))
 {
+    // Without a desktop (a console or a kiosk) even a windowed stream fills
+    // the screen.
+    m_IsFullScreen = m_Preferences->windowMode != StreamingPreferences::WM_WINDOWED ||
+                     environmentInt("HAS_DESKTOP_ENVIRONMENT") == 0;
+    m_ProbesFactory = [](SDL_Window* testWindow) {
+        return std::make_unique<SessionLaunchProbes>(testWindow);
+    };
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    releaseClipboardClient();
+    stopUsbForwarding();
+    if (m_HapticsWorker) {
+        m_HapticsWorker->stop();
+        m_HapticsWorker.reset();
+    }
+    SDL_DestroyMutex(m_DecoderLock);
+}
+
+void Session::setLaunchWarnings(const QStringList& warnings)
+{
+    if (warnings != m_LaunchWarnings) {
+        m_LaunchWarnings = warnings;
+        emit launchWarningsChanged();
+    }
+}
+
+void Session::appendLaunchWarning(const QString& text)
+{
+    if (!m_Preferences->configurationWarnings) {
+        return;
+    }
+    m_LaunchWarnings.append(text);
+    emit launchWarningsChanged();
+}
+
+bool Session::initialize(QQuickWindow* qtWindow)
+{
+    m_QtWindow = qtWindow;
+    if (qtWindow != nullptr && qtWindow->screen() != nullptr) {
+        m_QtScreenName = qtWindow->screen()->name();
+    }
+
+    SDL_SetHint("SDL_TRACKPAD_IS_TOUCH_ONLY", m_Preferences->enableNativeTouchpad ? "1" : "0");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s",
+                     SDL_GetError());
+        return false;
+    }
+    SDL_StopTextInput();
+
+    SDL_Window* testWindow = SdlDisplayHelpers::createTestWindow();
+    if (testWindow == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "Failed to create window for hardware decode test: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+
+    {
+        QReadLocker locker(&m_Computer->lock);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Server GPU: %s",
+                    qPrintable(m_Computer->gpuType));
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Server GFE version: %s",
+                    qPrintable(m_Computer->gfeVersion));
+    }
+
+    std::memset(&m_VideoCallbacks, 0, sizeof(m_VideoCallbacks));
+    m_VideoCallbacks.setup = &Session::onDecoderSetup;
+
+    const bool streamParametersReady = prepareStreamParameters();
+
+    std::unique_ptr<LaunchProbes> probes = m_ProbesFactory(testWindow);
+
+    // Exclusive full screen where a desktop-sized window would be slow or
+    // where there is no desktop to share the screen with.
+    const auto windowMode = m_Preferences->windowMode;
+    if (windowMode == StreamingPreferences::WM_FULLSCREEN) {
+        m_FullScreenFlag = SDL_WINDOW_FULLSCREEN;
+    }
+    else {
+        m_FullScreenFlag = SDL_WINDOW_FULLSCREEN_DESKTOP;
+        const std::optional<int> glIsSlow = environmentInt("GL_IS_SLOW");
+        if (environmentInt("HAS_DESKTOP_ENVIRONMENT") == 0 ||
+            (windowMode != StreamingPreferences::WM_FULLSCREEN_DESKTOP && glIsSlow.has_value() &&
+             *glIsSlow != 0)) {
+            m_FullScreenFlag = SDL_WINDOW_FULLSCREEN;
+        }
+    }
+
+    const bool ok =
+        streamParametersReady && planLaunch(*probes) && populateDecoderProperties(testWindow);
+
+    probes.reset();
+    SDL_DestroyWindow(testWindow);
+    if (!ok) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return ok;
+}
+
+bool Session::prepareStreamParameters()
+{
+    std::memset(&m_StreamConfig, 0, sizeof(m_StreamConfig));
+    m_StreamConfig.fecPercentage = FEC_PERCENTAGE_HOST_DEFAULT;
+    m_StreamConfig.width = m_Preferences->width;
+    m_StreamConfig.height = m_Preferences->height;
+    if (m_Preferences->streamResolutionScale && m_Preferences->streamResolutionScaleRatio != 100) {
+        // Scaled, then rounded down to a multiple of 8 as encoders want it.
+        const int ratio = m_Preferences->streamResolutionScaleRatio;
+        m_StreamConfig.width = m_StreamConfig.width * ratio / 800 * 8;
+        m_StreamConfig.height = m_StreamConfig.height * ratio / 800 * 8;
+    }
+
+    m_StreamConfig.fps = m_Preferences->fps;
+    m_StreamConfig.bitrate = m_Preferences->bitrateKbps;
+    m_StreamConfig.fecPercentage = m_Preferences->fecPercentage;
+    // Encrypting video costs little only with hardware AES and cores to spare;
+    // the input and audio are always encrypted.
+    m_StreamConfig.encryptionFlags =
+        hasHardwareAes() && SDL_GetCPUCount() > 2 ? CLIENT_ENCRYPT_ALL : CLIENT_ENCRYPT_AUDIO;
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Video bitrate: %d kbps", m_StreamConfig.bitrate);
+
+    bool ok = true;
+    if (RAND_bytes(m_StreamConfig.remoteInputAesKey, sizeof(m_StreamConfig.remoteInputAesKey)) !=
+            1 ||
+        RAND_bytes(m_StreamConfig.remoteInputAesIv, 4) != 1) {
+        // Never stream under a key that is not random.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to generate the stream keys");
+        ok = false;
+    }
+
+    m_StreamConfig.audioConfiguration = audioConfigurationFor(m_Preferences->audioConfig);
+    m_StreamConfig.enableMicrophone = m_Preferences->enableMicrophone;
+
+    std::memset(&m_AudioCallbacks, 0, sizeof(m_AudioCallbacks));
+    m_AudioCallbacks.capabilities = CAPABILITY_LOW_BITRATE_LONG_PACKETS;
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel count: %d",
+                CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration));
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel mask: %X",
+                CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration));
+
+    return ok;
+}
+
+bool Session::planLaunch(LaunchProbes& probes)
+{
+    orderVideoFormats(probes);
+    if (!validateLaunch(probes)) {
+        return false;
+    }
+    m_StreamConfig.supportedVideoFormats = m_SupportedVideoFormats.first();
+    return true;
+}
+
+void Session::start()
+{
+    // Waits for the previous session's clean-up, which ends with its core stop
+    // and its quit request to the host.
+    sessionSemaphore.acquire();
+    s_ActiveSession.store(this, std::memory_order_release);
+    IStreamSession::setActiveSession(this);
+
+    if (m_ClipboardClient == nullptr) {
+        m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
+    }
+
+    s_ListenerCallbacks.hapticsPcm = nullptr;
+    s_ListenerCallbacks.hapticsRumble = nullptr;
+    bool hapticsForwarded = false;
+    if (m_Preferences->dualSenseHapticsMode == StreamingPreferences::DSHM_EMULATED) {
+        s_ListenerCallbacks.hapticsRumble = &Session::onHapticsRumble;
+    }
+    else {
+        s_ListenerCallbacks.hapticsPcm = &Session::onHapticsPcm;
+        hapticsForwarded = true;
+        if (!m_HapticsWorker) {
+            m_HapticsWorker = std::make_unique<DualSenseHapticsWorker>();
+            m_HapticsWorker->start();
+        }
+    }
+
+    createInputHandler(hapticsForwarded);
+
+    auto* thread = new AsyncConnectionStartThread(this);
+    connect(thread, &QThread::finished, this, &Session::exec);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void Session::interrupt()
+{
+    ZrInterruptConnection();
+
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    event.quit.timestamp = SDL_GetTicks();
+    pushEvent(event);
+}
+
+bool Session::startConnectionAsync()
+{
+    // The launch request and the core's start come with the connection start.
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Connection start is not available in this build");
+    return false;
+}
+
+void Session::exec()
+{
+    if (!m_ConnectionStartResult) {
+        abortStream(true);
+        return;
+    }
+
+    QString title;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        title = m_Computer->name + QStringLiteral(" - Corvantis");
+    }
+    const QByteArray titleUtf8 = title.toUtf8();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    m_Window =
+        SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         m_StreamConfig.width, m_StreamConfig.height, flags | SDL_WINDOW_VULKAN);
+    if (m_Window == nullptr) {
+        // Systems without Vulkan refuse the flag; a window without it is the
+        // normal fallback.
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "SDL_CreateWindow() failed with platform flags: %s", SDL_GetError());
+        m_Window = SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED,
+                                    SDL_WINDOWPOS_UNDEFINED, m_StreamConfig.width,
+                                    m_StreamConfig.height, flags);
+    }
+    if (m_Window == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s failed: %s", "SDL_CreateWindow()",
+                     SDL_GetError());
+        abortStream(false);
+        return;
+    }
+
+    // The event loop comes with the stream itself; until then the stream ends
+    // as soon as its window stands.
+    SDL_DestroyWindow(m_Window);
+    m_Window = nullptr;
+    abortStream(true);
+}
+
+void Session::abortStream(bool stopUsb)
+{
+    if (m_ClipboardClient != nullptr) {
+        releaseClipboardClient();
+    }
+    setHapticsTargetNone();
+    discardPendingRumble();
+    destroyInputHandler();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Released here on the main thread, never from the clean-up task: the main
+    // thread may be blocked in the next session's start by then.
+    releaseMicrophoneStream();
+    startCleanupTask();
+    if (stopUsb) {
+        stopUsbForwarding();
+    }
+}
+
+void Session::startCleanupTask()
+{
+    QThreadPool::globalInstance()->start(new DeferredSessionCleanupTask(this));
+}
+
+void Session::setHapticsTargetNone()
+{
+    if (m_HapticsWorker) {
+        m_HapticsWorker->setTargetController(-1);
+    }
+}
+
+void Session::createInputHandler(bool hapticsForwarded)
+{
+    m_HapticsForwarded = hapticsForwarded;
+    m_InputHandler = std::make_unique<StreamInputHandler>(m_Preferences, m_StreamConfig.width,
+                                                          m_StreamConfig.height, hapticsForwarded);
+    IInputSession::setActiveSession(this);
+}
+
+void Session::destroyInputHandler()
+{
+    m_InputHandler.reset();
+    if (IInputSession::activeSession() == this) {
+        IInputSession::setActiveSession(nullptr);
+    }
+}
+
+bool Session::isFullScreen()
+{
+    return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Session::destroyDecoderForWindowChange()
+{
+    SDL_LockMutex(m_DecoderLock);
+    m_VideoDecoder.reset();
+    SDL_UnlockMutex(m_DecoderLock);
+}
+
+void Session::requestQuitAndExit()
+{
+    m_Preferences->quitAppAfter = true;
+    m_QuitApplicationAfterCleanup = true;
+}
+
+void Session::updateGamepadMouseNotice(bool active)
+{
+    m_GamepadMouseCount += active ? 1 : -1;
+}
+
+void Session::showOverlayMenu() {}
+
+void Session::stopUsbForwarding() {}
+
+void Session::releaseMicrophoneStream() {}
+
+void Session::flushWindowEvents()
+{
+    SDL_PumpEvents();
+    m_PendingWindowFlushes++;
+
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = static_cast<Sint32>(StreamUserEvent::FlushBarrier);
+    pushEvent(event);
+}
+
+void Session::releaseClipboardClient()
+{
+    QObject* client = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
+        client = m_ClipboardClient;
+        m_ClipboardClient = nullptr;
+    }
+    delete client;
+}
+
+void Session::discardPendingRumble()
+{
+    SDL_FilterEvents(dropRumbleEvents, nullptr);
+    if (m_InputHandler) {
+        m_InputHandler->stopRumble();
+    }
+}
+
+int Session::onDecoderSetup(int videoFormat, int width, int height, int frameRate, void*, int)
+{
+    Session* session = activeSession();
+    if (session != nullptr) {
+        session->m_ActiveVideoFormat = videoFormat;
+        session->m_ActiveVideoWidth = width;
+        session->m_ActiveVideoHeight = height;
+        session->m_ActiveVideoFrameRate = frameRate;
+    }
+    return 0;
+}
+
+int Session::onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
+{
+    Session* session = activeSession();
+    if (session == nullptr) {
+        return DECODE_STATUS_OK;
+    }
+    SDL_LockMutex(session->m_DecoderLock);
+    const int status = session->m_VideoDecoder
+                           ? session->m_VideoDecoder->submitDecodeUnit(decodeUnit)
+                           : DECODE_STATUS_OK;
+    SDL_UnlockMutex(session->m_DecoderLock);
+    return status;
+}
+
+void Session::onHapticsPcm(const HAPTICS_PCM_PACKET*) {}
+
+void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY*) {}
+
+AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)
+{
+    setObjectName(QStringLiteral("Async Conn Start"));
+}
+
+void AsyncConnectionStartThread::run()
+{
+    m_Session->m_ConnectionStartResult = m_Session->startConnectionAsync();
+}
+
+DeferredSessionCleanupTask::DeferredSessionCleanupTask(Session* session) : m_Session(session) {}
+
+void DeferredSessionCleanupTask::run()
+{
+    Session* session = m_Session;
+    const bool quitApp = !session->m_UnexpectedTermination && session->m_Preferences->quitAppAfter;
+    if (quitApp) {
+        emit session->quitStarting();
+    }
+    else {
+        emit session->sessionFinished(session->m_PortTestResult);
+    }
+
+    session->setHapticsTargetNone();
+    ZrStopConnection();
+    SDL_FilterEvents(dropRumbleEvents, nullptr);
+    if (session->m_HapticsWorker) {
+        session->m_HapticsWorker->stop();
+        session->m_HapticsWorker.reset();
+    }
+
+    if (quitApp) {
+        try {
+            NvHTTP http(session->m_Computer);
+            http.cancelRunningGame();
+        }
+        catch (const std::exception& e) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Quitting the app on the host failed: %s",
+                        e.what());
+        }
+        emit session->sessionFinished(session->m_PortTestResult);
+    }
+
+    if (session->m_QuitApplicationAfterCleanup) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    }
+}
+
+DeferredSessionCleanupTask::~DeferredSessionCleanupTask()
+{
+    Session::s_ActiveSession.store(nullptr, std::memory_order_release);
+    IStreamSession::setActiveSession(nullptr);
+    Session::sessionSemaphore.release();
+    emit m_Session->readyForDeletion();
+}

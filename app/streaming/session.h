@@ -1,20 +1,45 @@
 // One launch or resume of an app on a host, as a stream. The interface makes
-// it from a host or app row and hands it to the stream page, which owns it.
+// it from a host or app row and hands it to the stream page, which drives it
+// through initialize, start and interrupt and drops it on readyForDeletion.
+// Only one session streams at a time: start takes the single permit of
+// sessionSemaphore and the clean-up task gives it back.
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "streaming/input/inputsession.h"
+#include "streaming/launchprobes.h"
+#include "streaming/video/decoder.h"
+#include "streaming/video/overlaymanager.h"
+#include "streaming/video/streamsession.h"
 
 #include <QObject>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QString>
+#include <QStringList>
+#include <QThread>
 
+#include <SDL.h>
+#include <zrcore.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 
+class DualSenseHapticsWorker;
+class IAudioRenderer;
 class NvComputer;
+class QQuickWindow;
+class StreamInputHandler;
 class StreamingPreferences;
 
-class Session : public QObject
+class Session : public QObject, public IStreamSession, public IInputSession
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList launchWarnings READ launchWarnings WRITE setLaunchWarnings NOTIFY
+                   launchWarningsChanged)
 
 public:
     // Starts nothing yet. A null preferences means the process-wide ones.
@@ -25,16 +50,218 @@ public:
             std::optional<bool> virtualDisplayRequest = std::nullopt);
     ~Session() override;
 
+    // Prepares the launch: stream parameters, the order of the video formats
+    // and the launch checks. False when the stream cannot start; a blocking
+    // reason has then been emitted as displayLaunchError.
+    Q_INVOKABLE bool initialize(QQuickWindow* qtWindow);
+    // Blocks while an earlier session is still cleaning up.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void interrupt();
+
+    QStringList launchWarnings() const { return m_LaunchWarnings; }
+    void setLaunchWarnings(const QStringList& warnings);
+
     NvComputer* computer() const { return m_Computer; }
     const NvApp& app() const { return m_App; }
     StreamingPreferences* preferences() const { return m_Preferences; }
     const QString& displayId() const { return m_DisplayId; }
     const std::optional<bool>& virtualDisplayRequest() const { return m_VirtualDisplayRequest; }
+    const STREAM_CONFIGURATION& streamConfig() const { return m_StreamConfig; }
+    const DECODER_RENDERER_CALLBACKS& videoCallbacks() const { return m_VideoCallbacks; }
+    const QList<int>& supportedVideoFormats() const { return m_SupportedVideoFormats; }
+    // Whether the stream is to fill the screen, and with which SDL flag.
+    bool fullScreenChosen() const { return m_IsFullScreen; }
+    const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
+    bool hapticsWorkerRunning() const { return m_HapticsWorker != nullptr; }
+    bool hasInputHandler() const { return m_InputHandler != nullptr; }
+    bool hapticsForwarded() const { return m_HapticsForwarded; }
+
+    // The running session, or null between sessions.
+    static Session* activeSession() { return s_ActiveSession.load(std::memory_order_acquire); }
+    static QSemaphore sessionSemaphore;
+
+    // Launch probes made for the test window at initialize; the real ones
+    // unless a caller replaced the factory (the launch rules' tests do).
+    using LaunchProbesFactory =
+        std::function<std::unique_ptr<LaunchProbes>(SDL_Window* testWindow)>;
+    void setLaunchProbesFactory(LaunchProbesFactory factory)
+    {
+        m_ProbesFactory = std::move(factory);
+    }
+
+    // The stream parameters of the preferences: size, rates, keys, audio.
+    // False when no random keys could be had.
+    bool prepareStreamParameters();
+    // Orders the formats and runs the launch checks; on success the stream
+    // offers the most preferred format left.
+    bool planLaunch(LaunchProbes& probes);
+
+    // Orders m_SupportedVideoFormats by the preferences and what the probes
+    // say this PC decodes; sets the stream's HDR mode.
+    void orderVideoFormats(LaunchProbes& probes);
+    // The launch checks in their fixed order. False for a blocking problem,
+    // after emitting displayLaunchError.
+    bool validateLaunch(LaunchProbes& probes);
+
+    // Every decoder of the program is made here; on success the caller owns it.
+    static bool chooseDecoder(int videoDecoderSelection, int rendererSelection, SDL_Window* window,
+                              int videoFormat, int width, int height, int frameRate,
+                              bool enableVsync, bool enableFramePacing, bool enableVideoEnhancement,
+                              bool ignoreAspectRatio, bool testOnly,
+                              std::unique_ptr<IVideoDecoder>& decoder);
+    static DecoderAvailability probeDecoderAvailability(SDL_Window* window,
+                                                        int videoDecoderSelection, int videoFormat,
+                                                        int width, int height, int frameRate);
+
+    // An audio output for the format with its device open, or null.
+    static std::unique_ptr<IAudioRenderer> createAudioRenderer(
+        const OPUS_MULTISTREAM_CONFIGURATION* format);
+    // Whether an output with the channel count of the configuration opens.
+    static bool testAudio(int audioConfiguration);
+
+    // IStreamSession and IInputSession
+    Overlay::OverlayManager* overlayManager() override { return &m_OverlayManager; }
+    void flushWindowEvents() override;
+    QWindow* qtWindow() override { return nullptr; }  // the stream has an SDL window
+    SDL_Window* sdlWindow() override { return m_Window; }
+    Uint32 fullScreenFlag() override { return m_FullScreenFlag; }
+    bool isFullScreen() override;
+    void destroyDecoderForWindowChange() override;
+    void requestQuitAndExit() override;
+    void updateGamepadMouseNotice(bool active) override;
+    void showOverlayMenu() override;
+
+    void releaseClipboardClient();
+    void discardPendingRumble();
+    // Runs on the main thread when the stream loop ends, before the clean-up.
+    void releaseMicrophoneStream();
+
+signals:
+    void stageStarting(QString stage);
+    void stageFailed(QString stage, int errorCode, QString failingPorts);
+    void connectionStarted();
+    void displayLaunchError(QString text);
+    void quitStarting();
+    void sessionFinished(int portTestResult);
+    void readyForDeletion();
+    void launchWarningsChanged();
+
+private slots:
+    // The stream's own loop on the main thread, once the connection start ended.
+    void exec();
 
 private:
+    friend class AsyncConnectionStartThread;
+    friend class DeferredSessionCleanupTask;
+
+    void appendLaunchWarning(const QString& text);
+    bool populateDecoderProperties(SDL_Window* testWindow);
+    bool startConnectionAsync();
+    // Ends a stream whose loop never ran (no connection, no window).
+    void abortStream(bool stopUsb);
+    void startCleanupTask();
+    void createInputHandler(bool hapticsForwarded);
+    void destroyInputHandler();
+    void stopUsbForwarding();
+    void setHapticsTargetNone();
+
+    static int onDecoderSetup(int videoFormat, int width, int height, int frameRate, void* context,
+                              int flags);
+    static int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit);
+    static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
+    static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
+
+    static std::atomic<Session*> s_ActiveSession;
+    static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;
+
+    // Launch inputs
+    StreamingPreferences* m_Preferences;
     NvComputer* m_Computer;
     NvApp m_App;
-    StreamingPreferences* m_Preferences;
     QString m_DisplayId;
     std::optional<bool> m_VirtualDisplayRequest;
+    QQuickWindow* m_QtWindow = nullptr;
+    QString m_QtScreenName;
+
+    // Full-screen choice
+    bool m_IsFullScreen = false;
+    Uint32 m_FullScreenFlag = 0;
+
+    // Stream parameters
+    STREAM_CONFIGURATION m_StreamConfig{};
+    DECODER_RENDERER_CALLBACKS m_VideoCallbacks{};
+    AUDIO_RENDERER_CALLBACKS m_AudioCallbacks{};
+    QList<int> m_SupportedVideoFormats;
+    QStringList m_LaunchWarnings;
+    LaunchProbesFactory m_ProbesFactory;
+
+    // Connection state
+    bool m_UnexpectedTermination = false;
+    bool m_QuitApplicationAfterCleanup = false;
+    bool m_ReconnectPending = false;
+    bool m_Reconnecting = false;
+    bool m_VideoReceived = false;
+    int m_InterruptionError = 0;
+    bool m_ConnectionStartResult = false;
+    int m_PortTestResult = 0;
+    float m_SdrBrightness = 0;
+    int m_ActiveVideoFormat = 0;
+    int m_ActiveVideoWidth = 0;
+    int m_ActiveVideoHeight = 0;
+    int m_ActiveVideoFrameRate = 0;
+
+    // Video
+    SDL_Window* m_Window = nullptr;
+    std::unique_ptr<IVideoDecoder> m_VideoDecoder;
+    SDL_mutex* m_DecoderLock;
+    Overlay::OverlayManager m_OverlayManager;
+
+    // Input and feedback
+    std::unique_ptr<StreamInputHandler> m_InputHandler;
+    bool m_HapticsForwarded = false;
+    std::unique_ptr<DualSenseHapticsWorker> m_HapticsWorker;
+    int m_GamepadMouseCount = 0;
+    int m_PendingWindowFlushes = 0;
+
+    // Clipboard: the helper's path is found at start; the client that runs it
+    // is a child of the session.
+    QString m_ClipboardHelperPath;
+    QObject* m_ClipboardClient = nullptr;
+    std::mutex m_ClipboardClientLock;
+
+    // Host files
+    QString m_HostFilesSessionId;
+    QString m_HostFilesStatusText;
+
+    // Microphone
+    bool m_MicrophoneToggleRequested = false;
+};
+
+// Runs the connection start off the main thread; the session loop follows
+// when it has finished.
+class AsyncConnectionStartThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit AsyncConnectionStartThread(Session* session);
+
+protected:
+    void run() override;
+
+private:
+    Session* m_Session;
+};
+
+// The last steps of a session on the global thread pool: signals, the core's
+// stop, the host's quit request; its destructor lets the next session start.
+class DeferredSessionCleanupTask : public QRunnable
+{
+public:
+    explicit DeferredSessionCleanupTask(Session* session);
+    ~DeferredSessionCleanupTask() override;
+    void run() override;
+
+private:
+    Session* m_Session;
 };

@@ -59,4 +59,24 @@ int displayRefreshRate(SDL_Window* window)
     return mode.refresh_rate;
 }
 
+SDL_Window* createTestWindow()
+{
+    SDL_StopTextInput();
+
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    // KMSDRM can only show full-screen windows.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && SDL_strcmp(driver, "KMSDRM") == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1280, 720, flags | SDL_WINDOW_VULKAN);
+    if (window == nullptr) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Failed to create test window with platform flags: %s", SDL_GetError());
+        window = SDL_CreateWindow("", 0, 0, 1280, 720, flags);
+    }
+    return window;
+}
+
 }  // namespace SdlDisplayHelpers

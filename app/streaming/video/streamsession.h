@@ -56,4 +56,8 @@ namespace SdlDisplayHelpers {
 // known. Never 0.
 int displayRefreshRate(SDL_Window* window);
 
+// A hidden 1280 x 720 window for decoder probes, or null; the caller
+// destroys it.
+SDL_Window* createTestWindow();
+
 }  // namespace SdlDisplayHelpers

@@ -1,0 +1,29 @@
+// Audio output through SDL's default playback device in queue mode: no SDL
+// callback, the decode thread queues each frame itself and waits while more
+// than 50 ms are queued.
+#pragma once
+
+#include "streaming/audio/audiorenderer.h"
+
+#include <SDL.h>
+
+class SdlAudioRenderer : public IAudioRenderer
+{
+public:
+    SdlAudioRenderer();
+    ~SdlAudioRenderer() override;
+
+    SdlAudioRenderer(const SdlAudioRenderer&) = delete;
+    SdlAudioRenderer& operator=(const SdlAudioRenderer&) = delete;
+
+    bool openOutput(const OPUS_MULTISTREAM_CONFIGURATION* format) override;
+    void* sampleBuffer(int* sizeBytes) override;
+    bool playSamples(int bytesWritten) override;
+    SampleFormat sampleFormat() override { return SampleFormat::Float32; }
+
+private:
+    SDL_AudioDeviceID m_Device = 0;
+    void* m_SampleBuffer = nullptr;
+    Uint32 m_FrameSize = 0;
+    Uint32 m_FrameDurationMs = 0;
+};

@@ -1,0 +1,456 @@
+// The session against real parts: FFmpeg's decoders behind the probes on a
+// hidden X window, SDL's dummy and disk audio drivers, a paired local test
+// host, and the start, clean-up and hand-over between sessions while the
+// connection start fails.
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
+#include "hostmgmttest.h"
+#include "scopedenvironment.h"
+#include "sdllogcapture.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/session.h"
+#include "streaming/video/streamsession.h"
+#include "streamingprefs.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using SP = StreamingPreferences;
+
+// SDL's video up for one test, the way initialize brings it up.
+class SdlVideo
+{
+public:
+    SdlVideo() { m_Up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+    ~SdlVideo()
+    {
+        if (m_Up) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    bool up() const { return m_Up; }
+
+private:
+    bool m_Up;
+};
+
+TEST(SessionProbes, SoftwareDecodersAnswerForEveryCodecOfTheBuild)
+{
+    SdlVideo video;
+    ASSERT_TRUE(video.up()) << SDL_GetError();
+    SDL_Window* window = SdlDisplayHelpers::createTestWindow();
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+
+    const struct {
+        const char* name;
+        int format;
+        DecoderAvailability expected;
+    } cases[] = {
+        {"H.264", VIDEO_FORMAT_H264, DA_SOFTWARE},
+        {"HEVC", VIDEO_FORMAT_H265, DA_SOFTWARE},
+        {"AV1", VIDEO_FORMAT_AV1_MAIN8, DA_SOFTWARE},
+        // FFmpeg has no decoder for this format at all.
+        {"PyroWave", VIDEO_FORMAT_PYROWAVE, DA_NONE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Session::probeDecoderAvailability(window, SP::VDS_AUTO, c.format, 1920, 1080, 60), c.expected)
+            << c.name;
+    }
+    SDL_DestroyWindow(window);
+}
+
+TEST(SessionAudio, OutputOpensOnSdlsDummyAndDiskDrivers)
+{
+    QTemporaryDir dir;
+    ScopedEnvironment diskFile("SDL_DISKAUDIOFILE", dir.filePath("out.raw").toLocal8Bit());
+    for (const char* driver : {"dummy", "disk"}) {
+        ScopedEnvironment audioDriver("SDL_AUDIODRIVER", driver);
+        SdlLogCapture log;
+        EXPECT_TRUE(Session::testAudio(AUDIO_CONFIGURATION_STEREO)) << driver;
+        EXPECT_TRUE(Session::testAudio(AUDIO_CONFIGURATION_51_SURROUND)) << driver;
+        EXPECT_TRUE(log.contains(QStringLiteral("SDL audio driver: %1").arg(driver))) << driver;
+        // Desired 3 frames of 240 samples, 4-byte stereo samples.
+        EXPECT_TRUE(log.contains("Desired audio buffer: 720 samples (5760 bytes)")) << driver;
+    }
+}
+
+TEST(SessionAudio, UnknownBackendOpensNothing)
+{
+    ScopedEnvironment audioDriver("SDL_AUDIODRIVER", "dummy");
+    for (const char* backend : {"SDL", "sdl"}) {
+        ScopedEnvironment choice("CV_AUDIO", backend);
+        EXPECT_TRUE(Session::testAudio(AUDIO_CONFIGURATION_STEREO)) << backend;
+    }
+    ScopedEnvironment choice("CV_AUDIO", "Pulse");
+    SdlLogCapture log;
+    EXPECT_FALSE(Session::testAudio(AUDIO_CONFIGURATION_STEREO));
+    EXPECT_TRUE(log.contains("Unknown audio backend: Pulse"));
+}
+
+QList<Sint32> queuedUserCodes(Uint32* quitEvents)
+{
+    SDL_PumpEvents();
+    SDL_Event events[32];
+    const int count = SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    QList<Sint32> codes;
+    *quitEvents = 0;
+    for (int i = 0; i < count; i++) {
+        if (events[i].type == SDL_USEREVENT) {
+            codes << events[i].user.code;
+        }
+        else if (events[i].type == SDL_QUIT) {
+            (*quitEvents)++;
+        }
+    }
+    return codes;
+}
+
+void pushUserEvent(StreamUserEvent code)
+{
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = static_cast<Sint32>(code);
+    SDL_PushEvent(&event);
+}
+
+TEST(SessionEvents, RumbleIsDiscardedBarrierAndQuitAreQueued)
+{
+    SdlVideo video;
+    ASSERT_TRUE(video.up()) << SDL_GetError();
+    NvComputer host;
+    Session session(&host, NvApp(), StreamingPreferences::get());
+    Uint32 quits = 0;
+    queuedUserCodes(&quits);
+
+    pushUserEvent(StreamUserEvent::ControllerRumble);
+    pushUserEvent(StreamUserEvent::ControllerLed);
+    pushUserEvent(StreamUserEvent::ControllerTriggerRumble);
+    pushUserEvent(StreamUserEvent::FrameReady);
+    session.discardPendingRumble();
+    session.flushWindowEvents();
+    session.interrupt();
+
+    EXPECT_EQ(queuedUserCodes(&quits), (QList<Sint32>{static_cast<Sint32>(StreamUserEvent::ControllerLed),
+                                                      static_cast<Sint32>(StreamUserEvent::FrameReady),
+                                                      static_cast<Sint32>(StreamUserEvent::FlushBarrier)}));
+    EXPECT_EQ(quits, 1u);
+}
+
+// The real probes, but an audio device that opens only two channels.
+class StereoOnlyDevice : public LaunchProbes
+{
+public:
+    explicit StereoOnlyDevice(SDL_Window* window) : m_Window(window) {}
+    DecoderAvailability decoderAvailability(int vds, int format, int width, int height, int frameRate) override
+    {
+        return Session::probeDecoderAvailability(m_Window, vds, format, width, height, frameRate);
+    }
+    bool audioOutputOpens(int audioConfiguration) override
+    {
+        return CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(audioConfiguration) <= 2 &&
+               Session::testAudio(audioConfiguration);
+    }
+    bool unmappedGamepadsAttached() override { return false; }
+    bool dualSenseEndpointPresent() override { return false; }
+
+private:
+    SDL_Window* m_Window;
+};
+
+// Every decoder answers "software" without being built.
+class SoftwareEverywhere : public LaunchProbes
+{
+public:
+    DecoderAvailability decoderAvailability(int, int, int, int, int) override { return DA_SOFTWARE; }
+    bool audioOutputOpens(int) override { return true; }
+    bool unmappedGamepadsAttached() override { return false; }
+    bool dualSenseEndpointPresent() override { return false; }
+};
+
+class SessionWithHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testHostAvailable()) {
+            GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
+        }
+        resetStreamingPreferences(*SP::get());
+        TestHostOptions options;
+        options.pairedWithUs = true;
+        options.runningApp = m_RunningApp;
+        m_Host = std::make_unique<TestHostProcess>(options);
+        ASSERT_TRUE(m_Host->started());
+        NvHTTP http(m_Host->address(), 0, m_Host->cert(), true, nullptr, m_Host->uuid());
+        m_Record = std::make_unique<NvComputer>(http, http.fetchServerInfo(NvHTTP::Error));
+        ASSERT_EQ(m_Record->pairState, NvComputer::PairStatus::Paired);
+    }
+
+    std::unique_ptr<Session> makeSession()
+    {
+        return std::make_unique<Session>(m_Record.get(), makeApp(1, QStringLiteral("Desktop")), SP::get());
+    }
+
+    int m_RunningApp = 0;
+    std::unique_ptr<TestHostProcess> m_Host;
+    std::unique_ptr<NvComputer> m_Record;
+    ScopedEnvironment m_Audio{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(SessionWithHostTest, InitializeScalesTheStreamAndDrawsFreshKeys)
+{
+    SP::get()->streamResolutionScale = true;
+    SP::get()->streamResolutionScaleRatio = 50;
+    auto first = makeSession();
+    auto second = makeSession();
+    ASSERT_TRUE(first->initialize(nullptr));
+    ASSERT_TRUE(second->initialize(nullptr));
+
+    const STREAM_CONFIGURATION& config = first->streamConfig();
+    EXPECT_EQ(config.width, 960);
+    EXPECT_EQ(config.height, 536); // 1080 * 50 / 800 = 67, * 8
+    EXPECT_EQ(config.fps, 60);
+    EXPECT_EQ(config.audioConfiguration, AUDIO_CONFIGURATION_STEREO);
+    EXPECT_NE(config.supportedVideoFormats, 0);
+    EXPECT_EQ(config.supportedVideoFormats, first->supportedVideoFormats().first());
+    EXPECT_TRUE(first->launchWarnings().isEmpty()) << first->launchWarnings().join('\n').toStdString();
+
+    // FFmpeg's decoder pulls its decode units: no submit entry.
+    EXPECT_NE(first->videoCallbacks().capabilities & CAPABILITY_PULL_RENDERER, 0);
+    EXPECT_EQ(first->videoCallbacks().submitDecodeUnit, nullptr);
+    EXPECT_NE(first->videoCallbacks().setup, nullptr);
+
+    const auto& a = first->streamConfig();
+    const auto& b = second->streamConfig();
+    EXPECT_NE(QByteArray(reinterpret_cast<const char*>(a.remoteInputAesKey), 16),
+              QByteArray(reinterpret_cast<const char*>(b.remoteInputAesKey), 16));
+    EXPECT_NE(QByteArray(reinterpret_cast<const char*>(a.remoteInputAesIv), 4),
+              QByteArray(reinterpret_cast<const char*>(b.remoteInputAesIv), 4));
+    // Only the key id part of the IV is random.
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(a.remoteInputAesIv) + 4, 12), QByteArray(12, '\0'));
+    EXPECT_NE(first->hostFilesSessionId(), second->hostFilesSessionId());
+    EXPECT_FALSE(first->hostFilesSessionId().contains('{'));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(SessionWithHostTest, ColourSpaceOverrideWinsWithOneWarning)
+{
+    ScopedEnvironment colorSpace("COLOR_SPACE_OVERRIDE", "2");
+    auto session = makeSession();
+    SdlLogCapture log;
+    ASSERT_TRUE(session->initialize(nullptr));
+    EXPECT_EQ(session->streamConfig().colorSpace, 2);
+    EXPECT_EQ(log.count("Using colorspace override: 2"), 1);
+    EXPECT_EQ(log.count("Using color range override"), 0);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(SessionWithHostTest, SurroundFallsBackToStereoOnATwoChannelDevice)
+{
+    SP::get()->audioConfig = SP::AC_51_SURROUND;
+    auto session = makeSession();
+    session->setLaunchProbesFactory([](SDL_Window* window) { return std::make_unique<StereoOnlyDevice>(window); });
+    ASSERT_TRUE(session->initialize(nullptr));
+    EXPECT_EQ(session->streamConfig().audioConfiguration, AUDIO_CONFIGURATION_STEREO);
+    EXPECT_EQ(session->launchWarnings(),
+              QStringList{"Your selected surround sound setting is not supported by the current "
+                          "audio device."});
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(SessionWithHostTest, FullScreenFlagFollowsWindowModeAndEnvironment)
+{
+    const struct {
+        const char* name;
+        SP::WindowMode mode;
+        const char* hasDesktop; // null: unset
+        const char* glIsSlow;
+        bool fullScreen;
+        Uint32 flag;
+    } cases[] = {
+        {"full screen", SP::WM_FULLSCREEN, nullptr, nullptr, true, SDL_WINDOW_FULLSCREEN},
+        {"desktop full screen", SP::WM_FULLSCREEN_DESKTOP, nullptr, nullptr, true, SDL_WINDOW_FULLSCREEN_DESKTOP},
+        {"desktop full screen, slow GL", SP::WM_FULLSCREEN_DESKTOP, nullptr, "1", true, SDL_WINDOW_FULLSCREEN_DESKTOP},
+        {"windowed", SP::WM_WINDOWED, nullptr, nullptr, false, SDL_WINDOW_FULLSCREEN_DESKTOP},
+        {"windowed, slow GL", SP::WM_WINDOWED, nullptr, "1", false, SDL_WINDOW_FULLSCREEN},
+        {"windowed, GL_IS_SLOW=0", SP::WM_WINDOWED, nullptr, "0", false, SDL_WINDOW_FULLSCREEN_DESKTOP},
+        {"windowed without a desktop", SP::WM_WINDOWED, "0", nullptr, true, SDL_WINDOW_FULLSCREEN},
+        {"windowed with a desktop", SP::WM_WINDOWED, "1", nullptr, false, SDL_WINDOW_FULLSCREEN_DESKTOP},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<ScopedEnvironment> hasDesktop;
+        std::unique_ptr<ScopedEnvironment> glIsSlow;
+        if (c.hasDesktop != nullptr) {
+            hasDesktop = std::make_unique<ScopedEnvironment>("HAS_DESKTOP_ENVIRONMENT", c.hasDesktop);
+        }
+        if (c.glIsSlow != nullptr) {
+            glIsSlow = std::make_unique<ScopedEnvironment>("GL_IS_SLOW", c.glIsSlow);
+        }
+        SP::get()->windowMode = c.mode;
+        auto session = makeSession();
+        session->setLaunchProbesFactory([](SDL_Window*) { return std::make_unique<SoftwareEverywhere>(); });
+        ASSERT_TRUE(session->initialize(nullptr)) << c.name;
+        EXPECT_EQ(session->fullScreenChosen(), c.fullScreen) << c.name;
+        EXPECT_EQ(session->fullScreenFlag(), c.flag) << c.name;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+// Signals of sessions in the order they were emitted, from any thread.
+class SignalLog
+{
+public:
+    void watch(Session* session, const QString& label)
+    {
+        auto add = [this, label](const char* signal) {
+            QMutexLocker locker(&m_Lock);
+            m_Entries << label + QLatin1Char(' ') + QLatin1String(signal);
+        };
+        QObject::connect(
+            session, &Session::quitStarting, session, [add] { add("quitStarting"); }, Qt::DirectConnection);
+        QObject::connect(
+            session, &Session::sessionFinished, session, [add](int) { add("sessionFinished"); }, Qt::DirectConnection);
+        QObject::connect(
+            session, &Session::readyForDeletion, session, [add] { add("readyForDeletion"); }, Qt::DirectConnection);
+    }
+    void add(const QString& entry)
+    {
+        QMutexLocker locker(&m_Lock);
+        m_Entries << entry;
+    }
+    QStringList entries()
+    {
+        QMutexLocker locker(&m_Lock);
+        return m_Entries;
+    }
+    bool contains(const QString& entry) { return entries().contains(entry); }
+
+private:
+    QMutex m_Lock;
+    QStringList m_Entries;
+};
+
+TEST_F(SessionWithHostTest, FailedConnectionStartCleansUpOnce)
+{
+    auto session = makeSession();
+    SignalLog log;
+    log.watch(session.get(), "session");
+
+    session->start();
+    EXPECT_EQ(Session::activeSession(), session.get());
+    EXPECT_EQ(IInputSession::activeSession(), session.get());
+    EXPECT_TRUE(session->hasInputHandler());
+    EXPECT_FALSE(session->hapticsWorkerRunning());
+    EXPECT_FALSE(session->hapticsForwarded());
+
+    ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
+    EXPECT_EQ(log.entries(), (QStringList{"session sessionFinished", "session readyForDeletion"}));
+    EXPECT_EQ(Session::activeSession(), nullptr);
+    EXPECT_EQ(IInputSession::activeSession(), nullptr);
+    EXPECT_FALSE(session->hasInputHandler());
+    EXPECT_EQ(Session::sessionSemaphore.available(), 1);
+    EXPECT_EQ(m_Host->answered("/cancel"), 0);
+}
+
+TEST_F(SessionWithHostTest, PhysicalHapticsRunAWorkerUntilTheCleanUp)
+{
+    SP::get()->dualSenseHapticsMode = SP::DSHM_PHYSICAL;
+    auto session = makeSession();
+    SignalLog log;
+    log.watch(session.get(), "session");
+
+    session->start();
+    EXPECT_TRUE(session->hapticsWorkerRunning());
+    EXPECT_TRUE(session->hapticsForwarded());
+    ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
+    EXPECT_FALSE(session->hapticsWorkerRunning());
+}
+
+TEST_F(SessionWithHostTest, SecondSessionStartsFromTheFirstOnesEnd)
+{
+    auto first = makeSession();
+    auto second = makeSession();
+    SignalLog log;
+    log.watch(first.get(), "first");
+    log.watch(second.get(), "second");
+
+    // The stream page reacts to sessionFinished by starting the next stream:
+    // on the main thread, while the first clean-up may still run.
+    std::atomic<Session*> activeAfterStart{nullptr};
+    QObject::connect(first.get(), &Session::sessionFinished, second.get(), [&](int) {
+        second->start();
+        activeAfterStart = Session::activeSession();
+        log.add("second started");
+    });
+
+    first->start();
+    ASSERT_TRUE(waitFor([&] { return log.contains("second readyForDeletion"); }));
+    const QStringList entries = log.entries();
+    EXPECT_EQ(activeAfterStart.load(), second.get());
+    // The second start returned only after the first task's destructor.
+    EXPECT_LT(entries.indexOf("first sessionFinished"), entries.indexOf("second started"));
+    EXPECT_LT(entries.indexOf("first readyForDeletion"), entries.indexOf("second sessionFinished"));
+    EXPECT_EQ(entries.count("first sessionFinished"), 1);
+    EXPECT_EQ(entries.count("second sessionFinished"), 1);
+    EXPECT_EQ(entries.last(), "second readyForDeletion");
+    EXPECT_EQ(Session::sessionSemaphore.available(), 1);
+}
+
+class QuitAppAfterTest : public SessionWithHostTest
+{
+protected:
+    QuitAppAfterTest() { m_RunningApp = 1; }
+};
+
+TEST_F(QuitAppAfterTest, QuitsTheAppBetweenQuitStartingAndSessionFinished)
+{
+    SP::get()->quitAppAfter = true;
+    auto session = makeSession();
+    SignalLog log;
+    log.watch(session.get(), "session");
+    // The clean-up thread holds at each signal until the test has looked at
+    // the host's log: no cancel request at quitStarting, one at sessionFinished.
+    std::atomic<int> heldAt{0};
+    QSemaphore proceed;
+    QObject::connect(
+        session.get(), &Session::quitStarting, session.get(),
+        [&] {
+            heldAt = 1;
+            proceed.acquire();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        session.get(), &Session::sessionFinished, session.get(),
+        [&](int) {
+            heldAt = 2;
+            proceed.acquire();
+        },
+        Qt::DirectConnection);
+
+    session->start();
+    ASSERT_TRUE(waitFor([&] { return heldAt == 1; }));
+    EXPECT_EQ(m_Host->answered("/cancel"), 0);
+    proceed.release();
+    ASSERT_TRUE(waitFor([&] { return heldAt == 2; }));
+    EXPECT_TRUE(m_Host->waitForResponses("/cancel", 1));
+    proceed.release();
+
+    ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
+    EXPECT_EQ(log.entries(),
+              (QStringList{"session quitStarting", "session sessionFinished", "session readyForDeletion"}));
+    EXPECT_EQ(m_Host->answered("/cancel"), 1);
+}
+
+} // namespace
