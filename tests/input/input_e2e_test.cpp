@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <functional>
@@ -32,8 +33,7 @@ using HostInputs = std::vector<QJsonObject>;
 
 bool isKey(const QJsonObject& input, const char* kind, int keyCode)
 {
-    return input.value("kind").toString() == QLatin1String(kind) &&
-           input.value("key_code").toInt() == keyCode;
+    return input.value("kind").toString() == QLatin1String(kind) && input.value("key_code").toInt() == keyCode;
 }
 
 int countKind(const HostInputs& inputs, const char* kind)
@@ -43,6 +43,19 @@ int countKind(const HostInputs& inputs, const char* kind)
         n += input.value("kind").toString() == QLatin1String(kind) ? 1 : 0;
     }
     return n;
+}
+
+// The key messages among them.
+HostInputs keysOf(const HostInputs& inputs)
+{
+    HostInputs keys;
+    for (const QJsonObject& input : inputs) {
+        const QString kind = input.value("kind").toString();
+        if (kind == QLatin1String("key_down") || kind == QLatin1String("key_up")) {
+            keys.push_back(input);
+        }
+    }
+    return keys;
 }
 
 std::string describe(const HostInputs& inputs)
@@ -113,11 +126,26 @@ protected:
             << "the window never got the keyboard focus";
     }
 
+    // Moves the focus to a window of another X client, as to another program.
+    void focusOtherProgram()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 200, 200, 0, 0, 0);
+        XMapWindow(display, other);
+        XSync(display, False);
+        ASSERT_TRUE(xdotool({"windowfocus", "--sync", QString::number(other)}));
+        EXPECT_TRUE(pumpUntil([] { return SDL_GetKeyboardFocus() == nullptr; }))
+            << "the stream window kept the keyboard focus";
+        XDestroyWindow(display, other);
+        XCloseDisplay(display);
+    }
+
     // Moves the pointer to a place of the stream window.
     void moveTo(int x, int y)
     {
-        ASSERT_TRUE(xdotool({"mousemove", "--window", QString::number(xWindow(m_StandIn->window())),
-                             QString::number(x), QString::number(y)}));
+        ASSERT_TRUE(xdotool({"mousemove", "--window", QString::number(xWindow(m_StandIn->window())), QString::number(x),
+                             QString::number(y)}));
     }
 
     bool pumpUntil(const std::function<bool()>& done) { return m_StandIn->pumpUntil(done, kWaitMs); }
@@ -170,8 +198,7 @@ protected:
             return false;
         });
         if (!found) {
-            ADD_FAILURE() << "fewer than " << n << " " << kind << " at the host; it has:\n"
-                          << describe(hostInputs());
+            ADD_FAILURE() << "fewer than " << n << " " << kind << " at the host; it has:\n" << describe(hostInputs());
         }
         return seen;
     }
@@ -199,30 +226,28 @@ TEST_F(InputE2eTest, KeysArriveWithTheirKeyCodesModifiersAndExtendedBit)
     startStream();
     SdlLogCapture log;
 
-    struct Case
-    {
+    struct Case {
         const char* keysym;
-        int keyCode;  // as sent, with 0x8000
+        int keyCode; // as sent, with 0x8000
         int downModifiers;
         int upModifiers;
     };
     // A modifier key's own press carries its modifier, its release no longer.
+    // Modifier keys go by X key code: for a modifier keysym xdotool presses
+    // the first key of that modifier too (Control_L along with Control_R).
     const Case cases[] = {
-        {"a", 0x8041, 0x00, 0x00},         {"z", 0x805A, 0x00, 0x00},
-        {"1", 0x8031, 0x00, 0x00},         {"0", 0x8030, 0x00, 0x00},
-        {"F1", 0x8070, 0x00, 0x00},        {"F12", 0x807B, 0x00, 0x00},
-        {"Left", 0x8025, 0x10, 0x10},      {"Up", 0x8026, 0x10, 0x10},
-        {"Home", 0x8024, 0x10, 0x10},      {"End", 0x8023, 0x10, 0x10},
-        {"KP_Enter", 0x800D, 0x10, 0x10},  {"Return", 0x800D, 0x00, 0x00},
-        {"Control_L", 0x80A2, 0x02, 0x00}, {"Control_R", 0x80A3, 0x12, 0x10},
-        {"Shift_L", 0x80A0, 0x01, 0x00},   {"Shift_R", 0x80A1, 0x01, 0x00},
-        {"Alt_L", 0x80A4, 0x04, 0x00},     {"Alt_R", 0x80A5, 0x14, 0x10},
+        {"a", 0x8041, 0x00, 0x00},     {"z", 0x805A, 0x00, 0x00},        {"1", 0x8031, 0x00, 0x00},
+        {"0", 0x8030, 0x00, 0x00},     {"F1", 0x8070, 0x00, 0x00},       {"F12", 0x807B, 0x00, 0x00},
+        {"Left", 0x8025, 0x10, 0x10},  {"Up", 0x8026, 0x10, 0x10},       {"Home", 0x8024, 0x10, 0x10},
+        {"End", 0x8023, 0x10, 0x10},   {"KP_Enter", 0x800D, 0x10, 0x10}, {"Return", 0x800D, 0x00, 0x00},
+        {"37", 0x80A2, 0x02, 0x00},    {"105", 0x80A3, 0x12, 0x10},      {"50", 0x80A0, 0x01, 0x00},
+        {"62", 0x80A1, 0x01, 0x00},    {"64", 0x80A4, 0x04, 0x00},       {"108", 0x80A5, 0x14, 0x10},
         {"Print", 0x802C, 0x10, 0x10},
     };
     for (const Case& c : cases) {
         const size_t from = hostInputs().size();
         ASSERT_TRUE(xdotool({"key", c.keysym})) << c.keysym;
-        const HostInputs seen = waitForKeyUp(from, c.keyCode);
+        const HostInputs seen = keysOf(waitForKeyUp(from, c.keyCode));
         ASSERT_EQ(seen.size(), 2u) << c.keysym << "\n" << describe(seen);
         EXPECT_TRUE(isKey(seen[0], "key_down", c.keyCode)) << c.keysym << "\n" << describe(seen);
         EXPECT_EQ(seen[0].value("modifiers").toInt(), c.downModifiers) << c.keysym;
@@ -234,7 +259,7 @@ TEST_F(InputE2eTest, KeysArriveWithTheirKeyCodesModifiersAndExtendedBit)
     // A key without a host key: logged, nothing sent before the next key.
     const size_t from = hostInputs().size();
     ASSERT_TRUE(xdotool({"key", "XF86AudioMute", "b"}));
-    const HostInputs seen = waitForKeyUp(from, 0x8042);
+    const HostInputs seen = keysOf(waitForKeyUp(from, 0x8042));
     EXPECT_EQ(seen.size(), 2u) << describe(seen);
     EXPECT_TRUE(log.contains(QStringLiteral("Unhandled button event: %1").arg(SDL_SCANCODE_MUTE)));
 }
@@ -251,7 +276,7 @@ TEST_F(InputE2eTest, AHeldLetterIsOneKeyDownHoweverOftenTheServerRepeatsIt)
     ASSERT_TRUE(xdotool({"keydown", "a"}));
     ASSERT_TRUE(pumpUntil([&repeats] { return repeats >= 3; })) << "the X server never repeated the key";
     ASSERT_TRUE(xdotool({"keyup", "a"}));
-    const HostInputs seen = waitForKeyUp(0, 0x8041);
+    const HostInputs seen = keysOf(waitForKeyUp(0, 0x8041));
     EXPECT_EQ(seen.size(), 2u) << describe(seen);
     EXPECT_TRUE(isKey(seen.front(), "key_down", 0x8041)) << describe(seen);
 }
@@ -262,8 +287,9 @@ TEST_F(InputE2eTest, CombosActInsteadOfTyping)
     Overlay::OverlayManager* overlays = m_StandIn->overlayManager();
     ASSERT_FALSE(overlays->isOverlayEnabled(Overlay::OverlayStats));
 
+    // xdotool releases the modifiers before the letter.
     ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+s"}));
-    const HostInputs seen = waitForKeyUp(0, 0x80A2);  // Ctrl, released last
+    const HostInputs seen = waitForKeyUp(0, 0x8053);
     EXPECT_TRUE(overlays->isOverlayEnabled(Overlay::OverlayStats));
     int sDowns = 0, sUps = 0;
     for (const QJsonObject& input : seen) {
@@ -300,9 +326,8 @@ TEST_F(InputE2eTest, ClipboardTextIsTypedWithCrLfAsLf)
     startStream();
     ASSERT_EQ(SDL_SetClipboardText("one\r\ntwo\rthree"), 0) << SDL_GetError();
     ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+v"}));
-    const HostInputs seen = waitForInput(0, [](const QJsonObject& input) {
-        return input.value("kind").toString() == QLatin1String("text");
-    });
+    const HostInputs seen = waitForInput(
+        0, [](const QJsonObject& input) { return input.value("kind").toString() == QLatin1String("text"); });
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().value("text").toString(), QStringLiteral("one\ntwo\rthree"));
     EXPECT_EQ(countKind(seen, "text"), 1);
@@ -310,37 +335,57 @@ TEST_F(InputE2eTest, ClipboardTextIsTypedWithCrLfAsLf)
 
 TEST_F(InputE2eTest, FocusLossReleasesHeldKeysAndCaptureOnlyInAWindow)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         bool fullScreen;
+        // SDL releases the keys itself when X moves the focus, before it
+        // reports the focus loss; a focus loss with keys still down (as when
+        // the system takes the focus with the keyboard grabbed) is pushed.
+        bool pushFocusLoss;
     };
-    for (const Case& c : {Case{"window", false}, Case{"full screen", true}}) {
+    const Case cases[] = {
+        {"window, focus moved", false, false},
+        {"full screen, focus moved", true, false},
+        {"window, keys still down", false, true},
+        {"full screen, keys still down", true, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startStream();
         SdlLogCapture log;
-        SDL_Window* other = SDL_CreateWindow("other", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
-        ASSERT_NE(other, nullptr) << SDL_GetError();
         if (c.fullScreen) {
             ASSERT_EQ(SDL_SetWindowFullscreen(m_StandIn->window(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0);
             focus(m_StandIn->window());
         }
         captureByClick();
 
-        ASSERT_TRUE(xdotool({"keydown", "a", "b", "c"}));
-        waitForInput(0, [](const QJsonObject& input) { return isKey(input, "key_down", 0x8043); });
+        // Modifier keys, which the X server does not repeat: a repeat that
+        // lands while the focus moves would count as a new press.
+        ASSERT_TRUE(xdotool({"keydown", "50", "62", "37"}));
+        waitForInput(0, [](const QJsonObject& input) { return isKey(input, "key_down", 0x80A2); });
         ASSERT_EQ(m_Input->handler().heldKeyCount(), 3);
 
         const size_t from = hostInputs().size();
-        focus(other);
+        if (c.pushFocusLoss) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            event.window.windowID = SDL_GetWindowID(m_StandIn->window());
+            ASSERT_EQ(SDL_PushEvent(&event), 1);
+        }
+        else {
+            focusOtherProgram();
+        }
         const HostInputs seen = waitForCount(from, "key_up", 3);
         EXPECT_EQ(countKind(seen, "key_up"), 3) << describe(seen);
         EXPECT_EQ(m_Input->handler().heldKeyCount(), 0);
-        EXPECT_TRUE(log.contains(QStringLiteral("keysDown=3"))) << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(pumpUntil([&log] { return log.contains(QStringLiteral("Input focus lost")); }));
+        if (c.pushFocusLoss) {
+            EXPECT_TRUE(log.contains(QStringLiteral("keysDown=3 capture=1"))) << log.lines().join('\n').toStdString();
+        }
         EXPECT_EQ(m_Input->handler().isCaptureActive(), c.fullScreen);
 
-        ASSERT_TRUE(xdotool({"keyup", "a", "b", "c"}));
-        SDL_DestroyWindow(other);
+        ASSERT_TRUE(xdotool({"keyup", "50", "62", "37"}));
         m_Input.reset();
         m_StandIn.reset();
     }
@@ -354,9 +399,8 @@ TEST_F(InputE2eTest, TheCapturingClickStaysLocalAndMotionArrivesAsSummedDeltas)
     ASSERT_TRUE(pumpUntil([this] { return m_Input->handler().isCaptureActive(); }));
 
     ASSERT_TRUE(xdotool({"click", "1"}));
-    const HostInputs clicks = waitForInput(0, [](const QJsonObject& input) {
-        return input.value("kind").toString() == QLatin1String("mouse_release");
-    });
+    const HostInputs clicks = waitForInput(
+        0, [](const QJsonObject& input) { return input.value("kind").toString() == QLatin1String("mouse_release"); });
     EXPECT_EQ(countKind(clicks, "mouse_press"), 1) << describe(clicks);
 
     const size_t from = hostInputs().size();
@@ -379,8 +423,7 @@ TEST_F(InputE2eTest, TheCapturingClickStaysLocalAndMotionArrivesAsSummedDeltas)
 
 TEST_F(InputE2eTest, SwappedButtonsAndWheelNotches)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         bool swapButtons;
         bool reverseScroll;
@@ -392,11 +435,10 @@ TEST_F(InputE2eTest, SwappedButtonsAndWheelNotches)
         startStream();
         captureByClick();
 
-        struct Click
-        {
+        struct Click {
             const char* xButton;
-            const char* kind;  // what the host decodes
-            int value;         // button or amount, before swapping or reversing
+            const char* kind; // what the host decodes
+            int value;        // button or amount, before swapping or reversing
         };
         const int sign = c.reverseScroll ? -1 : 1;
         const Click clicks[] = {
@@ -439,8 +481,8 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
 
     auto isPosition = [](int x, int y) {
         return [x, y](const QJsonObject& input) {
-            return input.value("kind").toString() == QLatin1String("mouse_position") &&
-                   input.value("x").toInt() == x && input.value("y").toInt() == y;
+            return input.value("kind").toString() == QLatin1String("mouse_position") && input.value("x").toInt() == x &&
+                   input.value("y").toInt() == y;
         };
     };
 
@@ -478,4 +520,4 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
     EXPECT_EQ(seen.back().value("amount").toInt(), 120);
 }
 
-}  // namespace
+} // namespace

@@ -2,18 +2,15 @@
 
 #include "streaming/video/streamsession.h"
 
-StandInInput::StandInInput(StreamStandIn& standIn, StreamingPreferences* preferences)
-    : m_StandIn(standIn)
+StandInInput::StandInInput(StreamStandIn& standIn, StreamingPreferences* preferences) : m_StandIn(standIn)
 {
     IInputSession::setActiveSession(this);
-    m_Handler = std::make_unique<StreamInputHandler>(preferences, preferences->width,
-                                                     preferences->height, false);
+    m_Handler = std::make_unique<StreamInputHandler>(preferences, preferences->width, preferences->height, false);
     m_Handler->setWindow(m_StandIn.window());
 
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        m_StandIn.addEventHandler(type, [this](const SDL_Event& event) {
-            return m_Handler != nullptr && routeKey(event);
-        });
+        m_StandIn.addEventHandler(type,
+                                  [this](const SDL_Event& event) { return m_Handler != nullptr && routeKey(event); });
     }
     route(SDL_MOUSEMOTION, [this](const SDL_Event& e) { m_Handler->handleMouseMotionEvent(e.motion); });
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -26,8 +23,7 @@ StandInInput::StandInInput(StreamStandIn& standIn, StreamingPreferences* prefere
     for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP, SDL_FINGERMOTION}) {
         route(type, [this](const SDL_Event& e) { m_Handler->handleTouchFingerEvent(e.tfinger); });
     }
-    route(SDL_CONTROLLERAXISMOTION,
-          [this](const SDL_Event& e) { m_Handler->handleControllerAxisEvent(e.caxis); });
+    route(SDL_CONTROLLERAXISMOTION, [this](const SDL_Event& e) { m_Handler->handleControllerAxisEvent(e.caxis); });
     for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
         route(type, [this](const SDL_Event& e) { m_Handler->handleControllerButtonEvent(e.cbutton); });
     }
@@ -82,8 +78,7 @@ bool StandInInput::routeKey(const SDL_Event& event)
 {
     // Ctrl+Alt+Shift+O opens the session's overlay menu and never reaches the handler.
     const Uint16 mod = event.key.keysym.mod;
-    if (event.key.keysym.sym == SDLK_o && (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) != 0 &&
-        (mod & KMOD_SHIFT) != 0) {
+    if (event.key.keysym.sym == SDLK_o && (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) != 0 && (mod & KMOD_SHIFT) != 0) {
         if (event.type == SDL_KEYDOWN) {
             m_OverlayMenuRequests++;
         }
@@ -112,9 +107,7 @@ void StandInInput::routeUserEvent(const SDL_Event& event)
     const auto data = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.user.data2));
     const auto controller = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(event.user.data1));
     switch (static_cast<StreamUserEvent>(event.user.code)) {
-    case StreamUserEvent::ControllerRumble:
-        m_Handler->applyRumble(controller, data >> 16, data & 0xFFFF);
-        break;
+    case StreamUserEvent::ControllerRumble: m_Handler->applyRumble(controller, data >> 16, data & 0xFFFF); break;
     case StreamUserEvent::ControllerTriggerRumble:
         m_Handler->applyTriggerRumble(controller, data >> 16, data & 0xFFFF);
         break;
