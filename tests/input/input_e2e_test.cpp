@@ -521,3 +521,86 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
 }
 
 } // namespace
+
+TEST_F(InputE2eTest, WindowsKeysReachTheHostOnlyWhileSystemKeysAreCaptured)
+{
+    m_Preferences->captureSysKeysMode = StreamingPreferences::CSK_ALWAYS;
+    startStream();
+
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        bool sent;
+    };
+    const Step steps[] = {
+        {"before capture", [] {}, false},
+        {"captured", [this] { captureByClick(); }, true},
+        {"grab toggled off",
+         [this] {
+             ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+k"}));
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        step.before();
+        const size_t from = hostInputs().size();
+        // Super_L by key code, then a letter to know that all has arrived.
+        ASSERT_TRUE(xdotool({"key", "133", "b"})) << step.name;
+        const HostInputs seen = keysOf(waitForKeyUp(from, 0x8042));
+        int windowsDowns = 0;
+        for (const QJsonObject& input : seen) {
+            if (isKey(input, "key_down", 0x805B)) {
+                windowsDowns++;
+                EXPECT_EQ(input.value("modifiers").toInt(), 0x18) << step.name; // Meta, extended
+            }
+        }
+        EXPECT_EQ(windowsDowns, step.sent ? 1 : 0) << step.name << "\n" << describe(seen);
+    }
+}
+
+TEST_F(InputE2eTest, MouseModeAndCaptureCombos)
+{
+    startStream();
+    captureByClick();
+    ASSERT_TRUE(SDL_GetRelativeMouseMode());
+
+    // Absolute capture now: the pointer stays free.
+    ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+m"}));
+    ASSERT_TRUE(pumpUntil([] { return !SDL_GetRelativeMouseMode(); }));
+    EXPECT_TRUE(m_Input->handler().isCaptureActive());
+
+    ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+z"}));
+    EXPECT_TRUE(pumpUntil([this] { return !m_Input->handler().isCaptureActive(); }));
+    ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+z"}));
+    EXPECT_TRUE(pumpUntil([this] { return m_Input->handler().isCaptureActive(); }));
+}
+
+TEST_F(InputE2eTest, DesktopFullScreenOnOneDisplayConfinesThePointerToTheVideo)
+{
+    m_Preferences->absoluteMouseMode = true;
+    m_Preferences->width = 1000; // a square stream, pillar-boxed on the 1920 x 1080 screen
+    m_Preferences->height = 1000;
+    startStream();
+    SDL_Window* window = m_StandIn->window();
+    ASSERT_EQ(SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP), 0);
+    ASSERT_TRUE(pumpUntil([window] {
+        int w, h;
+        SDL_GetWindowSize(window, &w, &h);
+        return w == 1920 && h == 1080;
+    }));
+    focus(window);
+    m_Input->handler().setCaptureActive(true);
+
+    const SDL_Rect* rect = SDL_GetWindowMouseRect(window);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->x, 420);
+    EXPECT_EQ(rect->y, 0);
+    EXPECT_EQ(rect->w, 1080);
+    EXPECT_EQ(rect->h, 1080);
+
+    // The user's choice wins from then on.
+    ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+l"}));
+    EXPECT_TRUE(pumpUntil([window] { return SDL_GetWindowMouseRect(window) == nullptr; }));
+    m_Input->handler().updatePointerRegionLock();
+    EXPECT_EQ(SDL_GetWindowMouseRect(window), nullptr);
+}
