@@ -404,6 +404,14 @@ TEST_F(InputE2eTest, TheCapturingClickStaysLocalAndMotionArrivesAsSummedDeltas)
     EXPECT_EQ(countKind(clicks, "mouse_press"), 1) << describe(clicks);
 
     const size_t from = hostInputs().size();
+    // Motion SDL made from a touch: never the host's business.
+    SDL_Event touchMotion{};
+    touchMotion.type = SDL_MOUSEMOTION;
+    touchMotion.motion.which = SDL_TOUCH_MOUSEID;
+    touchMotion.motion.windowID = SDL_GetWindowID(m_StandIn->window());
+    touchMotion.motion.xrel = 500;
+    touchMotion.motion.yrel = 500;
+    ASSERT_EQ(SDL_PushEvent(&touchMotion), 1);
     ASSERT_TRUE(xdotool({"mousemove_relative", "--", "30", "-20"}));
     int dx = 0, dy = 0;
     pumpUntil([&] {
@@ -518,6 +526,36 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
     seen = waitForInput(from, [](const QJsonObject& input) { return input.value("kind").toString() == "scroll"; });
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().value("amount").toInt(), 120);
+
+    // The local cursor is hidden over the video and shown over the bars.
+    EXPECT_TRUE(pumpUntil([] { return SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE; }));
+    moveTo(500, 100);
+    EXPECT_TRUE(pumpUntil([] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }));
+
+    // A drag that leaves the window keeps sending clamped positions until
+    // the button is up; the release goes out.
+    moveTo(500, 500);
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    waitForInput(from, [](const QJsonObject& input) { return input.value("kind").toString() == "mouse_press"; });
+    from = hostInputs().size();
+    int windowX, windowY;
+    SDL_GetWindowPosition(window, &windowX, &windowY);
+    auto moveOnScreen = [](int x, int y) { return xdotool({"mousemove", QString::number(x), QString::number(y)}); };
+    // Right of the window: the handler captures the mouse itself when the
+    // pointer leaves with a button down.
+    ASSERT_TRUE(moveOnScreen(windowX + 1180, windowY + 500));
+    ASSERT_TRUE(pumpUntil([window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_CAPTURE) != 0; }));
+    ASSERT_TRUE(moveOnScreen(windowX + 1280, windowY + 400));
+    // Clamped to the rectangle's right edge (SDL itself keeps x inside the window).
+    seen = waitForInput(from, [](const QJsonObject& input) {
+        return input.value("kind").toString() == "mouse_position" && input.value("x").toInt() >= 999 &&
+               input.value("y").toInt() == 182;
+    });
+    EXPECT_FALSE(seen.empty());
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    seen =
+        waitForInput(from, [](const QJsonObject& input) { return input.value("kind").toString() == "mouse_release"; });
+    EXPECT_GE(countKind(seen, "mouse_position"), 2) << describe(seen);
 }
 
 } // namespace
