@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <memory>
 
+#ifndef INPUT_HANDLER_SUITE
+#define INPUT_HANDLER_SUITE InputHandlerTest
+#endif
+
 namespace {
 
 QString hint(const char* name)
@@ -53,7 +57,7 @@ public:
     bool quitAndExitRequested = false;
 };
 
-class InputHandlerTest : public ::testing::Test
+class INPUT_HANDLER_SUITE : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -87,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(InputHandlerTest, DeviceFilterHintsPutTheStreamsListFirstAndAreRestoredAfterwards)
+TEST_F(INPUT_HANDLER_SUITE, DeviceFilterHintsPutTheStreamsListFirstAndAreRestoredAfterwards)
 {
     struct Case {
         const char* name;
@@ -123,7 +127,7 @@ TEST_F(InputHandlerTest, DeviceFilterHintsPutTheStreamsListFirstAndAreRestoredAf
     }
 }
 
-TEST_F(InputHandlerTest, ControllerSubsystemsAreHeldForTheHandlersLifeOnly)
+TEST_F(INPUT_HANDLER_SUITE, ControllerSubsystemsAreHeldForTheHandlersLifeOnly)
 {
     ASSERT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0u);
     auto handler = makeHandler();
@@ -137,7 +141,7 @@ TEST_F(InputHandlerTest, ControllerSubsystemsAreHeldForTheHandlersLifeOnly)
     EXPECT_EQ(hint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4), QStringLiteral("0"));
 }
 
-TEST_F(InputHandlerTest, UnsentKeysStayMarkedAndTheLogNeverNamesAKey)
+TEST_F(INPUT_HANDLER_SUITE, UnsentKeysStayMarkedAndTheLogNeverNamesAKey)
 {
     // No stream: every send fails, as during a reconnection.
     SdlLogCapture log;
@@ -167,7 +171,7 @@ TEST_F(InputHandlerTest, UnsentKeysStayMarkedAndTheLogNeverNamesAKey)
     }
 }
 
-TEST_F(InputHandlerTest, UnmappedAndWindowsKeysSendNothing)
+TEST_F(INPUT_HANDLER_SUITE, UnmappedAndWindowsKeysSendNothing)
 {
     SdlLogCapture log;
     auto handler = makeHandler();
@@ -180,7 +184,7 @@ TEST_F(InputHandlerTest, UnmappedAndWindowsKeysSendNothing)
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
 }
 
-TEST_F(InputHandlerTest, QuitComboMatchesByScancodeOnOtherLayoutsAndItsReleaseIsAKey)
+TEST_F(INPUT_HANDLER_SUITE, QuitComboMatchesByScancodeOnOtherLayoutsAndItsReleaseIsAKey)
 {
     auto handler = makeHandler();
     // A layout where the Q position types 'a'.
@@ -195,7 +199,7 @@ TEST_F(InputHandlerTest, QuitComboMatchesByScancodeOnOtherLayoutsAndItsReleaseIs
     EXPECT_FALSE(quitQueued());
 }
 
-TEST_F(InputHandlerTest, DesktopCombosBecomeKeysWithoutADesktop)
+TEST_F(INPUT_HANDLER_SUITE, DesktopCombosBecomeKeysWithoutADesktop)
 {
     struct Case {
         const char* environment;
@@ -216,7 +220,7 @@ TEST_F(InputHandlerTest, DesktopCombosBecomeKeysWithoutADesktop)
     }
 }
 
-TEST_F(InputHandlerTest, StatsComboTogglesTheSessionsOverlayAndQuitAndExitTellsTheSession)
+TEST_F(INPUT_HANDLER_SUITE, StatsComboTogglesTheSessionsOverlayAndQuitAndExitTellsTheSession)
 {
     OverlayOnlySession session;
     IInputSession::setActiveSession(&session);
