@@ -27,7 +27,6 @@ extern "C" {
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -188,46 +187,22 @@ Result runPacer(int fps, bool withVsync, int frameCount)
             percentile(renderer.latencies(), 0.99), cpuUs / frameCount};
 }
 
-bool run(const std::string& command, std::string* output)
-{
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return false;
-    }
-    char buffer[4096];
-    size_t read;
-    while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        if (output != nullptr) {
-            output->append(buffer, read);
-        }
-    }
-    return pclose(pipe) == 0;
-}
-
 // Bare ffmpeg decoding 1080p60 H.264: CPU microseconds per decoded frame.
 double ffmpegDecodeCpuUsPerFrame(const std::string& folder, int* framesDecoded)
 {
     const std::string stream = folder + "/pacer_bench_1080p60.h264";
     const int frames = 600;
-    if (!run("ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:rate=60 -frames:v " +
-                 std::to_string(frames) + " -c:v libx264 -preset veryfast -b:v 20M -g 60 -bf 0 -pix_fmt yuv420p '" +
-                 stream + "' 2>&1",
-             nullptr)) {
+    if (!runCommand("ffmpeg -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=1920x1080:rate=60 -frames:v " +
+                    std::to_string(frames) + " -c:v libx264 -preset veryfast -b:v 20M -g 60 -bf 0 -pix_fmt yuv420p '" +
+                    stream + "' 2>&1")) {
         std::fprintf(stderr, "could not encode the H.264 stream with ffmpeg\n");
         std::exit(1);
     }
-    std::string output;
-    if (!run("ffmpeg -hide_banner -nostats -benchmark -threads 4 -thread_type slice -i '" + stream + "' -f null - 2>&1",
-             &output)) {
-        std::fprintf(stderr, "ffmpeg decode failed:\n%s\n", output.c_str());
+    FfmpegBenchmark figures;
+    if (!ffmpegBenchmark("-threads 4 -thread_type slice -i '" + stream + "' -f null -", &figures)) {
         std::exit(1);
     }
-    std::smatch match;
-    if (!std::regex_search(output, match, std::regex(R"(utime=([0-9.]+)s stime=([0-9.]+)s)"))) {
-        std::fprintf(stderr, "no -benchmark line in ffmpeg's output:\n%s\n", output.c_str());
-        std::exit(1);
-    }
-    double cpuSeconds = std::stod(match[1]) + std::stod(match[2]);
+    double cpuSeconds = figures.userSeconds + figures.systemSeconds;
     *framesDecoded = frames;
     return cpuSeconds * 1e6 / frames;
 }

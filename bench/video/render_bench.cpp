@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <regex>
 #include <string>
 
 namespace {
@@ -34,30 +33,11 @@ const Case kCases[] = {
     {"1080p YUV444P (CPU conversion)", 1920, 1080, "yuv444p", 120, true},
 };
 
-std::string commandOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-            output.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return output;
-}
-
 // User CPU seconds that `ffmpeg -benchmark` reports for the whole run.
 double ffmpegUserSeconds(const std::string& arguments)
 {
-    const std::string output = commandOutput("ffmpeg -nostdin -hide_banner -benchmark " + arguments + " 2>&1");
-    std::smatch match;
-    if (std::regex_search(output, match, std::regex("utime=([0-9.]+)s"))) {
-        return std::stod(match[1]);
-    }
-    std::fprintf(stderr, "no utime in ffmpeg output:\n%s\n", output.c_str());
-    return 0;
+    FfmpegBenchmark figures;
+    return ffmpegBenchmark(arguments, &figures) ? figures.userSeconds : 0;
 }
 
 double processCpuMilliseconds()

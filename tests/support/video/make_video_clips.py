@@ -24,8 +24,11 @@ import os
 import subprocess
 import sys
 
-X265_TESTS = "keyint=30:min-keyint=30:scenecut=0:bframes=0:open-gop=0:log-level=error"
-X265_BENCH = "keyint=-1:scenecut=0:bframes=0:slices=4:vbv-maxrate=20000:vbv-bufsize=20000:log-level=error"
+# info=0: x265's SEI with its version and options runs to kilobytes and would push
+# the key frame's first slice out of the frame's first packet, where a receiver
+# looks for it (a host's encoder writes no such SEI).
+X265_TESTS = "keyint=30:min-keyint=30:scenecut=0:bframes=0:open-gop=0:info=0:log-level=error"
+X265_BENCH = "keyint=-1:scenecut=0:bframes=0:slices=4:vbv-maxrate=20000:vbv-bufsize=20000:info=0:log-level=error"
 
 
 def _test_clip(codec, width, height):

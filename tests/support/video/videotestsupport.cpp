@@ -6,9 +6,11 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 SdlLogCapture::SdlLogCapture()
 {
@@ -57,6 +59,36 @@ bool SdlLogCapture::containsPrefix(const std::string& prefix)
 bool runCommand(const std::string& command)
 {
     return std::system(command.c_str()) == 0;
+}
+
+bool commandOutput(const std::string& command, std::string* output)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return false;
+    }
+    char buffer[4096];
+    size_t read;
+    while ((read = fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
+        output->append(buffer, read);
+    }
+    return pclose(pipe) == 0;
+}
+
+bool ffmpegBenchmark(const std::string& arguments, FfmpegBenchmark* result)
+{
+    std::string output;
+    const bool ran = commandOutput("ffmpeg -nostdin -hide_banner -nostats -benchmark " + arguments + " 2>&1", &output);
+    std::smatch match;
+    if (!ran ||
+        !std::regex_search(output, match, std::regex(R"(utime=([0-9.]+)s stime=([0-9.]+)s rtime=([0-9.]+)s)"))) {
+        std::fprintf(stderr, "ffmpeg %s: no -benchmark figures:\n%s\n", arguments.c_str(), output.c_str());
+        return false;
+    }
+    result->userSeconds = std::stod(match[1]);
+    result->systemSeconds = std::stod(match[2]);
+    result->realSeconds = std::stod(match[3]);
+    return true;
 }
 
 std::vector<uint8_t> readFileBytes(const std::string& path)

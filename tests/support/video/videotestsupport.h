@@ -60,6 +60,22 @@ private:
 // Runs a command through the shell; true when it exited 0.
 bool runCommand(const std::string& command);
 
+// Runs a command through the shell and collects what it writes to standard
+// output; false when it could not run or did not exit 0.
+bool commandOutput(const std::string& command, std::string* output);
+
+// What `ffmpeg -benchmark` reports of one run: CPU (user, system) and wall
+// seconds.
+struct FfmpegBenchmark {
+    double userSeconds = 0;
+    double systemSeconds = 0;
+    double realSeconds = 0;
+};
+
+// Runs `ffmpeg -nostdin -hide_banner -benchmark <arguments>`; false (with
+// ffmpeg's output on stderr) when it failed or printed no figures.
+bool ffmpegBenchmark(const std::string& arguments, FfmpegBenchmark* result);
+
 std::vector<uint8_t> readFileBytes(const std::string& path);
 
 // A frame of that format and size whose planes are filled from raw bytes laid
