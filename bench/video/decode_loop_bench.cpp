@@ -142,6 +142,7 @@ struct Progress {
     std::mutex lock;
     std::condition_variable changed;
     int unitsTaken = 0;
+    int foreignFrames = 0; // of another size than the stream's: not decoded from it
     int framesCompleted = 0;
     bool stop = false; // the run gave up: the feeder ends
 };
@@ -175,9 +176,12 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
         progress->unitsTaken++;
         progress->changed.notify_all();
     };
-    observer.frameCompleted = [progress](const AVFrame*) {
+    observer.frameCompleted = [progress, &stream](const AVFrame* frame) {
         std::lock_guard guard(progress->lock);
         progress->framesCompleted++;
+        if (frame->width < stream.width || frame->height < stream.height) {
+            progress->foreignFrames++;
+        }
         progress->changed.notify_all();
     };
     decoder->setDecodeLoopObserver(observer);
@@ -267,6 +271,10 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
             std::fprintf(stderr, "  %s", line.c_str());
         }
         return false;
+    }
+    if (progress->foreignFrames > 0) {
+        std::fprintf(stderr, "%s: %d of the frames handed to the pacer were smaller than the stream's pictures\n",
+                     clip.name, progress->foreignFrames);
     }
     result->frames = frameCount;
     result->framesPerSecond = frameCount / seconds;
