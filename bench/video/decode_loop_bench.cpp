@@ -142,7 +142,7 @@ struct Progress {
     std::mutex lock;
     std::condition_variable changed;
     int unitsTaken = 0;
-    int foreignFrames = 0; // of another size than the stream's: not decoded from it
+    int foreignFrames = 0; // smaller than the stream's pictures: not decoded from it
     int framesCompleted = 0;
     bool stop = false; // the run gave up: the feeder ends
 };
