@@ -24,6 +24,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps nftables util-linux
+  # the X server's current cursor image (XFixes), read by the remote cursor tests
+  libxfixes-dev
   # fc-query: the QML tests compare the theme's family names with the bundled font files
   fontconfig
   ffmpeg tshark coturn
