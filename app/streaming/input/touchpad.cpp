@@ -173,7 +173,7 @@ void StreamInputHandler::sendTouchpadContacts(const TouchpadContact* contacts, i
             wire[i] = {contacts[i].eventType, contacts[i].pointerId, contacts[i].x, contacts[i].y,
                        contacts[i].pressure};
         }
-        const int result = ZrSendTouchpadFrameEvent(wireCount, wire, buttons, widthMm, heightMm);
+        const int result = touchpadSenders().frame(wireCount, wire, buttons, widthMm, heightMm);
         if (result == 0) {
             return;
         }
@@ -200,8 +200,8 @@ void StreamInputHandler::sendTouchpadContacts(const TouchpadContact* contacts, i
     for (int i = 0; i < count; i++) {
         const TouchpadContact& contact = contacts[i];
         const int result =
-            ZrSendTouchpadEvent(contact.eventType, buttons, contact.pointerId, widthMm, heightMm,
-                                contact.x, contact.y, contact.pressure);
+            touchpadSenders().individual(contact.eventType, buttons, contact.pointerId, widthMm,
+                                         heightMm, contact.x, contact.y, contact.pressure);
         if (result == ERROR_UNSUPPORTED_BY_HOST) {
             m_TouchpadTransport = TT_SOFTWARE_POINTER;
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,

@@ -1,7 +1,5 @@
 #include "streaming/input/touchsupport.h"
 
-#include "zrcore.h"
-
 #include <QByteArrayView>
 #include <QtEndian>
 
@@ -17,6 +15,10 @@ const TouchDeviceQueries kSdlTouchQueries = {
 
 std::atomic<const TouchDeviceQueries*> s_TouchQueries{&kSdlTouchQueries};
 
+const TouchpadSenders kCoreTouchpadSenders = {ZrSendTouchpadFrameEvent, ZrSendTouchpadEvent};
+
+std::atomic<const TouchpadSenders*> s_TouchpadSenders{&kCoreTouchpadSenders};
+
 }  // namespace
 
 const TouchDeviceQueries& touchDeviceQueries()
@@ -28,6 +30,17 @@ void setTouchDeviceQueries(const TouchDeviceQueries* queries)
 {
     s_TouchQueries.store(queries != nullptr ? queries : &kSdlTouchQueries,
                          std::memory_order_release);
+}
+
+const TouchpadSenders& touchpadSenders()
+{
+    return *s_TouchpadSenders.load(std::memory_order_acquire);
+}
+
+void setTouchpadSenders(const TouchpadSenders* senders)
+{
+    s_TouchpadSenders.store(senders != nullptr ? senders : &kCoreTouchpadSenders,
+                            std::memory_order_release);
 }
 
 bool isPenTouchDeviceId(SDL_TouchID touchId)

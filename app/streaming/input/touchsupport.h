@@ -7,6 +7,7 @@
 #include "streaming/input/input.h"
 
 #include <SDL.h>
+#include <zrcore.h>
 
 #include <cstdint>
 
@@ -28,6 +29,22 @@ struct TouchDeviceQueries
 const TouchDeviceQueries& touchDeviceQueries();
 // Null restores SDL's table. The table must outlive its use.
 void setTouchDeviceQueries(const TouchDeviceQueries* queries);
+
+// The streaming core's touchpad senders. The program always uses the core's;
+// tests put a host's refusal in front of them (the core itself refuses only
+// what the host never announced, so a refusal after the transport was chosen
+// cannot be had from a real host).
+struct TouchpadSenders
+{
+    int (*frame)(int contactCount, const TOUCHPAD_CONTACT* contacts, uint8_t buttons,
+                 uint16_t widthMm, uint16_t heightMm);
+    int (*individual)(uint8_t eventType, uint8_t buttons, uint32_t pointerId, uint16_t widthMm,
+                      uint16_t heightMm, float x, float y, float pressure);
+};
+
+const TouchpadSenders& touchpadSenders();
+// Null restores the core's senders. The table must outlive its use.
+void setTouchpadSenders(const TouchpadSenders* senders);
 
 // The touch id some systems give pen input that arrives as touch.
 constexpr SDL_TouchID kPenTouchId = -2;
