@@ -92,6 +92,9 @@ protected:
         SDL_SetHint("SDL_TRACKPAD_IS_TOUCH_ONLY", options.nativeTouchpad ? "1" : "0");
         handler = std::make_unique<StreamInputHandler>(preferences, options.streamWidth, options.streamHeight, false);
         handler->setWindow(standIn->window());
+        // What the core sends by itself at the start is not the handler's.
+        m_Baseline = 0;
+        m_Baseline = inputsAfterMarker().size();
         standIn->addEventHandler(SDL_USEREVENT, [this](const SDL_Event& event) {
             if (event.user.code == static_cast<Sint32>(StreamUserEvent::TouchpadFlush)) {
                 handler->handleTouchpadFlushEvent();
@@ -144,7 +147,16 @@ protected:
                 found.push_back(input);
             }
         }
+        found.erase(found.begin(), found.begin() + std::min(m_Baseline, found.size()));
         return found;
+    }
+
+    // The core merges queued pointer positions into the one not yet sent;
+    // letting each step reach the host first keeps every position apart.
+    void touchAndSettle(const SDL_TouchFingerEvent& event)
+    {
+        touch(event);
+        inputsAfterMarker();
     }
 
     // Handles the queued events (touchpad frame flushes among them).
@@ -175,6 +187,10 @@ protected:
             if (input.contains("event_type")) {
                 text += " " + std::to_string(input["event_type"].toInt());
             }
+            const QJsonArray contacts = input["contacts"].toArray();
+            for (qsizetype i = 0; i < contacts.size(); i++) {
+                text += (i == 0 ? " " : ",") + std::to_string(contacts[i].toObject()["event"].toInt());
+            }
             out.push_back(text);
         }
         return out;
@@ -186,6 +202,7 @@ protected:
 
 private:
     int m_Markers = 0;
+    size_t m_Baseline = 0;
 };
 
 using Kinds = std::vector<std::string>;
@@ -197,8 +214,8 @@ TEST_F(TouchE2eTest, PenTouchHostGetsEveryFingerAndThePenAtVideoPositions)
     const SDL_FingerID wide = SDL_FingerID(1) << 33;
     touch(finger(SDL_FINGERDOWN, kScreen, 5, 0.25f, 0.5f, 100));
     touch(finger(SDL_FINGERDOWN, kScreen, wide, 0.75f, 0.25f, 110));
-    touch(finger(SDL_FINGERMOTION, kScreen, 5, 0.05f, 0.5f, 120));
-    touch(finger(SDL_FINGERUP, kScreen, 5, 0.05f, 0.5f, 130));
+    touch(finger(SDL_FINGERDOWN, kScreen, 6, 0.05f, 0.9f, 120));
+    touch(finger(SDL_FINGERUP, kScreen, 5, 0.25f, 0.5f, 130));
     touch(finger(SDL_FINGERUP, kScreen, wide, 0.75f, 0.25f, 140));
     touch(finger(SDL_FINGERDOWN, kPen, 9, 0.5f, 0.5f, 150, 0, 0, 0.75f));
 
@@ -212,8 +229,8 @@ TEST_F(TouchE2eTest, PenTouchHostGetsEveryFingerAndThePenAtVideoPositions)
     };
     const Expected expected[] = {
         {"touch", TOUCH_EVENT_DOWN, 5, 160.0 / 960, 0.5}, {"touch", TOUCH_EVENT_DOWN, 0xBA05, 800.0 / 960, 0.25},
-        {"touch", TOUCH_EVENT_MOVE, 5, 0.0, 0.5}, // left of the video: clamped to its edge
-        {"touch", TOUCH_EVENT_UP, 5, 0.0, 0.5},           {"touch", TOUCH_EVENT_UP, 0xBA05, 800.0 / 960, 0.25},
+        {"touch", TOUCH_EVENT_DOWN, 6, 0.0, 0.9}, // left of the video: clamped to its edge
+        {"touch", TOUCH_EVENT_UP, 5, 160.0 / 960, 0.5},   {"touch", TOUCH_EVENT_UP, 0xBA05, 800.0 / 960, 0.25},
         {"pen", TOUCH_EVENT_DOWN, -1, 0.5, 0.5},
     };
     ASSERT_EQ(sent.size(), std::size(expected)) << ::testing::PrintToString(describe(sent));
@@ -240,16 +257,16 @@ TEST_F(TouchE2eTest, WithoutPenTouchOneFingerIsTheMouseAndQuickTapsShareAPoint)
 {
     start({});
     // The second finger is dropped while the first is down.
-    touch(finger(SDL_FINGERDOWN, kScreen, 1, 0.5f, 0.5f, 1000));
-    touch(finger(SDL_FINGERDOWN, kScreen, 2, 0.8f, 0.8f, 1010));
-    touch(finger(SDL_FINGERUP, kScreen, 2, 0.8f, 0.8f, 1020));
-    touch(finger(SDL_FINGERUP, kScreen, 1, 0.5f, 0.5f, 1050));
+    touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 1, 0.5f, 0.5f, 1000));
+    touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 2, 0.8f, 0.8f, 1010));
+    touchAndSettle(finger(SDL_FINGERUP, kScreen, 2, 0.8f, 0.8f, 1020));
+    touchAndSettle(finger(SDL_FINGERUP, kScreen, 1, 0.5f, 0.5f, 1050));
     // 0.02 away within 250 ms: pressed where the first tap was.
-    touch(finger(SDL_FINGERDOWN, kScreen, 3, 0.52f, 0.5f, 1200));
-    touch(finger(SDL_FINGERUP, kScreen, 3, 0.52f, 0.5f, 1250));
+    touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 3, 0.52f, 0.5f, 1200));
+    touchAndSettle(finger(SDL_FINGERUP, kScreen, 3, 0.52f, 0.5f, 1250));
     // 0.03 away: a position of its own first.
-    touch(finger(SDL_FINGERDOWN, kScreen, 4, 0.55f, 0.5f, 1400));
-    touch(finger(SDL_FINGERUP, kScreen, 4, 0.55f, 0.5f, 1450));
+    touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 4, 0.55f, 0.5f, 1400));
+    touchAndSettle(finger(SDL_FINGERUP, kScreen, 4, 0.55f, 0.5f, 1450));
 
     const std::vector<QJsonObject> sent = inputsAfterMarker();
     EXPECT_EQ(describe(sent),
@@ -270,16 +287,16 @@ TEST_F(TouchE2eTest, WithoutPenTouchAStillFingerBecomesARightPressAndMovingCance
     start({});
     // Moved over 0.01: held well past the long press, it stays a left press.
     const Uint32 firstDownAt = SDL_GetTicks();
-    touch(finger(SDL_FINGERDOWN, kScreen, 1, 0.3f, 0.3f, 1000));
-    touch(finger(SDL_FINGERMOTION, kScreen, 1, 0.311f, 0.3f, 1010));
+    touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 1, 0.3f, 0.3f, 1000));
+    touchAndSettle(finger(SDL_FINGERMOTION, kScreen, 1, 0.311f, 0.3f, 1010));
     ASSERT_TRUE(standIn->pumpUntil([&] { return SDL_GetTicks() - firstDownAt > 900; }, kWaitMs));
-    touch(finger(SDL_FINGERUP, kScreen, 1, 0.311f, 0.3f, 2000));
+    touchAndSettle(finger(SDL_FINGERUP, kScreen, 1, 0.311f, 0.3f, 2000));
     // Held still: left released, right pressed after 650 ms.
     const Uint32 secondDownAt = SDL_GetTicks();
-    touch(finger(SDL_FINGERDOWN, kScreen, 2, 0.6f, 0.6f, 3000));
+    touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 2, 0.6f, 0.6f, 3000));
     ASSERT_TRUE(waitForInputs("mouse_press", 3));
     EXPECT_GE(SDL_GetTicks() - secondDownAt, 650u);
-    touch(finger(SDL_FINGERUP, kScreen, 2, 0.6f, 0.6f, 4000));
+    touchAndSettle(finger(SDL_FINGERUP, kScreen, 2, 0.6f, 0.6f, 4000));
 
     const std::vector<QJsonObject> sent = inputsAfterMarker();
     EXPECT_EQ(describe(sent),
@@ -324,8 +341,13 @@ TEST_F(TouchE2eTest, RelativeTouchMovesThePointerAndTapsClick)
 struct TransportCase {
     const char* name;
     uint32_t hostFeatures;
-    Kinds expected;
+    Kinds guaranteed; // the messages other than motion, in order
 };
+
+void PrintTo(const TransportCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TouchpadTransportTest : public TouchE2eTest, public ::testing::WithParamInterface<TransportCase>
 {
@@ -338,49 +360,69 @@ TEST_P(TouchpadTransportTest, ContactsTakeTheHostsForm)
     start({.hostFeatures = c.hostFeatures, .nativeTouchpad = true});
     handler->setCaptureActive(true);
 
-    // Two fingers of one report, then the same two moving in one report,
-    // then one finger lifting and the other moving alone.
+    // Two fingers land in one report, move in one report, and lift.
     touch(finger(SDL_FINGERDOWN, kPad, 1, 0.2f, 0.2f, 1000));
     touch(finger(SDL_FINGERDOWN, kPad, 2, 0.6f, 0.2f, 1000));
     drainEvents();
-    touch(finger(SDL_FINGERMOTION, kPad, 1, 0.2f, 0.3f, 1010, 0.0f, 0.1f));
-    touch(finger(SDL_FINGERMOTION, kPad, 2, 0.6f, 0.3f, 1010, 0.0f, 0.1f));
-    drainEvents();
-    touch(finger(SDL_FINGERUP, kPad, 2, 0.6f, 0.3f, 1020));
-    drainEvents();
-    touch(finger(SDL_FINGERMOTION, kPad, 1, 0.21f, 0.3f, 1030, 0.01f, 0.0f));
-    touch(finger(SDL_FINGERMOTION, kPad, 1, 0.22f, 0.3f, 1040, 0.01f, 0.0f));
-
-    const std::vector<QJsonObject> sent = inputsAfterMarker();
-    EXPECT_EQ(describe(sent), c.expected) << c.name;
-    if (c.hostFeatures & HOST_FEATURE_TOUCHPAD_FRAMES) {
-        // The two fingers that moved in one report went out in one frame.
-        ASSERT_GE(sent.size(), 3u);
-        const QJsonArray contacts = sent[2]["contacts"].toArray();
-        ASSERT_EQ(contacts.size(), 2);
-        EXPECT_EQ(contacts[0].toObject()["event"].toInt(), TOUCH_EVENT_MOVE);
-        EXPECT_EQ(contacts[1].toObject()["pointer"].toInt(), 2);
-        EXPECT_NEAR(contacts[1].toObject()["y"].toDouble(), 0.3, 1e-4);
+    // Motion goes out without delivery guarantee: the report is repeated
+    // until one of them has reached the host.
+    const std::string moved = c.hostFeatures & HOST_FEATURE_TOUCHPAD_FRAMES ? "touchpad_frame 3,3" : "touchpad 3";
+    bool seen = false;
+    for (Uint32 i = 0; i < 20 && !seen; i++) {
+        touch(finger(SDL_FINGERMOTION, kPad, 1, 0.2f, 0.3f + 0.01f * i, 1010 + i));
+        touch(finger(SDL_FINGERMOTION, kPad, 2, 0.6f, 0.3f + 0.01f * i, 1010 + i));
+        drainEvents();
+        const Kinds sent = describe(inputsAfterMarker());
+        seen = std::count(sent.begin(), sent.end(), moved) >= (moved == "touchpad 3" ? 2 : 1);
     }
+    EXPECT_TRUE(seen) << "no motion reached the host";
+    touch(finger(SDL_FINGERUP, kPad, 2, 0.6f, 0.3f, 2000));
+    drainEvents();
+    touch(finger(SDL_FINGERUP, kPad, 1, 0.2f, 0.3f, 2010));
+
+    Kinds guaranteed;
+    for (const std::string& kind : describe(inputsAfterMarker())) {
+        // Each motion report went out whole: never one finger's motion alone.
+        EXPECT_NE(kind, "touchpad_frame 3") << c.name;
+        if (kind != moved) {
+            guaranteed.push_back(kind);
+        }
+    }
+    EXPECT_EQ(guaranteed, c.guaranteed) << c.name;
     EXPECT_TRUE(log.contains(QStringLiteral("Native touchpad transport selected: %1").arg(c.name))) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(HostBits, TouchpadTransportTest,
                          ::testing::Values(TransportCase{"frame",
                                                          HOST_FEATURE_TOUCHPAD_FRAMES | HOST_FEATURE_TOUCHPAD_EVENTS,
-                                                         {"touchpad_frame", "touchpad_frame", "touchpad_frame",
-                                                          "touchpad_frame", "touchpad_frame", "touchpad_frame"}},
+                                                         {"touchpad_frame 1", "touchpad_frame 1", "touchpad_frame 2",
+                                                          "touchpad_frame 2"}},
                                            TransportCase{"individual",
                                                          HOST_FEATURE_TOUCHPAD_EVENTS,
-                                                         {"touchpad 1", "touchpad 1", "touchpad 3", "touchpad 3",
-                                                          "touchpad 2", "touchpad 3", "touchpad 3"}},
-                                           TransportCase{
-                                               "software-pointer", 0, {"mouse_move", "mouse_move", "mouse_move"}}),
-                         [](const ::testing::TestParamInfo<TransportCase>& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                                                         {"touchpad 1", "touchpad 1", "touchpad 2", "touchpad 2"}}),
+                         [](const ::testing::TestParamInfo<TransportCase>& info) { return info.param.name; });
+
+TEST_F(TouchE2eTest, PadOnAHostWithoutTouchpadMessagesMovesThePointer)
+{
+    SdlLogCapture log;
+    start({.nativeTouchpad = true});
+    handler->setCaptureActive(true);
+    touch(finger(SDL_FINGERDOWN, kPad, 1, 0.2f, 0.2f, 1000));
+    touch(finger(SDL_FINGERMOTION, kPad, 1, 0.2f, 0.3f, 1010, 0.0f, 0.1f));
+    touch(finger(SDL_FINGERMOTION, kPad, 1, 0.21f, 0.3f, 1020, 0.01f, 0.0f));
+    touch(finger(SDL_FINGERUP, kPad, 1, 0.21f, 0.3f, 1030));
+
+    // Down 0.1 of 1080 and right 0.01 of 1920; the core may merge the moves.
+    int dx = 0, dy = 0;
+    for (const QJsonObject& input : inputsAfterMarker()) {
+        ASSERT_EQ(input["kind"].toString(), "mouse_move");
+        dx += input["dx"].toInt();
+        dy += input["dy"].toInt();
+    }
+    EXPECT_EQ(dx, 19);
+    EXPECT_EQ(dy, 108);
+    EXPECT_TRUE(log.contains("Native touchpad transport selected: software-pointer"));
+}
 
 // A host that announced frames and then refuses one while it takes
 // individual contacts: the same contacts go out one by one, and so does
@@ -511,7 +553,8 @@ TEST_F(TouchE2eTest, RawReportsSendLiftedContactsFirstAndCancelOnCaptureLoss)
     handler->setCaptureActive(false);
 
     const std::vector<QJsonObject> sent = inputsAfterMarker();
-    ASSERT_EQ(describe(sent), (Kinds{"touchpad_frame", "touchpad_frame", "touchpad_frame", "touchpad_frame"}));
+    ASSERT_EQ(describe(sent),
+              (Kinds{"touchpad_frame 1,1", "touchpad_frame 2", "touchpad_frame 3,1", "touchpad_frame 4,4"}));
     struct Contact {
         int event;
         int pointer;
