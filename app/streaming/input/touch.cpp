@@ -100,12 +100,9 @@ void StreamInputHandler::handleAbsoluteFingerEvent(const SDL_TouchFingerEvent& e
     const int py = SDL_clamp(int(windowHeight * event.y), video.y, video.y + video.h) - video.y;
 
     if (ZrGetHostFeatureFlags() & HOST_FEATURE_PEN_TOUCH) {
-        uint8_t eventType;
-        switch (event.type) {
-        case SDL_FINGERDOWN: eventType = TOUCH_EVENT_DOWN; break;
-        case SDL_FINGERUP: eventType = TOUCH_EVENT_UP; break;
-        case SDL_FINGERMOTION: eventType = TOUCH_EVENT_MOVE; break;
-        default: return;
+        const int eventType = touchEventTypeOf(event.type);
+        if (eventType < 0) {
+            return;
         }
 
         const float x = video.w > 0 ? float(px) / video.w : 0.0f;

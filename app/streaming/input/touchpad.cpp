@@ -50,13 +50,11 @@ void StreamInputHandler::handleTouchpadFingerEvent(const SDL_TouchFingerEvent& e
     }
     ensureTransportChosen(m_TouchpadTransport);
 
-    uint8_t kind;
-    switch (event.type) {
-    case SDL_FINGERDOWN: kind = TOUCH_EVENT_DOWN; break;
-    case SDL_FINGERUP: kind = TOUCH_EVENT_UP; break;
-    case SDL_FINGERMOTION: kind = TOUCH_EVENT_MOVE; break;
-    default: return;
+    const int eventType = touchEventTypeOf(event.type);
+    if (eventType < 0) {
+        return;
     }
+    const auto kind = uint8_t(eventType);
 
     if (m_TouchpadTransport == TT_SOFTWARE_POINTER) {
         handleRelativeFingerEvent(event);

@@ -72,6 +72,16 @@ uint32_t touchPointerId(SDL_FingerID fingerId)
     return qChecksum(QByteArrayView(bytes, sizeof(bytes)), Qt::ChecksumIso3309);
 }
 
+int touchEventTypeOf(Uint32 fingerEventType)
+{
+    switch (fingerEventType) {
+    case SDL_FINGERDOWN: return TOUCH_EVENT_DOWN;
+    case SDL_FINGERUP: return TOUCH_EVENT_UP;
+    case SDL_FINGERMOTION: return TOUCH_EVENT_MOVE;
+    default: return -1;
+    }
+}
+
 TouchpadTransport chooseTouchpadTransport(uint32_t hostFeatures)
 {
     if (hostFeatures & HOST_FEATURE_TOUCHPAD_FRAMES) {

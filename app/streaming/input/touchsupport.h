@@ -58,6 +58,10 @@ bool isPenTouchDeviceId(SDL_TouchID touchId);
 // ids from some drivers still give distinct, stable pointers.
 uint32_t touchPointerId(SDL_FingerID fingerId);
 
+// The TOUCH_EVENT_* type of an SDL finger event type (down, up, motion);
+// -1 for any other event type.
+int touchEventTypeOf(Uint32 fingerEventType);
+
 // Frames when the host takes them, else one message per contact, else none
 // (the pad then moves the pointer through relative touch).
 TouchpadTransport chooseTouchpadTransport(uint32_t hostFeatures);
