@@ -151,6 +151,7 @@ protected:
         return found;
     }
 
+    // Settling is kept short of the 650 ms long press while a finger is down.
     // The core merges queued pointer positions into the one not yet sent;
     // letting each step reach the host first keeps every position apart.
     void touchAndSettle(const SDL_TouchFingerEvent& event)
@@ -258,8 +259,8 @@ TEST_F(TouchE2eTest, WithoutPenTouchOneFingerIsTheMouseAndQuickTapsShareAPoint)
     start({});
     // The second finger is dropped while the first is down.
     touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 1, 0.5f, 0.5f, 1000));
-    touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 2, 0.8f, 0.8f, 1010));
-    touchAndSettle(finger(SDL_FINGERUP, kScreen, 2, 0.8f, 0.8f, 1020));
+    touch(finger(SDL_FINGERDOWN, kScreen, 2, 0.8f, 0.8f, 1010));
+    touch(finger(SDL_FINGERUP, kScreen, 2, 0.8f, 0.8f, 1020));
     touchAndSettle(finger(SDL_FINGERUP, kScreen, 1, 0.5f, 0.5f, 1050));
     // 0.02 away within 250 ms: pressed where the first tap was.
     touchAndSettle(finger(SDL_FINGERDOWN, kScreen, 3, 0.52f, 0.5f, 1200));
