@@ -151,9 +151,10 @@ protected:
         return found;
     }
 
-    // Settling is kept short of the 650 ms long press while a finger is down.
     // The core merges queued pointer positions into the one not yet sent;
-    // letting each step reach the host first keeps every position apart.
+    // letting a step reach the host first keeps its position apart. Tests
+    // settle only before another position, so that a finger held meanwhile
+    // stays well short of the 650 ms long press.
     void touchAndSettle(const SDL_TouchFingerEvent& event)
     {
         touch(event);
