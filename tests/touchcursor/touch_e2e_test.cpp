@@ -552,11 +552,14 @@ TEST_F(TouchE2eTest, RawReportsSendLiftedContactsFirstAndCancelOnCaptureLoss)
     feed(*handler, RawReport::contacts({2, 3}, true));
     EXPECT_TRUE(handler->isTouchpadGestureRecent(0));
     EXPECT_FALSE(handler->isTouchpadGestureRecent(1));
+    // The button comes up with no contact report: the live contacts go again
+    // with the new buttons byte.
+    feedButton(*handler, false);
     handler->setCaptureActive(false);
 
     const std::vector<QJsonObject> sent = inputsAfterMarker();
-    ASSERT_EQ(describe(sent),
-              (Kinds{"touchpad_frame 1,1", "touchpad_frame 2", "touchpad_frame 3,1", "touchpad_frame 4,4"}));
+    ASSERT_EQ(describe(sent), (Kinds{"touchpad_frame 1,1", "touchpad_frame 2", "touchpad_frame 3,1",
+                                     "touchpad_frame 3,3", "touchpad_frame 4,4"}));
     struct Contact {
         int event;
         int pointer;
@@ -566,9 +569,8 @@ TEST_F(TouchE2eTest, RawReportsSendLiftedContactsFirstAndCancelOnCaptureLoss)
         std::vector<Contact> contacts;
     };
     const Frame expected[] = {
-        {0, {{TOUCH_EVENT_DOWN, 1}, {TOUCH_EVENT_DOWN, 2}}},
-        {1, {{TOUCH_EVENT_UP, 1}}},
-        {1, {{TOUCH_EVENT_MOVE, 2}, {TOUCH_EVENT_DOWN, 3}}},
+        {0, {{TOUCH_EVENT_DOWN, 1}, {TOUCH_EVENT_DOWN, 2}}},     {1, {{TOUCH_EVENT_UP, 1}}},
+        {1, {{TOUCH_EVENT_MOVE, 2}, {TOUCH_EVENT_DOWN, 3}}},     {0, {{TOUCH_EVENT_MOVE, 2}, {TOUCH_EVENT_MOVE, 3}}},
         {0, {{TOUCH_EVENT_CANCEL, 2}, {TOUCH_EVENT_CANCEL, 3}}},
     };
     for (size_t i = 0; i < std::size(expected); i++) {
