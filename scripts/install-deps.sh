@@ -26,6 +26,8 @@ PACKAGES=(
   xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps nftables util-linux
   # Xlib for the input tests' window of another program
   libx11-dev
+  # the X server's current cursor image (XFixes), read by the remote cursor tests
+  libxfixes-dev
   # fc-query: the QML tests compare the theme's family names with the bundled font files
   fontconfig
   ffmpeg tshark coturn

@@ -3,13 +3,17 @@
 Usage: streamhost_runner.py '<StreamOptions as JSON>'  (key as hex)
 Prints one JSON line {"event": "ready", ...} with the session's RTSP URL,
 ports and ping tokens, then every event of the session as a JSON line, and
-stops the session when its standard input closes."""
+stops the session when its standard input closes. Each line written to its
+standard input is a host message cue, as the test host's "stream/message"
+control request takes it ({"kind": "cursor", "cursor_id": 1, ...}); its answer
+is printed as {"event": "cue", "status": ..., "answer": {...}}."""
 
 import json
 import sys
 import threading
 
 from testhost.stream.events import EventRecorder
+from testhost.stream.plugin import control_request
 from testhost.stream.session import StreamHost, StreamOptions
 
 _lock = threading.Lock()
@@ -34,7 +38,14 @@ def main():
           "microphone_port": host.mic_sock.getsockname()[1], "control_port": host.control_port,
           "audio_token": host.audio_token, "video_token": host.video_token, "session_id": host.session_id})
     try:
-        sys.stdin.read()
+        for line in sys.stdin:
+            if not line.strip():
+                continue
+            try:
+                status, answer = control_request(host, "message", "POST", json.loads(line))
+            except ValueError as exc:
+                status, answer = 400, {"error": str(exc)}
+            emit({"event": "cue", "status": status, "answer": answer})
     finally:
         host.stop()
 

@@ -186,6 +186,14 @@ public:
         return m_Lines;
     }
 
+    // Writes one line to the host's standard input: a host message cue for
+    // streamhost_runner.py ({"kind": "cursor", ...}), answered by a "cue" line.
+    bool send(const std::string& line)
+    {
+        const std::string text = line + "\n";
+        return m_Stdin >= 0 && write(m_Stdin, text.data(), text.size()) == ssize_t(text.size());
+    }
+
     std::vector<std::string> linesWith(const std::string& fragment)
     {
         std::vector<std::string> found;

@@ -646,7 +646,12 @@ class StreamHost:
             return
         for wire in packets:
             try:
-                self.events("input", **inputs.decode_input_packet(wire, self.version))
+                decoded = inputs.decode_input_packet(wire, self.version)
+                # "event" names the record itself; a touch, pen or touchpad
+                # message's own event type is recorded as "event_type".
+                if "event" in decoded:
+                    decoded["event_type"] = decoded.pop("event")
+                self.events("input", **decoded)
             except inputs.InputError as exc:
                 self.events("input_error", error=str(exc), packet=wire.hex())
 

@@ -54,6 +54,10 @@ def test_encrypted_session_end_to_end():
         # input rides the control stream unencrypted inside the wrapper
         ctl.send(0x0206, struct.pack(">I", 10) + struct.pack("<I", 3) + struct.pack("<BHBH", 0, 0x41, 0, 0), channel=2)
         assert host.events.wait_event("input", 5, kind="key_down", key_code=0x41) is not None
+        # a touch message's own event type does not clash with the record's name
+        touch = struct.pack("<BBHI", 1, 0, 0xFFFF, 7) + struct.pack("<fffff", 0.25, 0.5, 1, 0, 0)
+        ctl.send(0x0206, struct.pack(">I", 4 + len(touch)) + struct.pack("<I", 0x55000002) + touch, channel=2)
+        assert host.events.wait_event("input", 5, kind="touch", event_type=1, pointer=7) is not None
 
         # microphone with its own cipher
         msock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
