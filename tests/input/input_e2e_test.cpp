@@ -644,3 +644,29 @@ TEST_F(InputE2eTest, DesktopFullScreenOnOneDisplayConfinesThePointerToTheVideo)
     m_Input->handler().updatePointerRegionLock();
     EXPECT_EQ(SDL_GetWindowMouseRect(window), nullptr);
 }
+
+TEST_F(InputE2eTest, SwappedWinAndAltKeysTradeKeysAndModifiers)
+{
+    m_Preferences->swapWinAltKeys = true;
+    m_Preferences->captureSysKeysMode = StreamingPreferences::CSK_ALWAYS;
+    startStream();
+    captureByClick();
+
+    struct Case {
+        const char* xKeyCode;
+        int keyCode;
+        int downModifiers; // the key's own modifier, swapped, and the extended bit
+    };
+    const Case cases[] = {
+        {"64", 0x805B, 0x18},  // Alt_L as the left Windows key, Alt as Meta
+        {"133", 0x80A4, 0x04}, // Super_L as left Alt, Meta as Alt
+        {"108", 0x805C, 0x18}, // Alt_R as the right Windows key
+    };
+    for (const Case& c : cases) {
+        const size_t from = hostInputs().size();
+        ASSERT_TRUE(xdotool({"key", c.xKeyCode})) << c.xKeyCode;
+        const HostInputs seen = keysOf(waitForKeyUp(from, c.keyCode));
+        ASSERT_EQ(seen.size(), 2u) << c.xKeyCode << "\n" << describe(seen);
+        EXPECT_EQ(seen[0].value("modifiers").toInt(), c.downModifiers) << c.xKeyCode;
+    }
+}
