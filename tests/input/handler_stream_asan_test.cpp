@@ -11,13 +11,6 @@
 #include <memory>
 #include <string>
 
-// SDL's video start-up keeps a D-Bus connection for the life of the process
-// (SDL 2.26 cannot be told to shut it down); that is libdbus's, not ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\n";
-}
-
 namespace {
 
 std::string hint(const char* name)

@@ -31,16 +31,27 @@ constexpr int kWaitMs = 20000;
 // Decoded input messages the host logged, oldest first.
 using HostInputs = std::vector<QJsonObject>;
 
+bool isKind(const QJsonObject& input, const char* kind)
+{
+    return input.value("kind").toString() == QLatin1String(kind);
+}
+
+// A matcher of messages of one kind.
+std::function<bool(const QJsonObject&)> ofKind(const char* kind)
+{
+    return [kind](const QJsonObject& input) { return isKind(input, kind); };
+}
+
 bool isKey(const QJsonObject& input, const char* kind, int keyCode)
 {
-    return input.value("kind").toString() == QLatin1String(kind) && input.value("key_code").toInt() == keyCode;
+    return isKind(input, kind) && input.value("key_code").toInt() == keyCode;
 }
 
 int countKind(const HostInputs& inputs, const char* kind)
 {
     int n = 0;
     for (const QJsonObject& input : inputs) {
-        n += input.value("kind").toString() == QLatin1String(kind) ? 1 : 0;
+        n += isKind(input, kind) ? 1 : 0;
     }
     return n;
 }
@@ -50,8 +61,7 @@ HostInputs keysOf(const HostInputs& inputs)
 {
     HostInputs keys;
     for (const QJsonObject& input : inputs) {
-        const QString kind = input.value("kind").toString();
-        if (kind == QLatin1String("key_down") || kind == QLatin1String("key_up")) {
+        if (isKind(input, "key_down") || isKind(input, "key_up")) {
             keys.push_back(input);
         }
     }
@@ -189,7 +199,7 @@ protected:
             const HostInputs inputs = hostInputs();
             int count = 0;
             for (size_t i = from; i < inputs.size(); i++) {
-                count += inputs[i].value("kind").toString() == QLatin1String(kind) ? 1 : 0;
+                count += isKind(inputs[i], kind) ? 1 : 0;
                 if (count == n) {
                     seen.assign(inputs.begin() + from, inputs.begin() + i + 1);
                     return true;
@@ -326,8 +336,7 @@ TEST_F(InputE2eTest, ClipboardTextIsTypedWithCrLfAsLf)
     startStream();
     ASSERT_EQ(SDL_SetClipboardText("one\r\ntwo\rthree"), 0) << SDL_GetError();
     ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+v"}));
-    const HostInputs seen = waitForInput(
-        0, [](const QJsonObject& input) { return input.value("kind").toString() == QLatin1String("text"); });
+    const HostInputs seen = waitForInput(0, ofKind("text"));
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().value("text").toString(), QStringLiteral("one\ntwo\rthree"));
     EXPECT_EQ(countKind(seen, "text"), 1);
@@ -399,8 +408,7 @@ TEST_F(InputE2eTest, TheCapturingClickStaysLocalAndMotionArrivesAsSummedDeltas)
     ASSERT_TRUE(pumpUntil([this] { return m_Input->handler().isCaptureActive(); }));
 
     ASSERT_TRUE(xdotool({"click", "1"}));
-    const HostInputs clicks = waitForInput(
-        0, [](const QJsonObject& input) { return input.value("kind").toString() == QLatin1String("mouse_release"); });
+    const HostInputs clicks = waitForInput(0, ofKind("mouse_release"));
     EXPECT_EQ(countKind(clicks, "mouse_press"), 1) << describe(clicks);
 
     const size_t from = hostInputs().size();
@@ -418,7 +426,7 @@ TEST_F(InputE2eTest, TheCapturingClickStaysLocalAndMotionArrivesAsSummedDeltas)
         const HostInputs inputs = hostInputs();
         dx = dy = 0;
         for (size_t i = from; i < inputs.size(); i++) {
-            if (inputs[i].value("kind").toString() == QLatin1String("mouse_move")) {
+            if (isKind(inputs[i], "mouse_move")) {
                 dx += inputs[i].value("dx").toInt();
                 dy += inputs[i].value("dy").toInt();
             }
@@ -461,9 +469,8 @@ TEST_F(InputE2eTest, SwappedButtonsAndWheelNotches)
         for (const Click& click : clicks) {
             const size_t from = hostInputs().size();
             ASSERT_TRUE(xdotool({"click", click.xButton}));
-            const HostInputs seen = waitForInput(from, [&click](const QJsonObject& input) {
-                return input.value("kind").toString() == QLatin1String(click.kind);
-            });
+            const HostInputs seen =
+                waitForInput(from, [&click](const QJsonObject& input) { return isKind(input, click.kind); });
             ASSERT_FALSE(seen.empty()) << "X button " << click.xButton;
             const QJsonObject& last = seen.back();
             const int value = last.contains("button") ? last.value("button").toInt() : last.value("amount").toInt();
@@ -489,8 +496,7 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
 
     auto isPosition = [](int x, int y) {
         return [x, y](const QJsonObject& input) {
-            return input.value("kind").toString() == QLatin1String("mouse_position") && input.value("x").toInt() == x &&
-                   input.value("y").toInt() == y;
+            return isKind(input, "mouse_position") && input.value("x").toInt() == x && input.value("y").toInt() == y;
         };
     };
 
@@ -514,16 +520,14 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
     moveTo(300, 900);
     from = hostInputs().size();
     ASSERT_TRUE(xdotool({"click", "1"}));
-    seen = waitForInput(from, [](const QJsonObject& input) {
-        return input.value("kind").toString() == QLatin1String("mouse_release");
-    });
+    seen = waitForInput(from, ofKind("mouse_release"));
     EXPECT_EQ(countKind(seen, "mouse_press"), 0) << describe(seen);
 
     // The wheel only counts over the video.
     moveTo(500, 500);
     from = hostInputs().size();
     ASSERT_TRUE(xdotool({"click", "4"}));
-    seen = waitForInput(from, [](const QJsonObject& input) { return input.value("kind").toString() == "scroll"; });
+    seen = waitForInput(from, ofKind("scroll"));
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().value("amount").toInt(), 120);
 
@@ -536,7 +540,7 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
     // the button is up; the release goes out.
     moveTo(500, 500);
     ASSERT_TRUE(xdotool({"mousedown", "1"}));
-    waitForInput(from, [](const QJsonObject& input) { return input.value("kind").toString() == "mouse_press"; });
+    waitForInput(from, ofKind("mouse_press"));
     from = hostInputs().size();
     int windowX, windowY;
     SDL_GetWindowPosition(window, &windowX, &windowY);
@@ -548,13 +552,11 @@ TEST_F(InputE2eTest, AbsoluteModeSendsPositionsInTheVideoRectangle)
     ASSERT_TRUE(moveOnScreen(windowX + 1280, windowY + 400));
     // Clamped to the rectangle's right edge (SDL itself keeps x inside the window).
     seen = waitForInput(from, [](const QJsonObject& input) {
-        return input.value("kind").toString() == "mouse_position" && input.value("x").toInt() >= 999 &&
-               input.value("y").toInt() == 182;
+        return isKind(input, "mouse_position") && input.value("x").toInt() >= 999 && input.value("y").toInt() == 182;
     });
     EXPECT_FALSE(seen.empty());
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    seen =
-        waitForInput(from, [](const QJsonObject& input) { return input.value("kind").toString() == "mouse_release"; });
+    seen = waitForInput(from, ofKind("mouse_release"));
     EXPECT_GE(countKind(seen, "mouse_position"), 2) << describe(seen);
 }
 
@@ -641,4 +643,30 @@ TEST_F(InputE2eTest, DesktopFullScreenOnOneDisplayConfinesThePointerToTheVideo)
     EXPECT_TRUE(pumpUntil([window] { return SDL_GetWindowMouseRect(window) == nullptr; }));
     m_Input->handler().updatePointerRegionLock();
     EXPECT_EQ(SDL_GetWindowMouseRect(window), nullptr);
+}
+
+TEST_F(InputE2eTest, SwappedWinAndAltKeysTradeKeysAndModifiers)
+{
+    m_Preferences->swapWinAltKeys = true;
+    m_Preferences->captureSysKeysMode = StreamingPreferences::CSK_ALWAYS;
+    startStream();
+    captureByClick();
+
+    struct Case {
+        const char* xKeyCode;
+        int keyCode;
+        int downModifiers; // the key's own modifier, swapped, and the extended bit
+    };
+    const Case cases[] = {
+        {"64", 0x805B, 0x18},  // Alt_L as the left Windows key, Alt as Meta
+        {"133", 0x80A4, 0x04}, // Super_L as left Alt, Meta as Alt
+        {"108", 0x805C, 0x18}, // Alt_R as the right Windows key
+    };
+    for (const Case& c : cases) {
+        const size_t from = hostInputs().size();
+        ASSERT_TRUE(xdotool({"key", c.xKeyCode})) << c.xKeyCode;
+        const HostInputs seen = keysOf(waitForKeyUp(from, c.keyCode));
+        ASSERT_EQ(seen.size(), 2u) << c.xKeyCode << "\n" << describe(seen);
+        EXPECT_EQ(seen[0].value("modifiers").toInt(), c.downModifiers) << c.xKeyCode;
+    }
 }
