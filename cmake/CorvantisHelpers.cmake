@@ -46,8 +46,11 @@ function(corvantis_add_gtest name)
   if(ARG_LABELS)
     list(APPEND _props LABELS "${ARG_LABELS}")
   endif()
+  # Listing runs the program at test time; programs with a display of their
+  # own start an X server first, which takes seconds on a loaded machine.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ${_props})
 endfunction()
