@@ -1,6 +1,7 @@
 #include "qmlregistration/qmlregistrations.h"
 
 #include "desktop/windowplacement.h"
+#include "desktop/windowswindowchrome.h"
 #include "gamepad/sdlgamepadkeynavigation.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/models/appmodel.h"
@@ -55,4 +56,5 @@ void registerQmlTypes()
     registerSingleton<StreamingPreferences>("StreamingPreferences",
                                             provideStreamingPreferencesSingleton);
     registerCreatable<WindowPlacement>("WindowPlacement");
+    registerCreatable<WindowsWindowChrome>("WindowsWindowChrome");
 }
