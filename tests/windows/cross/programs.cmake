@@ -44,3 +44,11 @@ add_executable(app_platform_client ${TESTS}/app_platform_client.cpp
 target_include_directories(app_platform_client PRIVATE ${APP})
 add_library(antihooking_fixture SHARED ${TESTS}/fixtures/antihooking_fixture.c)
 set_target_properties(antihooking_fixture PROPERTIES PREFIX "" OUTPUT_NAME antihooking_fixture)
+
+# The desktop decisions (rectangle arithmetic, window chrome): the Linux
+# table tests themselves, built against a stand-in of GoogleTest's checks.
+add_executable(desktop_tables_client
+  ${TESTS}/../desktop/rectmath_test.cpp ${TESTS}/../desktop/chromelogic_test.cpp
+  ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp
+  ${APP}/desktop/rectmath.cpp ${APP}/desktop/windowchromelogic.cpp)
+target_include_directories(desktop_tables_client PRIVATE ${APP} ${WINDOWS_SUPPORT}/minigtest)
