@@ -58,6 +58,26 @@ TEST(QmlRegistration, PreferencesSingletonIsTheNativeObjectAndOutlivesTheEngine)
     EXPECT_EQ(native->width, savedWidth);
 }
 
+TEST(QmlRegistration, DesktopTypesAreCreatableInTheirModules)
+{
+    struct {
+        const char* module;
+        const char* property;
+    } const cases[] = {
+        {"WindowPlacement", "enabled"},
+        {"WindowsWindowChrome", "maximized"},
+    };
+    QQmlEngine engine;
+    for (const auto& c : cases) {
+        QString errors;
+        auto object =
+            create(engine, QStringLiteral("import QtQuick\nimport %1 1.0\n%1 {}").arg(c.module).toUtf8(), &errors);
+        ASSERT_TRUE(object) << c.module << ": " << errors.toStdString();
+        EXPECT_STREQ(object->metaObject()->className(), c.module);
+        EXPECT_FALSE(object->property(c.property).toBool()) << c.module;
+    }
+}
+
 TEST(QmlRegistration, UnregisteredModuleIsAnError)
 {
     QQmlEngine engine;
