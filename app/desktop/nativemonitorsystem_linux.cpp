@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <QPointer>
+#include <QEvent>
 
 #include <cmath>
 #include <memory>
@@ -31,6 +31,58 @@ qreal windowRatio(QWindow* window)
 {
     return window->screen() != nullptr ? window->screen()->devicePixelRatio() : 1.0;
 }
+
+// Until the window manager has framed a shown window its frame margins are
+// zero, or negative while the toolkit still measures an unmapped parent.
+bool hasFrame(QWindow* window)
+{
+    const QMargins frame = window->frameMargins();
+    return window->isVisible() && !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 &&
+           frame.right() >= 0 && frame.bottom() >= 0;
+}
+
+// Sets a window's outer rectangle (frame included) in logical units.
+void applyOuterRect(QWindow* window, const QRect& outer)
+{
+    if (!hasFrame(window)) {
+        window->setFramePosition(outer.topLeft());
+        window->resize(std::max(1, outer.width()), std::max(1, outer.height()));
+        return;
+    }
+    // Placed by its client area with the known frame: window managers differ
+    // in how they honour a frame-inclusive position of a mapped window.
+    const QMargins frame = window->frameMargins();
+    window->setPosition(outer.topLeft() + QPoint(frame.left(), frame.top()));
+    window->resize(std::max(1, outer.width() - frame.left() - frame.right()),
+                   std::max(1, outer.height() - frame.top() - frame.bottom()));
+}
+
+// Applies the outer rectangle again once the shown window has its frame,
+// then removes itself.
+class FramedPlacement : public QObject
+{
+public:
+    FramedPlacement(QWindow* window, const QRect& outer) : QObject(window), m_Outer(outer) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWindow*>(watched);
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
+            hasFrame(window)) {
+            window->removeEventFilter(this);
+            if (window->frameGeometry() != m_Outer) {
+                applyOuterRect(window, m_Outer);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QRect m_Outer;
+};
 
 }  // namespace
 
@@ -123,36 +175,17 @@ bool isWindowMinimizedOrMaximized(QWindow* window)
 unsigned long moveWindow(QWindow* window, const QRect& nativeOuterRect)
 {
     const qreal ratio = windowRatio(window);
-    const QMargins frame = window->frameMargins();
-    const QRect logical(qRound(nativeOuterRect.x() / ratio), qRound(nativeOuterRect.y() / ratio),
-                        qRound(nativeOuterRect.width() / ratio),
-                        qRound(nativeOuterRect.height() / ratio));
-    window->setFramePosition(logical.topLeft());
-    if (!window->isVisible()) {
-        // The window manager frames a hidden window only when it is shown
-        // and may then place it by its client area: once the frame exists
-        // the frame position is applied again.
-        QPointer<QWindow> guarded(window);
-        const QPoint framePosition = logical.topLeft();
-        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
-        const auto reapply = [guarded, framePosition, connections] {
-            if (guarded == nullptr || !guarded->isVisible() || guarded->frameMargins().isNull()) {
-                return;
-            }
-            for (const QMetaObject::Connection& connection : *connections) {
-                QObject::disconnect(connection);
-            }
-            if (guarded->framePosition() != framePosition) {
-                guarded->setFramePosition(framePosition);
-            }
-        };
-        *connections << QObject::connect(window, &QWindow::xChanged, window, reapply)
-                     << QObject::connect(window, &QWindow::yChanged, window, reapply)
-                     << QObject::connect(window, &QWindow::widthChanged, window, reapply)
-                     << QObject::connect(window, &QWindow::heightChanged, window, reapply);
+    const QRect outer(qRound(nativeOuterRect.x() / ratio), qRound(nativeOuterRect.y() / ratio),
+                      qRound(nativeOuterRect.width() / ratio),
+                      qRound(nativeOuterRect.height() / ratio));
+    applyOuterRect(window, outer);
+    if (!hasFrame(window)) {
+        // The window manager frames a window only when it is shown, and
+        // places a window positioned before that by its client area: once
+        // the shown window has its frame the outer rectangle is applied
+        // again (once, so later moves stay the user's).
+        window->installEventFilter(new FramedPlacement(window, outer));
     }
-    window->resize(std::max(1, logical.width() - frame.left() - frame.right()),
-                   std::max(1, logical.height() - frame.top() - frame.bottom()));
     return 0;
 }
 

@@ -78,9 +78,7 @@ const char kSaveLine[] = "Window placement save screen=";
 
 } // namespace
 
-// Disabled until frame positioning before the first show works under the
-// test display's window manager (the frame lands at the client position).
-TEST_F(WindowPlacementOnDisplay, DISABLED_DragSavesOnceAfterTheLastMoveAndComesBackThere)
+TEST_F(WindowPlacementOnDisplay, DragSavesOnceAfterTheLastMoveAndComesBackThere)
 {
     QRect savedFrame;
     {
@@ -185,7 +183,7 @@ TEST_F(WindowPlacementOnDisplay, DisabledIgnoresSavedValuesButFitsTheWindow)
     EXPECT_NE(window.frameGeometry().topLeft(), QPoint(700, 500));
 }
 
-TEST_F(WindowPlacementOnDisplay, DISABLED_UnknownSavedScreenFallsBackToTheCurrentOneAtTheSameOffset)
+TEST_F(WindowPlacementOnDisplay, UnknownSavedScreenFallsBackToTheCurrentOneAtTheSameOffset)
 {
     {
         QSettings settings = stored();
@@ -205,7 +203,7 @@ TEST_F(WindowPlacementOnDisplay, DISABLED_UnknownSavedScreenFallsBackToTheCurren
         << log.lines().join('\n').toStdString();
 }
 
-TEST_F(WindowPlacementOnDisplay, DISABLED_OversizedSavedRectShrinksIntoTheWorkArea)
+TEST_F(WindowPlacementOnDisplay, OversizedSavedRectShrinksIntoTheWorkArea)
 {
     {
         QSettings settings = stored();
