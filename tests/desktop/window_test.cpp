@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -76,6 +77,17 @@ protected:
 
 const char kSaveLine[] = "Window placement save screen=";
 
+// The whole display as the user sees it, for review under
+// build/screenshots/desktop/.
+void saveRootGrab(QWindow& window, const char* name)
+{
+    const QString folder = QStringLiteral(CORVANTIS_SCREENSHOT_DIR "/desktop");
+    QDir().mkpath(folder);
+    window.requestUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.screen()->grabWindow(0).save(folder + QLatin1Char('/') + name + ".png")) << name;
+}
+
 } // namespace
 
 TEST_F(WindowPlacementOnDisplay, DragSavesOnceAfterTheLastMoveAndComesBackThere)
@@ -100,6 +112,7 @@ TEST_F(WindowPlacementOnDisplay, DragSavesOnceAfterTheLastMoveAndComesBackThere)
         // Ten moves, one save, and not before the quiet time after the last.
         EXPECT_GE(sinceLastMove.elapsed(), 250);
         savedFrame = window.frameGeometry();
+        saveRootGrab(window, "placement-moved");
         EXPECT_EQ(savedFrame.topLeft(), QPoint(480, 290));
         const QString line = log.messages(QtInfoMsg).filter(kSaveLine).value(1);
         EXPECT_TRUE(line.contains(QStringLiteral("native=[480,290 ")) &&
@@ -119,6 +132,7 @@ TEST_F(WindowPlacementOnDisplay, DragSavesOnceAfterTheLastMoveAndComesBackThere)
     ASSERT_TRUE(waitFor([&] { return window.frameGeometry() == savedFrame; }))
         << "frame at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
         << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    saveRootGrab(window, "placement-restored");
     EXPECT_TRUE(log.contains("Window placement state restore saved=windowed fallbackMaximized=0 "
                              "selectedMaximized=0"));
     EXPECT_TRUE(log.contains(QStringLiteral("saved=[480,290 %1x%2]").arg(savedFrame.width()).arg(savedFrame.height())))
