@@ -57,8 +57,10 @@ void applyOuterRect(QWindow* window, const QRect& outer)
                    std::max(1, outer.height() - frame.top() - frame.bottom()));
 }
 
-// Applies the outer rectangle again once the shown window has its frame,
-// then removes itself.
+// Applies the outer rectangle again whenever the framed window stands
+// elsewhere before its first exposure (the window manager may still place
+// it after the frame first shows), and a last time at that exposure; later
+// moves are the user's.
 class FramedPlacement : public QObject
 {
 public:
@@ -69,19 +71,27 @@ protected:
     {
         auto* window = static_cast<QWindow*>(watched);
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
-            hasFrame(window)) {
+        if ((type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) ||
+            !hasFrame(window)) {
+            return false;
+        }
+        const bool exposed = type == QEvent::Expose && window->isExposed();
+        if (window->frameGeometry() != m_Outer && (exposed || m_Tries < kMaxTries)) {
+            m_Tries++;
+            applyOuterRect(window, m_Outer);
+        }
+        if (exposed) {
             window->removeEventFilter(this);
-            if (window->frameGeometry() != m_Outer) {
-                applyOuterRect(window, m_Outer);
-            }
             deleteLater();
         }
         return false;
     }
 
 private:
+    static constexpr int kMaxTries = 3;
+
     QRect m_Outer;
+    int m_Tries = 0;
 };
 
 }  // namespace
