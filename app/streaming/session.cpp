@@ -6,8 +6,10 @@
 #include "streaming/audio/audiorenderer.h"
 #include "streaming/clipboardhelperpath.h"
 #include "streaming/cpufeatures.h"
+#include "streaming/displaybrightness.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
+#include "streaming/streamwindow.h"
 #include "streaming/video/streamsession.h"
 
 #include <QCoreApplication>
@@ -327,18 +329,17 @@ void Session::exec()
         title = m_Computer->name + QStringLiteral(" - Corvantis");
     }
     const QByteArray titleUtf8 = title.toUtf8();
+    int x = 0, y = 0, width = 0, height = 0;
+    findSdlDisplayForQtWindow(x, y, width, height);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_Window =
-        SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         m_StreamConfig.width, m_StreamConfig.height, flags | SDL_WINDOW_VULKAN);
+        SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags | SDL_WINDOW_VULKAN);
     if (m_Window == nullptr) {
         // Systems without Vulkan refuse the flag; a window without it is the
         // normal fallback.
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "SDL_CreateWindow() failed with platform flags: %s", SDL_GetError());
-        m_Window = SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED,
-                                    SDL_WINDOWPOS_UNDEFINED, m_StreamConfig.width,
-                                    m_StreamConfig.height, flags);
+        m_Window = SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags);
     }
     if (m_Window == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s failed: %s", "SDL_CreateWindow()",
@@ -403,6 +404,53 @@ void Session::destroyInputHandler()
 bool Session::isFullScreen()
 {
     return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Session::findSdlDisplayForQtWindow(int& x, int& y, int& width, int& height)
+{
+    StreamWindow::findSdlDisplayForQtWindow(m_Window, m_QtWindow, m_StreamConfig.width,
+                                            m_StreamConfig.height, x, y, width, height);
+}
+
+void Session::chooseFullScreenDisplayMode()
+{
+    StreamWindow::chooseFullScreenDisplayMode(m_Window, m_ActiveVideoWidth, m_ActiveVideoHeight,
+                                              m_StreamConfig.fps);
+}
+
+bool Session::isStreamWindowMinimized()
+{
+    return StreamWindow::isStreamWindowMinimized(m_Window);
+}
+
+QRect Session::streamAreaRect()
+{
+    return StreamWindow::streamAreaRect(m_Window);
+}
+
+QPoint Session::mapStreamPointToGlobal(int x, int y)
+{
+    return StreamWindow::mapStreamPointToGlobal(m_Window, x, y);
+}
+
+QScreen* Session::screenForSdlDisplay(int displayIndex, bool strict)
+{
+    return StreamWindow::screenForSdlDisplay(displayIndex, strict);
+}
+
+float Session::sdrWhiteLevel(const QString& displayName, bool logFailures)
+{
+    return DisplayBrightness::sdrWhiteLevel(displayName, logFailures);
+}
+
+void Session::queryDisplayBrightness(const QString& displayName, float& max, float& min,
+                                     float& maxFull, float& sdrWhite)
+{
+    const DisplayBrightness::Facts facts = DisplayBrightness::query(displayName);
+    max = facts.max;
+    min = facts.min;
+    maxFull = facts.maxFull;
+    sdrWhite = facts.sdrWhite;
 }
 
 void Session::destroyDecoderForWindowChange()

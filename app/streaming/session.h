@@ -13,6 +13,8 @@
 #include "streaming/video/streamsession.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QString>
@@ -32,6 +34,7 @@ class DualSenseHapticsWorker;
 class IAudioRenderer;
 class NvComputer;
 class QQuickWindow;
+class QScreen;
 class StreamInputHandler;
 class StreamingPreferences;
 
@@ -130,6 +133,19 @@ public:
     void requestQuitAndExit() override;
     void updateGamepadMouseNotice(bool active) override;
     void showOverlayMenu() override;
+
+    // The stream window and the displays. Main thread, except the brightness
+    // queries, which use only the system's display interfaces.
+    void findSdlDisplayForQtWindow(int& x, int& y, int& width, int& height);
+    void chooseFullScreenDisplayMode();
+    bool isStreamWindowMinimized();
+    // The stream window's client area in Qt logical global coordinates.
+    QRect streamAreaRect();
+    QPoint mapStreamPointToGlobal(int x, int y);
+    static QScreen* screenForSdlDisplay(int displayIndex, bool strict);
+    static float sdrWhiteLevel(const QString& displayName, bool logFailures);
+    static void queryDisplayBrightness(const QString& displayName, float& max, float& min,
+                                       float& maxFull, float& sdrWhite);
 
     void releaseClipboardClient();
     void discardPendingRumble();

@@ -44,3 +44,9 @@ add_executable(app_platform_client ${TESTS}/app_platform_client.cpp
 target_include_directories(app_platform_client PRIVATE ${APP})
 add_library(antihooking_fixture SHARED ${TESTS}/fixtures/antihooking_fixture.c)
 set_target_properties(antihooking_fixture PROPERTIES PREFIX "" OUTPUT_NAME antihooking_fixture)
+
+# The stream window's display facts: monitors, SDR white level, DXGI outputs.
+add_executable(display_system_client ${TESTS}/display_system_client.cpp
+  ${APP}/streaming/displaysystem.cpp ${APP}/streaming/displaysystem_win.cpp)
+corvantis_windows_includes(display_system_client)
+target_link_libraries(display_system_client PRIVATE dxgi)
