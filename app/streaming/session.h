@@ -82,6 +82,8 @@ public:
     // The running session, or null between sessions.
     static Session* activeSession() { return s_ActiveSession.load(std::memory_order_acquire); }
     static QSemaphore sessionSemaphore;
+    // The listener table every connection start hands to the core.
+    static const CONNECTION_LISTENER_CALLBACKS& listenerCallbacks() { return s_ListenerCallbacks; }
 
     // Launch probes made for the test window at initialize; the real ones
     // unless a caller replaced the factory (the launch rules' tests do).
@@ -186,6 +188,14 @@ private:
     static int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit);
     static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
     static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
+    // Controller feedback from the host, posted as user events to the loop.
+    static void onRumble(uint16_t controller, uint16_t lowFreqMotor, uint16_t highFreqMotor);
+    static void onRumbleTriggers(uint16_t controller, uint16_t leftTrigger, uint16_t rightTrigger);
+    static void onSetMotionEventState(uint16_t controller, uint8_t motionType,
+                                      uint16_t reportRateHz);
+    static void onSetControllerLed(uint16_t controller, uint8_t r, uint8_t g, uint8_t b);
+    static void onSetAdaptiveTriggers(uint16_t controller, uint8_t eventFlags, uint8_t typeLeft,
+                                      uint8_t typeRight, uint8_t* left, uint8_t* right);
 
     static std::atomic<Session*> s_ActiveSession;
     static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;

@@ -2,6 +2,8 @@
 // termination texts, the emulated-haptics motor levels and the trigger
 // effect block.
 #include "streaming/connectionfeedback.h"
+#include "streaming/session.h"
+#include "streaming/video/streamsession.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,55 @@ TEST(ConnectionFeedback, TriggerEffectBlockLayout)
     for (int i = 0; i < kTriggerEffectBlockSize; i++) {
         EXPECT_EQ(block.get()[i], expected[i]) << "byte " << i;
     }
+}
+
+// The core calls the listener table on its own threads; each controller
+// feedback call arrives in SDL's queue as one user event for the loop.
+TEST(ConnectionFeedback, ControllerFeedbackBecomesUserEvents)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvent(SDL_USEREVENT);
+    const CONNECTION_LISTENER_CALLBACKS& listener = Session::listenerCallbacks();
+    uint8_t left[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    uint8_t right[10] = {};
+    listener.rumble(3, 0x1234, 0xABCD);
+    listener.rumbleTriggers(1, 0x0102, 0x0304);
+    listener.setMotionEventState(2, 2, 250);
+    listener.setControllerLed(0, 0x11, 0x22, 0x33);
+    listener.setAdaptiveTriggers(4, 0x0F, 0x21, 0x26, left, right);
+
+    const struct {
+        const char* name;
+        StreamUserEvent code;
+        uintptr_t controller;
+        uintptr_t payload; // not compared for the trigger effect block
+    } expected[] = {
+        {"rumble", StreamUserEvent::ControllerRumble, 3, 0x1234ABCD},
+        {"trigger rumble", StreamUserEvent::ControllerTriggerRumble, 1, 0x01020304},
+        {"motion rate", StreamUserEvent::ControllerMotionRate, 2, 0x200FA},
+        {"LED", StreamUserEvent::ControllerLed, 0, 0x112233},
+        {"trigger effect", StreamUserEvent::ControllerTriggerEffect, 4, 0},
+    };
+    SDL_Event events[8];
+    const int count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_USEREVENT, SDL_USEREVENT);
+    ASSERT_EQ(count, 5);
+    for (int i = 0; i < count; i++) {
+        const auto& e = expected[i];
+        EXPECT_EQ(events[i].user.code, static_cast<Sint32>(e.code)) << e.name;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(events[i].user.data1), e.controller) << e.name;
+        if (e.code == StreamUserEvent::ControllerTriggerEffect) {
+            auto* block = static_cast<uint8_t*>(events[i].user.data2);
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block[0], 0x0C);
+            EXPECT_EQ(block[21], 0x21);
+            EXPECT_EQ(block[22], 1);
+            SDL_free(block);
+        }
+        else {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(events[i].user.data2), e.payload) << e.name;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 } // namespace
