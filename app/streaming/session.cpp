@@ -5,9 +5,12 @@
 #include "settings/streamingpreferences.h"
 #include "streaming/audio/audiorenderer.h"
 #include "streaming/clipboardhelperpath.h"
+#include "streaming/connectionfeedback.h"
 #include "streaming/cpufeatures.h"
+#include "streaming/displaybrightness.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
+#include "streaming/streamwindow.h"
 #include "streaming/video/streamsession.h"
 
 #include <QCoreApplication>
@@ -24,7 +27,15 @@
 
 QSemaphore Session::sessionSemaphore(1);
 std::atomic<Session*> Session::s_ActiveSession{nullptr};
-CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks{};
+CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks = [] {
+    CONNECTION_LISTENER_CALLBACKS callbacks{};
+    callbacks.rumble = &Session::onRumble;
+    callbacks.rumbleTriggers = &Session::onRumbleTriggers;
+    callbacks.setMotionEventState = &Session::onSetMotionEventState;
+    callbacks.setControllerLed = &Session::onSetControllerLed;
+    callbacks.setAdaptiveTriggers = &Session::onSetAdaptiveTriggers;
+    return callbacks;
+}();
 
 namespace {
 
@@ -327,18 +338,17 @@ void Session::exec()
         title = m_Computer->name + QStringLiteral(" - Corvantis");
     }
     const QByteArray titleUtf8 = title.toUtf8();
+    int x = 0, y = 0, width = 0, height = 0;
+    findSdlDisplayForQtWindow(x, y, width, height);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_Window =
-        SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         m_StreamConfig.width, m_StreamConfig.height, flags | SDL_WINDOW_VULKAN);
+        SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags | SDL_WINDOW_VULKAN);
     if (m_Window == nullptr) {
         // Systems without Vulkan refuse the flag; a window without it is the
         // normal fallback.
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "SDL_CreateWindow() failed with platform flags: %s", SDL_GetError());
-        m_Window = SDL_CreateWindow(titleUtf8.constData(), SDL_WINDOWPOS_UNDEFINED,
-                                    SDL_WINDOWPOS_UNDEFINED, m_StreamConfig.width,
-                                    m_StreamConfig.height, flags);
+        m_Window = SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags);
     }
     if (m_Window == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s failed: %s", "SDL_CreateWindow()",
@@ -403,6 +413,53 @@ void Session::destroyInputHandler()
 bool Session::isFullScreen()
 {
     return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Session::findSdlDisplayForQtWindow(int& x, int& y, int& width, int& height)
+{
+    StreamWindow::findSdlDisplayForQtWindow(m_Window, m_QtWindow, m_StreamConfig.width,
+                                            m_StreamConfig.height, x, y, width, height);
+}
+
+void Session::chooseFullScreenDisplayMode()
+{
+    StreamWindow::chooseFullScreenDisplayMode(m_Window, m_ActiveVideoWidth, m_ActiveVideoHeight,
+                                              m_StreamConfig.fps);
+}
+
+bool Session::isStreamWindowMinimized()
+{
+    return StreamWindow::isStreamWindowMinimized(m_Window);
+}
+
+QRect Session::streamAreaRect()
+{
+    return StreamWindow::streamAreaRect(m_Window);
+}
+
+QPoint Session::mapStreamPointToGlobal(int x, int y)
+{
+    return StreamWindow::mapStreamPointToGlobal(m_Window, x, y);
+}
+
+QScreen* Session::screenForSdlDisplay(int displayIndex, bool strict)
+{
+    return StreamWindow::screenForSdlDisplay(displayIndex, strict);
+}
+
+float Session::sdrWhiteLevel(const QString& displayName, bool logFailures)
+{
+    return DisplayBrightness::sdrWhiteLevel(displayName, logFailures);
+}
+
+void Session::queryDisplayBrightness(const QString& displayName, float& max, float& min,
+                                     float& maxFull, float& sdrWhite)
+{
+    const DisplayBrightness::Facts facts = DisplayBrightness::query(displayName);
+    max = facts.max;
+    min = facts.min;
+    maxFull = facts.maxFull;
+    sdrWhite = facts.sdrWhite;
 }
 
 void Session::destroyDecoderForWindowChange()
@@ -487,7 +544,78 @@ int Session::onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
 
 void Session::onHapticsPcm(const HAPTICS_PCM_PACKET*) {}
 
-void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY*) {}
+namespace {
+
+void postControllerEvent(StreamUserEvent code, uint16_t controller, uintptr_t payload)
+{
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.timestamp = SDL_GetTicks();
+    event.user.code = static_cast<Sint32>(code);
+    event.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(controller));
+    event.user.data2 = reinterpret_cast<void*>(payload);
+    pushEvent(event);
+}
+
+}  // namespace
+
+void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
+{
+    if (summary == nullptr) {
+        return;
+    }
+    const ConnectionFeedback::MotorLevels levels =
+        ConnectionFeedback::emulatedHapticsLevels(*summary);
+    onRumble(summary->controllerNumber, levels.lowFrequency, levels.highFrequency);
+}
+
+void Session::onRumble(uint16_t controller, uint16_t lowFreqMotor, uint16_t highFreqMotor)
+{
+    postControllerEvent(StreamUserEvent::ControllerRumble, controller,
+                        (uintptr_t(lowFreqMotor) << 16) | highFreqMotor);
+}
+
+void Session::onRumbleTriggers(uint16_t controller, uint16_t leftTrigger, uint16_t rightTrigger)
+{
+    postControllerEvent(StreamUserEvent::ControllerTriggerRumble, controller,
+                        (uintptr_t(leftTrigger) << 16) | rightTrigger);
+}
+
+void Session::onSetMotionEventState(uint16_t controller, uint8_t motionType, uint16_t reportRateHz)
+{
+    postControllerEvent(StreamUserEvent::ControllerMotionRate, controller,
+                        ((uintptr_t(motionType) << 16) & 0xFFFFFF) | reportRateHz);
+}
+
+void Session::onSetControllerLed(uint16_t controller, uint8_t r, uint8_t g, uint8_t b)
+{
+    postControllerEvent(StreamUserEvent::ControllerLed, controller,
+                        (uintptr_t(r) << 16) | (uintptr_t(g) << 8) | b);
+}
+
+void Session::onSetAdaptiveTriggers(uint16_t controller, uint8_t eventFlags, uint8_t typeLeft,
+                                    uint8_t typeRight, uint8_t* left, uint8_t* right)
+{
+    uint8_t* block =
+        ConnectionFeedback::makeTriggerEffectBlock(eventFlags, typeLeft, typeRight, left, right);
+    if (block == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_INPUT,
+                     "Unable to allocate DualSense adaptive trigger report");
+        return;
+    }
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.timestamp = SDL_GetTicks();
+    event.user.code = static_cast<Sint32>(StreamUserEvent::ControllerTriggerEffect);
+    event.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(controller));
+    event.user.data2 = block;
+    // The receiver frees the block; an event that never arrives frees it here.
+    if (SDL_PushEvent(&event) != 1) {
+        SDL_LogError(SDL_LOG_CATEGORY_INPUT,
+                     "Unable to queue DualSense adaptive trigger effect: %s", SDL_GetError());
+        SDL_free(block);
+    }
+}
 
 AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)
 {

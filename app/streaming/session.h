@@ -13,6 +13,8 @@
 #include "streaming/video/streamsession.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QString>
@@ -32,6 +34,7 @@ class DualSenseHapticsWorker;
 class IAudioRenderer;
 class NvComputer;
 class QQuickWindow;
+class QScreen;
 class StreamInputHandler;
 class StreamingPreferences;
 
@@ -79,6 +82,8 @@ public:
     // The running session, or null between sessions.
     static Session* activeSession() { return s_ActiveSession.load(std::memory_order_acquire); }
     static QSemaphore sessionSemaphore;
+    // The listener table every connection start hands to the core.
+    static const CONNECTION_LISTENER_CALLBACKS& listenerCallbacks() { return s_ListenerCallbacks; }
 
     // Launch probes made for the test window at initialize; the real ones
     // unless a caller replaced the factory (the launch rules' tests do).
@@ -131,6 +136,19 @@ public:
     void updateGamepadMouseNotice(bool active) override;
     void showOverlayMenu() override;
 
+    // The stream window and the displays. Main thread, except the brightness
+    // queries, which use only the system's display interfaces.
+    void findSdlDisplayForQtWindow(int& x, int& y, int& width, int& height);
+    void chooseFullScreenDisplayMode();
+    bool isStreamWindowMinimized();
+    // The stream window's client area in Qt logical global coordinates.
+    QRect streamAreaRect();
+    QPoint mapStreamPointToGlobal(int x, int y);
+    static QScreen* screenForSdlDisplay(int displayIndex, bool strict);
+    static float sdrWhiteLevel(const QString& displayName, bool logFailures);
+    static void queryDisplayBrightness(const QString& displayName, float& max, float& min,
+                                       float& maxFull, float& sdrWhite);
+
     void releaseClipboardClient();
     void discardPendingRumble();
     // Runs on the main thread when the stream loop ends, before the clean-up.
@@ -170,6 +188,14 @@ private:
     static int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit);
     static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
     static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
+    // Controller feedback from the host, posted as user events to the loop.
+    static void onRumble(uint16_t controller, uint16_t lowFreqMotor, uint16_t highFreqMotor);
+    static void onRumbleTriggers(uint16_t controller, uint16_t leftTrigger, uint16_t rightTrigger);
+    static void onSetMotionEventState(uint16_t controller, uint8_t motionType,
+                                      uint16_t reportRateHz);
+    static void onSetControllerLed(uint16_t controller, uint8_t r, uint8_t g, uint8_t b);
+    static void onSetAdaptiveTriggers(uint16_t controller, uint8_t eventFlags, uint8_t typeLeft,
+                                      uint8_t typeRight, uint8_t* left, uint8_t* right);
 
     static std::atomic<Session*> s_ActiveSession;
     static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;

@@ -79,4 +79,26 @@ SDL_Window* createTestWindow()
     return window;
 }
 
+bool nativeDesktopMode(int displayIndex, SDL_DisplayMode& mode, QRect& size)
+{
+    if (displayIndex < 0 || displayIndex >= SDL_GetNumVideoDisplays()) {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && SDL_strcmp(driver, "wayland") == 0) {
+        if (SDL_GetDisplayMode(displayIndex, 0, &mode) != 0) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetDisplayMode() failed: %s",
+                         SDL_GetError());
+            return false;
+        }
+    }
+    else if (SDL_GetDesktopDisplayMode(displayIndex, &mode) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_GetDesktopDisplayMode() failed: %s",
+                     SDL_GetError());
+        return false;
+    }
+    size = QRect(0, 0, mode.w, mode.h);
+    return true;
+}
+
 }  // namespace SdlDisplayHelpers

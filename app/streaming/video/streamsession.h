@@ -4,6 +4,8 @@
 // handles "no active session".
 #pragma once
 
+#include <QRect>
+
 #include <SDL.h>
 
 namespace Overlay {
@@ -59,5 +61,10 @@ int displayRefreshRate(SDL_Window* window);
 // A hidden 1280 x 720 window for decoder probes, or null; the caller
 // destroys it.
 SDL_Window* createTestWindow();
+
+// The display's own desktop mode (under Wayland the desktop mode is the
+// scaled one, the first listed mode the native one); size is (0, 0, width,
+// height) of it. False when the display or its mode cannot be read.
+bool nativeDesktopMode(int displayIndex, SDL_DisplayMode& mode, QRect& size);
 
 }  // namespace SdlDisplayHelpers

@@ -52,3 +52,9 @@ add_executable(desktop_tables_client
   ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp
   ${APP}/desktop/rectmath.cpp ${APP}/desktop/windowchromelogic.cpp)
 target_include_directories(desktop_tables_client PRIVATE ${APP} ${WINDOWS_SUPPORT}/minigtest)
+
+# The stream window's display facts: monitors, SDR white level, DXGI outputs.
+add_executable(display_system_client ${TESTS}/display_system_client.cpp
+  ${APP}/streaming/displaysystem.cpp ${APP}/streaming/displaysystem_win.cpp)
+corvantis_windows_includes(display_system_client)
+target_link_libraries(display_system_client PRIVATE dxgi)

@@ -1,0 +1,102 @@
+#include "streaming/connectionfeedback.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace ConnectionFeedback {
+
+uint32_t stagePortFlags(int stage)
+{
+    switch (stage) {
+    case STAGE_RTSP_HANDSHAKE:
+        return PORT_FLAG_TCP_48010 | PORT_FLAG_UDP_48000 | PORT_FLAG_UDP_48010;
+    case STAGE_CONTROL_STREAM_START: return PORT_FLAG_UDP_47999;
+    default: return 0;
+    }
+}
+
+QString portListText(uint32_t portFlags)
+{
+    char text[128];
+    if (ZrStringifyPortFlags(portFlags, ", ", text, sizeof(text)) < 0) {
+        return QString();
+    }
+    return QString::fromUtf8(text);
+}
+
+QString terminationText(int errorCode)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Session", text); };
+    switch (errorCode) {
+    case 0: return QString();
+    case CONN_ERROR_HOST_ENCODER:
+        return tr("The host PC reported a fatal video encoding error.") + "\n\n" +
+               tr("Try disabling HDR mode, changing the streaming resolution, or changing your "
+                  "host PC's display resolution.");
+    case CONN_ERROR_PROTECTED_CONTENT:
+    case CONN_ERROR_UNEXPECTED_EARLY_TERMINATION:
+        return tr("Something went wrong on your host PC when starting the stream.") + "\n\n" +
+               tr("Make sure you don't have any DRM-protected content open on your host PC. You "
+                  "can also try restarting your host PC.");
+    case CONN_ERROR_NO_VIDEO_FRAME:
+        return tr("Your network connection isn't performing well. Reduce your video bitrate "
+                  "setting or try a faster connection.");
+    case CONN_ERROR_NO_VIDEO_TRAFFIC:
+        return tr("No video received from host.") + "\n\n" +
+               tr("Check your firewall and port forwarding rules for port(s): %1")
+                   .arg(portListText(kNoVideoTrafficPortFlags));
+    default: break;
+    }
+    // Small codes are the core's own; large ones are system error numbers,
+    // which read best in hexadecimal.
+    const qint64 code = errorCode;
+    const QString number = std::llabs(code) <= 1000
+                               ? QString::number(code)
+                               : QStringLiteral("%1").arg(code, 8, 16, QChar('0'));
+    return tr("Connection terminated") + "\n\n" + tr("Error code: %1").arg(number);
+}
+
+MotorLevels emulatedHapticsLevels(const HAPTICS_BAND_SUMMARY& summary)
+{
+    MotorLevels levels;
+    if ((summary.flags & (0x4 | 0x8)) != 0) {
+        return levels;
+    }
+    float low = 0;
+    float high = 0;
+    for (const HAPTICS_BAND& band : summary.bands) {
+        // mixB shifts a band's level from the light motor to the heavy one;
+        // mixA adds to the light one alone.
+        low += (band.mixB * 0.65f + 0.35f) * band.level;
+        high += (1.0f - band.mixB) * band.level * 0.65f + band.mixA * 0.35f;
+    }
+    const auto motor = [](float level) {
+        const float clamped = std::clamp(level, 0.0f, 1.0f);
+        return static_cast<uint16_t>(std::sqrt(clamped) * 65535.0f);
+    };
+    levels.lowFrequency = motor(0.5f * low);
+    levels.highFrequency = motor(0.5f * high);
+    return levels;
+}
+
+uint8_t* makeTriggerEffectBlock(uint8_t eventFlags, uint8_t typeLeft, uint8_t typeRight,
+                                const uint8_t* left, const uint8_t* right)
+{
+    auto* block = static_cast<uint8_t*>(SDL_malloc(kTriggerEffectBlockSize));
+    if (block == nullptr) {
+        return nullptr;
+    }
+    std::memset(block, 0, kTriggerEffectBlockSize);
+    block[0] = eventFlags & 0x0C;
+    block[10] = typeRight;
+    std::memcpy(block + 11, right, 10);
+    block[21] = typeLeft;
+    std::memcpy(block + 22, left, 10);
+    return block;
+}
+
+}  // namespace ConnectionFeedback

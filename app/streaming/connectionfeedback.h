@@ -1,0 +1,43 @@
+// What the session makes of the streaming core's reports: the ports behind a
+// failed stage, the user's text for a termination code and the controller
+// feedback the core asks for, as values the listener callbacks hand on.
+#pragma once
+
+#include <QString>
+
+#include <SDL.h>
+#include <zrcore.h>
+
+#include <cstdint>
+
+namespace ConnectionFeedback {
+
+// Ports that a stage needs open, as PORT_FLAG bits; 0 for stages whose
+// failure says nothing about the firewall.
+uint32_t stagePortFlags(int stage);
+// Ports that carry video: named when the host saw no video traffic arrive.
+constexpr uint32_t kNoVideoTrafficPortFlags = PORT_FLAG_UDP_47998 | PORT_FLAG_UDP_48000;
+
+// "TCP 48010, UDP 48000, UDP 48010" for the set bits, at most 127 bytes.
+QString portListText(uint32_t portFlags);
+
+// The user's text for a termination code; empty for 0 (the host ended the
+// stream normally).
+QString terminationText(int errorCode);
+
+struct MotorLevels
+{
+    uint16_t lowFrequency = 0;
+    uint16_t highFrequency = 0;
+};
+
+// Rumble levels that stand in for DualSense haptics on other controllers.
+MotorLevels emulatedHapticsLevels(const HAPTICS_BAND_SUMMARY& summary);
+
+constexpr int kTriggerEffectBlockSize = 47;
+// The adaptive-trigger effect block in SDL memory (the receiver frees it with
+// SDL_free); null when it cannot be allocated.
+uint8_t* makeTriggerEffectBlock(uint8_t eventFlags, uint8_t typeLeft, uint8_t typeRight,
+                                const uint8_t* left, const uint8_t* right);
+
+}  // namespace ConnectionFeedback

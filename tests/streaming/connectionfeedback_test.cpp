@@ -1,0 +1,175 @@
+// The session's reading of the core's reports: stage ports and their text,
+// termination texts, the emulated-haptics motor levels and the trigger
+// effect block.
+#include "streaming/connectionfeedback.h"
+#include "streaming/session.h"
+#include "streaming/video/streamsession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace ConnectionFeedback;
+
+namespace {
+
+TEST(ConnectionFeedback, FailedStagesNameTheirPorts)
+{
+    const struct {
+        const char* name;
+        uint32_t flags;
+        const char* text;
+    } cases[] = {
+        {"RTSP handshake", stagePortFlags(STAGE_RTSP_HANDSHAKE), "TCP 48010, UDP 48000, UDP 48010"},
+        {"control stream start", stagePortFlags(STAGE_CONTROL_STREAM_START), "UDP 47999"},
+        {"other stages", stagePortFlags(STAGE_AUDIO_STREAM_INIT), ""},
+        {"no video traffic", kNoVideoTrafficPortFlags, "UDP 47998, UDP 48000"},
+        {"every port", PORT_FLAG_ALL, "TCP 47984, TCP 47989, TCP 48010, UDP 47998, UDP 47999, UDP 48000, UDP 48010"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(portListText(c.flags).toStdString(), c.text) << c.name;
+    }
+}
+
+TEST(ConnectionFeedback, TerminationTexts)
+{
+    const struct {
+        const char* name;
+        int code;
+        const char* start; // null: no text at all
+        const char* end;
+    } cases[] = {
+        {"normal end", 0, nullptr, nullptr},
+        {"socket error in hexadecimal", 10054, "Connection terminated\n\n", "Error code: 00002746"},
+        {"small code in decimal", 25, "Connection terminated\n\n", "Error code: 25"},
+        {"negative small code", -1000, "Connection terminated\n\n", "Error code: -1000"},
+        {"no video traffic", CONN_ERROR_NO_VIDEO_TRAFFIC, "No video received from host.\n\n",
+         "port(s): UDP 47998, UDP 48000"},
+        {"no video frame", CONN_ERROR_NO_VIDEO_FRAME, "Your network connection isn't performing",
+         "try a faster connection."},
+        {"early end", CONN_ERROR_UNEXPECTED_EARLY_TERMINATION, "Something went wrong on your host PC",
+         "try restarting your host PC."},
+        {"protected content", CONN_ERROR_PROTECTED_CONTENT, "Something went wrong on your host PC",
+         "try restarting your host PC."},
+        {"encoder", CONN_ERROR_HOST_ENCODER, "The host PC reported a fatal video encoding error.",
+         "changing your host PC's display resolution."},
+    };
+    for (const auto& c : cases) {
+        const QString text = terminationText(c.code);
+        if (c.start == nullptr) {
+            EXPECT_TRUE(text.isEmpty()) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.start))) << c.name << ": " << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.end))) << c.name << ": " << text.toStdString();
+    }
+}
+
+HAPTICS_BAND band(float level, float mixA, float mixB)
+{
+    HAPTICS_BAND result{};
+    result.level = level;
+    result.peak = level;
+    result.mixA = mixA;
+    result.mixB = mixB;
+    return result;
+}
+
+TEST(ConnectionFeedback, EmulatedHapticsMotorLevels)
+{
+    const struct {
+        const char* name;
+        uint8_t flags;
+        HAPTICS_BAND first, second;
+        uint16_t low, high;
+    } cases[] = {
+        {"silence", 0, band(0, 0, 0), band(0, 0, 0), 0, 0},
+        {"one band without mix", 0, band(1, 0, 0), band(0, 0, 0), 27415, 37360},
+        {"all in the heavy motor", 0, band(1, 0, 1), band(1, 0, 1), 65535, 0},
+        {"both bands mixed", 0, band(0.5f, 0.2f, 0.4f), band(0.25f, 0.8f, 1), 34522, 34210},
+        {"light motor only", 0, band(1, 1, 0), band(1, 1, 0), 38771, 65535},
+        // Out-of-range host data never wraps the motor level.
+        {"clamped above full", 0, band(2, 0, 1), band(2, 0, 1), 65535, 0},
+        {"flag 0x4 stops the motors", 0x4, band(1, 1, 1), band(1, 1, 1), 0, 0},
+        {"flag 0x8 stops the motors", 0x8, band(1, 1, 1), band(1, 1, 1), 0, 0},
+    };
+    for (const auto& c : cases) {
+        HAPTICS_BAND_SUMMARY summary{};
+        summary.flags = c.flags;
+        summary.bands[0] = c.first;
+        summary.bands[1] = c.second;
+        const MotorLevels levels = emulatedHapticsLevels(summary);
+        EXPECT_EQ(levels.lowFrequency, c.low) << c.name;
+        EXPECT_EQ(levels.highFrequency, c.high) << c.name;
+    }
+}
+
+TEST(ConnectionFeedback, TriggerEffectBlockLayout)
+{
+    const uint8_t left[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const uint8_t right[10] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    std::unique_ptr<uint8_t, decltype(&SDL_free)> block(makeTriggerEffectBlock(0xFF, 0x21, 0x26, left, right),
+                                                        &SDL_free);
+    ASSERT_NE(block, nullptr);
+    uint8_t expected[kTriggerEffectBlockSize] = {};
+    expected[0] = 0x0C; // only the trigger bits of the event flags
+    expected[10] = 0x26;
+    std::memcpy(expected + 11, right, 10);
+    expected[21] = 0x21;
+    std::memcpy(expected + 22, left, 10);
+    for (int i = 0; i < kTriggerEffectBlockSize; i++) {
+        EXPECT_EQ(block.get()[i], expected[i]) << "byte " << i;
+    }
+}
+
+// The core calls the listener table on its own threads; each controller
+// feedback call arrives in SDL's queue as one user event for the loop.
+TEST(ConnectionFeedback, ControllerFeedbackBecomesUserEvents)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvent(SDL_USEREVENT);
+    const CONNECTION_LISTENER_CALLBACKS& listener = Session::listenerCallbacks();
+    uint8_t left[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    uint8_t right[10] = {};
+    listener.rumble(3, 0x1234, 0xABCD);
+    listener.rumbleTriggers(1, 0x0102, 0x0304);
+    listener.setMotionEventState(2, 2, 250);
+    listener.setControllerLed(0, 0x11, 0x22, 0x33);
+    listener.setAdaptiveTriggers(4, 0x0F, 0x21, 0x26, left, right);
+
+    const struct {
+        const char* name;
+        StreamUserEvent code;
+        uintptr_t controller;
+        uintptr_t payload; // not compared for the trigger effect block
+    } expected[] = {
+        {"rumble", StreamUserEvent::ControllerRumble, 3, 0x1234ABCD},
+        {"trigger rumble", StreamUserEvent::ControllerTriggerRumble, 1, 0x01020304},
+        {"motion rate", StreamUserEvent::ControllerMotionRate, 2, 0x200FA},
+        {"LED", StreamUserEvent::ControllerLed, 0, 0x112233},
+        {"trigger effect", StreamUserEvent::ControllerTriggerEffect, 4, 0},
+    };
+    SDL_Event events[8];
+    const int count = SDL_PeepEvents(events, 8, SDL_GETEVENT, SDL_USEREVENT, SDL_USEREVENT);
+    ASSERT_EQ(count, 5);
+    for (int i = 0; i < count; i++) {
+        const auto& e = expected[i];
+        EXPECT_EQ(events[i].user.code, static_cast<Sint32>(e.code)) << e.name;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(events[i].user.data1), e.controller) << e.name;
+        if (e.code == StreamUserEvent::ControllerTriggerEffect) {
+            auto* block = static_cast<uint8_t*>(events[i].user.data2);
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(block[0], 0x0C);
+            EXPECT_EQ(block[21], 0x21);
+            EXPECT_EQ(block[22], 1);
+            SDL_free(block);
+        }
+        else {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(events[i].user.data2), e.payload) << e.name;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+} // namespace
