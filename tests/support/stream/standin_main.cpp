@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     int status = 1;
     {
         StreamStandIn standIn(options);
-        if (!standIn.hostStarted() || standIn.decoder() == nullptr) {
+        if (!standIn.hostStarted() || standIn.decoderCapabilities() == 0) {
             fprintf(stderr, "the test host or the decoder did not start\n");
         }
         else if (const int result = standIn.connect(); result != 0) {
