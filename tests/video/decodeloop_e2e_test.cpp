@@ -234,6 +234,74 @@ INSTANTIATE_TEST_SUITE_P(, LiveStream,
                                            LiveCase{"Av1", VIDEO_FORMAT_AV1_MAIN8, ".obu", 15}),
                          [](const ::testing::TestParamInfo<LiveCase>& info) { return info.param.name; });
 
+struct FileCase {
+    const char* name;
+    const char* clip; // in VIDEO_CLIPS_DIR
+    int videoFormat;
+    int width;
+    int height;
+    const char* bitstreamFilter; // applied to the clip by ffmpeg before it is sent, or null
+    int expectedCropWarnings;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileStream : public DecodeLoopEndToEnd, public ::testing::WithParamInterface<FileCase>
+{
+};
+
+// The host sends a clip as it is; every frame the loop hands to the pacer
+// must be one that ffmpeg decodes from the same clip, starting at its first.
+TEST_P(FileStream, EveryFrameIsOneOfFfmpegsFrames)
+{
+    const FileCase& c = GetParam();
+    const std::string clip = std::string(VIDEO_CLIPS_DIR) + "/" + c.clip;
+    const std::vector<std::string> reference = ffmpegFrameMd5s(clip);
+    ASSERT_FALSE(reference.empty()) << clip;
+    std::string sent = clip;
+    if (c.bitstreamFilter != nullptr) {
+        sent = workPath(std::string(c.name) + "_" + c.clip);
+        ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -i " + clip + " -c copy -bsf:v " +
+                               c.bitstreamFilter + " " + sent));
+    }
+
+    SdlLogCapture log;
+    StandInOptions options;
+    options.videoFormat = c.videoFormat;
+    options.width = c.width;
+    options.height = c.height;
+    options.fps = 30;
+    options.bitrateKbps = 20000;
+    options.hostOptions = "\"video_file\": \"" + sent + "\"";
+    start(options, std::string("file_") + c.clip);
+    ASSERT_TRUE(waitForFrames(40)) << m_Recording.frames() << " frames";
+    stopAndSettle();
+
+    const std::vector<std::string> ours = recordedMd5s();
+    EXPECT_EQ(ours.front(), reference.front());
+    for (size_t i = 0; i < ours.size(); i++) {
+        EXPECT_NE(std::find(reference.begin(), reference.end(), ours[i]), reference.end()) << "frame " << i;
+    }
+    const std::string warning = "Cropping incoming frames from (" + std::to_string(c.width) + ", " +
+                                std::to_string(c.height + 8) + ") to (" + std::to_string(c.width) + ", " +
+                                std::to_string(c.height) + ")";
+    EXPECT_EQ(log.count(warning), c.expectedCropWarnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FileStream,
+    ::testing::Values(FileCase{"H264At720p", "h264-720p.h264", VIDEO_FORMAT_H264, 1280, 720, nullptr, 0},
+                      FileCase{"H264At1080p", "h264-1080p.h264", VIDEO_FORMAT_H264, 1920, 1080, nullptr, 0},
+                      // Without the SPS cropping the decoder hands out 1920x1088.
+                      FileCase{"H264At1080pWithoutSpsCropping", "h264-1080p.h264", VIDEO_FORMAT_H264, 1920, 1080,
+                               "h264_metadata=crop_bottom=0", 1},
+                      FileCase{"Av1At720p", "av1-720p.obu", VIDEO_FORMAT_AV1_MAIN8, 1280, 720, nullptr, 0},
+                      FileCase{"Av1At1080p", "av1-1080p.obu", VIDEO_FORMAT_AV1_MAIN8, 1920, 1080, nullptr, 0}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+
 TEST_F(DecodeLoopEndToEnd, AfterLossDecodingResumesExactlyAtTheNextKeyFrame)
 {
     StandInOptions options;
