@@ -184,17 +184,19 @@ protected:
     std::string m_PacketsPath;
 };
 
+// Table cases print as their `name` (CaseName names the tests after it).
+template <typename Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
+
 struct LiveCase {
     const char* name;
     int videoFormat;
     const char* extension; // what ffmpeg's probe recognises the stream by
     int frames;
 };
-
-void PrintTo(const LiveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class LiveStream : public DecodeLoopEndToEnd, public ::testing::WithParamInterface<LiveCase>
 {
@@ -225,14 +227,13 @@ TEST_P(LiveStream, DecodesFrameForFrameLikeFfmpeg)
 // Under a sanitizer one short H.264 stream is enough: the loop's threads and
 // memory are the same for every codec.
 INSTANTIATE_TEST_SUITE_P(DECODELOOP_SUITE_PREFIX, LiveStream,
-                         ::testing::Values(LiveCase{"H264", VIDEO_FORMAT_H264, ".h264", 20}),
-                         [](const ::testing::TestParamInfo<LiveCase>& info) { return info.param.name; });
+                         ::testing::Values(LiveCase{"H264", VIDEO_FORMAT_H264, ".h264", 20}), CaseName());
 #else
 INSTANTIATE_TEST_SUITE_P(, LiveStream,
                          ::testing::Values(LiveCase{"H264", VIDEO_FORMAT_H264, ".h264", 30},
                                            LiveCase{"Hevc", VIDEO_FORMAT_H265, ".hevc", 30},
                                            LiveCase{"Av1", VIDEO_FORMAT_AV1_MAIN8, ".obu", 15}),
-                         [](const ::testing::TestParamInfo<LiveCase>& info) { return info.param.name; });
+                         CaseName());
 
 struct FileCase {
     const char* name;
@@ -243,11 +244,6 @@ struct FileCase {
     const char* bitstreamFilter; // applied to the clip by ffmpeg before it is sent, or null
     int expectedCropWarnings;
 };
-
-void PrintTo(const FileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class FileStream : public DecodeLoopEndToEnd, public ::testing::WithParamInterface<FileCase>
 {
@@ -300,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "h264_metadata=crop_bottom=0", 1},
                       FileCase{"Av1At720p", "av1-720p.obu", VIDEO_FORMAT_AV1_MAIN8, 1280, 720, nullptr, 0},
                       FileCase{"Av1At1080p", "av1-1080p.obu", VIDEO_FORMAT_AV1_MAIN8, 1920, 1080, nullptr, 0}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(DecodeLoopEndToEnd, AfterLossDecodingResumesExactlyAtTheNextKeyFrame)
 {

@@ -315,6 +315,13 @@ TEST_F(DecodeLoopTest, DecodingStartsAtTheFirstKeyFrame)
     EXPECT_EQ(m_Frames[0]->pts, 2 * 3000);
 }
 
+// Table cases print as their `name` (CaseName names the tests after it).
+template <typename Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
+
 struct FailureCase {
     const char* name;
     int failuresBefore;
@@ -322,11 +329,6 @@ struct FailureCase {
     int failuresAfter;
     int expectedResetRequests;
 };
-
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class DecodeFailures : public DecodeLoopTest, public ::testing::WithParamInterface<FailureCase>
 {
@@ -375,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(, DecodeFailures,
                          ::testing::Values(FailureCase{"TwentyInARow", 20, false, 0, 1},
                                            FailureCase{"MoreThanTwentyInARow", 25, false, 0, 1},
                                            FailureCase{"NineteenThenAFrameThenNineteen", 19, true, 19, 0}),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(DecodeLoopTest, ResetWakesTheWaitingThread)
 {
@@ -554,11 +556,6 @@ struct CropCase {
     int expectedWarnings;
 };
 
-void PrintTo(const CropCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class DecodeCrop : public DecodeLoopTest, public ::testing::WithParamInterface<CropCase>
 {
 };
@@ -589,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(, DecodeCrop,
                          ::testing::Values(CropCase{"EightLinesLarger", 80, 72, 72, 1},
                                            CropCase{"SixtyFourLinesLarger", 136, 72, 136, 0},
                                            CropCase{"Smaller", 64, 72, 64, 0}),
-                         [](const ::testing::TestParamInfo<CropCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(DecodeLoopTest, HostHdrMetadataBecomesSideData)
 {
