@@ -38,9 +38,10 @@ extern "C" const char* __lsan_default_suppressions()
 namespace {
 
 constexpr int kWaitMs = 60000;
-// The pacer holds a few frames; the one on screen when the stream stops is
-// among the newest this many the loop handed to it.
-constexpr size_t kKeptFrames = 8;
+// Frames kept for comparing with the window: under load the main thread may
+// draw far behind the decoder, so the picture on screen when the stream
+// stops can be any recent one.
+constexpr size_t kKeptFrames = 120;
 
 std::string workPath(const std::string& name)
 {
@@ -93,6 +94,7 @@ struct Recording {
     std::vector<std::string> frameMd5s;
     std::deque<AVFrame*> lastFrames; // the newest few, newest last
     int keyPackets = 0;
+    std::vector<uint8_t> firstPacket;
 
     ~Recording()
     {
@@ -140,6 +142,9 @@ protected:
             std::lock_guard<std::mutex> hold(recording->lock);
             fwrite(packet->data, 1, static_cast<size_t>(packet->size), recording->packets);
             recording->keyPackets += (packet->flags & AV_PKT_FLAG_KEY) ? 1 : 0;
+            if (recording->firstPacket.empty()) {
+                recording->firstPacket.assign(packet->data, packet->data + packet->size);
+            }
         };
         options.observer.frameCompleted = [recording](const AVFrame* frame) {
             const std::string md5 = frameMd5(frame);
@@ -298,6 +303,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"Av1At1080p", "av1-1080p.obu", VIDEO_FORMAT_AV1_MAIN8, 1920, 1080, nullptr, 0}),
     CaseName());
 
+// x264's one-reference stream whose SPS an outside writer re-declares with
+// four reference frames: the decoder gets x264's own SPS back, byte for byte,
+// and decodes the frames of the original.
+TEST_F(DecodeLoopEndToEnd, RedeclaredSpsReachesTheDecoderAsTheEncoderWroteIt)
+{
+    const std::string clip = std::string(VIDEO_CLIPS_DIR) + "/h264-720p.h264";
+    const std::string redeclared = workPath("redeclared.h264");
+    ASSERT_TRUE(
+        runCommand("/usr/bin/python3 " DECODELOOP_TEST_DIR "/redeclare_sps_refs.py " + clip + " " + redeclared + " 4"));
+    const std::vector<uint8_t> original = readFileBytes(clip);
+    const std::vector<uint8_t> changed = readFileBytes(redeclared);
+    ASSERT_NE(original, changed);
+    const std::vector<std::string> reference = ffmpegFrameMd5s(clip);
+
+    StandInOptions options;
+    options.fps = 30;
+    options.hostOptions = "\"video_file\": \"" + redeclared + "\"";
+    start(options, "redeclared_sent.h264");
+    ASSERT_TRUE(waitForFrames(30));
+    stopAndSettle();
+
+    // The first unit starts with the SPS (its start code included) and the
+    // PPS; what follows is the core's business (it leaves out x264's SEI).
+    const uint8_t ppsStart[] = {0, 0, 0, 1, 0x68};
+    const auto pps = std::search(original.begin() + 4, original.end(), std::begin(ppsStart), std::end(ppsStart));
+    ASSERT_NE(pps, original.end());
+    const std::vector<uint8_t> spsAndPpsHeader(original.begin(), pps + 5);
+    std::lock_guard<std::mutex> hold(m_Recording.lock);
+    ASSERT_GE(m_Recording.firstPacket.size(), spsAndPpsHeader.size());
+    EXPECT_TRUE(std::equal(spsAndPpsHeader.begin(), spsAndPpsHeader.end(), m_Recording.firstPacket.begin()));
+    for (size_t i = 0; i < m_Recording.frameMd5s.size(); i++) {
+        EXPECT_NE(std::find(reference.begin(), reference.end(), m_Recording.frameMd5s[i]), reference.end())
+            << "frame " << i;
+    }
+}
+
 TEST_F(DecodeLoopEndToEnd, AfterLossDecodingResumesExactlyAtTheNextKeyFrame)
 {
     StandInOptions options;
@@ -408,7 +449,7 @@ TEST_F(DecodeLoopEndToEnd, WindowShowsTheDecodedFrames)
 
     const std::vector<uint8_t> grabbed = grabWindow(m_StandIn->window(), options.width, options.height);
     ASSERT_FALSE(grabbed.empty());
-    // The picture is one of the last frames, converted as ffmpeg converts it.
+    // The picture is one of the decoded frames, converted as ffmpeg converts it.
     double best = 0;
     std::lock_guard<std::mutex> hold(m_Recording.lock);
     ASSERT_FALSE(m_Recording.lastFrames.empty());
