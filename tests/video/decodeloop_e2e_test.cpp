@@ -299,6 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without the SPS cropping the decoder hands out 1920x1088.
                       FileCase{"H264At1080pWithoutSpsCropping", "h264-1080p.h264", VIDEO_FORMAT_H264, 1920, 1080,
                                "h264_metadata=crop_bottom=0", 1},
+                      FileCase{"HevcAt720p", "hevc-720p.hevc", VIDEO_FORMAT_H265, 1280, 720, nullptr, 0},
+                      FileCase{"HevcAt1080p", "hevc-1080p.hevc", VIDEO_FORMAT_H265, 1920, 1080, nullptr, 0},
                       FileCase{"Av1At720p", "av1-720p.obu", VIDEO_FORMAT_AV1_MAIN8, 1280, 720, nullptr, 0},
                       FileCase{"Av1At1080p", "av1-1080p.obu", VIDEO_FORMAT_AV1_MAIN8, 1920, 1080, nullptr, 0}),
     CaseName());
