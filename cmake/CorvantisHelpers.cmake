@@ -20,14 +20,15 @@ function(corvantis_add_module name)
 endfunction()
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
-#                     [OWN_DISPLAY])
+#                     [OWN_DISPLAY] [FIXTURES ...])
 # A GoogleTest executable whose cases each become a CTest test. QT_MAIN runs
 # the cases inside the client's test application (tests/support/qt/testmain.cpp)
 # instead of GoogleTest's plain main; QT_GUI_MAIN inside its QGuiApplication
 # variant. OWN_DISPLAY starts each case (and the listing of the cases) on a
-# private Xvfb display (tests/support/with-display).
+# private Xvfb display (tests/support/with-display). FIXTURES names CTest
+# fixtures every case requires.
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   if(ARG_OWN_DISPLAY)
@@ -45,6 +46,10 @@ function(corvantis_add_gtest name)
   set(_props TIMEOUT 300)
   if(ARG_LABELS)
     list(APPEND _props LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_FIXTURES)
+    list(JOIN ARG_FIXTURES "\\;" _fixtures)
+    list(APPEND _props FIXTURES_REQUIRED "${_fixtures}")
   endif()
   # Listing runs the program at test time; programs with a display of their
   # own start an X server first, which takes seconds on a loaded machine.

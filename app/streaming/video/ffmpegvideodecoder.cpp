@@ -696,6 +696,10 @@ bool FFmpegVideoDecoder::runTestDecode()
     if (m_TestFrameMode == 2) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Test decode successful");
         avcodec_flush_buffers(m_VideoDecoderCtx);
+        // The flush keeps the reorder depth the decoder guessed for the test
+        // frame, which would hold back every frame of the stream by as many
+        // frames; the stream's own headers set it again.
+        m_VideoDecoderCtx->has_b_frames = 0;
     }
     return true;
 }

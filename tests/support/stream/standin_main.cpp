@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     int status = 1;
     {
         StreamStandIn standIn(options);
-        if (!standIn.hostStarted() || standIn.decoder() == nullptr) {
+        if (!standIn.hostStarted() || standIn.decoderCapabilities() == 0) {
             fprintf(stderr, "the test host or the decoder did not start\n");
         }
         else if (const int result = standIn.connect(); result != 0) {
@@ -70,6 +70,15 @@ int main(int argc, char** argv)
             printf("{\"decoded\": %d, \"decoders_built\": %d, \"reset_requests\": %d}\n", decoded.load(),
                    standIn.decodersBuilt(), standIn.resetRequests());
             status = done && decoded >= frames ? 0 : 1;
+            if (status != 0) {
+                // What the host logged explains most failures.
+                for (const std::string& line : standIn.host().drain()) {
+                    fprintf(stderr, "host: %s\n", line.c_str());
+                }
+                for (const std::string& line : standIn.coreLog()) {
+                    fprintf(stderr, "core: %s", line.c_str());
+                }
+            }
         }
     }
     SDL_Quit();

@@ -22,6 +22,20 @@ std::string hostOptionsJson(const StandInOptions& options)
     return json + "}";
 }
 
+DECODER_PARAMETERS decoderParameters(const StandInOptions& options, SDL_Window* window, int videoFormat)
+{
+    DECODER_PARAMETERS params = {};
+    params.window = window;
+    params.videoDecoderSelection = options.videoDecoderSelection;
+    params.videoFormat = videoFormat;
+    params.width = options.width;
+    params.height = options.height;
+    params.frameRate = options.fps;
+    params.enableVsync = options.enableVsync;
+    params.enableFramePacing = options.enableFramePacing;
+    return params;
+}
+
 } // namespace
 
 StreamStandIn::StreamStandIn(StandInOptions options) : m_Options(std::move(options))
@@ -38,7 +52,15 @@ StreamStandIn::StreamStandIn(StandInOptions options) : m_Options(std::move(optio
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Stand-in window: %s", SDL_GetError());
         return;
     }
-    buildDecoder();
+
+    // What the session's capability probe does: a test-only decoder on the
+    // stream window, asked and deleted.
+    DECODER_PARAMETERS params = decoderParameters(m_Options, m_Window, m_Options.videoFormat);
+    params.testOnly = true;
+    FFmpegVideoDecoder probe(true);
+    if (probe.initialize(&params)) {
+        m_Capabilities = probe.getDecoderCapabilities();
+    }
 }
 
 StreamStandIn::~StreamStandIn()
@@ -55,17 +77,7 @@ StreamStandIn::~StreamStandIn()
 
 bool StreamStandIn::buildDecoder()
 {
-    DECODER_PARAMETERS params = {};
-    params.window = m_Window;
-    params.videoDecoderSelection = m_Options.videoDecoderSelection;
-    params.rendererSelection = 0;
-    params.videoFormat = m_Options.videoFormat;
-    params.width = m_Options.width;
-    params.height = m_Options.height;
-    params.frameRate = m_Options.fps;
-    params.enableVsync = m_Options.enableVsync;
-    params.enableFramePacing = m_Options.enableFramePacing;
-
+    DECODER_PARAMETERS params = decoderParameters(m_Options, m_Window, m_VideoFormat);
     auto decoder = std::make_unique<FFmpegVideoDecoder>(false);
     decoder->setDecodeLoopObserver(m_Options.observer);
     if (!decoder->initialize(&params)) {
@@ -77,9 +89,21 @@ bool StreamStandIn::buildDecoder()
     return true;
 }
 
+int StreamStandIn::setUpVideo(int videoFormat, int, int, int, void*, int)
+{
+    StreamStandIn* self = s_Current;
+    self->m_VideoFormat = videoFormat;
+    return self->buildDecoder() ? 0 : -1;
+}
+
+void StreamStandIn::cleanUpVideo()
+{
+    s_Current.load()->m_Decoder.reset();
+}
+
 int StreamStandIn::connect()
 {
-    if (!m_Host->started() || m_Decoder == nullptr) {
+    if (!m_Host->started() || m_Capabilities == 0) {
         return -1;
     }
     STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
@@ -109,7 +133,9 @@ int StreamStandIn::connect()
     // The decoder pulls its units (its capabilities carry the pull bit), so
     // no submit callback is installed.
     DECODER_RENDERER_CALLBACKS video = {};
-    video.capabilities = m_Decoder->getDecoderCapabilities();
+    video.setup = setUpVideo;
+    video.cleanup = cleanUpVideo;
+    video.capabilities = m_Capabilities;
     AUDIO_RENDERER_CALLBACKS audio = {};
 
     const int result = ZrStartConnection(&server, &config, &listener, &video, &audio, nullptr, 0, nullptr, 0);

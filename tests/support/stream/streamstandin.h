@@ -61,14 +61,17 @@ public:
     using EventHandler = std::function<bool(const SDL_Event&)>;
 
     // Needs SDL video initialised by the caller (SDL_INIT_VIDEO). Starts the
-    // host, opens the window and builds the decoder; nothing is connected yet.
+    // host, opens the window and asks a probe decoder for its capabilities;
+    // nothing is connected yet.
     explicit StreamStandIn(StandInOptions options);
     ~StreamStandIn() override;
 
     StreamStandIn(const StreamStandIn&) = delete;
     StreamStandIn& operator=(const StreamStandIn&) = delete;
 
-    // Connects the core to the host; the core's result (0 on success).
+    // Connects the core to the host; the core's result (0 on success). The
+    // core's video set-up builds the stream decoder (its queue exists by
+    // then); its clean-up deletes it again, before the queue goes.
     int connect();
     void disconnect();
 
@@ -81,7 +84,10 @@ public:
     SDL_Window* window() const { return m_Window; }
     rtsptest::StreamHostProcess& host() { return *m_Host; }
     bool hostStarted() const { return m_Host->started(); }
-    // The current decoder; null after a rebuild failed. Main thread only.
+    // The probe decoder's capability word, 0 when no decoder works.
+    int decoderCapabilities() const { return m_Capabilities; }
+    // The current decoder; null while not connected or after a failed
+    // rebuild. Main thread only.
     FFmpegVideoDecoder* decoder() const { return m_Decoder.get(); }
     // Decoders built so far (1 before any reset).
     int decodersBuilt() const { return m_DecodersBuilt; }
@@ -96,6 +102,8 @@ public:
 
 private:
     bool buildDecoder();
+    static int setUpVideo(int videoFormat, int width, int height, int frameRate, void* context, int flags);
+    static void cleanUpVideo();
     void dispatch(const SDL_Event& event);
     void handleRendererReset();
     static void logFromCore(const char* format, ...);
@@ -107,6 +115,8 @@ private:
     SDL_Window* m_Window = nullptr;
     Overlay::OverlayManager m_Overlays;
     std::unique_ptr<FFmpegVideoDecoder> m_Decoder;
+    int m_Capabilities = 0;
+    int m_VideoFormat = 0;
     int m_DecodersBuilt = 0;
     int m_ResetRequests = 0;
     int m_PendingFlushes = 0;

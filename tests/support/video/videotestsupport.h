@@ -57,6 +57,16 @@ private:
     std::vector<std::string> m_Messages;
 };
 
+// Names the tests of a parameter table after each case's `name`, for
+// INSTANTIATE_TEST_SUITE_P.
+struct CaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return info.param.name;
+    }
+};
+
 // Runs a command through the shell; true when it exited 0.
 bool runCommand(const std::string& command);
 
