@@ -344,7 +344,8 @@ void StreamInputHandler::sendGamepadArrival(GamepadState& state, int powerLevel)
                                                  static_cast<int16_t>(m_ActiveGamepadMask),
                                                  state.type, state.supportedButtons,
                                                  static_cast<uint16_t>(state.capabilities));
-    if (err != 0) {
+    // -2: no input stream yet; the pad is announced once the stream is up.
+    if (err != 0 && err != -2) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to send gamepad arrival: %d", err);
     }
     if (powerLevel != SDL_JOYSTICK_POWER_UNKNOWN) {

@@ -44,6 +44,10 @@ public:
         desc.type = shape.gameController ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
         desc.naxes = static_cast<Uint16>(shape.axes);
         desc.nbuttons = static_cast<Uint16>(shape.buttons);
+        // SDL maps every standard button unless told which the pad has.
+        if (shape.buttons < SDL_CONTROLLER_BUTTON_MAX) {
+            desc.button_mask = (1u << shape.buttons) - 1;
+        }
         desc.nhats = static_cast<Uint16>(shape.hats);
         desc.vendor_id = vendor;
         desc.product_id = product;
