@@ -123,6 +123,14 @@ void mergeStick(int16_t& x, int16_t& y, int16_t otherX, int16_t otherY)
     }
 }
 
+// Host feedback addresses a pad by slot index: the host knows pads by the
+// numbers the slots gave them. Null for a free slot or a number beyond them.
+SDL_GameController* feedbackTarget(const std::array<GamepadState, kMaxGamepads>& gamepads,
+                                   uint16_t controllerNumber)
+{
+    return controllerNumber < kMaxGamepads ? gamepads[controllerNumber].controller : nullptr;
+}
+
 bool sameSample(const float a[3], const float b[3])
 {
     return std::memcmp(a, b, sizeof(float) * 3) == 0;
@@ -521,33 +529,26 @@ void StreamInputHandler::stopRumble()
     }
 }
 
-// Host feedback addresses a pad by slot index: the host knows pads by the
-// numbers the slots gave them.
-
 void StreamInputHandler::applyRumble(uint16_t controllerNumber, uint16_t lowFrequency,
                                      uint16_t highFrequency)
 {
-    if (controllerNumber >= kMaxGamepads || m_Gamepads[controllerNumber].controller == nullptr) {
-        return;
+    if (SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber)) {
+        SDL_GameControllerRumble(pad, lowFrequency, highFrequency, kRumbleDurationMs);
     }
-    SDL_GameControllerRumble(m_Gamepads[controllerNumber].controller, lowFrequency, highFrequency,
-                             kRumbleDurationMs);
 }
 
 void StreamInputHandler::applyTriggerRumble(uint16_t controllerNumber, uint16_t left,
                                             uint16_t right)
 {
-    if (controllerNumber >= kMaxGamepads || m_Gamepads[controllerNumber].controller == nullptr) {
-        return;
+    if (SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber)) {
+        SDL_GameControllerRumbleTriggers(pad, left, right, kRumbleDurationMs);
     }
-    SDL_GameControllerRumbleTriggers(m_Gamepads[controllerNumber].controller, left, right,
-                                     kRumbleDurationMs);
 }
 
 void StreamInputHandler::setMotionReportRate(uint16_t controllerNumber, uint8_t sensorType,
                                              uint16_t rateHz)
 {
-    if (controllerNumber >= kMaxGamepads || m_Gamepads[controllerNumber].controller == nullptr) {
+    if (feedbackTarget(m_Gamepads, controllerNumber) == nullptr) {
         return;
     }
     GamepadState& state = m_Gamepads[controllerNumber];
@@ -578,19 +579,16 @@ void StreamInputHandler::setMotionReportRate(uint16_t controllerNumber, uint8_t 
 void StreamInputHandler::applyControllerLed(uint16_t controllerNumber, uint8_t red, uint8_t green,
                                             uint8_t blue)
 {
-    if (controllerNumber >= kMaxGamepads || m_Gamepads[controllerNumber].controller == nullptr) {
-        return;
+    if (SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber)) {
+        SDL_GameControllerSetLED(pad, red, green, blue);
     }
-    SDL_GameControllerSetLED(m_Gamepads[controllerNumber].controller, red, green, blue);
 }
 
 void StreamInputHandler::applyAdaptiveTriggers(uint16_t controllerNumber, uint8_t* effect)
 {
-    if (controllerNumber < kMaxGamepads && m_Gamepads[controllerNumber].controller != nullptr &&
-        SDL_GameControllerGetType(m_Gamepads[controllerNumber].controller) ==
-            SDL_CONTROLLER_TYPE_PS5) {
-        if (SDL_GameControllerSendEffect(m_Gamepads[controllerNumber].controller, effect,
-                                         kDualSenseEffectSize) < 0) {
+    SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber);
+    if (pad != nullptr && SDL_GameControllerGetType(pad) == SDL_CONTROLLER_TYPE_PS5) {
+        if (SDL_GameControllerSendEffect(pad, effect, kDualSenseEffectSize) < 0) {
             SDL_LogWarn(SDL_LOG_CATEGORY_INPUT,
                         "Unable to send DualSense adaptive trigger effect: %s", SDL_GetError());
         }

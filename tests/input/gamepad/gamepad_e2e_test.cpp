@@ -5,6 +5,7 @@
 #include "standinfeedback.h"
 #include "streamstandin.h"
 
+#include "gamepadsession.h"
 #include "sdllogcapture.h"
 #include "virtualpad.h"
 
@@ -74,37 +75,12 @@ HostState neutral(int slot, int mask)
     return HostState{slot, mask, 0, 0, 0, 0, 0, 0, 0};
 }
 
-// The session as the gamepad code sees it.
-class GamepadSession : public IInputSession
-{
-public:
-    explicit GamepadSession(StreamStandIn& standIn) : m_StandIn(standIn) {}
-    QWindow* qtWindow() override { return nullptr; }
-    SDL_Window* sdlWindow() override { return m_StandIn.window(); }
-    Uint32 fullScreenFlag() override { return SDL_WINDOW_FULLSCREEN_DESKTOP; }
-    bool isFullScreen() override { return false; }
-    void destroyDecoderForWindowChange() override {}
-    void requestQuitAndExit() override {}
-    Overlay::OverlayManager* overlayManager() override { return m_StandIn.overlayManager(); }
-    void updateGamepadMouseNotice(bool active) override { mouseNotices += active ? 1 : -1; }
-    void showOverlayMenu() override {}
-
-    int mouseNotices = 0;
-
-private:
-    StreamStandIn& m_StandIn;
-};
-
 class GamepadE2eTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        setenv("CORVANTIS_LOCAL_ONLY", "1", 1);
-        for (const char* name :
-             {"NO_GAMEPAD_QUIT", "SENSOR_REPORT_RATE_LIMIT_HZ", "STREAM_GAMECONTROLLER_IGNORE_DEVICES"}) {
-            unsetenv(name);
-        }
+        resetGamepadEnvironment();
         // The test's own joystick reference keeps the virtual pads alive.
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_TIMER), 0) << SDL_GetError();
         m_Prefs = StreamingPreferences::get();
@@ -137,7 +113,7 @@ protected:
         m_StandIn = std::make_unique<StreamStandIn>(std::move(options));
         ASSERT_TRUE(m_StandIn->hostStarted());
         ASSERT_EQ(m_StandIn->connect(), 0);
-        m_Session = std::make_unique<GamepadSession>(*m_StandIn);
+        m_Session = std::make_unique<GamepadSession>(m_StandIn->overlayManager(), m_StandIn->window());
         IInputSession::setActiveSession(m_Session.get());
         m_Handler = std::make_unique<StreamInputHandler>(m_Prefs, 640, 360, false);
         route();
@@ -263,6 +239,14 @@ protected:
         event.ctouchpad.y = y;
         event.ctouchpad.pressure = 1.0f;
         SDL_PushEvent(&event);
+    }
+
+    static void pressQuitButtons(VirtualPad& pad)
+    {
+        for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                                SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_START}) {
+            pad.button(button, true);
+        }
     }
 
     void longPressStart(VirtualPad& pad, int index)
@@ -552,10 +536,7 @@ TEST_F(GamepadE2eTest, QuitComboQuitsOnceAndLeavesTheHostNeutral)
     startStream();
     ASSERT_TRUE(waitForState(0, neutral(0, 1)));
     const size_t from = hostInputs().size();
-    for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-                                            SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_START}) {
-        pad.button(button, true);
-    }
+    pressQuitButtons(pad);
     ASSERT_TRUE(pumpUntil([&] { return m_Quits == 1; }));
     ASSERT_TRUE(waitForState(from, neutral(0, 1))) << describe(hostInputs());
     // Held on, with another button pressed and released: no second quit.
@@ -583,10 +564,7 @@ TEST_F(GamepadE2eTest, AnotherQuitChoiceSendsTheSameButtonsAsButtons)
     startStream();
     ASSERT_TRUE(waitForState(0, neutral(0, 1)));
     const size_t from = hostInputs().size();
-    for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-                                            SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_START}) {
-        pad.button(button, true);
-    }
+    pressQuitButtons(pad);
     EXPECT_TRUE(waitForState(from, HostState{0, 1, 0x330, 0, 0, 0, 0, 0, 0})) << describe(hostInputs());
     EXPECT_EQ(m_Quits, 0);
 }

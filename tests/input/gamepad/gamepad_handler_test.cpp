@@ -6,6 +6,7 @@
 #include "streaming/input/inputsession.h"
 #include "streaming/video/overlaymanager.h"
 
+#include "gamepadsession.h"
 #include "sdllogcapture.h"
 #include "virtualpad.h"
 
@@ -21,36 +22,12 @@ namespace {
 constexpr Uint16 kSony = 0x054C, kDualSense = 0x0CE6, kDualShock4 = 0x09CC;
 constexpr Uint16 kMicrosoft = 0x045E, kXboxOne = 0x02EA;
 
-// The session as the gamepad code sees it: the overlay manager, the
-// gamepad-mouse notice count and the overlay menu.
-class GamepadSession : public IInputSession
-{
-public:
-    QWindow* qtWindow() override { return nullptr; }
-    SDL_Window* sdlWindow() override { return nullptr; }
-    Uint32 fullScreenFlag() override { return SDL_WINDOW_FULLSCREEN_DESKTOP; }
-    bool isFullScreen() override { return false; }
-    void destroyDecoderForWindowChange() override {}
-    void requestQuitAndExit() override {}
-    Overlay::OverlayManager* overlayManager() override { return &overlays; }
-    void updateGamepadMouseNotice(bool active) override { mouseNotices += active ? 1 : -1; }
-    void showOverlayMenu() override { overlayMenus++; }
-
-    Overlay::OverlayManager overlays;
-    int mouseNotices = 0;
-    int overlayMenus = 0;
-};
-
 class GamepadHandlerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        setenv("CORVANTIS_LOCAL_ONLY", "1", 1);
-        for (const char* name :
-             {"NO_GAMEPAD_QUIT", "SENSOR_REPORT_RATE_LIMIT_HZ", "STREAM_GAMECONTROLLER_IGNORE_DEVICES"}) {
-            unsetenv(name);
-        }
+        resetGamepadEnvironment();
         startSdl();
         m_Prefs = StreamingPreferences::get();
         m_Prefs->multiController = true;
@@ -144,7 +121,8 @@ protected:
     }
 
     StreamingPreferences* m_Prefs = nullptr;
-    GamepadSession m_Session;
+    Overlay::OverlayManager m_Overlays;
+    GamepadSession m_Session{&m_Overlays};
     std::unique_ptr<StreamInputHandler> m_Handler;
     std::vector<std::unique_ptr<VirtualPad>> m_Pads;
     int m_Quits = 0;
@@ -396,18 +374,18 @@ TEST_F(GamepadHandlerTest, StatsComboTogglesTheOverlayEvenWithoutTheQuitCombo)
     setenv("NO_GAMEPAD_QUIT", "1", 1);
     VirtualPad& pad = attach();
     pump();
-    const bool before = m_Session.overlays.isOverlayEnabled(Overlay::OverlayStats);
+    const bool before = m_Overlays.isOverlayEnabled(Overlay::OverlayStats);
     for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
                                             SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_X}) {
         press(pad, button, true);
     }
-    EXPECT_NE(m_Session.overlays.isOverlayEnabled(Overlay::OverlayStats), before);
+    EXPECT_NE(m_Overlays.isOverlayEnabled(Overlay::OverlayStats), before);
     press(pad, SDL_CONTROLLER_BUTTON_A, true);
     press(pad, SDL_CONTROLLER_BUTTON_A, false);
-    EXPECT_NE(m_Session.overlays.isOverlayEnabled(Overlay::OverlayStats), before) << "latched";
+    EXPECT_NE(m_Overlays.isOverlayEnabled(Overlay::OverlayStats), before) << "latched";
     press(pad, SDL_CONTROLLER_BUTTON_X, false);
     press(pad, SDL_CONTROLLER_BUTTON_X, true);
-    EXPECT_EQ(m_Session.overlays.isOverlayEnabled(Overlay::OverlayStats), before);
+    EXPECT_EQ(m_Overlays.isOverlayEnabled(Overlay::OverlayStats), before);
 }
 
 TEST_F(GamepadHandlerTest, LongStartPressTogglesMouseEmulationOrOpensTheMenu)
