@@ -3,6 +3,7 @@
 // every input message it receives; the host's feedback cues travel back
 // through the core and the session's user events to the virtual pads.
 #include "standinfeedback.h"
+#include "standininput.h"
 #include "streamstandin.h"
 
 #include "gamepadsession.h"
@@ -89,12 +90,13 @@ protected:
         m_Prefs->swapFaceButtons = false;
         m_Prefs->gamepadDeadzone = 0;
         m_Prefs->gamepadQuitCombo = StreamingPreferences::GQC_DEFAULT;
+        m_Prefs->width = 640;
+        m_Prefs->height = 360;
     }
 
     void TearDown() override
     {
-        m_Handler.reset();
-        IInputSession::setActiveSession(nullptr);
+        m_Input.reset();
         m_Pads.clear();
         m_StandIn.reset();
         SDL_Quit();
@@ -113,57 +115,10 @@ protected:
         m_StandIn = std::make_unique<StreamStandIn>(std::move(options));
         ASSERT_TRUE(m_StandIn->hostStarted());
         ASSERT_EQ(m_StandIn->connect(), 0);
-        m_Session = std::make_unique<GamepadSession>(m_StandIn->overlayManager(), m_StandIn->window());
-        IInputSession::setActiveSession(m_Session.get());
-        m_Handler = std::make_unique<StreamInputHandler>(m_Prefs, 640, 360, false);
-        route();
-    }
-
-    // The session loop's routing of gamepad events and feedback.
-    void route()
-    {
-        const auto on = [this](Uint32 type, std::function<void(const SDL_Event&)> handle) {
-            m_StandIn->addEventHandler(type, [this, handle](const SDL_Event& event) {
-                if (m_Handler != nullptr) {
-                    handle(event);
-                }
-                return false;
-            });
-        };
-        for (Uint32 type : {SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED}) {
-            on(type, [this](const SDL_Event& e) { m_Handler->handleControllerDeviceEvent(e.cdevice, true); });
-        }
-        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
-            on(type, [this](const SDL_Event& e) { m_Handler->handleControllerButtonEvent(e.cbutton); });
-        }
-        on(SDL_CONTROLLERAXISMOTION, [this](const SDL_Event& e) { m_Handler->handleControllerAxisEvent(e.caxis); });
-        on(SDL_CONTROLLERSENSORUPDATE,
-           [this](const SDL_Event& e) { m_Handler->handleControllerSensorEvent(e.csensor); });
-        for (Uint32 type : {SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION, SDL_CONTROLLERTOUCHPADUP}) {
-            on(type, [this](const SDL_Event& e) { m_Handler->handleControllerTouchpadEvent(e.ctouchpad); });
-        }
-        on(SDL_QUIT, [this](const SDL_Event&) { m_Quits++; });
-        on(SDL_USEREVENT, [this](const SDL_Event& e) {
-            const auto controller = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(e.user.data1));
-            const auto data = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(e.user.data2));
-            switch (static_cast<StreamUserEvent>(e.user.code)) {
-            case StreamUserEvent::ControllerRumble:
-                m_Handler->applyRumble(controller, data >> 16, data & 0xFFFF);
-                break;
-            case StreamUserEvent::ControllerTriggerRumble:
-                m_Handler->applyTriggerRumble(controller, data >> 16, data & 0xFFFF);
-                break;
-            case StreamUserEvent::ControllerMotionRate:
-                m_Handler->setMotionReportRate(controller, static_cast<uint8_t>(data >> 16), data & 0xFFFF);
-                break;
-            case StreamUserEvent::ControllerLed:
-                m_Handler->applyControllerLed(controller, (data >> 16) & 0xFF, (data >> 8) & 0xFF, data & 0xFF);
-                break;
-            case StreamUserEvent::ControllerTriggerEffect:
-                m_Handler->applyAdaptiveTriggers(controller, static_cast<uint8_t*>(e.user.data2));
-                break;
-            default: break;
-            }
+        m_Input = std::make_unique<StandInInput>(*m_StandIn, m_Prefs);
+        m_StandIn->addEventHandler(SDL_QUIT, [this](const SDL_Event&) {
+            m_Quits++;
+            return false;
         });
     }
 
@@ -175,7 +130,7 @@ protected:
 
     bool pumpUntil(const std::function<bool()>& done) { return m_StandIn->pumpUntil(done, kWaitMs); }
 
-    GamepadState& slot(int index) { return m_Handler->gamepadSlots()[index]; }
+    GamepadState& slot(int index) { return m_Input->handler().gamepadSlots()[index]; }
 
     HostInputs hostInputs()
     {
@@ -262,8 +217,7 @@ protected:
     StreamingPreferences* m_Prefs = nullptr;
     std::vector<std::unique_ptr<VirtualPad>> m_Pads;
     std::unique_ptr<StreamStandIn> m_StandIn;
-    std::unique_ptr<GamepadSession> m_Session;
-    std::unique_ptr<StreamInputHandler> m_Handler;
+    std::unique_ptr<StandInInput> m_Input;
     int m_Quits = 0;
 };
 
@@ -580,7 +534,7 @@ TEST_F(GamepadE2eTest, MouseEmulationMovesClicksAndScrolls)
     size_t from = hostInputs().size();
     longPressStart(first, 0);
     ASSERT_TRUE(log.contains("Mouse emulation active"));
-    EXPECT_EQ(m_Session->mouseNotices, 1);
+    EXPECT_EQ(m_Input->gamepadMouseNotices(), 1);
     // The host saw Start released before the pad left it.
     ASSERT_TRUE(waitForState(from, neutral(0, 0b11)));
     const size_t emulating = hostInputs().size();
