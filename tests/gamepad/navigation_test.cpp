@@ -6,6 +6,7 @@
 #include "gamepad/sdlgamepadkeynavigation.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "settings/streamingpreferences.h"
+#include "virtualpad.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -66,49 +67,6 @@ protected:
 
 private:
     QElapsedTimer m_Clock;
-};
-
-// A virtual controller with SDL's standard button and axis order.
-class VirtualPad
-{
-public:
-    VirtualPad(Uint16 vendor, Uint16 product, const char* name)
-    {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.vendor_id = vendor;
-        desc.product_id = product;
-        desc.name = name;
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        m_Joystick = SDL_JoystickOpen(index);
-        EXPECT_NE(m_Joystick, nullptr) << SDL_GetError();
-        m_InstanceId = SDL_JoystickInstanceID(m_Joystick);
-    }
-
-    ~VirtualPad()
-    {
-        SDL_JoystickClose(m_Joystick);
-        for (int i = 0; i < SDL_NumJoysticks(); i++) {
-            if (SDL_JoystickGetDeviceInstanceID(i) == m_InstanceId) {
-                SDL_JoystickDetachVirtual(i);
-                break;
-            }
-        }
-    }
-
-    void button(SDL_GameControllerButton button, bool down)
-    {
-        SDL_JoystickSetVirtualButton(m_Joystick, button, down ? 1 : 0);
-    }
-    void axis(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(m_Joystick, axis, value); }
-
-private:
-    SDL_Joystick* m_Joystick = nullptr;
-    SDL_JoystickID m_InstanceId = -1;
 };
 
 const Uint16 kMicrosoft = 0x045e, kXbox360 = 0x028e;

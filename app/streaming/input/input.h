@@ -316,6 +316,12 @@ private:
     void typeClipboardText();
 
     // Private helpers of gamepad.cpp and gamepadbuttons.cpp.
+    // A long Start press: toggles the pad's mouse emulation, or opens the
+    // overlay menu when gamepad mouse is off.
+    void handleLongStartPress(GamepadState& state);
+    // Ends a pad's mouse emulation (no-op when it is off): its timer, the
+    // clicks no other pad holds, the session's notice.
+    void stopMouseEmulation(GamepadState& state);
 
     // Private helpers of touch.cpp and touchpad.cpp.
 

@@ -194,6 +194,31 @@ public:
         return m_Stdin >= 0 && write(m_Stdin, text.data(), text.size()) == ssize_t(text.size());
     }
 
+    // Cues one host message and waits for its answer; true when the host
+    // sent it. Every cue of the test goes through here, so answers pair up in
+    // order.
+    bool cue(const std::string& messageJson)
+    {
+        if (!send(messageJson)) {
+            return false;
+        }
+        const size_t index = m_Cues++;
+        Deadline deadline(kHostWait);
+        for (;;) {
+            size_t answers = 0;
+            for (const std::string& l : m_Lines) {
+                if (l.find("\"event\": \"cue\"") != std::string::npos && answers++ == index) {
+                    return l.find("\"status\": 200") != std::string::npos;
+                }
+            }
+            std::string next;
+            if (deadline.passed() || !m_Reader.next(next, deadline.remainingMs())) {
+                return false;
+            }
+            m_Lines.push_back(next);
+        }
+    }
+
     std::vector<std::string> linesWith(const std::string& fragment)
     {
         std::vector<std::string> found;
@@ -212,6 +237,7 @@ private:
     LineReader m_Reader;
     std::string m_Ready;
     std::vector<std::string> m_Lines;
+    size_t m_Cues = 0;
 };
 
 } // namespace rtsptest
