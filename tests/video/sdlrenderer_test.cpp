@@ -156,13 +156,10 @@ std::vector<uint8_t> grabScreen(const std::vector<uint8_t>& expected, int width,
     std::vector<uint8_t> grabbed;
     const std::string path = workPath("grab.rgb");
     for (int attempt = 0; attempt < 10; attempt++) {
-        const std::string command = "ffmpeg -nostdin -loglevel error -y -f x11grab -draw_mouse 0 -video_size " +
-                                    std::to_string(width) + "x" + std::to_string(height) + " -i " +
-                                    std::getenv("DISPLAY") + "+0,0 -frames:v 1 -pix_fmt rgb24 -f rawvideo " + path;
-        if (!runCommand(command)) {
+        grabbed = ::grabScreen(0, 0, width, height, path);
+        if (grabbed.empty()) {
             return {};
         }
-        grabbed = readFileBytes(path);
         if (psnr(grabbed, expected) >= 35) {
             break;
         }

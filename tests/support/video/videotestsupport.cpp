@@ -8,6 +8,7 @@ extern "C" {
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -138,10 +139,15 @@ extern "C" {
 
 std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames)
 {
+    return decodeAnnexBFrames(path, AV_CODEC_ID_H264, maxFrames);
+}
+
+std::vector<AVFrame*> decodeAnnexBFrames(const std::string& path, AVCodecID codecId, int maxFrames)
+{
     const std::vector<uint8_t> stream = readFileBytes(path);
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    const AVCodec* codec = avcodec_find_decoder(codecId);
     AVCodecContext* context = avcodec_alloc_context3(codec);
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    AVCodecParserContext* parser = av_parser_init(codecId);
     AVPacket* packet = av_packet_alloc();
     std::vector<AVFrame*> frames;
 
@@ -191,6 +197,25 @@ AVFrame* decodeFirstH264Frame(const std::string& path)
 {
     std::vector<AVFrame*> frames = decodeH264Frames(path, 1);
     return frames.empty() ? nullptr : frames.front();
+}
+
+double processCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+std::vector<uint8_t> grabScreen(int x, int y, int width, int height, const std::string& path)
+{
+    const std::string command = "ffmpeg -nostdin -loglevel error -y -f x11grab -draw_mouse 0 -video_size " +
+                                std::to_string(width) + "x" + std::to_string(height) + " -i " + std::getenv("DISPLAY") +
+                                "+" + std::to_string(x) + "," + std::to_string(y) +
+                                " -frames:v 1 -pix_fmt rgb24 -f rawvideo " + path;
+    if (!runCommand(command)) {
+        return {};
+    }
+    return readFileBytes(path);
 }
 
 VulkanFrames::VulkanFrames(AVPixelFormat softwareFormat, int width, int height)
