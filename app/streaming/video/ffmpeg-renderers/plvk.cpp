@@ -11,6 +11,7 @@
 #include <SDL_vulkan.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -39,9 +40,16 @@ namespace {
 constexpr int kSwapchainDepth = 1;
 constexpr float kMinimumHdrBlackLevel = 1e-6f;
 
+// Orders the producer's writes to an overlay surface before the completion
+// callback that frees it, which libplacebo may run on another thread: its own
+// ordering is invisible to ThreadSanitizer, this one is not, and costs an
+// atomic increment per overlay update.
+std::atomic<unsigned> g_UploadHandoff{0};
+
 // Frees the overlay surface once libplacebo has consumed its pixels.
 void freeUploadedSurface(void* surface)
 {
+    g_UploadHandoff.load(std::memory_order_acquire);
     SDL_FreeSurface(static_cast<SDL_Surface*>(surface));
 }
 
@@ -523,7 +531,7 @@ int PlVkRenderer::collectOverlays(const pl_frame& target, pl_overlay* overlays,
     const float cropWidth = pl_rect_w(crop);
     int overlayCount = 0;
 
-    SDL_AtomicLock(&m_OverlayLock);
+    m_OverlayLock.lock();
     for (int type = 0; type < Overlay::OverlayMax; type++) {
         OverlaySlot& slot = m_Overlays[type];
         if (slot.hasPendingOverlay) {
@@ -560,7 +568,7 @@ int PlVkRenderer::collectOverlays(const pl_frame& target, pl_overlay* overlays,
         slot.overlay.num_parts = 1;
         overlays[overlayCount++] = slot.overlay;
     }
-    SDL_AtomicUnlock(&m_OverlayLock);
+    m_OverlayLock.unlock();
     return overlayCount;
 }
 
@@ -687,9 +695,9 @@ void PlVkRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
     }
     pl_gpu gpu = m_Vulkan->gpu;
 
-    SDL_AtomicLock(&m_OverlayLock);
+    m_OverlayLock.lock();
     slot.hasPendingOverlay = false;
-    SDL_AtomicUnlock(&m_OverlayLock);
+    m_OverlayLock.unlock();
 
     // From here on the render thread leaves the pending overlay alone.
     if (surface == nullptr) {
@@ -723,6 +731,7 @@ void PlVkRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
         upload.ptr = surface->pixels;
         upload.callback = freeUploadedSurface;
         upload.priv = surface;
+        g_UploadHandoff.fetch_add(1, std::memory_order_release);
         if (!pl_tex_upload(gpu, &upload)) {
             failure = "pl_tex_upload() failed";
         }
@@ -740,7 +749,7 @@ void PlVkRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
     slot.pendingOverlay.repr = pl_color_repr_rgb;
     slot.pendingOverlay.color = pl_color_space_srgb;
 
-    SDL_AtomicLock(&m_OverlayLock);
+    m_OverlayLock.lock();
     slot.hasPendingOverlay = true;
-    SDL_AtomicUnlock(&m_OverlayLock);
+    m_OverlayLock.unlock();
 }

@@ -11,7 +11,9 @@
 #include <libplacebo/swapchain.h>
 #include <libplacebo/vulkan.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 class PlVkRenderer : public IFFmpegRenderer
 {
@@ -47,6 +49,23 @@ public:
     VkPresentModeKHR presentMode() const { return m_PresentMode; }
 
 private:
+    // Held only for a few flag reads and writes, so waiting spins. In the
+    // program's own code (not SDL's) so that sanitizers see its ordering.
+    class SpinLock
+    {
+    public:
+        void lock()
+        {
+            while (m_Flag.test_and_set(std::memory_order_acquire)) {
+                std::this_thread::yield();
+            }
+        }
+        void unlock() { m_Flag.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag m_Flag = ATOMIC_FLAG_INIT;
+    };
+
     struct OverlaySlot
     {
         bool hasOverlay = false;
@@ -82,7 +101,7 @@ private:
     pl_swapchain_frame m_SwapchainFrame{};
     bool m_SwapchainFrameStarted = false;
     bool m_IgnoreAspectRatio = false;
-    SDL_SpinLock m_OverlayLock = 0;
+    SpinLock m_OverlayLock;
     OverlaySlot m_Overlays[Overlay::OverlayMax];
     AVBufferRef* m_HwDeviceContext = nullptr;
 
