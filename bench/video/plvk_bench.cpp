@@ -71,8 +71,9 @@ struct RenderCost {
 
 RenderCost renderCost(PlVkRenderer& renderer, const std::vector<AVFrame*>& frames)
 {
-    // Warm-up frames build the plane textures and the shaders.
-    for (int i = 0; i < 5 && i < static_cast<int>(frames.size()); i++) {
+    // Warm-up frames build the plane textures and compile the shaders (slow
+    // on lavapipe, which translates SPIR-V on the CPU).
+    for (int i = 0; i < 20 && i < static_cast<int>(frames.size()); i++) {
         renderer.waitToRender();
         renderer.renderFrame(frames[i]);
     }
