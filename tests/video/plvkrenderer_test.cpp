@@ -14,7 +14,6 @@ extern "C" {
 
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +24,6 @@ extern "C" {
 using namespace Overlay;
 
 namespace {
-
-std::string workPath(const std::string& name)
-{
-    static QTemporaryDir work;
-    return work.filePath(QString::fromStdString(name)).toStdString();
-}
 
 void saveScreenshot(const std::vector<uint8_t>& rgb, int width, int height, const std::string& name)
 {
@@ -51,21 +44,6 @@ struct Grab {
         return (p[0] + p[1] + p[2]) / 3;
     }
 };
-
-// A flat grey frame: luma `y`, neutral chroma, full range.
-AVFrame* flatFrame(int width, int height, uint8_t y)
-{
-    AVFrame* frame = av_frame_alloc();
-    frame->format = AV_PIX_FMT_YUV420P;
-    frame->width = width;
-    frame->height = height;
-    av_frame_get_buffer(frame, 0);
-    memset(frame->data[0], y, static_cast<size_t>(frame->linesize[0]) * height);
-    memset(frame->data[1], 128, static_cast<size_t>(frame->linesize[1]) * height / 2);
-    memset(frame->data[2], 128, static_cast<size_t>(frame->linesize[2]) * height / 2);
-    frame->color_range = AVCOL_RANGE_JPEG;
-    return frame;
-}
 
 // A flat P010 frame at 10-bit luma `y`, tagged with a transfer function.
 AVFrame* flatP010Frame(int width, int height, uint16_t y, AVColorTransferCharacteristic trc)
@@ -149,7 +127,7 @@ protected:
     {
         Grab grab{x, y, width, height, {}};
         for (int attempt = 0; attempt < 20; attempt++) {
-            grab.rgb = grabScreen(x, y, width, height, workPath("grab.rgb"));
+            grab.rgb = grabScreen(x, y, width, height, testWorkPath("grab.rgb"));
             if (grab.rgb.size() == static_cast<size_t>(width) * height * 3 && done(grab)) {
                 break;
             }
@@ -186,7 +164,7 @@ constexpr int kHeight = 240;
 TEST_P(PlVkRendererStreamTest, ShowsTheTestHostsStreamAsFfmpegDecodesIt)
 {
     const StreamCase& c = GetParam();
-    const std::string stream = workPath(std::string(c.id) + ".bit");
+    const std::string stream = testWorkPath(std::string(c.id) + ".bit");
     ASSERT_TRUE(runCommand("/usr/bin/python3 " TESTHOST_RECORDER " " + std::string(c.codec) + " " +
                            std::to_string(kWidth) + " " + std::to_string(kHeight) + " 1 " + stream));
     std::vector<AVFrame*> frames = decodeAnnexBFrames(stream, c.codecId, 1);
@@ -197,7 +175,7 @@ TEST_P(PlVkRendererStreamTest, ShowsTheTestHostsStreamAsFfmpegDecodesIt)
     // libplacebo infers for a standard-definition picture without colour
     // data, the chroma siting the stream's (left), and the chroma is
     // interpolated as a GPU samples it rather than with libswscale's default.
-    const std::string reference = workPath("reference.rgb");
+    const std::string reference = testWorkPath("reference.rgb");
     ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -i " + stream +
                            " -frames:v 1 -vf scale=in_color_matrix=bt601:in_range=pc:in_h_chr_pos=0:"
                            "in_v_chr_pos=128:flags=bicubic+full_chroma_int+accurate_rnd,format=rgb24 "
@@ -241,7 +219,7 @@ TEST_F(PlVkRendererTest, PictureIsFittedToTheWindow)
         {"pillar-boxed", 2560, 1080, false, {320, 0, 1920, 1080}},
         {"stretched", 1920, 1200, true, {0, 0, 1920, 1200}},
     };
-    AVFrame* white = flatFrame(1280, 720, 255);
+    AVFrame* white = flatFrame(AV_PIX_FMT_YUV420P, 1280, 720, 255);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.width, c.height, VIDEO_FORMAT_H264, false, c.ignoreAspectRatio);
@@ -312,7 +290,7 @@ TEST_F(PlVkRendererTest, OverlaysSitOnTheTopAndBottomEdgesCentred)
     TestSession session;
     open(w, h);
     session.overlays.setRenderer(renderer.get());
-    AVFrame* white = flatFrame(w, h, 255);
+    AVFrame* white = flatFrame(AV_PIX_FMT_YUV420P, w, h, 255);
 
     // The statistics overlay's width for a short text alone.
     session.overlays.setOverlayEnabled(OverlayStats, true);
@@ -356,8 +334,8 @@ TEST_F(PlVkRendererTest, OverlaysSitOnTheTopAndBottomEdgesCentred)
 TEST_F(PlVkRendererTest, RenderFrameWithoutAStartedFrameDrawsNothing)
 {
     open(64, 48);
-    AVFrame* black = flatFrame(64, 48, 0);
-    AVFrame* white = flatFrame(64, 48, 255);
+    AVFrame* black = flatFrame(AV_PIX_FMT_YUV420P, 64, 48, 0);
+    AVFrame* white = flatFrame(AV_PIX_FMT_YUV420P, 64, 48, 255);
     present(black);
     renderer->renderFrame(white); // no waitToRender before it
     renderer->cleanupRenderContext();

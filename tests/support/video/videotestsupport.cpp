@@ -5,9 +5,12 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -117,6 +120,28 @@ AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat form
     av_image_copy(frame->data, frame->linesize, const_cast<const uint8_t**>(sourceData), sourceLinesize, format, width,
                   height);
     return frame;
+}
+
+AVFrame* flatFrame(AVPixelFormat format, int width, int height, uint8_t y)
+{
+    AVFrame* frame = av_frame_alloc();
+    frame->format = format;
+    frame->width = width;
+    frame->height = height;
+    av_frame_get_buffer(frame, 0);
+    const int chromaHeight = format == AV_PIX_FMT_YUV444P ? height : height / 2;
+    memset(frame->data[0], y, static_cast<size_t>(frame->linesize[0]) * height);
+    for (int plane = 1; plane < 3 && frame->data[plane] != nullptr; plane++) {
+        memset(frame->data[plane], 128, static_cast<size_t>(frame->linesize[plane]) * chromaHeight);
+    }
+    frame->color_range = AVCOL_RANGE_JPEG;
+    return frame;
+}
+
+std::string testWorkPath(const std::string& name)
+{
+    static QTemporaryDir work;
+    return work.filePath(QString::fromStdString(name)).toStdString();
 }
 
 double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)

@@ -82,6 +82,13 @@ std::vector<uint8_t> readFileBytes(const std::string& path);
 // out as ffmpeg's rawvideo muxer writes them. Null when the sizes do not fit.
 AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat format, int width, int height);
 
+// A full-range grey frame of an 8-bit YUV format (planar 4:2:0 or 4:4:4, or
+// NV12): luma `y`, neutral chroma.
+AVFrame* flatFrame(AVPixelFormat format, int width, int height, uint8_t y);
+
+// A path for `name` in a temporary folder of this process, removed at exit.
+std::string testWorkPath(const std::string& name);
+
 // Peak signal-to-noise ratio of two equally long byte pictures, in dB.
 double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
