@@ -45,6 +45,9 @@ protected:
         options.height = 360;
         options.fps = 30;
         options.bitrateKbps = 4000;
+        // One picture replayed: the pacer may drop frames, so whichever one
+        // the window shows last must look like the last one decoded.
+        options.hostOptions = "\"video_replay_frames\": 1";
         options.observer.frameCompleted = [this](const AVFrame* frame) {
             std::lock_guard<std::mutex> hold(m_Lock);
             av_frame_free(&m_LastFrame);
