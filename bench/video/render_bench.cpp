@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -38,13 +37,6 @@ double ffmpegUserSeconds(const std::string& arguments)
 {
     FfmpegBenchmark figures;
     return ffmpegBenchmark(arguments, &figures) ? figures.userSeconds : 0;
-}
-
-double processCpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
 struct RenderCost {

@@ -29,8 +29,7 @@ namespace {
 // Inputs and references that ffmpeg writes for this process.
 std::string workPath(const std::string& name)
 {
-    static QTemporaryDir work;
-    return work.filePath(QString::fromStdString(name)).toStdString();
+    return testWorkPath(name);
 }
 
 // Keeps what was drawn, read back just before the present.
@@ -156,13 +155,10 @@ std::vector<uint8_t> grabScreen(const std::vector<uint8_t>& expected, int width,
     std::vector<uint8_t> grabbed;
     const std::string path = workPath("grab.rgb");
     for (int attempt = 0; attempt < 10; attempt++) {
-        const std::string command = "ffmpeg -nostdin -loglevel error -y -f x11grab -draw_mouse 0 -video_size " +
-                                    std::to_string(width) + "x" + std::to_string(height) + " -i " +
-                                    std::getenv("DISPLAY") + "+0,0 -frames:v 1 -pix_fmt rgb24 -f rawvideo " + path;
-        if (!runCommand(command)) {
+        grabbed = ::grabScreen(0, 0, width, height, path);
+        if (grabbed.empty()) {
             return {};
         }
-        grabbed = readFileBytes(path);
         if (psnr(grabbed, expected) >= 35) {
             break;
         }
@@ -262,27 +258,6 @@ TEST(SdlRendererLetterbox, FitsKeepingTheAspectRatio)
         EXPECT_EQ(r.h, c.expected.h);
     }
 }
-
-namespace {
-
-// A grey-level NV12 frame: luma `y`, neutral chroma.
-AVFrame* flatFrame(AVPixelFormat format, int width, int height, uint8_t y)
-{
-    AVFrame* frame = av_frame_alloc();
-    frame->format = format;
-    frame->width = width;
-    frame->height = height;
-    av_frame_get_buffer(frame, 0);
-    const int chromaHeight = format == AV_PIX_FMT_YUV444P ? height : height / 2;
-    memset(frame->data[0], y, static_cast<size_t>(frame->linesize[0]) * height);
-    for (int plane = 1; plane < 3 && frame->data[plane] != nullptr; plane++) {
-        memset(frame->data[plane], 128, static_cast<size_t>(frame->linesize[plane]) * chromaHeight);
-    }
-    frame->color_range = AVCOL_RANGE_JPEG;
-    return frame;
-}
-
-} // namespace
 
 TEST_F(SdlRendererTest, ResizedWindowIsFittedOnTheNextFrame)
 {

@@ -5,6 +5,7 @@
 
 #include "streaming/environment/environmentswitch.h"
 #include "streaming/video/ffmpeg-renderers/genhwaccel.h"
+#include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
 #include "streaming/video/ffmpeg-renderers/standinrenderers.h"
 #include "streaming/video/overlaymanager.h"
@@ -386,7 +387,7 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(
             return makeD3D11VARendererStandIn();
         }
         if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_VULKAN) {
-            return makeVulkanRendererStandIn();
+            return std::make_unique<PlVkRenderer>(AV_HWDEVICE_TYPE_VULKAN, nullptr);
         }
         return nullptr;
     case 1:
@@ -431,7 +432,7 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeHwAccelRenderer(
 
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeVulkanRenderer()
 {
-    return makeVulkanRendererStandIn();
+    return std::make_unique<PlVkRenderer>(AV_HWDEVICE_TYPE_NONE, nullptr);
 }
 
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeSdlRenderer()

@@ -46,8 +46,14 @@ StreamStandIn::StreamStandIn(StandInOptions options) : m_Options(std::move(optio
     s_Current = this;
     IStreamSession::setActiveSession(this);
 
+    // SDL 2 makes Vulkan surfaces only for Vulkan windows; without a Vulkan
+    // loader the window is made without, and the Vulkan renderer steps aside.
     m_Window = SDL_CreateWindow("Corvantis stream stand-in", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                m_Options.width, m_Options.height, SDL_WINDOW_SHOWN);
+                                m_Options.width, m_Options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_VULKAN);
+    if (m_Window == nullptr) {
+        m_Window = SDL_CreateWindow("Corvantis stream stand-in", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    m_Options.width, m_Options.height, SDL_WINDOW_SHOWN);
+    }
     if (m_Window == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Stand-in window: %s", SDL_GetError());
         return;

@@ -5,9 +5,13 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -118,6 +122,28 @@ AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat form
     return frame;
 }
 
+AVFrame* flatFrame(AVPixelFormat format, int width, int height, uint8_t y)
+{
+    AVFrame* frame = av_frame_alloc();
+    frame->format = format;
+    frame->width = width;
+    frame->height = height;
+    av_frame_get_buffer(frame, 0);
+    const int chromaHeight = format == AV_PIX_FMT_YUV444P ? height : height / 2;
+    memset(frame->data[0], y, static_cast<size_t>(frame->linesize[0]) * height);
+    for (int plane = 1; plane < 3 && frame->data[plane] != nullptr; plane++) {
+        memset(frame->data[plane], 128, static_cast<size_t>(frame->linesize[plane]) * chromaHeight);
+    }
+    frame->color_range = AVCOL_RANGE_JPEG;
+    return frame;
+}
+
+std::string testWorkPath(const std::string& name)
+{
+    static QTemporaryDir work;
+    return work.filePath(QString::fromStdString(name)).toStdString();
+}
+
 double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
     if (a.size() != b.size() || a.empty()) {
@@ -138,10 +164,15 @@ extern "C" {
 
 std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames)
 {
+    return decodeAnnexBFrames(path, AV_CODEC_ID_H264, maxFrames);
+}
+
+std::vector<AVFrame*> decodeAnnexBFrames(const std::string& path, AVCodecID codecId, int maxFrames)
+{
     const std::vector<uint8_t> stream = readFileBytes(path);
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    const AVCodec* codec = avcodec_find_decoder(codecId);
     AVCodecContext* context = avcodec_alloc_context3(codec);
-    AVCodecParserContext* parser = av_parser_init(AV_CODEC_ID_H264);
+    AVCodecParserContext* parser = av_parser_init(codecId);
     AVPacket* packet = av_packet_alloc();
     std::vector<AVFrame*> frames;
 
@@ -191,6 +222,25 @@ AVFrame* decodeFirstH264Frame(const std::string& path)
 {
     std::vector<AVFrame*> frames = decodeH264Frames(path, 1);
     return frames.empty() ? nullptr : frames.front();
+}
+
+double processCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+std::vector<uint8_t> grabScreen(int x, int y, int width, int height, const std::string& path)
+{
+    const std::string command = "ffmpeg -nostdin -loglevel error -y -f x11grab -draw_mouse 0 -video_size " +
+                                std::to_string(width) + "x" + std::to_string(height) + " -i " + std::getenv("DISPLAY") +
+                                "+" + std::to_string(x) + "," + std::to_string(y) +
+                                " -frames:v 1 -pix_fmt rgb24 -f rawvideo " + path;
+    if (!runCommand(command)) {
+        return {};
+    }
+    return readFileBytes(path);
 }
 
 VulkanFrames::VulkanFrames(AVPixelFormat softwareFormat, int width, int height)

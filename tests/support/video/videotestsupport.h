@@ -92,6 +92,13 @@ std::vector<uint8_t> readFileBytes(const std::string& path);
 // out as ffmpeg's rawvideo muxer writes them. Null when the sizes do not fit.
 AVFrame* frameFromRawBytes(const std::vector<uint8_t>& bytes, AVPixelFormat format, int width, int height);
 
+// A full-range grey frame of an 8-bit YUV format (planar 4:2:0 or 4:4:4, or
+// NV12): luma `y`, neutral chroma.
+AVFrame* flatFrame(AVPixelFormat format, int width, int height, uint8_t y);
+
+// A path for `name` in a temporary folder of this process, removed at exit.
+std::string testWorkPath(const std::string& name);
+
 // Peak signal-to-noise ratio of two equally long byte pictures, in dB.
 double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
@@ -99,8 +106,18 @@ double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 // maxFrames of them; the caller frees them.
 std::vector<AVFrame*> decodeH264Frames(const std::string& path, int maxFrames);
 
+// The same for an Annex B file of any codec libavcodec parses (H.264, HEVC).
+std::vector<AVFrame*> decodeAnnexBFrames(const std::string& path, AVCodecID codecId, int maxFrames);
+
 // The first picture of such a file, or null on failure.
 AVFrame* decodeFirstH264Frame(const std::string& path);
+
+// The screen rectangle (x, y, width, height) of $DISPLAY as RGB24, grabbed
+// with ffmpeg's x11grab through the file `path`; empty on failure.
+std::vector<uint8_t> grabScreen(int x, int y, int width, int height, const std::string& path);
+
+// CPU time of this process (all its threads) in milliseconds.
+double processCpuMilliseconds();
 
 // A renderer with the base answers; the operations every renderer must have do nothing.
 class BaseAnswerRenderer : public IFFmpegRenderer

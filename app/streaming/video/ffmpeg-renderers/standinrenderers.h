@@ -1,7 +1,6 @@
-// Hold the places of the Vulkan, Direct3D 11 and DXVA2 renderers in decoder
+// Hold the places of the Direct3D 11 and DXVA2 renderers in decoder
 // selection until those renderers exist: they answer the pixel-format
-// questions with the shared defaults and never initialize. The Vulkan one
-// reports itself unavailable, so a decoder object tries it only once.
+// questions with the shared defaults and never initialize.
 #pragma once
 
 #include "streaming/video/ffmpeg-renderers/renderer.h"
@@ -29,13 +28,6 @@ private:
     const char* m_UnavailableMessage;
     InitFailureReason m_Reason;
 };
-
-inline std::unique_ptr<IFFmpegRenderer> makeVulkanRendererStandIn()
-{
-    return std::make_unique<StandInRenderer>(IFFmpegRenderer::Vulkan,
-                                             "Vulkan renderer is not available in this build",
-                                             IFFmpegRenderer::RendererUnavailable);
-}
 
 inline std::unique_ptr<IFFmpegRenderer> makeD3D11VARendererStandIn()
 {
