@@ -3,6 +3,8 @@
 // description, the letterbox and the overlay quads.
 #include "streaming/video/ffmpeg-renderers/dxva2decisions.h"
 
+#include "streaming/video/ffmpeg-renderers/standinrenderers.h"
+
 #include "sdllogcapture.h"
 
 #include <gtest/gtest.h>
@@ -434,6 +436,20 @@ TEST(Dxva2Overlay, QuadsOnFullHdBackBuffer)
     }
     // 4 vertices fill the renderer's 96-byte vertex buffer.
     EXPECT_EQ(sizeof(stats), 96u);
+}
+
+// Without Direct3D 9 the decoder keeps the stand-in, which declines with no
+// particular reason so the next renderer is tried.
+TEST(Dxva2StandIn, DeclinesOnThisPlatform)
+{
+    std::unique_ptr<IFFmpegRenderer> renderer = makeDxva2RendererStandIn();
+    DECODER_PARAMETERS params = {};
+    params.videoFormat = VIDEO_FORMAT_H264;
+    SdlLogCapture log;
+    EXPECT_FALSE(renderer->initialize(&params));
+    EXPECT_TRUE(log.contains("DXVA2 is not available on this platform"));
+    EXPECT_EQ(renderer->getInitFailureReason(), IFFmpegRenderer::Unspecified);
+    EXPECT_EQ(renderer->getRendererType(), IFFmpegRenderer::DXVA2);
 }
 
 } // namespace
