@@ -5,35 +5,17 @@
 
 #include "streaming/video/ffmpeg-renderers/standinrenderers.h"
 
+#include "scopedenvironment.h"
 #include "sdllogcapture.h"
 
 #include <gtest/gtest.h>
 #include <zrcore.h>
 
-#include <cstdlib>
+#include <optional>
 
 using namespace Dxva2;
 
 namespace {
-
-// Sets an environment variable for the scope (unset when value is null).
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value) : m_Name(name)
-    {
-        if (value) {
-            setenv(name, value, 1);
-        }
-        else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() { unsetenv(m_Name); }
-
-private:
-    const char* m_Name;
-};
 
 TEST(Dxva2Blocklist, TableWithRangeBoundaries)
 {
@@ -184,7 +166,7 @@ TEST(Dxva2Quirks, DetectionTable)
 TEST(Dxva2Quirks, EnvironmentOverrideAndColorspace)
 {
     {
-        ScopedEnv env("DXVA2_QUIRK_FLAGS", "1");
+        ScopedEnvironment env("DXVA2_QUIRK_FLAGS", "1");
         SdlLogCapture log;
         ASSERT_EQ(quirkOverride(), 1);
         EXPECT_TRUE(log.contains("Using DXVA2 quirk override: 0x1"));
@@ -192,14 +174,12 @@ TEST(Dxva2Quirks, EnvironmentOverrideAndColorspace)
     }
     {
         // 0 switches every detected quirk off, so the video processor is used.
-        ScopedEnv env("DXVA2_QUIRK_FLAGS", "0");
+        ScopedEnvironment env("DXVA2_QUIRK_FLAGS", "0");
         ASSERT_EQ(quirkOverride(), 0);
         EXPECT_EQ(decoderColorspace(*quirkOverride()), COLORSPACE_REC_709);
     }
-    {
-        ScopedEnv env("DXVA2_QUIRK_FLAGS", nullptr);
-        EXPECT_EQ(quirkOverride(), std::nullopt);
-    }
+    qunsetenv("DXVA2_QUIRK_FLAGS");
+    EXPECT_EQ(quirkOverride(), std::nullopt);
     EXPECT_EQ(decoderColorspace(kQuirkSourceDestFormat | kQuirkMultiGpu), COLORSPACE_REC_709);
 }
 
@@ -214,8 +194,13 @@ TEST(Dxva2Environment, SwitchesMatchOnlyTheExactText)
         {"00", false, false},    {"", false, false}, {"1 ", false, false},
     };
     for (const auto& c : cases) {
-        ScopedEnv a("DXVA2_ENABLED", c.value);
-        ScopedEnv b("DXVA2_DISABLE_DECODER_BLACKLIST", c.value);
+        qunsetenv("DXVA2_ENABLED");
+        qunsetenv("DXVA2_DISABLE_DECODER_BLACKLIST");
+        std::optional<ScopedEnvironment> enabled, blocklist;
+        if (c.value) {
+            enabled.emplace("DXVA2_ENABLED", c.value);
+            blocklist.emplace("DXVA2_DISABLE_DECODER_BLACKLIST", c.value);
+        }
         EXPECT_EQ(disabledByEnvironment(), c.disabled) << (c.value ? c.value : "(unset)");
         EXPECT_EQ(blocklistDisabledByEnvironment(), c.blocklistOff) << (c.value ? c.value : "(unset)");
     }

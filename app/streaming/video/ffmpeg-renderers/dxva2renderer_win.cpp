@@ -599,6 +599,11 @@ void DXVA2Renderer::notifyOverlayUpdated(Overlay::OverlayType type)
         return;
     }
     SDL_Surface* surface = overlays->takeOverlaySurface(type);
+    // A renderer that failed to initialize has no device to draw with.
+    if (!m_Device) {
+        SDL_FreeSurface(surface);
+        return;
+    }
     const bool enabled = overlays->isOverlayEnabled(type);
     if (surface == nullptr && enabled) {
         return;
