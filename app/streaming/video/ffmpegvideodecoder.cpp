@@ -4,6 +4,7 @@
 #include "streaming/video/ffmpegvideodecoder.h"
 
 #include "streaming/environment/environmentswitch.h"
+#include "streaming/video/ffmpeg-renderers/dxva2renderer.h"
 #include "streaming/video/ffmpeg-renderers/genhwaccel.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
@@ -392,7 +393,11 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(
         return nullptr;
     case 1:
         if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_DXVA2) {
+#ifdef _WIN32
+            return makeDxva2Renderer();
+#else
             return makeDxva2RendererStandIn();
+#endif
         }
         if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_D3D11VA) {
             return makeD3D11VARendererStandIn();

@@ -39,6 +39,6 @@ inline std::unique_ptr<IFFmpegRenderer> makeD3D11VARendererStandIn()
 inline std::unique_ptr<IFFmpegRenderer> makeDxva2RendererStandIn()
 {
     return std::make_unique<StandInRenderer>(IFFmpegRenderer::DXVA2,
-                                             "DXVA2 renderer is not available in this build",
+                                             "DXVA2 is not available on this platform",
                                              IFFmpegRenderer::Unspecified);
 }

@@ -1,0 +1,12 @@
+// The DXVA2 (Direct3D 9Ex) renderer: decodes through FFmpeg's DXVA2 device and
+// presents with the DXVA2 video processor or StretchRect. It exists on Windows
+// only; elsewhere the decoder keeps its stand-in.
+#pragma once
+
+#include "streaming/video/ffmpeg-renderers/renderer.h"
+
+#include <memory>
+
+#ifdef _WIN32
+std::unique_ptr<IFFmpegRenderer> makeDxva2Renderer();
+#endif
