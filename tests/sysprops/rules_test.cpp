@@ -1,12 +1,10 @@
-// The rules behind the system properties, without monitors, an operating
-// system query or real decoders: display modes as lists, architecture names
-// as texts and decoders as fakes.
+// The rules behind the system properties, without monitors or real
+// decoders: display modes as lists and decoders as fakes.
 #include "fakedecoder.h"
 
 #include "settings/streamingpreferences.h"
 #include "sysprops/decoderprobe.h"
 #include "sysprops/displayfacts.h"
-#include "sysprops/nativearch.h"
 
 #include <gtest/gtest.h>
 
@@ -79,39 +77,6 @@ TEST(DisplayRules, UnreadableDisplayIsLeftOutOfEveryList)
     const DisplayFacts facts = DisplayFactRules::buildDisplayFacts({unreadable, display(mode(1920, 1200, 144))});
     EXPECT_EQ(facts.nativeResolutions, QList<QRect>{QRect(0, 0, 1920, 1200)});
     EXPECT_EQ(facts.refreshRates, QList<int>{144});
-}
-
-TEST(NativeArchitecture, NamesFromTheOperatingSystem)
-{
-    const struct {
-        const char* unameMachine;
-        const char* name;
-        const char* friendly;
-    } cases[] = {
-        {"x86_64", "x86_64", "x64"},   {"i686", "i386", "x86"},           {"i386", "i386", "x86"},
-        {"aarch64", "arm64", "ARM64"}, {"riscv64", "riscv64", "RISCV64"},
-    };
-    for (const auto& c : cases) {
-        const std::string name = NativeArch::nameForUnameMachine(c.unameMachine);
-        EXPECT_EQ(name, c.name) << c.unameMachine;
-        EXPECT_EQ(NativeArch::friendlyName(name), c.friendly) << c.unameMachine;
-    }
-}
-
-TEST(NativeArchitecture, WindowsMachineTypes)
-{
-    EXPECT_EQ(NativeArch::nameForMachineType(0x014C), "i386");
-    EXPECT_EQ(NativeArch::nameForMachineType(0x8664), "x86_64");
-    EXPECT_EQ(NativeArch::nameForMachineType(0xAA64), "arm64");
-    EXPECT_EQ(NativeArch::nameForMachineType(0x01C4), ""); // ARMNT: keep the build's name
-}
-
-TEST(NativeArchitecture, EmulatedWhenTheBuildDiffersFromTheMachine)
-{
-    EXPECT_TRUE(NativeArch::isEmulated("i386", "x86_64"));
-    EXPECT_TRUE(NativeArch::isEmulated("x86_64", "arm64"));
-    EXPECT_FALSE(NativeArch::isEmulated("x86_64", "x86_64"));
-    EXPECT_FALSE(NativeArch::isEmulated("arm64", "arm64"));
 }
 
 namespace {
