@@ -95,6 +95,12 @@ SystemProperties::~SystemProperties()
 {
     // The thread reads this object; it must be done before we go.
     waitForAsyncLoad();
+    // Gone before the queued update ran: the window and the video reference
+    // would otherwise outlive us.
+    if (m_TestWindow) {
+        SDL_DestroyWindow(m_TestWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 QRect SystemProperties::getNativeResolution(int displayIndex)

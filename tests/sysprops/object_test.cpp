@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,21 @@ bool waitUntilSettled(SystemProperties& properties, int windowsBefore)
     properties.waitForAsyncLoad();
     return QTest::qWaitFor([&] { return sdlWindowCount() == windowsBefore; });
 }
+
+// The change signals of the four decoder facts, in property order.
+struct DecoderSignals {
+    explicit DecoderSignals(SystemProperties& properties)
+        : hardware(&properties, &SystemProperties::hasHardwareAccelerationChanged),
+          fullScreen(&properties, &SystemProperties::rendererAlwaysFullScreenChanged),
+          resolution(&properties, &SystemProperties::maximumResolutionChanged),
+          hdr(&properties, &SystemProperties::supportsHdrChanged)
+    {}
+    std::vector<int> counts() const
+    {
+        return {int(hardware.count()), int(fullScreen.count()), int(resolution.count()), int(hdr.count())};
+    }
+    QSignalSpy hardware, fullScreen, resolution, hdr;
+};
 
 class VideoReference
 {
@@ -172,10 +188,7 @@ TEST(SystemPropertiesObject, EqualResultsEmitNothingButReleaseWindowAndVideo)
     ScriptedFactory scripted;
     scripted.answers = {true, false, QSize(0, 0), true};
     SystemProperties properties(scripted.factory());
-    QSignalSpy hardware(&properties, &SystemProperties::hasHardwareAccelerationChanged);
-    QSignalSpy fullScreen(&properties, &SystemProperties::rendererAlwaysFullScreenChanged);
-    QSignalSpy resolution(&properties, &SystemProperties::maximumResolutionChanged);
-    QSignalSpy hdr(&properties, &SystemProperties::supportsHdrChanged);
+    DecoderSignals emitted(properties);
 
     {
         VideoReference ours; // keeps windows countable after the probe lets go
@@ -187,7 +200,7 @@ TEST(SystemPropertiesObject, EqualResultsEmitNothingButReleaseWindowAndVideo)
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_EQ(scripted.calls, 1);
     EXPECT_EQ(scripted.threadName, "System Properties Async Query Thread");
-    EXPECT_EQ(hardware.count() + fullScreen.count() + resolution.count() + hdr.count(), 0);
+    EXPECT_EQ(emitted.counts(), (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(FakeDecoder::alive(), 0);
 }
 
@@ -196,19 +209,13 @@ TEST(SystemPropertiesObject, ChangedResultsAreSignalledAndTheProbeRunsOnce)
     ScriptedFactory scripted;
     scripted.answers = {false, true, QSize(3840, 2160), false};
     SystemProperties properties(scripted.factory());
-    QSignalSpy hardware(&properties, &SystemProperties::hasHardwareAccelerationChanged);
-    QSignalSpy fullScreen(&properties, &SystemProperties::rendererAlwaysFullScreenChanged);
-    QSignalSpy resolution(&properties, &SystemProperties::maximumResolutionChanged);
-    QSignalSpy hdr(&properties, &SystemProperties::supportsHdrChanged);
+    DecoderSignals emitted(properties);
 
     VideoReference ours;
     const int windowsBefore = sdlWindowCount();
     properties.startAsyncLoad();
     ASSERT_TRUE(waitUntilSettled(properties, windowsBefore));
-    EXPECT_EQ(hardware.count(), 1);
-    EXPECT_EQ(fullScreen.count(), 1);
-    EXPECT_EQ(resolution.count(), 1);
-    EXPECT_EQ(hdr.count(), 1);
+    EXPECT_EQ(emitted.counts(), (std::vector<int>{1, 1, 1, 1}));
     EXPECT_FALSE(read(properties, "hasHardwareAcceleration").toBool());
     EXPECT_TRUE(read(properties, "rendererAlwaysFullScreen").toBool());
     EXPECT_EQ(read(properties, "maximumResolution").toSize(), QSize(3840, 2160));
@@ -219,6 +226,19 @@ TEST(SystemPropertiesObject, ChangedResultsAreSignalledAndTheProbeRunsOnce)
     EXPECT_EQ(sdlWindowCount(), windowsBefore);
     properties.waitForAsyncLoad();
     EXPECT_EQ(scripted.calls, 1);
+}
+
+TEST(SystemPropertiesObject, DestroyedBeforeTheUpdateRunsLeavesNoWindowOrVideo)
+{
+    ScriptedFactory scripted;
+    {
+        SystemProperties properties(scripted.factory());
+        properties.startAsyncLoad();
+        properties.waitForAsyncLoad();
+        // The queued update never gets an event loop pass.
+    }
+    EXPECT_EQ(scripted.calls, 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
 }
 
 TEST(SystemPropertiesObject, QmlWritesSignalOnlyChanges)
