@@ -9,6 +9,7 @@
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
 #include "streaming/session.h"
+#include "sysprops/systemproperties.h"
 
 QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
 {
@@ -34,6 +35,12 @@ QObject* provideSdlGamepadKeyNavigationSingleton(QQmlEngine* engine, QJSEngine*)
     return new SdlGamepadKeyNavigation(StreamingPreferences::get(engine));
 }
 
+QObject* provideSystemPropertiesSingleton(QQmlEngine*, QJSEngine*)
+{
+    // Created on first use without a parent; the engine owns it.
+    return new SystemProperties();
+}
+
 void registerQmlTypes()
 {
     using namespace QmlRegistration;
@@ -51,6 +58,7 @@ void registerQmlTypes()
     registerCreatable<AppModel>("AppModel");
     registerUncreatable<Session>("Session", sessionUncreatableReason());
     registerSingleton<ComputerManager>("ComputerManager", provideComputerManagerSingleton);
+    registerSingleton<SystemProperties>("SystemProperties", provideSystemPropertiesSingleton);
     registerSingleton<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation",
                                                provideSdlGamepadKeyNavigationSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences",

@@ -78,6 +78,22 @@ TEST(QmlRegistration, DesktopTypesAreCreatableInTheirModules)
     }
 }
 
+TEST(QmlRegistration, SystemPropertiesSingletonAnswersFromItsModule)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto object = create(engine,
+                         "import QtQuick\nimport SystemProperties 1.0\n"
+                         "QtObject { property string version: SystemProperties.versionString\n"
+                         "  property bool linux: SystemProperties.isLinux\n"
+                         "  property int noDisplay: SystemProperties.getRefreshRate(-1) }",
+                         &errors);
+    ASSERT_TRUE(object) << errors.toStdString();
+    EXPECT_EQ(object->property("version").toString(), QStringLiteral(CORVANTIS_VERSION_STRING));
+    EXPECT_TRUE(object->property("linux").toBool());
+    EXPECT_EQ(object->property("noDisplay").toInt(), 0);
+}
+
 TEST(QmlRegistration, UnregisteredModuleIsAnError)
 {
     QQmlEngine engine;

@@ -58,3 +58,11 @@ add_executable(display_system_client ${TESTS}/display_system_client.cpp
   ${APP}/streaming/displaysystem.cpp ${APP}/streaming/displaysystem_win.cpp)
 corvantis_windows_includes(display_system_client)
 target_link_libraries(display_system_client PRIVATE dxgi)
+
+# The machine architecture names, with the Windows query itself: the Linux
+# table test, built against the stand-in of GoogleTest's checks.
+add_executable(sysprops_arch_client
+  ${TESTS}/../sysprops/nativearch_test.cpp
+  ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp
+  ${APP}/sysprops/nativearch.cpp ${APP}/sysprops/nativearch_win.cpp)
+target_include_directories(sysprops_arch_client PRIVATE ${APP} ${WINDOWS_SUPPORT}/minigtest)
