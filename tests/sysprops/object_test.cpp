@@ -266,7 +266,7 @@ TEST(SystemPropertiesObject, RealProbeFindsOnlySoftwareDecoding)
 
 // Disabled until the input handler's gamepad query lands on main: its stub
 // names no controller.
-TEST(SystemPropertiesObject, DISABLED_UnmappedGamepadsAreNamed)
+TEST(SystemPropertiesObject, UnmappedGamepadsAreNamed)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
     SDL_VirtualJoystickDesc generic{};
