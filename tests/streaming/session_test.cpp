@@ -16,6 +16,7 @@
 #include <QMutexLocker>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -192,8 +193,9 @@ protected:
         options.pairedWithUs = true;
         options.runningApp = m_RunningApp;
         // The streaming side on a port of its own, so hosts of parallel tests never meet.
-        options.scenario = QJsonObject{{QStringLiteral("rtsp_port"), 0}};
+        options.scenario = QJsonObject{{QStringLiteral("rtsp_port"), m_RtspPort}};
         options.streaming = m_Streaming;
+        options.faults = m_Faults;
         m_Host = std::make_unique<TestHostProcess>(options);
         ASSERT_TRUE(m_Host->started());
         NvHTTP http(m_Host->address(), 0, m_Host->cert(), true, nullptr, m_Host->uuid());
@@ -208,6 +210,8 @@ protected:
 
     int m_RunningApp = 0;
     bool m_Streaming = false;
+    int m_RtspPort = 0;
+    QStringList m_Faults;
     std::unique_ptr<TestHostProcess> m_Host;
     std::unique_ptr<NvComputer> m_Record;
     ScopedEnvironment m_Audio{"SDL_AUDIODRIVER", "dummy"};
@@ -492,6 +496,62 @@ TEST_F(ConnectionResumeTest, ResumesTheRunningAppOnALoopbackHost)
     // Loopback is on the local network: the standard packet size, streamed locally.
     EXPECT_EQ(session->streamConfig().packetSize, 1392);
     EXPECT_EQ(session->streamConfig().streamingRemotely, STREAM_LOCAL);
+}
+
+class LaunchRejectedTest : public ConnectionStartTest
+{
+protected:
+    LaunchRejectedTest()
+    {
+        m_Faults = {QStringLiteral(
+            R"({"kind": "xml_status", "command": "launch", "status": 503, "message": "No free encoder"})")};
+    }
+};
+
+TEST_F(LaunchRejectedTest, ReportsTheHostsErrorOnce)
+{
+    auto session = makeSession();
+    QStringList errors;
+    EXPECT_FALSE(runSession(*session, &errors));
+    EXPECT_EQ(errors, QStringList{"Host returned error: No free encoder (Error 503)"});
+}
+
+// A port that refuses: bound for a moment, then closed again.
+int closedLoopbackPort()
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+}
+
+class RtspRefusedTest : public ConnectionStartTest
+{
+protected:
+    RtspRefusedTest()
+    {
+        m_Streaming = false;
+        m_RtspPort = closedLoopbackPort();
+    }
+};
+
+TEST_F(RtspRefusedTest, FailedStageNamesItsPortsWithoutAnOutsideTest)
+{
+    auto session = makeSession();
+    QMutex lock;
+    QStringList failures;
+    QObject::connect(
+        session.get(), &Session::stageFailed, session.get(),
+        [&](const QString& stage, int, const QString& ports) {
+            QMutexLocker locker(&lock);
+            failures << stage + QStringLiteral(": ") + ports;
+        },
+        Qt::DirectConnection);
+    EXPECT_FALSE(runSession(*session));
+    QMutexLocker locker(&lock);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().endsWith(QStringLiteral(": TCP 48010, UDP 48000, UDP 48010")))
+        << failures.first().toStdString();
+    // No connectivity test is wired into the tests: nothing leaves loopback.
+    EXPECT_EQ(session->portTestResult(), -1);
 }
 
 class QuitAppAfterTest : public SessionWithHostTest
