@@ -22,6 +22,7 @@
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
 #include "streaming/cli/listapps.h"
+#include "streaming/session.h"
 #include "style/interfacestyle.h"
 
 #include <QApplication>
@@ -300,6 +301,9 @@ int main(int argc, char* argv[])
     qputenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopFileName.toUtf8());
     qputenv("SDL_VIDEO_X11_WMCLASS", kDesktopFileName.toUtf8());
     registerQmlTypes();
+    // The port test of a failed stream start reaches an outside server; with
+    // CORVANTIS_LOCAL_ONLY the environment leaves it out.
+    Session::setConnectivityTest(CliEnvironment::hostManagerEnvironment().testStreamingPorts);
     // Loaded or created here, on the main thread, before any network client.
     ClientIdentityStore::instance();
     Style::applyInterfaceStyle();

@@ -23,6 +23,11 @@ int testAllStreamingPortsWithCore()
     return ZrTestClientConnectivity(nullptr, 0, 0xFFFFFFFFu);
 }
 
+int testStreamingPortsWithCore(uint32_t portFlags)
+{
+    return ZrTestClientConnectivity(nullptr, 0, portFlags);
+}
+
 int queryWanAddressWithCore(QHostAddress* wanAddress)
 {
     uint32_t networkOrder = 0;
@@ -53,6 +58,7 @@ HostManagerEnvironment HostManagerEnvironment::standard()
     environment.compatibilityUrl = CompatFetcher::defaultUrl();
     environment.testOutboundHostPorts = testOutboundHostPortsWithCore;
     environment.testAllStreamingPorts = testAllStreamingPortsWithCore;
+    environment.testStreamingPorts = testStreamingPortsWithCore;
     environment.queryWanAddress = queryWanAddressWithCore;
     environment.probeReachability = [](NvComputer* computer) {
         return computer->probeReachability();

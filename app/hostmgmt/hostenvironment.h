@@ -35,6 +35,10 @@ struct HostManagerEnvironment
     // test; null: the test cannot be performed (-1).
     std::function<int()> testAllStreamingPorts;
 
+    // The same test over the given PORT_FLAG ports, after a stream failed to
+    // start or ended; null: the test cannot be performed (-1).
+    std::function<int(uint32_t portFlags)> testStreamingPorts;
+
     // This machine's public IPv4 address as a STUN server sees it, or an error code.
     std::function<int(QHostAddress* wanAddress)> queryWanAddress;
 

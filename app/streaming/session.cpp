@@ -22,6 +22,7 @@
 
 #include <openssl/rand.h>
 
+#include <cstdarg>
 #include <cstring>
 #include <exception>
 
@@ -29,6 +30,11 @@ QSemaphore Session::sessionSemaphore(1);
 std::atomic<Session*> Session::s_ActiveSession{nullptr};
 CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks = [] {
     CONNECTION_LISTENER_CALLBACKS callbacks{};
+    callbacks.stageStarting = &Session::onStageStarting;
+    callbacks.stageFailed = &Session::onStageFailed;
+    callbacks.connectionTerminated = &Session::onConnectionTerminated;
+    callbacks.logMessage = &Session::onLogMessage;
+    callbacks.remoteCursorUpdate = &Session::onRemoteCursorUpdate;
     callbacks.rumble = &Session::onRumble;
     callbacks.rumbleTriggers = &Session::onRumbleTriggers;
     callbacks.setMotionEventState = &Session::onSetMotionEventState;
@@ -38,6 +44,9 @@ CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks = [] {
 }();
 
 namespace {
+
+std::mutex s_ConnectivityTestLock;
+Session::ConnectivityTest s_ConnectivityTest;
 
 // The real probes: decoders built for the hidden test window, SDL's audio
 // device, the attached gamepads and the haptics endpoint.
@@ -318,13 +327,6 @@ void Session::interrupt()
     pushEvent(event);
 }
 
-bool Session::startConnectionAsync()
-{
-    // The launch request and the core's start come with the connection start.
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Connection start is not available in this build");
-    return false;
-}
-
 void Session::exec()
 {
     if (!m_ConnectionStartResult) {
@@ -516,8 +518,227 @@ void Session::discardPendingRumble()
     }
 }
 
+void Session::setConnectivityTest(ConnectivityTest test)
+{
+    std::lock_guard<std::mutex> guard(s_ConnectivityTestLock);
+    s_ConnectivityTest = std::move(test);
+}
+
+int Session::testConnectivity(uint32_t portFlags)
+{
+    ConnectivityTest test;
+    {
+        std::lock_guard<std::mutex> guard(s_ConnectivityTestLock);
+        test = s_ConnectivityTest;
+    }
+    return test ? test(portFlags) : -1;
+}
+
+void Session::terminationMessage(int errorCode)
+{
+    if (errorCode == 0) {
+        return;
+    }
+    m_UnexpectedTermination = true;
+    emit displayLaunchError(ConnectionFeedback::terminationText(errorCode));
+}
+
+void Session::onStageStarting(int stage)
+{
+    Session* session = activeSession();
+    if (session != nullptr) {
+        emit session->stageStarting(QString::fromLocal8Bit(ZrGetStageName(stage)));
+    }
+}
+
+void Session::onStageFailed(int stage, int errorCode)
+{
+    Session* session = activeSession();
+    if (session == nullptr) {
+        return;
+    }
+    const uint32_t portFlags = ConnectionFeedback::stagePortFlags(stage);
+    session->m_PortTestResult = testConnectivity(portFlags);
+    // Every port of the stage is named, whatever the test found: the test
+    // reaches an outside server, not this host.
+    const QString ports = ConnectionFeedback::portListText(portFlags);
+    if (!session->m_Reconnecting) {
+        emit session->stageFailed(QString::fromLocal8Bit(ZrGetStageName(stage)), errorCode, ports);
+    }
+}
+
+void Session::onConnectionTerminated(int errorCode)
+{
+    Session* session = activeSession();
+    if (session == nullptr) {
+        return;
+    }
+    session->m_PortTestResult = testConnectivity(errorCode == CONN_ERROR_NO_VIDEO_TRAFFIC
+                                                     ? ConnectionFeedback::kNoVideoTrafficPortFlags
+                                                     : 0);
+
+    // A decoder that pulls its units never runs the submit callback, so the
+    // core's byte counter also tells whether video arrived.
+    if (ZrGetVideoBytesReceived() > 0) {
+        session->m_VideoReceived = true;
+    }
+
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    event.quit.timestamp = SDL_GetTicks();
+    const bool ends = errorCode == 0 || errorCode == CONN_ERROR_PROTECTED_CONTENT ||
+                      errorCode == CONN_ERROR_HOST_ENCODER || !session->m_VideoReceived ||
+                      session->m_QuitApplicationAfterCleanup || session->m_ReconnectPending;
+    if (ends) {
+        session->terminationMessage(errorCode);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Connection terminated: %d", errorCode);
+    }
+    else {
+        session->m_InterruptionError = errorCode;
+        session->m_ReconnectPending = true;
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Connection interrupted (error %d); attempting to reconnect", errorCode);
+    }
+    pushEvent(event);
+}
+
+void Session::onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* report)
+{
+    Session* session = activeSession();
+    if (session == nullptr || report == nullptr) {
+        return;
+    }
+    auto update = std::make_shared<RemoteCursorUpdate>();
+    update->hasImage = (report->flags & CURSOR_HAS_IMAGE) != 0;
+    update->visible = (report->flags & CURSOR_VISIBLE) != 0;
+    update->shapeId = report->cursorId;
+    update->width = report->width;
+    update->height = report->height;
+    update->hotspotX = report->hotspotX;
+    update->hotspotY = report->hotspotY;
+    if (update->hasImage && report->image != nullptr && report->imageSize != 0) {
+        update->image =
+            QByteArray(reinterpret_cast<const char*>(report->image), qsizetype(report->imageSize));
+    }
+
+    bool post = false;
+    {
+        std::lock_guard<std::mutex> guard(session->m_CursorUpdateLock);
+        session->m_LatestCursorUpdate = std::move(update);
+        if (!session->m_CursorUpdatePending) {
+            session->m_CursorUpdatePending = true;
+            post = true;
+        }
+    }
+    if (!post) {
+        return;  // the queued event takes this newer update
+    }
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = static_cast<Sint32>(StreamUserEvent::RemoteCursorChanged);
+    if (SDL_PushEvent(&event) != 1) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
+                     event.type, SDL_GetError());
+        // The next update posts again.
+        std::lock_guard<std::mutex> guard(session->m_CursorUpdateLock);
+        session->m_CursorUpdatePending = false;
+    }
+}
+
+void Session::handleUserEvent(const SDL_UserEvent& event)
+{
+    const auto controller = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(event.data1));
+    const auto payload = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.data2));
+    const auto upper = static_cast<uint16_t>(payload >> 16);
+    const auto lower = static_cast<uint16_t>(payload & 0xFFFF);
+
+    switch (static_cast<StreamUserEvent>(event.code)) {
+    case StreamUserEvent::FrameReady:
+        if (m_VideoDecoder) {
+            m_VideoDecoder->renderFrameOnMainThread();
+        }
+        break;
+    case StreamUserEvent::FlushBarrier: m_PendingWindowFlushes--; break;
+    case StreamUserEvent::ControllerRumble:
+        if (m_InputHandler) {
+            m_InputHandler->applyRumble(controller, upper, lower);
+        }
+        break;
+    case StreamUserEvent::ControllerTriggerRumble:
+        if (m_InputHandler) {
+            m_InputHandler->applyTriggerRumble(controller, upper, lower);
+        }
+        break;
+    case StreamUserEvent::ControllerMotionRate:
+        if (m_InputHandler) {
+            m_InputHandler->setMotionReportRate(controller, static_cast<uint8_t>(upper & 0xFF),
+                                                ConnectionFeedback::limitedMotionRate(lower));
+        }
+        break;
+    case StreamUserEvent::ControllerLed:
+        if (m_InputHandler) {
+            m_InputHandler->applyControllerLed(controller, static_cast<uint8_t>(payload >> 16),
+                                               static_cast<uint8_t>(payload >> 8),
+                                               static_cast<uint8_t>(payload));
+        }
+        break;
+    case StreamUserEvent::ControllerTriggerEffect: {
+        auto* block = static_cast<uint8_t*>(event.data2);
+        if (m_InputHandler) {
+            m_InputHandler->applyAdaptiveTriggers(controller, block);  // frees the block
+        }
+        else {
+            SDL_free(block);
+        }
+        break;
+    }
+    case StreamUserEvent::TouchpadFlush:
+        if (m_InputHandler) {
+            m_InputHandler->handleTouchpadFlushEvent();
+        }
+        break;
+    case StreamUserEvent::RemoteCursorChanged: {
+        std::shared_ptr<RemoteCursorUpdate> update;
+        {
+            std::lock_guard<std::mutex> guard(m_CursorUpdateLock);
+            update = std::move(m_LatestCursorUpdate);
+            m_LatestCursorUpdate.reset();
+            m_CursorUpdatePending = false;
+        }
+        if (update && m_InputHandler) {
+            m_InputHandler->applyRemoteCursorUpdate(*update);
+        }
+        break;
+    }
+    case StreamUserEvent::CursorHideTimer:
+        if (m_InputHandler) {
+            m_InputHandler->onCursorHideTimer();
+        }
+        break;
+    case StreamUserEvent::OverlayWake: break;
+    }
+}
+
+void Session::onOverlayButtonWake()
+{
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = static_cast<Sint32>(StreamUserEvent::OverlayWake);
+    pushEvent(event);
+}
+
+void Session::onLogMessage(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    SDL_LogMessageV(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_INFO, format, arguments);
+    va_end(arguments);
+}
+
 int Session::onDecoderSetup(int videoFormat, int width, int height, int frameRate, void*, int)
 {
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Video stream is %dx%dx%d (format 0x%x)", width,
+                height, frameRate, videoFormat);
     Session* session = activeSession();
     if (session != nullptr) {
         session->m_ActiveVideoFormat = videoFormat;
@@ -534,7 +755,12 @@ int Session::onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
     if (session == nullptr) {
         return DECODE_STATUS_OK;
     }
-    SDL_LockMutex(session->m_DecoderLock);
+    session->m_VideoReceived = true;
+    // Only tried: a decoder being replaced on the main thread never blocks
+    // the video thread; its units are dropped meanwhile.
+    if (SDL_TryLockMutex(session->m_DecoderLock) != 0) {
+        return DECODE_STATUS_OK;
+    }
     const int status = session->m_VideoDecoder
                            ? session->m_VideoDecoder->submitDecodeUnit(decodeUnit)
                            : DECODE_STATUS_OK;

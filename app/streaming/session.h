@@ -84,6 +84,12 @@ public:
     static QSemaphore sessionSemaphore;
     // The listener table every connection start hands to the core.
     static const CONNECTION_LISTENER_CALLBACKS& listenerCallbacks() { return s_ListenerCallbacks; }
+    // Tests whether the given PORT_FLAG ports reach the outside: the failing
+    // bits, 0 when none failed, -1 when it cannot be tested. The program sets
+    // it from the host manager's environment; unset, nothing is tested (-1).
+    using ConnectivityTest = std::function<int(uint32_t portFlags)>;
+    static void setConnectivityTest(ConnectivityTest test);
+    int portTestResult() const { return m_PortTestResult; }
 
     // Launch probes made for the test window at initialize; the real ones
     // unless a caller replaced the factory (the launch rules' tests do).
@@ -149,6 +155,13 @@ public:
     static void queryDisplayBrightness(const QString& displayName, float& max, float& min,
                                        float& maxFull, float& sdrWhite);
 
+    // Main thread: what the core's threads and the timers posted as user events.
+    void handleUserEvent(const SDL_UserEvent& event);
+    // The overlay button's event pump: wakes the loop.
+    static void onOverlayButtonWake();
+    // Windows-event flushes whose barrier has not come back yet.
+    int pendingWindowFlushes() const { return m_PendingWindowFlushes; }
+
     void releaseClipboardClient();
     void discardPendingRumble();
     // Runs on the main thread when the stream loop ends, before the clean-up.
@@ -175,6 +188,23 @@ private:
     void appendLaunchWarning(const QString& text);
     bool populateDecoderProperties(SDL_Window* testWindow);
     bool startConnectionAsync();
+
+public:
+    // What the connection start copies from the host record under its read lock.
+    struct HostLaunchSnapshot
+    {
+        QString address;
+        QString appVersion;
+        QString gfeVersion;
+        int currentGameId = 0;
+        int serverCodecModeSupport = 0;
+    };
+    // Takes the host's refreshed server information into the snapshot and the
+    // record (under the record's write lock).
+    static void checkHostCodecModeSupport(const QString& serverInfo, NvComputer* computer,
+                                          HostLaunchSnapshot& snapshot, bool resume);
+
+private:
     // Ends a stream whose loop never ran (no connection, no window).
     void abortStream(bool stopUsb);
     void startCleanupTask();
@@ -183,6 +213,15 @@ private:
     void stopUsbForwarding();
     void setHapticsTargetNone();
 
+    // The user's text for a termination code, as displayLaunchError; any
+    // non-zero code marks the end as unexpected.
+    void terminationMessage(int errorCode);
+
+    static void onStageStarting(int stage);
+    static void onStageFailed(int stage, int errorCode);
+    static void onConnectionTerminated(int errorCode);
+    static void onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* update);
+    static void onLogMessage(const char* format, ...) ZR_PRINTF_FORMAT(1, 2);
     static int onDecoderSetup(int videoFormat, int width, int height, int frameRate, void* context,
                               int flags);
     static int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit);
@@ -199,6 +238,7 @@ private:
 
     static std::atomic<Session*> s_ActiveSession;
     static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;
+    static int testConnectivity(uint32_t portFlags);
 
     // Launch inputs
     StreamingPreferences* m_Preferences;
@@ -222,14 +262,14 @@ private:
     LaunchProbesFactory m_ProbesFactory;
 
     // Connection state
-    bool m_UnexpectedTermination = false;
-    bool m_QuitApplicationAfterCleanup = false;
-    bool m_ReconnectPending = false;
-    bool m_Reconnecting = false;
-    bool m_VideoReceived = false;
+    std::atomic<bool> m_UnexpectedTermination{false};
+    std::atomic<bool> m_QuitApplicationAfterCleanup{false};
+    std::atomic<bool> m_ReconnectPending{false};
+    std::atomic<bool> m_Reconnecting{false};
+    std::atomic<bool> m_VideoReceived{false};
     int m_InterruptionError = 0;
     bool m_ConnectionStartResult = false;
-    int m_PortTestResult = 0;
+    std::atomic<int> m_PortTestResult{0};
     float m_SdrBrightness = 0;
     int m_ActiveVideoFormat = 0;
     int m_ActiveVideoWidth = 0;
@@ -248,6 +288,12 @@ private:
     std::unique_ptr<DualSenseHapticsWorker> m_HapticsWorker;
     int m_GamepadMouseCount = 0;
     int m_PendingWindowFlushes = 0;
+
+    // The newest host cursor, handed from the control thread to the loop; at
+    // most one RemoteCursorChanged event is queued for it.
+    std::mutex m_CursorUpdateLock;
+    std::shared_ptr<RemoteCursorUpdate> m_LatestCursorUpdate;
+    bool m_CursorUpdatePending = false;
 
     // Clipboard: the helper's path is found at start; the client that runs it
     // is a child of the session.

@@ -1,6 +1,8 @@
 // The session's reading of the core's reports: stage ports and their text,
 // termination texts, the emulated-haptics motor levels and the trigger
 // effect block.
+#include "scopedenvironment.h"
+#include "sdllogcapture.h"
 #include "streaming/connectionfeedback.h"
 #include "streaming/session.h"
 #include "streaming/video/streamsession.h"
@@ -74,6 +76,33 @@ HAPTICS_BAND band(float level, float mixA, float mixB)
     result.mixA = mixA;
     result.mixB = mixB;
     return result;
+}
+
+TEST(ConnectionFeedback, MotionReportRateAndInterval)
+{
+    const struct {
+        const char* name;
+        const char* limit; // SENSOR_REPORT_RATE_LIMIT_HZ; null: unset
+        uint16_t requested;
+        uint16_t rate;
+        uint32_t intervalMs;
+        int warnings;
+    } cases[] = {
+        {"250 Hz", nullptr, 250, 250, 4, 0},       {"off", nullptr, 0, 0, 0, 0},
+        {"rounded up", nullptr, 300, 300, 4, 0},   {"capped by the limit", "100", 250, 100, 10, 1},
+        {"under the limit", "100", 60, 60, 17, 0}, {"limit not a number", "fast", 250, 250, 4, 0},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<ScopedEnvironment> limit;
+        if (c.limit != nullptr) {
+            limit = std::make_unique<ScopedEnvironment>("SENSOR_REPORT_RATE_LIMIT_HZ", c.limit);
+        }
+        SdlLogCapture log;
+        const uint16_t rate = ConnectionFeedback::limitedMotionRate(c.requested);
+        EXPECT_EQ(rate, c.rate) << c.name;
+        EXPECT_EQ(ConnectionFeedback::motionReportIntervalMs(rate), c.intervalMs) << c.name;
+        EXPECT_EQ(log.count("Sensor report rate limited to 100 Hz by environment variable"), c.warnings) << c.name;
+    }
 }
 
 TEST(ConnectionFeedback, EmulatedHapticsMotorLevels)

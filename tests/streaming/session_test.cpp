@@ -16,7 +16,9 @@
 #include <QMutexLocker>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,10 @@ protected:
         TestHostOptions options;
         options.pairedWithUs = true;
         options.runningApp = m_RunningApp;
+        // The streaming side on a port of its own, so hosts of parallel tests never meet.
+        options.scenario = QJsonObject{{QStringLiteral("rtsp_port"), m_RtspPort}};
+        options.streaming = m_Streaming;
+        options.faults = m_Faults;
         m_Host = std::make_unique<TestHostProcess>(options);
         ASSERT_TRUE(m_Host->started());
         NvHTTP http(m_Host->address(), 0, m_Host->cert(), true, nullptr, m_Host->uuid());
@@ -203,6 +209,9 @@ protected:
     }
 
     int m_RunningApp = 0;
+    bool m_Streaming = false;
+    int m_RtspPort = 0;
+    QStringList m_Faults;
     std::unique_ptr<TestHostProcess> m_Host;
     std::unique_ptr<NvComputer> m_Record;
     ScopedEnvironment m_Audio{"SDL_AUDIODRIVER", "dummy"};
@@ -406,6 +415,143 @@ TEST_F(SessionWithHostTest, SecondSessionStartsFromTheFirstOnesEnd)
     EXPECT_EQ(entries.count("second sessionFinished"), 1);
     EXPECT_EQ(entries.last(), "second readyForDeletion");
     EXPECT_EQ(Session::sessionSemaphore.available(), 1);
+}
+
+// A started session's connection: the host's launch or resume request and
+// the core's start against the host's streaming side.
+class ConnectionStartTest : public SessionWithHostTest
+{
+protected:
+    ConnectionStartTest() { m_Streaming = true; }
+
+    // Runs one session to its end; true when it reached connectionStarted.
+    bool runSession(Session& session, QStringList* launchErrors = nullptr)
+    {
+        std::atomic<bool> started{false};
+        std::atomic<bool> done{false};
+        QMutex lock;
+        QObject::connect(
+            &session, &Session::connectionStarted, &session, [&] { started = true; }, Qt::DirectConnection);
+        QObject::connect(
+            &session, &Session::displayLaunchError, &session,
+            [&](const QString& text) {
+                QMutexLocker locker(&lock);
+                if (launchErrors != nullptr) {
+                    *launchErrors << text;
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &session, &Session::readyForDeletion, &session, [&] { done = true; }, Qt::DirectConnection);
+        EXPECT_TRUE(session.initialize(nullptr));
+        session.start();
+        EXPECT_TRUE(waitFor([&] { return done.load(); }));
+        return started;
+    }
+
+    QUrlQuery launchQuery(const QString& verb)
+    {
+        const QList<QJsonObject> requests = m_Host->requests(QLatin1Char('/') + verb);
+        return requests.isEmpty() ? QUrlQuery() : QUrlQuery(requests.first()[QStringLiteral("query")].toString());
+    }
+};
+
+TEST_F(ConnectionStartTest, LaunchesWithTheSessionsParametersAndStartsTheStream)
+{
+    SP::get()->playAudioOnHost = true;
+    SP::get()->gameOptimizations = true;
+    SP::get()->packetSize = 1200;
+    auto session = makeSession();
+    SdlLogCapture log;
+    EXPECT_TRUE(runSession(*session));
+
+    const QUrlQuery query = launchQuery(QStringLiteral("launch"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("appid")), QStringLiteral("1"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("sops")), QStringLiteral("1"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("localAudioPlayMode")), QStringLiteral("1"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("remoteControllersBitmap")), QStringLiteral("0"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("gcpersist")), QStringLiteral("0"));
+    EXPECT_EQ(m_Host->answered(QStringLiteral("/resume")), 0);
+    EXPECT_EQ(log.count("Using custom packet size: 1200 bytes"), 1);
+    EXPECT_EQ(session->streamConfig().packetSize, 1200);
+    EXPECT_EQ(session->streamConfig().streamingRemotely, STREAM_LOCAL);
+}
+
+class ConnectionResumeTest : public ConnectionStartTest
+{
+protected:
+    ConnectionResumeTest() { m_RunningApp = 1; }
+};
+
+TEST_F(ConnectionResumeTest, ResumesTheRunningAppOnALoopbackHost)
+{
+    SP::get()->multiController = false;
+    auto session = makeSession();
+    EXPECT_TRUE(runSession(*session));
+
+    const QUrlQuery query = launchQuery(QStringLiteral("resume"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("localAudioPlayMode")), QStringLiteral("0"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("gcpersist")), QStringLiteral("1"));
+    EXPECT_EQ(m_Host->answered(QStringLiteral("/launch")), 0);
+    // Loopback is on the local network: the standard packet size, streamed locally.
+    EXPECT_EQ(session->streamConfig().packetSize, 1392);
+    EXPECT_EQ(session->streamConfig().streamingRemotely, STREAM_LOCAL);
+}
+
+class LaunchRejectedTest : public ConnectionStartTest
+{
+protected:
+    LaunchRejectedTest()
+    {
+        m_Faults = {QStringLiteral(
+            R"({"kind": "xml_status", "command": "launch", "status": 503, "message": "No free encoder"})")};
+    }
+};
+
+TEST_F(LaunchRejectedTest, ReportsTheHostsErrorOnce)
+{
+    auto session = makeSession();
+    QStringList errors;
+    EXPECT_FALSE(runSession(*session, &errors));
+    EXPECT_EQ(errors, QStringList{"Host returned error: No free encoder (Error 503)"});
+}
+
+// A port that refuses: bound for a moment, then closed again.
+int closedLoopbackPort()
+{
+    QTcpServer server;
+    return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+}
+
+class RtspRefusedTest : public ConnectionStartTest
+{
+protected:
+    RtspRefusedTest()
+    {
+        m_Streaming = false;
+        m_RtspPort = closedLoopbackPort();
+    }
+};
+
+TEST_F(RtspRefusedTest, FailedStageNamesItsPortsWithoutAnOutsideTest)
+{
+    auto session = makeSession();
+    QMutex lock;
+    QStringList failures;
+    QObject::connect(
+        session.get(), &Session::stageFailed, session.get(),
+        [&](const QString& stage, int, const QString& ports) {
+            QMutexLocker locker(&lock);
+            failures << stage + QStringLiteral(": ") + ports;
+        },
+        Qt::DirectConnection);
+    EXPECT_FALSE(runSession(*session));
+    QMutexLocker locker(&lock);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().endsWith(QStringLiteral(": TCP 48010, UDP 48000, UDP 48010")))
+        << failures.first().toStdString();
+    // No connectivity test is wired into the tests: nothing leaves loopback.
+    EXPECT_EQ(session->portTestResult(), -1);
 }
 
 class QuitAppAfterTest : public SessionWithHostTest

@@ -24,4 +24,8 @@ inline void resetStreamingPreferences(StreamingPreferences& prefs)
     prefs.absoluteMouseMode = false;
     prefs.quitAppAfter = false;
     prefs.windowMode = SP::WM_FULLSCREEN_DESKTOP;
+    prefs.packetSize = 0;
+    prefs.playAudioOnHost = false;
+    prefs.multiController = true;
+    prefs.gameOptimizations = true;
 }

@@ -16,6 +16,7 @@ void keepTrafficLocal(HostManagerEnvironment& environment)
     environment.compatibilityUrl = QUrl();
     environment.testOutboundHostPorts = nullptr;
     environment.testAllStreamingPorts = nullptr;
+    environment.testStreamingPorts = nullptr;
     environment.queryWanAddress = nullptr;
     environment.wakeHost = nullptr;
     environment.createDiscovery = nullptr;

@@ -223,6 +223,8 @@ public:
     void updatePointerRegionLock();
     void updateMouseAutoCapture();
     void syncLocalCursorMode();
+    // Whether the client draws the cursor (absolute mouse with the local cursor shown).
+    bool localCursorMode() const { return m_LocalCursorMode; }
     // The video's place in a window of the given size, letter- or pillar-boxed.
     static SDL_Rect videoRectangle(int windowWidth, int windowHeight, int streamWidth,
                                    int streamHeight);

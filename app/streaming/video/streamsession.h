@@ -28,6 +28,7 @@ enum class StreamUserEvent : Sint32 {
     TouchpadFlush = 106,
     RemoteCursorChanged = 107,
     CursorHideTimer = 108,
+    OverlayWake = 109,  // only ends the loop's wait
 };
 
 class IStreamSession

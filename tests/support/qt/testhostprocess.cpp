@@ -47,17 +47,14 @@ TestHostProcess::TestHostProcess(const TestHostOptions& options) : m_StateDir(op
         writeJson(scenarioFile, QJsonDocument(options.scenario));
     }
 
-    QStringList args = {QStringLiteral("-m"),
-                        QStringLiteral("testhost"),
-                        QStringLiteral("--http-port"),
-                        QString::number(options.httpPort),
-                        QStringLiteral("--https-port"),
-                        QString::number(options.httpsPort),
-                        QStringLiteral("--state-dir"),
-                        m_StateDir,
-                        QStringLiteral("--no-stream"),
-                        QStringLiteral("--events"),
-                        QStringLiteral("-")};
+    QStringList args = {QStringLiteral("-m"),           QStringLiteral("testhost"),
+                        QStringLiteral("--http-port"),  QString::number(options.httpPort),
+                        QStringLiteral("--https-port"), QString::number(options.httpsPort),
+                        QStringLiteral("--state-dir"),  m_StateDir,
+                        QStringLiteral("--events"),     QStringLiteral("-")};
+    if (!options.streaming) {
+        args << QStringLiteral("--no-stream");
+    }
     if (options.rtspPort != 0) {
         args << QStringLiteral("--rtsp-port") << QString::number(options.rtspPort);
     }

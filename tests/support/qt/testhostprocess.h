@@ -38,10 +38,11 @@ struct TestHostOptions {
     bool pairedWithUs = false; // this client's certificate is paired before start
     bool logSecrets = false;   // the host logs the launch keys it is handed
     int runningApp = 0;
-    QJsonObject scenario; // written to the state folder and passed as --scenario
-    QString scenarioFile; // an existing scenario file (when scenario is empty)
-    QStringList faults;   // JSON fault objects
-    QStringList runUnder; // a command the host runs under, e.g. ip netns exec <namespace>
+    bool streaming = false; // the host's streaming side answers RTSP and streams after a launch
+    QJsonObject scenario;   // written to the state folder and passed as --scenario
+    QString scenarioFile;   // an existing scenario file (when scenario is empty)
+    QStringList faults;     // JSON fault objects
+    QStringList runUnder;   // a command the host runs under, e.g. ip netns exec <namespace>
 };
 
 class TestHostProcess
