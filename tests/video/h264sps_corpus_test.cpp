@@ -272,22 +272,6 @@ TEST_P(H264SpsCorpus, WritesBackWhatItRead)
 INSTANTIATE_TEST_SUITE_P(X264, H264SpsCorpus, ::testing::ValuesIn(kCorpus),
                          [](const ::testing::TestParamInfo<CorpusCase>& info) { return std::string(info.param.name); });
 
-// The low-latency rewrite the decode loop makes of a host's SPS.
-void applyLowLatencyRewrite(H264SeqParameterSet& sps)
-{
-    sps.num_ref_frames = 1;
-    sps.vui.max_dec_frame_buffering = 1;
-    if (!sps.vui.bitstream_restriction_flag) {
-        sps.vui.bitstream_restriction_flag = 1;
-        sps.vui.motion_vectors_over_pic_boundaries_flag = 1;
-        sps.vui.max_bytes_per_pic_denom = 2;
-        sps.vui.max_bits_per_mb_denom = 1;
-        sps.vui.log2_max_mv_length_horizontal = 16;
-        sps.vui.log2_max_mv_length_vertical = 16;
-        sps.vui.num_reorder_frames = 0;
-    }
-}
-
 TEST(H264SpsRewrite, FourReferenceFramesBecomeOne)
 {
     struct Case {

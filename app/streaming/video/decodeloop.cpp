@@ -370,19 +370,7 @@ int FFmpegVideoDecoder::appendSps(const DECODE_BUFFER& buffer, int position)
         return copyUnchanged();
     }
 
-    // One reference frame and no reordering: the decoder may hand every
-    // frame out as soon as it is decoded.
-    sps.num_ref_frames = 1;
-    sps.vui.max_dec_frame_buffering = 1;
-    if (!sps.vui.bitstream_restriction_flag) {
-        sps.vui.bitstream_restriction_flag = 1;
-        sps.vui.motion_vectors_over_pic_boundaries_flag = 1;
-        sps.vui.max_bytes_per_pic_denom = 2;
-        sps.vui.max_bits_per_mb_denom = 1;
-        sps.vui.log2_max_mv_length_horizontal = 16;
-        sps.vui.log2_max_mv_length_vertical = 16;
-        sps.vui.num_reorder_frames = 0;
-    }
+    applyLowLatencyRewrite(sps);
 
     // The writer lays a 0x00 over the last start-code byte; the start code is
     // copied in afterwards.

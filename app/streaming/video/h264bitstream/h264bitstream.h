@@ -191,3 +191,8 @@ int nalToRbsp(const uint8_t* nal, size_t nalSize, uint8_t* rbsp, size_t rbspSize
 // the unit was truncated.
 size_t readNalUnit(const uint8_t* rbsp, size_t rbspSize, H264NalHeader* nal,
                    H264SeqParameterSet* sps);
+
+// Declares one reference frame and no reordering, so that a decoder may hand
+// every frame out as soon as it is decoded. Adds the bitstream restriction
+// (with its neutral values) when the SPS has none.
+void applyLowLatencyRewrite(H264SeqParameterSet& sps);

@@ -407,3 +407,18 @@ void H264Bitstream::writeHrdParameters(H264HrdParameters& hrd)
     writeBits(5, static_cast<uint32_t>(hrd.dpb_output_delay_length_minus1));
     writeBits(5, static_cast<uint32_t>(hrd.time_offset_length));
 }
+
+void applyLowLatencyRewrite(H264SeqParameterSet& sps)
+{
+    sps.num_ref_frames = 1;
+    sps.vui.max_dec_frame_buffering = 1;
+    if (!sps.vui.bitstream_restriction_flag) {
+        sps.vui.bitstream_restriction_flag = 1;
+        sps.vui.motion_vectors_over_pic_boundaries_flag = 1;
+        sps.vui.max_bytes_per_pic_denom = 2;
+        sps.vui.max_bits_per_mb_denom = 1;
+        sps.vui.log2_max_mv_length_horizontal = 16;
+        sps.vui.log2_max_mv_length_vertical = 16;
+        sps.vui.num_reorder_frames = 0;
+    }
+}
