@@ -100,16 +100,3 @@ uint8_t* makeTriggerEffectBlock(uint8_t eventFlags, uint8_t typeLeft, uint8_t ty
 }
 
 }  // namespace ConnectionFeedback
-
-uint16_t ConnectionFeedback::limitedMotionRate(uint16_t rateHz)
-{
-    bool ok = false;
-    const int limit = qEnvironmentVariableIntValue("SENSOR_REPORT_RATE_LIMIT_HZ", &ok);
-    if (ok && limit >= 0 && limit < rateHz) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "Sensor report rate limited to %u Hz by environment variable",
-                    static_cast<unsigned>(limit));
-        return static_cast<uint16_t>(limit);
-    }
-    return rateHz;
-}

@@ -34,15 +34,6 @@ struct MotorLevels
 // Rumble levels that stand in for DualSense haptics on other controllers.
 MotorLevels emulatedHapticsLevels(const HAPTICS_BAND_SUMMARY& summary);
 
-// The host's motion report rate, capped by SENSOR_REPORT_RATE_LIMIT_HZ when
-// that holds a lower integer (logged on every capped request).
-uint16_t limitedMotionRate(uint16_t rateHz);
-// Milliseconds between motion reports at rateHz, rounded up; 0 for 0 Hz.
-constexpr uint32_t motionReportIntervalMs(uint16_t rateHz)
-{
-    return rateHz == 0 ? 0 : (uint32_t(rateHz) + 999) / rateHz;
-}
-
 constexpr int kTriggerEffectBlockSize = 47;
 // The adaptive-trigger effect block in SDL memory (the receiver frees it with
 // SDL_free); null when it cannot be allocated.

@@ -671,8 +671,9 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
         break;
     case StreamUserEvent::ControllerMotionRate:
         if (m_InputHandler) {
+            // The handler applies the environment's rate limit.
             m_InputHandler->setMotionReportRate(controller, static_cast<uint8_t>(upper & 0xFF),
-                                                ConnectionFeedback::limitedMotionRate(lower));
+                                                lower);
         }
         break;
     case StreamUserEvent::ControllerLed:

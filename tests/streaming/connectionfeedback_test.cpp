@@ -4,6 +4,8 @@
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "streaming/connectionfeedback.h"
+#include "streaming/input/gamepadmath/gamepadmath.h"
+#include "streaming/input/input.h"
 #include "streaming/session.h"
 #include "streaming/video/streamsession.h"
 
@@ -98,9 +100,9 @@ TEST(ConnectionFeedback, MotionReportRateAndInterval)
             limit = std::make_unique<ScopedEnvironment>("SENSOR_REPORT_RATE_LIMIT_HZ", c.limit);
         }
         SdlLogCapture log;
-        const uint16_t rate = ConnectionFeedback::limitedMotionRate(c.requested);
+        const uint16_t rate = StreamInputHandler::limitedMotionReportRate(c.requested);
         EXPECT_EQ(rate, c.rate) << c.name;
-        EXPECT_EQ(ConnectionFeedback::motionReportIntervalMs(rate), c.intervalMs) << c.name;
+        EXPECT_EQ(GamepadMath::sensorReportIntervalMs(rate), c.intervalMs) << c.name;
         EXPECT_EQ(log.count("Sensor report rate limited to 100 Hz by environment variable"), c.warnings) << c.name;
     }
 }

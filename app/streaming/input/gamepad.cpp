@@ -545,14 +545,8 @@ void StreamInputHandler::applyTriggerRumble(uint16_t controllerNumber, uint16_t 
     }
 }
 
-void StreamInputHandler::setMotionReportRate(uint16_t controllerNumber, uint8_t sensorType,
-                                             uint16_t rateHz)
+uint16_t StreamInputHandler::limitedMotionReportRate(uint16_t rateHz)
 {
-    if (feedbackTarget(m_Gamepads, controllerNumber) == nullptr) {
-        return;
-    }
-    GamepadState& state = m_Gamepads[controllerNumber];
-
     std::optional<uint16_t> limit;
     if (const std::optional<int> value = environmentInteger("SENSOR_REPORT_RATE_LIMIT_HZ")) {
         limit = static_cast<uint16_t>(*value);
@@ -562,6 +556,18 @@ void StreamInputHandler::setMotionReportRate(uint16_t controllerNumber, uint8_t 
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "Sensor report rate limited to %u Hz by environment variable", served);
     }
+    return served;
+}
+
+void StreamInputHandler::setMotionReportRate(uint16_t controllerNumber, uint8_t sensorType,
+                                             uint16_t rateHz)
+{
+    if (feedbackTarget(m_Gamepads, controllerNumber) == nullptr) {
+        return;
+    }
+    GamepadState& state = m_Gamepads[controllerNumber];
+
+    const uint16_t served = limitedMotionReportRate(rateHz);
     const uint16_t interval = GamepadMath::sensorReportIntervalMs(served);
 
     if (sensorType == MOTION_TYPE_ACCEL) {

@@ -257,6 +257,9 @@ public:
     void applyRumble(uint16_t controllerNumber, uint16_t lowFrequency, uint16_t highFrequency);
     void applyTriggerRumble(uint16_t controllerNumber, uint16_t left, uint16_t right);
     void setMotionReportRate(uint16_t controllerNumber, uint8_t sensorType, uint16_t rateHz);
+    // The host's motion report rate, capped by SENSOR_REPORT_RATE_LIMIT_HZ when
+    // that holds a lower integer (logged on every capped request).
+    static uint16_t limitedMotionReportRate(uint16_t rateHz);
     void applyControllerLed(uint16_t controllerNumber, uint8_t red, uint8_t green, uint8_t blue);
     // Takes the SDL_malloc'ed 47-byte effect and frees it in every case.
     void applyAdaptiveTriggers(uint16_t controllerNumber, uint8_t* effect);
