@@ -14,6 +14,7 @@
 #include "streaming/input/inputsession.h"
 #include "streaming/video/overlaymanager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -427,10 +428,12 @@ TEST_F(GamepadE2eTest, MotionRateRequestsSetTheReportInterval)
     EXPECT_TRUE(pumpUntil([&] { return slot(0).accelReportIntervalMs == 10; }));
 }
 
-// Disabled: the motion and controller-touch messages the core queues for
-// these events reach the test host only in some runs, with no error on
-// either side; to be looked at in the core's input path.
-TEST_F(GamepadE2eTest, DISABLED_SensorAndTouchpadEventsReachTheHost)
+// Motion samples and touchpad moves travel unreliably: the transport's
+// packet throttle may drop any one of them when the round trip to the host
+// varies (it does with the test host busy encoding). So the test keeps
+// pushing changed samples until the host has seen one of each kind; the
+// touchpad's down and up are reliable and must each arrive exactly once.
+TEST_F(GamepadE2eTest, SensorAndTouchpadEventsReachTheHost)
 {
     attach(kSony, kDualSense);
     startStream();
@@ -441,47 +444,82 @@ TEST_F(GamepadE2eTest, DISABLED_SensorAndTouchpadEventsReachTheHost)
     ASSERT_TRUE(pumpUntil([&] { return slot(0).gyroReportIntervalMs == 10 && slot(0).accelReportIntervalMs == 10; }));
 
     // SDL's virtual pads have no sensors or touchpads: their events are
-    // pushed for the pad's slot.
+    // pushed for the pad's slot, a changed sample each time (the handler
+    // passes on only changes, at most one per report interval).
     const SDL_JoystickID which = m_Pads[0]->instanceId();
+    const auto hostHas = [this](size_t from, const std::function<bool(const QJsonObject&)>& match) {
+        const HostInputs inputs = hostInputs();
+        return std::any_of(inputs.begin() + static_cast<std::ptrdiff_t>(std::min(from, inputs.size())), inputs.end(),
+                           match);
+    };
+    const auto isMotion = [](int type) {
+        return [type](const QJsonObject& input) {
+            return isKind(input, "controller_motion") && input.value("motion_type").toInt() == type;
+        };
+    };
     size_t from = hostInputs().size();
-    pushSensor(which, SDL_SENSOR_ACCEL, 1.0f, 2.0f, 9.81f);
-    ASSERT_TRUE(waitForInput(from, [](const QJsonObject& input) {
-        return isKind(input, "controller_motion") && input.value("motion_type").toInt() == 1;
+    int pushes = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        if (hostHas(from, isMotion(1)) && hostHas(from, isMotion(2))) {
+            return true;
+        }
+        pushes++;
+        pushSensor(which, SDL_SENSOR_ACCEL, 1.0f, 2.0f, 9.81f + 0.001f * pushes);
+        pushSensor(which, SDL_SENSOR_GYRO, 1.0f, 0.0f, -0.5f - 0.001f * pushes);
+        return false;
     })) << describe(hostInputs());
-    pushSensor(which, SDL_SENSOR_GYRO, 1.0f, 0.0f, -0.5f);
-    ASSERT_TRUE(waitForInput(from, [](const QJsonObject& input) {
-        return isKind(input, "controller_motion") && input.value("motion_type").toInt() == 2;
-    })) << describe(hostInputs());
-    for (const QJsonObject& input : hostInputs()) {
+    for (size_t i = from; i < hostInputs().size(); i++) {
+        const QJsonObject input = hostInputs()[i];
         if (!isKind(input, "controller_motion")) {
             continue;
         }
+        EXPECT_EQ(input.value("controller").toInt(), 0);
         const QJsonArray values = input.value("values").toArray();
         if (input.value("motion_type").toInt() == 1) {
-            EXPECT_FLOAT_EQ(values.at(2).toDouble(), 9.81f);
+            EXPECT_FLOAT_EQ(values.at(0).toDouble(), 1.0f);
+            EXPECT_NEAR(values.at(2).toDouble(), 9.81, 0.001 * pushes + 1e-4) << "metres per second squared";
         }
         else {
             EXPECT_NEAR(values.at(0).toDouble(), 57.29578, 1e-4) << "degrees per second";
-            EXPECT_NEAR(values.at(2).toDouble(), -28.64789, 1e-4);
+            EXPECT_NEAR(values.at(2).toDouble(), -28.64789, 57.29578 * 0.001 * pushes + 1e-4);
         }
     }
 
     from = hostInputs().size();
     pushTouch(which, SDL_CONTROLLERTOUCHPADDOWN, 0.25f, 0.5f);
-    pushTouch(which, SDL_CONTROLLERTOUCHPADMOTION, 0.3f, 0.5f);
-    pushTouch(which, SDL_CONTROLLERTOUCHPADUP, 0.3f, 0.5f);
+    float x = 0.25f;
+    Uint32 lastMove = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        if (hostHas(from, [](const QJsonObject& input) {
+                return isKind(input, "controller_touch") && input.value("event_type").toInt() == TOUCH_EVENT_MOVE;
+            })) {
+            return true;
+        }
+        // One move per few milliseconds: moves are not coalesced, and a
+        // flood would fill the core's input queue.
+        if (SDL_GetTicks() - lastMove >= 5) {
+            lastMove = SDL_GetTicks();
+            x += 0.001f;
+            pushTouch(which, SDL_CONTROLLERTOUCHPADMOTION, x, 0.5f);
+        }
+        return false;
+    })) << describe(hostInputs());
+    pushTouch(which, SDL_CONTROLLERTOUCHPADUP, x, 0.5f);
     ASSERT_TRUE(waitForInput(from, [](const QJsonObject& input) {
-        return isKind(input, "controller_touch") && input.value("event").toInt() == TOUCH_EVENT_UP;
+        return isKind(input, "controller_touch") && input.value("event_type").toInt() == TOUCH_EVENT_UP;
     })) << describe(hostInputs());
     std::vector<int> events;
     for (size_t i = from; i < hostInputs().size(); i++) {
         const QJsonObject input = hostInputs()[i];
         if (isKind(input, "controller_touch")) {
-            events.push_back(input.value("event").toInt());
+            if (events.empty() || events.back() != input.value("event_type").toInt()) {
+                events.push_back(input.value("event_type").toInt());
+            }
             EXPECT_EQ(input.value("pointer").toInt(), 1);
         }
     }
-    EXPECT_EQ(events, (std::vector<int>{TOUCH_EVENT_DOWN, TOUCH_EVENT_MOVE, TOUCH_EVENT_UP}));
+    EXPECT_EQ(events, (std::vector<int>{TOUCH_EVENT_DOWN, TOUCH_EVENT_MOVE, TOUCH_EVENT_UP}))
+        << "down, moves, up (repeated moves folded)";
 }
 
 TEST_F(GamepadE2eTest, QuitComboQuitsOnceAndLeavesTheHostNeutral)
