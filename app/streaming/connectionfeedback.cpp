@@ -1,5 +1,7 @@
 #include "streaming/connectionfeedback.h"
 
+#include "streaming/video/streamsession.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -60,6 +62,17 @@ QString terminationText(int errorCode)
     return tr("Connection terminated") + "\n\n" + tr("Error code: %1").arg(number);
 }
 
+QString connectionStatusText(int connectionStatus, int bitrateKbps)
+{
+    if (connectionStatus != CONN_STATUS_POOR) {
+        return QString();
+    }
+    // A high bitrate is the likeliest cause the user can change.
+    return bitrateKbps > 5000 ? QCoreApplication::translate(
+                                    "Session", "Slow connection to PC\nReduce your bitrate")
+                              : QCoreApplication::translate("Session", "Poor connection to PC");
+}
+
 MotorLevels emulatedHapticsLevels(const HAPTICS_BAND_SUMMARY& summary)
 {
     MotorLevels levels;
@@ -97,6 +110,81 @@ uint8_t* makeTriggerEffectBlock(uint8_t eventFlags, uint8_t typeLeft, uint8_t ty
     block[21] = typeLeft;
     std::memcpy(block + 22, left, 10);
     return block;
+}
+
+namespace {
+
+bool postControllerEvent(StreamUserEvent code, uint16_t controller, void* payload)
+{
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.timestamp = SDL_GetTicks();
+    event.user.code = static_cast<Sint32>(code);
+    event.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(controller));
+    event.user.data2 = payload;
+    if (SDL_PushEvent(&event) != 1) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
+                     event.type, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void* packed(uintptr_t value)
+{
+    return reinterpret_cast<void*>(value);
+}
+
+void postTriggerRumble(uint16_t controller, uint16_t leftTrigger, uint16_t rightTrigger)
+{
+    postControllerEvent(StreamUserEvent::ControllerTriggerRumble, controller,
+                        packed((uintptr_t(leftTrigger) << 16) | rightTrigger));
+}
+
+void postMotionRate(uint16_t controller, uint8_t motionType, uint16_t reportRateHz)
+{
+    postControllerEvent(StreamUserEvent::ControllerMotionRate, controller,
+                        packed(((uintptr_t(motionType) << 16) & 0xFFFFFF) | reportRateHz));
+}
+
+void postControllerLed(uint16_t controller, uint8_t r, uint8_t g, uint8_t b)
+{
+    postControllerEvent(StreamUserEvent::ControllerLed, controller,
+                        packed((uintptr_t(r) << 16) | (uintptr_t(g) << 8) | b));
+}
+
+void postTriggerEffect(uint16_t controller, uint8_t eventFlags, uint8_t typeLeft, uint8_t typeRight,
+                       uint8_t* left, uint8_t* right)
+{
+    uint8_t* block = makeTriggerEffectBlock(eventFlags, typeLeft, typeRight, left, right);
+    if (block == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_INPUT,
+                     "Unable to allocate DualSense adaptive trigger report");
+        return;
+    }
+    // The receiver frees the block; an event that never arrives frees it here.
+    if (!postControllerEvent(StreamUserEvent::ControllerTriggerEffect, controller, block)) {
+        SDL_LogError(SDL_LOG_CATEGORY_INPUT,
+                     "Unable to queue DualSense adaptive trigger effect: %s", SDL_GetError());
+        SDL_free(block);
+    }
+}
+
+}  // namespace
+
+void postRumble(uint16_t controller, uint16_t lowFreqMotor, uint16_t highFreqMotor)
+{
+    postControllerEvent(StreamUserEvent::ControllerRumble, controller,
+                        packed((uintptr_t(lowFreqMotor) << 16) | highFreqMotor));
+}
+
+void addControllerFeedback(CONNECTION_LISTENER_CALLBACKS& listener)
+{
+    listener.rumble = &postRumble;
+    listener.rumbleTriggers = &postTriggerRumble;
+    listener.setMotionEventState = &postMotionRate;
+    listener.setControllerLed = &postControllerLed;
+    listener.setAdaptiveTriggers = &postTriggerEffect;
 }
 
 }  // namespace ConnectionFeedback

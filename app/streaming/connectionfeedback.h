@@ -1,6 +1,7 @@
 // What the session makes of the streaming core's reports: the ports behind a
-// failed stage, the user's text for a termination code and the controller
-// feedback the core asks for, as values the listener callbacks hand on.
+// failed stage, the user's text for a termination code or a poor connection,
+// and the controller feedback the core asks for, posted as the session's SDL
+// user events for its loop.
 #pragma once
 
 #include <QString>
@@ -25,6 +26,10 @@ QString portListText(uint32_t portFlags);
 // stream normally).
 QString terminationText(int errorCode);
 
+// The status overlay's text for a connection-quality report; empty for a
+// good connection.
+QString connectionStatusText(int connectionStatus, int bitrateKbps);
+
 struct MotorLevels
 {
     uint16_t lowFrequency = 0;
@@ -39,5 +44,12 @@ constexpr int kTriggerEffectBlockSize = 47;
 // SDL_free); null when it cannot be allocated.
 uint8_t* makeTriggerEffectBlock(uint8_t eventFlags, uint8_t typeLeft, uint8_t typeRight,
                                 const uint8_t* left, const uint8_t* right);
+
+// Fills the rumble, trigger-rumble, motion-rate, LED and adaptive-trigger
+// slots of the listener table. Each runs on the core's callback thread and
+// posts one user event (data1: the controller number) for the session loop.
+void addControllerFeedback(CONNECTION_LISTENER_CALLBACKS& listener);
+// The rumble event, also posted for emulated DualSense haptics.
+void postRumble(uint16_t controller, uint16_t lowFreqMotor, uint16_t highFreqMotor);
 
 }  // namespace ConnectionFeedback

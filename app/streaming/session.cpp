@@ -34,12 +34,11 @@ CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks = [] {
     callbacks.stageFailed = &Session::onStageFailed;
     callbacks.connectionTerminated = &Session::onConnectionTerminated;
     callbacks.logMessage = &Session::onLogMessage;
+    callbacks.connectionStatusUpdate = &Session::onConnectionStatusUpdate;
+    callbacks.setHdrMode = &Session::onSetHdrMode;
+    callbacks.hostClipboardData = &Session::onHostClipboardData;
     callbacks.remoteCursorUpdate = &Session::onRemoteCursorUpdate;
-    callbacks.rumble = &Session::onRumble;
-    callbacks.rumbleTriggers = &Session::onRumbleTriggers;
-    callbacks.setMotionEventState = &Session::onSetMotionEventState;
-    callbacks.setControllerLed = &Session::onSetControllerLed;
-    callbacks.setAdaptiveTriggers = &Session::onSetAdaptiveTriggers;
+    ConnectionFeedback::addControllerFeedback(callbacks);
     return callbacks;
 }();
 
@@ -503,9 +502,11 @@ void Session::releaseClipboardClient()
 {
     QObject* client = nullptr;
     {
+        // Once this lock is let go, no host frame reaches the client.
         std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
         client = m_ClipboardClient;
         m_ClipboardClient = nullptr;
+        m_HostClipboardFrames = nullptr;
     }
     delete client;
 }
@@ -699,13 +700,7 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
         }
         break;
     case StreamUserEvent::RemoteCursorChanged: {
-        std::shared_ptr<RemoteCursorUpdate> update;
-        {
-            std::lock_guard<std::mutex> guard(m_CursorUpdateLock);
-            update = std::move(m_LatestCursorUpdate);
-            m_LatestCursorUpdate.reset();
-            m_CursorUpdatePending = false;
-        }
+        const std::shared_ptr<RemoteCursorUpdate> update = takeRemoteCursorUpdate();
         if (update && m_InputHandler) {
             m_InputHandler->applyRemoteCursorUpdate(*update);
         }
@@ -718,6 +713,13 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
         break;
     case StreamUserEvent::OverlayWake: break;
     }
+}
+
+std::shared_ptr<RemoteCursorUpdate> Session::takeRemoteCursorUpdate()
+{
+    std::lock_guard<std::mutex> guard(m_CursorUpdateLock);
+    m_CursorUpdatePending = false;
+    return std::move(m_LatestCursorUpdate);
 }
 
 void Session::onOverlayButtonWake()
@@ -771,21 +773,6 @@ int Session::onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
 
 void Session::onHapticsPcm(const HAPTICS_PCM_PACKET*) {}
 
-namespace {
-
-void postControllerEvent(StreamUserEvent code, uint16_t controller, uintptr_t payload)
-{
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.timestamp = SDL_GetTicks();
-    event.user.code = static_cast<Sint32>(code);
-    event.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(controller));
-    event.user.data2 = reinterpret_cast<void*>(payload);
-    pushEvent(event);
-}
-
-}  // namespace
-
 void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
 {
     if (summary == nullptr) {
@@ -793,55 +780,8 @@ void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
     }
     const ConnectionFeedback::MotorLevels levels =
         ConnectionFeedback::emulatedHapticsLevels(*summary);
-    onRumble(summary->controllerNumber, levels.lowFrequency, levels.highFrequency);
-}
-
-void Session::onRumble(uint16_t controller, uint16_t lowFreqMotor, uint16_t highFreqMotor)
-{
-    postControllerEvent(StreamUserEvent::ControllerRumble, controller,
-                        (uintptr_t(lowFreqMotor) << 16) | highFreqMotor);
-}
-
-void Session::onRumbleTriggers(uint16_t controller, uint16_t leftTrigger, uint16_t rightTrigger)
-{
-    postControllerEvent(StreamUserEvent::ControllerTriggerRumble, controller,
-                        (uintptr_t(leftTrigger) << 16) | rightTrigger);
-}
-
-void Session::onSetMotionEventState(uint16_t controller, uint8_t motionType, uint16_t reportRateHz)
-{
-    postControllerEvent(StreamUserEvent::ControllerMotionRate, controller,
-                        ((uintptr_t(motionType) << 16) & 0xFFFFFF) | reportRateHz);
-}
-
-void Session::onSetControllerLed(uint16_t controller, uint8_t r, uint8_t g, uint8_t b)
-{
-    postControllerEvent(StreamUserEvent::ControllerLed, controller,
-                        (uintptr_t(r) << 16) | (uintptr_t(g) << 8) | b);
-}
-
-void Session::onSetAdaptiveTriggers(uint16_t controller, uint8_t eventFlags, uint8_t typeLeft,
-                                    uint8_t typeRight, uint8_t* left, uint8_t* right)
-{
-    uint8_t* block =
-        ConnectionFeedback::makeTriggerEffectBlock(eventFlags, typeLeft, typeRight, left, right);
-    if (block == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_INPUT,
-                     "Unable to allocate DualSense adaptive trigger report");
-        return;
-    }
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.timestamp = SDL_GetTicks();
-    event.user.code = static_cast<Sint32>(StreamUserEvent::ControllerTriggerEffect);
-    event.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(controller));
-    event.user.data2 = block;
-    // The receiver frees the block; an event that never arrives frees it here.
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_INPUT,
-                     "Unable to queue DualSense adaptive trigger effect: %s", SDL_GetError());
-        SDL_free(block);
-    }
+    ConnectionFeedback::postRumble(summary->controllerNumber, levels.lowFrequency,
+                                   levels.highFrequency);
 }
 
 AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)

@@ -38,6 +38,15 @@ class QScreen;
 class StreamInputHandler;
 class StreamingPreferences;
 
+// Where the host's clipboard frames go: the clipboard client's queue for its
+// helper. Called on the core's control receive thread.
+class HostClipboardSink
+{
+public:
+    virtual ~HostClipboardSink() = default;
+    virtual void queueHostFrame(const char* data, int length) = 0;
+};
+
 class Session : public QObject, public IStreamSession, public IInputSession
 {
     Q_OBJECT
@@ -157,11 +166,22 @@ public:
 
     // Main thread: what the core's threads and the timers posted as user events.
     void handleUserEvent(const SDL_UserEvent& event);
+    // The newest host cursor not yet taken by the loop, or null; the next
+    // report posts RemoteCursorChanged again.
+    std::shared_ptr<RemoteCursorUpdate> takeRemoteCursorUpdate();
+    // The status overlay's answer to a connection-quality report of the
+    // core (its callback runs this for the active session).
+    void showConnectionStatus(int connectionStatus);
+    // The input handler of a started stream, null before and after.
+    StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
     // The overlay button's event pump: wakes the loop.
     static void onOverlayButtonWake();
     // Windows-event flushes whose barrier has not come back yet.
     int pendingWindowFlushes() const { return m_PendingWindowFlushes; }
 
+    // Takes the clipboard client, deleted by releaseClipboardClient; frames
+    // is where it queues the host's clipboard frames (usually the client).
+    void attachClipboardClient(QObject* client, HostClipboardSink* frames);
     void releaseClipboardClient();
     void discardPendingRumble();
     // Runs on the main thread when the stream loop ends, before the clean-up.
@@ -221,20 +241,15 @@ private:
     static void onStageFailed(int stage, int errorCode);
     static void onConnectionTerminated(int errorCode);
     static void onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* update);
+    static void onConnectionStatusUpdate(int connectionStatus);
+    static void onSetHdrMode(bool enabled, const HDR_METADATA* metadata);
+    static void onHostClipboardData(const char* data, int length);
     static void onLogMessage(const char* format, ...) ZR_PRINTF_FORMAT(1, 2);
     static int onDecoderSetup(int videoFormat, int width, int height, int frameRate, void* context,
                               int flags);
     static int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit);
     static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
     static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
-    // Controller feedback from the host, posted as user events to the loop.
-    static void onRumble(uint16_t controller, uint16_t lowFreqMotor, uint16_t highFreqMotor);
-    static void onRumbleTriggers(uint16_t controller, uint16_t leftTrigger, uint16_t rightTrigger);
-    static void onSetMotionEventState(uint16_t controller, uint8_t motionType,
-                                      uint16_t reportRateHz);
-    static void onSetControllerLed(uint16_t controller, uint8_t r, uint8_t g, uint8_t b);
-    static void onSetAdaptiveTriggers(uint16_t controller, uint8_t eventFlags, uint8_t typeLeft,
-                                      uint8_t typeRight, uint8_t* left, uint8_t* right);
 
     static std::atomic<Session*> s_ActiveSession;
     static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;
@@ -286,7 +301,9 @@ private:
     std::unique_ptr<StreamInputHandler> m_InputHandler;
     bool m_HapticsForwarded = false;
     std::unique_ptr<DualSenseHapticsWorker> m_HapticsWorker;
-    int m_GamepadMouseCount = 0;
+    // Read by the core's status callback: the gamepad-mouse notice owns the
+    // status overlay while it is above 0.
+    std::atomic<int> m_GamepadMouseCount{0};
     int m_PendingWindowFlushes = 0;
 
     // The newest host cursor, handed from the control thread to the loop; at
@@ -299,6 +316,7 @@ private:
     // is a child of the session.
     QString m_ClipboardHelperPath;
     QObject* m_ClipboardClient = nullptr;
+    HostClipboardSink* m_HostClipboardFrames = nullptr;
     std::mutex m_ClipboardClientLock;
 
     // Host files

@@ -4,6 +4,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 
@@ -231,4 +232,84 @@ bool Session::startConnectionAsync()
         m_MicrophoneToggleRequested = true;
     }
     return true;
+}
+
+void Session::onConnectionStatusUpdate(int connectionStatus)
+{
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Connection status update: %d", connectionStatus);
+    Session* session = activeSession();
+    if (session != nullptr) {
+        session->showConnectionStatus(connectionStatus);
+    }
+}
+
+void Session::showConnectionStatus(int connectionStatus)
+{
+    // The gamepad-mouse notice owns the status overlay while it shows.
+    if (!m_Preferences->connectionWarnings || m_GamepadMouseCount > 0) {
+        return;
+    }
+    using Overlay::OverlayStatus;
+    switch (connectionStatus) {
+    case CONN_STATUS_OKAY:
+        if (m_OverlayManager.isOverlayEnabled(OverlayStatus)) {
+            m_OverlayManager.setOverlayEnabled(OverlayStatus, false);
+            m_OverlayManager.setOverlayText(OverlayStatus, "");
+        }
+        break;
+    case CONN_STATUS_POOR: {
+        const QByteArray text =
+            ConnectionFeedback::connectionStatusText(connectionStatus, m_StreamConfig.bitrate)
+                .toUtf8();
+        m_OverlayManager.setOverlayText(OverlayStatus, text.constData());
+        m_OverlayManager.setOverlayEnabled(OverlayStatus, true);
+        m_OverlayManager.refreshOverlay(OverlayStatus);
+        break;
+    }
+    default: break;
+    }
+}
+
+void Session::onSetHdrMode(bool enabled, const HDR_METADATA*)
+{
+    Session* session = activeSession();
+    if (session == nullptr) {
+        return;
+    }
+    // Only tried: a decoder being replaced on the main thread takes the
+    // stream's HDR state when it is built.
+    if (SDL_TryLockMutex(session->m_DecoderLock) != 0) {
+        return;
+    }
+    if (session->m_VideoDecoder) {
+        session->m_VideoDecoder->setHdrMode(enabled);
+    }
+    SDL_UnlockMutex(session->m_DecoderLock);
+}
+
+void Session::onHostClipboardData(const char* data, int length)
+{
+    Session* session = activeSession();
+    if (session == nullptr || data == nullptr || length <= 0) {
+        return;
+    }
+    // Held until the frame is queued, so the client is not released meanwhile.
+    std::lock_guard<std::mutex> guard(session->m_ClipboardClientLock);
+    if (session->m_HostClipboardFrames != nullptr) {
+        session->m_HostClipboardFrames->queueHostFrame(data, length);
+    }
+}
+
+void Session::attachClipboardClient(QObject* client, HostClipboardSink* frames)
+{
+    QObject* previous = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
+        previous = m_ClipboardClient;
+        m_ClipboardClient = client;
+        m_HostClipboardFrames = frames;
+    }
+    if (previous != client) {
+        delete previous;
+    }
 }

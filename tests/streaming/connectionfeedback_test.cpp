@@ -1,8 +1,10 @@
 // The session's reading of the core's reports: stage ports and their text,
-// termination texts, the emulated-haptics motor levels and the trigger
-// effect block.
+// termination texts, the connection-quality notice, the emulated-haptics
+// motor levels and the trigger effect block.
+#include "hostcomm/nvcomputer.h"
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
+#include "settings/streamingpreferences.h"
 #include "streaming/connectionfeedback.h"
 #include "streaming/input/gamepadmath/gamepadmath.h"
 #include "streaming/input/input.h"
@@ -13,6 +15,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace ConnectionFeedback;
 
@@ -78,6 +81,65 @@ HAPTICS_BAND band(float level, float mixA, float mixB)
     result.mixA = mixA;
     result.mixB = mixB;
     return result;
+}
+
+TEST(ConnectionFeedback, ConnectionStatusTexts)
+{
+    const struct {
+        const char* name;
+        int status;
+        int bitrateKbps;
+        const char* text;
+    } cases[] = {
+        {"poor at a high bitrate", CONN_STATUS_POOR, 5001, "Slow connection to PC\nReduce your bitrate"},
+        {"poor at 5000 kbps", CONN_STATUS_POOR, 5000, "Poor connection to PC"},
+        {"okay", CONN_STATUS_OKAY, 20000, ""},
+        {"unknown status", 7, 20000, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(connectionStatusText(c.status, c.bitrateKbps).toStdString(), c.text) << c.name;
+    }
+}
+
+// The status overlay follows the reports, unless the user turned the
+// warnings off or the gamepad-mouse notice holds the overlay.
+TEST(ConnectionFeedback, StatusOverlayFollowsTheReports)
+{
+    using Overlay::OverlayStatus;
+    StreamingPreferences* prefs = StreamingPreferences::get();
+    const bool savedWarnings = prefs->connectionWarnings;
+    const int savedBitrate = prefs->bitrateKbps;
+    const struct {
+        const char* name;
+        bool warnings;
+        bool gamepadMouse;
+        std::vector<int> reports;
+        bool shown;
+        const char* text;
+    } cases[] = {
+        {"poor", true, false, {CONN_STATUS_POOR}, true, "Slow connection to PC\nReduce your bitrate"},
+        {"poor, then okay", true, false, {CONN_STATUS_POOR, CONN_STATUS_OKAY}, false, ""},
+        {"warnings off", false, false, {CONN_STATUS_POOR}, false, ""},
+        {"gamepad-mouse notice showing", true, true, {CONN_STATUS_POOR}, false, ""},
+    };
+    for (const auto& c : cases) {
+        prefs->connectionWarnings = c.warnings;
+        prefs->bitrateKbps = 20000;
+        NvComputer host;
+        Session session(&host, NvApp(), prefs);
+        ASSERT_TRUE(session.prepareStreamParameters());
+        if (c.gamepadMouse) {
+            session.updateGamepadMouseNotice(true);
+        }
+        for (int report : c.reports) {
+            session.showConnectionStatus(report);
+        }
+        Overlay::OverlayManager& overlay = *session.overlayManager();
+        EXPECT_EQ(overlay.isOverlayEnabled(OverlayStatus), c.shown) << c.name;
+        EXPECT_STREQ(overlay.overlayText(OverlayStatus), c.text) << c.name;
+    }
+    prefs->connectionWarnings = savedWarnings;
+    prefs->bitrateKbps = savedBitrate;
 }
 
 TEST(ConnectionFeedback, MotionReportRateAndInterval)

@@ -2,7 +2,6 @@
 // inside the stream stand-in, connected to the local test host, which decodes
 // every input message it receives; the host's feedback cues travel back
 // through the core and the session's user events to the virtual pads.
-#include "standinfeedback.h"
 #include "standininput.h"
 #include "streamstandin.h"
 
@@ -10,6 +9,7 @@
 #include "sdllogcapture.h"
 #include "virtualpad.h"
 
+#include "streaming/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/video/overlaymanager.h"
@@ -112,7 +112,7 @@ protected:
         options.height = 360;
         // Controller touch and motion messages need the host's feature bit.
         options.hostOptions = "\"feature_flags\": 2";
-        addControllerFeedback(options.listener);
+        ConnectionFeedback::addControllerFeedback(options.listener);
         m_StandIn = std::make_unique<StreamStandIn>(std::move(options));
         ASSERT_TRUE(m_StandIn->hostStarted());
         ASSERT_EQ(m_StandIn->connect(), 0);
