@@ -348,8 +348,8 @@ int main(int argc, char* argv[])
     if (runEventLoop) {
         // The window's own inputs, declared in main.qml.
         engine->setInitialProperties(
-            {{QStringLiteral("title"), QGuiApplication::applicationDisplayName()},
-             {QStringLiteral("initialView"), firstPage}});
+            {{QStringLiteral("initialView"), firstPage},
+             {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal}});
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
         if (engine->rootObjects().isEmpty()) {
             return -1;

@@ -1,20 +1,648 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material as MaterialStyle
+import QtQuick.Layouts
 import QtQuick.Window
+import ComputerManager 1.0
+import StreamingPreferences 1.0
+import SystemProperties 1.0
+import SdlGamepadKeyNavigation 1.0
+import WindowPlacement 1.0
+import WindowsWindowChrome 1.0
+import "theme"
+import "ProjectLinks.js" as ProjectLinks
 
-// Minimal application window until the interface shell lands: it shows the
-// name of the page the process was started with.
-Window {
+// The native singletons and types are registered by the program and carry no
+// type data for qmllint 6.4: their uses are unchecked here, nothing else.
+// qmllint disable unqualified
+
+// The application window: the page stack, the toolbar that is also the title
+// bar, the global background for pages without their own, the start-up
+// sequence, host polling that follows the window's activity and the keys
+// that mean the same on every page.
+ApplicationWindow {
     id: window
-    width: 1280
-    height: 720
-    visible: true
 
-    // Set by the program before loading, with the window's title.
+    // Set by the program: the first page, and whether this is the normal
+    // start (a command-line start runs no configuration checks).
     required property string initialView
+    required property bool runConfigChecks
 
+    property bool pollingActive: false
+    property bool revealAfterFirstFrame: false
+    property bool configurationChecksStarted: false
+    property bool initialBackgroundChoiceHandled: false
+    property bool clearOnBack: false
+    property string backgroundImageUrl: ""
+    readonly property real chromeInset: contentItem.y
+    readonly property bool showGlobalBackground: !(stackView.currentItem !== null
+                                                   && stackView.currentItem.usesOwnBackground === true) // qmllint disable type
+
+    // Escape on the first page; the quit confirmation of the start-up checks answers it.
+    signal quitConfirmationRequested
+    // The add-host button; the add-host dialog of the start-up checks answers it.
+    signal addPcRequested
+
+    // Qt 6.9 brought the extended client area; before it the window manager's
+    // frame stays and chromeInset is 0.
+    readonly property int extendedClientAreaFlags: (Qt["ExpandedClientAreaHint"] || 0) | (Qt["NoTitleBarBackgroundHint"] || 0) // qmllint disable type
+
+    title: SystemProperties.isDarwin ? "" : Qt.application.displayName
+    width: 1280
+    height: 640
+    flags: Qt.platform.os === "windows" || extendedClientAreaFlags === 0 ? Qt.Window : Qt.Window | extendedClientAreaFlags
+    color: Theme.ink
+
+    function doEarlyInit() {
+        // Material 2 background: placeholder box art needs the contrast.
+        if (SystemProperties.usesMaterial3Theme)
+            MaterialStyle.Material.background = "#303030"
+        SdlGamepadKeyNavigation.enable()
+    }
+
+    function goBack() {
+        if (clearOnBack) {
+            stackView.pop(null)
+            clearOnBack = false
+        } else {
+            stackView.pop()
+        }
+    }
+
+    // Pops back to a page of this type when one is on the stack: a second
+    // instance of a page is never pushed.
+    function navigateTo(url, objectType) {
+        const existing = stackView.find(item => item instanceof objectType)
+        if (existing !== null)
+            stackView.pop(existing)
+        else
+            stackView.push(url)
+    }
+
+    function startConfigurationChecks() {
+        // Started once, even when a command-line start skips them.
+        if (configurationChecksStarted)
+            return
+        configurationChecksStarted = true
+        if (!runConfigChecks)
+            return
+        // The configuration checks themselves come with the start-up checks.
+    }
+
+    // The first-run background choice; the checks follow once it is made.
+    function openInitialBackgroundChoice() {
+        startConfigurationChecks()
+    }
+
+    function startPolling() {
+        if (!pollingActive) {
+            ComputerManager.startPolling()
+            pollingActive = true
+        }
+    }
+
+    function stopPolling() {
+        if (pollingActive) {
+            ComputerManager.stopPollingAsync()
+            pollingActive = false
+        }
+    }
+
+    function reveal() {
+        revealAfterFirstFrame = false
+        revealFallbackTimer.stop()
+        opacity = 1
+    }
+
+    Component.onCompleted: {
+        console.info("Window start-up: chrome activation")
+        windowsWindowChrome.activate()
+        const startMaximized = windowPlacement.restore(StreamingPreferences.uiDisplayMode === StreamingPreferences.UI_MAXIMIZED)
+        if (!SystemProperties.hasDesktopEnvironment || StreamingPreferences.uiDisplayMode === StreamingPreferences.UI_FULLSCREEN) {
+            showFullScreen()
+        } else if (startMaximized) {
+            // Windows paints a white frame before the first one is presented.
+            if (Qt.platform.os === "windows") {
+                opacity = 0
+                revealAfterFirstFrame = true
+                revealFallbackTimer.start()
+            }
+            showMaximized()
+        } else {
+            show()
+        }
+        console.info("Window start-up: shown as " + ["hidden", "automatic", "windowed", "minimized", "maximized", "full screen"][visibility])
+        if (runConfigChecks && !StreamingPreferences.backgroundSetupCompleted)
+            Qt.callLater(openInitialBackgroundChoice)
+        else
+            startConfigurationChecks()
+    }
+
+    onFrameSwapped: {
+        if (revealAfterFirstFrame)
+            reveal()
+    }
+
+    onClosing: windowPlacement.flush() // qmllint disable type
+
+    // Hosts are polled while the user can see them: stopped at once when the
+    // window hides, kept for five minutes after it loses activation (a user
+    // sorting out a problem on a second display still sees hosts come up).
+    onVisibleChanged: {
+        if (!visible) {
+            inactivityTimer.stop()
+            stopPolling()
+        } else if (active) {
+            inactivityTimer.stop()
+            startPolling()
+        }
+        SdlGamepadKeyNavigation.notifyWindowFocus(visible && active)
+    }
+
+    onActiveChanged: {
+        if (active) {
+            inactivityTimer.stop()
+            startPolling()
+        } else {
+            inactivityTimer.restart()
+        }
+        SdlGamepadKeyNavigation.notifyWindowFocus(visible && active)
+    }
+
+    Timer {
+        id: revealFallbackTimer
+        objectName: "revealFallbackTimer"
+        interval: 1000
+        onTriggered: window.reveal()
+    }
+
+    Timer {
+        id: inactivityTimer
+        objectName: "inactivityTimer"
+        interval: 5 * 60000
+        onTriggered: {
+            if (!window.active)
+                window.stopPolling()
+        }
+    }
+
+    // qmllint disable type property
+    WindowPlacement {
+        id: windowPlacement
+        window: window
+        enabled: StreamingPreferences.rememberWindowPosition && SystemProperties.hasDesktopEnvironment
+                 && (!SystemProperties.isRunningWayland || SystemProperties.isRunningXWayland)
+    }
+
+    WindowsWindowChrome {
+        id: windowsWindowChrome
+        window: window
+        titleBar: titleDragRegion
+    }
+    // qmllint enable type property
+
+    // Measures the shared tooltip's one-line width the way its own Text lays
+    // it out (text metrics come out narrower and broke lines early).
     Text {
-        anchors.centerIn: parent
-        text: window.initialView
-        font.pixelSize: 24
+        id: tooltipTextLayoutHelper
+        visible: false
+        font: stackView.ToolTip.toolTip.font
+        text: stackView.ToolTip.toolTip.text
+        textFormat: Text.PlainText
+    }
+
+    Image {
+        objectName: "globalPicture"
+        anchors.fill: parent
+        anchors.topMargin: -window.chromeInset
+        z: -3
+        source: window.backgroundImageUrl
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        cache: true
+        visible: window.backgroundImageUrl !== "" && window.showGlobalBackground
+    }
+
+    Rectangle {
+        objectName: "globalScrim"
+        anchors.fill: parent
+        anchors.topMargin: -window.chromeInset
+        z: -2
+        color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, StreamingPreferences.backgroundOverlayOpacity / 100.0)
+        visible: window.showGlobalBackground
+    }
+
+    StackView {
+        id: stackView
+        objectName: "stackView"
+        anchors.fill: parent
+        anchors.topMargin: -window.chromeInset
+        focus: true
+
+        ToolTip.toolTip.contentWidth: Math.min(tooltipTextLayoutHelper.width, 400)
+        ToolTip.toolTip.margins: 8
+        ToolTip.toolTip.onVisibleChanged: {
+            if (ToolTip.toolTip.visible)
+                ToolTip.toolTip.y = toolBar.height - 5
+        }
+
+        pushEnter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Theme.durNormal
+                easing.type: Theme.easing
+            }
+            NumberAnimation {
+                property: "x"
+                from: 12
+                to: 0
+                duration: Theme.durNormal
+                easing.type: Theme.easing
+            }
+        }
+        pushExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: Theme.durFast
+                easing.type: Easing.InQuad
+            }
+            NumberAnimation {
+                property: "x"
+                from: 0
+                to: -12
+                duration: Theme.durFast
+                easing.type: Easing.InQuad
+            }
+        }
+        popEnter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Theme.durNormal
+                easing.type: Theme.easing
+            }
+            NumberAnimation {
+                property: "x"
+                from: -12
+                to: 0
+                duration: Theme.durNormal
+                easing.type: Theme.easing
+            }
+        }
+        popExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: Theme.durFast
+                easing.type: Easing.InQuad
+            }
+            NumberAnimation {
+                property: "x"
+                from: 0
+                to: 12
+                duration: Theme.durFast
+                easing.type: Easing.InQuad
+            }
+        }
+
+        // Going back hands the focus to the uncovered page.
+        onCurrentItemChanged: {
+            if (currentItem !== null)
+                currentItem.forceActiveFocus()
+        }
+
+        // Keys the focused page leaves unhandled.
+        function backOrQuit() {
+            if (depth > 1)
+                window.goBack()
+            else
+                window.quitConfirmationRequested()
+        }
+        Keys.onEscapePressed: backOrQuit()
+        Keys.onBackPressed: backOrQuit()
+        Keys.onMenuPressed: settingsButton.clicked()
+        // Y and Start of a gamepad; opens settings even where a text field
+        // keeps Menu for its on-screen keyboard.
+        Keys.onHangupPressed: settingsButton.clicked()
+
+        Component.onCompleted: {
+            // Shared tooltips show texts from hosts and apps.
+            if (ToolTip.toolTip.contentItem && ToolTip.toolTip.contentItem.textFormat !== undefined) // qmllint disable type
+                ToolTip.toolTip.contentItem.textFormat = Text.PlainText
+            window.doEarlyInit()
+            push(window.initialView)
+        }
+    }
+
+    ToolBar {
+        id: toolBar
+        objectName: "toolBar"
+
+        property bool shown: true
+        readonly property bool windowChromeVisible: window.visibility !== Window.FullScreen
+        readonly property int customWindowControlsWidth: 132
+        readonly property int windowButtonInsetLeft: SystemProperties.isDarwin && windowChromeVisible ? 84 : 0
+        readonly property int windowButtonInsetRight: Qt.platform.os === "windows" && windowChromeVisible ? customWindowControlsWidth : 0
+        readonly property Item currentPage: stackView.currentItem
+
+        // Fades by `shown`; an item made invisible stops drawing at once.
+        opacity: shown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 220
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        height: 56
+        anchors.top: parent.top
+        anchors.topMargin: -window.chromeInset
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+        // The bar is the title bar: no platform safe area inside it.
+        topPadding: 0
+        bottomPadding: 0
+        leftPadding: 0
+        rightPadding: 0
+
+        background: Rectangle {
+            color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.55)
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 1
+                color: Theme.line
+            }
+        }
+
+        RowLayout {
+            id: toolRow
+            anchors.fill: parent
+            anchors.leftMargin: Theme.spaceLg + toolBar.windowButtonInsetLeft
+            anchors.rightMargin: Theme.spaceLg + toolBar.windowButtonInsetRight
+            spacing: Theme.spaceSm
+
+            // Down from any tool button enters the page.
+            Keys.onDownPressed: event => {
+                event.accepted = true
+                if (stackView.currentItem !== null)
+                    stackView.currentItem.forceActiveFocus(Qt.TabFocusReason)
+            }
+
+            NavigableToolButton {
+                id: backButton
+                objectName: "backButton"
+                iconSource: "qrc:/res/fluent/tb-back.svg"
+                visible: stackView.depth > 1
+                onClicked: window.goBack()
+            }
+
+            Item {
+                id: titleDragRegion
+                objectName: "titleDragRegion"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                MouseArea {
+                    id: dragArea
+                    property point pressPosition
+                    property bool systemMoveStarted: false
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton
+                    enabled: Qt.platform.os !== "windows" && !SystemProperties.isDarwin
+                    onPressed: mouse => {
+                        pressPosition = Qt.point(mouse.x, mouse.y)
+                        systemMoveStarted = false
+                    }
+                    onPositionChanged: mouse => {
+                        if (!pressed || systemMoveStarted)
+                            return
+                        const distance = Math.max(Math.abs(mouse.x - pressPosition.x), Math.abs(mouse.y - pressPosition.y))
+                        if (distance >= Qt.styleHints.startDragDistance) {
+                            systemMoveStarted = true
+                            window.startSystemMove()
+                        }
+                    }
+                    onDoubleClicked: {
+                        if (window.visibility === Window.Maximized)
+                            window.showNormal()
+                        else
+                            window.showMaximized()
+                    }
+                }
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: Theme.spaceSm
+
+                    Text {
+                        id: wordmark
+                        objectName: "wordmark"
+                        text: "CORVANTIS Rq FOR PC"
+                        visible: toolBar.width > 700
+                        color: Theme.text
+                        font.family: Theme.fontSans
+                        font.pointSize: Theme.fontCardTitle
+                        font.weight: Font.ExtraBold
+                        font.letterSpacing: Theme.tracking(Theme.fontCardTitle, 0.1)
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+
+                    Text {
+                        text: "/"
+                        visible: wordmark.visible
+                        color: Theme.textFaint
+                        font.family: Theme.fontMono
+                        font.pointSize: Theme.fontCardTitle
+                        Layout.leftMargin: Theme.spaceXs
+                        Layout.rightMargin: Theme.spaceXs
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+
+                    Text {
+                        id: titleRowLabel
+                        objectName: "titleRowLabel"
+                        // Host names reach this label: never read as markup.
+                        text: toolBar.currentPage !== null ? toolBar.currentPage.objectName : ""
+                        textFormat: Text.PlainText
+                        color: Theme.accent
+                        font.family: Theme.fontSans
+                        font.pointSize: Theme.fontRowTitle
+                        font.bold: true
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: Theme.tracking(Theme.fontRowTitle, 0.14)
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                }
+            }
+
+            Text {
+                id: versionLabel
+                objectName: "versionLabel"
+                text: qsTr("Version %1").arg(SystemProperties.versionString)
+                visible: toolBar.currentPage instanceof SettingsView
+                color: Theme.textDim
+                font.family: Theme.fontMono
+                font.pointSize: Theme.fontCaption
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                Layout.fillHeight: true
+                Layout.rightMargin: Theme.spaceSm
+            }
+
+            NavigableToolButton {
+                id: chatGroupButton
+                objectName: "chatGroupButton"
+                iconSource: "qrc:/res/chat-group.svg"
+                visible: SystemProperties.hasBrowser && toolBar.currentPage instanceof SettingsView
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Join our community chat group")
+                onClicked: Qt.openUrlExternally(ProjectLinks.chatGroup)
+            }
+
+            NavigableToolButton {
+                id: addPcButton
+                objectName: "addPcButton"
+                iconSource: "qrc:/res/fluent/tb-add-pc.svg"
+                visible: toolBar.currentPage instanceof PcView
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Add PC manually") + (newPcShortcut.nativeText ? " (" + newPcShortcut.nativeText + ")" : "")
+                onClicked: window.addPcRequested()
+
+                // Also while the button is hidden, from any page.
+                Shortcut {
+                    id: newPcShortcut
+                    objectName: "newPcShortcut"
+                    sequence: StandardKey.New
+                    onActivated: addPcButton.clicked()
+                }
+            }
+
+            NavigableToolButton {
+                id: updateButton
+                objectName: "updateButton"
+                iconSource: "qrc:/res/fluent/tb-update.svg"
+                // Shown once the update checker announces a release.
+                visible: false
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered || visible
+            }
+
+            NavigableToolButton {
+                id: helpButton
+                objectName: "helpButton"
+                iconSource: "qrc:/res/fluent/tb-help.svg"
+                visible: SystemProperties.hasBrowser
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Help") + (helpShortcut.nativeText ? " (" + helpShortcut.nativeText + ")" : "")
+                onClicked: Qt.openUrlExternally(ProjectLinks.setupGuide)
+
+                Shortcut {
+                    id: helpShortcut
+                    objectName: "helpShortcut"
+                    sequence: StandardKey.HelpContents
+                    onActivated: helpButton.clicked()
+                }
+            }
+
+            NavigableToolButton {
+                id: ipSettingsButton
+                objectName: "ipSettingsButton"
+                iconSource: "qrc:/res/fluent/tb-network.svg"
+                visible: toolBar.currentPage instanceof AppView && toolBar.currentPage.hasMultipleAddresses
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Connection IP")
+                onClicked: {
+                    if (typeof toolBar.currentPage.openIpDialog === "function") // qmllint disable type
+                        toolBar.currentPage.openIpDialog() // qmllint disable type
+                }
+            }
+
+            NavigableToolButton {
+                id: displaySettingsButton
+                objectName: "displaySettingsButton"
+                iconSource: "qrc:/res/fluent/tb-display.svg"
+                visible: toolBar.currentPage instanceof AppView
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Display Settings")
+                onClicked: {
+                    if (typeof toolBar.currentPage.openDisplayDialog === "function") // qmllint disable type
+                        toolBar.currentPage.openDisplayDialog() // qmllint disable type
+                }
+            }
+
+            NavigableToolButton {
+                id: settingsButton
+                objectName: "settingsButton"
+                iconSource: "qrc:/res/fluent/tb-settings.svg"
+                visible: !(toolBar.currentPage instanceof SettingsView)
+                ToolTip.delay: 1000
+                ToolTip.timeout: 3000
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Settings") + (settingsShortcut.nativeText ? " (" + settingsShortcut.nativeText + ")" : "")
+                onClicked: window.navigateTo("qrc:/gui/SettingsView.qml", SettingsView)
+
+                // Only while the button shows: never a second settings page.
+                Shortcut {
+                    id: settingsShortcut
+                    objectName: "settingsShortcut"
+                    sequence: StandardKey.Preferences
+                    enabled: settingsButton.visible
+                    onActivated: settingsButton.clicked()
+                }
+            }
+        }
+
+        // qmllint disable type
+        Row {
+            id: windowControls
+            objectName: "windowControls"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            height: parent.height
+            z: 2
+            visible: Qt.platform.os === "windows" && toolBar.windowChromeVisible
+
+            WindowControlButton {
+                controlType: "minimize"
+                accessibleName: qsTr("Minimize")
+                highlightColor: Theme.acid
+                onClicked: windowsWindowChrome.minimize()
+            }
+            WindowControlButton {
+                controlType: windowsWindowChrome.maximized ? "restore" : "maximize"
+                accessibleName: windowsWindowChrome.maximized ? qsTr("Restore") : qsTr("Maximize")
+                highlightColor: Theme.accent
+                onClicked: windowsWindowChrome.toggleMaximized()
+            }
+            WindowControlButton {
+                controlType: "close"
+                accessibleName: qsTr("Close")
+                highlightColor: Theme.danger
+                onClicked: windowsWindowChrome.close()
+            }
+        }
     }
 }

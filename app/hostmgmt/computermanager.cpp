@@ -334,6 +334,12 @@ void ComputerManager::startPolling()
     }
 }
 
+int ComputerManager::pollingReferences()
+{
+    QReadLocker locker(&m_Lock);
+    return m_PollingRefCount;
+}
+
 void ComputerManager::stopPollingAsync()
 {
     QWriteLocker locker(&m_Lock);

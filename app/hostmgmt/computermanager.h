@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE void startPolling();
     Q_INVOKABLE void stopPollingAsync();
     Q_INVOKABLE void addNewHostManually(QString address);
+    // How many polling references are held now.
+    int pollingReferences();
 
     // Every known host, sorted by lower-cased name, then by uuid.
     QList<NvComputer*> computerList();

@@ -18,8 +18,14 @@ public slots:
         Style::applyInterfaceStyle();
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
         registerQmlTypes();
-        QmlRegistration::registerSingleton<QmlTestSupport>(
-            "QmlTestSupport", [](QQmlEngine*, QJSEngine*) -> QObject* { return new QmlTestSupport; });
+        // One helper for the whole run, so the URL recorder is in place before
+        // any test opens a page.
+        static QmlTestSupport* support = new QmlTestSupport;
+        support->installUrlRecorder();
+        QmlRegistration::registerSingleton<QmlTestSupport>("QmlTestSupport", [](QQmlEngine*, QJSEngine*) -> QObject* {
+            QQmlEngine::setObjectOwnership(support, QQmlEngine::CppOwnership);
+            return support;
+        });
     }
 };
 

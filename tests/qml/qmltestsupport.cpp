@@ -1,9 +1,17 @@
 #include "qmltestsupport.h"
 
-#include <QDir>
-#include <QProcess>
+#include "hostmgmt/computermanager.h"
+#include "logcapture.h"
 
-#include <SDL.h>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QWindow>
 
 QmlTestSupport::QmlTestSupport()
 {
@@ -14,6 +22,13 @@ QmlTestSupport::~QmlTestSupport()
 {
     detachVirtualGamepads();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void QmlTestSupport::installUrlRecorder()
+{
+    for (const char* scheme : {"http", "https", "mailto", "file"}) {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "recordUrl");
+    }
 }
 
 QString QmlTestSupport::screenshotPath(const QString& area, const QString& name) const
@@ -34,6 +49,24 @@ QString QmlTestSupport::fontconfigFamily(const QString& fontFile) const
     return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
 }
 
+bool QmlTestSupport::grabWindow(QObject* window, const QString& path) const
+{
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    return quickWindow != nullptr && quickWindow->grabWindow().save(path);
+}
+
+QString QmlTestSupport::environmentValue(const QString& name) const
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+bool QmlTestSupport::writeTextFile(const QString& path, const QString& text) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+}
+
 bool QmlTestSupport::attachVirtualGamepad()
 {
     SDL_VirtualJoystickDesc desc;
@@ -47,14 +80,88 @@ bool QmlTestSupport::attachVirtualGamepad()
     if (index < 0) {
         return false;
     }
-    m_attachedIndices.append(index);
+    m_AttachedIndices.append(index);
+    if (m_FirstPad == nullptr) {
+        m_FirstPad = SDL_JoystickOpen(index);
+    }
     return true;
 }
 
 void QmlTestSupport::detachVirtualGamepads()
 {
-    // Detach from the highest index: indices of later devices shift down.
-    while (!m_attachedIndices.isEmpty()) {
-        SDL_JoystickDetachVirtual(m_attachedIndices.takeLast());
+    if (m_FirstPad != nullptr) {
+        SDL_JoystickClose(m_FirstPad);
+        m_FirstPad = nullptr;
     }
+    // Detach from the highest index: indices of later devices shift down.
+    while (!m_AttachedIndices.isEmpty()) {
+        SDL_JoystickDetachVirtual(m_AttachedIndices.takeLast());
+    }
+}
+
+void QmlTestSupport::setGamepadButton(int button, bool down)
+{
+    if (m_FirstPad != nullptr) {
+        SDL_JoystickSetVirtualButton(m_FirstPad, button, down ? 1 : 0);
+    }
+}
+
+bool QmlTestSupport::gamepadButtonTakenIn(int button, bool down) const
+{
+    return m_FirstPad != nullptr && (SDL_JoystickGetButton(m_FirstPad, button) != 0) == down;
+}
+
+void QmlTestSupport::sendKey(int key) const
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (window == nullptr) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+void QmlTestSupport::startLogCapture()
+{
+    m_Log.reset();
+    m_Log = std::make_unique<LogCapture>();
+}
+
+void QmlTestSupport::stopLogCapture()
+{
+    m_Log.reset();
+}
+
+QStringList QmlTestSupport::capturedLog() const
+{
+    return m_Log ? m_Log->lines() : QStringList();
+}
+
+QObject* QmlTestSupport::findObject(QObject* root, const QString& name) const
+{
+    return root != nullptr ? root->findChild<QObject*>(name) : nullptr;
+}
+
+int QmlTestSupport::pollingReferences(QObject* manager) const
+{
+    auto* computerManager = qobject_cast<ComputerManager*>(manager);
+    return computerManager != nullptr ? computerManager->pollingReferences() : -1;
+}
+
+QVariantMap QmlTestSupport::hostManagerServices(QObject* manager) const
+{
+    auto* computerManager = qobject_cast<ComputerManager*>(manager);
+    if (computerManager == nullptr) {
+        return {};
+    }
+    const HostManagerEnvironment& environment = computerManager->environment();
+    return {
+        {QStringLiteral("compatibilityDownload"), !environment.compatibilityUrl.isEmpty()},
+        {QStringLiteral("outsidePortTests"), static_cast<bool>(environment.testOutboundHostPorts)},
+        {QStringLiteral("stun"), static_cast<bool>(environment.queryWanAddress)},
+        {QStringLiteral("wakeOnLan"), static_cast<bool>(environment.wakeHost)},
+        {QStringLiteral("discovery"), static_cast<bool>(environment.createDiscovery)},
+    };
 }

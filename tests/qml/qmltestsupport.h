@@ -1,17 +1,45 @@
 // What QML tests need from outside QML: screenshot paths, font files as
-// fontconfig reads them, and SDL virtual game controllers.
+// fontconfig reads them, SDL virtual game controllers, the pages the
+// interface asked the browser for, the log, and the host manager's state.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <memory>
+
+#include <SDL.h>
+
+class LogCapture;
 
 class QmlTestSupport : public QObject
 {
     Q_OBJECT
 
 public:
+    // SDL's game-controller buttons, for the tests' button presses.
+    enum GamepadButton {
+        ButtonA = SDL_CONTROLLER_BUTTON_A,
+        ButtonB = SDL_CONTROLLER_BUTTON_B,
+        ButtonX = SDL_CONTROLLER_BUTTON_X,
+        ButtonY = SDL_CONTROLLER_BUTTON_Y,
+        ButtonStart = SDL_CONTROLLER_BUTTON_START,
+        DpadUp = SDL_CONTROLLER_BUTTON_DPAD_UP,
+        DpadDown = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+        DpadLeft = SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+        DpadRight = SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+    };
+    Q_ENUM(GamepadButton)
+
     QmlTestSupport();
     ~QmlTestSupport() override;
+
+    // Every address the interface hands to the platform's URL opener lands
+    // here instead of in a browser, for the whole run of the harness.
+    void installUrlRecorder();
 
     // build/screenshots/<area>/<name>.png, with its folder created.
     Q_INVOKABLE QString screenshotPath(const QString& area, const QString& name) const;
@@ -20,11 +48,53 @@ public:
     // (path relative to app/res/fonts).
     Q_INVOKABLE QString fontconfigFamily(const QString& fontFile) const;
 
+    // Saves what a window shows as a PNG file; false on failure.
+    Q_INVOKABLE bool grabWindow(QObject* window, const QString& path) const;
+
+    // A process environment variable; empty when unset.
+    Q_INVOKABLE QString environmentValue(const QString& name) const;
+    // Writes text to a file, creating its folder; false on failure.
+    Q_INVOKABLE bool writeTextFile(const QString& path, const QString& text) const;
+
     // Attaches one virtual game controller; returns false when SDL refuses.
     Q_INVOKABLE bool attachVirtualGamepad();
     // Detaches every virtual controller this helper attached.
     Q_INVOKABLE void detachVirtualGamepads();
+    // Holds or lets go of a button of the first attached controller.
+    Q_INVOKABLE void setGamepadButton(int button, bool down);
+    // Whether SDL has taken in the button's last state (someone updated the
+    // joysticks since it was set).
+    Q_INVOKABLE bool gamepadButtonTakenIn(int button, bool down) const;
+
+    // A key press and release sent to the focused window, as the gamepad
+    // navigation sends them (for keys the test library cannot type).
+    Q_INVOKABLE void sendKey(int key) const;
+
+    // Addresses opened since the last clear, oldest first.
+    Q_INVOKABLE QStringList openedUrls() const { return m_OpenedUrls; }
+    Q_INVOKABLE void clearOpenedUrls() { m_OpenedUrls.clear(); }
+
+    // Qt's log lines from now on (each "<level mark> <message>"), until the
+    // next start.
+    Q_INVOKABLE void startLogCapture();
+    Q_INVOKABLE QStringList capturedLog() const;
+    Q_INVOKABLE void stopLogCapture();
+
+    // The first object below root (QObject children, any depth) with this
+    // objectName: finds timers and shortcuts that have no item parent chain.
+    Q_INVOKABLE QObject* findObject(QObject* root, const QString& name) const;
+
+    // The host manager singleton: its polling references, and which of its
+    // outside services it has.
+    Q_INVOKABLE int pollingReferences(QObject* manager) const;
+    Q_INVOKABLE QVariantMap hostManagerServices(QObject* manager) const;
+
+public slots:
+    void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
 private:
-    QList<int> m_attachedIndices;
+    QList<int> m_AttachedIndices;
+    SDL_Joystick* m_FirstPad = nullptr;
+    QStringList m_OpenedUrls;
+    std::unique_ptr<LogCapture> m_Log;
 };

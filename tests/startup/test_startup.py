@@ -31,6 +31,8 @@ def home(tmp_path):
     env["SDL_VIDEODRIVER"] = "offscreen"
     env["SDL_AUDIODRIVER"] = "dummy"
     env["QT_QUICK_BACKEND"] = "software"
+    # The window polls hosts: nothing may leave the machine.
+    env["CORVANTIS_LOCAL_ONLY"] = "1"
     return tmp_path, env
 
 
@@ -143,7 +145,10 @@ def test_portable_marker_keeps_settings_and_folders_beside_the_program(home):
         assert code == 0, err
         assert os.path.isdir(os.path.join(program_dir, "logs"))
         assert os.path.isdir(os.path.join(program_dir, "dumps"))
-        assert not os.path.exists(data_dir(env))
+        # Only the window's placement stays with the machine: positions and
+        # monitors belong to the device, not to the portable folder.
+        local = os.listdir(data_dir(env)) if os.path.exists(data_dir(env)) else []
+        assert local in ([], ["window-placement.ini"]), local
         assert settings_files(env) == []
         ini = os.path.join(program_dir, ORG, APP + ".ini")
         with open(ini) as f:

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+
+// Grid cell that the arrow keys and the gamepad move through. Up on the top
+// row leaves the grid for the previous item of the focus chain (the last
+// toolbar button in the host and app pages). A user's own key handlers run
+// after these.
+ItemDelegate {
+    id: control
+
+    property GridView grid: null
+    readonly property Item __focusFrameTarget: null
+
+    // Only while the grid holds the focus: the grid keeps its index while the
+    // toolbar or a dialog has the focus, and the cell must not look selected then.
+    highlighted: control.grid !== null && control.grid.activeFocus && control.grid.currentItem === control
+
+    Keys.onLeftPressed: event => {
+        event.accepted = true
+        control.grid.moveCurrentIndexLeft()
+    }
+    Keys.onRightPressed: event => {
+        event.accepted = true
+        control.grid.moveCurrentIndexRight()
+    }
+    Keys.onDownPressed: event => {
+        event.accepted = true
+        control.grid.moveCurrentIndexDown()
+    }
+    Keys.onUpPressed: event => {
+        event.accepted = true
+        control.grid.moveCurrentIndexUp()
+        // The grids do not wrap: an unchanged current cell means the top row.
+        if (control.grid.currentItem === control)
+            control.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
+    }
+    Keys.onReturnPressed: event => {
+        event.accepted = true
+        control.clicked()
+    }
+    Keys.onEnterPressed: event => {
+        event.accepted = true
+        control.clicked()
+    }
+}
