@@ -346,6 +346,25 @@ Item {
             shot(named("toolBar"), "toolbar-focused-tool-button")
         }
 
+        function test_shared_tooltip() {
+            const button = named("settingsButton")
+            const tip = button.ToolTip.toolTip
+            button.ToolTip.show("Settings")
+            tryCompare(tip, "visible", true)
+            compare(tip.y, named("toolBar").height - 5, "just under the toolbar")
+            verify(tip.contentWidth < 400, "a short text keeps its width")
+            tip.visible = false
+            tryCompare(tip, "visible", false)
+            // Update tags and app names reach the tooltip: plain text, wrapped at 400.
+            const longText = "<b>Update</b> " + "available with a very long release name ".repeat(6)
+            button.ToolTip.show(longText)
+            tryCompare(tip, "visible", true)
+            compare(tip.contentWidth, 400, "long texts wrap at 400")
+            compare(tip.contentItem.text, longText) // qmllint disable type
+            compare(tip.contentItem.textFormat, Text.PlainText) // qmllint disable type
+            tip.visible = false
+        }
+
         function test_markup_in_host_name() {
             named("stackView").push("qrc:/gui/AppView.qml", { objectName: "<b>Den</b>" })
             settle()
