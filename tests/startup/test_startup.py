@@ -77,12 +77,14 @@ def wait_for_line(stream, text, timeout=60):
     return seen.decode(errors="replace")
 
 
-def start_and_terminate(args, env, binary=BINARY):
-    """Starts the interface, waits until main.qml is loaded, asks the process
-    to end and returns (exit code, standard error)."""
-    process = subprocess.Popen([binary] + args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+def start_and_terminate(args, env, binary=BINARY, wait_for=LOADED, prefix=()):
+    """Starts the interface (behind the prefix command, if any), waits for a
+    line (by default: main.qml is loaded), asks the process to end and returns
+    (exit code, standard error)."""
+    process = subprocess.Popen(list(prefix) + [binary] + args, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
     try:
-        early = wait_for_line(process.stderr, LOADED)
+        early = wait_for_line(process.stderr, wait_for)
         process.send_signal(signal.SIGTERM)
         _, rest = process.communicate(timeout=60)
     finally:
@@ -349,17 +351,8 @@ def test_window_polling_reaches_nothing_outside_when_local_only(home, local_only
     _, env = home
     if not local_only:
         del env["CORVANTIS_LOCAL_ONLY"]
-    process = subprocess.Popen(["unshare", "-n", BINARY], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    try:
-        early = wait_for_line(process.stderr, wait_for)
-        process.send_signal(signal.SIGTERM)
-        _, rest = process.communicate(timeout=60)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-    err = early + rest.decode(errors="replace")
-    assert process.returncode == 0, err
+    code, err = start_and_terminate([], env, wait_for=wait_for, prefix=("unshare", "-n"))
+    assert code == 0, err
     attempts = [line for line in err.splitlines() if any(text in line for text in OUTSIDE_ATTEMPTS)]
     if local_only:
         assert attempts == [], err
