@@ -156,11 +156,11 @@ Item {
 
             stack.push("qrc:/gui/AppView.qml", { objectName: "Den" })
             settle()
-            named("settingsButton").clicked()
+            keyClick(Qt.Key_Menu)
             settle()
-            compare(stack.depth, 3)
+            compare(stack.depth, 3, "Menu opens settings")
             compare(stack.currentItem.objectName, "Settings")
-            // Hangup (gamepad Y) and Menu open settings; it is already there.
+            // Hangup (gamepad Y) opens settings too; it is already there.
             QmlTestSupport.sendKey(Qt.Key_Hangup)
             keyClick(Qt.Key_Menu)
             settle()
@@ -303,6 +303,14 @@ Item {
             verify(!named("windowControls").visible, "no caption buttons")
             root.shell.showNormal()
             tryVerify(() => bar.windowChromeVisible, 5000, "chrome back after full screen")
+        }
+
+        function test_title_region_double_click_toggles_maximised() {
+            const region = named("titleDragRegion")
+            mouseDoubleClickSequence(region, region.width / 2, region.height / 2)
+            tryCompare(root.shell, "visibility", Window.Maximized)
+            mouseDoubleClickSequence(region, region.width / 2, region.height / 2)
+            tryCompare(root.shell, "visibility", Window.Windowed)
         }
 
         function test_toolbar_fade_reverses() {
