@@ -1,6 +1,6 @@
 """The program binary as a process: start-up, shutdown and exit codes of every
-action, portable mode, the log file of a start without standard error, and the
-compiled-QML cache folder."""
+action, portable mode, the log file of a start without standard error, the
+compiled-QML cache folder, and what the window reaches out to."""
 import os
 import re
 import select
@@ -77,12 +77,14 @@ def wait_for_line(stream, text, timeout=60):
     return seen.decode(errors="replace")
 
 
-def start_and_terminate(args, env, binary=BINARY):
-    """Starts the interface, waits until main.qml is loaded, asks the process
-    to end and returns (exit code, standard error)."""
-    process = subprocess.Popen([binary] + args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+def start_and_terminate(args, env, binary=BINARY, wait_for=LOADED, prefix=()):
+    """Starts the interface (behind the prefix command, if any), waits for a
+    line (by default: main.qml is loaded), asks the process to end and returns
+    (exit code, standard error)."""
+    process = subprocess.Popen(list(prefix) + [binary] + args, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
     try:
-        early = wait_for_line(process.stderr, LOADED)
+        early = wait_for_line(process.stderr, wait_for)
         process.send_signal(signal.SIGTERM)
         _, rest = process.communicate(timeout=60)
     finally:
@@ -332,3 +334,27 @@ def test_window_without_a_display_fails_with_one_clear_line(home):
     assert result.returncode == 1, result.stderr
     assert plain_lines(result.stderr) == ["Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set)."], result.stderr
     assert dumps_written(env) == []
+
+
+# The window's host polling, run in a network namespace with only loopback so
+# that an attempt fails on the spot and nothing can leave the machine: with
+# CORVANTIS_LOCAL_ONLY the host manager starts polling with discovery off and
+# tries none of its downloads; without it the attempts show in the log.
+OUTSIDE_ATTEMPTS = ("Failed to download", "Latest supported GFE server", "mDNS is disabled")
+
+
+@pytest.mark.parametrize("local_only, wait_for", [
+    (True, "mDNS discovery is not available in this build"),
+    (False, "Failed to download latest compatibility data"),
+], ids=["local only", "default services"])
+def test_window_polling_reaches_nothing_outside_when_local_only(home, local_only, wait_for):
+    _, env = home
+    if not local_only:
+        del env["CORVANTIS_LOCAL_ONLY"]
+    code, err = start_and_terminate([], env, wait_for=wait_for, prefix=("unshare", "-n"))
+    assert code == 0, err
+    attempts = [line for line in err.splitlines() if any(text in line for text in OUTSIDE_ATTEMPTS)]
+    if local_only:
+        assert attempts == [], err
+    else:
+        assert attempts, err

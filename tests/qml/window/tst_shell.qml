@@ -156,11 +156,11 @@ Item {
 
             stack.push("qrc:/gui/AppView.qml", { objectName: "Den" })
             settle()
-            named("settingsButton").clicked()
+            keyClick(Qt.Key_Menu)
             settle()
-            compare(stack.depth, 3)
+            compare(stack.depth, 3, "Menu opens settings")
             compare(stack.currentItem.objectName, "Settings")
-            // Hangup (gamepad Y) and Menu open settings; it is already there.
+            // Hangup (gamepad Y) opens settings too; it is already there.
             QmlTestSupport.sendKey(Qt.Key_Hangup)
             keyClick(Qt.Key_Menu)
             settle()
@@ -305,6 +305,14 @@ Item {
             tryVerify(() => bar.windowChromeVisible, 5000, "chrome back after full screen")
         }
 
+        function test_title_region_double_click_toggles_maximised() {
+            const region = named("titleDragRegion")
+            mouseDoubleClickSequence(region, region.width / 2, region.height / 2)
+            tryCompare(root.shell, "visibility", Window.Maximized)
+            mouseDoubleClickSequence(region, region.width / 2, region.height / 2)
+            tryCompare(root.shell, "visibility", Window.Windowed)
+        }
+
         function test_toolbar_fade_reverses() {
             const bar = named("toolBar")
             let hidden = 0
@@ -344,6 +352,25 @@ Item {
             button.forceActiveFocus(Qt.TabFocusReason)
             compare(button.background.border.width, 2)
             shot(named("toolBar"), "toolbar-focused-tool-button")
+        }
+
+        function test_shared_tooltip() {
+            const button = named("settingsButton")
+            const tip = button.ToolTip.toolTip
+            button.ToolTip.show("Settings")
+            tryCompare(tip, "visible", true)
+            compare(tip.y, named("toolBar").height - 5, "just under the toolbar")
+            verify(tip.contentWidth < 400, "a short text keeps its width")
+            tip.visible = false
+            tryCompare(tip, "visible", false)
+            // Update tags and app names reach the tooltip: plain text, wrapped at 400.
+            const longText = "<b>Update</b> " + "available with a very long release name ".repeat(6)
+            button.ToolTip.show(longText)
+            tryCompare(tip, "visible", true)
+            compare(tip.contentWidth, 400, "long texts wrap at 400")
+            compare(tip.contentItem.text, longText) // qmllint disable type
+            compare(tip.contentItem.textFormat, Text.PlainText) // qmllint disable type
+            tip.visible = false
         }
 
         function test_markup_in_host_name() {
