@@ -20,20 +20,24 @@ function(corvantis_add_module name)
 endfunction()
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
-#                     [OWN_DISPLAY] [FIXTURES ...])
+#                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...])
 # A GoogleTest executable whose cases each become a CTest test. QT_MAIN runs
 # the cases inside the client's test application (tests/support/qt/testmain.cpp)
 # instead of GoogleTest's plain main; QT_GUI_MAIN inside its QGuiApplication
 # variant. OWN_DISPLAY starts each case (and the listing of the cases) on a
-# private Xvfb display (tests/support/with-display). FIXTURES names CTest
-# fixtures every case requires.
+# private Xvfb display (tests/support/with-display); WINDOW_MANAGER adds a
+# window manager to it (maximise, minimise and focus need one). FIXTURES
+# names CTest fixtures every case requires.
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   if(ARG_OWN_DISPLAY)
-    set_target_properties(${name} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/with-display)
+    set(_display ${PROJECT_SOURCE_DIR}/tests/support/with-display)
+    if(ARG_WINDOW_MANAGER)
+      list(APPEND _display --window-manager)
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${_display}")
   endif()
   if(ARG_QT_GUI_MAIN)
     set(_main qt_test_main_gui)

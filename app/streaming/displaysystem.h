@@ -27,6 +27,15 @@ float sdrWhiteNitsFromLevel(unsigned long level, const char* displayName, bool l
 int chooseBrightnessOutput(const std::vector<DisplayOutputDescription>& outputs,
                            const std::string& displayName);
 
+// The frame around a window's client area, in physical pixels.
+struct WindowFrameInsets
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 namespace DisplaySystem {
 
 // Monitor handles for the monitor helpers (null when the system has no
@@ -43,5 +52,10 @@ float sdrWhiteLevel(const std::string& displayName, bool logFailures);
 // the graphics interface cannot be reached; true with no outputs where the
 // system describes none.
 bool listOutputs(std::vector<DisplayOutputDescription>& outputs);
+
+// The frame of a standard overlapped window (no menu, no extended style) at
+// the native window's DPI (96 when it reports none). False where the system
+// cannot tell or the window is null.
+bool overlappedWindowFrame(void* nativeWindow, WindowFrameInsets& insets);
 
 }  // namespace DisplaySystem

@@ -25,4 +25,9 @@ bool listOutputs(std::vector<DisplayOutputDescription>& outputs)
     return true;
 }
 
+bool overlappedWindowFrame(void*, WindowFrameInsets&)
+{
+    return false;
+}
+
 }  // namespace DisplaySystem

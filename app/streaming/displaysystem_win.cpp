@@ -94,6 +94,26 @@ void* monitorFromWindow(void* nativeWindow)
     return MonitorFromWindow(static_cast<HWND>(nativeWindow), MONITOR_DEFAULTTONEAREST);
 }
 
+bool overlappedWindowFrame(void* nativeWindow, WindowFrameInsets& insets)
+{
+    if (nativeWindow == nullptr) {
+        return false;
+    }
+    UINT dpi = GetDpiForWindow(static_cast<HWND>(nativeWindow));
+    if (dpi == 0) {
+        dpi = USER_DEFAULT_SCREEN_DPI;
+    }
+    RECT frame = {0, 0, 0, 0};
+    if (!AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi)) {
+        return false;
+    }
+    insets.left = -frame.left;
+    insets.top = -frame.top;
+    insets.right = frame.right;
+    insets.bottom = frame.bottom;
+    return true;
+}
+
 void* monitorNearestRect(int x, int y, int width, int height)
 {
     const RECT rect = {x, y, x + width, y + height};

@@ -326,45 +326,6 @@ void Session::interrupt()
     pushEvent(event);
 }
 
-void Session::exec()
-{
-    if (!m_ConnectionStartResult) {
-        abortStream(true);
-        return;
-    }
-
-    QString title;
-    {
-        QReadLocker locker(&m_Computer->lock);
-        title = m_Computer->name + QStringLiteral(" - Corvantis");
-    }
-    const QByteArray titleUtf8 = title.toUtf8();
-    int x = 0, y = 0, width = 0, height = 0;
-    findSdlDisplayForQtWindow(x, y, width, height);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    m_Window =
-        SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags | SDL_WINDOW_VULKAN);
-    if (m_Window == nullptr) {
-        // Systems without Vulkan refuse the flag; a window without it is the
-        // normal fallback.
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "SDL_CreateWindow() failed with platform flags: %s", SDL_GetError());
-        m_Window = SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags);
-    }
-    if (m_Window == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s failed: %s", "SDL_CreateWindow()",
-                     SDL_GetError());
-        abortStream(false);
-        return;
-    }
-
-    // The event loop comes with the stream itself; until then the stream ends
-    // as soon as its window stands.
-    SDL_DestroyWindow(m_Window);
-    m_Window = nullptr;
-    abortStream(true);
-}
-
 void Session::abortStream(bool stopUsb)
 {
     if (m_ClipboardClient != nullptr) {

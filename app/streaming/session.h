@@ -12,6 +12,7 @@
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -174,6 +175,15 @@ public:
     void showConnectionStatus(int connectionStatus);
     // The input handler of a started stream, null before and after.
     StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
+
+    // The stream loop (main thread). Whether the overlay windows need Qt
+    // events processed promptly, which shortens the loop's wait.
+    bool overlaysNeedPumping();
+    // Hides the interface window once its hide time has come (at once when
+    // forced); nothing when no hide is pending.
+    void hideQtWindowIfDue(bool force);
+    // Ctrl+Alt+Shift+O: opens the overlay menu, or closes it when open.
+    void toggleOverlayMenu();
     // The overlay button's event pump: wakes the loop.
     static void onOverlayButtonWake();
     // Windows-event flushes whose barrier has not come back yet.
@@ -208,6 +218,49 @@ private:
     void appendLaunchWarning(const QString& text);
     bool populateDecoderProperties(SDL_Window* testWindow);
     bool startConnectionAsync();
+    // Starts the connection again after an interruption; true when the
+    // stream goes on in the same window.
+    bool reconnect();
+
+    // The stream loop and its event routing (sessionloop.cpp).
+    enum class LoopStep { Continue, NextPass, Leave };
+    bool openStreamWindow();
+    void setWindowIcon();
+    void runStreamLoop();
+    LoopStep dispatchEvent(const SDL_Event& event);
+    void afterEvent();
+    void leaveStreamLoop();
+    void pumpOverlayWindows();
+    void checkSdrWhiteLevel();
+    // Replaces the decoder for the window; false (after telling the user)
+    // when no decoder could be made, which ends the stream.
+    bool recreateRenderer();
+    LoopStep handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKeyEvent(const SDL_KeyboardEvent& event);
+    void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
+    void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
+    void handleFingerEvent(const SDL_TouchFingerEvent& event);
+    void toggleMicrophone();
+
+    // What the overlay windows, rich presence, adaptive bitrate, host files
+    // and the clipboard helper do in the loop. Each answers "nothing there"
+    // until its module is part of the session.
+    bool overlayMenuVisible() const;
+    bool overlayMenuVisibleOrClosing() const;
+    bool offerPointerToOverlayButton(const SDL_Event& event);
+    int overlayToastMsUntilFade() const;
+    void createOverlayWindows();
+    void destroyOverlayWindows();
+    void syncOverlayWindows();
+    void runPresenceCallbacks();
+    void tickDuduveriAbr();
+    void disableDuduveriAbr();
+    void pollHostFilesTasks();
+    void cleanUpHostFiles();
+    void pumpClipboardClient();
+    bool clipboardHelperRunning();
+    bool microphoneStreamRunning() const;
+    bool startMicrophoneStream();
 
 public:
     // What the connection start copies from the host record under its read lock.
@@ -325,6 +378,28 @@ private:
 
     // Microphone
     bool m_MicrophoneToggleRequested = false;
+
+    // Audio: muted while the stream window has no focus (muteOnFocusLoss).
+    std::atomic<bool> m_FocusMuted{false};
+
+    // Overlay menu
+    bool m_CaptureReleasedForMenu = false;
+    Uint32 m_MenuClosedTicks = 0;
+
+    // One run of the stream loop.
+    struct StreamLoopState
+    {
+        Uint32 qtWindowHideTicks = 0;  // 0: no hide pending
+        int currentDisplay = 0;
+        Uint32 lastSdrCheckTicks = 0;
+        Uint32 lastOverlayPumpTicks = 0;
+        bool captureOnFirstDecoder = false;
+        bool captureOnFirstEnter = false;
+        bool presenceActive = false;
+    };
+    StreamLoopState m_Loop;
+    QImage m_WindowIconImage;
+    SDL_Surface* m_WindowIcon = nullptr;
 };
 
 // Runs the connection start off the main thread; the session loop follows

@@ -203,6 +203,26 @@ QPoint mapWindowPointIntoArea(const QRect& area, int windowWidth, int windowHeig
     return QPoint(area.x() + offsetX, area.y() + offsetY);
 }
 
+QRect interfaceClientArea(const QRect& nativeOuter, const std::optional<WindowFrameInsets>& frame,
+                          const QRect& geometry, qreal devicePixelRatio)
+{
+    if (nativeOuter.isValid() && frame.has_value()) {
+        const QRect client(nativeOuter.x() + frame->left, nativeOuter.y() + frame->top,
+                           nativeOuter.width() - frame->left - frame->right,
+                           nativeOuter.height() - frame->top - frame->bottom);
+        if (client.width() > 0 && client.height() > 0) {
+            return client;
+        }
+    }
+    if (!geometry.isValid()) {
+        return QRect();
+    }
+    return QRect(roundHalfAwayFromZero(geometry.x() * devicePixelRatio),
+                 roundHalfAwayFromZero(geometry.y() * devicePixelRatio),
+                 std::max(1, roundHalfAwayFromZero(geometry.width() * devicePixelRatio)),
+                 std::max(1, roundHalfAwayFromZero(geometry.height() * devicePixelRatio)));
+}
+
 // ---- live state ---------------------------------------------------------------
 
 namespace {
@@ -284,6 +304,24 @@ void findSdlDisplayForQtWindow(SDL_Window* streamWindow, QWindow* qtWindow, int 
         height = size.height;
     }
     x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+QRect interfaceClientArea(QWindow* qtWindow)
+{
+    if (qtWindow == nullptr) {
+        return QRect();
+    }
+    // Qt's geometry is the client area already; the native rectangle
+    // includes the frame, which the system reports where it can.
+    void* nativeWindow =
+        qtWindow->handle() != nullptr ? reinterpret_cast<void*>(qtWindow->winId()) : nullptr;
+    WindowFrameInsets insets;
+    std::optional<WindowFrameInsets> frame;
+    if (DisplaySystem::overlappedWindowFrame(nativeWindow, insets)) {
+        frame = insets;
+    }
+    return interfaceClientArea(nativeOuterWindowRect(qtWindow), frame, qtWindow->geometry(),
+                               qtWindow->devicePixelRatio());
 }
 
 void chooseFullScreenDisplayMode(SDL_Window* window, int videoWidth, int videoHeight, int frameRate)

@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "streaming/displaysystem.h"
+
 #include <optional>
 #include <vector>
 
@@ -78,7 +80,19 @@ QRect mapWindowFromDisplay(const QRect& window, const std::optional<SDL_Rect>& d
 // pointer positions then agree with overlay geometry at every scale.
 QPoint mapWindowPointIntoArea(const QRect& area, int windowWidth, int windowHeight, int x, int y);
 
+// Where a full-screen stream window takes the interface window's place, in
+// physical pixels: the native outer rectangle less the system's frame;
+// without those (or when the result is not positive) the Qt geometry times
+// the device pixel ratio, each value rounded half away from zero and sizes
+// at least 1. An invalid rectangle when neither gives one.
+QRect interfaceClientArea(const QRect& nativeOuter, const std::optional<WindowFrameInsets>& frame,
+                          const QRect& geometry, qreal devicePixelRatio);
+
 // ---- the same over SDL's and Qt's live state -------------------------------
+
+// The interface window's client area for a full-screen start; invalid
+// without a window.
+QRect interfaceClientArea(QWindow* qtWindow);
 
 // Display and size for a new stream window: x and y centre it on the display
 // that shows the interface window (or the stream window's own display).

@@ -351,11 +351,23 @@ private:
     QStringList m_Entries;
 };
 
+// Counts the window events SDL reports, on any thread.
+int countWindowEvents(void* count, SDL_Event* event)
+{
+    if (event->type == SDL_WINDOWEVENT) {
+        static_cast<std::atomic<int>*>(count)->fetch_add(1);
+    }
+    return 1;
+}
+
 TEST_F(SessionWithHostTest, FailedConnectionStartCleansUpOnce)
 {
     auto session = makeSession();
     SignalLog log;
     log.watch(session.get(), "session");
+    SdlVideo video;
+    std::atomic<int> windowEvents{0};
+    SDL_AddEventWatch(countWindowEvents, &windowEvents);
 
     session->start();
     EXPECT_EQ(Session::activeSession(), session.get());
@@ -371,6 +383,9 @@ TEST_F(SessionWithHostTest, FailedConnectionStartCleansUpOnce)
     EXPECT_FALSE(session->hasInputHandler());
     EXPECT_EQ(Session::sessionSemaphore.available(), 1);
     EXPECT_EQ(m_Host->answered("/cancel"), 0);
+    // No stream window ever appeared.
+    SDL_DelEventWatch(countWindowEvents, &windowEvents);
+    EXPECT_EQ(windowEvents, 0);
 }
 
 TEST_F(SessionWithHostTest, PhysicalHapticsRunAWorkerUntilTheCleanUp)
@@ -430,8 +445,15 @@ protected:
         std::atomic<bool> started{false};
         std::atomic<bool> done{false};
         QMutex lock;
+        // The stream page's stop as soon as the stream is up: the loop then
+        // leaves at its first event.
         QObject::connect(
-            &session, &Session::connectionStarted, &session, [&] { started = true; }, Qt::DirectConnection);
+            &session, &Session::connectionStarted, &session,
+            [&] {
+                started = true;
+                session.interrupt();
+            },
+            Qt::DirectConnection);
         QObject::connect(
             &session, &Session::displayLaunchError, &session,
             [&](const QString& text) {

@@ -1,10 +1,13 @@
-// Collects SDL's log output (every category and priority) while it lives.
+// Collects SDL's log output (every category and priority) while it lives,
+// from any thread.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 #include <SDL.h>
+
+#include <mutex>
 
 class SdlLogCapture
 {
@@ -16,25 +19,38 @@ public:
     }
     ~SdlLogCapture() { SDL_LogSetOutputFunction(m_PreviousFunction, m_PreviousUserData); }
 
-    const QStringList& lines() const { return m_Lines; }
+    QStringList lines() const
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        return m_Lines;
+    }
     bool contains(const QString& text) const { return count(text) > 0; }
     int count(const QString& text) const
     {
+        std::lock_guard<std::mutex> guard(m_Lock);
         int n = 0;
         for (const QString& line : m_Lines) {
             n += line.contains(text) ? 1 : 0;
         }
         return n;
     }
-    void clear() { m_Lines.clear(); }
+    void clear()
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        m_Lines.clear();
+    }
 
 private:
     static void handle(void* userData, int, SDL_LogPriority, const char* message)
     {
-        static_cast<SdlLogCapture*>(userData)->m_Lines << QString::fromUtf8(message);
+        auto* self = static_cast<SdlLogCapture*>(userData);
+        const QString line = QString::fromUtf8(message);
+        std::lock_guard<std::mutex> guard(self->m_Lock);
+        self->m_Lines << line;
     }
 
     SDL_LogOutputFunction m_PreviousFunction = nullptr;
     void* m_PreviousUserData = nullptr;
+    mutable std::mutex m_Lock;
     QStringList m_Lines;
 };

@@ -1,0 +1,819 @@
+// The stream's own event loop on the main thread: it opens the stream window,
+// routes the window's and the input devices' events to the decoder, the
+// overlay windows and the input handler, keeps the session's helpers going
+// between events, and releases every stream-time object when the stream ends.
+#include "hostcomm/nvcomputer.h"
+#include "logging/logging.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/displaybrightness.h"
+#include "streaming/haptics/dualsensehapticsworker.h"
+#include "streaming/input/input.h"
+#include "streaming/session.h"
+#include "streaming/streamwindow.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QReadLocker>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// How long the interface window stays visible behind a full-screen stream,
+// so that the switch does not flash the desktop.
+constexpr Uint32 kQtWindowHideDelayMs = 1200;
+// The interface gets this long to draw its last state before the stream
+// window covers it.
+constexpr Uint32 kQtWindowSettleMs = 380;
+constexpr Uint32 kSdrCheckIntervalMs = 1000;
+constexpr Uint32 kOverlayPumpIntervalMs = 10;
+constexpr Uint32 kMenuEdgeDelayMs = 500;
+constexpr int kMenuEdgePixels = 5;
+constexpr int kWindowIconSize = 32;
+
+const char* const kDecoderErrorText = QT_TRANSLATE_NOOP(
+    "Session",
+    "Unable to initialize video decoder. Please check your streaming settings and try again.");
+
+bool ticksReached(Uint32 now, Uint32 target)
+{
+    return static_cast<Sint32>(target - now) <= 0;
+}
+
+// Refresh rate of a display's current mode; nullopt when it cannot be read.
+std::optional<int> currentRefreshRate(int displayIndex)
+{
+    SDL_DisplayMode mode;
+    if (displayIndex < 0 || SDL_GetCurrentDisplayMode(displayIndex, &mode) != 0) {
+        return std::nullopt;
+    }
+    return mode.refresh_rate;
+}
+
+bool allModifiersHeld(Uint16 mod)
+{
+    return (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) != 0 && (mod & KMOD_SHIFT) != 0;
+}
+
+}  // namespace
+
+void Session::exec()
+{
+    if (!m_ConnectionStartResult) {
+        abortStream(true);
+        return;
+    }
+    if (!openStreamWindow()) {
+        return;
+    }
+    runStreamLoop();
+    leaveStreamLoop();
+}
+
+bool Session::openStreamWindow()
+{
+    m_Loop = StreamLoopState();
+
+    // Let the interface finish what it has queued (its stream page) before
+    // the loop holds the main thread.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::sendPostedEvents();
+
+    int x = 0, y = 0, width = 0, height = 0;
+    findSdlDisplayForQtWindow(x, y, width, height);
+    if (m_IsFullScreen && m_QtWindow != nullptr) {
+        // Full screen starts where the interface window is, so that the
+        // switch happens on its display without a jump.
+        const QRect client = StreamWindow::interfaceClientArea(m_QtWindow);
+        if (client.isValid()) {
+            x = client.x();
+            y = client.y();
+            width = client.width();
+            height = client.height();
+        }
+    }
+
+    if (m_QtWindow != nullptr) {
+        const Uint32 settleStart = SDL_GetTicks();
+        while (!ticksReached(SDL_GetTicks(), settleStart + kQtWindowSettleMs)) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            SDL_Delay(4);
+        }
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!m_IsFullScreen && m_QtWindow != nullptr) {
+        // A windowed stream takes over the interface window's state.
+        const Qt::WindowStates states = m_QtWindow->windowStates();
+        if (states & Qt::WindowMaximized) {
+            flags |= SDL_WINDOW_MAXIMIZED;
+        }
+        if (states & Qt::WindowMinimized) {
+            flags |= SDL_WINDOW_MINIMIZED;
+        }
+    }
+
+    QString title;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        title = m_Computer->name + QStringLiteral(" - Corvantis");
+    }
+    const QByteArray titleUtf8 = title.toUtf8();
+    m_Window =
+        SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags | SDL_WINDOW_VULKAN);
+    if (m_Window == nullptr) {
+        // Systems without Vulkan refuse the flag; a window without it is the
+        // normal fallback.
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "SDL_CreateWindow() failed with platform flags: %s", SDL_GetError());
+        m_Window = SDL_CreateWindow(titleUtf8.constData(), x, y, width, height, flags);
+    }
+    if (m_Window == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s failed: %s", "SDL_CreateWindow()",
+                     SDL_GetError());
+        abortStream(false);
+        return false;
+    }
+
+    if (m_InputHandler) {
+        m_InputHandler->setWindow(m_Window);
+    }
+    setWindowIcon();
+
+    chooseFullScreenDisplayMode();
+    bool wentFullScreen = false;
+    if (m_IsFullScreen) {
+        if (SDL_SetWindowFullscreen(m_Window, m_FullScreenFlag) == 0) {
+            wentFullScreen = true;
+        }
+        else {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "SDL_SetWindowFullscreen() failed: %s",
+                        SDL_GetError());
+        }
+    }
+    if (wentFullScreen) {
+        // 0 means "no hide pending".
+        m_Loop.qtWindowHideTicks = std::max<Uint32>(1, SDL_GetTicks() + kQtWindowHideDelayMs);
+    }
+    else if (m_QtWindow != nullptr) {
+        m_QtWindow->setVisible(false);
+    }
+
+    if (m_IsFullScreen || m_Preferences->absoluteMouseMode) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        // Wayland grants capture only to a window the pointer is in.
+        m_Loop.captureOnFirstEnter = driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
+        m_Loop.captureOnFirstDecoder = !m_Loop.captureOnFirstEnter;
+    }
+    if (m_Preferences->keepAwake) {
+        SDL_DisableScreenSaver();
+    }
+    if (QGuiApplication::platformName() == QStringLiteral("eglfs")) {
+        // eglfs draws Qt's cursor above every window, the stream's too.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+    }
+    SDL_SetHint("SDL_TIMER_RESOLUTION", "1");
+
+    m_Loop.currentDisplay = SDL_GetWindowDisplayIndex(m_Window);
+    m_UnexpectedTermination = false;
+
+    // Rich presence starts here once its client is part of the session.
+
+    const bool statsWanted = m_Preferences->showPerformanceOverlay;
+    if (statsWanted != m_OverlayManager.isOverlayEnabled(Overlay::OverlayStats)) {
+        m_OverlayManager.setOverlayEnabled(Overlay::OverlayStats, statsWanted);
+        if (!statsWanted) {
+            m_OverlayManager.setOverlayText(Overlay::OverlayStats, "");
+        }
+    }
+    m_OverlayManager.refreshOverlay(Overlay::OverlayStats);
+
+    m_CaptureReleasedForMenu = false;
+    createOverlayWindows();
+    return true;
+}
+
+void Session::setWindowIcon()
+{
+    m_WindowIconImage = QImage(kWindowIconSize, kWindowIconSize, QImage::Format_RGBA8888);
+    m_WindowIconImage.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/res/corvantis.svg"));
+    if (!svg.isValid()) {
+        m_WindowIconImage = QImage();
+        return;
+    }
+    {
+        QPainter painter(&m_WindowIconImage);
+        svg.render(&painter);
+    }
+    // RGBA8888 keeps its bytes in the order ABGR8888 names on little- and
+    // big-endian machines alike.
+    m_WindowIcon = SDL_CreateRGBSurfaceWithFormatFrom(m_WindowIconImage.bits(), kWindowIconSize,
+                                                      kWindowIconSize, 32, kWindowIconSize * 4,
+                                                      SDL_PIXELFORMAT_ABGR8888);
+    if (m_WindowIcon != nullptr) {
+        SDL_SetWindowIcon(m_Window, m_WindowIcon);
+    }
+}
+
+void Session::runStreamLoop()
+{
+    // Log lines are written by the logger's own thread while the stream runs.
+    StreamLoggingScope loggingScope;
+    m_Loop.lastSdrCheckTicks = 0;
+
+    for (;;) {
+        hideQtWindowIfDue(false);
+        tickDuduveriAbr();
+        checkSdrWhiteLevel();
+        pollHostFilesTasks();
+        pumpClipboardClient();
+
+        int waitMs = clipboardHelperRunning() ? 100 : 1000;
+        if (overlaysNeedPumping()) {
+            waitMs = 10;
+        }
+        const int msUntilFade = overlayToastMsUntilFade();
+        if (msUntilFade >= 0) {
+            waitMs = std::min(waitMs, std::max(msUntilFade, 1));
+        }
+
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, waitMs) == 0) {
+            if (m_Loop.presenceActive) {
+                runPresenceCallbacks();
+            }
+            pumpClipboardClient();
+            pollHostFilesTasks();
+            if (overlaysNeedPumping()) {
+                pumpOverlayWindows();
+            }
+            tickDuduveriAbr();
+            continue;
+        }
+
+        const LoopStep step = dispatchEvent(event);
+        if (step == LoopStep::Leave) {
+            return;
+        }
+        if (step == LoopStep::NextPass) {
+            continue;
+        }
+        afterEvent();
+    }
+}
+
+Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        if (m_ReconnectPending && !m_QuitApplicationAfterCleanup) {
+            m_ReconnectPending = false;
+            if (reconnect()) {
+                return LoopStep::NextPass;
+            }
+            // A quit the user asked for during the attempt needs no message.
+            if (!m_QuitApplicationAfterCleanup) {
+                terminationMessage(m_InterruptionError);
+            }
+        }
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Quit event received");
+        return LoopStep::Leave;
+    case SDL_DISPLAYEVENT:
+        if ((event.display.event == SDL_DISPLAYEVENT_CONNECTED ||
+             event.display.event == SDL_DISPLAYEVENT_DISCONNECTED) &&
+            m_InputHandler) {
+            m_InputHandler->updatePointerRegionLock();
+        }
+        break;
+    case SDL_WINDOWEVENT: return handleWindowEvent(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: handleKeyEvent(event.key); break;
+    case SDL_MOUSEMOTION: handleMouseMotionEvent(event.motion); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: handleMouseButtonEvent(event.button); break;
+    case SDL_MOUSEWHEEL:
+        if (m_InputHandler) {
+            SDL_MouseWheelEvent wheel = event.wheel;
+            m_InputHandler->handleMouseWheelEvent(wheel);
+        }
+        break;
+    case SDL_JOYDEVICEADDED:
+        if (m_InputHandler) {
+            m_InputHandler->handleJoystickArrivalEvent(event.jdevice);
+        }
+        break;
+    case SDL_JOYBATTERYUPDATED:
+        if (m_InputHandler) {
+            if (GamepadState* state = m_InputHandler->findGamepadState(event.jbattery.which)) {
+                m_InputHandler->sendGamepadBatteryState(*state, event.jbattery.level);
+            }
+        }
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (!overlayMenuVisible() && m_InputHandler) {
+            m_InputHandler->handleControllerAxisEvent(event.caxis);
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (m_Loop.presenceActive) {
+            runPresenceCallbacks();
+        }
+        // While the menu is shown the pad drives the menu alone; its
+        // navigation comes with the menu.
+        if (!overlayMenuVisible() && m_InputHandler) {
+            m_InputHandler->handleControllerButtonEvent(event.cbutton);
+        }
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (m_InputHandler) {
+            m_InputHandler->handleControllerDeviceEvent(event.cdevice, true);
+        }
+        break;
+    case SDL_CONTROLLERTOUCHPADDOWN:
+    case SDL_CONTROLLERTOUCHPADMOTION:
+    case SDL_CONTROLLERTOUCHPADUP:
+        if (m_InputHandler) {
+            m_InputHandler->handleControllerTouchpadEvent(event.ctouchpad);
+        }
+        break;
+    case SDL_CONTROLLERSENSORUPDATE:
+        if (m_InputHandler) {
+            m_InputHandler->handleControllerSensorEvent(event.csensor);
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: handleFingerEvent(event.tfinger); break;
+    case SDL_RENDER_DEVICE_RESET:
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Recreating renderer by internal request: %d",
+                    event.type);
+        if (!recreateRenderer()) {
+            return LoopStep::Leave;
+        }
+        break;
+    case SDL_USEREVENT: handleUserEvent(event.user); break;
+    default: break;
+    }
+    return LoopStep::Continue;
+}
+
+void Session::afterEvent()
+{
+    pumpClipboardClient();
+    pollHostFilesTasks();
+    if (overlaysNeedPumping() &&
+        ticksReached(SDL_GetTicks(), m_Loop.lastOverlayPumpTicks + kOverlayPumpIntervalMs)) {
+        pumpOverlayWindows();
+    }
+    if (m_MicrophoneToggleRequested) {
+        m_MicrophoneToggleRequested = false;
+        toggleMicrophone();
+    }
+}
+
+void Session::pumpOverlayWindows()
+{
+    m_Loop.lastOverlayPumpTicks = SDL_GetTicks();
+    QCoreApplication::processEvents();
+}
+
+bool Session::overlaysNeedPumping()
+{
+    return overlayMenuVisibleOrClosing();
+}
+
+void Session::hideQtWindowIfDue(bool force)
+{
+    if (m_Loop.qtWindowHideTicks == 0 || m_QtWindow == nullptr) {
+        return;
+    }
+    if (force || ticksReached(SDL_GetTicks(), m_Loop.qtWindowHideTicks)) {
+        m_QtWindow->setVisible(false);
+        m_Loop.qtWindowHideTicks = 0;
+    }
+}
+
+void Session::checkSdrWhiteLevel()
+{
+    if (m_StreamConfig.hdrMode == 0 ||
+        (ZrGetHostFeatureFlags() & HOST_FEATURE_SDR_WHITE_LEVEL) == 0 ||
+        !ticksReached(SDL_GetTicks(), m_Loop.lastSdrCheckTicks + kSdrCheckIntervalMs)) {
+        return;
+    }
+    m_Loop.lastSdrCheckTicks = SDL_GetTicks();
+    QScreen* screen = screenForSdlDisplay(SDL_GetWindowDisplayIndex(m_Window), true);
+    if (screen == nullptr || screen->name().isEmpty()) {
+        return;
+    }
+    const float level = sdrWhiteLevel(screen->name(), false);
+    if (level < 50 || std::fabs(level - m_SdrBrightness) < 0.5f) {
+        return;
+    }
+    const int result = ZrSendClientSdrWhiteLevel(level);
+    if (result == 0) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Updated host client SDR white level: %.1f nits",
+                    level);
+        m_SdrBrightness = level;
+    }
+    else if (result != -2) {  // -2: the host takes no white level
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Failed to update host client SDR white level: %d", result);
+    }
+}
+
+bool Session::recreateRenderer()
+{
+    SDL_LockMutex(m_DecoderLock);
+    m_VideoDecoder.reset();
+
+    // Window events the old renderer caused are dropped until the barrier.
+    flushWindowEvents();
+
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    if (display != m_Loop.currentDisplay) {
+        m_Loop.currentDisplay = display;
+        chooseFullScreenDisplayMode();
+    }
+
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
+
+    bool enableVsync = m_Preferences->enableVsync;
+    bool enableFramePacing = enableVsync && m_Preferences->framePacing;
+    if (SdlDisplayHelpers::displayRefreshRate(m_Window) + 5 < m_StreamConfig.fps) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Disabling V-sync because refresh rate limit exceeded");
+        enableVsync = false;
+        enableFramePacing = false;
+    }
+
+    if (!chooseDecoder(m_Preferences->videoDecoderSelection, m_Preferences->rendererSelection,
+                       m_Window, m_ActiveVideoFormat, m_ActiveVideoWidth, m_ActiveVideoHeight,
+                       m_ActiveVideoFrameRate, enableVsync, enableFramePacing,
+                       m_Preferences->videoEnhancement, m_Preferences->ignoreAspectRatio, false,
+                       m_VideoDecoder)) {
+        SDL_UnlockMutex(m_DecoderLock);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to recreate decoder after reset");
+        m_UnexpectedTermination = true;
+        emit displayLaunchError(tr(kDecoderErrorText));
+        return false;
+    }
+
+    if (m_InputHandler) {
+        m_InputHandler->setWindow(m_Window);
+        if (m_Loop.captureOnFirstDecoder) {
+            m_InputHandler->setCaptureActive(true);
+            m_Loop.captureOnFirstDecoder = false;
+        }
+    }
+    ZrRequestIdrFrame();
+    m_VideoDecoder->setHdrMode(ZrIsHostHdrModeEnabled());
+    if (m_InputHandler) {
+        m_InputHandler->updatePointerRegionLock();
+    }
+    SDL_UnlockMutex(m_DecoderLock);
+    return true;
+}
+
+Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        hideQtWindowIfDue(true);
+        syncOverlayWindows();
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        if (m_InputHandler) {
+            m_InputHandler->updateMouseAutoCapture();
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (m_Preferences->muteOnFocusLoss) {
+            m_FocusMuted = false;
+        }
+        if (m_InputHandler) {
+            m_InputHandler->disableIme();
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (m_Preferences->muteOnFocusLoss) {
+            m_FocusMuted = true;
+        }
+        if (m_InputHandler) {
+            m_InputHandler->notifyFocusLost();
+        }
+        break;
+    default: break;
+    }
+
+    if (m_Loop.presenceActive) {
+        runPresenceCallbacks();
+    }
+    if (m_Loop.captureOnFirstEnter && event.event == SDL_WINDOWEVENT_ENTER) {
+        if (m_InputHandler) {
+            m_InputHandler->setCaptureActive(true);
+        }
+        m_Loop.captureOnFirstEnter = false;
+    }
+
+    const bool sizeChanged = event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    const bool firstShown = event.event == SDL_WINDOWEVENT_SHOWN && !m_VideoDecoder;
+    const bool displayChanged = event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED;
+    if (!sizeChanged && !firstShown && !displayChanged) {
+        return LoopStep::Continue;
+    }
+    if ((sizeChanged || firstShown) && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED) != 0) {
+        return LoopStep::Continue;
+    }
+    if (m_PendingWindowFlushes > 0) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Dropping window event during flush: %d (%d %d)",
+                    event.event, event.data1, event.data2);
+        return LoopStep::Continue;
+    }
+
+    auto recreate = [&] {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                    "Recreating renderer for window event: %d (%d %d)", event.event, event.data1,
+                    event.data2);
+        return recreateRenderer() ? LoopStep::Continue : LoopStep::Leave;
+    };
+    if (!m_VideoDecoder) {
+        return recreate();
+    }
+
+    WindowStateChangeInfo info{};
+    info.window = m_Window;
+    if (sizeChanged) {
+        info.stateChangeFlags |= WINDOW_STATE_CHANGE_SIZE;
+        info.width = event.data1;
+        info.height = event.data2;
+    }
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    if (display != m_Loop.currentDisplay) {
+        info.stateChangeFlags |= WINDOW_STATE_CHANGE_DISPLAY;
+        info.displayIndex = display;
+        // A renderer paced for one refresh rate cannot follow a move to a
+        // display with another.
+        const std::optional<int> oldRate = currentRefreshRate(m_Loop.currentDisplay);
+        const std::optional<int> newRate = currentRefreshRate(display);
+        if (!oldRate || !newRate || *oldRate != *newRate) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                        "Forcing renderer recreation due to refresh rate change between displays");
+            return recreate();
+        }
+    }
+
+    if (!m_VideoDecoder->notifyWindowChanged(&info)) {
+        return recreate();
+    }
+    if (info.stateChangeFlags & WINDOW_STATE_CHANGE_DISPLAY) {
+        m_Loop.currentDisplay = display;
+        chooseFullScreenDisplayMode();
+    }
+    return LoopStep::Continue;
+}
+
+void Session::handleKeyEvent(const SDL_KeyboardEvent& event)
+{
+    if (m_Loop.presenceActive) {
+        runPresenceCallbacks();
+    }
+    // Escape belongs to the menu while it is shown or closing; its navigation
+    // comes with the menu.
+    if (event.keysym.sym == SDLK_ESCAPE && overlayMenuVisibleOrClosing()) {
+        return;
+    }
+    if ((event.keysym.sym == SDLK_o || event.keysym.scancode == SDL_SCANCODE_O) &&
+        event.type == SDL_KEYDOWN && allModifiersHeld(event.keysym.mod)) {
+        toggleOverlayMenu();
+        return;
+    }
+    if (event.repeat != 0 && event.type == SDL_KEYDOWN) {
+        return;
+    }
+    if (m_InputHandler) {
+        m_InputHandler->handleKeyEvent(event);
+    }
+}
+
+void Session::handleMouseMotionEvent(const SDL_MouseMotionEvent& event)
+{
+    SDL_Event wrapped{};
+    wrapped.motion = event;
+    if (offerPointerToOverlayButton(wrapped)) {
+        return;
+    }
+    if (overlayMenuVisible()) {
+        return;
+    }
+
+    const auto position = m_Preferences->overlayMenuPosition;
+    const bool edgeMenu = position == StreamingPreferences::OMP_TOP_EDGE ||
+                          position == StreamingPreferences::OMP_RIGHT_EDGE ||
+                          position == StreamingPreferences::OMP_LEFT_EDGE;
+    if (edgeMenu && !overlayMenuVisibleOrClosing() &&
+        SDL_GetTicks() - m_MenuClosedTicks > kMenuEdgeDelayMs) {
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+        const bool atEdge =
+            (position == StreamingPreferences::OMP_TOP_EDGE && event.y <= kMenuEdgePixels) ||
+            (position == StreamingPreferences::OMP_LEFT_EDGE && event.x <= kMenuEdgePixels) ||
+            (position == StreamingPreferences::OMP_RIGHT_EDGE &&
+             event.x >= windowWidth - kMenuEdgePixels);
+        if (atEdge) {
+            showOverlayMenu();
+            return;
+        }
+    }
+    if (m_InputHandler) {
+        m_InputHandler->handleMouseMotionEvent(event);
+    }
+}
+
+void Session::handleMouseButtonEvent(const SDL_MouseButtonEvent& event)
+{
+    if (m_Loop.presenceActive) {
+        runPresenceCallbacks();
+    }
+    // Clicks on an open menu are the menu's; its outside-click closing comes
+    // with the menu.
+    if (overlayMenuVisibleOrClosing()) {
+        return;
+    }
+    SDL_Event wrapped{};
+    wrapped.button = event;
+    if (event.button == SDL_BUTTON_LEFT && offerPointerToOverlayButton(wrapped)) {
+        return;
+    }
+    if (m_InputHandler) {
+        m_InputHandler->handleMouseButtonEvent(event);
+    }
+}
+
+void Session::handleFingerEvent(const SDL_TouchFingerEvent& event)
+{
+    SDL_Event wrapped{};
+    wrapped.tfinger = event;
+    if (offerPointerToOverlayButton(wrapped)) {
+        return;
+    }
+    if (m_InputHandler) {
+        // By the kind of touch device: pen, touch screen, touchpad.
+        m_InputHandler->handleTouchFingerEvent(event);
+    }
+}
+
+void Session::toggleMicrophone()
+{
+    if (microphoneStreamRunning()) {
+        releaseMicrophoneStream();
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone stopped via overlay menu");
+    }
+    else {
+        const bool started = startMicrophoneStream();
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone %s via overlay menu",
+                    started ? "started" : "failed to start");
+    }
+}
+
+void Session::leaveStreamLoop()
+{
+    if (m_ClipboardClient != nullptr) {
+        pumpClipboardClient();
+        releaseClipboardClient();
+    }
+    cleanUpHostFiles();
+    destroyOverlayWindows();
+
+    if (m_InputHandler) {
+        m_InputHandler->setCaptureActive(false);
+    }
+    SDL_EnableScreenSaver();
+    SDL_SetHint("SDL_TIMER_RESOLUTION", "0");
+    if (QGuiApplication::platformName() == QStringLiteral("eglfs")) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+
+    // No key may stay held on the host.
+    if (m_InputHandler) {
+        m_InputHandler->raiseAllKeys(true);
+    }
+    setHapticsTargetNone();
+    discardPendingRumble();
+    destroyInputHandler();
+    disableDuduveriAbr();
+
+    SDL_LockMutex(m_DecoderLock);
+    m_VideoDecoder.reset();
+    SDL_UnlockMutex(m_DecoderLock);
+
+    if (!m_IsFullScreen && m_QtWindow != nullptr && m_Window != nullptr) {
+        // The interface window comes back in the state the stream window had.
+        const Qt::WindowStates states = m_QtWindow->windowStates();
+        if (isStreamWindowMinimized()) {
+            m_QtWindow->setWindowStates(states | Qt::WindowMinimized);
+        }
+        else if (states & Qt::WindowMinimized) {
+            m_QtWindow->setWindowStates(states & ~Qt::WindowMinimized);
+        }
+    }
+
+    SDL_DestroyWindow(m_Window);
+    m_Window = nullptr;
+    if (m_WindowIcon != nullptr) {
+        SDL_FreeSurface(m_WindowIcon);
+        m_WindowIcon = nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    // Released here on the main thread, never from the clean-up task: the
+    // main thread may be blocked in the next session's start by then.
+    releaseMicrophoneStream();
+    stopUsbForwarding();
+    startCleanupTask();
+    m_WindowIconImage = QImage();
+}
+
+// ---- the parts of the loop that belong to modules still to come -------------
+
+bool Session::overlayMenuVisible() const
+{
+    return false;
+}
+
+bool Session::overlayMenuVisibleOrClosing() const
+{
+    return false;
+}
+
+bool Session::offerPointerToOverlayButton(const SDL_Event&)
+{
+    return false;
+}
+
+int Session::overlayToastMsUntilFade() const
+{
+    return -1;
+}
+
+void Session::createOverlayWindows() {}
+
+void Session::destroyOverlayWindows() {}
+
+void Session::syncOverlayWindows() {}
+
+void Session::toggleOverlayMenu() {}
+
+void Session::runPresenceCallbacks() {}
+
+void Session::tickDuduveriAbr() {}
+
+void Session::disableDuduveriAbr() {}
+
+void Session::pollHostFilesTasks() {}
+
+void Session::cleanUpHostFiles() {}
+
+void Session::pumpClipboardClient() {}
+
+bool Session::clipboardHelperRunning()
+{
+    return false;
+}
+
+bool Session::microphoneStreamRunning() const
+{
+    return false;
+}
+
+bool Session::startMicrophoneStream()
+{
+    return false;
+}
+
+bool Session::reconnect()
+{
+    return false;
+}

@@ -1,0 +1,332 @@
+// Whole streams in a window for the session loop's tests: the session driven
+// the way the stream page drives it (initialize, start, wait for
+// readyForDeletion) against the local test host's streaming side, on an X
+// display of the case's own. The stream loop holds the main thread for the
+// whole stream, so everything a test does meanwhile runs on a driver thread,
+// which also owns the test host: typing and clicking with xdotool, grabbing
+// the window with ffmpeg, reading the host's log of decoded input.
+#pragma once
+
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
+#include "hostmgmttest.h"
+#include "scopedenvironment.h"
+#include "sdllogcapture.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/session.h"
+#include "streamingprefs.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace streamloop {
+
+using SP = StreamingPreferences;
+
+constexpr int kStreamWidth = 1280;
+constexpr int kStreamHeight = 720;
+constexpr std::chrono::seconds kDriverWait{30};
+
+// Virtual keys as the host decodes them (with the client's 0x8000 bit).
+inline constexpr int kVkA = 0x8041;
+constexpr int kVkB = 0x8042;
+constexpr int kVkM = 0x804D;
+constexpr int kVkO = 0x804F;
+constexpr int kVkR = 0x8052;
+constexpr int kVkEscape = 0x801B;
+
+// Output of a program run to its end; nullopt when it failed.
+inline std::optional<QString> runProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(int(std::chrono::milliseconds(kDriverWait).count())) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+inline bool xdotool(const QStringList& arguments)
+{
+    return runProgram(QStringLiteral("xdotool"), arguments).has_value();
+}
+
+// Repeats a check until it holds or the driver's wait is over.
+inline bool eventually(const std::function<bool()>& check)
+{
+    const auto end = std::chrono::steady_clock::now() + kDriverWait;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(const QJsonObject&)>& match);
+
+// The X window of the stream, found by its title (xdotool's name search
+// misses SDL's titles) once the first decoder asked the host for a key frame:
+// SDL makes the X window anew when the first renderer needs other visuals.
+inline QString findStreamWindow(TestHostProcess& host)
+{
+    if (!waitForHostEvent(host, [](const QJsonObject& event) {
+            return event.value("event").toString() == QLatin1String("key_frame_requested");
+        })) {
+        return QString();
+    }
+    const QRegularExpression titled(QStringLiteral("(0x[0-9a-f]+) \".* - Corvantis\""));
+    QString id;
+    eventually([&] {
+        const auto tree = runProgram(QStringLiteral("xwininfo"), {"-root", "-tree"});
+        id = tree ? titled.match(*tree).captured(1) : QString();
+        if (id.isEmpty()) {
+            return false;
+        }
+        const auto info = runProgram(QStringLiteral("xwininfo"), {"-id", id});
+        return info && info->contains(QLatin1String("IsViewable"));
+    });
+    return id;
+}
+
+// Gives the window the keyboard focus; false when it does not get it.
+inline bool focusWindow(const QString& window)
+{
+    const qulonglong wanted = window.toULongLong(nullptr, 16);
+    return eventually([&] {
+        xdotool({"windowfocus", window});
+        const auto focused = runProgram(QStringLiteral("xdotool"), {"getwindowfocus"});
+        return focused && focused->trimmed().toULongLong() == wanted;
+    });
+}
+
+// ffmpeg's PSNR of the window's content against the picture, in dB; 0 when
+// it could not be measured.
+inline double pictureScore(const QString& windowId, const QString& picture)
+{
+    const auto geometry = runProgram(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", windowId});
+    if (!geometry) {
+        return 0;
+    }
+    const QRegularExpressionMatch x = QRegularExpression("X=(\\d+)").match(*geometry);
+    const QRegularExpressionMatch y = QRegularExpression("Y=(\\d+)").match(*geometry);
+    const QString grab = QStringLiteral("%1+%2,%3").arg(qEnvironmentVariable("DISPLAY"), x.captured(1), y.captured(1));
+    const auto report = runProgram(QStringLiteral("ffmpeg"),
+                                   {"-nostdin", "-hide_banner", "-f", "x11grab", "-video_size",
+                                    QStringLiteral("%1x%2").arg(kStreamWidth).arg(kStreamHeight), "-i", grab, "-i",
+                                    picture, "-frames:v", "1", "-lavfi",
+                                    "[0:v]format=rgb24[a];[1:v]format=rgb24[b];[a][b]psnr", "-f", "null", "-"});
+    if (!report) {
+        return 0;
+    }
+    const QRegularExpressionMatch average = QRegularExpression("average:([0-9.]+|inf)").match(*report);
+    if (!average.hasMatch()) {
+        return 0;
+    }
+    return average.captured(1) == QLatin1String("inf") ? 100 : average.captured(1).toDouble();
+}
+
+// The input messages the host decoded, oldest first.
+inline QList<QJsonObject> hostInputs(TestHostProcess& host)
+{
+    QList<QJsonObject> inputs;
+    for (const QJsonObject& event : host.events()) {
+        if (event.value("event").toString() == QLatin1String("input")) {
+            inputs << event;
+        }
+    }
+    return inputs;
+}
+
+inline bool isKey(const QJsonObject& input, const char* kind, int keyCode)
+{
+    return input.value("kind").toString() == QLatin1String(kind) && input.value("key_code").toInt() == keyCode;
+}
+
+inline int countKeys(const QList<QJsonObject>& inputs, qsizetype from, const char* kind, int keyCode)
+{
+    int n = 0;
+    for (qsizetype i = from; i < inputs.size(); i++) {
+        n += isKey(inputs[i], kind, keyCode) ? 1 : 0;
+    }
+    return n;
+}
+
+// Waits until the host logged an event that matches, reading its log as it
+// grows (it logs pings meanwhile).
+inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(const QJsonObject&)>& match)
+{
+    const auto end = std::chrono::steady_clock::now() + kDriverWait;
+    for (;;) {
+        for (const QJsonObject& event : host.events()) {
+            if (match(event)) {
+                return true;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= end ||
+            host.waitForEvent([](const QJsonObject&) { return true; }).isEmpty()) {
+            return false;
+        }
+    }
+}
+
+// The same for an input the host decoded after its first `from` inputs.
+inline bool waitForInput(TestHostProcess& host, qsizetype from, const std::function<bool(const QJsonObject&)>& match)
+{
+    return waitForHostEvent(host, [&](const QJsonObject&) {
+        const QList<QJsonObject> inputs = hostInputs(host);
+        for (qsizetype i = from; i < inputs.size(); i++) {
+            if (match(inputs[i])) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+inline bool waitForKey(TestHostProcess& host, qsizetype from, const char* kind, int keyCode)
+{
+    return waitForInput(host, from, [&](const QJsonObject& input) { return isKey(input, kind, keyCode); });
+}
+
+inline std::string describe(const QList<QJsonObject>& inputs)
+{
+    std::string text;
+    for (const QJsonObject& input : inputs) {
+        text += QJsonDocument(input).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    }
+    return text;
+}
+
+// Pushes events into the loop's queue in one step, so that the loop sees
+// them back to back.
+inline void pushEvents(std::vector<SDL_Event> events)
+{
+    SDL_PeepEvents(events.data(), int(events.size()), SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+class StreamLoopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testHostAvailable()) {
+            GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
+        }
+        resetStreamingPreferences(*SP::get());
+        SP* prefs = SP::get();
+        prefs->width = kStreamWidth;
+        prefs->height = kStreamHeight;
+        prefs->fps = 30;
+        prefs->windowMode = SP::WM_WINDOWED;
+        prefs->videoDecoderSelection = SP::VDS_FORCE_SOFTWARE;
+        // Capture from the first decoder on: clicks reach the host at once.
+        prefs->absoluteMouseMode = true;
+        prefs->enableVsync = false;
+
+        ASSERT_TRUE(m_Dir.isValid());
+        m_Picture = m_Dir.filePath("picture.png");
+        ASSERT_TRUE(runProgram(
+            QStringLiteral("ffmpeg"),
+            {"-nostdin", "-hide_banner", "-f", "lavfi", "-i",
+             // Mid-grey contrast: the test host encodes limited range
+             // whatever range the client asks for, which would cost
+             // saturated colours several dB.
+             QStringLiteral("testsrc2=size=%1x%2,eq=contrast=0.3:saturation=0.3").arg(kStreamWidth).arg(kStreamHeight),
+             "-frames:v", "1", m_Picture}));
+    }
+
+    // Runs one stream: the driver thread starts the host, then runs `script`
+    // while the stream loop holds the main thread, then `afterEnd` once the
+    // session is ready for deletion. The script ends the stream itself; when
+    // it returns early the stream is interrupted.
+    void runStream(const std::function<void(TestHostProcess&)>& script,
+                   const std::function<void(TestHostProcess&)>& afterEnd = {}, QQuickWindow* interfaceWindow = nullptr)
+    {
+        QSemaphore hostReady, streamStarted, streamEnded;
+        std::unique_ptr<NvComputer> record;
+        std::atomic<Session*> session{nullptr};
+        std::atomic<bool> hostStarted{false};
+        NvEndpoint address;
+        QSslCertificate cert;
+        QString uuid;
+
+        std::thread driver([&] {
+            TestHostOptions options;
+            options.pairedWithUs = true;
+            options.streaming = true;
+            options.scenario = QJsonObject{
+                {"rtsp_port", 0},
+                {"stream",
+                 QJsonObject{{"video_source", m_Picture}, {"video_replay_frames", 10}, {"send_audio", false}}}};
+            TestHostProcess host(options);
+            hostStarted = host.started();
+            address = host.address();
+            cert = host.cert();
+            uuid = host.uuid();
+            hostReady.release();
+            if (!hostStarted) {
+                return;
+            }
+            streamStarted.acquire();
+            if (session != nullptr) {
+                script(host);
+                // Whatever the script did, the stream ends.
+                session.load()->interrupt();
+            }
+            streamEnded.acquire();
+            if (afterEnd) {
+                afterEnd(host);
+            }
+        });
+
+        hostReady.acquire();
+        if (hostStarted) {
+            NvHTTP http(address, 0, cert, true, nullptr, uuid);
+            record = std::make_unique<NvComputer>(http, http.fetchServerInfo(NvHTTP::Error));
+        }
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::unique_ptr<Session> owned;
+        if (record != nullptr && record->pairState == NvComputer::PairStatus::Paired) {
+            owned = std::make_unique<Session>(record.get(), makeApp(1, QStringLiteral("Desktop")), SP::get());
+            QObject::connect(
+                owned.get(), &Session::readyForDeletion, owned.get(), [finished] { *finished = true; },
+                Qt::DirectConnection);
+            if (owned->initialize(interfaceWindow)) {
+                owned->start();
+                session = owned.get();
+            }
+        }
+        streamStarted.release();
+        if (session != nullptr) {
+            EXPECT_TRUE(waitFor([&] { return finished->load(); }, 120000));
+        }
+        streamEnded.release();
+        driver.join();
+        ASSERT_TRUE(hostStarted);
+        ASSERT_NE(session.load(), nullptr) << "the session did not start";
+    }
+
+    QTemporaryDir m_Dir;
+    QString m_Picture;
+    ScopedEnvironment m_Audio{"SDL_AUDIODRIVER", "dummy"};
+    ScopedEnvironment m_LocalOnly{"CORVANTIS_LOCAL_ONLY", "1"};
+};
+
+} // namespace streamloop
