@@ -3,6 +3,7 @@
 // callbacks on the core's threads, and from there as SDL user events (or
 // under the session's locks) to the main thread, where the test stands in
 // for the session loop.
+#include "selfinnamespace.h"
 #include "sessionhost.h"
 #include "virtualpad.h"
 
@@ -362,20 +363,14 @@ TEST(SessionLocalOnlyTest, ConnectionStartSendsNothingOffTheMachine)
     if (qEnvironmentVariableIsSet(kInNamespaceVariable)) {
         GTEST_SKIP() << "runs only outside the namespace";
     }
-    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}) != 0) {
+    const NamespaceRun child =
+        runSelfInNetworkNamespace(kInNamespaceVariable, QStringLiteral("SessionInNamespaceTest.*"), 240000);
+    if (!child.available) {
         GTEST_SKIP() << "network namespaces are not available here";
     }
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kInNamespaceVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QCoreApplication::applicationFilePath(),
-                                            QStringLiteral("--gtest_filter=SessionInNamespaceTest.*")});
-    ASSERT_TRUE(child.waitForFinished(240000)) << "the namespace run did not finish";
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    ASSERT_TRUE(child.finished) << "the namespace run did not finish";
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+    EXPECT_TRUE(child.output.contains("[  PASSED  ] 1 test")) << child.output.toStdString();
 }
 
 // The child side: loopback, and a way out that leads nowhere but counts
