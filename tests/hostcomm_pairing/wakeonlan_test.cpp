@@ -5,6 +5,7 @@
 #include "hostcomm/wakeonlan.h"
 #include "logcapture.h"
 #include "platform/networkinterfaces.h"
+#include "selfinnamespace.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -146,22 +147,17 @@ TEST(WakeOnLanNamespaceTest, MagicPacketOnEveryPortOfEveryTarget)
             GTEST_SKIP() << tool << " is not installed";
         }
     }
-    if (run(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}).exitCode != 0) {
+    const NamespaceRun child =
+        runSelfInNetworkNamespace(kInNamespaceVariable, QStringLiteral("WakeOnLanInNamespace.*"), 120000);
+    if (!child.available) {
         GTEST_SKIP() << "network namespaces are not available here";
     }
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kInNamespaceVariable), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral("unshare"), {QStringLiteral("--net"), QCoreApplication::applicationFilePath(),
-                                            QStringLiteral("--gtest_filter=WakeOnLanInNamespace.*")});
-    ASSERT_TRUE(child.waitForFinished(120000)) << "the namespace run did not finish";
-    const QByteArray output = child.readAll();
+    ASSERT_TRUE(child.finished) << "the namespace run did not finish";
+    const QByteArray& output = child.output;
     if (output.contains("[  SKIPPED ] 1 test")) {
         GTEST_SKIP() << "skipped inside the namespace: " << output.toStdString();
     }
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(child.exitCode, 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 

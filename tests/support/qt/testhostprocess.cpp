@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpSocket>
 
 namespace {
 
@@ -75,6 +76,9 @@ TestHostProcess::TestHostProcess(const TestHostOptions& options) : m_StateDir(op
     }
     if (options.runningApp != 0) {
         args << QStringLiteral("--running-app") << QString::number(options.runningApp);
+    }
+    if (options.control) {
+        args << QStringLiteral("--control");
     }
     for (const QString& fault : options.faults) {
         args << QStringLiteral("--fault") << fault;
@@ -168,6 +172,26 @@ bool TestHostProcess::waitForResponses(const QString& path, int count)
         }
     }
     return true;
+}
+
+bool TestHostProcess::cue(const QJsonObject& message)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_HttpPort);
+    if (!socket.waitForConnected(kTestHostLogWaitMs)) {
+        return false;
+    }
+    const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
+    socket.write("POST /_testhost/stream/message HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                 "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(kTestHostLogWaitMs)) {
+            return false;
+        }
+    }
+    const QList<QByteArray> status = socket.readLine().split(' ');
+    return status.size() >= 2 && status[1] == "200";
 }
 
 QList<QJsonObject> TestHostProcess::requests(const QString& path, int count)

@@ -43,6 +43,7 @@ struct TestHostOptions {
     QString scenarioFile;   // an existing scenario file (when scenario is empty)
     QStringList faults;     // JSON fault objects
     QStringList runUnder;   // a command the host runs under, e.g. ip netns exec <namespace>
+    bool control = false;   // the host answers the test's control requests (cue below)
 };
 
 class TestHostProcess
@@ -83,6 +84,12 @@ public:
     // Waits until the host has answered count requests for path (it logs a
     // request before answering it); false when its log stalls.
     bool waitForResponses(const QString& path, int count);
+
+    // Has the running stream send one host message now, e.g.
+    // {"kind": "rumble", "controller": 0, "low": 1, "high": 2} (byte strings
+    // as hex); needs the streaming side and TestHostOptions::control. True
+    // when the host sent it. Blocks without running Qt's event loop.
+    bool cue(const QJsonObject& message);
 
     // Waits until the host has answered `count` requests for path, then
     // returns the request events for it, in order.

@@ -1,0 +1,13 @@
+// ThreadSanitizer's suppressions for the session's hand-off test. Qt and
+// GLib (Qt's event dispatcher) are not instrumented, and part of Qt's
+// locking (its mutexes, the QThread hand-over, posted events) is futexes and
+// atomics ThreadSanitizer cannot see: reports with Qt or GLib on either
+// stack are dropped. The test's threads call the session without Qt in
+// between, so the hand-offs under test are still checked.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libQt6Core.so.6\n"
+           "race:libQt6Network.so.6\n"
+           "race:libglib-2.0.so.0\n"
+           "called_from_lib:libglib-2.0.so.0\n";
+}

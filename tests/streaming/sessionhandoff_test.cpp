@@ -1,0 +1,166 @@
+// The session's hand-offs from the core's threads to the main thread, with
+// threads of the test in the core's place calling the listener table while
+// the main thread does the loop's part: host cursors under the cursor lock,
+// clipboard frames under the session's clipboard lock while the client is
+// released, controller feedback through SDL's queue, the connection-quality
+// notice and the HDR switch. Built twice: plainly and under ThreadSanitizer.
+#include "hostmgmttest.h"
+#include "scopedenvironment.h"
+#include "streamingprefs.h"
+
+#include "hostcomm/nvcomputer.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/session.h"
+#include "streaming/video/streamsession.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef SESSION_HANDOFF_SUITE
+#error "SESSION_HANDOFF_SUITE names the suite of this build"
+#endif
+
+namespace {
+
+constexpr int kRounds = 300;
+
+class CountingClipboardClient : public QObject, public HostClipboardSink
+{
+public:
+    CountingClipboardClient(std::mutex* lock, std::vector<std::string>* frames) : m_Lock(lock), m_Frames(frames) {}
+    void queueHostFrame(const char* data, int length) override
+    {
+        std::lock_guard<std::mutex> guard(*m_Lock);
+        m_Frames->emplace_back(data, static_cast<size_t>(length));
+    }
+
+private:
+    std::mutex* m_Lock;
+    std::vector<std::string>* m_Frames;
+};
+
+TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
+{
+    ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    resetStreamingPreferences(*StreamingPreferences::get());
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    // A host with no address: the connection start fails at once. The
+    // session stays the active one until its loop and clean-up run, which
+    // wait for Qt's event loop at the end of the test.
+    NvComputer host;
+    Session session(&host, NvApp(), StreamingPreferences::get());
+    std::atomic<bool> done{false};
+    QObject::connect(
+        &session, &Session::readyForDeletion, &session, [&] { done = true; }, Qt::DirectConnection);
+    session.start();
+    ASSERT_EQ(Session::activeSession(), &session);
+
+    std::mutex framesLock;
+    std::vector<std::string> frames;
+    auto* client = new CountingClipboardClient(&framesLock, &frames);
+    session.attachClipboardClient(client, client);
+
+    const CONNECTION_LISTENER_CALLBACKS& core = Session::listenerCallbacks();
+    std::atomic<int> running{3};
+    // The control receive thread: cursors and clipboard frames.
+    std::thread receive([&] {
+        const uint8_t image[16] = {};
+        for (int i = 1; i <= kRounds; i++) {
+            HOST_CURSOR_UPDATE update{};
+            update.flags = CURSOR_HAS_IMAGE | CURSOR_VISIBLE;
+            update.cursorId = static_cast<uint32_t>(i);
+            update.width = 2;
+            update.height = 2;
+            update.image = image;
+            update.imageSize = sizeof(image);
+            core.remoteCursorUpdate(&update);
+            const std::string frame = std::to_string(i);
+            core.hostClipboardData(frame.data(), static_cast<int>(frame.size()));
+        }
+        running--;
+    });
+    // The control callback thread: controller feedback.
+    std::thread callback([&] {
+        uint8_t left[10] = {1}, right[10] = {2};
+        for (int i = 0; i < kRounds; i++) {
+            core.rumble(static_cast<uint16_t>(i % 4), 100, 200);
+            core.setControllerLed(0, 1, 2, 3);
+            core.setAdaptiveTriggers(0, 0x0C, 1, 2, left, right);
+        }
+        running--;
+    });
+    // The core's other reports.
+    std::thread status([&] {
+        for (int i = 0; i < kRounds; i++) {
+            core.connectionStatusUpdate(i % 2 == 0 ? CONN_STATUS_POOR : CONN_STATUS_OKAY);
+            core.setHdrMode(i % 2 == 0, nullptr);
+        }
+        running--;
+    });
+
+    // The loop's part, until every thread is through and the queue is empty;
+    // the clipboard client goes away halfway.
+    int cursorEvents = 0;
+    int feedbackEvents = 0;
+    uint32_t lastCursor = 0;
+    bool released = false;
+    size_t framesAtRelease = 0;
+    for (;;) {
+        const bool threadsDone = running == 0;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type != SDL_USEREVENT) {
+                continue;
+            }
+            if (event.user.code == static_cast<Sint32>(StreamUserEvent::RemoteCursorChanged)) {
+                cursorEvents++;
+                if (const auto update = session.takeRemoteCursorUpdate()) {
+                    EXPECT_GT(update->shapeId, lastCursor);
+                    lastCursor = update->shapeId;
+                }
+            }
+            else {
+                feedbackEvents++;
+                session.handleUserEvent(event.user); // frees the trigger blocks
+            }
+        }
+        if (!released && lastCursor >= kRounds / 2) {
+            session.releaseClipboardClient();
+            released = true;
+            std::lock_guard<std::mutex> guard(framesLock);
+            framesAtRelease = frames.size();
+        }
+        if (threadsDone) {
+            break;
+        }
+        SDL_WaitEventTimeout(nullptr, 10);
+    }
+    receive.join();
+    callback.join();
+    status.join();
+
+    EXPECT_EQ(lastCursor, static_cast<uint32_t>(kRounds));
+    EXPECT_GE(cursorEvents, 1);
+    EXPECT_EQ(session.takeRemoteCursorUpdate(), nullptr);
+    EXPECT_EQ(feedbackEvents, 3 * kRounds);
+    {
+        // Frames arrive in order, and none after the release.
+        std::lock_guard<std::mutex> guard(framesLock);
+        ASSERT_TRUE(released);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.size(), framesAtRelease);
+        for (size_t i = 0; i < frames.size(); i++) {
+            EXPECT_EQ(frames[i], std::to_string(i + 1));
+        }
+    }
+
+    EXPECT_TRUE(waitFor([&] { return done.load(); }));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+} // namespace
