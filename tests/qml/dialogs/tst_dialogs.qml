@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
+import SdlGamepadKeyNavigation 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
 import "../support/Find.js" as Find
+import "../support/Gamepad.js" as Gamepad
 
 // The dialog shell, the message box and the error box over a page stack
 // named `stackView`, as the application window provides it: first focus by
@@ -342,6 +344,42 @@ Item {
             compare(label.width, 400)
             compare(label.height, 400)
             verify(label.truncated, "the end is elided")
+        }
+
+        function pad(button, condition, message) {
+            Gamepad.press(testCase, QmlTestSupport, button, condition, message)
+        }
+
+        function test_gamepad() {
+            Gamepad.start(testCase, QmlTestSupport, SdlGamepadKeyNavigation)
+            const dialog = openDialog(messageComponent, { standardButtons: Dialog.Yes | Dialog.No, text: "Quit?" })
+            const yes = dialog.standardButton(Dialog.Yes)
+            const no = dialog.standardButton(Dialog.No)
+            const accepted = createTemporaryObject(spyComponent, root, { target: dialog, signalName: "accepted" })
+            verify(no.activeFocus)
+            const towardYes = yes.x > no.x ? QmlTestSupport.DpadRight : QmlTestSupport.DpadLeft
+            const towardNo = yes.x > no.x ? QmlTestSupport.DpadLeft : QmlTestSupport.DpadRight
+            pad(towardYes, function () { return yes.activeFocus }, "d-pad to Yes")
+            pad(towardNo, function () { return no.activeFocus }, "d-pad back to No")
+            pad(towardYes, function () { return yes.activeFocus }, "d-pad to Yes again")
+            pad(QmlTestSupport.ButtonA, function () { return accepted.count === 1 }, "A presses Yes")
+            tryCompare(dialog, "visible", false)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            pad(QmlTestSupport.ButtonB, function () { return !dialog.visible }, "B closes")
+            compare(accepted.count, 1)
+            Gamepad.stop(QmlTestSupport, SdlGamepadKeyNavigation)
+        }
+
+        function test_help_opens_help_url_and_closes() {
+            QmlTestSupport.clearOpenedUrls()
+            const dialog = openDialog(errorComponent, { text: "Host unreachable",
+                                                        helpUrl: "https://corvantis-stream.com/docs/gamepads" })
+            const help = dialog.standardButton(Dialog.Help)
+            verify(help.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(QmlTestSupport.openedUrls(), ["https://corvantis-stream.com/docs/gamepads"])
+            tryCompare(dialog, "visible", false)
         }
 
         function test_screenshots() {

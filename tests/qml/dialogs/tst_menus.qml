@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
+import SdlGamepadKeyNavigation 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
 import "../support/Find.js" as Find
+import "../support/Gamepad.js" as Gamepad
 
 // The context menu and its entries as a host cell uses them: first focus
 // when opened by keyboard, nothing highlighted when opened by the pointer,
@@ -127,6 +129,7 @@ Item {
     }
 
     TestCase {
+        id: menusCase
         name: "Menus"
         when: windowShown
 
@@ -147,6 +150,7 @@ Item {
 
         // At the cell: a pointer test before may have moved the menu.
         function openByKeyboard() {
+            cell.forceActiveFocus()
             hostMenu.x = 0
             hostMenu.y = cell.height
             keyClick(Qt.Key_Menu)
@@ -259,6 +263,26 @@ Item {
             tryCompare(deleteDialog, "opened", true)
             tryCompare(hostMenu, "visible", false)
             verify(deleteDialog.standardButton(Dialog.No).activeFocus)
+        }
+
+        function pad(button, condition, message) {
+            Gamepad.press(menusCase, QmlTestSupport, button, condition, message)
+        }
+
+        function test_gamepad() {
+            Gamepad.start(menusCase, QmlTestSupport, SdlGamepadKeyNavigation)
+            hostMenu.x = 0
+            hostMenu.y = cell.height
+            pad(QmlTestSupport.ButtonX, function () { return hostMenu.opened }, "X opens the cell's menu")
+            verify(viewEntry.activeFocus)
+            pad(QmlTestSupport.DpadDown, function () { return pinnedEntry.activeFocus }, "d-pad down")
+            pad(QmlTestSupport.ButtonA, function () { return hostMenu.pinnedTriggers === 1 }, "A triggers")
+            tryCompare(hostMenu, "visible", false)
+            verify(pinnedEntry.checked)
+            openByKeyboard()
+            pad(QmlTestSupport.ButtonB, function () { return !hostMenu.visible }, "B closes")
+            compare(hostMenu.pinnedTriggers, 1)
+            Gamepad.stop(QmlTestSupport, SdlGamepadKeyNavigation)
         }
 
         function test_screenshot_keyboard_menu() {
