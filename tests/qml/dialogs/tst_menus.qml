@@ -59,6 +59,7 @@ Item {
 
                 property int pinnedTriggers: 0
                 property int deleteTriggers: 0
+                property bool openWhenUseHandled: false
 
                 MenuItem {
                     text: "Den — online"
@@ -96,6 +97,7 @@ Item {
                     text: "Delete PC"
                     onTriggered: {
                         hostMenu.deleteTriggers++
+                        hostMenu.openWhenUseHandled = hostMenu.opened
                         deleteDialog.open()
                     }
                 }
@@ -206,6 +208,27 @@ Item {
             hostMenu.initiator = cell
         }
 
+        // Hover brightens at once; leaving fades the colours back and drops
+        // the bar at once.
+        function test_hover_look() {
+            elsewhere.forceActiveFocus()
+            hostMenu.popup(cell, 0, cell.height)
+            tryCompare(hostMenu, "opened", true)
+            const bar = Find.childByName(viewEntry.background, "activeBar")
+            const text = Find.childByName(viewEntry.contentItem, "entryText")
+            mouseMove(viewEntry, viewEntry.width / 2, viewEntry.height / 2)
+            tryVerify(function () { return viewEntry.hovered })
+            compare(bar.width, Theme.accentBar)
+            tryVerify(function () { return Qt.colorEqual(viewEntry.background.color, Theme.surface2) })
+            tryVerify(function () { return Qt.colorEqual(text.color, Theme.text) })
+            mouseMove(root, root.width - 1, root.height - 1)
+            tryVerify(function () { return !viewEntry.hovered })
+            compare(bar.width, 0)
+            verify(!Qt.colorEqual(viewEntry.background.color, "transparent"), "the background fades")
+            tryVerify(function () { return viewEntry.background.color.a === 0 }, 1000)
+            tryVerify(function () { return Qt.colorEqual(text.color, Theme.textDim) }, 1000)
+        }
+
         function test_hidden_entries_take_no_room() {
             openByKeyboard()
             for (const entry of [resumeEntry, quitEntry, wakeEntry]) {
@@ -260,6 +283,7 @@ Item {
             deleteEntry.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Return)
             compare(hostMenu.deleteTriggers, 1)
+            verify(!hostMenu.openWhenUseHandled, "the menu was closing before the use's handler ran")
             tryCompare(deleteDialog, "opened", true)
             tryCompare(hostMenu, "visible", false)
             verify(deleteDialog.standardButton(Dialog.No).activeFocus)
