@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import "theme"
+import "ProjectLinks.js" as ProjectLinks
 
 // A message box on the dialog shell: an icon or the activity squares, the
 // wrapped message with an optional help line, and standard buttons. On
@@ -14,7 +15,7 @@ NavigableDialog {
     property url imageSrc: (standardButtons & Dialog.Yes) ? "qrc:/res/baseline-help_outline-24px.svg"
                                                           : "qrc:/res/baseline-error_outline-24px.svg"
     property string helpText: ""
-    property string helpUrl: "https://corvantis-stream.com/docs/troubleshooting"
+    property string helpUrl: ProjectLinks.troubleshooting
     property string helpTextSeparator: " "
 
     Row {
