@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import "theme"
+
+// The interface's context menu. Opened by keyboard or gamepad from the item
+// that holds the focus, it puts the focus on its first usable entry at once;
+// opened by the pointer it highlights nothing until hovered or arrowed into.
+Menu {
+    id: menu
+
+    // The item that opens the menu (the grid cell holding it).
+    property Item initiator: null
+
+    padding: Theme.spaceXs
+    topPadding: Theme.spaceXs
+    bottomPadding: Theme.spaceXs
+
+    // Fades only: nothing in the interface scales.
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0.0
+            to: 1.0
+            duration: Theme.durNormal
+            easing.type: Theme.easing
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1.0
+            to: 0.0
+            duration: Theme.durFast
+            easing.type: Theme.easing
+        }
+    }
+
+    // No accent bar: it would compete with the entries' highlight.
+    background: Panel {
+        implicitWidth: 200
+        fill: Theme.surfaceLayer
+    }
+
+    onOpened: {
+        if (!initiator || !initiator.focus)
+            return
+        for (let i = 0; i < count; i++) {
+            const entry = itemAt(i)
+            if (entry && entry.visible && entry.enabled) {
+                entry.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import "theme"
+import "ProjectLinks.js" as ProjectLinks
+
+// A message box on the dialog shell: an icon or the activity squares, the
+// wrapped message with an optional help line, and standard buttons. On
+// opening the focus goes to the safest button, so that one press of A never
+// confirms a quit or a delete.
+NavigableDialog {
+    id: dialog
+
+    property string text: ""
+    property bool showSpinner: false
+    property url imageSrc: (standardButtons & Dialog.Yes) ? "qrc:/res/baseline-help_outline-24px.svg"
+                                                          : "qrc:/res/baseline-error_outline-24px.svg"
+    property string helpText: ""
+    property string helpUrl: ProjectLinks.troubleshooting
+    property string helpTextSeparator: " "
+
+    Row {
+        spacing: Theme.spaceLg
+
+        Row {
+            id: spinner
+            objectName: "spinner"
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spaceXs
+            visible: dialog.showSpinner
+
+            ActivitySquare {
+                step: 0
+                running: spinner.visible
+            }
+            ActivitySquare {
+                step: 1
+                running: spinner.visible
+            }
+            ActivitySquare {
+                step: 2
+                running: spinner.visible
+            }
+        }
+
+        Image {
+            objectName: "icon"
+            anchors.verticalCenter: parent.verticalCenter
+            source: dialog.imageSrc
+            sourceSize.width: 40
+            sourceSize.height: 40
+            visible: !dialog.showSpinner
+        }
+
+        // Plain text: messages carry host, app and gamepad names and host
+        // error texts, none of which may render as markup.
+        Text {
+            objectName: "message"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, 400)
+            height: Math.min(implicitHeight, 400)
+            text: (dialog.helpText !== "" && (dialog.standardButtons & Dialog.Help))
+                  ? dialog.text + dialog.helpTextSeparator + dialog.helpText
+                  : dialog.text
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontSans
+            font.pointSize: Theme.fontRowTitle
+            lineHeight: 1.25
+            lineHeightMode: Text.ProportionalHeight
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+        }
+    }
+
+    // Stays in place without buttons, keeping its bottom padding.
+    footer: DialogButtonRow {
+        id: buttonBox
+        standardButtons: dialog.standardButtons
+
+        onHelpRequested: {
+            Qt.openUrlExternally(dialog.helpUrl)
+            dialog.close()
+        }
+    }
+
+    onOpened: {
+        if (buttonBox.count === 0)
+            return
+        // By role, not position: the box orders its buttons by the platform's
+        // layout. The last declining button wins, else Help, else the last
+        // button (the only one, where no button declines and none is Help).
+        let choice = buttonBox.itemAt(buttonBox.count - 1)
+        let declining = null
+        for (let i = 0; i < buttonBox.count; i++) {
+            const button = buttonBox.itemAt(i)
+            const role = button.DialogButtonBox.buttonRole
+            if (role === DialogButtonBox.NoRole || role === DialogButtonBox.RejectRole)
+                declining = button
+            else if (role === DialogButtonBox.HelpRole && !declining)
+                choice = button
+        }
+        if (declining)
+            choice = declining
+        choice.forceActiveFocus(Qt.TabFocusReason)
+    }
+}
