@@ -79,8 +79,10 @@ void SDLCALL SDL_LogInfo(int, const char* fmt, ...)
 int main()
 {
     WINCHECK_CASE("no endpoint is present");
-    // As the session's launch check does it: COM around the question.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    // Asked as the launch check does, from a thread without COM, and from one
+    // in the single-threaded apartment.
+    CHECK(!DualSenseHapticsWorker::isEndpointPresent());
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     CHECK(SUCCEEDED(com));
     CHECK(!DualSenseHapticsWorker::isEndpointPresent());
     if (SUCCEEDED(com)) {

@@ -86,7 +86,8 @@ public:
     // The first active render endpoint with a matching name and format,
     // opened; null when there is none.
     virtual std::unique_ptr<DualSenseHapticsEndpoint> open() = 0;
-    // The same search without opening anything.
+    // The same search without opening anything; prepares the calling thread
+    // for the audio system itself when it needs to.
     virtual bool isPresent() = 0;
 };
 

@@ -235,14 +235,21 @@ public:
         return endpoint;
     }
 
+    // The launch check asks from the main thread: COM is set up around the
+    // search (an apartment already set up otherwise serves as well) and
+    // undone when this call set it up.
     bool isPresent() override
     {
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
         bool present = false;
         walkDualSenseEndpoints([&present](FoundEndpoint& found) {
             present = true;
             found.release();
             return true;
         });
+        if (SUCCEEDED(com)) {
+            CoUninitialize();
+        }
         return present;
     }
 

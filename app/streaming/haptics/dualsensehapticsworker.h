@@ -78,8 +78,8 @@ public:
     // Nothing queued and no packet in hand.
     bool idle();
 
-    // Whether an active DualSense four-channel endpoint exists. The caller
-    // prepares the thread for the audio system (COM on Windows).
+    // Whether an active DualSense four-channel endpoint exists (the launch
+    // check, from any thread).
     static bool isEndpointPresent();
 
 private:
