@@ -9,6 +9,7 @@
 #include "streaming/cpufeatures.h"
 #include "streaming/displaybrightness.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
+#include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
 #include "streaming/streamwindow.h"
 #include "streaming/video/streamsession.h"
@@ -304,11 +305,11 @@ void Session::start()
         hapticsForwarded = true;
         if (!m_HapticsWorker) {
             m_HapticsWorker = std::make_unique<DualSenseHapticsWorker>();
-            m_HapticsWorker->start();
         }
     }
 
     createInputHandler(hapticsForwarded);
+    updateHapticsTarget();
 
     auto* thread = new AsyncConnectionStartThread(this);
     connect(thread, &QThread::finished, this, &Session::exec);
@@ -354,6 +355,19 @@ void Session::setHapticsTargetNone()
     if (m_HapticsWorker) {
         m_HapticsWorker->setTargetController(-1);
     }
+}
+
+void Session::updateHapticsTarget()
+{
+    if (!m_HapticsWorker) {
+        return;
+    }
+    std::vector<HapticsRouting::OpenPad> pads;
+    if (m_InputHandler) {
+        pads = HapticsRouting::openPads(m_InputHandler->gamepadSlots());
+    }
+    m_HapticsWorker->setTargetController(
+        HapticsRouting::chooseTarget(pads, m_HapticsForwarded, m_Preferences->multiController));
 }
 
 void Session::createInputHandler(bool hapticsForwarded)
@@ -732,7 +746,19 @@ int Session::onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
     return status;
 }
 
-void Session::onHapticsPcm(const HAPTICS_PCM_PACKET*) {}
+void Session::onHapticsPcm(const HAPTICS_PCM_PACKET* packet)
+{
+    Session* session = activeSession();
+    // The worker outlives the connection: the clean-up stops the core first.
+    DualSenseHapticsWorker* worker = session ? session->m_HapticsWorker.get() : nullptr;
+    if (worker == nullptr || packet == nullptr) {
+        return;
+    }
+    DualSenseHapticsPacket copy;
+    if (HapticsRouting::acceptHostPcm(*packet, worker->targetController(), copy)) {
+        worker->submitPacket(std::move(copy));
+    }
+}
 
 void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
 {

@@ -88,6 +88,10 @@ public:
     bool hapticsWorkerRunning() const { return m_HapticsWorker != nullptr; }
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
+    // Points the haptics worker at the one PlayStation 5 pad of the input
+    // handler (or none): at the start, after every controller arrival or
+    // removal and after a reconnect.
+    void updateHapticsTarget();
 
     // The running session, or null between sessions.
     static Session* activeSession() { return s_ActiveSession.load(std::memory_order_acquire); }

@@ -345,6 +345,7 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
         if (m_InputHandler) {
             m_InputHandler->handleControllerDeviceEvent(event.cdevice, true);
         }
+        updateHapticsTarget();
         break;
     case SDL_CONTROLLERTOUCHPADDOWN:
     case SDL_CONTROLLERTOUCHPADMOTION:

@@ -66,3 +66,11 @@ add_executable(sysprops_arch_client
   ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp
   ${APP}/sysprops/nativearch.cpp ${APP}/sysprops/nativearch_win.cpp)
 target_include_directories(sysprops_arch_client PRIVATE ${APP} ${WINDOWS_SUPPORT}/minigtest)
+
+# The DualSense haptics worker on Core Audio, with the test's clock.
+add_executable(haptics_client ${TESTS}/haptics_client.cpp
+  ${APP}/streaming/haptics/dualsensehapticsworker.cpp ${APP}/streaming/haptics/dualsensehapticsendpoint.cpp
+  ${APP}/streaming/haptics/dualsensehapticsendpoint_win.cpp)
+corvantis_windows_includes(haptics_client)
+target_include_directories(haptics_client PRIVATE ${WINDOWS_SUPPORT} ${ROOT}/tests/support/haptics)
+target_link_libraries(haptics_client PRIVATE ole32 uuid)
