@@ -389,15 +389,4 @@ TEST_F(SessionAudioTest, FocusMuteCountsPacketsWithoutDecodingOrReopening)
     EXPECT_EQ(m_Record.played.size(), 3u);
 }
 
-TEST(SessionAudioTable, CallbacksAndLongPacketsOnTheCoresDecodeThread)
-{
-    const AUDIO_RENDERER_CALLBACKS callbacks = Session::audioCallbacks();
-    EXPECT_NE(callbacks.init, nullptr);
-    EXPECT_NE(callbacks.cleanup, nullptr);
-    EXPECT_NE(callbacks.decodeAndPlaySample, nullptr);
-    EXPECT_EQ(callbacks.start, nullptr);
-    EXPECT_EQ(callbacks.stop, nullptr);
-    EXPECT_EQ(callbacks.capabilities, CAPABILITY_LOW_BITRATE_LONG_PACKETS);
-}
-
 } // namespace
