@@ -262,8 +262,7 @@ bool Session::prepareStreamParameters()
     m_StreamConfig.audioConfiguration = audioConfigurationFor(m_Preferences->audioConfig);
     m_StreamConfig.enableMicrophone = m_Preferences->enableMicrophone;
 
-    std::memset(&m_AudioCallbacks, 0, sizeof(m_AudioCallbacks));
-    m_AudioCallbacks.capabilities = CAPABILITY_LOW_BITRATE_LONG_PACKETS;
+    m_AudioCallbacks = audioCallbacks();
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel count: %d",
                 CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration));
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel mask: %X",

@@ -8,6 +8,7 @@
 #include "hostcomm/nvaddress.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/launchprobes.h"
+#include "streaming/sessionaudio.h"
 #include "streaming/video/decoder.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
@@ -143,6 +144,10 @@ public:
         const OPUS_MULTISTREAM_CONFIGURATION* format);
     // Whether an output with the channel count of the configuration opens.
     static bool testAudio(int audioConfiguration);
+    // The audio table every connection start hands to the core.
+    static AUDIO_RENDERER_CALLBACKS audioCallbacks();
+    // The loop mutes playback while the window lacks focus, if the user asked.
+    void setAudioFocusMuted(bool muted) { m_Audio.setFocusMuted(muted); }
 
     // IStreamSession and IInputSession
     Overlay::OverlayManager* overlayManager() override { return &m_OverlayManager; }
@@ -305,6 +310,10 @@ private:
     static int onDecoderSetup(int videoFormat, int width, int height, int frameRate, void* context,
                               int flags);
     static int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit);
+    static int onAudioInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURATION* format,
+                           void* context, int flags);
+    static void onAudioCleanup();
+    static void onDecodeAndPlaySample(char* data, int length);
     static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
     static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
 
@@ -353,6 +362,9 @@ private:
     std::unique_ptr<IVideoDecoder> m_VideoDecoder;
     SDL_mutex* m_DecoderLock;
     Overlay::OverlayManager m_OverlayManager;
+
+    // Audio: the core's audio callbacks reach it through the active session.
+    SessionAudio m_Audio{&Session::createAudioRenderer};
 
     // Input and feedback
     std::unique_ptr<StreamInputHandler> m_InputHandler;

@@ -1,6 +1,7 @@
 #include "streaming/audio/sdlaudiorenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,8 +12,14 @@ constexpr int kMaxPendingCoreAudioMs = 30;
 
 }  // namespace
 
-SdlAudioRenderer::SdlAudioRenderer()
+SdlAudioRenderer::SdlAudioRenderer(Pacing pacing) : m_Pacing(std::move(pacing))
 {
+    if (!m_Pacing.pendingCoreAudioMs) {
+        m_Pacing.pendingCoreAudioMs = [] { return ZrGetPendingAudioDuration(); };
+    }
+    if (!m_Pacing.waitOneMs) {
+        m_Pacing.waitOneMs = [] { SDL_Delay(1); };
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_AUDIO) failed: %s",
                      SDL_GetError());
@@ -78,20 +85,22 @@ bool SdlAudioRenderer::playSamples(int bytesWritten)
         return true;
     }
     // Behind by more than a few frames: drop this one to catch up.
-    if (ZrGetPendingAudioDuration() > kMaxPendingCoreAudioMs) {
+    if (m_Pacing.pendingCoreAudioMs() > kMaxPendingCoreAudioMs) {
         return true;
     }
 
-    for (int check = 0; check < kMaxQueueChecks; check++) {
+    // A device that stays full past the last check gets the frame all the
+    // same: waiting longer would only back up the core.
+    for (int check = 1; check <= kMaxQueueChecks; check++) {
         if (SDL_GetAudioDeviceStatus(m_Device) == SDL_AUDIO_STOPPED) {
             return false;
         }
         const Uint32 queuedMs =
             (SDL_GetQueuedAudioSize(m_Device) / m_FrameSize) * m_FrameDurationMs;
-        if (queuedMs <= kMaxQueuedMs) {
+        if (queuedMs <= kMaxQueuedMs || check == kMaxQueueChecks) {
             break;
         }
-        SDL_Delay(1);
+        m_Pacing.waitOneMs();
     }
 
     if (SDL_QueueAudio(m_Device, m_SampleBuffer, static_cast<Uint32>(bytesWritten)) != 0) {

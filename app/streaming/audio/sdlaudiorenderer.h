@@ -7,10 +7,20 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 class SdlAudioRenderer : public IAudioRenderer
 {
 public:
-    SdlAudioRenderer();
+    // What the queueing decisions read and how they wait. Left empty, the
+    // core's backlog and SDL_Delay; tests hold time still with their own.
+    struct Pacing
+    {
+        std::function<int()> pendingCoreAudioMs;
+        std::function<void()> waitOneMs;
+    };
+
+    explicit SdlAudioRenderer(Pacing pacing = {});
     ~SdlAudioRenderer() override;
 
     SdlAudioRenderer(const SdlAudioRenderer&) = delete;
@@ -21,7 +31,11 @@ public:
     bool playSamples(int bytesWritten) override;
     SampleFormat sampleFormat() override { return SampleFormat::Float32; }
 
+    // 0 while no device is open.
+    SDL_AudioDeviceID device() const { return m_Device; }
+
 private:
+    Pacing m_Pacing;
     SDL_AudioDeviceID m_Device = 0;
     void* m_SampleBuffer = nullptr;
     Uint32 m_FrameSize = 0;

@@ -1,0 +1,167 @@
+#include "streaming/sessionaudio.h"
+
+#include "streaming/session.h"
+
+#include <opus_multistream.h>
+
+#include <utility>
+
+namespace {
+
+// A broken output is tried again this often, counted in packets: often
+// enough to come back within a second or two, rarely enough not to hammer a
+// device that is gone.
+constexpr int kReinitPacketInterval = 200;
+
+}  // namespace
+
+void SessionAudio::DecoderDeleter::operator()(OpusMSDecoder* decoder) const
+{
+    opus_multistream_decoder_destroy(decoder);
+}
+
+SessionAudio::SessionAudio(RendererFactory factory, Clock clock)
+    : m_Factory(std::move(factory)), m_Clock(std::move(clock))
+{
+}
+
+SessionAudio::~SessionAudio() = default;
+
+int SessionAudio::init(const OPUS_MULTISTREAM_CONFIGURATION* format)
+{
+    m_StreamFormat = *format;
+    setupOutput();
+    return 0;
+}
+
+void SessionAudio::cleanup()
+{
+    m_Output.reset();
+    m_Decoder.reset();
+}
+
+bool SessionAudio::setupOutput()
+{
+    m_Output = m_Factory(&m_StreamFormat);
+    if (!m_Output) {
+        return false;
+    }
+
+    m_DecoderFormat = m_StreamFormat;
+    m_Output->adjustChannelMapping(&m_DecoderFormat);
+
+    int error = OPUS_OK;
+    m_Decoder.reset(opus_multistream_decoder_create(
+        m_DecoderFormat.sampleRate, m_DecoderFormat.channelCount, m_DecoderFormat.streams,
+        m_DecoderFormat.coupledStreams, m_DecoderFormat.mapping, &error));
+    if (!m_Decoder) {
+        m_Output.reset();
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to create decoder: %d", error);
+        return false;
+    }
+
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio stream has %d channels",
+                m_DecoderFormat.channelCount);
+    return true;
+}
+
+void SessionAudio::decodeAndPlay(const char* data, int length)
+{
+    // The decode thread is the core's; it plays from the first packet on, and
+    // a late decode is heard as a gap.
+    if (m_PacketCount.load(std::memory_order_relaxed) == 0 &&
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH) != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Unable to set audio thread to high priority: %s",
+                    SDL_GetError());
+    }
+
+    if (m_DropUntil != 0) {
+        if (static_cast<Sint32>(m_DropUntil - m_Clock()) > 0) {
+            return;
+        }
+        m_DropUntil = 0;
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio drop window has ended");
+    }
+
+    const int count = m_PacketCount.fetch_add(1, std::memory_order_relaxed) + 1;
+
+    if (m_FocusMuted.load(std::memory_order_relaxed)) {
+        return;
+    }
+
+    if (m_Output) {
+        const bool isFloat = m_Output->sampleFormat() == IAudioRenderer::SampleFormat::Float32;
+        const int bytesPerFrameSample =
+            m_DecoderFormat.channelCount * (isFloat ? int(sizeof(float)) : int(sizeof(opus_int16)));
+        int size = m_DecoderFormat.samplesPerFrame * bytesPerFrameSample;
+        void* buffer = m_Output->sampleBuffer(&size);
+        if (buffer == nullptr) {
+            return;
+        }
+        const int frames = size / bytesPerFrameSample;
+
+        const auto* packet = reinterpret_cast<const unsigned char*>(data);
+        const int decoded =
+            isFloat ? opus_multistream_decode_float(m_Decoder.get(), packet, length,
+                                                    static_cast<float*>(buffer), frames, 0)
+                    : opus_multistream_decode(m_Decoder.get(), packet, length,
+                                              static_cast<opus_int16*>(buffer), frames, 0);
+        const int bytes = decoded > 0 ? decoded * bytesPerFrameSample : 0;
+
+        if (!m_Output->playSamples(bytes)) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                        "Reinitializing audio renderer after failure");
+            m_Decoder.reset();
+            m_Output.reset();
+        }
+    }
+
+    if (!m_Output && count % kReinitPacketInterval == 0) {
+        const Uint32 start = m_Clock();
+        if (setupOutput()) {
+            // Packets kept arriving while the device opened; playing them now
+            // would only add that much latency.
+            const Uint32 now = m_Clock();
+            m_DropUntil = now + (now - start);
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                        "Audio reinitialization took %d ms - starting drop window",
+                        static_cast<int>(now - start));
+        }
+    }
+}
+
+// The session's side of the core's audio table. The core never plays a
+// packet before init returned or after clean-up began, so the audio state
+// needs no lock.
+
+AUDIO_RENDERER_CALLBACKS Session::audioCallbacks()
+{
+    AUDIO_RENDERER_CALLBACKS callbacks{};
+    callbacks.init = &Session::onAudioInit;
+    callbacks.cleanup = &Session::onAudioCleanup;
+    callbacks.decodeAndPlaySample = &Session::onDecodeAndPlaySample;
+    // Longer packets at low bitrates; decoding stays on the core's audio
+    // thread, off its receive thread.
+    callbacks.capabilities = CAPABILITY_LOW_BITRATE_LONG_PACKETS;
+    return callbacks;
+}
+
+int Session::onAudioInit(int, const OPUS_MULTISTREAM_CONFIGURATION* format, void*, int)
+{
+    Session* session = activeSession();
+    return session != nullptr ? session->m_Audio.init(format) : 0;
+}
+
+void Session::onAudioCleanup()
+{
+    if (Session* session = activeSession()) {
+        session->m_Audio.cleanup();
+    }
+}
+
+void Session::onDecodeAndPlaySample(char* data, int length)
+{
+    if (Session* session = activeSession()) {
+        session->m_Audio.decodeAndPlay(data, length);
+    }
+}

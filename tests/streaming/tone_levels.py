@@ -1,0 +1,53 @@
+"""What a capture of SDL's "disk" audio driver holds: 32-bit float samples at
+48 kHz, interleaved. Skipping the given seconds after the first sounding frame
+(the stream's start, while the queues settle), for the given number of
+seconds, it prints as JSON, per channel, the strongest frequency, the RMS
+level of the sounding frames and the share of the channel's energy that lies within 10 Hz of that
+frequency, and for the whole span the share of frames that are exact zeros
+in every channel (what SDL plays when nothing was queued).
+
+usage: tone_levels.py FILE CHANNELS SKIP SECONDS
+"""
+
+import json
+import sys
+
+import numpy as np
+
+RATE = 48000
+
+
+def main():
+    path, channels = sys.argv[1], int(sys.argv[2])
+    skip, seconds = float(sys.argv[3]), float(sys.argv[4])
+    samples = np.fromfile(path, dtype="<f4")
+    frames = samples[: len(samples) // channels * channels].reshape(-1, channels)
+    sounding = np.flatnonzero(np.any(frames != 0.0, axis=1))
+    if len(sounding) == 0:
+        print(json.dumps({"frames": 0, "channels": []}))
+        return
+    start = sounding[0] + int(skip * RATE)
+    span = frames[start : start + int(seconds * RATE)]
+
+    freqs = np.fft.rfftfreq(len(span), 1.0 / RATE)
+    window = np.hanning(len(span))
+    sounding_span = span[np.any(span != 0.0, axis=1)]
+    result = []
+    for c in range(channels):
+        signal = span[:, c].astype(np.float64)
+        power = np.abs(np.fft.rfft(signal * window)) ** 2
+        power[0] = 0.0
+        peak = int(np.argmax(power))
+        near = np.abs(freqs - freqs[peak]) <= 10.0
+        total = float(power.sum())
+        result.append({
+            "peak_hz": float(freqs[peak]),
+            "rms": float(np.sqrt(np.mean(sounding_span[:, c].astype(np.float64) ** 2))),
+            "tone_share": float(power[near].sum() / total) if total > 0 else 0.0,
+        })
+    silent = int(np.count_nonzero(np.all(span == 0.0, axis=1)))
+    print(json.dumps({"frames": len(span), "silent_share": silent / len(span), "channels": result}))
+
+
+if __name__ == "__main__":
+    main()
