@@ -12,7 +12,10 @@
 #include "streaming/session.h"
 #include "streaming/video/streamsession.h"
 #include "streamingprefs.h"
+#include "testfiles.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -583,6 +587,225 @@ TEST_F(QuitAppAfterTest, QuitsTheAppBetweenQuitStartingAndSessionFinished)
     EXPECT_EQ(log.entries(),
               (QStringList{"session quitStarting", "session sessionFinished", "session readyForDeletion"}));
     EXPECT_EQ(m_Host->answered("/cancel"), 1);
+}
+
+} // namespace
+
+// What SDL's "disk" driver wrote: 32-bit float frames at 48 kHz, exact
+// silence until the stream's first packet was played.
+class AudioCapture
+{
+public:
+    AudioCapture(QString path, int channels) : m_Path(std::move(path)), m_Channels(channels) {}
+
+    void setChannels(int channels) { m_Channels = channels; }
+    const QString& path() const { return m_Path; }
+
+    // Seconds written from the first sounding frame on.
+    double soundingSeconds()
+    {
+        QFile file(m_Path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        const qint64 frameBytes = qint64(sizeof(float)) * m_Channels;
+        const qint64 frames = file.size() / frameBytes;
+        if (m_FirstSound < 0) {
+            file.seek(m_Scanned * frameBytes);
+            const QByteArray data = file.read((frames - m_Scanned) * frameBytes);
+            const auto* samples = reinterpret_cast<const float*>(data.constData());
+            for (qint64 i = 0; i < data.size() / qint64(sizeof(float)); i++) {
+                if (samples[i] != 0.0f) {
+                    m_FirstSound = m_Scanned + i / m_Channels;
+                    break;
+                }
+            }
+            m_Scanned = frames;
+            if (m_FirstSound < 0) {
+                return 0;
+            }
+        }
+        return double(frames - m_FirstSound) / 48000;
+    }
+
+    // The tone analysis of seconds of sound after the first skip seconds
+    // (see tone_levels.py).
+    QJsonObject analyse(double skip, double seconds) const
+    {
+        const ToolResult result =
+            runTool(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/streaming/tone_levels.py"), m_Path,
+                     QString::number(m_Channels), QString::number(skip), QString::number(seconds)});
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+        return QJsonDocument::fromJson(result.output).object();
+    }
+
+private:
+    QString m_Path;
+    int m_Channels;
+    qint64 m_Scanned = 0;
+    qint64 m_FirstSound = -1;
+};
+
+// A whole stream from the local test host played into SDL's "disk" driver:
+// the capture holds what the speakers would have played.
+class AudioStreamTest : public ConnectionStartTest
+{
+protected:
+    // Sound alone: encoding video live would take the host's time from the
+    // audio it paces.
+    AudioStreamTest() { m_StreamSettings = QJsonObject{{QStringLiteral("send_video"), false}}; }
+
+    // The first moments of a stream may have gaps while the queues fill; the
+    // checks listen to what follows.
+    static constexpr double kSettleSeconds = 0.25;
+    static constexpr double kSeconds = 1.5;
+    // The host's tones: a sine of a quarter of full scale on each channel.
+    static constexpr double kToneRms = 0.25 / M_SQRT2;
+
+    // Runs a session until `until` holds (by default: the capture has
+    // enough sound to check), then ends it. True when the connection started.
+    bool playStream(Session& session, std::function<bool()> until = {})
+    {
+        if (!until) {
+            until = [this] { return m_Capture.soundingSeconds() >= kSettleSeconds + kSeconds; };
+        }
+        std::atomic<bool> started{false};
+        std::atomic<bool> finishing{false};
+        std::atomic<bool> released{false};
+        std::atomic<bool> done{false};
+        QObject::connect(
+            &session, &Session::connectionStarted, &session, [&] { started = true; }, Qt::DirectConnection);
+        // The clean-up stops the core only after this returns: a started
+        // stream keeps playing until the test has heard enough.
+        QObject::connect(
+            &session, &Session::sessionFinished, &session,
+            [&](int) {
+                finishing = true;
+                if (started) {
+                    QTest::qWaitFor([&] { return released.load(); }, 60000);
+                }
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &session, &Session::readyForDeletion, &session, [&] { done = true; }, Qt::DirectConnection);
+
+        EXPECT_TRUE(session.initialize(nullptr));
+        session.start();
+        EXPECT_TRUE(waitFor([&] { return done || (finishing && !started) || until(); }));
+        released = true;
+        if (!finishing) {
+            session.interrupt();
+        }
+        EXPECT_TRUE(waitFor([&] { return done.load(); }));
+        return started;
+    }
+
+    // Each channel carries the host's tone for it (440 Hz, up by fifths) at
+    // the host's level, and nothing much else.
+    void expectHostTones(const QJsonObject& analysis, int channels)
+    {
+        const QJsonArray found = analysis[QStringLiteral("channels")].toArray();
+        ASSERT_EQ(found.size(), channels) << QJsonDocument(analysis).toJson().toStdString();
+        for (int c = 0; c < channels; c++) {
+            const QJsonObject channel = found[c].toObject();
+            EXPECT_NEAR(channel[QStringLiteral("peak_hz")].toDouble(), 440 * std::pow(1.5, c), 2.0) << "channel " << c;
+            EXPECT_NEAR(channel[QStringLiteral("rms")].toDouble(), kToneRms, 0.03) << "channel " << c;
+            EXPECT_GT(channel[QStringLiteral("tone_share")].toDouble(), 0.75) << "channel " << c;
+        }
+    }
+
+    QTemporaryDir m_CaptureDir;
+    AudioCapture m_Capture{m_CaptureDir.filePath(QStringLiteral("played.f32")), 2};
+    ScopedEnvironment m_DiskDriver{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnvironment m_DiskFile{"SDL_DISKAUDIOFILE", m_Capture.path().toLocal8Bit()};
+};
+
+struct ChannelLayout {
+    const char* name;
+    SP::AudioConfig config;
+    int channels;
+};
+
+void PrintTo(const ChannelLayout& layout, std::ostream* out)
+{
+    *out << layout.name;
+}
+
+class AudioChannelsTest : public AudioStreamTest, public ::testing::WithParamInterface<ChannelLayout>
+{
+};
+
+TEST_P(AudioChannelsTest, HostTonesPlayOnTheirChannels)
+{
+    const ChannelLayout& layout = GetParam();
+    SP::get()->audioConfig = layout.config;
+    m_Capture.setChannels(layout.channels);
+    auto session = makeSession();
+    SdlLogCapture log;
+    ASSERT_TRUE(playStream(*session));
+
+    const QJsonObject analysis = m_Capture.analyse(kSettleSeconds, kSeconds);
+    expectHostTones(analysis, layout.channels);
+    EXPECT_EQ(log.count(QStringLiteral("Audio stream has %1 channels").arg(layout.channels)), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AudioChannelsTest,
+                         ::testing::Values(ChannelLayout{"Stereo", SP::AC_STEREO, 2},
+                                           ChannelLayout{"Surround51", SP::AC_51_SURROUND, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class AudioLossTest : public AudioStreamTest
+{
+protected:
+    AudioLossTest()
+    {
+        // Half the packets lost: the parity cannot repair most blocks, and
+        // without concealment close to half of the sound would be missing.
+        QJsonObject stream = m_StreamSettings;
+        stream[QStringLiteral("faults")] =
+            QJsonObject{{QStringLiteral("audio"), QJsonObject{{QStringLiteral("loss"), 0.5}}}};
+        m_StreamSettings = stream;
+    }
+};
+
+TEST_F(AudioLossTest, LostPacketsAreConcealedWithoutGaps)
+{
+    auto session = makeSession();
+    SdlLogCapture log;
+    ASSERT_TRUE(playStream(*session));
+
+    EXPECT_GT(log.count("Unable to recover audio data block"), 0);
+    const QJsonObject analysis = m_Capture.analyse(kSettleSeconds, kSeconds);
+    // Gaps are exact silence: what SDL plays when nothing was queued. A busy
+    // host leaves a few of its own; missing concealment would leave many.
+    EXPECT_LT(analysis[QStringLiteral("silent_share")].toDouble(), 0.25);
+    const QJsonArray found = analysis[QStringLiteral("channels")].toArray();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_NEAR(found[0].toObject()[QStringLiteral("peak_hz")].toDouble(), 440, 2.0);
+    EXPECT_NEAR(found[1].toObject()[QStringLiteral("peak_hz")].toDouble(), 660, 2.0);
+}
+
+TEST_F(AudioStreamTest, AudioBackendChoiceIgnoresCaseAndUnknownOnesStreamSilent)
+{
+    const struct {
+        const char* backend;
+        bool plays;
+    } cases[] = {{"SDL", true}, {"pipewire", false}};
+    for (const auto& c : cases) {
+        ScopedEnvironment backend("CV_AUDIO", c.backend);
+        QFile::remove(m_Capture.path());
+        m_Capture = AudioCapture(m_Capture.path(), 2);
+        auto session = makeSession();
+        SdlLogCapture log;
+        const QString unknown = QStringLiteral("Unknown audio backend: %1").arg(c.backend);
+        // Silent, the stream goes on: the output is tried again at the
+        // 200th packet, after the launch check and the audio set-up.
+        auto until = c.plays ? std::function<bool()>() : [&] { return log.count(unknown) >= 3; };
+        EXPECT_TRUE(playStream(*session, until)) << c.backend;
+        EXPECT_EQ(m_Capture.soundingSeconds() >= kSettleSeconds + kSeconds, c.plays) << c.backend;
+        EXPECT_EQ(log.contains(unknown), !c.plays) << c.backend;
+    }
 }
 
 } // namespace
