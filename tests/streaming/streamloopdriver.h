@@ -174,7 +174,9 @@ inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(con
 {
     const auto end = std::chrono::steady_clock::now() + kDriverWait;
     for (;;) {
-        for (const QJsonObject& event : host.events()) {
+        // A copy: reading the log appends to the host's list.
+        const QList<QJsonObject> events = host.events();
+        for (const QJsonObject& event : events) {
             if (match(event)) {
                 return true;
             }
@@ -267,6 +269,7 @@ protected:
         QSslCertificate cert;
         QString uuid;
 
+        auto finished = std::make_shared<std::atomic<bool>>(false);
         std::thread driver([&] {
             TestHostOptions options;
             options.pairedWithUs = true;
@@ -288,7 +291,9 @@ protected:
             if (session != nullptr) {
                 script(host);
                 // Whatever the script did, the stream ends.
-                session.load()->interrupt();
+                if (!finished->load()) {
+                    session.load()->interrupt();
+                }
             }
             streamEnded.acquire();
             if (afterEnd) {
@@ -301,7 +306,6 @@ protected:
             NvHTTP http(address, 0, cert, true, nullptr, uuid);
             record = std::make_unique<NvComputer>(http, http.fetchServerInfo(NvHTTP::Error));
         }
-        auto finished = std::make_shared<std::atomic<bool>>(false);
         std::unique_ptr<Session> owned;
         if (record != nullptr && record->pairState == NvComputer::PairStatus::Paired) {
             owned = std::make_unique<Session>(record.get(), makeApp(1, QStringLiteral("Desktop")), SP::get());

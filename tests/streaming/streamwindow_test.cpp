@@ -56,6 +56,35 @@ TEST(StreamWindowSize, FitsTheStreamIntoTheUsableArea)
     }
 }
 
+TEST(StreamWindowSize, FullScreenStartTakesTheInterfaceWindowsClientArea)
+{
+    // The frame an overlapped window has at 144 DPI.
+    const WindowFrameInsets frame{12, 45, 12, 12};
+    const struct {
+        const char* name;
+        QRect nativeOuter;
+        std::optional<WindowFrameInsets> frame;
+        QRect geometry;
+        qreal devicePixelRatio;
+        QRect expected;
+    } cases[] = {
+        {"outer rectangle less the frame", QRect(100, 50, 1624, 957), frame, QRect(70, 60, 1066, 600), 1.5,
+         QRect(112, 95, 1600, 900)},
+        {"no frame from the system: geometry times the ratio", QRect(100, 50, 1624, 957), std::nullopt,
+         QRect(70, 60, 1066, 600), 1.5, QRect(105, 90, 1599, 900)},
+        {"no native window", QRect(), frame, QRect(70, 60, 1066, 600), 1.5, QRect(105, 90, 1599, 900)},
+        {"frame larger than the window", QRect(100, 50, 20, 40), frame, QRect(0, 0, 800, 600), 1.0,
+         QRect(0, 0, 800, 600)},
+        // 0.5 rounds away from zero; a size never drops below 1.
+        {"halves and tiny sizes", QRect(), std::nullopt, QRect(-1, 1, 1, 1), 0.25, QRect(0, 0, 1, 1)},
+        {"halves away from zero", QRect(), std::nullopt, QRect(-3, 3, 5, 7), 0.5, QRect(-2, 2, 3, 4)},
+        {"nothing to go by", QRect(), std::nullopt, QRect(), 1.0, QRect()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(interfaceClientArea(c.nativeOuter, c.frame, c.geometry, c.devicePixelRatio), c.expected) << c.name;
+    }
+}
+
 TEST(StreamWindowDisplayMode, ChoosesByRefreshRateThenAspectRatio)
 {
     const SDL_DisplayMode desktop1080 = mode(1920, 1080, 60);
