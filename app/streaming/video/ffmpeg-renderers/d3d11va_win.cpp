@@ -188,6 +188,8 @@ private:
     bool createRenderTarget();
     bool createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT format,
                             ComPtr<ID3D11Texture2D>& texture, std::vector<ViewPair>& views);
+    bool createViewPair(ID3D11Texture2D* texture, D3D11_SHADER_RESOURCE_VIEW_DESC desc,
+                        ViewPair& pair);
     bool createOverlayVertexBuffer(int type, int width, int height, ComPtr<ID3D11Buffer>& buffer);
     bool createShaderFromFile(const char* name, bool vertex, ComPtr<ID3D11PixelShader>* pixel);
     void drawFrame(AVFrame* frame);
@@ -713,26 +715,8 @@ bool D3D11VARenderer::prepareDecoderContextInGetFormat(AVCodecContext* context,
             viewDesc.Texture2DArray.MipLevels = 1;
             viewDesc.Texture2DArray.FirstArraySlice = UINT(d3d11Frames->texture_infos[i].index);
             viewDesc.Texture2DArray.ArraySize = 1;
-            DXGI_FORMAT formats[2];
-            int count = 2;
-            if (is444()) {
-                formats[0] = is10Bit() ? DXGI_FORMAT_R10G10B10A2_UNORM : DXGI_FORMAT_R8G8B8A8_UNORM;
-                count = 1;
-            }
-            else {
-                formats[0] = is10Bit() ? DXGI_FORMAT_R16_UNORM : DXGI_FORMAT_R8_UNORM;
-                formats[1] = is10Bit() ? DXGI_FORMAT_R16G16_UNORM : DXGI_FORMAT_R8G8_UNORM;
-            }
-            for (int v = 0; v < count; v++) {
-                viewDesc.Format = formats[v];
-                const HRESULT hr = m_RenderDevice->CreateShaderResourceView(
-                    decoderTexture.Get(), &viewDesc, &views[i].views[v]);
-                if (FAILED(hr)) {
-                    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                                 "ID3D11Device::CreateShaderResourceView() failed: %x",
-                                 unsigned(hr));
-                    return drop();
-                }
+            if (!createViewPair(decoderTexture.Get(), viewDesc, views[i])) {
+                return drop();
             }
         }
     }
@@ -780,6 +764,13 @@ bool D3D11VARenderer::createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT 
     viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
     viewDesc.Texture2D.MostDetailedMip = 0;
     viewDesc.Texture2D.MipLevels = 1;
+    return createViewPair(texture.Get(), viewDesc, views[0]);
+}
+
+bool D3D11VARenderer::createViewPair(ID3D11Texture2D* texture, D3D11_SHADER_RESOURCE_VIEW_DESC desc,
+                                     ViewPair& pair)
+{
+    // 4:4:4 textures have one RGBA-like view; 4:2:0 a luma and a chroma view.
     DXGI_FORMAT formats[2];
     int count = 2;
     if (is444()) {
@@ -791,8 +782,8 @@ bool D3D11VARenderer::createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT 
         formats[1] = is10Bit() ? DXGI_FORMAT_R16G16_UNORM : DXGI_FORMAT_R8G8_UNORM;
     }
     for (int v = 0; v < count; v++) {
-        viewDesc.Format = formats[v];
-        hr = m_RenderDevice->CreateShaderResourceView(texture.Get(), &viewDesc, &views[0].views[v]);
+        desc.Format = formats[v];
+        const HRESULT hr = m_RenderDevice->CreateShaderResourceView(texture, &desc, &pair.views[v]);
         if (FAILED(hr)) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
                          "ID3D11Device::CreateShaderResourceView() failed: %x", unsigned(hr));
