@@ -3,6 +3,7 @@
 // constants (against ffmpeg's own conversion), HLG to PQ (against the
 // standards' formulas), the quads and the HDR metadata.
 #include "streaming/video/ffmpeg-renderers/d3d11decisions.h"
+#include "streaming/video/ffmpeg-renderers/renderer.h"
 
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
@@ -12,7 +13,12 @@
 #include <gtest/gtest.h>
 #include <zrcore.h>
 
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 using namespace D3D11VA;
@@ -335,30 +341,53 @@ std::array<float, 3> shaderRgb(const CscConstBuf& buf, const float ycbcr[3])
     return rgb;
 }
 
-// ffmpeg converts planar 4:4:4 samples to float RGB; null on failure.
+struct FfmpegMatrix {
+    const char* name;
+    int colorspace;
+};
+constexpr FfmpegMatrix kFfmpegMatrices[] = {
+    {"bt601", COLORSPACE_REC_601}, {"bt709", COLORSPACE_REC_709}, {"bt2020", COLORSPACE_REC_2020}};
+
+// ffmpeg converts one planar 4:4:4 picture with each matrix in one run; the
+// results are stacked, in the order of kFfmpegMatrices, as planar G, B, R
+// floats. Nothing on failure.
 std::optional<std::vector<float>> ffmpegToRgb(const QByteArray& planes, int width, int height, const char* pixFmt,
-                                              const char* matrix, const char* range)
+                                              const char* range)
 {
+    const int count = int(std::size(kFfmpegMatrices));
+    QString graph = QString("[0]split=%1").arg(count);
+    for (int i = 0; i < count; i++) {
+        graph += QString("[in%1]").arg(i);
+    }
+    for (int i = 0; i < count; i++) {
+        graph += QString(";[in%1]scale=in_color_matrix=%2:in_range=%3:flags=accurate_rnd+full_chroma_int+bitexact,"
+                         "format=gbrpf32le[out%1]")
+                     .arg(i)
+                     .arg(kFfmpegMatrices[i].name, range);
+    }
+    graph += ";";
+    for (int i = 0; i < count; i++) {
+        graph += QString("[out%1]").arg(i);
+    }
+    graph += QString("vstack=%1").arg(count);
+
     QProcess ffmpeg;
-    const QString filter = QString("scale=in_color_matrix=%1:in_range=%2:flags=accurate_rnd+full_chroma_int+bitexact,"
-                                   "format=gbrpf32le")
-                               .arg(matrix, range);
-    ffmpeg.start("ffmpeg",
-                 {"-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", pixFmt, "-s",
-                  QString("%1x%2").arg(width).arg(height), "-i", "pipe:0", "-vf", filter, "-f", "rawvideo", "pipe:1"});
+    ffmpeg.start("ffmpeg", {"-nostdin", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", pixFmt, "-s",
+                            QString("%1x%2").arg(width).arg(height), "-i", "pipe:0", "-filter_complex", graph, "-f",
+                            "rawvideo", "pipe:1"});
     if (!ffmpeg.waitForStarted()) {
         return std::nullopt;
     }
     ffmpeg.write(planes);
     ffmpeg.closeWriteChannel();
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0) {
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
         return std::nullopt;
     }
     const QByteArray out = ffmpeg.readAllStandardOutput();
-    if (out.size() != qsizetype(width) * height * 3 * 4) {
+    if (out.size() != qsizetype(width) * height * count * 3 * 4) {
         return std::nullopt;
     }
-    std::vector<float> values(size_t(width) * height * 3);
+    std::vector<float> values(size_t(width) * height * count * 3);
     memcpy(values.data(), out.constData(), out.size());
     return values;
 }
@@ -366,21 +395,18 @@ std::optional<std::vector<float>> ffmpegToRgb(const QByteArray& planes, int widt
 TEST(D3D11Csc, AgreesWithFfmpegConversion)
 {
     const struct {
-        const char* matrix;
-        int colorspace;
-    } matrices[] = {{"bt601", COLORSPACE_REC_601}, {"bt709", COLORSPACE_REC_709}, {"bt2020", COLORSPACE_REC_2020}};
-    const struct {
         int depth;
         bool fullRange;
     } formats[] = {{8, false}, {8, true}, {10, false}, {10, true}};
 
     for (const auto& f : formats) {
-        // A grid over each plane's legal span: 9 luma x 9 x 9 chroma values.
+        // A grid over each plane's legal span, 9 luma x 9 x 9 chroma values,
+        // and last the reference white (top luma, neutral chroma).
         const int maxCode = (1 << f.depth) - 1, step = 1 << (f.depth - 8);
         const int lo = f.fullRange ? 0 : 16 * step;
         const int hiY = f.fullRange ? maxCode : 235 * step, hiC = f.fullRange ? maxCode : 240 * step;
-        const int n = 9, width = n * n, height = n;
-        std::vector<uint16_t> planes[3]; // Y, Cb, Cr in grid order
+        const int n = 9, width = n * n, height = n + 1;
+        std::vector<uint16_t> planes[3];
         for (int y = 0; y < n; y++) {
             for (int cb = 0; cb < n; cb++) {
                 for (int cr = 0; cr < n; cr++) {
@@ -389,6 +415,12 @@ TEST(D3D11Csc, AgreesWithFfmpegConversion)
                     planes[2].push_back(uint16_t(lo + (hiC - lo) * cr / (n - 1)));
                 }
             }
+        }
+        const size_t grid = planes[0].size();
+        for (int x = 0; x < width; x++) {
+            planes[0].push_back(uint16_t(hiY));
+            planes[1].push_back(uint16_t(1 << (f.depth - 1)));
+            planes[2].push_back(uint16_t(1 << (f.depth - 1)));
         }
         QByteArray raw;
         for (const auto& plane : planes) {
@@ -401,27 +433,37 @@ TEST(D3D11Csc, AgreesWithFfmpegConversion)
                 }
             }
         }
-        for (const auto& m : matrices) {
-            const std::string name =
-                std::string(m.matrix) + (f.fullRange ? " full " : " limited ") + std::to_string(f.depth) + "-bit";
-            const auto rgb = ffmpegToRgb(raw, width, height, f.depth == 8 ? "yuv444p" : "yuv444p10le", m.matrix,
-                                         f.fullRange ? "pc" : "tv");
-            ASSERT_TRUE(rgb) << name;
+        const std::string format = std::string(f.fullRange ? "full " : "limited ") + std::to_string(f.depth) + "-bit";
+        const auto rgb =
+            ffmpegToRgb(raw, width, height, f.depth == 8 ? "yuv444p" : "yuv444p10le", f.fullRange ? "pc" : "tv");
+        ASSERT_TRUE(rgb) << format;
+        const size_t picture = planes[0].size(), plane = picture * std::size(kFfmpegMatrices);
+
+        for (size_t m = 0; m < std::size(kFfmpegMatrices); m++) {
+            const std::string name = std::string(kFfmpegMatrices[m].name) + " " + format;
             CscInput in;
-            in.colorspace = m.colorspace;
+            in.colorspace = kFfmpegMatrices[m].colorspace;
             in.fullRange = f.fullRange;
             in.softwareFormat = f.depth == 8 ? AV_PIX_FMT_YUV444P : AV_PIX_FMT_YUV444P10LE;
             const CscConstBuf buf = buildCscConstBuf(in);
+            // Planar G, B, R of picture m; gbrpf32le clips out-of-gamut values.
+            auto theirs = [&](size_t i, int channel) {
+                const size_t planeOf[3] = {2, 0, 1}; // R, G, B
+                return (*rgb)[planeOf[channel] * plane + m * picture + i];
+            };
+            // ffmpeg's float RGB puts white a little below 1.0 (its scale is
+            // 2^n codes, not 2^n - 1): measure it on the white row. The
+            // shader's white is 1.0.
+            const float white = theirs(grid, 0);
+            ASSERT_GT(white, 0.99f) << name;
             double worst = 0;
-            for (size_t i = 0; i < planes[0].size(); i++) {
+            for (size_t i = 0; i < grid; i++) {
                 const float sample[3] = {planes[0][i] / float(maxCode), planes[1][i] / float(maxCode),
                                          planes[2][i] / float(maxCode)};
                 const std::array<float, 3> ours = shaderRgb(buf, sample);
-                // gbrpf32le stores the G, B and R planes; out-of-gamut values are clipped.
-                const float theirs[3] = {(*rgb)[2 * planes[0].size() + i], (*rgb)[i], (*rgb)[planes[0].size() + i]};
                 for (int ch = 0; ch < 3; ch++) {
                     worst = std::max(worst, std::fabs(double(std::clamp(ours[ch], 0.0f, 1.0f)) -
-                                                      std::clamp(theirs[ch], 0.0f, 1.0f)));
+                                                      std::clamp(theirs(i, ch) / white, 0.0f, 1.0f)));
                 }
             }
             EXPECT_LT(worst, 2e-3) << name;
