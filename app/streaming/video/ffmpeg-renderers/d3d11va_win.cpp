@@ -188,6 +188,10 @@ private:
     bool createRenderTarget();
     bool createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT format,
                             ComPtr<ID3D11Texture2D>& texture, std::vector<ViewPair>& views);
+    bool createImmutableBuffer(const void* contents, UINT size, UINT bindFlags,
+                               ComPtr<ID3D11Buffer>& buffer);
+    bool createTexture(UINT width, UINT height, DXGI_FORMAT format, D3D11_USAGE usage,
+                       const D3D11_SUBRESOURCE_DATA* contents, ComPtr<ID3D11Texture2D>& texture);
     bool createViewPair(ID3D11Texture2D* texture, D3D11_SHADER_RESOURCE_VIEW_DESC desc,
                         ViewPair& pair);
     bool createOverlayVertexBuffer(int type, int width, int height, ComPtr<ID3D11Buffer>& buffer);
@@ -744,19 +748,8 @@ bool D3D11VARenderer::createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT 
                                          ComPtr<ID3D11Texture2D>& texture,
                                          std::vector<ViewPair>& views)
 {
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = UINT(frames->width);
-    desc.Height = UINT(frames->height);
-    desc.MipLevels = 1;
-    desc.ArraySize = 1;
-    desc.Format = format;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
-    HRESULT hr = m_RenderDevice->CreateTexture2D(&desc, nullptr, &texture);
-    if (FAILED(hr)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateTexture2D() failed: %x",
-                     unsigned(hr));
+    if (!createTexture(UINT(frames->width), UINT(frames->height), format, D3D11_USAGE_DEFAULT,
+                       nullptr, texture)) {
         return false;
     }
     views.assign(1, ViewPair{});
@@ -864,16 +857,8 @@ bool D3D11VARenderer::setupPipeline()
     m_RenderContext->PSSetSamplers(0, 1, sampler.GetAddressOf());
 
     static const UINT kIndices[] = {0, 1, 2, 3, 2, 1};
-    D3D11_BUFFER_DESC indexDesc = {};
-    indexDesc.ByteWidth = sizeof(kIndices);
-    indexDesc.Usage = D3D11_USAGE_IMMUTABLE;
-    indexDesc.BindFlags = D3D11_BIND_INDEX_BUFFER;
-    D3D11_SUBRESOURCE_DATA indexData = {kIndices, 0, 0};
     ComPtr<ID3D11Buffer> indexBuffer;
-    hr = m_RenderDevice->CreateBuffer(&indexDesc, &indexData, &indexBuffer);
-    if (FAILED(hr)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateBuffer() failed: %x",
-                     unsigned(hr));
+    if (!createImmutableBuffer(kIndices, sizeof(kIndices), D3D11_BIND_INDEX_BUFFER, indexBuffer)) {
         return false;
     }
     m_RenderContext->IASetIndexBuffer(indexBuffer.Get(), DXGI_FORMAT_R32_UINT, 0);
@@ -927,14 +912,43 @@ bool D3D11VARenderer::createOverlayVertexBuffer(int type, int width, int height,
 {
     const D3D11VA::Quad quad =
         D3D11VA::overlayQuad(type, m_DisplayWidth, m_DisplayHeight, width, height);
+    return createImmutableBuffer(quad.data(), sizeof(quad), D3D11_BIND_VERTEX_BUFFER, buffer);
+}
+
+bool D3D11VARenderer::createImmutableBuffer(const void* contents, UINT size, UINT bindFlags,
+                                            ComPtr<ID3D11Buffer>& buffer)
+{
     D3D11_BUFFER_DESC desc = {};
-    desc.ByteWidth = sizeof(quad);
+    desc.ByteWidth = size;
     desc.Usage = D3D11_USAGE_IMMUTABLE;
-    desc.BindFlags = D3D11_BIND_VERTEX_BUFFER;
-    D3D11_SUBRESOURCE_DATA data = {quad.data(), 0, 0};
+    desc.BindFlags = bindFlags;
+    D3D11_SUBRESOURCE_DATA data = {contents, 0, 0};
+    buffer.Reset();
     const HRESULT hr = m_RenderDevice->CreateBuffer(&desc, &data, &buffer);
     if (FAILED(hr)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateBuffer() failed: %x",
+                     unsigned(hr));
+        return false;
+    }
+    return true;
+}
+
+bool D3D11VARenderer::createTexture(UINT width, UINT height, DXGI_FORMAT format, D3D11_USAGE usage,
+                                    const D3D11_SUBRESOURCE_DATA* contents,
+                                    ComPtr<ID3D11Texture2D>& texture)
+{
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = width;
+    desc.Height = height;
+    desc.MipLevels = 1;
+    desc.ArraySize = 1;
+    desc.Format = format;
+    desc.SampleDesc.Count = 1;
+    desc.Usage = usage;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    const HRESULT hr = m_RenderDevice->CreateTexture2D(&desc, contents, &texture);
+    if (FAILED(hr)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateTexture2D() failed: %x",
                      unsigned(hr));
         return false;
     }
@@ -1028,17 +1042,8 @@ void D3D11VARenderer::drawFrame(AVFrame* frame)
         const float vMax = m_TextureHeight > 0 ? float(frame->height) / float(m_TextureHeight) : 1;
         const D3D11VA::Quad quad = D3D11VA::videoQuad(m_DisplayWidth, m_DisplayHeight, frame->width,
                                                       frame->height, uMax, vMax);
-        D3D11_BUFFER_DESC desc = {};
-        desc.ByteWidth = sizeof(quad);
-        desc.Usage = D3D11_USAGE_IMMUTABLE;
-        desc.BindFlags = D3D11_BIND_VERTEX_BUFFER;
-        D3D11_SUBRESOURCE_DATA data = {quad.data(), 0, 0};
-        m_VideoVertexBuffer.Reset();
-        const HRESULT hr = m_RenderDevice->CreateBuffer(&desc, &data, &m_VideoVertexBuffer);
-        if (FAILED(hr)) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateBuffer() failed: %x",
-                         unsigned(hr));
-        }
+        createImmutableBuffer(quad.data(), sizeof(quad), D3D11_BIND_VERTEX_BUFFER,
+                              m_VideoVertexBuffer);
     }
     const UINT stride = sizeof(D3D11VA::QuadVertex), offset = 0;
     m_RenderContext->IASetVertexBuffers(0, 1, m_VideoVertexBuffer.GetAddressOf(), &stride, &offset);
@@ -1071,18 +1076,9 @@ void D3D11VARenderer::drawFrame(AVFrame* frame)
         in.textureWidth = m_TextureWidth;
         in.textureHeight = m_TextureHeight;
         const D3D11VA::CscConstBuf constants = D3D11VA::buildCscConstBuf(in);
-        D3D11_BUFFER_DESC desc = {};
-        desc.ByteWidth = sizeof(constants);
-        desc.Usage = D3D11_USAGE_IMMUTABLE;
-        desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
-        D3D11_SUBRESOURCE_DATA data = {&constants, 0, 0};
         ComPtr<ID3D11Buffer> buffer;
-        const HRESULT hr = m_RenderDevice->CreateBuffer(&desc, &data, &buffer);
-        if (FAILED(hr)) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateBuffer() failed: %x",
-                         unsigned(hr));
-        }
-        else {
+        if (createImmutableBuffer(&constants, sizeof(constants), D3D11_BIND_CONSTANT_BUFFER,
+                                  buffer)) {
             m_RenderContext->PSSetConstantBuffers(0, 1, buffer.GetAddressOf());
         }
     }
@@ -1156,26 +1152,15 @@ void D3D11VARenderer::notifyOverlayUpdated(Overlay::OverlayType type)
         return;
     }
 
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = UINT(surface->w);
-    desc.Height = UINT(surface->h);
-    desc.MipLevels = 1;
-    desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_B8G8R8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_IMMUTABLE;
-    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
-    D3D11_SUBRESOURCE_DATA data = {surface->pixels, UINT(surface->pitch), 0};
+    const D3D11_SUBRESOURCE_DATA data = {surface->pixels, UINT(surface->pitch), 0};
     ComPtr<ID3D11Texture2D> texture;
-    HRESULT hr = m_RenderDevice->CreateTexture2D(&desc, &data, &texture);
-    if (FAILED(hr)) {
+    if (!createTexture(UINT(surface->w), UINT(surface->h), DXGI_FORMAT_B8G8R8A8_UNORM,
+                       D3D11_USAGE_IMMUTABLE, &data, texture)) {
         SDL_FreeSurface(surface);
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateTexture2D() failed: %x",
-                     unsigned(hr));
         return;
     }
     ComPtr<ID3D11ShaderResourceView> view;
-    hr = m_RenderDevice->CreateShaderResourceView(texture.Get(), nullptr, &view);
+    const HRESULT hr = m_RenderDevice->CreateShaderResourceView(texture.Get(), nullptr, &view);
     if (FAILED(hr)) {
         SDL_FreeSurface(surface);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
