@@ -958,6 +958,10 @@ bool D3D11VARenderer::createTexture(UINT width, UINT height, DXGI_FORMAT format,
 void D3D11VARenderer::renderFrame(AVFrame* frame)
 {
     MutexLock frameLock(m_FrameLock);
+    // A failed resize leaves no render target until the decoder is rebuilt.
+    if (!m_RenderTargetView) {
+        return;
+    }
     if (!separateDevices()) {
         SDL_LockMutex(m_ContextLock);
     }
