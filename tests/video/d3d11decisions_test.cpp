@@ -596,4 +596,35 @@ TEST(D3D11Hdr, HostMetadataUnchangedAndDisplayScaled)
     EXPECT_EQ(out.maxFrameAverageLightLevel, 0);
 }
 
+TEST(D3D11Hdr, EightBitAndSdrRequestsOnlyClear)
+{
+    const struct {
+        const char* name;
+        bool enabled;
+        int videoFormat;
+        bool hostHasMetadata;
+        StreamHdr action;
+        bool hostAsked;
+    } cases[] = {
+        {"HDR on, 8-bit", true, VIDEO_FORMAT_H265, true, StreamHdr::ClearOnly, false},
+        {"HDR off, 10-bit", false, VIDEO_FORMAT_H265_MAIN10, true, StreamHdr::ClearOnly, false},
+        {"HDR on, 10-bit, host metadata", true, VIDEO_FORMAT_AV1_MAIN10, true, StreamHdr::Apply, true},
+        {"HDR on, 10-bit, none", true, VIDEO_FORMAT_H265_MAIN10, false, StreamHdr::Clear, true},
+    };
+    for (const auto& c : cases) {
+        int asked = 0;
+        HDR_METADATA metadata{};
+        EXPECT_EQ(streamHdrAction(
+                      c.enabled, c.videoFormat,
+                      [&](HDR_METADATA*) {
+                          asked++;
+                          return c.hostHasMetadata;
+                      },
+                      &metadata),
+                  c.action)
+            << c.name;
+        EXPECT_EQ(asked, c.hostAsked ? 1 : 0) << c.name;
+    }
+}
+
 } // namespace

@@ -398,6 +398,16 @@ Hdr10Metadata hdr10FromHost(const _HDR_METADATA& host)
     return out;
 }
 
+StreamHdr streamHdrAction(bool enabled, int videoFormat,
+                          const std::function<bool(_HDR_METADATA*)>& hostMetadata,
+                          _HDR_METADATA* metadata)
+{
+    if (!enabled || !(videoFormat & VIDEO_FORMAT_MASK_10BIT)) {
+        return StreamHdr::ClearOnly;
+    }
+    return hostMetadata(metadata) ? StreamHdr::Apply : StreamHdr::Clear;
+}
+
 Hdr10Metadata hdr10FromOutput(const OutputColorimetry& output)
 {
     Hdr10Metadata out{};

@@ -190,6 +190,16 @@ static_assert(sizeof(Hdr10Metadata) == 28);
 // The host's metadata, unchanged.
 Hdr10Metadata hdr10FromHost(const _HDR_METADATA& host);
 
+// What setHdrMode does with the stream's metadata: an SDR request or 8-bit
+// video only clears it (silently, the host is not asked); otherwise the
+// host's metadata is applied when a Duduveri-class host has one, else it is
+// cleared.
+enum class StreamHdr { ClearOnly, Clear, Apply };
+// `hostMetadata` fills the record and answers whether there is one.
+StreamHdr streamHdrAction(bool enabled, int videoFormat,
+                          const std::function<bool(_HDR_METADATA*)>& hostMetadata,
+                          _HDR_METADATA* metadata);
+
 // What IDXGIOutput6::GetDesc1 reports of the display.
 struct OutputColorimetry
 {

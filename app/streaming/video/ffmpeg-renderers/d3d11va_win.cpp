@@ -1266,14 +1266,18 @@ void D3D11VARenderer::setHdrMode(bool enabled)
     // The render context is not thread-safe: keep off it while a frame is drawn.
     MutexLock frameLock(m_FrameLock);
     MutexLock contextLock(m_ContextLock);
-    if (!enabled || !is10Bit()) {
+    HDR_METADATA host;
+    const D3D11VA::StreamHdr action = D3D11VA::streamHdrAction(
+        enabled, m_DecoderParams.videoFormat,
+        [](HDR_METADATA* metadata) { return ZrIsDuduveriHost() && ZrGetHdrMetadata(metadata); },
+        &host);
+    if (action == D3D11VA::StreamHdr::ClearOnly) {
         clearHdrMetadata();
         return;
     }
 
-    HDR_METADATA host;
     bool streamHdr = false;
-    if (ZrIsDuduveriHost() && ZrGetHdrMetadata(&host)) {
+    if (action == D3D11VA::StreamHdr::Apply) {
         D3D11VA::Hdr10Metadata metadata = D3D11VA::hdr10FromHost(host);
         if (m_VideoProcessor && m_VideoContext) {
             m_VideoContext->VideoProcessorSetStreamHDRMetaData(m_VideoProcessor.Get(), 0,
