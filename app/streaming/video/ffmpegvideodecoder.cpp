@@ -4,6 +4,7 @@
 #include "streaming/video/ffmpegvideodecoder.h"
 
 #include "streaming/environment/environmentswitch.h"
+#include "streaming/video/ffmpeg-renderers/d3d11va.h"
 #include "streaming/video/ffmpeg-renderers/dxva2renderer.h"
 #include "streaming/video/ffmpeg-renderers/genhwaccel.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
@@ -385,7 +386,11 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(
     switch (pass) {
     case 0:
         if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_D3D11VA) {
+#ifdef _WIN32
+            return makeD3D11VARenderer(pass);
+#else
             return makeD3D11VARendererStandIn();
+#endif
         }
         if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_VULKAN) {
             return std::make_unique<PlVkRenderer>(AV_HWDEVICE_TYPE_VULKAN, nullptr);
@@ -400,7 +405,11 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(
 #endif
         }
         if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_D3D11VA) {
+#ifdef _WIN32
+            return makeD3D11VARenderer(pass);
+#else
             return makeD3D11VARendererStandIn();
+#endif
         }
         return nullptr;
     case 2:
