@@ -45,6 +45,9 @@ NavigableDialog {
         // The buttons exist only once the dialog is built; without a Down
         // target a gamepad could never leave the list for Ok and Cancel.
         addressCombo.navDownItem = control.standardButton(Dialog.Ok)
+        // The opening popup may already have handed the list its focus for
+        // another reason; only a fresh tab-reason focus shows the frame.
+        addressCombo.focus = false
         addressCombo.forceActiveFocus(Qt.TabFocusReason)
     }
     onAccepted: {

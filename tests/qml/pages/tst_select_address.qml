@@ -182,6 +182,7 @@ Item {
             openWith([root.autoEntry, root.manualEntry, root.localEntry])
             const combo = child("addressCombo")
             verify(combo.activeFocus)
+            verify(combo.visualFocus, "the focus frame shows")
             keyClick(Qt.Key_Up)
             verify(combo.activeFocus, "Up is swallowed")
             compare(combo.currentIndex, 1)
