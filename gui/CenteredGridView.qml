@@ -1,0 +1,28 @@
+import QtQuick
+
+// Grid of whole cells kept horizontally centred in its parent: the width
+// left over after the cells of one row is split between the two sides.
+GridView {
+    id: grid
+
+    property int minMargin: 10
+    // Counted from the parent: the grid's own width includes the margins.
+    property real availableWidth: parent ? parent.width - 2 * minMargin : 0
+    property int itemsPerRow: {
+        const quotient = availableWidth / cellWidth
+        return isFinite(quotient) ? Math.trunc(quotient) : 0
+    }
+    // JavaScript's % is the truncated remainder on reals, as wanted here.
+    property real horizontalMargin: cellWidth > 0 && itemsPerRow < count && availableWidth >= cellWidth
+                                    ? (availableWidth % cellWidth) / 2 : minMargin
+
+    function updateMargins() {
+        leftMargin = horizontalMargin
+        rightMargin = horizontalMargin
+    }
+
+    boundsBehavior: Flickable.OvershootBounds
+
+    onHorizontalMarginChanged: updateMargins()
+    Component.onCompleted: updateMargins()
+}
