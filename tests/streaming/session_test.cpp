@@ -589,8 +589,6 @@ TEST_F(QuitAppAfterTest, QuitsTheAppBetweenQuitStartingAndSessionFinished)
     EXPECT_EQ(m_Host->answered("/cancel"), 1);
 }
 
-} // namespace
-
 // What SDL's "disk" driver wrote: 32-bit float frames at 48 kHz, exact
 // silence until the stream's first packet was played.
 class AudioCapture
@@ -683,7 +681,7 @@ protected:
             [&](int) {
                 finishing = true;
                 if (started) {
-                    QTest::qWaitFor([&] { return released.load(); }, 60000);
+                    (void)QTest::qWaitFor([&] { return released.load(); }, 60000);
                 }
             },
             Qt::DirectConnection);
