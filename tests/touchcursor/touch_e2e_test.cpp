@@ -2,10 +2,12 @@
 // host, whose decoded input messages are checked. The host's feature bits
 // are set per case; the touch devices come from the test's table, since no
 // X server or SDL 2 can make one.
+#include "streaming/input/hidtouchpad.h"
 #include "streaming/input/input.h"
 #include "streaming/input/penpointer.h"
 #include "streaming/input/touchsupport.h"
 
+#include "fakehid.h"
 #include "faketouch.h"
 #include "sdllogcapture.h"
 #include "streamstandin.h"
@@ -606,6 +608,56 @@ TEST_F(TouchE2eTest, MouseEchoesOfAForwardedReportEndAfter500Ms)
     // The echo window is measured from the report; wait until it has closed.
     ASSERT_TRUE(standIn->pumpUntil([&] { return SDL_GetTicks() - forwardedAt > 501; }, kWaitMs));
     EXPECT_FALSE(handler->isTouchpadGestureRecent(0));
+}
+
+// Precision touch pads read through the HID rules, as the Raw Input hook
+// hands their reports over.
+TEST_F(TouchE2eTest, RawTouchpadDevicesAreExaminedOnceAndUnpluggingOneEndsItsContacts)
+{
+    start({.hostFeatures = HOST_FEATURE_TOUCHPAD_FRAMES});
+    handler->setCaptureActive(true);
+    TouchpadDeviceTable table(handler.get());
+    void* const mouse = reinterpret_cast<void*>(0x10);
+    void* const pad = reinterpret_cast<void*>(0x20);
+    std::map<void*, int> examined;
+    auto examine = [&](void* device, HidDeviceCaps* caps) {
+        examined[device]++;
+        *caps = fakehid::touchPadCaps(3);
+        if (device == mouse) {
+            caps->usagePage = 0x01;
+            caps->usage = 0x02;
+        }
+        return true;
+    };
+    auto report = [&](void* device, const fakehid::Report& sent) {
+        if (TouchpadDevice* found = table.lookup(device, examine)) {
+            table.handleReport(device, *found, 0, fakehid::Reader(sent));
+        }
+    };
+    const fakehid::Report oneFinger = {.contactCount = 1, .scanTime = 1, .fingers = {{.link = 1, .id = 1}}};
+
+    report(mouse, oneFinger);
+    report(mouse, oneFinger);
+    EXPECT_EQ(examined[mouse], 1);
+    table.deviceArrived(mouse);
+    report(mouse, oneFinger);
+    EXPECT_EQ(examined[mouse], 2);
+
+    // Hybrid reporting: the frame of three is complete with the third report.
+    report(pad, {.contactCount = 3, .scanTime = 10, .fingers = {{.link = 1, .id = 1}}});
+    report(pad, {.contactCount = 0, .scanTime = 10, .fingers = {{.link = 1, .id = 2}}});
+    report(pad, {.contactCount = 0, .scanTime = 10, .fingers = {{.link = 1, .id = 3}}});
+    table.deviceRemoved(pad);
+    // Plugged back in: examined again.
+    report(pad, oneFinger);
+    EXPECT_EQ(examined[pad], 2);
+
+    const std::vector<QJsonObject> sent = inputsAfterMarker();
+    EXPECT_EQ(describe(sent), (Kinds{"touchpad_frame 1,1,1", "touchpad_frame 4,4,4", "touchpad_frame 1"}));
+    for (const QJsonObject& frame : sent) {
+        EXPECT_EQ(frame["info_a"].toInt(), 122);
+        EXPECT_EQ(frame["info_b"].toInt(), 61);
+    }
 }
 
 // ---- Windows pen pointer messages, with the pointer API answered by the test

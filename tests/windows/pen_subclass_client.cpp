@@ -57,16 +57,22 @@ bool takePointerDowns(void* owner, unsigned int message, uintptr_t wParam)
     return message == WM_POINTERDOWN;
 }
 
-TEST(PenSubclass, ProcedureConsumesWhatTheOwnerTakesAndPassesTheRestOn)
-{
-    HWND window = makeWindow();
-    EXPECT_TRUE(window != nullptr);
-    if (window == nullptr) {
-        return;
+// A fresh window with the subclass attached for an owner.
+struct Attached {
+    Attached()
+    {
+        EXPECT_TRUE(window != nullptr);
+        EXPECT_TRUE(attachPenSubclass(window, &owner, takePointerDowns, &context) == PenSubclassResult::Attached);
     }
+    HWND window = makeWindow();
     Owner owner;
     PenSubclassContext* context = nullptr;
-    EXPECT_TRUE(attachPenSubclass(window, &owner, takePointerDowns, &context) == PenSubclassResult::Attached);
+};
+
+TEST(PenSubclass, ProcedureConsumesWhatTheOwnerTakesAndPassesTheRestOn)
+{
+    Attached attached;
+    auto& [window, owner, context] = attached;
 
     EXPECT_EQ(SendMessageW(window, WM_POINTERDOWN, 0x10007, 0), 0);
     SendMessageW(window, kPlainMessage, 3, 0);
@@ -81,10 +87,8 @@ TEST(PenSubclass, ProcedureConsumesWhatTheOwnerTakesAndPassesTheRestOn)
 TEST(PenSubclass, DetachWhileTheWindowLivesFreesTheContextAtOnce)
 {
     const PenSubclassCounts before = penSubclassCounts();
-    HWND window = makeWindow();
-    Owner owner;
-    PenSubclassContext* context = nullptr;
-    EXPECT_TRUE(attachPenSubclass(window, &owner, takePointerDowns, &context) == PenSubclassResult::Attached);
+    Attached attached;
+    auto& [window, owner, context] = attached;
     EXPECT_EQ(penSubclassCounts().created, before.created + 1);
 
     EXPECT_TRUE(detachPenSubclass(context, window));
@@ -101,10 +105,8 @@ TEST(PenSubclass, DetachWhileTheWindowLivesFreesTheContextAtOnce)
 TEST(PenSubclass, WindowDestroyedFirstRemovesTheSubclassAndTheLaterDetachFreesOnce)
 {
     const PenSubclassCounts before = penSubclassCounts();
-    HWND window = makeWindow();
-    Owner owner;
-    PenSubclassContext* context = nullptr;
-    EXPECT_TRUE(attachPenSubclass(window, &owner, takePointerDowns, &context) == PenSubclassResult::Attached);
+    Attached attached;
+    auto& [window, owner, context] = attached;
 
     EXPECT_TRUE(DestroyWindow(window));
     EXPECT_TRUE(penSubclassWindowGone(context));

@@ -17,7 +17,8 @@
 //   cursor.cpp         the host's cursor drawn locally
 //   pen.cpp            pen pointer messages (penpointer.h: their rules; the window
 //                      subclass and pointer queries in pen_win.cpp)
-//   rawtouchpad.cpp    precision-touchpad Raw Input (Windows only)
+//   rawtouchpad.cpp    precision-touchpad Raw Input (hidtouchpad.h: the HID rules;
+//                      registration and the hook in rawtouchpad_win.cpp)
 //   ime_win.cpp / ime_linux.cpp  the input method editor of the stream window
 #pragma once
 
@@ -318,6 +319,9 @@ private:
     void releaseTouchInput();
     // The touchpad and pen steps of setWindow (Windows only; nothing elsewhere).
     void attachRawTouchpadInput();
+    // Registers the window for touch pad Raw Input and installs the hook;
+    // null when that failed (logged).
+    TouchpadRawInputContext* registerRawTouchpadInput(void* window);
     void attachPenInput();
     // The Windows part of detachPenInput: the subclass removed or left to
     // free itself when the window goes.

@@ -3,10 +3,9 @@
 #include "streaming/input/input.h"
 #include "streaming/input/penpointer.h"
 #include "streaming/input/pensubclass.h"
+#include "streaming/input/touchsupport.h"
 
 #include <windows.h>
-
-#include <SDL_syswm.h>
 
 static_assert(kWmPointerUpdate == WM_POINTERUPDATE && kWmPointerDown == WM_POINTERDOWN &&
               kWmPointerUp == WM_POINTERUP && kWmPointerEnter == WM_POINTERENTER &&
@@ -20,17 +19,6 @@ static_assert(kPenFlagBarrel == PEN_FLAG_BARREL && kPenFlagInverted == PEN_FLAG_
 static_assert(kPointerWParamNew == uintptr_t(POINTER_FLAG_NEW) << 16);
 
 namespace {
-
-HWND windowHandleOf(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
-        info.subsystem != SDL_SYSWM_WINDOWS) {
-        return nullptr;
-    }
-    return info.info.win.window;
-}
 
 bool forwardPointerMessage(void* owner, unsigned int message, uintptr_t wParam)
 {
@@ -126,7 +114,7 @@ const PenPointerQueries kSystemPenPointerQueries = {
 
 void StreamInputHandler::attachPenInput()
 {
-    HWND window = windowHandleOf(m_Window);
+    HWND window = static_cast<HWND>(windowsHandleOf(m_Window));
     if (window == nullptr) {
         return;
     }
