@@ -4,6 +4,7 @@
 #include "streaming/input/inputsession.h"
 #include "streaming/video/overlaymanager.h"
 
+#include "faketouch.h"
 #include "sdllogcapture.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,36 @@ TEST_F(INPUT_HANDLER_SUITE, StatsComboTogglesTheSessionsOverlayAndQuitAndExitTel
     handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_E, SDLK_e, kComboModifiers));
     EXPECT_TRUE(session.quitAndExitRequested);
     EXPECT_TRUE(quitQueued());
+}
+
+TEST_F(INPUT_HANDLER_SUITE, TouchpadRawInputNeedsTheHintNoSdlPadAndAWindowsWindow)
+{
+    struct Case {
+        const char* name;
+        const char* hint;
+        bool sdlPad; // SDL presents the pad as a touch device of its own
+        int warnings;
+    };
+    const Case cases[] = {
+        {"native touchpad off", "0", false, 0},
+        {"SDL already has the pad", "1", true, 0},
+        // Tried again by each setWindow: nothing was kept.
+        {"no Windows window", "1", false, 2},
+    };
+    for (const Case& c : cases) {
+        FakeTouchDevices devices;
+        devices.add(1, SDL_TOUCH_DEVICE_DIRECT, "touch screen");
+        if (c.sdlPad) {
+            devices.add(2, SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE, "touch pad");
+        }
+        SDL_SetHint("SDL_TRACKPAD_IS_TOUCH_ONLY", c.hint);
+        SdlLogCapture log;
+        auto handler = makeHandler();
+        handler->setWindow(nullptr);
+        handler->setWindow(nullptr);
+        EXPECT_EQ(log.count("Windows touchpad Raw Input unavailable: SDL window has no HWND"), c.warnings) << c.name;
+    }
+    SDL_SetHint("SDL_TRACKPAD_IS_TOUCH_ONLY", nullptr);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
-// Touch and touchpad input through the streaming core to the local test
+// Touch, touchpad and pen input through the streaming core to the local test
 // host, whose decoded input messages are checked. The host's feature bits
 // are set per case; the touch devices come from the test's table, since no
 // X server or SDL 2 can make one.
+#include "streaming/input/hidtouchpad.h"
 #include "streaming/input/input.h"
+#include "streaming/input/penpointer.h"
 #include "streaming/input/touchsupport.h"
 
+#include "fakehid.h"
 #include "faketouch.h"
 #include "sdllogcapture.h"
 #include "streamstandin.h"
@@ -18,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -603,6 +608,520 @@ TEST_F(TouchE2eTest, MouseEchoesOfAForwardedReportEndAfter500Ms)
     // The echo window is measured from the report; wait until it has closed.
     ASSERT_TRUE(standIn->pumpUntil([&] { return SDL_GetTicks() - forwardedAt > 501; }, kWaitMs));
     EXPECT_FALSE(handler->isTouchpadGestureRecent(0));
+}
+
+// Precision touch pads read through the HID rules, as the Raw Input hook
+// hands their reports over.
+TEST_F(TouchE2eTest, RawTouchpadDevicesAreExaminedOnceAndUnpluggingOneEndsItsContacts)
+{
+    start({.hostFeatures = HOST_FEATURE_TOUCHPAD_FRAMES});
+    handler->setCaptureActive(true);
+    TouchpadDeviceTable table(handler.get());
+    void* const mouse = reinterpret_cast<void*>(0x10);
+    void* const pad = reinterpret_cast<void*>(0x20);
+    std::map<void*, int> examined;
+    auto examine = [&](void* device, HidDeviceCaps* caps) {
+        examined[device]++;
+        *caps = fakehid::touchPadCaps(3);
+        if (device == mouse) {
+            caps->usagePage = 0x01;
+            caps->usage = 0x02;
+        }
+        return true;
+    };
+    auto report = [&](void* device, const fakehid::Report& sent) {
+        if (TouchpadDevice* found = table.lookup(device, examine)) {
+            table.handleReport(device, *found, 0, fakehid::Reader(sent));
+        }
+    };
+    const fakehid::Report oneFinger = {.contactCount = 1, .scanTime = 1, .fingers = {{.link = 1, .id = 1}}};
+
+    report(mouse, oneFinger);
+    report(mouse, oneFinger);
+    EXPECT_EQ(examined[mouse], 1);
+    table.deviceArrived(mouse);
+    report(mouse, oneFinger);
+    EXPECT_EQ(examined[mouse], 2);
+
+    // Hybrid reporting: the frame of three is complete with the third report.
+    report(pad, {.contactCount = 3, .scanTime = 10, .fingers = {{.link = 1, .id = 1}}});
+    report(pad, {.contactCount = 0, .scanTime = 10, .fingers = {{.link = 1, .id = 2}}});
+    report(pad, {.contactCount = 0, .scanTime = 10, .fingers = {{.link = 1, .id = 3}}});
+    table.deviceRemoved(pad);
+    // Plugged back in: examined again.
+    report(pad, oneFinger);
+    EXPECT_EQ(examined[pad], 2);
+
+    const std::vector<QJsonObject> sent = inputsAfterMarker();
+    EXPECT_EQ(describe(sent), (Kinds{"touchpad_frame 1,1,1", "touchpad_frame 4,4,4", "touchpad_frame 1"}));
+    for (const QJsonObject& frame : sent) {
+        EXPECT_EQ(frame["info_a"].toInt(), 122);
+        EXPECT_EQ(frame["info_b"].toInt(), 61);
+    }
+}
+
+// ---- Windows pen pointer messages, with the pointer API answered by the test
+
+constexpr uint32_t kPointerTypeTouch = 2;
+constexpr uint32_t kPointerTypeMouse = 4;
+void* const kPenWindow = reinterpret_cast<void*>(0x5678);
+
+// The pointer API as a pen over the stream window reports it: one sample per
+// pointer, a history for the next update, a client area of 1280 x 720 at the
+// screen's origin.
+struct FakePointers {
+    std::map<uint32_t, uint32_t> types;
+    std::map<uint32_t, PenPointerSample> samples;
+    std::vector<PenPointerSample> history; // newest first
+    bool positionFails = false;
+    uint32_t now = 0;
+
+    FakePointers()
+    {
+        s_Current = this;
+        setPenPointerQueries(&kQueries);
+    }
+    ~FakePointers()
+    {
+        setPenPointerQueries(nullptr);
+        s_Current = nullptr;
+    }
+
+    static bool pointerType(uint32_t id, uint32_t* type)
+    {
+        auto it = s_Current->types.find(id);
+        if (it == s_Current->types.end()) {
+            return false;
+        }
+        *type = it->second;
+        return true;
+    }
+    static bool penInfo(uint32_t id, PenPointerSample* sample)
+    {
+        auto it = s_Current->samples.find(id);
+        if (it == s_Current->samples.end()) {
+            return false;
+        }
+        *sample = it->second;
+        return true;
+    }
+    static bool penInfoHistory(uint32_t, PenPointerSample* entries, uint32_t* count)
+    {
+        const std::vector<PenPointerSample>& history = s_Current->history;
+        std::copy_n(history.begin(), std::min<size_t>(*count, history.size()), entries);
+        *count = uint32_t(history.size());
+        return !history.empty();
+    }
+    static bool clientSize(void*, int* width, int* height)
+    {
+        *width = 1280;
+        *height = 720;
+        return true;
+    }
+    static bool screenToClient(void*, int*, int*) { return !s_Current->positionFails; }
+    static uint32_t tickCount() { return s_Current->now; }
+
+    static constexpr PenPointerQueries kQueries = {pointerType, penInfo,        penInfoHistory,
+                                                   clientSize,  screenToClient, tickCount};
+    static inline FakePointers* s_Current = nullptr;
+};
+
+struct PenAt {
+    int x = 640;
+    int y = 360;
+    bool contact = false;
+    uint32_t penFlags = 0;
+    uint32_t pressure = 0;
+    uint32_t penMask = kPenMaskPressure;
+    int tiltX = 0;
+    int tiltY = 0;
+    uint32_t pointerFlags = 0;
+};
+
+PenPointerSample penSample(const PenAt& at)
+{
+    PenPointerSample sample;
+    sample.screenX = at.x;
+    sample.screenY = at.y;
+    sample.pointerFlags = at.pointerFlags | (at.contact ? kPointerFlagInContact : 0);
+    sample.penFlags = at.penFlags;
+    sample.penMask = at.penMask;
+    sample.pressure = at.pressure;
+    sample.tiltX = at.tiltX;
+    sample.tiltY = at.tiltY;
+    return sample;
+}
+
+// The pen events the handler hands to the core, in order. The core sends
+// hovers and moves with the same buttons as the packet before unreliably,
+// and the transport may drop those under its throttle: what was sent is read
+// here, and the host's copy is checked for the events that must arrive.
+struct PenCall {
+    int eventType;
+    int tool;
+    int buttons;
+    float x, y, pressure;
+    int rotation;
+    int tilt;
+};
+std::vector<PenCall> s_PenCalls;
+// The next this many sends fail as a full input queue would.
+int s_PenRefusals = 0;
+
+int testPenSender(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y, float pressure,
+                  float major, float minor, uint16_t rotation, uint8_t tilt)
+{
+    if (s_PenRefusals > 0) {
+        s_PenRefusals--;
+        return 2;
+    }
+    s_PenCalls.push_back({eventType, toolType, penButtons, x, y, pressure, rotation, tilt});
+    return ZrSendPenEvent(eventType, toolType, penButtons, x, y, pressure, major, minor, rotation, tilt);
+}
+
+std::vector<int> eventTypesOf(const std::vector<PenCall>& calls)
+{
+    std::vector<int> out;
+    for (const PenCall& call : calls) {
+        out.push_back(call.eventType);
+    }
+    return out;
+}
+
+class PenE2eTest : public TouchE2eTest
+{
+protected:
+    void TearDown() override
+    {
+        setPenEventSender(nullptr);
+        s_PenRefusals = 0;
+        s_PenCalls.clear();
+        TouchE2eTest::TearDown();
+    }
+
+    void startPen(uint32_t hostFeatures, int streamWidth = 1280, int streamHeight = 720)
+    {
+        // The pen's warnings and statistics are in SDL's input category.
+        SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
+        start({.hostFeatures = hostFeatures, .streamWidth = streamWidth, .streamHeight = streamHeight});
+        handler->setPenWindow(kPenWindow);
+        setPenEventSender(testPenSender);
+        s_PenCalls.clear();
+        focus(standIn->window());
+    }
+
+    void focus(SDL_Window* window)
+    {
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
+        ASSERT_TRUE(
+            standIn->pumpUntil([&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }, kWaitMs))
+            << "the window never got the input focus";
+    }
+
+    // A pointer message for a pen whose sample is now `at`; true when consumed.
+    bool pen(unsigned int message, uint32_t id, const PenAt& at = {})
+    {
+        pointers.types[id] = kPointerTypePen;
+        pointers.samples[id] = penSample(at);
+        return handler->handlePenPointerMessage(message, id);
+    }
+
+    // The pen events the host received.
+    std::vector<QJsonObject> pens() { return filtered(inputsAfterMarker(), "pen"); }
+
+    static std::vector<QJsonObject> filtered(const std::vector<QJsonObject>& all, const QString& kind)
+    {
+        std::vector<QJsonObject> out;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                     [&](const QJsonObject& input) { return input["kind"].toString() == kind; });
+        return out;
+    }
+
+    static std::vector<int> eventTypes(const std::vector<QJsonObject>& found)
+    {
+        std::vector<int> out;
+        for (const QJsonObject& input : found) {
+            out.push_back(input["event_type"].toInt());
+        }
+        return out;
+    }
+
+    FakePointers pointers;
+};
+
+TEST_F(PenE2eTest, StrokeReachesTheHostAsDownMovesUpHoversAndLeave)
+{
+    startPen(HOST_FEATURE_PEN_TOUCH);
+    struct Step {
+        unsigned int message;
+        PenAt at;
+    };
+    const Step steps[] = {
+        {kWmPointerEnter, {.x = 100, .y = 100}},
+        {kWmPointerDown, {.x = 128, .y = 72, .contact = true, .pressure = 512}},
+        {kWmPointerUpdate, {.x = 640, .y = 360, .contact = true, .pressure = 512}},
+        {kWmPointerUpdate, {.x = 1280, .y = 720, .contact = true, .pressure = 512}},
+        {kWmPointerUp, {.x = 1280, .y = 720}},
+        // The pen stays the active pointer between its up and its leave.
+        {kWmPointerUpdate, {.x = 960, .y = 540}},
+        {kWmPointerLeave, {.x = 960, .y = 540}},
+    };
+    for (const Step& step : steps) {
+        EXPECT_TRUE(pen(step.message, 9, step.at)) << "message 0x" << std::hex << step.message;
+    }
+    EXPECT_EQ(eventTypesOf(s_PenCalls),
+              (std::vector<int>{TOUCH_EVENT_HOVER, TOUCH_EVENT_DOWN, TOUCH_EVENT_MOVE, TOUCH_EVENT_MOVE, TOUCH_EVENT_UP,
+                                TOUCH_EVENT_HOVER, TOUCH_EVENT_HOVER_LEAVE}));
+    ASSERT_EQ(s_PenCalls.size(), std::size(steps));
+    for (size_t i = 0; i < s_PenCalls.size(); i++) {
+        EXPECT_NEAR(s_PenCalls[i].x, steps[i].at.x / 1280.0, 1e-6) << "step " << i;
+        EXPECT_NEAR(s_PenCalls[i].y, steps[i].at.y / 720.0, 1e-6) << "step " << i;
+        EXPECT_NEAR(s_PenCalls[i].pressure, steps[i].at.contact ? 0.5 : 0.0, 1e-6) << "step " << i;
+    }
+    // The host has every event that changes the pen's state, where it happened.
+    std::vector<QJsonObject> reliable;
+    for (const QJsonObject& input : pens()) {
+        const int type = input["event_type"].toInt();
+        if (type != TOUCH_EVENT_HOVER && type != TOUCH_EVENT_MOVE) {
+            reliable.push_back(input);
+        }
+    }
+    ASSERT_EQ(eventTypes(reliable), (std::vector<int>{TOUCH_EVENT_DOWN, TOUCH_EVENT_UP, TOUCH_EVENT_HOVER_LEAVE}));
+    EXPECT_NEAR(reliable[0]["x"].toDouble(), 0.1, 1e-6);
+    EXPECT_NEAR(reliable[0]["pressure"].toDouble(), 0.5, 1e-6);
+    EXPECT_NEAR(reliable[1]["y"].toDouble(), 1.0, 1e-6);
+    EXPECT_NEAR(reliable[2]["x"].toDouble(), 0.75, 1e-6);
+}
+
+TEST_F(PenE2eTest, SampleAttributesBecomeButtonsToolTiltAndPressure)
+{
+    // A 4:3 stream in the 1280 x 720 client: the video is 960 wide from x 160.
+    startPen(HOST_FEATURE_PEN_TOUCH, 1280, 960);
+    struct Case {
+        const char* name;
+        PenAt at;
+        int eventType;
+        int buttons;
+        int tool;
+        int tilt;
+        int rotation;
+        double pressure;
+        double x;
+    };
+    const Case cases[] = {
+        {"barrel held while hovering",
+         {.penFlags = kPenFlagBarrel},
+         TOUCH_EVENT_HOVER,
+         1,
+         PEN_TOOL_PEN,
+         255,
+         0xFFFF,
+         0,
+         0.5},
+        {"eraser end",
+         {.contact = true, .penFlags = kPenFlagInverted},
+         TOUCH_EVENT_MOVE,
+         0,
+         PEN_TOOL_ERASER,
+         255,
+         0xFFFF,
+         0,
+         0.5},
+        {"tilt 45 on x only",
+         {.penMask = kPenMaskTiltX | kPenMaskTiltY, .tiltX = 45},
+         TOUCH_EVENT_HOVER,
+         0,
+         PEN_TOOL_PEN,
+         45,
+         270,
+         0,
+         0.5},
+        {"tilt 90 on one axis",
+         {.penMask = kPenMaskTiltY, .tiltY = 90},
+         TOUCH_EVENT_HOVER,
+         0,
+         PEN_TOOL_PEN,
+         90,
+         0xFFFF,
+         0,
+         0.5},
+        {"tilt values without their mask",
+         {.penMask = 0, .tiltX = 30, .tiltY = 30},
+         TOUCH_EVENT_HOVER,
+         0,
+         PEN_TOOL_PEN,
+         255,
+         0xFFFF,
+         0,
+         0.5},
+        {"pressure above 1024 in contact",
+         {.contact = true, .pressure = 2048},
+         TOUCH_EVENT_MOVE,
+         0,
+         PEN_TOOL_PEN,
+         255,
+         0xFFFF,
+         1.0,
+         0.5},
+        {"pressure 1024 in contact",
+         {.contact = true, .pressure = 1024},
+         TOUCH_EVENT_MOVE,
+         0,
+         PEN_TOOL_PEN,
+         255,
+         0xFFFF,
+         1.0,
+         0.5},
+        {"pressure while hovering", {.pressure = 800}, TOUCH_EVENT_HOVER, 0, PEN_TOOL_PEN, 255, 0xFFFF, 0, 0.5},
+        {"left of the video: clamped to its edge", {.x = 100}, TOUCH_EVENT_HOVER, 0, PEN_TOOL_PEN, 255, 0xFFFF, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(pen(kWmPointerUpdate, 4, c.at)) << c.name;
+    }
+    ASSERT_EQ(s_PenCalls.size(), std::size(cases));
+    for (size_t i = 0; i < s_PenCalls.size(); i++) {
+        const Case& c = cases[i];
+        const PenCall& call = s_PenCalls[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(call.eventType, c.eventType);
+        EXPECT_EQ(call.buttons, c.buttons);
+        EXPECT_EQ(call.tool, c.tool);
+        EXPECT_EQ(call.tilt, c.tilt);
+        EXPECT_EQ(call.rotation, c.rotation);
+        EXPECT_NEAR(call.pressure, c.pressure, 1e-6);
+        EXPECT_NEAR(call.x, c.x, 1e-6);
+    }
+    // The first two change the buttons or the kind of event, so they are
+    // sent reliably: the host has them as they were.
+    const std::vector<QJsonObject> sent = pens();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["buttons"].toInt(), 1);
+    EXPECT_EQ(sent[0]["event_type"].toInt(), TOUCH_EVENT_HOVER);
+    EXPECT_EQ(sent[1]["tool"].toInt(), PEN_TOOL_ERASER);
+    EXPECT_EQ(sent[1]["event_type"].toInt(), TOUCH_EVENT_MOVE);
+}
+
+TEST_F(PenE2eTest, PointersThatAreNotPensAndHostsWithoutPensLeaveEverythingToSdl)
+{
+    struct Case {
+        const char* name;
+        uint32_t hostFeatures;
+        uint32_t pointerType;
+    };
+    const Case cases[] = {
+        {"touch pointer", HOST_FEATURE_PEN_TOUCH, kPointerTypeTouch},
+        {"mouse pointer", HOST_FEATURE_PEN_TOUCH, kPointerTypeMouse},
+        {"pen on a host without pen input", 0, kPointerTypePen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startPen(c.hostFeatures);
+        for (unsigned int message :
+             {kWmPointerEnter, kWmPointerDown, kWmPointerUpdate, kWmPointerUp, kWmPointerLeave}) {
+            pointers.types[3] = c.pointerType;
+            pointers.samples[3] = penSample({.contact = message == kWmPointerUpdate});
+            EXPECT_FALSE(handler->handlePenPointerMessage(message, 3)) << "message 0x" << std::hex << message;
+        }
+        EXPECT_TRUE(pens().empty());
+        handler.reset();
+        standIn.reset();
+    }
+}
+
+TEST_F(PenE2eTest, WithoutFocusAPenDownGoesToSdlAndTheRestIsSwallowed)
+{
+    startPen(HOST_FEATURE_PEN_TOUCH);
+    SDL_Window* other = SDL_CreateWindow("other program", 0, 0, 200, 200, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr) << SDL_GetError();
+    focus(other);
+
+    EXPECT_FALSE(pen(kWmPointerDown, 5, {.contact = true, .pressure = 512}));
+    // The same pointer now belongs to SDL, which has no focus to give it.
+    EXPECT_TRUE(pen(kWmPointerUpdate, 5, {.contact = true, .pressure = 512}));
+    EXPECT_TRUE(pen(kWmPointerLeave, 5));
+    // Another pen only hovering over the unfocused window.
+    EXPECT_TRUE(pen(kWmPointerEnter, 6));
+    EXPECT_TRUE(pen(kWmPointerUpdate, 6));
+    EXPECT_TRUE(pens().empty());
+    SDL_DestroyWindow(other);
+}
+
+TEST_F(PenE2eTest, RejectedSendCancelsThePenOnTheHostAndSwallowsTheStroke)
+{
+    struct Case {
+        const char* name;
+        int refusals; // the rejected sample's, and those of the cancel
+    };
+    const Case cases[] = {
+        {"cancel sent at once", 1},
+        {"cancel pending until the next message", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startPen(HOST_FEATURE_PEN_TOUCH);
+        SdlLogCapture log;
+        EXPECT_TRUE(pen(kWmPointerDown, 12, {.contact = true, .pressure = 512}));
+        s_PenRefusals = c.refusals;
+        EXPECT_TRUE(pen(kWmPointerUpdate, 12, {.x = 700, .contact = true, .pressure = 512}));
+        EXPECT_EQ(log.count("Windows pen input queue rejected an event; cancelling pointer 12"), 1);
+        // The rest of the stroke is swallowed, its up included.
+        EXPECT_TRUE(pen(kWmPointerUpdate, 12, {.x = 710, .contact = true, .pressure = 512}));
+        EXPECT_TRUE(pen(kWmPointerUp, 12, {.x = 710}));
+        // The next touch of the pen is a stroke of its own again.
+        EXPECT_TRUE(pen(kWmPointerDown, 12, {.x = 720, .contact = true, .pressure = 512}));
+        // All three are reliable.
+        const std::vector<QJsonObject> sent = pens();
+        EXPECT_EQ(eventTypes(sent), (std::vector<int>{TOUCH_EVENT_DOWN, TOUCH_EVENT_CANCEL_ALL, TOUCH_EVENT_DOWN}));
+        if (sent.size() == 3) {
+            EXPECT_EQ(sent[1]["tool"].toInt(), PEN_TOOL_NONE);
+            EXPECT_EQ(sent[1]["tilt"].toInt(), 255);
+            EXPECT_EQ(sent[1]["rotation"].toInt(), 0xFFFF);
+            EXPECT_NEAR(sent[2]["x"].toDouble(), 720 / 1280.0, 1e-6);
+        }
+        handler.reset();
+        standIn.reset();
+    }
+}
+
+TEST_F(PenE2eTest, UnknownPositionHandsAMovingPenToSdlUntilItLeaves)
+{
+    startPen(HOST_FEATURE_PEN_TOUCH);
+    EXPECT_TRUE(pen(kWmPointerEnter, 8));
+    pointers.positionFails = true;
+    EXPECT_FALSE(pen(kWmPointerUpdate, 8));
+    pointers.positionFails = false;
+    EXPECT_FALSE(pen(kWmPointerUpdate, 8));
+    EXPECT_FALSE(pen(kWmPointerLeave, 8));
+    // Left: the pen's next visit is the handler's again.
+    EXPECT_TRUE(pen(kWmPointerEnter, 8));
+    EXPECT_EQ(eventTypesOf(s_PenCalls), (std::vector<int>{TOUCH_EVENT_HOVER, TOUCH_EVENT_HOVER}));
+}
+
+TEST_F(PenE2eTest, UpdateReplaysTheNewestSixteenMillisecondsOfItsHistory)
+{
+    startPen(HOST_FEATURE_PEN_TOUCH);
+    SdlLogCapture log;
+    EXPECT_TRUE(pen(kWmPointerDown, 2, {.x = 0, .contact = true, .pressure = 512}));
+    // 40 samples 2.5 ms apart, newest first, each at an x of its own.
+    pointers.now = 10000;
+    for (int i = 0; i < 40; i++) {
+        PenPointerSample entry = penSample({.x = 1000 - 10 * i, .contact = true, .pressure = 512});
+        entry.time = 10000 - uint32_t(i * 5 / 2);
+        pointers.history.push_back(entry);
+    }
+    pointers.types[2] = kPointerTypePen;
+    pointers.samples[2] = penSample({.x = 1000, .contact = true, .pressure = 512});
+    pointers.samples[2].historyCount = 40;
+    EXPECT_TRUE(handler->handlePenPointerMessage(kWmPointerUpdate, 2));
+
+    // After the down, entries 6 (15 ms old) to 0, oldest first.
+    ASSERT_EQ(s_PenCalls.size(), 8u);
+    for (int i = 1; i < 8; i++) {
+        EXPECT_EQ(s_PenCalls[i].eventType, TOUCH_EVENT_MOVE);
+        EXPECT_NEAR(s_PenCalls[i].x, (1000 - 10 * (7 - i)) / 1280.0, 1e-6) << "sample " << i;
+    }
+    EXPECT_EQ(log.count("Windows pen history: updates=1 available=40 replayed=7 dropped=33 maxDepth=40"), 1);
 }
 
 } // namespace

@@ -15,8 +15,10 @@
 //   touch.cpp          absolute and relative touch
 //   touchpad.cpp       the native touchpad transports
 //   cursor.cpp         the host's cursor drawn locally
-//   pen.cpp            pen pointer state (the window subclass is Windows only)
-//   rawtouchpad.cpp    precision-touchpad Raw Input (Windows only)
+//   pen.cpp            pen pointer messages (penpointer.h: their rules; the window
+//                      subclass and pointer queries in pen_win.cpp)
+//   rawtouchpad.cpp    precision-touchpad Raw Input (hidtouchpad.h: the HID rules;
+//                      registration and the hook in rawtouchpad_win.cpp)
 //   ime_win.cpp / ime_linux.cpp  the input method editor of the stream window
 #pragma once
 
@@ -37,6 +39,7 @@
 struct RemoteCursorUpdate;
 struct TouchpadRawInputContext;
 struct PenSubclassContext;
+struct PenPointerSample;
 
 // The special key combos, pressed as Ctrl+Alt+Shift plus a key; also the
 // index of StreamInputHandler's combo table.
@@ -304,14 +307,36 @@ public:
     bool cancelPenInput();
     void resetPenState(bool keepSuppressed);
     void detachPenInput(bool keepSuppressed);
+    // True when the message was the pen's and must not reach SDL.
     bool handlePenPointerMessage(unsigned int message, uintptr_t wParam);
+    // The native window whose pointer messages come in; the pen step of
+    // setWindow sets it on Windows, tests set it to drive the pen path.
+    void setPenWindow(void* nativeWindow);
+    void logPenHistoryStats(uint32_t available, uint32_t replayed);
 
 private:
     // A shared step of focus loss, capture release and destruction.
     void releaseTouchInput();
     // The touchpad and pen steps of setWindow (Windows only; nothing elsewhere).
     void attachRawTouchpadInput();
+    // Registers the window for touch pad Raw Input and installs the hook;
+    // null when that failed (logged).
+    TouchpadRawInputContext* registerRawTouchpadInput(void* window);
     void attachPenInput();
+    // The Windows part of detachPenInput: the subclass removed or left to
+    // free itself when the window goes.
+    void removePenSubclass();
+
+    // The samples of one pointer message share the window's video rectangle;
+    // a failed sample says why.
+    struct PenSampleContext
+    {
+        SDL_Rect rect{};
+        unsigned int message = 0;
+        bool positionUnavailable = false;
+        bool queueRejected = false;
+    };
+    bool sendPenSample(PenSampleContext& context, const PenPointerSample& sample);
     // The part of the destructor that belongs to the gamepads: emulation
     // timers, emulated buttons and the open controllers.
     void closeGamepads();

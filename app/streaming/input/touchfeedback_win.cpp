@@ -4,12 +4,21 @@
 
 #include <SDL_syswm.h>
 
-void disableNativeTouchFeedback(SDL_Window* window)
+void* windowsHandleOf(SDL_Window* window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
         info.subsystem != SDL_SYSWM_WINDOWS) {
+        return nullptr;
+    }
+    return info.info.win.window;
+}
+
+void disableNativeTouchFeedback(SDL_Window* window)
+{
+    HWND hwnd = static_cast<HWND>(windowsHandleOf(window));
+    if (hwnd == nullptr) {
         return;
     }
     // Every feedback kind from contact visualisation to press-and-tap: the
@@ -17,7 +26,6 @@ void disableNativeTouchFeedback(SDL_Window* window)
     const BOOL off = FALSE;
     for (int type = FEEDBACK_TOUCH_CONTACTVISUALIZATION; type <= FEEDBACK_GESTURE_PRESSANDTAP;
          type++) {
-        SetWindowFeedbackSetting(info.info.win.window, static_cast<FEEDBACK_TYPE>(type), 0,
-                                 sizeof(off), &off);
+        SetWindowFeedbackSetting(hwnd, static_cast<FEEDBACK_TYPE>(type), 0, sizeof(off), &off);
     }
 }

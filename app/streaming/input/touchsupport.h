@@ -68,6 +68,10 @@ TouchpadTransport chooseTouchpadTransport(uint32_t hostFeatures);
 // "frame", "individual", "software-pointer" or "none".
 const char* touchpadTransportName(TouchpadTransport transport);
 
+// The Windows window handle (HWND) of an SDL window; null for a window of
+// any other system.
+void* windowsHandleOf(SDL_Window* window);
+
 // Switches off the system's visual feedback for touch and pen on the
 // window. Only Windows draws such feedback; elsewhere this does nothing.
 void disableNativeTouchFeedback(SDL_Window* window);

@@ -74,3 +74,8 @@ add_executable(haptics_client ${TESTS}/haptics_client.cpp
 corvantis_windows_includes(haptics_client)
 target_include_directories(haptics_client PRIVATE ${WINDOWS_SUPPORT} ${ROOT}/tests/support/haptics)
 target_link_libraries(haptics_client PRIVATE ole32 uuid)
+
+# The pen window subclass and its context's lifetime on a plain window.
+add_executable(pen_subclass_client ${TESTS}/pen_subclass_client.cpp
+  ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp ${APP}/streaming/input/pensubclass_win.cpp)
+target_include_directories(pen_subclass_client PRIVATE ${APP} ${WINDOWS_SUPPORT}/minigtest)
