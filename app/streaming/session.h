@@ -146,8 +146,6 @@ public:
     static bool testAudio(int audioConfiguration);
     // The audio table every connection start hands to the core.
     static AUDIO_RENDERER_CALLBACKS audioCallbacks();
-    // The loop mutes playback while the window lacks focus, if the user asked.
-    void setAudioFocusMuted(bool muted) { m_Audio.setFocusMuted(muted); }
 
     // IStreamSession and IInputSession
     Overlay::OverlayManager* overlayManager() override { return &m_OverlayManager; }
@@ -394,9 +392,6 @@ private:
 
     // Microphone
     bool m_MicrophoneToggleRequested = false;
-
-    // Audio: muted while the stream window has no focus (muteOnFocusLoss).
-    std::atomic<bool> m_FocusMuted{false};
 
     // Overlay menu
     bool m_CaptureReleasedForMenu = false;

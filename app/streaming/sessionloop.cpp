@@ -512,7 +512,7 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (m_Preferences->muteOnFocusLoss) {
-            m_FocusMuted = false;
+            m_Audio.setFocusMuted(false);
         }
         if (m_InputHandler) {
             m_InputHandler->disableIme();
@@ -520,7 +520,7 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (m_Preferences->muteOnFocusLoss) {
-            m_FocusMuted = true;
+            m_Audio.setFocusMuted(true);
         }
         if (m_InputHandler) {
             m_InputHandler->notifyFocusLost();

@@ -27,9 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -652,7 +654,7 @@ class AudioStreamTest : public ConnectionStartTest
 protected:
     // Sound alone: encoding video live would take the host's time from the
     // audio it paces.
-    AudioStreamTest() { m_StreamSettings = QJsonObject{{QStringLiteral("send_video"), false}}; }
+    AudioStreamTest() { m_StreamSettings[QStringLiteral("send_video")] = false; }
 
     // The first moments of a stream may have gaps while the queues fill; the
     // checks listen to what follows.
@@ -669,33 +671,27 @@ protected:
             until = [this] { return m_Capture.soundingSeconds() >= kSettleSeconds + kSeconds; };
         }
         std::atomic<bool> started{false};
-        std::atomic<bool> finishing{false};
-        std::atomic<bool> released{false};
         std::atomic<bool> done{false};
         QObject::connect(
             &session, &Session::connectionStarted, &session, [&] { started = true; }, Qt::DirectConnection);
-        // The clean-up stops the core only after this returns: a started
-        // stream keeps playing until the test has heard enough.
-        QObject::connect(
-            &session, &Session::sessionFinished, &session,
-            [&](int) {
-                finishing = true;
-                if (started) {
-                    (void)QTest::qWaitFor([&] { return released.load(); }, 60000);
-                }
-            },
-            Qt::DirectConnection);
         QObject::connect(
             &session, &Session::readyForDeletion, &session, [&] { done = true; }, Qt::DirectConnection);
 
         EXPECT_TRUE(session.initialize(nullptr));
         session.start();
-        EXPECT_TRUE(waitFor([&] { return done || (finishing && !started) || until(); }));
-        released = true;
-        if (!finishing) {
-            session.interrupt();
-        }
-        EXPECT_TRUE(waitFor([&] { return done.load(); }));
+        // The main thread runs the stream's loop; the test listens beside it
+        // and stops the stream the way the stream page does.
+        std::thread listener([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!done && !until() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (!done) {
+                session.interrupt();
+            }
+        });
+        EXPECT_TRUE(waitFor([&] { return done.load(); }, 90000));
+        listener.join();
         return started;
     }
 
@@ -760,10 +756,8 @@ protected:
     {
         // Half the packets lost: the parity cannot repair most blocks, and
         // without concealment close to half of the sound would be missing.
-        QJsonObject stream = m_StreamSettings;
-        stream[QStringLiteral("faults")] =
+        m_StreamSettings[QStringLiteral("faults")] =
             QJsonObject{{QStringLiteral("audio"), QJsonObject{{QStringLiteral("loss"), 0.5}}}};
-        m_StreamSettings = stream;
     }
 };
 
