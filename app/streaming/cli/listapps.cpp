@@ -5,6 +5,7 @@
 #include "hostmgmt/boxartmanager.h"
 #include "hostmgmt/computermanager.h"
 #include "streaming/cli/computerseeker.h"
+#include "streaming/cli/hostsnapshot.h"
 
 #include <QCoreApplication>
 #include <QReadLocker>
@@ -102,19 +103,13 @@ private:
 
     void handleComputerFound(NvComputer* computer)
     {
-        QString name;
-        bool paired;
-        {
-            QReadLocker locker(&computer->lock);
-            name = computer->name;
-            paired = computer->pairState == NvComputer::PairStatus::Paired;
-        }
-        if (!paired) {
+        const CliLaunch::HostSnapshot host = CliLaunch::snapshotOf(computer);
+        if (!host.paired) {
             m_State = State::Failed;
             printTo(stderr,
                     Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                                  "before retrieving games list.")
-                            .arg(name) +
+                            .arg(host.name) +
                         QLatin1Char('\n'));
             QCoreApplication::exit(-1);
             return;
