@@ -18,7 +18,7 @@ TESTHOST_DIR = os.environ.get("CORVANTIS_TESTHOST_DIR", "")
 class TestHost:
     """One test host process on loopback, ports chosen by the host itself."""
 
-    def __init__(self, root, name, uuid, pin="4321", apps=None, faults=()):
+    def __init__(self, root, name, uuid, pin="4321", apps=None, faults=(), running_app=0):
         self.name = name
         self.uuid = uuid
         self.pin = pin
@@ -28,6 +28,8 @@ class TestHost:
                     "faults": list(faults)}
         if apps is not None:
             scenario["apps"] = apps
+        if running_app:
+            scenario["running_app"] = running_app
         scenario_file = os.path.join(self.state_dir, "scenario.json")
         with open(scenario_file, "w", encoding="utf-8") as f:
             json.dump(scenario, f)
