@@ -118,6 +118,14 @@ TRICKY_APPS = [
 ]
 
 
+@pytest.fixture
+def root():
+    """A folder of the test's own for hosts and client homes."""
+    path = tempfile.mkdtemp(prefix="cli-")
+    yield path
+    shutil.rmtree(path, ignore_errors=True)
+
+
 @pytest.fixture(scope="module")
 def world():
     if not (CLIENT and PAIRTOOL and TESTHOST_DIR):

@@ -101,6 +101,16 @@ protected:
         return *m_Host;
     }
 
+    // A fresh client and, when the case's host is up, that host: the host
+    // text for the command line. An absent host is searched for only briefly.
+    QString startCase(bool hostUp, bool paired, const QStringList& faults = {})
+    {
+        QSettings().clear();
+        m_Manager.reset();
+        m_SeekTimeoutMs = hostUp ? kTestHostLogWaitMs : 300;
+        return hostUp ? startHost(paired, 2, faults).addressText() : absentHostAddress();
+    }
+
     ComputerManager& manager()
     {
         if (!m_Manager) {
@@ -123,6 +133,7 @@ protected:
     }
 
     OfflineServices m_Services;
+    int m_SeekTimeoutMs = kTestHostLogWaitMs;
     std::unique_ptr<TestHostProcess> m_Host;
     std::unique_ptr<ComputerManager> m_Manager;
 };
@@ -176,14 +187,9 @@ TEST_F(LauncherTest, QuitFailuresAreReportedWithTheirTexts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QSettings().clear();
-        m_Manager.reset();
-        QString target = absentHostAddress();
-        if (c.hostUp) {
-            target = startHost(c.paired, 2, c.faults).addressText();
-        }
+        const QString target = startCase(c.hostUp, c.paired, c.faults);
         CliQuitStream::Launcher launcher(target);
-        launcher.setSeekTimeoutMs(c.hostUp ? kTestHostLogWaitMs : 300);
+        launcher.setSeekTimeoutMs(m_SeekTimeoutMs);
         QSignalSpy failed(&launcher, &CliQuitStream::Launcher::failed);
         launcher.execute(&manager());
         ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
@@ -231,11 +237,9 @@ TEST_F(LauncherTest, PairingOutcomesWithTheTestHost)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QSettings().clear();
-        m_Manager.reset();
-        const QString target = c.hostUp ? startHost(c.paired).addressText() : absentHostAddress();
+        const QString target = startCase(c.hostUp, c.paired);
         CliPair::Launcher launcher(target, c.pin);
-        launcher.setSeekTimeoutMs(c.hostUp ? kTestHostLogWaitMs : 300);
+        launcher.setSeekTimeoutMs(m_SeekTimeoutMs);
         QSignalSpy searching(&launcher, &CliPair::Launcher::searchingComputer);
         QSignalSpy pairing(&launcher, &CliPair::Launcher::pairing);
         QSignalSpy failed(&launcher, &CliPair::Launcher::failed);
@@ -361,11 +365,9 @@ TEST_F(StreamLauncherTest, FailuresAreReportedWithTheirTexts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QSettings().clear();
-        m_Manager.reset();
-        const QString target = c.hostUp ? startHost(c.paired).addressText() : absentHostAddress();
+        const QString target = startCase(c.hostUp, c.paired);
         CliStartStream::Launcher launcher(target, c.app, m_Preferences);
-        launcher.setSeekTimeoutMs(c.hostUp ? kTestHostLogWaitMs : 300);
+        launcher.setSeekTimeoutMs(m_SeekTimeoutMs);
         launcher.setAppSearchTimeoutMs(1000);
         Spies spies(launcher);
         launcher.execute(&manager());

@@ -6,7 +6,6 @@ press, against local test hosts on loopback."""
 import os
 import shutil
 import subprocess
-import tempfile
 import time
 
 import pytest
@@ -20,13 +19,6 @@ WINDOW_TITLE = "Corvantis"
 # How long a page may take to show its outcome; reached only when something is wrong.
 SCREEN_WAIT_S = 60
 SCREENSHOTS = os.environ.get("CORVANTIS_SCREENSHOT_DIR", "")
-
-
-@pytest.fixture
-def root():
-    path = tempfile.mkdtemp(prefix="clipages-")
-    yield path
-    shutil.rmtree(path, ignore_errors=True)
 
 
 @pytest.fixture
@@ -139,3 +131,18 @@ def test_host_that_never_answers_fails_in_a_dialog_whose_closing_ends_the_client
     wait_for_text(root, client, f"never-answers-{command}", "Failed to connect to 127.0.0.2")
     press("Escape")
     assert finish(client) == 0
+
+
+def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, home):
+    host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS, running_app=2)
+    try:
+        home.pair(host)
+        client = start_client(home, "stream", host.address, "desktop")
+        wait_for_text(root, client, "quit-question", "Are you sure you want to quit Steam?")
+        # No has the focus: Return answers it, as Escape would.
+        press("Return")
+        assert finish(client) == 0
+        assert not any(e.get("path") == "/cancel" for e in host.events)
+        assert not state_events(host) or state_events(host)[-1]["running_app"] == 2
+    finally:
+        host.stop()

@@ -1,8 +1,7 @@
 #include "streaming/cli/pair.h"
 
 #include "hostmgmt/computermanager.h"
-#include "streaming/cli/computerseeker.h"
-#include "streaming/cli/hostsnapshot.h"
+#include "streaming/cli/launcherparts.h"
 
 #include <QRandomGenerator>
 
@@ -13,13 +12,7 @@ namespace {
 enum class EventType { ComputerFound = 0, Executed = 1, PairingCompleted = 2, Timeout = 3 };
 enum class State { Idle = 0, Seeking = 1, Pairing = 2, Failed = 3, Done = 4 };
 
-struct Event
-{
-    EventType type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    QString text;
-};
+using Event = CliLaunch::Event<EventType>;
 
 }  // namespace
 
@@ -85,11 +78,9 @@ private:
             // place, so it comes from the system's secure source.
             m_Pin = Launcher::pinFromRandom(QRandomGenerator::system()->generate());
         }
-        m_ComputerSeeker = new ComputerSeeker(manager, m_ComputerName, q);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q,
-                         &Launcher::onComputerFound);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
-        m_ComputerSeeker->start(m_SeekTimeoutMs);
+        m_ComputerSeeker =
+            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
+                                   &Launcher::onTimeout, m_SeekTimeoutMs);
         emit q->searchingComputer();
     }
 

@@ -1,8 +1,7 @@
 #include "streaming/cli/quitstream.h"
 
 #include "hostmgmt/computermanager.h"
-#include "streaming/cli/computerseeker.h"
-#include "streaming/cli/hostsnapshot.h"
+#include "streaming/cli/launcherparts.h"
 
 #include <QCoreApplication>
 
@@ -18,13 +17,7 @@ enum class EventType {
 };
 enum class State { Idle = 0, SeekingComputer = 1, QuittingApp = 2, Failed = 3 };
 
-struct Event
-{
-    EventType type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    QString text;
-};
+using Event = CliLaunch::Event<EventType>;
 
 }  // namespace
 
@@ -82,12 +75,9 @@ private:
         m_ComputerManager = manager;
         QObject::connect(manager, &ComputerManager::quitAppCompleted, q,
                          &Launcher::onQuitAppCompleted);
-        m_ComputerSeeker = new ComputerSeeker(manager, m_ComputerName, q);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q,
-                         &Launcher::onComputerFound);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q,
-                         &Launcher::onComputerSeekTimeout);
-        m_ComputerSeeker->start(m_SeekTimeoutMs);
+        m_ComputerSeeker =
+            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
+                                   &Launcher::onComputerSeekTimeout, m_SeekTimeoutMs);
         emit q->searchingComputer();
     }
 

@@ -2,8 +2,7 @@
 
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/computermanager.h"
-#include "streaming/cli/computerseeker.h"
-#include "streaming/cli/hostsnapshot.h"
+#include "streaming/cli/launcherparts.h"
 #include "streaming/session.h"
 
 #include <QJSEngine>
@@ -26,13 +25,7 @@ enum class EventType {
 };
 enum class State { Idle = 0, SeekingComputer = 1, SeekingApp = 2, StartingSession = 3, Failed = 4 };
 
-struct Event
-{
-    EventType type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    QString text;
-};
+using Event = CliLaunch::Event<EventType>;
 
 // What one host update says about the wanted app, read under the record's lock.
 struct AppLookup
@@ -115,11 +108,9 @@ private:
     {
         m_State = State::SeekingComputer;
         m_ComputerManager = manager;
-        m_ComputerSeeker = new ComputerSeeker(manager, m_ComputerName, q);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q,
-                         &Launcher::onComputerFound);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q, &Launcher::onTimeout);
-        m_ComputerSeeker->start(m_SeekTimeoutMs);
+        m_ComputerSeeker =
+            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
+                                   &Launcher::onTimeout, m_SeekTimeoutMs);
         QObject::connect(manager, &ComputerManager::computerStateChanged, q,
                          &Launcher::onComputerUpdated);
         QObject::connect(manager, &ComputerManager::quitAppCompleted, q,
