@@ -12,6 +12,7 @@ Dialog {
     modal: true
     focus: true
     standardButtons: Dialog.Ok
+    footer: KeyButtonBox {}
 
     onOpened: standardButton(Dialog.Ok).forceActiveFocus()
     onClosed: Qt.quit()

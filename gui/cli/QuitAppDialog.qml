@@ -13,6 +13,7 @@ Dialog {
     modal: true
     focus: true
     standardButtons: Dialog.Yes | Dialog.No
+    footer: KeyButtonBox {}
 
     onOpened: standardButton(Dialog.No).forceActiveFocus()
 
