@@ -10,7 +10,7 @@ import ComputerManager
 ApplicationWindow {
     id: window
 
-    // Set by the program before loading, with the window's title.
+    // Set by the program before loading.
     required property string initialView
     property bool pollingActive: false
 
