@@ -105,8 +105,9 @@ protected:
     // text for the command line. An absent host is searched for only briefly.
     QString startCase(bool hostUp, bool paired, const QStringList& faults = {})
     {
-        QSettings().clear();
+        // The old manager saves its hosts as it goes, so it goes first.
         m_Manager.reset();
+        QSettings().clear();
         m_SeekTimeoutMs = hostUp ? kTestHostLogWaitMs : 300;
         return hostUp ? startHost(paired, 2, faults).addressText() : absentHostAddress();
     }
