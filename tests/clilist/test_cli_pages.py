@@ -1,9 +1,11 @@
-"""`corvantis quit`, `corvantis pair` and a host that never answers, as a
+"""`corvantis stream`, `quit` and `pair` and a host that never answers, as a
 person meets them: the real client in a window on this test's own X display
-(with a window manager), its dialogs read off the screen, closed by a key
-press, against local test hosts on loopback."""
+(with a window manager), its dialogs read off the screen and closed by a key
+press, the stream's picture compared with the host's, keys typed into it,
+against local test hosts on loopback."""
 
 import os
+import re
 import shutil
 import subprocess
 import time
@@ -19,6 +21,8 @@ WINDOW_TITLE = "Corvantis"
 # How long a page may take to show its outcome; reached only when something is wrong.
 SCREEN_WAIT_S = 60
 SCREENSHOTS = os.environ.get("CORVANTIS_SCREENSHOT_DIR", "")
+STREAM_WIDTH, STREAM_HEIGHT = 1280, 720
+KEY_A = 0x8041  # the virtual key as the host decodes it
 
 
 @pytest.fixture
@@ -144,5 +148,86 @@ def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, 
         assert finish(client) == 0
         assert not any(e.get("path") == "/cancel" for e in host.events)
         assert not state_events(host) or state_events(host)[-1]["running_app"] == 2
+    finally:
+        host.stop()
+
+
+def stream_window():
+    """The X id of the stream window once it is viewable (SDL's titles end
+    in " - Corvantis"), or None."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, timeout=30).stdout
+    match = re.search(r'(0x[0-9a-f]+) ".* - Corvantis"', tree)
+    if not match:
+        return None
+    info = subprocess.run(["xwininfo", "-id", match.group(1)], capture_output=True, text=True, timeout=30).stdout
+    return match.group(1) if "IsViewable" in info else None
+
+
+def picture_score(window, picture):
+    """PSNR in dB of the window's content against the picture; 0 when not measured."""
+    # xwininfo's absolute place: under a window manager xdotool's differs by the frame.
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, timeout=30).stdout
+    fields = {key: re.search(pattern + r":\s+(-?\d+)", info).group(1) for key, pattern in
+              (("X", "Absolute upper-left X"), ("Y", "Absolute upper-left Y"), ("WIDTH", "Width"),
+               ("HEIGHT", "Height"))}
+    grab = os.path.join(os.path.dirname(picture), "stream.png")
+    # The window manager may keep the window a little smaller than the
+    # stream; the stream is then scaled into it, and so is the picture here.
+    width, height = int(fields["WIDTH"]), int(fields["HEIGHT"])
+    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size",
+                    f"{width}x{height}", "-i", f"{os.environ['DISPLAY']}+{fields['X']},{fields['Y']}",
+                    "-frames:v", "1", grab], timeout=60)
+    if SCREENSHOTS:
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        shutil.copy(grab, os.path.join(SCREENSHOTS, "stream.png"))
+    report = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-i", grab, "-i", picture, "-lavfi",
+                             f"[0:v]format=rgb24[a];[1:v]scale={width}:{height},format=rgb24[b];[a][b]psnr",
+                             "-f", "null", "-"], capture_output=True, text=True, timeout=60).stderr
+    average = re.search(r"average:([0-9.]+|inf)", report)
+    if not average:
+        return 0
+    return 100 if average.group(1) == "inf" else float(average.group(1))
+
+
+def until(check, what):
+    deadline = time.monotonic() + SCREEN_WAIT_S
+    while time.monotonic() < deadline:
+        value = check()
+        if value:
+            return value
+    pytest.fail(f"{what} did not happen")
+
+
+def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(root, home):
+    picture = os.path.join(root, "picture.png")
+    # Mid-grey contrast: the host encodes limited range, which would cost
+    # saturated colours several dB.
+    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                    f"testsrc2=size={STREAM_WIDTH}x{STREAM_HEIGHT},eq=contrast=0.3:saturation=0.3",
+                    "-frames:v", "1", picture], check=True, timeout=60)
+    host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS,
+                             stream={"video_source": picture, "video_replay_frames": 10, "send_audio": False})
+    try:
+        home.pair(host)
+        client = start_client(home, "stream", host.address, "Desktop", "--resolution",
+                              f"{STREAM_WIDTH}x{STREAM_HEIGHT}", "--fps", "30", "--display-mode", "windowed",
+                              "--video-decoder", "software", "--no-vsync", "--absolute-mouse", "--quit-after")
+        until(lambda: any(e.get("event") == "key_frame_requested" for e in host.events) or client.poll() is not None,
+              "the stream's first key frame request")
+        assert client.poll() is None, client.stderr.read().decode(errors="replace")
+        window = until(stream_window, "the stream window")
+        until(lambda: subprocess.run(["xdotool", "windowfocus", window], timeout=30).returncode == 0 and
+              subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                             timeout=30).stdout.strip() == str(int(window, 16)), "the stream window's focus")
+        until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+
+        subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
+        until(lambda: any(e.get("event") == "input" and e.get("kind") == "key_up" and e.get("key_code") == KEY_A
+                          for e in host.events), "the key at the host")
+
+        subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
+        assert finish(client) == 0, client.stderr.read().decode(errors="replace")
+        # With --quit-after the host quits the app once the stream is over.
+        assert any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
     finally:
         host.stop()
