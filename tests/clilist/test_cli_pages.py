@@ -4,6 +4,7 @@ person meets them: the real client in a window on this test's own X display
 press, the stream's picture compared with the host's, keys typed into it,
 against local test hosts on loopback."""
 
+import json
 import os
 import re
 import shutil
@@ -23,6 +24,7 @@ SCREEN_WAIT_S = 60
 SCREENSHOTS = os.environ.get("CORVANTIS_SCREENSHOT_DIR", "")
 STREAM_WIDTH, STREAM_HEIGHT = 1280, 720
 KEY_A = 0x8041  # the virtual key as the host decodes it
+TONE_LEVELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "streaming", "tone_levels.py")
 
 
 @pytest.fixture
@@ -35,8 +37,8 @@ def home(root):
     return client
 
 
-def start_client(home, *args, seek_timeout_ms=None):
-    env = dict(home.env)
+def start_client(home, *args, seek_timeout_ms=None, environment=()):
+    env = dict(home.env, **dict(environment))
     if seek_timeout_ms is not None:
         env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
     return subprocess.Popen([CLIENT, *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -189,6 +191,17 @@ def picture_score(window, picture):
     return 100 if average.group(1) == "inf" else float(average.group(1))
 
 
+def tone_peaks(capture):
+    """The strongest frequency of each stereo channel, to the nearest 10 Hz,
+    over a second after the first half second of sound; None before that."""
+    analysed = subprocess.run(["/usr/bin/python3", TONE_LEVELS, capture, "2", "0.5", "1"], capture_output=True,
+                              text=True, timeout=60)
+    levels = json.loads(analysed.stdout or "{}")
+    if levels.get("frames", 0) < 48000:
+        return None
+    return [round(channel["peak_hz"], -1) for channel in levels["channels"]]
+
+
 def until(check, what):
     deadline = time.monotonic() + SCREEN_WAIT_S
     while time.monotonic() < deadline:
@@ -206,12 +219,15 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
                     f"testsrc2=size={STREAM_WIDTH}x{STREAM_HEIGHT},eq=contrast=0.3:saturation=0.3",
                     "-frames:v", "1", picture], check=True, timeout=60)
     host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS,
-                             stream={"video_source": picture, "video_replay_frames": 10, "send_audio": False})
+                             stream={"video_source": picture, "video_replay_frames": 10})
+    # What the speakers would play, from SDL's "disk" driver.
+    capture = os.path.join(root, "audio.raw")
     try:
         home.pair(host)
         client = start_client(home, "stream", host.address, "Desktop", "--resolution",
                               f"{STREAM_WIDTH}x{STREAM_HEIGHT}", "--fps", "30", "--display-mode", "windowed",
-                              "--video-decoder", "software", "--no-vsync", "--absolute-mouse", "--quit-after")
+                              "--video-decoder", "software", "--no-vsync", "--absolute-mouse", "--quit-after",
+                              environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
         until(lambda: any(e.get("event") == "key_frame_requested" for e in host.events) or client.poll() is not None,
               "the stream's first key frame request")
         assert client.poll() is None, client.stderr.read().decode(errors="replace")
@@ -220,6 +236,9 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
               subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
                              timeout=30).stdout.strip() == str(int(window, 16)), "the stream window's focus")
         until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+
+        # The host's stereo tones: 440 Hz on the left, a fifth up on the right.
+        until(lambda: tone_peaks(capture) == [440, 660], "the host's tones in the capture")
 
         subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
         until(lambda: any(e.get("event") == "input" and e.get("kind") == "key_up" and e.get("key_code") == KEY_A
