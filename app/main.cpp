@@ -22,6 +22,9 @@
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
 #include "streaming/cli/listapps.h"
+#include "streaming/cli/pair.h"
+#include "streaming/cli/quitstream.h"
+#include "streaming/cli/startstream.h"
 #include "streaming/session.h"
 #include "style/interfacestyle.h"
 
@@ -123,33 +126,38 @@ void matchSdlVideoDriverToQt()
     }
 }
 
-// The command-line modes: their first page, and the action's parser, which
-// ends the process itself when the command line is wrong.
-struct CommandLineMode
-{
-    GlobalCommandLineParser::Action action;
-    const char* name;
-    const char* initialView;  // empty: the mode loads no page
-};
-
-const CommandLineMode kCommandLineModes[] = {
-    {GlobalCommandLineParser::Stream, "stream", "qrc:/gui/CliStartStreamSegue.qml"},
-    {GlobalCommandLineParser::Quit, "quit", "qrc:/gui/CliQuitStreamSegue.qml"},
-    {GlobalCommandLineParser::Pair, "pair", "qrc:/gui/CliPair.qml"},
-};
-
-void parseActionCommandLine(GlobalCommandLineParser::Action action, const QStringList& arguments,
-                            StreamingPreferences* preferences)
+// The stream, quit and pair actions: each parses its own command line (the
+// parser ends the process itself when it is wrong), makes its launcher with
+// the application as parent and names the page that drives it.
+QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
+                                   const QStringList& arguments, StreamingPreferences* preferences,
+                                   QObject* application, QString& initialView)
 {
     if (action == GlobalCommandLineParser::Stream) {
-        StreamCommandLineParser().parse(arguments, preferences);
+        StreamCommandLineParser parser;
+        parser.parse(arguments, preferences);
+        auto* launcher = new CliStartStream::Launcher(parser.getHost(), parser.getAppName(),
+                                                      preferences, application);
+        launcher->setSeekTimeoutMs(
+            CliEnvironment::seekTimeoutMs(CliStartStream::Launcher::kSeekTimeoutMs));
+        initialView = QStringLiteral("qrc:/gui/cli/CliStartStreamSegue.qml");
+        return launcher;
     }
-    else if (action == GlobalCommandLineParser::Quit) {
-        QuitCommandLineParser().parse(arguments);
+    if (action == GlobalCommandLineParser::Quit) {
+        QuitCommandLineParser parser;
+        parser.parse(arguments);
+        auto* launcher = new CliQuitStream::Launcher(parser.getHost(), application);
+        launcher->setSeekTimeoutMs(
+            CliEnvironment::seekTimeoutMs(CliQuitStream::Launcher::kSeekTimeoutMs));
+        initialView = QStringLiteral("qrc:/gui/cli/CliQuitStreamSegue.qml");
+        return launcher;
     }
-    else if (action == GlobalCommandLineParser::Pair) {
-        PairCommandLineParser().parse(arguments);
-    }
+    PairCommandLineParser parser;
+    parser.parse(arguments);
+    auto* launcher = new CliPair::Launcher(parser.getHost(), parser.getPin(), application);
+    launcher->setSeekTimeoutMs(CliEnvironment::seekTimeoutMs(CliPair::Launcher::kSeekTimeoutMs));
+    initialView = QStringLiteral("qrc:/gui/cli/CliPair.qml");
+    return launcher;
 }
 
 // The list action loads no page: its launcher finds the host with a host
@@ -168,23 +176,6 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
     launcher->execute(computerManager);
     Platform::eventLoopStarting();
     return QCoreApplication::exec();
-}
-
-// The launchers of the stream, quit and pair modes belong to the
-// streaming-session subsystem. Until they exist, a valid command line ends
-// with a clear message instead.
-QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
-                                   const QStringList& arguments, StreamingPreferences* preferences,
-                                   QString& initialView)
-{
-    parseActionCommandLine(action, arguments, preferences);
-    for (const CommandLineMode& mode : kCommandLineModes) {
-        if (mode.action == action) {
-            initialView = QString::fromLatin1(mode.initialView);
-            std::fprintf(stderr, "The %s action is not available in this build yet.\n", mode.name);
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -314,6 +305,7 @@ int main(int argc, char* argv[])
     int result = 0;
     bool runEventLoop = true;
     QString firstPage;
+    QString windowDocument = QStringLiteral("qrc:/gui/main.qml");
     if (action == GlobalCommandLineParser::Normal) {
         firstPage = QStringLiteral("qrc:/gui/PcView.qml");
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
@@ -326,17 +318,13 @@ int main(int argc, char* argv[])
     else {
         QString initialView;
         QObject* launcher = createCommandLineLauncher(action, QCoreApplication::arguments(),
-                                                      preferences, initialView);
-        if (launcher == nullptr) {
-            result = 1;
-            runEventLoop = false;
-        }
-        else {
-            engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
-            engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
-            engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
-            firstPage = initialView;
-        }
+                                                      preferences, &app, initialView);
+        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
+        engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
+        firstPage = initialView;
+        // The command-line pages run in a plain window of their own.
+        windowDocument = QStringLiteral("qrc:/gui/cli/CliWindow.qml");
     }
     if (runEventLoop && withoutDisplay) {
         std::fprintf(
@@ -346,11 +334,13 @@ int main(int argc, char* argv[])
         runEventLoop = false;
     }
     if (runEventLoop) {
-        // The window's own inputs, declared in main.qml.
-        engine->setInitialProperties(
-            {{QStringLiteral("initialView"), firstPage},
-             {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal}});
-        engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
+        // The window's own inputs, declared in its document.
+        QVariantMap windowInputs = {{QStringLiteral("initialView"), firstPage}};
+        if (action == GlobalCommandLineParser::Normal) {
+            windowInputs.insert(QStringLiteral("runConfigChecks"), true);
+        }
+        engine->setInitialProperties(windowInputs);
+        engine->load(QUrl(windowDocument));
         if (engine->rootObjects().isEmpty()) {
             return -1;
         }

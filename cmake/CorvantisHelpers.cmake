@@ -65,22 +65,27 @@ function(corvantis_add_gtest name)
 endfunction()
 
 # corvantis_add_pytest(<name> PATH <file-or-folder> [ARGS ...] [ENVIRONMENT VAR=value ...]
-#                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir])
-# A pytest run as one CTest test. The local test host's package is on
+#                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir] [OWN_DISPLAY])
+# A pytest run as one CTest test. OWN_DISPLAY runs it on a private Xvfb
+# display with a window manager (tests/support/with-display). The local test host's package is on
 # PYTHONPATH (tests import its decoders and packetizers), no byte code or
 # cache is written into the source tree, and temporary folders stay in the
 # build tree. ENVIRONMENT entries may use generator expressions
 # (TOOL=$<TARGET_FILE:tool>).
 function(corvantis_add_pytest name)
-  cmake_parse_arguments(ARG "" "PATH;TIMEOUT;WORKING_DIRECTORY" "ARGS;ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "PATH;TIMEOUT;WORKING_DIRECTORY" "ARGS;ENVIRONMENT;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  set(_launcher)
+  if(ARG_OWN_DISPLAY)
+    set(_launcher ${PROJECT_SOURCE_DIR}/tests/support/with-display --window-manager)
+  endif()
   add_test(NAME ${name}
-    COMMAND /usr/bin/python3 -m pytest -q -p no:cacheprovider
+    COMMAND ${_launcher} /usr/bin/python3 -m pytest -q -p no:cacheprovider
       --basetemp=${CMAKE_CURRENT_BINARY_DIR}/${name}.pytest-tmp ${ARG_ARGS} ${ARG_PATH}
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
   set_tests_properties(${name} PROPERTIES

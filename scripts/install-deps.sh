@@ -31,6 +31,8 @@ PACKAGES=(
   # fc-query: the QML tests compare the theme's family names with the bundled font files
   fontconfig
   ffmpeg tshark coturn
+  # reads the text of the command-line pages' dialogs from a screen grab
+  tesseract-ocr tesseract-ocr-eng
   libenet-dev libjerasure-dev libisal-dev
   # the Windows sources, cross-built with mingw-w64 and run under wine
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 wine

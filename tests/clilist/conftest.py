@@ -18,7 +18,7 @@ TESTHOST_DIR = os.environ.get("CORVANTIS_TESTHOST_DIR", "")
 class TestHost:
     """One test host process on loopback, ports chosen by the host itself."""
 
-    def __init__(self, root, name, uuid, pin="4321", apps=None, faults=()):
+    def __init__(self, root, name, uuid, pin="4321", apps=None, faults=(), running_app=0, stream=None):
         self.name = name
         self.uuid = uuid
         self.pin = pin
@@ -28,13 +28,18 @@ class TestHost:
                     "faults": list(faults)}
         if apps is not None:
             scenario["apps"] = apps
+        if running_app:
+            scenario["running_app"] = running_app
+        if stream is not None:
+            # The streaming side, with its settings, on a port of its own.
+            scenario.update(stream=stream, rtsp_port=0)
         scenario_file = os.path.join(self.state_dir, "scenario.json")
         with open(scenario_file, "w", encoding="utf-8") as f:
             json.dump(scenario, f)
         env = dict(os.environ, PYTHONPATH=TESTHOST_DIR, PYTHONDONTWRITEBYTECODE="1")
         self.process = subprocess.Popen(
             ["/usr/bin/python3", "-m", "testhost", "--scenario", scenario_file, "--state-dir",
-             self.state_dir, "--no-stream", "--events", "-"],
+             self.state_dir, *([] if stream is not None else ["--no-stream"]), "--events", "-"],
             cwd=TESTHOST_DIR, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.events = []
         self._ready = threading.Event()
@@ -114,6 +119,14 @@ TRICKY_APPS = [
     {"id": 12, "title": "Bracket %1 %2 and 100%", "app_collector": True},
     {"id": 13, "title": "Caf\u00e9 \u30b2\u30fc\u30e0"},
 ]
+
+
+@pytest.fixture
+def root():
+    """A folder of the test's own for hosts and client homes."""
+    path = tempfile.mkdtemp(prefix="cli-")
+    yield path
+    shutil.rmtree(path, ignore_errors=True)
 
 
 @pytest.fixture(scope="module")

@@ -3,11 +3,9 @@ misbehave: nothing reported as done that was not, nothing hanging."""
 
 import os
 import re
-import shutil
 import signal
 import socket
 import subprocess
-import tempfile
 import time
 
 import pytest
@@ -17,13 +15,6 @@ from conftest import PAIRTOOL, ClientHome, free_port
 
 HOST_UUID = "5a5a5a5a-1111-4222-8333-444455556666"
 APPS = [{"id": 1, "title": "Desktop"}, {"id": 2, "title": "Steam"}]
-
-
-@pytest.fixture
-def root():
-    path = tempfile.mkdtemp(prefix="clifail-")
-    yield path
-    shutil.rmtree(path, ignore_errors=True)
 
 
 @pytest.fixture

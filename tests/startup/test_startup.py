@@ -238,10 +238,8 @@ ACTION_CASES = [
     (["pair", "pc", "--pin", "123"], 1, "", "PIN must be 4 digits"),
     (["quit"], 1, "", "Host not provided"),
     (["list"], 1, "", "Host not provided"),
-    (["stream", "pc", "Desktop", "--4K", "--fps", "120"], 1, "", "The stream action is not available in this build yet."),
-    (["quit", "pc"], 1, "", "The quit action is not available in this build yet."),
-    (["pair", "pc"], 1, "", "The pair action is not available in this build yet."),
-    # The list action runs its launcher; tests/clilist covers it end to end.
+    # Valid stream, quit, pair and list lines run their launchers; see below
+    # and tests/clilist for them end to end.
 ]
 
 
@@ -265,6 +263,16 @@ def test_command_line_actions_and_exit_codes(home, args, code, out, err_line):
     check_action_result(run(args, env), code, out, err_line)
     # No command line, valid or not, writes a preference (the client identity
     # may be created on a first start).
+    assert saved_keys(env) <= IDENTITY_KEYS
+
+
+@pytest.mark.parametrize("args", [["stream", "127.0.0.2", "Desktop", "--4K", "--fps", "120"], ["quit", "127.0.0.2"],
+                                  ["pair", "127.0.0.2", "--pin", "1234"]], ids=lambda args: args[0])
+def test_valid_stream_quit_and_pair_lines_open_their_page_and_a_signal_ends_them_unfinished(home, args):
+    _, env = home
+    code, err = start_and_terminate(args, env)
+    assert code == 128 + signal.SIGTERM, err
+    assert "action is not available in this build" not in err
     assert saved_keys(env) <= IDENTITY_KEYS
 
 

@@ -4,7 +4,7 @@
 #include "hostcomm/nvhttp.h"
 #include "hostmgmt/boxartmanager.h"
 #include "hostmgmt/computermanager.h"
-#include "streaming/cli/computerseeker.h"
+#include "streaming/cli/launcherparts.h"
 
 #include <QCoreApplication>
 #include <QReadLocker>
@@ -21,13 +21,7 @@ namespace {
 enum class EventType { ComputerFound = 0, ComputerSeekTimeout = 1, Executed = 2 };
 enum class State { Idle = 0, SeekingComputer = 1, ListingApps = 2, Failed = 3 };
 
-struct Event
-{
-    EventType type;
-    ComputerManager* computerManager = nullptr;
-    NvComputer* computer = nullptr;
-    QString text;
-};
+using Event = CliLaunch::Event<EventType>;
 
 void printTo(FILE* stream, const QString& text)
 {
@@ -88,12 +82,9 @@ private:
     {
         m_State = State::SeekingComputer;
         m_ComputerManager = manager;
-        m_ComputerSeeker = new ComputerSeeker(manager, m_ComputerName, q);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q,
-                         &Launcher::onComputerFound);
-        QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q,
-                         &Launcher::onComputerSeekTimeout);
-        m_ComputerSeeker->start(m_SeekTimeoutMs);
+        m_ComputerSeeker =
+            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
+                                   &Launcher::onComputerSeekTimeout, m_SeekTimeoutMs);
         m_BoxArtManager = new BoxArtManager(q);
         if (m_Parser.isVerbose()) {
             printTo(stdout, QStringLiteral("Establishing connection to PC...\n"));
@@ -102,19 +93,13 @@ private:
 
     void handleComputerFound(NvComputer* computer)
     {
-        QString name;
-        bool paired;
-        {
-            QReadLocker locker(&computer->lock);
-            name = computer->name;
-            paired = computer->pairState == NvComputer::PairStatus::Paired;
-        }
-        if (!paired) {
+        const CliLaunch::HostSnapshot host = CliLaunch::snapshotOf(computer);
+        if (!host.paired) {
             m_State = State::Failed;
             printTo(stderr,
                     Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                                  "before retrieving games list.")
-                            .arg(name) +
+                            .arg(host.name) +
                         QLatin1Char('\n'));
             QCoreApplication::exit(-1);
             return;
