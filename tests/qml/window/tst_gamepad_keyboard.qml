@@ -22,9 +22,15 @@ Item {
     Component {
         id: fieldComponent
         HardTextField {
+            // The last key that reached the field, whoever handles it.
+            property int lastKey: 0
             x: 40
             y: 100
             width: 200
+            Keys.onPressed: event => {
+                lastKey = event.key
+                event.accepted = false
+            }
         }
     }
 
@@ -57,6 +63,10 @@ Item {
         }
 
         function cleanup() {
+            // Closed before the window goes: every open holds a suspension
+            // of the navigation's settings mode until its close.
+            root.osk.close()
+            tryCompare(root.osk, "visible", false)
             SdlGamepadKeyNavigation.setUiNavMode(false)
             QmlTestSupport.detachVirtualGamepads()
             QmlTestSupport.stopTestHost()
@@ -223,8 +233,8 @@ Item {
             tryCompare(root.osk, "visible", false)
             compare(target.text, "g")
             tryVerify(() => target.activeFocus)
-            // A field keeps the focus on Down; Tab moves it on.
-            press(QmlTestSupport.DpadDown, () => !target.activeFocus, "D-pad down sends Tab again")
+            target.lastKey = 0
+            press(QmlTestSupport.DpadDown, () => target.lastKey === Qt.Key_Tab, "D-pad down sends Tab again")
         }
 
         function press(button, condition, message) {
