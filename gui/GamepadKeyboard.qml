@@ -118,6 +118,8 @@ NavigableDialog {
                             width: 30
                             height: 30
                             font.pointSize: Theme.fontBody
+                            // The keys type lower case; the style would show capitals.
+                            font.capitalization: Font.MixedCase
 
                             Keys.onLeftPressed: osk._moveFocus(row, col - 1)
                             Keys.onRightPressed: osk._moveFocus(row, col + 1)

@@ -67,6 +67,7 @@ Item {
             // of the navigation's settings mode until its close.
             root.osk.close()
             tryCompare(root.osk, "visible", false)
+            named("addPcDialog").close()
             SdlGamepadKeyNavigation.setUiNavMode(false)
             QmlTestSupport.detachVirtualGamepads()
             QmlTestSupport.stopTestHost()
@@ -95,7 +96,11 @@ Item {
         }
 
         function test_typing_into_the_buffer() {
-            const target = field("192.168")
+            // Over the add-host dialog, its first user.
+            root.shell.addPcRequested()
+            tryCompare(named("addPcDialog"), "opened", true)
+            const target = named("addPcField")
+            target.text = "192.168"
             openFor(target)
             const buffer = named("bufferField")
             compare(buffer.text, "192.168")
@@ -108,6 +113,7 @@ Item {
             keyClick(Qt.Key_Enter)
             compare(buffer.text, "192.168.1")
             buffer.text = "192.168."
+            root.osk._moveFocus(1, 4)
             waitForRendering(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("startup", "gamepad-keyboard")))
         }
