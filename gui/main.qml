@@ -11,6 +11,7 @@ import WindowPlacement 1.0
 import WindowsWindowChrome 1.0
 import "theme"
 import "ProjectLinks.js" as ProjectLinks
+import "Brand.js" as Brand
 
 // The native singletons and types are registered by the program and carry no
 // type data for qmllint 6.4: their uses are unchecked here, nothing else.
@@ -35,6 +36,10 @@ ApplicationWindow {
     property bool clearOnBack: false
     property string backgroundImageUrl: ""
     readonly property real chromeInset: contentItem.y
+    // Whether this build runs emulated on a processor of another kind; an
+    // initial property so that tests can stand in for such a machine.
+    property bool runningEmulated: SystemProperties.isWow64
+    readonly property alias gamepadOsk: gamepadKeyboard
     readonly property bool showGlobalBackground: !(stackView.currentItem !== null
                                                    && stackView.currentItem.usesOwnBackground === true) // qmllint disable type
 
@@ -86,13 +91,47 @@ ApplicationWindow {
         configurationChecksStarted = true
         if (!runConfigChecks)
             return
-        // The configuration checks themselves come with the start-up checks.
+        if (runningEmulated)
+            wow64Dialog.open()
+        // Connected before the load starts so that no result is missed.
+        SystemProperties.hasHardwareAccelerationChanged.connect(hasHardwareAccelerationChanged)
+        SystemProperties.unmappedGamepadsChanged.connect(hasUnmappedGamepadsChanged)
+        SystemProperties.startAsyncLoad()
     }
 
-    // The first-run background choice; the checks follow once it is made.
+    // The first-run background choice; the checks follow once it is closed.
     function openInitialBackgroundChoice() {
-        startConfigurationChecks()
+        backgroundSourceDialog.open()
     }
+
+    function commitInitialBackgroundSource(source) {
+        if (initialBackgroundChoiceHandled)
+            return
+        initialBackgroundChoiceHandled = true
+        // Also marks the background setup completed.
+        StreamingPreferences.backgroundSource = source
+        StreamingPreferences.save()
+    }
+
+    function hasHardwareAccelerationChanged() {
+        if (SystemProperties.hasHardwareAcceleration
+                || StreamingPreferences.videoDecoderSelection === StreamingPreferences.VDS_FORCE_SOFTWARE)
+            return
+        if (SystemProperties.isRunningXWayland)
+            xWaylandDialog.open()
+        else
+            noHwDecoderDialog.open()
+    }
+
+    function hasUnmappedGamepadsChanged() {
+        if (SystemProperties.unmappedGamepads === "")
+            return
+        unmappedGamepadDialog.unmappedGamepads = SystemProperties.unmappedGamepads
+        unmappedGamepadDialog.open()
+    }
+
+    onQuitConfirmationRequested: quitConfirmationDialog.open()
+    onAddPcRequested: addPcDialog.open()
 
     function startPolling() {
         if (!pollingActive) {
@@ -644,5 +683,176 @@ ApplicationWindow {
                 onClicked: windowsWindowChrome.close()
             }
         }
+    }
+
+    // The window's own dialogs: they live as long as the window, so no page
+    // has to own a dialog that may outlive it.
+    BackgroundSourceDialog {
+        id: backgroundSourceDialog
+        objectName: "backgroundSourceDialog"
+
+        onSourceChosen: source => window.commitInitialBackgroundSource(source)
+        // Closed without a choice (Escape, the window manager): decide later.
+        onClosed: {
+            window.commitInitialBackgroundSource(StreamingPreferences.BGS_PHOTOGRAPHY)
+            window.startConfigurationChecks()
+        }
+    }
+
+    NavigableMessageDialog {
+        id: wow64Dialog
+        objectName: "wow64Dialog"
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        text: Brand.text(qsTr("This version of Corvantis isn't optimized for your PC. Please download the '%1' version of Corvantis for the best streaming performance.")).arg(SystemProperties.friendlyNativeArchName)
+        onAccepted: Qt.openUrlExternally(ProjectLinks.releaseDownloads)
+    }
+
+    ErrorMessageDialog {
+        id: noHwDecoderDialog
+        objectName: "noHwDecoderDialog"
+        text: Brand.text(qsTr("No functioning hardware accelerated video decoder was detected by Corvantis. Your streaming performance may be severely degraded in this configuration."))
+        helpText: qsTr("Click the Help button for more information on solving this problem.")
+        helpUrl: ProjectLinks.hardwareDecodingHelp
+    }
+
+    ErrorMessageDialog {
+        id: xWaylandDialog
+        objectName: "xWaylandDialog"
+        text: qsTr("Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.")
+        helpText: qsTr("Click the Help button for more information.")
+        helpUrl: ProjectLinks.hardwareDecodingHelp
+    }
+
+    ErrorMessageDialog {
+        id: unmappedGamepadDialog
+        objectName: "unmappedGamepadDialog"
+        property string unmappedGamepads: ""
+        // The names stay outside the branded text: a pad may be called anything.
+        text: Brand.text(qsTr("Corvantis detected gamepads without a mapping:")) + "\n" + unmappedGamepads
+        helpTextSeparator: "\n\n"
+        helpText: qsTr("Click the Help button for information on how to map your gamepads.")
+        helpUrl: ProjectLinks.gamepadMappingHelp
+    }
+
+    NavigableMessageDialog {
+        id: quitConfirmationDialog
+        objectName: "quitConfirmationDialog"
+        standardButtons: Dialog.Yes | Dialog.No
+        text: qsTr("Are you sure you want to quit?")
+        // The message box puts the focus on No, so one press of A never quits.
+        onAccepted: Qt.quit()
+    }
+
+    ErrorMessageDialog {
+        id: streamSegueErrorDialog
+        objectName: "streamSegueErrorDialog"
+        property bool quitAfter: false
+        onClosed: {
+            if (quitAfter)
+                Qt.quit()
+            // The stream page expects an empty dialog at each stream's start.
+            text = ""
+        }
+    }
+
+    NavigableDialog {
+        id: addPcDialog
+        objectName: "addPcDialog"
+        property string label: qsTr("Enter the IP address of your host PC:")
+        readonly property bool offersCloudHosts: SystemProperties.hasBrowser
+            && (StreamingPreferences.language === StreamingPreferences.LANG_ZH_CN
+                || (StreamingPreferences.language === StreamingPreferences.LANG_AUTO && Qt.locale().name === "zh_CN"))
+
+        standardButtons: Dialog.Ok | Dialog.Cancel
+
+        onOpened: {
+            editText.forceActiveFocus()
+            // Decided at opening: a pad plugged in later does not change it.
+            oskHint.visible = SdlGamepadKeyNavigation.getConnectedGamepads() > 0
+        }
+        onAccepted: {
+            if (editText.text !== "")
+                ComputerManager.addNewHostManually(editText.text.trim())
+        }
+        onClosed: editText.clear()
+
+        ColumnLayout {
+            spacing: Theme.spaceSm
+
+            Text {
+                Layout.fillWidth: true
+                text: addPcDialog.label
+                color: Theme.text
+                font.family: Theme.fontSans
+                font.pointSize: Theme.fontRowTitle
+                font.weight: Font.DemiBold
+            }
+
+            HardTextField {
+                id: editText
+                objectName: "addPcField"
+                Layout.fillWidth: true
+                Layout.minimumWidth: 260
+                placeholderText: "192.168.1.100"
+                focus: true
+                Keys.onReturnPressed: addPcDialog.accept()
+                Keys.onEnterPressed: addPcDialog.accept()
+            }
+
+            Text {
+                id: oskHint
+                objectName: "oskHint"
+                Layout.fillWidth: true
+                visible: false
+                text: qsTr("No keyboard? Press %1 to open the on-screen keyboard.").arg(SdlGamepadKeyNavigation.faceButtonGlyph(2))
+                textFormat: Text.PlainText
+                color: Theme.textFaint
+                font.family: Theme.fontMono
+                font.pointSize: Theme.fontBody
+                wrapMode: Text.Wrap
+            }
+
+            // Having no host of one's own is where a user who opens this
+            // dialog is most likely stuck.
+            ColumnLayout {
+                objectName: "cloudHostOffer"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spaceSm
+                spacing: Theme.spaceSm
+                visible: addPcDialog.offersCloudHosts
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    height: 1
+                    color: Theme.line
+                }
+                MicroLabel {
+                    Layout.fillWidth: true
+                    text: qsTr("No host PC of your own?")
+                    elide: Text.ElideNone
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("%1 rents out cloud hosts that are ready to stream.").arg(ProjectLinks.cloudHostingName)
+                    color: Theme.text
+                    font.family: Theme.fontSans
+                    font.pointSize: Theme.fontBody
+                    wrapMode: Text.Wrap
+                }
+                HardButton {
+                    objectName: "cloudHostButton"
+                    text: qsTr("Learn more")
+                    // Never takes the first focus from the address field.
+                    focusPolicy: Qt.TabFocus
+                    onClicked: Qt.openUrlExternally(ProjectLinks.cloudHosting)
+                }
+            }
+        }
+    }
+
+    GamepadKeyboard {
+        id: gamepadKeyboard
+        objectName: "gamepadKeyboard"
     }
 }

@@ -18,7 +18,13 @@ TextField {
     topPadding: Theme.spaceXs
     bottomPadding: Theme.spaceXs
 
+    // False for the on-screen keyboard's own buffer: retargeting the keyboard
+    // to it would lose what was typed for the real field. Menu then does nothing.
+    property bool opensGamepadKeyboard: true
+
     Keys.onMenuPressed: function (event) {
+        if (!opensGamepadKeyboard)
+            return
         // `window` is the application window's id; documents created outside
         // it (tests, tools) have no such name.
         const appWindow = typeof window !== "undefined" ? window : null

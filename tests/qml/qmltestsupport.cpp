@@ -2,6 +2,7 @@
 
 #include "hostmgmt/computermanager.h"
 #include "logcapture.h"
+#include "testhostprocess.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QReadLocker>
 #include <QWindow>
 
 QmlTestSupport::QmlTestSupport()
@@ -84,6 +86,25 @@ bool QmlTestSupport::attachVirtualGamepad()
     if (m_FirstPad == nullptr) {
         m_FirstPad = SDL_JoystickOpen(index);
     }
+    return true;
+}
+
+bool QmlTestSupport::attachUnmappedJoystick(const QString& name)
+{
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 6;
+    desc.nbuttons = 12;
+    desc.nhats = 1;
+    m_JoystickName = name.toUtf8();
+    desc.name = m_JoystickName.constData();
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) {
+        return false;
+    }
+    m_AttachedIndices.append(index);
     return true;
 }
 
@@ -164,4 +185,38 @@ QVariantMap QmlTestSupport::hostManagerServices(QObject* manager) const
         {QStringLiteral("wakeOnLan"), static_cast<bool>(environment.wakeHost)},
         {QStringLiteral("discovery"), static_cast<bool>(environment.createDiscovery)},
     };
+}
+
+QStringList QmlTestSupport::knownHostUuids(QObject* manager) const
+{
+    auto* computerManager = qobject_cast<ComputerManager*>(manager);
+    QStringList uuids;
+    if (computerManager == nullptr) {
+        return uuids;
+    }
+    for (NvComputer* computer : computerManager->computerList()) {
+        QReadLocker locker(&computer->lock);
+        uuids << computer->uuid;
+    }
+    return uuids;
+}
+
+QString QmlTestSupport::startTestHost()
+{
+    m_TestHost.reset();
+    if (!testHostAvailable()) {
+        return {};
+    }
+    m_TestHost = std::make_unique<TestHostProcess>();
+    return m_TestHost->started() ? m_TestHost->addressText() : QString();
+}
+
+QString QmlTestSupport::testHostUuid() const
+{
+    return m_TestHost ? m_TestHost->uuid() : QString();
+}
+
+void QmlTestSupport::stopTestHost()
+{
+    m_TestHost.reset();
 }

@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 class LogCapture;
+class TestHostProcess;
 
 class QmlTestSupport : public QObject
 {
@@ -58,6 +59,9 @@ public:
 
     // Attaches one virtual game controller; returns false when SDL refuses.
     Q_INVOKABLE bool attachVirtualGamepad();
+    // Attaches a generic virtual joystick shaped like a pad (sticks, face
+    // buttons, a hat) that no controller mapping knows; false when SDL refuses.
+    Q_INVOKABLE bool attachUnmappedJoystick(const QString& name);
     // Detaches every virtual controller this helper attached.
     Q_INVOKABLE void detachVirtualGamepads();
     // Holds or lets go of a button of the first attached controller.
@@ -88,13 +92,23 @@ public:
     // outside services it has.
     Q_INVOKABLE int pollingReferences(QObject* manager) const;
     Q_INVOKABLE QVariantMap hostManagerServices(QObject* manager) const;
+    // The uuids of the hosts the manager knows.
+    Q_INVOKABLE QStringList knownHostUuids(QObject* manager) const;
+
+    // Starts the local test host on loopback (one at a time); returns its
+    // "127.0.0.1:port" address, empty when it could not start.
+    Q_INVOKABLE QString startTestHost();
+    Q_INVOKABLE QString testHostUuid() const;
+    Q_INVOKABLE void stopTestHost();
 
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
 private:
     QList<int> m_AttachedIndices;
+    QByteArray m_JoystickName;
     SDL_Joystick* m_FirstPad = nullptr;
     QStringList m_OpenedUrls;
     std::unique_ptr<LogCapture> m_Log;
+    std::unique_ptr<TestHostProcess> m_TestHost;
 };

@@ -153,6 +153,10 @@ Item {
             keyClick(Qt.Key_Escape)
             compare(quitRequests.count, 1, "Escape on the first page asks to quit")
             compare(stack.depth, 1)
+            const quitConfirmation = named("quitConfirmationDialog")
+            tryCompare(quitConfirmation, "opened", true)
+            quitConfirmation.close()
+            tryCompare(quitConfirmation, "visible", false)
 
             stack.push("qrc:/gui/AppView.qml", { objectName: "Den" })
             settle()

@@ -92,8 +92,15 @@ Item {
             const stack = QmlTestSupport.findObject(root.shell, "stackView")
             compare(stack.depth, 1)
             compare(String(stack.currentItem.objectName), data.run ? "Computers" : "Quitting", "the given first page")
-            // The first-run choice comes first, on the next turn of the event loop.
+            // The first-run choice comes first, on the next turn of the event
+            // loop; the checks follow once it is closed.
             compare(root.shell.configurationChecksStarted, data.startedAtOnce)
+            if (!data.startedAtOnce) {
+                const choice = QmlTestSupport.findObject(root.shell, "backgroundSourceDialog")
+                tryCompare(choice, "opened", true)
+                verify(!root.shell.configurationChecksStarted)
+                choice.close()
+            }
             tryCompare(root.shell, "configurationChecksStarted", true)
         }
     }
