@@ -4,6 +4,7 @@
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 #include "streaming/video/decoder.h"
+#include "streaming/video/ffmpeg-renderers/videoenhancement.h"
 #include "streaming/video/streamsession.h"
 #include "sysprops/displayfacts.h"
 #include "sysprops/nativearch.h"
@@ -120,13 +121,12 @@ int SystemProperties::getRefreshRate(int displayIndex)
 
 bool SystemProperties::isVideoEnhancementCapable()
 {
-    // No decoder of this build offers an enhancement adapter.
-    return false;
+    return videoEnhancementState().isCapable();
 }
 
 bool SystemProperties::isVideoEnhancementExperimental()
 {
-    return false;
+    return videoEnhancementState().isExperimental();
 }
 
 QString SystemProperties::queryUnmappedGamepads()

@@ -5,6 +5,7 @@
 
 #include "settings/streamingpreferences.h"
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
+#include "streaming/video/ffmpeg-renderers/videoenhancement.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/testframes.h"
 
@@ -227,6 +228,18 @@ TEST_F(DecoderSelectionTest, SoftwareDecodersWithTheSdlRendererOnThisMachine)
         EXPECT_TRUE(contains(lines, "Test decode successful"));
         EXPECT_EQ(contains(lines, "Using H.264 SPS fixup"), c.spsFixup);
     }
+}
+
+TEST_F(DecoderSelectionTest, EnhancementWishLeavesTheRecordNotAvailableWithoutDirect3D)
+{
+    TestDecoder decoder;
+    DECODER_PARAMETERS p = params(VIDEO_FORMAT_H264);
+    p.enableVideoEnhancement = true;
+    ASSERT_TRUE(decoder.initialize(&p));
+    const VideoEnhancementState& state = videoEnhancementState();
+    EXPECT_FALSE(state.enabled);
+    EXPECT_FALSE(state.isCapable());
+    EXPECT_EQ(state.adapterIndex, -1);
 }
 
 TEST_F(DecoderSelectionTest, TenBitFormatsFindNoRendererYet)

@@ -480,3 +480,14 @@ TEST_F(VideoStatsCollectorTest, GlobalLogOnlyForADecoderThatRendered)
 }
 
 } // namespace
+
+TEST_F(VideoStatsTest, EnhancedStreamIsLabelled)
+{
+    VideoStats block = knownBlock();
+    StreamDescription plain = hevcMain10();
+    StreamDescription enhanced = plain;
+    enhanced.videoEnhancementEnabled = true;
+    EXPECT_EQ(text(block, plain).find("AI-Enhanced"), std::string::npos);
+    const std::string enhancedText = text(block, enhanced);
+    EXPECT_NE(enhancedText.substr(0, enhancedText.find('\n')).find("AI-Enhanced"), std::string::npos) << enhancedText;
+}

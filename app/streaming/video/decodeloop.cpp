@@ -2,6 +2,7 @@
 // become frames, frames get their colour, HDR and timing data and go to the
 // pacer. Also the failure count that makes the session rebuild the decoder.
 
+#include "streaming/video/ffmpeg-renderers/videoenhancement.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
 #include "h264bitstream.h"
@@ -404,6 +405,7 @@ StreamDescription FFmpegVideoDecoder::describeStream()
     stream.width = m_VideoWidth;
     stream.height = m_VideoHeight;
     stream.videoFormat = m_VideoFormat;
+    stream.videoEnhancementEnabled = videoEnhancementState().enabled;
     stream.hdrLabel = getHdrLabel(m_FrontendRenderer);
     return stream;
 }
