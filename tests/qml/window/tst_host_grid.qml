@@ -24,6 +24,8 @@ Item {
 
         property int alphaPort: 0
         property int bravoPort: 0
+        property int markupPort: 0
+        readonly property string markupName: "<b>Den</b> & <i>x</i>"
 
         function named(name) {
             const found = QmlTestSupport.findObject(root.shell, name)
@@ -70,7 +72,8 @@ Item {
                                                           // holds its first pairing answer until the test has
                                                           // handed it the PIN shown.
                                                           faults: [{ kind: "delay", command: "pair", when: { phrase: "getservercert" }, times: 1, delay_ms: 3000 }] })
-            verify(alphaPort !== 0 && bravoPort !== 0, "test hosts started")
+            markupPort = QmlTestSupport.startTestHost({ name: markupName, address: "127.0.0.3", uuid: "7b1c1f3e-0000-4000-8000-00000000d3e0" })
+            verify(alphaPort !== 0 && bravoPort !== 0 && markupPort !== 0, "test hosts started")
 
             const component = Qt.createComponent("qrc:/gui/main.qml")
             compare(component.status, Component.Ready, component.errorString())
@@ -159,6 +162,46 @@ Item {
             question.accept()
             compare(grid.count, count - 1, "the tile goes at once")
             compare(tileNamed(grid, "Bravo"), null)
+        }
+
+        // A host name is outside text: shown as typed, never as markup.
+        // The delete question holds a row number; when the rows re-sort
+        // while it is open it closes, so that it cannot delete another host.
+        function test_3_plain_names_and_stale_rows() {
+            const grid = page()
+            ComputerManager.addNewHostManually("127.0.0.3:" + markupPort)
+            tryVerify(() => { const t = tileNamed(grid, markupName); return t !== null && t.online }, 30000, "markup host online")
+            const tile = tileNamed(grid, markupName)
+            const label = QmlTestSupport.findObject(tile, "pcNameText")
+            compare(label.text, markupName)
+            compare(label.textFormat, Text.PlainText)
+            windowShot("host-markup-name")
+
+            const count = grid.count
+            grid.forceActiveFocus()
+            grid.currentIndex = tile.index
+            keyClick(Qt.Key_Delete)
+            const question = named("deletePcDialog")
+            tryVerify(() => question.opened)
+            compare(question.pcName, markupName)
+            // "!" sorts before "<": the rows change order under the dialog.
+            grid.computerModel.renameComputer(tileNamed(grid, "Alpha").index, "!Alpha")
+            tryVerify(() => !question.visible, 5000, "the question closes when the rows change")
+            compare(grid.count, count)
+            verify(tileNamed(grid, markupName) !== null, "the host asked about is still there")
+            verify(tileNamed(grid, "!Alpha") !== null)
+        }
+
+        function test_4_add_failure() {
+            const grid = page()
+            const errorDialog = named("errorDialog")
+            // Nothing listens on port 1 of loopback.
+            ComputerManager.addNewHostManually("127.0.0.1:1")
+            tryVerify(() => errorDialog.opened, 30000, "add failure reported")
+            compare(errorDialog.text, "Unable to connect to the specified PC.")
+            compare(errorDialog.helpText, "Click the Help button for possible solutions.")
+            errorDialog.close()
+            tryVerify(() => !errorDialog.visible)
         }
     }
 }
