@@ -137,8 +137,9 @@ NavigableItemDelegate {
     Loader {
         id: pcContextMenuLoader
         asynchronous: true
+        // qmllint 6.4 does not see the document's ids inside an inline component.
         sourceComponent: HostTileMenu {
-            tile: hostTile
+            tile: hostTile // qmllint disable unqualified
         }
         onLoaded: {
             if (hostTile.pendingMenuRequest === 0)

@@ -4,8 +4,6 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
-import StreamingPreferences 1.0
-import "../../../gui"
 
 // The host page in the real window against local test hosts on loopback:
 // tiles from the host list, pairing from a tile, the app page, the context
