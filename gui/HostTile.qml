@@ -137,7 +137,7 @@ NavigableItemDelegate {
     Loader {
         id: pcContextMenuLoader
         asynchronous: true
-        // qmllint 6.4 does not see the document's ids inside an inline component.
+        // The 6.4 linter does not see the document's ids inside this component.
         sourceComponent: HostTileMenu {
             tile: hostTile // qmllint disable unqualified
         }
