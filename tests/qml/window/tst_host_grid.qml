@@ -70,7 +70,7 @@ Item {
                                                           // holds its first pairing answer until the test has
                                                           // handed it the PIN shown.
                                                           faults: [{ kind: "delay", command: "pair", when: { phrase: "getservercert" }, times: 1, delay_ms: 3000 }] })
-            markupPort = QmlTestSupport.startTestHost({ name: markupName, address: "127.0.0.3", uuid: "7b1c1f3e-0000-4000-8000-00000000d3e0" })
+            markupPort = QmlTestSupport.startTestHostWith({ name: markupName, address: "127.0.0.3", uuid: "7b1c1f3e-0000-4000-8000-00000000d3e0" })
             verify(alphaPort !== 0 && bravoPort !== 0 && markupPort !== 0, "test hosts started")
 
             const component = Qt.createComponent("qrc:/gui/main.qml")
