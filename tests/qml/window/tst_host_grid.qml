@@ -201,5 +201,26 @@ Item {
             errorDialog.close()
             tryVerify(() => !errorDialog.visible)
         }
+
+        // A stopped host: warning icon, and a click opens its menu on the
+        // tile with the status "Offline" and the entries an offline host has.
+        function test_5_stopped_host() {
+            const grid = page()
+            QmlTestSupport.stopTestHosts()
+            const tile = tileNamed(grid, "!Alpha")
+            tryVerify(() => !tile.online && !tile.statusUnknown, 60000, "host seen offline")
+            const icon = QmlTestSupport.findObject(tile, "stateIcon")
+            verify(icon.visible && String(icon.source).indexOf("warning") >= 0, "offline warning icon")
+            mouseClick(tile)
+            tryVerify(() => tile.pcContextMenu !== null && tile.pcContextMenu.opened, 5000, "menu opened by a click")
+            const menu = tile.pcContextMenu
+            compare(QmlTestSupport.findObject(menu, "statusItem").text, "PC Status: Offline")
+            const shown = ["viewAllAppsItem", "selectAddressItem", "wakeItem", "testNetworkItem", "renameItem", "deleteItem", "detailsItem"]
+                .filter(name => QmlTestSupport.findObject(menu, name).visible)
+            const wake = tile.wakeable ? ["wakeItem"] : []
+            compare(shown.join(" "), wake.concat(["testNetworkItem", "renameItem", "deleteItem", "detailsItem"]).join(" "))
+            windowShot("host-offline-menu")
+            menu.close()
+        }
     }
 }
