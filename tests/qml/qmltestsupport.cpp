@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QQuickWindow>
@@ -219,4 +220,27 @@ QString QmlTestSupport::testHostUuid() const
 void QmlTestSupport::stopTestHost()
 {
     m_TestHost.reset();
+}
+
+int QmlTestSupport::startTestHostWith(const QVariantMap& options)
+{
+    TestHostOptions hostOptions;
+    hostOptions.name = options.value(QStringLiteral("name")).toString();
+    hostOptions.address = options.value(QStringLiteral("address")).toString();
+    hostOptions.uuid = options.value(QStringLiteral("uuid")).toString();
+    hostOptions.pairedWithUs = options.value(QStringLiteral("paired")).toBool();
+    hostOptions.control = options.value(QStringLiteral("control")).toBool();
+    for (const QVariant& fault : options.value(QStringLiteral("faults")).toList())
+        hostOptions.faults << QString::fromUtf8(QJsonDocument::fromVariant(fault).toJson(QJsonDocument::Compact));
+    auto host = std::make_unique<TestHostProcess>(hostOptions);
+    if (!host->started())
+        return 0;
+    const int port = host->httpPort();
+    m_TestHosts.push_back(std::move(host));
+    return port;
+}
+
+void QmlTestSupport::stopTestHosts()
+{
+    m_TestHosts.clear();
 }

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -101,6 +102,14 @@ public:
     Q_INVOKABLE QString testHostUuid() const;
     Q_INVOKABLE void stopTestHost();
 
+    // Starts one more local test host on loopback for the rest of the test; options
+    // "name", "address" (127.0.0.x), "paired" (this client already paired)
+    // "control" (answers the test's control requests) and "faults" (fault
+    // objects of the host's scenario). Gives its HTTP
+    // port, 0 when it did not start.
+    Q_INVOKABLE int startTestHostWith(const QVariantMap& options);
+    Q_INVOKABLE void stopTestHosts();
+
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
@@ -111,4 +120,5 @@ private:
     QStringList m_OpenedUrls;
     std::unique_ptr<LogCapture> m_Log;
     std::unique_ptr<TestHostProcess> m_TestHost;
+    std::vector<std::unique_ptr<TestHostProcess>> m_TestHosts;
 };

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import "HostAvatar.js" as HostAvatar
+
+// One host of the host page: a moon disc coloured and turned by the host's
+// name, its state icon or a spinner while the state is unknown, and the name.
+// The context menu is built in the background; a request made before it
+// exists is kept and carried out once it is ready.
+NavigableItemDelegate {
+    id: hostTile
+
+    required property int index
+    required property string name
+    required property bool online
+    required property bool paired
+    required property bool statusUnknown
+    required property bool wakeable
+    required property bool serverSupported
+    required property string details
+    required property var page
+
+    readonly property Menu pcContextMenu: pcContextMenuLoader.item as Menu
+    property int pendingMenuRequest: 0
+
+    function openContextMenu(atCursor: bool) {
+        const menu = pcContextMenuLoader.item as Menu
+        if (menu === null) {
+            pendingMenuRequest = atCursor ? 2 : 1
+            return
+        }
+        pendingMenuRequest = 0
+        if (atCursor)
+            menu.popup()
+        else
+            menu.open()
+    }
+
+    grid: page
+    width: 240
+    height: 240
+
+    onClicked: {
+        if (!page.activateHost(index, name, online, paired, serverSupported))
+            openContextMenu(false)
+    }
+    onPressAndHold: openContextMenu(true)
+    Keys.onMenuPressed: openContextMenu(false)
+    Keys.onDeletePressed: page.askDelete(index, name)
+
+    Rectangle {
+        id: pcIcon
+        objectName: "pcIcon"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: 160
+        height: 160
+        radius: width / 2
+        color: HostAvatar.colorOf(hostTile.name)
+
+        Image {
+            id: moonMask
+            objectName: "moonMask"
+            property real rotationAngle: HostAvatar.angleOf(hostTile.name)
+            anchors.fill: parent
+            source: "qrc:/res/moon-mask.png"
+            opacity: 0.7
+            fillMode: Image.PreserveAspectFit
+            rotation: rotationAngle
+        }
+
+        Text {
+            objectName: "initial"
+            anchors.centerIn: parent
+            text: HostAvatar.initialOf(hostTile.name)
+            textFormat: Text.PlainText
+            font.bold: true
+            font.pixelSize: Math.trunc(pcIcon.width * 0.6)
+            color: pcIcon.color
+        }
+    }
+
+    Image {
+        id: stateIcon
+        objectName: "stateIcon"
+        anchors.right: pcIcon.right
+        anchors.bottom: pcIcon.bottom
+        anchors.rightMargin: 5
+        anchors.bottomMargin: 5
+        opacity: 0.8
+        visible: !hostTile.statusUnknown && !(hostTile.online && hostTile.paired)
+        source: !hostTile.online ? "qrc:/res/warning_FILL1_wght300_GRAD200_opsz24.svg" : "qrc:/res/baseline-lock-24px.svg"
+        sourceSize.width: hostTile.online ? 28 : 32
+        sourceSize.height: hostTile.online ? 28 : 32
+    }
+
+    Rectangle {
+        objectName: "statusUnknownSpinner"
+        anchors.centerIn: pcIcon
+        width: 160
+        height: 160
+        color: "transparent"
+        visible: hostTile.statusUnknown
+
+        Image {
+            id: spinnerImage
+            anchors.centerIn: parent
+            width: 160
+            height: 160
+            source: "qrc:/res/loading.svg"
+            sourceSize.width: 160
+            sourceSize.height: 160
+
+            RotationAnimation on rotation {
+                from: 0
+                to: 360
+                duration: 1500
+                loops: Animation.Infinite
+                running: spinnerImage.visible
+            }
+        }
+    }
+
+    Label {
+        objectName: "pcNameText"
+        anchors.top: pcIcon.bottom
+        anchors.topMargin: 20
+        anchors.bottom: parent.bottom
+        width: parent.width
+        text: hostTile.name
+        textFormat: Text.PlainText
+        font.pointSize: 16
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+    }
+
+    Loader {
+        id: pcContextMenuLoader
+        asynchronous: true
+        // The 6.4 linter does not see the document's ids inside this component.
+        sourceComponent: HostTileMenu {
+            tile: hostTile // qmllint disable unqualified
+        }
+        onLoaded: {
+            if (hostTile.pendingMenuRequest === 0)
+                return
+            if (hostTile.page.StackView.status === StackView.Active) {
+                hostTile.openContextMenu(hostTile.pendingMenuRequest === 2)
+            } else {
+                hostTile.pendingMenuRequest = 0
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: hostTile.pressAndHold()
+    }
+}
