@@ -101,6 +101,17 @@ public:
     Q_INVOKABLE QString testHostUuid() const;
     Q_INVOKABLE void stopTestHost();
 
+    // Starts the local test host, paired with this client and answering
+    // control requests, with the scenario given as a JSON object, and stores
+    // it as the only known host. Call before the first use of the host
+    // manager singleton, which reads the stored hosts when it is made.
+    // Returns the host's HTTP port, 0 on failure. stopTestHost() ends it.
+    Q_INVOKABLE int startPairedTestHost(const QString& name, const QVariantMap& scenario);
+
+    // Live objects below root (QObject children, any depth) whose class
+    // derives from className (QML documents count by their document name).
+    Q_INVOKABLE int countObjects(QObject* root, const QString& className) const;
+
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
