@@ -92,9 +92,10 @@ CenteredGridView {
             backgroundImage.source = source
     }
 
-    // The host record may say the page is gone while loadDisplays() waited
-    // for the host: a nested event loop can run the host-lost pop meanwhile.
-    function stillShownForLiveHost(): bool {
+    // loadDisplays() waits for the host in a nested event loop, which may
+    // run the host-lost pop meanwhile; a lost host pops the page, so an
+    // active page also means its host is still there.
+    function stillActivePage(): bool {
         return !popped && StackView.status === StackView.Active && StackView.view !== null
                && StackView.view.currentItem === appGrid
     }
@@ -118,7 +119,7 @@ CenteredGridView {
     StackView.onActivated: {
         appModel.computerLost.connect(computerLost)
         loadDisplays()
-        if (!stillShownForLiveHost())
+        if (!stillActivePage())
             return
         appModel.forceSyncCurrentGame()
         postActivationResyncTimer.kick()

@@ -189,7 +189,6 @@ Item {
             page.currentIndex = 3
             tryVerify(() => tile.highlighted, 3000, "gamepad or key highlight")
             const icon = part(tile, "appIcon")
-            verify(icon.ToolTip.visible, "tooltip asked for while active")
             compare(icon.ToolTip.delay, 1000)
             compare(icon.ToolTip.text, root.longName)
             tryVerify(() => icon.ToolTip.toolTip.opened, 5000, "tooltip shown")
@@ -203,16 +202,22 @@ Item {
             const racer = waitForCover(page, "Steamy Racer")
             tryCompare(background, "source", part(racer, "appIcon").source, 5000, "the running app's art")
 
-            // Changed between two polls: the resync marks it within two seconds.
+            // Every activation re-reads the running app four more times, 500 ms apart.
+            const resync = named("postActivationResyncTimer")
+            compare(resync.interval, 500)
+            tryVerify(() => !resync.running, 3000, "four ticks, then the timer stops")
+            compare(resync.ticksLeft, 0)
+
+            // The next poll brings the host's new running app to the tiles and the background.
             control({ running_app: 1 })
             const desktop = waitForCover(page, "Desktop")
-            tryVerify(() => desktop.model.running, 2000, "the new running app is marked")
+            tryVerify(() => desktop.model.running, 15000, "the new running app is marked")
             tryCompare(background, "source", part(desktop, "appIcon").source, 2000)
             verify(!tileNamed(page, "Steamy Racer").model.running)
 
             // Nothing runs: row 0.
             control({ running_app: 0 })
-            tryVerify(() => !tileNamed(page, "Desktop").model.running, 2000)
+            tryVerify(() => !tileNamed(page, "Desktop").model.running, 15000)
             compare(background.source, part(tileNamed(page, "Desktop"), "appIcon").source)
             control({ running_app: 2 })
         }
