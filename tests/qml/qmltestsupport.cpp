@@ -12,9 +12,11 @@
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QReadLocker>
+#include <QTimer>
 #include <QWindow>
 
 QmlTestSupport::QmlTestSupport()
@@ -265,4 +267,13 @@ int QmlTestSupport::countObjects(QObject* root, const QString& className) const
         }
     }
     return count;
+}
+
+void QmlTestSupport::invokeLater(QObject* target, const QString& method, int ms) const
+{
+    QTimer::singleShot(ms, target, [target = QPointer<QObject>(target), name = method.toLatin1()] {
+        if (target) {
+            QMetaObject::invokeMethod(target, name.constData());
+        }
+    });
 }

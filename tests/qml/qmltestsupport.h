@@ -108,6 +108,10 @@ public:
     // Returns the host's HTTP port, 0 on failure. stopTestHost() ends it.
     Q_INVOKABLE int startPairedTestHost(const QString& name, const QVariantMap& scenario);
 
+    // Calls a method or emits a signal (no arguments) of target after ms,
+    // from a plain timer, which also fires inside nested event loops.
+    Q_INVOKABLE void invokeLater(QObject* target, const QString& method, int ms) const;
+
     // Live objects below root (QObject children, any depth) whose class
     // derives from className (QML documents count by their document name).
     Q_INVOKABLE int countObjects(QObject* root, const QString& className) const;

@@ -18,6 +18,15 @@ Item {
     property int hostPort: 0
     readonly property string longName: "An Extremely Long Racing Game Title That Never Fits"
 
+    SignalSpy {
+        id: launchTried
+        signalName: "showGamesChanged"
+    }
+    SignalSpy {
+        id: resyncStarted
+        signalName: "runningChanged"
+    }
+
     TestCase {
         id: testCase
         name: "AppGrid"
@@ -43,14 +52,14 @@ Item {
             return hex() + hex() + "-" + hex() + "-4" + hex().slice(1) + "-8" + hex().slice(1) + "-" + hex() + hex() + hex()
         }
 
-        function control(body) {
+        function control(body, path) {
             const request = new XMLHttpRequest()
             let done = false
             request.onreadystatechange = () => {
                 if (request.readyState === XMLHttpRequest.DONE)
                     done = true
             }
-            request.open("POST", "http://127.0.0.1:" + root.hostPort + "/_testhost/state")
+            request.open("POST", "http://127.0.0.1:" + root.hostPort + "/_testhost/" + (path || "state"))
             request.send(JSON.stringify(body))
             tryVerify(() => done, 5000, "control request answered")
             compare(request.status, 200, request.responseText)
@@ -235,9 +244,46 @@ Item {
                       "models released")
         }
 
-        function test_5_host_lost_pops() {
-            const page = openPage()
-            tryCompare(page, "count", 5, 15000)
+        // The display list is read synchronously in a nested event loop; the
+        // host is reported lost meanwhile (the model's own signal, sent while
+        // the host delays its answer), which pops the page inside that loop.
+        // The activation must not go on for the popped page.
+        function test_6_host_lost_while_activating() {
+            const scout = openPage()
+            tryCompare(scout, "count", 5, 15000)
+            scout.appModel.setAppDirectLaunch(1, true)
+            stack().pop()
+            settle()
+            control({ kind: "delay", command: "displays", times: 1, delay_ms: 3000 }, "fault")
+
+            const page = Qt.createComponent("qrc:/gui/AppView.qml").createObject(stack(), {
+                computerIndex: 0, objectName: "Test Host"
+            })
+            launchTried.target = page
+            resyncStarted.target = QmlTestSupport.findObject(page, "postActivationResyncTimer")
+            launchTried.clear()
+            resyncStarted.clear()
+            // The loss is sent while the activation waits for the host: the
+            // push transition ends well within the timer, the wait outlasts it.
+            let lossSent = false
+            page.appModel.computerLost.connect(() => lossSent = true)
+            page.StackView.activating.connect(() => QmlTestSupport.invokeLater(page.appModel, "computerLost", 1000))
+            stack().push(page)
+            tryVerify(() => lossSent, 5000, "the loss came while the displays were asked for")
+            tryCompare(stack(), "depth", 1, 5000, "popped")
+            settle()
+            compare(launchTried.count, 0, "no direct launch tried")
+            compare(resyncStarted.count, 0, "no resync")
+
+            // Without the loss the same host's page launches its marked app.
+            const normal = openPage()
+            compare(normal.currentIndex, 1, "the direct-launch app is chosen")
+            compare(normal.showGames, true)
+            normal.appModel.setAppDirectLaunch(1, false)
+        }
+
+        function test_7_host_lost_pops() {
+            openPage()
             QmlTestSupport.stopTestHost()
             tryCompare(stack(), "depth", 1, 30000, "back to the host page")
         }
