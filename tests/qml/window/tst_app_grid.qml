@@ -244,6 +244,28 @@ Item {
                       "models released")
         }
 
+        function test_5_no_apps() {
+            const scout = openPage()
+            tryCompare(scout, "count", 5, 15000)
+            for (let row = 0; row < 5; row++)
+                scout.appModel.setAppHidden(row, true)
+            stack().pop()
+            settle()
+
+            const page = openPage()
+            compare(page.count, 0, "every app hidden")
+            verify(named("emptyState").visible)
+            compare(String(named("backgroundImage").source), "qrc:/res/kesh.png", "the default picture")
+            windowShot("no-apps")
+            stack().pop()
+            settle()
+
+            const all = openPage({ showHiddenGames: true })
+            tryCompare(all, "count", 5, 15000)
+            for (let row = 0; row < 5; row++)
+                all.appModel.setAppHidden(row, false)
+        }
+
         // The display list is read synchronously in a nested event loop; the
         // host is reported lost meanwhile (the model's own signal, sent while
         // the host delays its answer), which pops the page inside that loop.
