@@ -1,16 +1,234 @@
 import QtQuick
+import QtQuick.Controls
+import AppModel 1.0
+import ComputerManager 1.0
+import SdlGamepadKeyNavigation 1.0
+import "theme"
 
-// One host's app page as the window shell knows it (the host page sets
-// objectName to the host's name). The app grid replaces this document.
-FocusScope {
-    property int computerIndex: -1
+// The apps of one paired host as a grid of tiles. The host page creates it
+// with computerIndex and objectName (the host's name, the toolbar title) as
+// initial properties, since the model is made while the page is created.
+CenteredGridView {
+    id: appGrid
+
+    property int computerIndex
     property bool showHiddenGames: false
-    property bool hasMultipleAddresses: false
+    property bool showGames: false
+    // A native type the linter cannot see, hence var.
+    property var appModel: createModel()
+    // Worked out once: the toolbar only needs to know whether to offer the choice.
+    property bool hasMultipleAddresses: appModel.hasMultipleConnectionAddresses()
     readonly property bool usesOwnBackground: true
+    readonly property int boxArtRole: AppModel.BoxArtRole // qmllint disable unqualified
+    readonly property int appIdRole: AppModel.AppIdRole // qmllint disable unqualified
 
-    // The address and display dialogs come with the app grid.
-    function openIpDialog() {
+    // The display choice; empty means the host picks its default display.
+    property string selectedDisplayId: ""
+    property string selectedDisplayTarget: ""
+    readonly property bool isVddSelected: selectedDisplayId === "vdd"
+    property var displayList: []
+
+    // The page stays alive after a pop (pages created with createObject are
+    // not the stack's to destroy); it goes together with its model once the
+    // stack has let go of it.
+    property bool popped: false
+
+    focus: true
+    activeFocusOnTab: true
+    topMargin: 72
+    bottomMargin: 5
+    cellWidth: 230
+    cellHeight: 297
+    model: appModel
+
+    delegate: AppTile {
+        grid: appGrid // qmllint disable unqualified
     }
+
+    ScrollBar.vertical: ScrollBar {}
+
+    function createModel(): var {
+        // Parented to the page, so that it goes when the page goes.
+        const newModel = Qt.createQmlObject("import AppModel 1.0; AppModel {}", appGrid, "")
+        newModel.initialize(ComputerManager, computerIndex, showHiddenGames) // qmllint disable unqualified
+        return newModel
+    }
+
+    function computerLost() {
+        StackView.view.pop()
+    }
+
+    function loadDisplays() {
+        displayList = appModel.getDisplayList()
+    }
+
+    function openIpDialog() {
+        ipDialog.addresses = appModel.getConnectionAddresses()
+        ipDialog.open()
+    }
+
     function openDisplayDialog() {
+        loadDisplays()
+    }
+
+    function getBackgroundSource(): string {
+        const runningId = appModel.getRunningAppId()
+        const rows = appModel.rowCount()
+        if (runningId !== 0) {
+            for (let i = 0; i < rows; i++) {
+                const index = appModel.index(i, 0)
+                if (appModel.data(index, appIdRole) === runningId)
+                    return String(appModel.data(index, boxArtRole))
+            }
+        }
+        if (rows > 0)
+            return String(appModel.data(appModel.index(0, 0), boxArtRole))
+        return "qrc:/res/kesh.png"
+    }
+
+    function updateBackground() {
+        const source = getBackgroundSource()
+        if (String(backgroundImage.source) !== source)
+            backgroundImage.source = source
+    }
+
+    // loadDisplays() waits for the host in a nested event loop, which may
+    // run the host-lost pop meanwhile; a lost host pops the page, so an
+    // active page also means its host is still there.
+    function stillActivePage(): bool {
+        return !popped && StackView.status === StackView.Active && StackView.view !== null
+               && StackView.view.currentItem === appGrid
+    }
+
+    function directLaunch() {
+        if (showGames || showHiddenGames)
+            return
+        const row = appModel.getDirectLaunchAppIndex()
+        if (row < 0)
+            return
+        currentIndex = row
+        // The launch itself belongs to the tile.
+        const tile = currentItem as AppTile
+        if (tile !== null && typeof tile["launchOrResumeSelectedApp"] === "function")
+            tile["launchOrResumeSelectedApp"](false)
+        showGames = true
+    }
+
+    Component.onCompleted: currentIndex = -1
+
+    StackView.onActivated: {
+        appModel.computerLost.connect(computerLost)
+        loadDisplays()
+        if (!stillActivePage())
+            return
+        appModel.forceSyncCurrentGame()
+        postActivationResyncTimer.kick()
+        if (currentIndex === -1 && SdlGamepadKeyNavigation.getConnectedGamepads() > 0) // qmllint disable unqualified
+            currentIndex = 0
+        directLaunch()
+    }
+
+    StackView.onDeactivating: appModel.computerLost.disconnect(computerLost)
+
+    StackView.onRemoved: {
+        popped = true
+        appModel.computerLost.disconnect(computerLost)
+        appGrid.destroy()
+    }
+
+    Timer {
+        id: postActivationResyncTimer
+        objectName: "postActivationResyncTimer"
+
+        property int ticksLeft: 0
+
+        function kick() {
+            ticksLeft = 4
+            restart()
+        }
+
+        interval: 500
+        repeat: true
+        onTriggered: {
+            appGrid.appModel.forceSyncCurrentGame()
+            ticksLeft--
+            if (ticksLeft <= 0)
+                stop()
+        }
+    }
+
+    Connections {
+        target: appGrid.appModel
+        function onDataChanged() {
+            Qt.callLater(appGrid.updateBackground) // qmllint disable
+        }
+    }
+
+    Column {
+        objectName: "emptyState"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spaceXl, 520)
+        spacing: Theme.spaceMd
+        visible: appGrid.count === 0
+
+        Text {
+            width: parent.width
+            text: qsTr("No Apps")
+            color: Theme.text
+            font.family: Theme.fontSans
+            font.pointSize: 26
+            font.weight: Font.ExtraBold
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: Theme.trackingTight(26)
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.line
+        }
+        Text {
+            width: parent.width
+            text: qsTr("This computer doesn't seem to have any applications or some applications are hidden")
+            color: Theme.textDim
+            font.family: Theme.fontMono
+            font.pointSize: Theme.fontBody
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+
+    SelectAddressDialog {
+        id: ipDialog
+        objectName: "ipDialog"
+        promptText: qsTr("Select the IP address to connect to this PC:")
+        onAddressSelected: address => {
+            if (address.isAuto)
+                appGrid.appModel.resetToAutomaticAddress()
+            else
+                appGrid.appModel.setActiveAddress(address.address, address.port)
+        }
+        onClosed: appGrid.forceActiveFocus()
+    }
+
+    // Under the tiles, which share this parent: at z 0 the veil would
+    // paint over every tile, as it is declared after the delegate.
+    Image {
+        id: backgroundImage
+        objectName: "backgroundImage"
+        anchors.fill: parent
+        source: appGrid.getBackgroundSource()
+        opacity: 0.18
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        cache: true
+        z: -2
+    }
+
+    Rectangle {
+        objectName: "backgroundVeil"
+        anchors.fill: parent
+        color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.55)
+        z: -1
     }
 }

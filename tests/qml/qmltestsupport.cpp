@@ -1,6 +1,7 @@
 #include "qmltestsupport.h"
 
 #include "hostmgmt/computermanager.h"
+#include "hostmgmttest.h"
 #include "logcapture.h"
 #include "testhostprocess.h"
 
@@ -10,10 +11,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QReadLocker>
+#include <QTimer>
 #include <QWindow>
 
 QmlTestSupport::QmlTestSupport()
@@ -217,6 +221,22 @@ QString QmlTestSupport::testHostUuid() const
     return m_TestHost ? m_TestHost->uuid() : QString();
 }
 
+int QmlTestSupport::startPairedTestHost(const QString& name, const QVariantMap& scenario)
+{
+    TestHostOptions options;
+    options.name = name;
+    options.pairedWithUs = true;
+    options.control = true;
+    options.scenario = QJsonObject::fromVariantMap(scenario);
+    m_TestHost = std::make_unique<TestHostProcess>(options);
+    if (!m_TestHost->started()) {
+        m_TestHost.reset();
+        return 0;
+    }
+    storeHosts({storedRecordOf(*m_TestHost, name)});
+    return m_TestHost->httpPort();
+}
+
 void QmlTestSupport::stopTestHost()
 {
     m_TestHost.reset();
@@ -243,4 +263,41 @@ int QmlTestSupport::startTestHostWith(const QVariantMap& options)
 void QmlTestSupport::stopTestHosts()
 {
     m_TestHosts.clear();
+}
+
+int QmlTestSupport::countObjects(QObject* root, const QString& className) const
+{
+    if (root == nullptr) {
+        return 0;
+    }
+    const QByteArray wanted = className.toLatin1();
+    int count = 0;
+    const auto matches = [&wanted](const QObject* object) {
+        for (const QMetaObject* meta = object->metaObject(); meta != nullptr; meta = meta->superClass()) {
+            const QByteArray name(meta->className());
+            // QML documents are classes named "<Document>_QMLTYPE_<n>".
+            if (name == wanted || name.startsWith(wanted + "_QMLTYPE_")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (matches(root)) {
+        count++;
+    }
+    for (QObject* child : root->findChildren<QObject*>()) {
+        if (matches(child)) {
+            count++;
+        }
+    }
+    return count;
+}
+
+void QmlTestSupport::invokeLater(QObject* target, const QString& method, int ms) const
+{
+    QTimer::singleShot(ms, target, [target = QPointer<QObject>(target), name = method.toLatin1()] {
+        if (target) {
+            QMetaObject::invokeMethod(target, name.constData());
+        }
+    });
 }

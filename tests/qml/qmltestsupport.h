@@ -110,6 +110,21 @@ public:
     Q_INVOKABLE int startTestHostWith(const QVariantMap& options);
     Q_INVOKABLE void stopTestHosts();
 
+    // Starts the local test host, paired with this client and answering
+    // control requests, with the scenario given as a JSON object, and stores
+    // it as the only known host. Call before the first use of the host
+    // manager singleton, which reads the stored hosts when it is made.
+    // Returns the host's HTTP port, 0 on failure. stopTestHost() ends it.
+    Q_INVOKABLE int startPairedTestHost(const QString& name, const QVariantMap& scenario);
+
+    // Calls a method or emits a signal (no arguments) of target after ms,
+    // from a plain timer, which also fires inside nested event loops.
+    Q_INVOKABLE void invokeLater(QObject* target, const QString& method, int ms) const;
+
+    // Live objects below root (QObject children, any depth) whose class
+    // derives from className (QML documents count by their document name).
+    Q_INVOKABLE int countObjects(QObject* root, const QString& className) const;
+
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 

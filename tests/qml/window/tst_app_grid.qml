@@ -1,0 +1,313 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtTest
+import QmlTestSupport 1.0
+import StreamingPreferences 1.0
+import "qrc:/gui/theme"
+
+// The app page in the real window against the local test host: tiles and
+// their covers, the running mark, the background, the host going away and
+// the pages going away after use.
+Item {
+    id: root
+    width: 200
+    height: 100
+
+    property ApplicationWindow shell: null
+    property int hostPort: 0
+    readonly property string longName: "An Extremely Long Racing Game Title That Never Fits"
+
+    SignalSpy {
+        id: launchTried
+        signalName: "showGamesChanged"
+    }
+    SignalSpy {
+        id: resyncStarted
+        signalName: "runningChanged"
+    }
+
+    TestCase {
+        id: testCase
+        name: "AppGrid"
+        when: windowShown
+
+        function named(name) {
+            const found = QmlTestSupport.findObject(root.shell, name)
+            verify(found !== null, "no object named " + name)
+            return found
+        }
+
+        function stack() {
+            return named("stackView")
+        }
+
+        function settle() {
+            tryCompare(stack(), "busy", false)
+        }
+
+        // A fresh uuid per run keeps box art cached by an earlier run out.
+        function freshUuid() {
+            const hex = () => Math.floor(Math.random() * 0x10000).toString(16).padStart(4, "0")
+            return hex() + hex() + "-" + hex() + "-4" + hex().slice(1) + "-8" + hex().slice(1) + "-" + hex() + hex() + hex()
+        }
+
+        function control(body, path) {
+            const request = new XMLHttpRequest()
+            let done = false
+            request.onreadystatechange = () => {
+                if (request.readyState === XMLHttpRequest.DONE)
+                    done = true
+            }
+            request.open("POST", "http://127.0.0.1:" + root.hostPort + "/_testhost/" + (path || "state"))
+            request.send(JSON.stringify(body))
+            tryVerify(() => done, 5000, "control request answered")
+            compare(request.status, 200, request.responseText)
+        }
+
+        function openPage(properties) {
+            const component = Qt.createComponent("qrc:/gui/AppView.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            const page = component.createObject(stack(), Object.assign({ computerIndex: 0, objectName: "Test Host" },
+                                                                       properties || {}))
+            verify(page !== null)
+            stack().push(page)
+            settle()
+            return page
+        }
+
+        function tileNamed(page, name) {
+            for (let i = 0; i < page.count; i++) {
+                const tile = page.itemAtIndex(i)
+                if (tile !== null && tile.model.name === name)
+                    return tile
+            }
+            return null
+        }
+
+        function part(tile, name) {
+            return QmlTestSupport.findObject(tile, name)
+        }
+
+        function waitForCover(page, name) {
+            tryVerify(() => tileNamed(page, name) !== null, 15000, "tile of " + name)
+            const icon = part(tileNamed(page, name), "appIcon")
+            tryVerify(() => icon.source.toString().startsWith("file:") && icon.status === Image.Ready, 15000,
+                      "cover of " + name)
+            return tileNamed(page, name)
+        }
+
+        function windowShot(name) {
+            waitForRendering(root.shell.contentItem)
+            verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("appgrid", name)), name)
+        }
+
+        function initTestCase() {
+            root.hostPort = QmlTestSupport.startPairedTestHost("Test Host", {
+                uuid: freshUuid(),
+                host_name: "Test Host",
+                running_app: 2,
+                apps: [
+                    { id: 1, title: "Desktop", color: "#2f6fdf" },
+                    { id: 2, title: "Steamy Racer", color: "#df5f2f" },
+                    { id: 3, title: "Placeholder Art", boxart_width: 628, boxart_height: 888 },
+                    { id: 4, title: root.longName, color: "#5faf3f" },
+                    { id: 5, title: "<b>Bold</b>", color: "#8f3fbf" }
+                ]
+            })
+            verify(root.hostPort !== 0, "test host started")
+            StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
+            const component = Qt.createComponent("qrc:/gui/main.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            verify(root.shell !== null)
+            tryVerify(() => root.shell.visible)
+            root.shell.requestActivate()
+            tryVerify(() => root.shell.active, 5000, "window active")
+            settle()
+        }
+
+        function cleanupTestCase() {
+            root.shell.visible = false
+            root.shell.destroy()
+            QmlTestSupport.stopTestHost()
+        }
+
+        function cleanup() {
+            stack().pop(null)
+            settle()
+        }
+
+        function test_1_tiles() {
+            const page = openPage()
+            tryCompare(page, "count", 5, 15000, "the host's apps")
+            compare(page.currentIndex, -1, "no tile chosen yet")
+
+            const normal = waitForCover(page, "Desktop")
+            verify(part(normal, "infoBar").visible, "a cover has its info bar")
+            verify(part(normal, "appNameTextLoader").item === null, "no placeholder name over a cover")
+            compare(part(normal, "nameLabel").text, "Desktop")
+            compare(part(normal, "tileBody").width, 218)
+            compare(part(normal, "appIcon").sourceSize, Qt.size(218, 285), "decoded at its size")
+
+            const placeholder = tileNamed(page, "Placeholder Art")
+            // The host serves a placeholder-size picture: it stays the placeholder.
+            tryVerify(() => QmlTestSupport.findObject(placeholder, "appNameText") !== null, 15000)
+            const bigName = part(placeholder, "appNameText")
+            compare(bigName.font.pointSize, 20)
+            verify(!part(placeholder, "infoBar").visible, "no info bar on a placeholder")
+            compare(part(placeholder, "appIcon").source.toString(), "qrc:/res/no_app_image.png")
+
+            const running = waitForCover(page, "Steamy Racer")
+            const body = part(running, "tileBody")
+            compare(body.x, 6, "the cover starts after the bar and one pixel of card")
+            compare(body.width, 213, "five pixels narrower")
+            const card = running.background
+            compare(card.accentBarWidth, 5)
+            compare(card.accentBarColor, Theme.acid)
+            compare(part(normal, "tileBody").x, 1)
+
+            // Host-supplied names are text, never markup.
+            const bold = waitForCover(page, "<b>Bold</b>")
+            compare(part(bold, "nameLabel").textFormat, Text.PlainText)
+            verify(part(bold, "nameLabel").contentWidth > 60, "the tags are shown")
+
+            // Direct launch mark, hidden apps at 0.4 (they show on View All Apps).
+            page.appModel.setAppDirectLaunch(0, true)
+            tryVerify(() => part(tileNamed(page, "Desktop"), "directLaunchMark").visible)
+            page.appModel.setAppHidden(3, true)
+            page.appModel.setAppDirectLaunch(0, false)
+            stack().pop()
+            settle()
+
+            const all = openPage({ showHiddenGames: true })
+            tryCompare(all, "count", 5, 15000)
+            const hidden = waitForCover(all, root.longName)
+            compare(hidden.opacity, 0.4)
+            compare(tileNamed(all, "Desktop").opacity, 1.0)
+            all.appModel.setAppHidden(3, false)
+        }
+
+        function test_2_long_name_tooltip_and_screenshot() {
+            const page = openPage()
+            tryCompare(page, "count", 5, 15000)
+            waitForCover(page, "Desktop")
+            const tile = waitForCover(page, root.longName)
+            verify(part(tile, "nameLabel").truncated, "the long name is cut short")
+            page.forceActiveFocus()
+            page.currentIndex = 3
+            tryVerify(() => tile.highlighted, 3000, "gamepad or key highlight")
+            const icon = part(tile, "appIcon")
+            compare(icon.ToolTip.delay, 1000)
+            compare(icon.ToolTip.text, root.longName)
+            tryVerify(() => icon.ToolTip.toolTip.opened, 5000, "tooltip shown")
+            windowShot("app-grid")
+        }
+
+        function test_3_background_follows_the_running_app() {
+            const page = openPage()
+            tryCompare(page, "count", 5, 15000)
+            const background = named("backgroundImage")
+            const racer = waitForCover(page, "Steamy Racer")
+            tryCompare(background, "source", part(racer, "appIcon").source, 5000, "the running app's art")
+
+            // Every activation re-reads the running app four more times, 500 ms apart.
+            const resync = named("postActivationResyncTimer")
+            compare(resync.interval, 500)
+            tryVerify(() => !resync.running, 3000, "four ticks, then the timer stops")
+            compare(resync.ticksLeft, 0)
+
+            // The next poll brings the host's new running app to the tiles and the background.
+            control({ running_app: 1 })
+            const desktop = waitForCover(page, "Desktop")
+            tryVerify(() => desktop.model.running, 15000, "the new running app is marked")
+            tryCompare(background, "source", part(desktop, "appIcon").source, 2000)
+            verify(!tileNamed(page, "Steamy Racer").model.running)
+
+            // Nothing runs: row 0.
+            control({ running_app: 0 })
+            tryVerify(() => !tileNamed(page, "Desktop").model.running, 15000)
+            compare(background.source, part(tileNamed(page, "Desktop"), "appIcon").source)
+            control({ running_app: 2 })
+        }
+
+        function test_4_pages_are_released() {
+            const before = QmlTestSupport.countObjects(root.shell, "AppView")
+            const modelsBefore = QmlTestSupport.countObjects(root.shell, "AppModel")
+            for (let i = 0; i < 10; i++) {
+                openPage()
+                stack().pop()
+                settle()
+            }
+            tryVerify(() => QmlTestSupport.countObjects(root.shell, "AppView") === before, 5000, "pages released")
+            tryVerify(() => QmlTestSupport.countObjects(root.shell, "AppModel") === modelsBefore, 5000,
+                      "models released")
+        }
+
+        function test_5_no_apps() {
+            const scout = openPage()
+            tryCompare(scout, "count", 5, 15000)
+            for (let row = 0; row < 5; row++)
+                scout.appModel.setAppHidden(row, true)
+            stack().pop()
+            settle()
+
+            const page = openPage()
+            compare(page.count, 0, "every app hidden")
+            verify(named("emptyState").visible)
+            compare(String(named("backgroundImage").source), "qrc:/res/kesh.png", "the default picture")
+            windowShot("no-apps")
+            stack().pop()
+            settle()
+
+            const all = openPage({ showHiddenGames: true })
+            tryCompare(all, "count", 5, 15000)
+            for (let row = 0; row < 5; row++)
+                all.appModel.setAppHidden(row, false)
+        }
+
+        // The display list is read synchronously in a nested event loop; the
+        // host is reported lost meanwhile (the model's own signal, sent while
+        // the host delays its answer), which pops the page inside that loop.
+        // The activation must not go on for the popped page.
+        function test_6_host_lost_while_activating() {
+            const scout = openPage()
+            tryCompare(scout, "count", 5, 15000)
+            scout.appModel.setAppDirectLaunch(1, true)
+            stack().pop()
+            settle()
+            control({ kind: "delay", command: "displays", times: 1, delay_ms: 3000 }, "fault")
+
+            const page = Qt.createComponent("qrc:/gui/AppView.qml").createObject(stack(), {
+                computerIndex: 0, objectName: "Test Host"
+            })
+            launchTried.target = page
+            resyncStarted.target = QmlTestSupport.findObject(page, "postActivationResyncTimer")
+            launchTried.clear()
+            resyncStarted.clear()
+            // The loss is sent while the activation waits for the host: the
+            // push transition ends well within the timer, the wait outlasts it.
+            let lossSent = false
+            page.appModel.computerLost.connect(() => lossSent = true)
+            page.StackView.activating.connect(() => QmlTestSupport.invokeLater(page.appModel, "computerLost", 1000))
+            stack().push(page)
+            tryVerify(() => lossSent, 5000, "the loss came while the displays were asked for")
+            tryCompare(stack(), "depth", 1, 5000, "popped")
+            settle()
+            compare(launchTried.count, 0, "no direct launch tried")
+            compare(resyncStarted.count, 0, "no resync")
+
+            // Without the loss the same host's page launches its marked app.
+            const normal = openPage()
+            compare(normal.currentIndex, 1, "the direct-launch app is chosen")
+            compare(normal.showGames, true)
+            normal.appModel.setAppDirectLaunch(1, false)
+        }
+
+        function test_7_host_lost_pops() {
+            openPage()
+            QmlTestSupport.stopTestHost()
+            tryCompare(stack(), "depth", 1, 30000, "back to the host page")
+        }
+    }
+}
