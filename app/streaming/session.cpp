@@ -778,6 +778,9 @@ AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Ses
 void AsyncConnectionStartThread::run()
 {
     m_Session->m_ConnectionStartResult = m_Session->startConnectionAsync();
+    // SDL keeps per-thread state (its error text) for threads it did not
+    // start until they free it themselves; the audio set-up runs SDL here.
+    SDL_TLSCleanup();
 }
 
 DeferredSessionCleanupTask::DeferredSessionCleanupTask(Session* session) : m_Session(session) {}
