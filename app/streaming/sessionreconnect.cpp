@@ -164,6 +164,7 @@ bool Session::reconnect()
         return true;
     }
     if (userQuit) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnect ended by the user");
         m_UnexpectedTermination = false;
         m_QuitApplicationAfterCleanup = true;
         return false;

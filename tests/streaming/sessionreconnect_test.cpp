@@ -248,6 +248,39 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
     ASSERT_EQ(errors().size(), 1) << qPrintable(errors().join('\n'));
 }
 
+TEST_F(StreamReconnectTest, EscapeWhileReconnectingEndsTheStreamWithoutAText)
+{
+    SdlLogCapture log;
+    size_t attempts = 0;
+    runStream([&](TestHostProcess& host) {
+        const QString window = waitForPicture(host);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(focusWindow(window));
+        const quint16 httpsPort = host.httpsPort();
+        const qint64 hostPid = listeningProcess(httpsPort);
+        ASSERT_GT(hostPid, 0);
+        ASSERT_EQ(kill(static_cast<pid_t>(hostPid), SIGKILL), 0);
+        ASSERT_TRUE(eventually([&] { return listeningProcess(httpsPort) == 0; }));
+        RecordingListener listener(httpsPort);
+        ASSERT_TRUE(listener.listening());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (listener.times().empty() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(listener.times().empty()) << "no reconnect attempt";
+        ASSERT_TRUE(xdotool({"key", "Escape"}));
+        EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; }));
+        attempts = listener.times().size();
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+    EXPECT_EQ(log.count("Reconnect ended by the user"), 1);
+    // Escape came within the first back-off wait of a second.
+    EXPECT_LE(attempts, 2u);
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join('\n'));
+}
+
 TEST_F(StreamReconnectTest, FatalTerminationsEndTheStreamWithTheirText)
 {
     const struct {
