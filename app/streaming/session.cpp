@@ -89,14 +89,6 @@ int dropRumbleEvents(void*, SDL_Event* event)
     return 1;
 }
 
-void pushEvent(SDL_Event& event)
-{
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
-                     event.type, SDL_GetError());
-    }
-}
-
 // An integer environment value; nullopt when unset or not a number.
 std::optional<int> environmentInt(const char* name)
 {
@@ -768,6 +760,14 @@ void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
         ConnectionFeedback::emulatedHapticsLevels(*summary);
     ConnectionFeedback::postRumble(summary->controllerNumber, levels.lowFrequency,
                                    levels.highFrequency);
+}
+
+void Session::pushEvent(SDL_Event& event)
+{
+    if (SDL_PushEvent(&event) != 1) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
+                     event.type, SDL_GetError());
+    }
 }
 
 AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)

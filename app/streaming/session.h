@@ -93,6 +93,9 @@ public:
     // handler (or none): at the start, after every controller arrival or
     // removal and after a reconnect.
     void updateHapticsTarget();
+    // The clock of the reconnect window and its back-off waits, in
+    // milliseconds; tests run it faster. Default: SDL's tick count.
+    void setReconnectClock(std::function<uint64_t()> clock);
 
     // The running session, or null between sessions.
     static Session* activeSession() { return s_ActiveSession.load(std::memory_order_acquire); }
@@ -226,8 +229,15 @@ private:
     bool populateDecoderProperties(SDL_Window* testWindow);
     bool startConnectionAsync();
     // Starts the connection again after an interruption; true when the
-    // stream goes on in the same window.
+    // stream goes on in the same window (sessionreconnect.cpp).
     bool reconnect();
+    // Stops the interrupted or failed connection and what it fed.
+    void stopConnectionForReconnect();
+    // Handles pending SDL and Qt events while an attempt runs or its
+    // back-off passes; true when the user asked to quit.
+    bool handleEventsDuringReconnect();
+    uint64_t reconnectNow() const;
+    static void pushEvent(SDL_Event& event);
 
     // The stream loop and its event routing (sessionloop.cpp).
     enum class LoopStep { Continue, NextPass, Leave };
@@ -266,6 +276,8 @@ private:
     void cleanUpHostFiles();
     void pumpClipboardClient();
     bool clipboardHelperRunning();
+    void resendClipboardConfiguration();
+    void showOverlayToast(const QString& text, int durationMs);
     bool microphoneStreamRunning() const;
     bool startMicrophoneStream();
 
@@ -392,6 +404,7 @@ private:
 
     // Microphone
     bool m_MicrophoneToggleRequested = false;
+    std::function<uint64_t()> m_ReconnectClock;
 
     // Overlay menu
     bool m_CaptureReleasedForMenu = false;

@@ -814,7 +814,7 @@ bool Session::startMicrophoneStream()
     return false;
 }
 
-bool Session::reconnect()
-{
-    return false;
-}
+void Session::resendClipboardConfiguration() {}
+
+// Without the overlay's toast window there is nowhere to show a toast.
+void Session::showOverlayToast(const QString&, int) {}

@@ -274,6 +274,7 @@ protected:
             TestHostOptions options;
             options.pairedWithUs = true;
             options.streaming = true;
+            options.control = m_HostControl;
             options.scenario = QJsonObject{
                 {"rtsp_port", 0},
                 {"stream",
@@ -312,6 +313,9 @@ protected:
             QObject::connect(
                 owned.get(), &Session::readyForDeletion, owned.get(), [finished] { *finished = true; },
                 Qt::DirectConnection);
+            if (m_Prepare) {
+                m_Prepare(*owned);
+            }
             if (owned->initialize(interfaceWindow)) {
                 owned->start();
                 session = owned.get();
@@ -329,6 +333,8 @@ protected:
 
     QTemporaryDir m_Dir;
     QString m_Picture;
+    bool m_HostControl = false;              // the script may cue host messages
+    std::function<void(Session&)> m_Prepare; // runs on the session before it starts
     ScopedEnvironment m_Audio{"SDL_AUDIODRIVER", "dummy"};
     ScopedEnvironment m_LocalOnly{"CORVANTIS_LOCAL_ONLY", "1"};
 };

@@ -361,6 +361,23 @@ void StreamInputHandler::sendGamepadArrival(GamepadState& state, int powerLevel)
     }
 }
 
+void StreamInputHandler::announceGamepadsAgain()
+{
+    bool anyOpen = false;
+    for (GamepadState& state : m_Gamepads) {
+        if (state.controller == nullptr) {
+            continue;
+        }
+        anyOpen = true;
+        sendGamepadArrival(
+            state, SDL_JoystickCurrentPowerLevel(SDL_GameControllerGetJoystick(state.controller)));
+    }
+    if (!anyOpen) {
+        ZrSendMultiControllerEvent(0, static_cast<int16_t>(m_ActiveGamepadMask), 0, 0, 0, 0, 0, 0,
+                                   0);
+    }
+}
+
 void StreamInputHandler::sendGamepadBatteryState(GamepadState& state, int powerLevel)
 {
     const std::optional<GamepadMath::BatteryReport> report =

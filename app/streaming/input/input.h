@@ -256,6 +256,9 @@ public:
     void sendGamepadState(GamepadState& state);
     void sendGamepadArrival(GamepadState& state, int powerLevel);
     void sendGamepadBatteryState(GamepadState& state, int powerLevel);
+    // Tells a new connection about every open pad with its battery level, or
+    // sends one neutral state for controller 0 when none is open.
+    void announceGamepadsAgain();
     void stopRumble();
     void applyRumble(uint16_t controllerNumber, uint16_t lowFrequency, uint16_t highFrequency);
     void applyTriggerRumble(uint16_t controllerNumber, uint16_t left, uint16_t right);

@@ -1,0 +1,175 @@
+// Starting the connection again after the streaming core reported an
+// interruption of a stream that had already shown video.
+#include "streaming/haptics/dualsensehapticsworker.h"
+#include "streaming/input/input.h"
+#include "streaming/session.h"
+
+#include <QCoreApplication>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr uint64_t kReconnectWindowMs = 60000;
+constexpr int kFirstBackoffMs = 1000;
+constexpr int kLongestBackoffMs = 8000;
+constexpr int kEventPollMs = 10;
+
+}  // namespace
+
+void Session::setReconnectClock(std::function<uint64_t()> clock)
+{
+    m_ReconnectClock = std::move(clock);
+}
+
+uint64_t Session::reconnectNow() const
+{
+    return m_ReconnectClock ? m_ReconnectClock() : SDL_GetTicks64();
+}
+
+void Session::stopConnectionForReconnect()
+{
+    discardPendingRumble();
+    setHapticsTargetNone();
+    ZrStopConnection();
+    discardPendingRumble();
+    if (m_HapticsWorker) {
+        m_HapticsWorker->flush();
+    }
+}
+
+bool Session::handleEventsDuringReconnect()
+{
+    bool userQuit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT: userQuit = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                userQuit = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE) {
+                userQuit = true;
+            }
+            break;
+        case SDL_USEREVENT: handleUserEvent(event.user); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (m_InputHandler) {
+                m_InputHandler->handleControllerDeviceEvent(event.cdevice, true);
+            }
+            updateHapticsTarget();
+            break;
+        default: break;
+        }
+    }
+    if (userQuit) {
+        // Cuts the attempt short; the attempt thread polls this flag.
+        ZrInterruptConnection();
+    }
+    pumpOverlayWindows();
+    QCoreApplication::processEvents();
+    return userQuit;
+}
+
+bool Session::reconnect()
+{
+    stopUsbForwarding();
+    if (m_InputHandler) {
+        // The keys stay marked as held so the new connection can release them.
+        m_InputHandler->raiseAllKeys(false);
+    }
+
+    SDL_LockMutex(m_DecoderLock);
+    m_VideoDecoder.reset();
+    SDL_UnlockMutex(m_DecoderLock);
+
+    disableDuduveriAbr();
+    stopConnectionForReconnect();
+
+    const uint64_t startTick = reconnectNow();
+    m_Reconnecting = true;
+    int backoffMs = kFirstBackoffMs;
+    bool userQuit = false;
+    bool reconnected = false;
+
+    while (reconnectNow() - startTick < kReconnectWindowMs) {
+        const uint64_t elapsed = reconnectNow() - startTick;
+        showOverlayToast(tr("Connection interrupted. Reconnecting... (%1s)")
+                             .arg((kReconnectWindowMs + 999 - elapsed) / 1000),
+                         2500);
+
+        m_ConnectionStartResult = false;
+        m_VideoReceived = false;
+        updateHapticsTarget();
+
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnect attempt after %llu ms",
+                    static_cast<unsigned long long>(elapsed));
+        const auto attempt = std::make_unique<AsyncConnectionStartThread>(this);
+        attempt->start(QThread::InheritPriority);
+        while (!attempt->wait(kEventPollMs)) {
+            if (handleEventsDuringReconnect()) {
+                userQuit = true;
+            }
+        }
+        if (userQuit) {
+            break;
+        }
+
+        if (!m_ConnectionStartResult) {
+            stopConnectionForReconnect();
+            const uint64_t failedAt = reconnectNow();
+            while (reconnectNow() - failedAt < static_cast<uint64_t>(backoffMs) &&
+                   reconnectNow() - startTick < kReconnectWindowMs) {
+                if (handleEventsDuringReconnect()) {
+                    userQuit = true;
+                    break;
+                }
+                SDL_Delay(kEventPollMs);
+            }
+            if (userQuit) {
+                break;
+            }
+            backoffMs = std::min(2 * backoffMs, kLongestBackoffMs);
+            continue;
+        }
+
+        reconnected = true;
+        if (clipboardHelperRunning()) {
+            resendClipboardConfiguration();
+        }
+        if (m_InputHandler) {
+            m_InputHandler->announceGamepadsAgain();
+            m_InputHandler->raiseAllKeys(true);
+        }
+        break;
+    }
+
+    m_Reconnecting = false;
+
+    if (reconnected) {
+        SDL_Event reset{};
+        reset.type = SDL_RENDER_DEVICE_RESET;
+        pushEvent(reset);
+        m_UnexpectedTermination = false;
+        m_MicrophoneToggleRequested = false;
+        showOverlayToast(tr("Reconnected"), 1500);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnected");
+        return true;
+    }
+    if (userQuit) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnect ended by the user");
+        m_UnexpectedTermination = false;
+        m_QuitApplicationAfterCleanup = true;
+        return false;
+    }
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Reconnecting gave up after %llu ms",
+                static_cast<unsigned long long>(reconnectNow() - startTick));
+    return false;
+}

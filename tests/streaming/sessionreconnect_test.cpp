@@ -1,0 +1,311 @@
+// An interrupted stream from the local test host: the session connects again
+// in the same window, gives up after its window with the interruption's
+// text, or ends at once for the terminations that no new connection mends.
+#include "streamloopdriver.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace {
+
+using namespace streamloop;
+
+// The reconnect clock of the give-up case: ten times real time, so the
+// 60-second window and the back-off waits pass in a tenth of their time.
+constexpr uint64_t kClockScale = 10;
+
+uint64_t fastClock()
+{
+    return SDL_GetTicks64() * kClockScale;
+}
+
+int countHostEvents(TestHostProcess& host, const char* name)
+{
+    int n = 0;
+    for (const QJsonObject& event : host.events()) {
+        n += event.value("event").toString() == QLatin1String(name) ? 1 : 0;
+    }
+    return n;
+}
+
+// The inputs the host decoded after its `count`-th event called `name`.
+QList<QJsonObject> inputsAfter(TestHostProcess& host, const char* name, int count)
+{
+    QList<QJsonObject> inputs;
+    int seen = 0;
+    for (const QJsonObject& event : host.events()) {
+        const QString kind = event.value("event").toString();
+        if (kind == QLatin1String(name)) {
+            seen++;
+        }
+        else if (seen >= count && kind == QLatin1String("input")) {
+            inputs << event;
+        }
+    }
+    return inputs;
+}
+
+// The process listening on a loopback TCP port; 0 when none is.
+qint64 listeningProcess(quint16 port)
+{
+    const auto listing = runProgram(QStringLiteral("ss"), {"-Hltnp", QStringLiteral("sport = :%1").arg(port)});
+    const QRegularExpression pid(QStringLiteral("pid=(\\d+)"));
+    return listing ? pid.match(*listing).captured(1).toLongLong() : 0;
+}
+
+// Listens on a loopback port, notes when each connection came (on the fast
+// clock) and closes it at once.
+class RecordingListener
+{
+public:
+    explicit RecordingListener(quint16 port)
+    {
+        m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        setsockopt(m_Socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_Listening =
+            bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && listen(m_Socket, 8) == 0;
+        if (m_Listening) {
+            m_Thread = std::thread([this] { run(); });
+        }
+    }
+    ~RecordingListener()
+    {
+        m_Stop = true;
+        if (m_Thread.joinable()) {
+            m_Thread.join();
+        }
+        close(m_Socket);
+    }
+
+    bool listening() const { return m_Listening; }
+    std::vector<uint64_t> times()
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        return m_Times;
+    }
+
+private:
+    void run()
+    {
+        pollfd waiting{m_Socket, POLLIN, 0};
+        while (!m_Stop) {
+            if (poll(&waiting, 1, 20) == 1) {
+                const int connection = accept(m_Socket, nullptr, nullptr);
+                if (connection >= 0) {
+                    {
+                        std::lock_guard<std::mutex> guard(m_Lock);
+                        m_Times.push_back(fastClock());
+                    }
+                    close(connection);
+                }
+            }
+        }
+    }
+
+    int m_Socket = -1;
+    bool m_Listening = false;
+    std::atomic<bool> m_Stop{false};
+    std::thread m_Thread;
+    std::mutex m_Lock;
+    std::vector<uint64_t> m_Times;
+};
+
+class StreamReconnectTest : public StreamLoopTest
+{
+protected:
+    // The stream window once it shows the host's picture: only a stream
+    // that showed video is worth a new connection.
+    QString waitForPicture(TestHostProcess& host)
+    {
+        const QString window = findStreamWindow(host);
+        double score = 0;
+        if (window.isEmpty() || !eventually([&] { return (score = pictureScore(window, m_Picture)) > 30; })) {
+            ADD_FAILURE() << "no picture in the stream window; PSNR " << score;
+            return QString();
+        }
+        return window;
+    }
+
+    StreamReconnectTest()
+    {
+        m_HostControl = true;
+        m_Prepare = [this](Session& session) {
+            QObject::connect(
+                &session, &Session::displayLaunchError, &session,
+                [this](const QString& text) {
+                    std::lock_guard<std::mutex> guard(m_ErrorLock);
+                    m_Errors << text;
+                },
+                Qt::DirectConnection);
+            if (m_FastClock) {
+                session.setReconnectClock(&fastClock);
+            }
+        };
+    }
+
+    QStringList errors()
+    {
+        std::lock_guard<std::mutex> guard(m_ErrorLock);
+        return m_Errors;
+    }
+
+    bool m_FastClock = false;
+    std::mutex m_ErrorLock;
+    QStringList m_Errors;
+};
+
+TEST_F(StreamReconnectTest, InterruptedStreamGoesOnInTheSameWindow)
+{
+    SdlLogCapture log;
+    QString before, after;
+    double score = 0;
+    runStream([&](TestHostProcess& host) {
+        before = waitForPicture(host);
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_TRUE(focusWindow(before));
+        qsizetype from = hostInputs(host).size();
+        ASSERT_TRUE(xdotool({"keydown", "b"}));
+        EXPECT_TRUE(waitForKey(host, from, "key_down", kVkB));
+
+        // A socket error is no reason to give the stream up.
+        ASSERT_TRUE(host.cue({{"kind", "termination"}, {"reason", 10054}}));
+        EXPECT_TRUE(host.waitForResponses("/resume", 1));
+        EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return countHostEvents(host, "rtsp_play") >= 2; }))
+            << "no second RTSP handshake";
+
+        // The new connection hears that B is up and that no pad is there.
+        EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) {
+            const QList<QJsonObject> inputs = inputsAfter(host, "rtsp_play", 2);
+            return countKeys(inputs, 0, "key_up", kVkB) == 1 &&
+                   std::any_of(inputs.begin(), inputs.end(), [](const QJsonObject& input) {
+                       return input.value("kind") == QLatin1String("controller") && input.value("buttons").toInt() == 0;
+                   });
+        })) << describe(inputsAfter(host, "rtsp_play", 2));
+        xdotool({"keyup", "b"});
+
+        after = findStreamWindow(host);
+        EXPECT_TRUE(eventually([&] { return (score = pictureScore(after, m_Picture)) > 30; }))
+            << "PSNR after the reconnect: " << score;
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(log.count("Connection interrupted (error 10054); attempting to reconnect"), 1);
+    EXPECT_EQ(log.count("Reconnected"), 1);
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join('\n'));
+}
+
+TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
+{
+    m_FastClock = true;
+    SdlLogCapture log;
+    std::vector<uint64_t> attempts;
+    runStream([&](TestHostProcess& host) {
+        ASSERT_FALSE(waitForPicture(host).isEmpty());
+        // A host that vanishes without a word: a stop would end the stream
+        // gracefully, which is no interruption.
+        const quint16 httpsPort = host.httpsPort();
+        const qint64 hostPid = listeningProcess(httpsPort);
+        ASSERT_GT(hostPid, 0);
+        ASSERT_EQ(kill(static_cast<pid_t>(hostPid), SIGKILL), 0);
+        ASSERT_TRUE(eventually([&] { return listeningProcess(httpsPort) == 0; }));
+        RecordingListener listener(httpsPort);
+        ASSERT_TRUE(listener.listening());
+        // The stream ends by itself once the core noticed the host is gone
+        // and the window is over.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (log.count("Quit event received") == 0 && std::chrono::steady_clock::now() < end) {
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(log.count("Quit event received"), 1);
+        attempts = listener.times();
+    });
+    if (HasFailure() || attempts.size() < 6) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+    ASSERT_GE(attempts.size(), 6u);
+    const uint64_t backoffs[] = {1000, 2000, 4000, 8000, 8000};
+    for (size_t i = 0; i < std::size(backoffs); i++) {
+        const uint64_t gap = attempts[i + 1] - attempts[i];
+        // The attempt itself and the 10 ms event checks add a little, times ten.
+        EXPECT_GE(gap, backoffs[i]) << "gap before attempt " << i + 2;
+        EXPECT_LT(gap, backoffs[i] + 1500) << "gap before attempt " << i + 2;
+    }
+    EXPECT_LT(attempts.back() - attempts.front(), 60000u);
+    EXPECT_EQ(log.count("Connection interrupted ("), 1);
+    EXPECT_EQ(log.count("Reconnected"), 0);
+    ASSERT_EQ(errors().size(), 1) << qPrintable(errors().join('\n'));
+}
+
+TEST_F(StreamReconnectTest, EscapeWhileReconnectingEndsTheStreamWithoutAText)
+{
+    SdlLogCapture log;
+    size_t attempts = 0;
+    runStream([&](TestHostProcess& host) {
+        const QString window = waitForPicture(host);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(focusWindow(window));
+        const quint16 httpsPort = host.httpsPort();
+        const qint64 hostPid = listeningProcess(httpsPort);
+        ASSERT_GT(hostPid, 0);
+        ASSERT_EQ(kill(static_cast<pid_t>(hostPid), SIGKILL), 0);
+        ASSERT_TRUE(eventually([&] { return listeningProcess(httpsPort) == 0; }));
+        RecordingListener listener(httpsPort);
+        ASSERT_TRUE(listener.listening());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (listener.times().empty() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(listener.times().empty()) << "no reconnect attempt";
+        ASSERT_TRUE(xdotool({"key", "Escape"}));
+        EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; }));
+        attempts = listener.times().size();
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+    EXPECT_EQ(log.count("Reconnect ended by the user"), 1);
+    // Escape came within the first back-off wait of a second.
+    EXPECT_LE(attempts, 2u);
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join('\n'));
+}
+
+TEST_F(StreamReconnectTest, FatalTerminationsEndTheStreamWithTheirText)
+{
+    const struct {
+        const char* name;
+        qint64 reason;
+        const char* text;
+    } cases[] = {
+        {"protected content", 0x800E9302, "Make sure you don't have any DRM-protected content open"},
+        {"host encoder", 0x800E9403, "The host PC reported a fatal video encoding error."},
+    };
+    for (const auto& c : cases) {
+        SdlLogCapture log;
+        m_Errors.clear();
+        int resumes = -1;
+        runStream([&](TestHostProcess& host) {
+            ASSERT_FALSE(waitForPicture(host).isEmpty()) << c.name;
+            ASSERT_TRUE(host.cue({{"kind", "termination"}, {"reason", c.reason}, {"long_form", true}})) << c.name;
+            EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; })) << c.name;
+            resumes = host.answered("/resume");
+        });
+        EXPECT_EQ(resumes, 0) << c.name;
+        EXPECT_EQ(log.count("attempting to reconnect"), 0) << c.name;
+        ASSERT_EQ(errors().size(), 1) << c.name;
+        EXPECT_TRUE(errors()[0].contains(QLatin1String(c.text))) << c.name << ": " << qPrintable(errors()[0]);
+    }
+}
+
+} // namespace
