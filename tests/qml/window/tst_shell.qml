@@ -8,6 +8,7 @@ import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
+import "../support/Gamepad.js" as Gamepad
 
 // The real application window on a display with a window manager: the page
 // stack, the global background, host polling, the toolbar, and navigation
@@ -104,13 +105,6 @@ Item {
             let saved = false
             item.grabToImage(result => saved = result.saveToFile(QmlTestSupport.screenshotPath("shell", name)))
             tryVerify(() => saved, 5000, "screenshot " + name)
-        }
-
-        function pad(button, condition, message) {
-            QmlTestSupport.setGamepadButton(button, true)
-            tryVerify(condition, 3000, message)
-            QmlTestSupport.setGamepadButton(button, false)
-            tryVerify(() => QmlTestSupport.gamepadButtonTakenIn(button, false), 3000, "release of " + message)
         }
 
         function init() {
@@ -415,27 +409,27 @@ Item {
             const grid = stack.currentItem.grid
 
             // Cells: D-pad moves, across the row end.
-            pad(QmlTestSupport.DpadRight, () => grid.currentIndex === 1, "D-pad right")
-            pad(QmlTestSupport.DpadRight, () => grid.currentIndex === 2, "D-pad right")
-            pad(QmlTestSupport.DpadRight, () => grid.currentIndex === 3, "D-pad right")
-            pad(QmlTestSupport.DpadRight, () => grid.currentIndex === 4, "D-pad right across the row end")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => grid.currentIndex === 1, "D-pad right")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => grid.currentIndex === 2, "D-pad right")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => grid.currentIndex === 3, "D-pad right")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => grid.currentIndex === 4, "D-pad right across the row end")
             verify(grid.currentItem.highlighted)
             windowShot("grid-after-dpad-moves")
 
             // Toolbar: up from the top row, then left and right along the visible buttons.
-            pad(QmlTestSupport.DpadUp, () => grid.currentIndex === 0, "D-pad up")
-            pad(QmlTestSupport.DpadUp, () => named("settingsButton").activeFocus, "D-pad up to the toolbar")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => grid.currentIndex === 0, "D-pad up")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => named("settingsButton").activeFocus, "D-pad up to the toolbar")
             const visibleButtons = ["backButton", "helpButton", "settingsButton"].filter(n => named(n).visible)
             for (let i = visibleButtons.length - 2; i >= 0; i--)
-                pad(QmlTestSupport.DpadLeft, () => named(visibleButtons[i]).activeFocus, "D-pad left to " + visibleButtons[i])
+                Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadLeft, () => named(visibleButtons[i]).activeFocus, "D-pad left to " + visibleButtons[i])
             for (let i = 1; i < visibleButtons.length; i++)
-                pad(QmlTestSupport.DpadRight, () => named(visibleButtons[i]).activeFocus, "D-pad right to " + visibleButtons[i])
-            pad(QmlTestSupport.DpadDown, () => grid.activeFocus, "D-pad down into the page")
+                Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => named(visibleButtons[i]).activeFocus, "D-pad right to " + visibleButtons[i])
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => grid.activeFocus, "D-pad down into the page")
 
             // B goes back, Y opens settings.
-            pad(QmlTestSupport.ButtonB, () => stack.depth === 1 && !stack.busy, "B goes back")
-            pad(QmlTestSupport.ButtonY, () => stack.depth === 2 && stack.currentItem.objectName === "Settings", "Y opens settings")
-            pad(QmlTestSupport.ButtonB, () => stack.depth === 1 && !stack.busy, "B goes back")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack.depth === 1 && !stack.busy, "B goes back")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonY, () => stack.depth === 2 && stack.currentItem.objectName === "Settings", "Y opens settings")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack.depth === 1 && !stack.busy, "B goes back")
 
             // Unfocused: nothing arrives, not even later.
             activate(root.Window.window)
@@ -448,7 +442,7 @@ Item {
             quietPeriod.restart()
             tryCompare(quietPeriod, "running", false)
             compare(stack.depth, 1, "nothing delivered after focus returns")
-            pad(QmlTestSupport.ButtonY, () => stack.depth === 2, "Y works again")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonY, () => stack.depth === 2, "Y works again")
         }
 
         function test_local_only_host_manager() {
