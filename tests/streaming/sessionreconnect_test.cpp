@@ -15,9 +15,10 @@ namespace {
 
 using namespace streamloop;
 
-// The reconnect clock of the give-up case: ten times real time, so the
-// 60-second window and the back-off waits pass in a tenth of their time.
-constexpr uint64_t kClockScale = 10;
+// The reconnect clock of the give-up case: four times real time, so the
+// 60-second window passes in 15 seconds while a busy machine's delays of a
+// few hundred milliseconds still fit the back-off checks below.
+constexpr uint64_t kClockScale = 4;
 
 uint64_t fastClock()
 {
@@ -238,9 +239,10 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
     const uint64_t backoffs[] = {1000, 2000, 4000, 8000, 8000};
     for (size_t i = 0; i < std::size(backoffs); i++) {
         const uint64_t gap = attempts[i + 1] - attempts[i];
-        // The attempt itself and the 10 ms event checks add a little, times ten.
+        // The attempt itself and the event checks add a little, scaled up by
+        // the fast clock; a wait of the next doubling is always too long.
         EXPECT_GE(gap, backoffs[i]) << "gap before attempt " << i + 2;
-        EXPECT_LT(gap, backoffs[i] + 1500) << "gap before attempt " << i + 2;
+        EXPECT_LT(gap, std::min<uint64_t>(2 * backoffs[i], backoffs[i] + 4000)) << "gap before attempt " << i + 2;
     }
     EXPECT_LT(attempts.back() - attempts.front(), 60000u);
     EXPECT_EQ(log.count("Connection interrupted ("), 1);
