@@ -1,7 +1,9 @@
 // Runner of the QML tests: the program's fonts, style and native types,
 // plus the harness's own helpers under the module QmlTestSupport.
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include "qmlregistration/qmlregistrations.h"
@@ -15,6 +17,17 @@ class QmlTestSetup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // Without an organisation name Qt files every settings store under
+        // "Unknown Organization" and reports each read and write of it as an
+        // access error, so the client's identity, host list and preferences
+        // would all count as unsaved. Before the first settings store is made.
+        QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Tests"));
+        // Window tests bring a settings folder of their own; the others get a
+        // private one for the run rather than the user's.
+        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+            static QTemporaryDir configDir;
+            qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+        }
         Style::applyInterfaceStyle();
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
         registerQmlTypes();

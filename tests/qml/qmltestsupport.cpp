@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QReadLocker>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 
@@ -250,14 +251,33 @@ int QmlTestSupport::startTestHostWith(const QVariantMap& options)
     hostOptions.uuid = options.value(QStringLiteral("uuid")).toString();
     hostOptions.pairedWithUs = options.value(QStringLiteral("paired")).toBool();
     hostOptions.control = options.value(QStringLiteral("control")).toBool();
+    hostOptions.scenario = QJsonObject::fromVariantMap(options.value(QStringLiteral("scenario")).toMap());
     for (const QVariant& fault : options.value(QStringLiteral("faults")).toList())
         hostOptions.faults << QString::fromUtf8(QJsonDocument::fromVariant(fault).toJson(QJsonDocument::Compact));
     auto host = std::make_unique<TestHostProcess>(hostOptions);
     if (!host->started())
         return 0;
+    if (hostOptions.pairedWithUs) {
+        // As the pairing tool leaves it: the host in the client's list with
+        // the certificate it showed, which the client needs to reach it over
+        // HTTPS and so to see the pairing.
+        NvComputer record = storedRecordOf(*host, hostOptions.name);
+        const QString localAddress = options.value(QStringLiteral("localAddress")).toString();
+        if (!localAddress.isEmpty())
+            record.localAddress = NvEndpoint(localAddress, host->httpPort());
+        m_StoredHosts << record;
+        storeHosts(m_StoredHosts);
+    }
     const int port = host->httpPort();
     m_TestHosts.push_back(std::move(host));
     return port;
+}
+
+void QmlTestSupport::storeSetting(const QString& key, const QVariant& value) const
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
 }
 
 void QmlTestSupport::stopTestHosts()

@@ -3,6 +3,8 @@
 // interface asked the browser for, the log, and the host manager's state.
 #pragma once
 
+#include "hostcomm/nvcomputer.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -103,12 +105,20 @@ public:
     Q_INVOKABLE void stopTestHost();
 
     // Starts one more local test host on loopback for the rest of the test; options
-    // "name", "address" (127.0.0.x), "paired" (this client already paired)
-    // "control" (answers the test's control requests) and "faults" (fault
-    // objects of the host's scenario). Gives its HTTP
-    // port, 0 when it did not start.
+    // "name", "address" (127.0.0.x), "uuid", "control" (answers the test's
+    // control requests), "faults" (fault objects of the host's scenario),
+    // "scenario" (more scenario fields) and "paired": this client is already
+    // paired, and the host is stored in the client's host list with its
+    // certificate, as the pairing tool leaves it ("localAddress" adds a local
+    // address on the same port to that record). A paired host must be
+    // started before the first use of the host manager singleton, which
+    // reads the stored hosts when it is made. Gives its HTTP port, 0 when it
+    // did not start.
     Q_INVOKABLE int startTestHostWith(const QVariantMap& options);
     Q_INVOKABLE void stopTestHosts();
+
+    // Writes one top-level value of the client's settings store.
+    Q_INVOKABLE void storeSetting(const QString& key, const QVariant& value) const;
 
     // Starts the local test host, paired with this client and answering
     // control requests, with the scenario given as a JSON object, and stores
@@ -136,4 +146,5 @@ private:
     std::unique_ptr<LogCapture> m_Log;
     std::unique_ptr<TestHostProcess> m_TestHost;
     std::vector<std::unique_ptr<TestHostProcess>> m_TestHosts;
+    QList<NvComputer> m_StoredHosts;
 };

@@ -64,7 +64,8 @@ Item {
         }
 
         function initTestCase() {
-            alphaPort = QmlTestSupport.startTestHostWith({ name: "Alpha", address: "127.0.0.1" })
+            // Paired before the client starts, as the pairing tool leaves a host.
+            alphaPort = QmlTestSupport.startTestHostWith({ name: "Alpha", address: "127.0.0.1", paired: true })
             bravoPort = QmlTestSupport.startTestHostWith({ name: "Bravo", address: "127.0.0.2", uuid: "7b1c1f3e-0000-4000-8000-00000000b2a0", control: true,
                                                           // A real host waits for the PIN to be typed; this one
                                                           // holds its first pairing answer until the test has
@@ -95,15 +96,16 @@ Item {
             // Hosts of an earlier run may still be listed.
             compare(QmlTestSupport.findObject(grid, "searchingColumn").visible, grid.count === 0, "searching only without hosts")
 
-            ComputerManager.addNewHostManually("127.0.0.1:" + alphaPort)
+            verify(tileNamed(grid, "Alpha") !== null, "the stored host is listed from the start")
             ComputerManager.addNewHostManually("127.0.0.2:" + bravoPort)
-            tryVerify(() => { const t = tileNamed(grid, "Alpha"); return t !== null && t.online }, 30000, "first host online")
+            tryVerify(() => { const t = tileNamed(grid, "Alpha"); return t !== null && t.online && t.paired }, 30000, "paired host online")
             tryVerify(() => { const t = tileNamed(grid, "Bravo"); return t !== null && t.online }, 30000, "second host online")
             verify(!QmlTestSupport.findObject(grid, "searchingColumn").visible)
 
             const alpha = tileNamed(grid, "Alpha")
             const bravo = tileNamed(grid, "Bravo")
-            verify(!alpha.paired && !bravo.paired)
+            verify(!bravo.paired)
+            verify(!QmlTestSupport.findObject(alpha, "stateIcon").visible, "a paired online host shows no icon")
             const lock = QmlTestSupport.findObject(bravo, "stateIcon")
             verify(lock.visible && String(lock.source).indexOf("lock") >= 0, "an unpaired host shows the lock")
             compare(QmlTestSupport.findObject(bravo, "pcNameText").text, "Bravo")
@@ -122,13 +124,15 @@ Item {
             verify(!named("errorDialog").visible)
 
             // A paired host opens its app page, titled with its name.
-            mouseClick(bravo)
-            tryCompare(named("stackView"), "depth", 2)
-            compare(page().objectName, "Bravo")
-            compare(page().computerIndex, bravo.index)
-            keyClick(Qt.Key_Escape)
-            tryCompare(named("stackView"), "depth", 1)
-            tryCompare(named("stackView"), "busy", false)
+            for (const tile of [alpha, bravo]) {
+                mouseClick(tile)
+                tryCompare(named("stackView"), "depth", 2)
+                compare(page().objectName, tile.name)
+                compare(page().computerIndex, tile.index)
+                keyClick(Qt.Key_Escape)
+                tryCompare(named("stackView"), "depth", 1)
+                tryCompare(named("stackView"), "busy", false)
+            }
         }
 
         function test_2_menu_and_delete() {

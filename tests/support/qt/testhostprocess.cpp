@@ -30,7 +30,9 @@ bool testHostAvailable()
     return QFileInfo::exists(testHostDir() + QStringLiteral("/testhost/__main__.py"));
 }
 
-TestHostProcess::TestHostProcess(const TestHostOptions& options) : m_StateDir(options.stateDir)
+TestHostProcess::TestHostProcess(const TestHostOptions& options)
+    : m_StateDir(options.stateDir),
+      m_ListenAddress(options.address.isEmpty() ? QStringLiteral("127.0.0.1") : options.address)
 {
     if (m_StateDir.isEmpty()) {
         m_OwnStateDir = std::make_unique<QTemporaryDir>();

@@ -66,8 +66,9 @@ public:
     QString uuid() const { return m_Uuid; }
     QSslCertificate cert() const { return m_Cert; }
     QString stateDir() const { return m_StateDir; }
-    NvEndpoint address() const { return NvEndpoint(QStringLiteral("127.0.0.1"), m_HttpPort); }
-    QString addressText() const { return QStringLiteral("127.0.0.1:%1").arg(m_HttpPort); }
+    // Where the host listens: the listen address it was given, else 127.0.0.1.
+    NvEndpoint address() const { return NvEndpoint(m_ListenAddress, m_HttpPort); }
+    QString addressText() const { return address().toString(); }
 
     // Reads what the host has logged so far, without waiting.
     const QList<QJsonObject>& events();
@@ -101,6 +102,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_OwnStateDir; // outlives the process
     QString m_StateDir;
+    QString m_ListenAddress;
     QProcess m_Process;
     QList<QJsonObject> m_Events;
     qsizetype m_Next = 0;
