@@ -121,6 +121,26 @@ private:
     std::vector<uint64_t> m_Times;
 };
 
+// Kills the host without a word and listens on its HTTPS port in its place;
+// null when that fails. The freed port is in the ephemeral range: another
+// program's outgoing connection may hold it as its local port for a moment,
+// so the bind is tried again until it holds.
+std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host)
+{
+    const quint16 httpsPort = host.httpsPort();
+    const qint64 hostPid = listeningProcess(httpsPort);
+    if (hostPid <= 0 || kill(static_cast<pid_t>(hostPid), SIGKILL) != 0 ||
+        !eventually([&] { return listeningProcess(httpsPort) == 0; })) {
+        return nullptr;
+    }
+    std::unique_ptr<RecordingListener> listener;
+    eventually([&] {
+        listener = std::make_unique<RecordingListener>(httpsPort);
+        return listener->listening();
+    });
+    return listener->listening() ? std::move(listener) : nullptr;
+}
+
 class StreamReconnectTest : public StreamLoopTest
 {
 protected:
@@ -216,13 +236,8 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
         ASSERT_FALSE(waitForPicture(host).isEmpty());
         // A host that vanishes without a word: a stop would end the stream
         // gracefully, which is no interruption.
-        const quint16 httpsPort = host.httpsPort();
-        const qint64 hostPid = listeningProcess(httpsPort);
-        ASSERT_GT(hostPid, 0);
-        ASSERT_EQ(kill(static_cast<pid_t>(hostPid), SIGKILL), 0);
-        ASSERT_TRUE(eventually([&] { return listeningProcess(httpsPort) == 0; }));
-        RecordingListener listener(httpsPort);
-        ASSERT_TRUE(listener.listening());
+        const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host);
+        ASSERT_TRUE(listener);
         // The stream ends by itself once the core noticed the host is gone
         // and the window is over.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
@@ -230,7 +245,7 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
             std::this_thread::yield();
         }
         EXPECT_EQ(log.count("Quit event received"), 1);
-        attempts = listener.times();
+        attempts = listener->times();
     });
     if (HasFailure() || attempts.size() < 6) {
         fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
@@ -258,21 +273,16 @@ TEST_F(StreamReconnectTest, EscapeWhileReconnectingEndsTheStreamWithoutAText)
         const QString window = waitForPicture(host);
         ASSERT_FALSE(window.isEmpty());
         ASSERT_TRUE(focusWindow(window));
-        const quint16 httpsPort = host.httpsPort();
-        const qint64 hostPid = listeningProcess(httpsPort);
-        ASSERT_GT(hostPid, 0);
-        ASSERT_EQ(kill(static_cast<pid_t>(hostPid), SIGKILL), 0);
-        ASSERT_TRUE(eventually([&] { return listeningProcess(httpsPort) == 0; }));
-        RecordingListener listener(httpsPort);
-        ASSERT_TRUE(listener.listening());
+        const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host);
+        ASSERT_TRUE(listener);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (listener.times().empty() && std::chrono::steady_clock::now() < end) {
+        while (listener->times().empty() && std::chrono::steady_clock::now() < end) {
             std::this_thread::yield();
         }
-        ASSERT_FALSE(listener.times().empty()) << "no reconnect attempt";
+        ASSERT_FALSE(listener->times().empty()) << "no reconnect attempt";
         ASSERT_TRUE(xdotool({"key", "Escape"}));
         EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; }));
-        attempts = listener.times().size();
+        attempts = listener->times().size();
     });
     if (HasFailure()) {
         fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
