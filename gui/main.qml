@@ -40,6 +40,10 @@ ApplicationWindow {
     // initial property so that tests can stand in for such a machine.
     property bool runningEmulated: SystemProperties.isWow64
     readonly property alias gamepadOsk: gamepadKeyboard
+    // What the transition pages use of the window; they reach it through
+    // the window object, whatever context made them.
+    readonly property alias pageToolBar: toolBar
+    readonly property alias streamErrorDialog: streamSegueErrorDialog
     readonly property bool showGlobalBackground: !(stackView.currentItem !== null
                                                    && stackView.currentItem.usesOwnBackground === true) // qmllint disable type
 
@@ -82,6 +86,17 @@ ApplicationWindow {
             stackView.pop(existing)
         else
             stackView.push(url)
+    }
+
+    // A page for the stack, made in the window's own context: a page made in
+    // another page's context stops working once that page is destroyed, and
+    // the transition pages hand over to each other and then go.
+    function createPage(url, properties) {
+        const component = Qt.createComponent(url)
+        const page = component.status === Component.Ready ? component.createObject(stackView, properties) : null
+        if (page === null)
+            console.error("Failed to open " + url + ": " + component.errorString())
+        return page
     }
 
     function startConfigurationChecks() {

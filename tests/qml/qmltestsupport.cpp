@@ -68,6 +68,17 @@ QString QmlTestSupport::environmentValue(const QString& name) const
     return qEnvironmentVariable(name.toLocal8Bit().constData());
 }
 
+void QmlTestSupport::setEnvironmentValue(const QString& name, const QString& value) const
+{
+    const QByteArray key = name.toLocal8Bit();
+    if (value.isEmpty()) {
+        qunsetenv(key.constData());
+    }
+    else {
+        qputenv(key.constData(), value.toLocal8Bit());
+    }
+}
+
 bool QmlTestSupport::writeTextFile(const QString& path, const QString& text) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -75,12 +86,14 @@ bool QmlTestSupport::writeTextFile(const QString& path, const QString& text) con
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
 }
 
-bool QmlTestSupport::attachVirtualGamepad()
+bool QmlTestSupport::attachVirtualGamepad(int vendorId, int productId)
 {
     SDL_VirtualJoystickDesc desc;
     SDL_zero(desc);
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.vendor_id = static_cast<Uint16>(vendorId);
+    desc.product_id = static_cast<Uint16>(productId);
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.name = "Corvantis test pad";

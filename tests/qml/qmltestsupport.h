@@ -57,11 +57,15 @@ public:
 
     // A process environment variable; empty when unset.
     Q_INVOKABLE QString environmentValue(const QString& name) const;
+    // Sets a process environment variable; an empty value removes it.
+    Q_INVOKABLE void setEnvironmentValue(const QString& name, const QString& value) const;
     // Writes text to a file, creating its folder; false on failure.
     Q_INVOKABLE bool writeTextFile(const QString& path, const QString& text) const;
 
-    // Attaches one virtual game controller; returns false when SDL refuses.
-    Q_INVOKABLE bool attachVirtualGamepad();
+    // Attaches one virtual game controller, with the USB vendor and product
+    // ids of a real pad when given (they decide its button names); returns
+    // false when SDL refuses.
+    Q_INVOKABLE bool attachVirtualGamepad(int vendorId = 0, int productId = 0);
     // Attaches a generic virtual joystick shaped like a pad (sticks, face
     // buttons, a hat) that no controller mapping knows; false when SDL refuses.
     Q_INVOKABLE bool attachUnmappedJoystick(const QString& name);
