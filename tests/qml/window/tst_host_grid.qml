@@ -4,10 +4,12 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
+import StreamingPreferences 1.0
+import "../support/Gamepad.js" as Gamepad
 
 // The host page in the real window against local test hosts on loopback:
 // tiles from the host list, pairing from a tile, the app page, the context
-// menu and the delete question.
+// menu with its dialogs, the virtual gamepad and the searching state.
 Item {
     id: root
     width: 200
@@ -23,7 +25,13 @@ Item {
         property int alphaPort: 0
         property int bravoPort: 0
         property int markupPort: 0
+        property int vintagePort: 0
+        property int cedarPort: 0
+        property int duskPort: 0
         readonly property string markupName: "<b>Den</b> & <i>x</i>"
+        // Named like the product: the unsupported-version text must not
+        // rebrand a host name.
+        readonly property string vintageName: "Corvantis Box"
 
         function named(name) {
             const found = QmlTestSupport.findObject(root.shell, name)
@@ -35,6 +43,10 @@ Item {
             return named("stackView").currentItem
         }
 
+        function settle() {
+            tryCompare(named("stackView"), "busy", false)
+        }
+
         function tileNamed(grid, name) {
             for (let i = 0; i < grid.count; ++i) {
                 const tile = grid.itemAtIndex(i)
@@ -44,8 +56,13 @@ Item {
             return null
         }
 
+        function waitOnline(grid, name) {
+            tryVerify(() => { const t = tileNamed(grid, name); return t !== null && t.online }, 30000, name + " online")
+            return tileNamed(grid, name)
+        }
+
+        // Grabbing renders the window afresh: no frame to wait for.
         function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("pages", name)), name)
         }
 
@@ -63,16 +80,40 @@ Item {
             compare(status, 200)
         }
 
+        // The menu of a tile, opened from the keyboard.
+        function openMenu(grid, tile) {
+            grid.forceActiveFocus()
+            grid.currentIndex = tile.index
+            keyClick(Qt.Key_Menu)
+            tryVerify(() => tile.pcContextMenu !== null && tile.pcContextMenu.opened, 5000, "menu of " + tile.name)
+            return tile.pcContextMenu
+        }
+
+        function closeError() {
+            const errorDialog = named("errorDialog")
+            errorDialog.close()
+            tryVerify(() => !errorDialog.visible)
+        }
+
         function initTestCase() {
-            // Paired before the client starts, as the pairing tool leaves a host.
-            alphaPort = QmlTestSupport.startTestHostWith({ name: "Alpha", address: "127.0.0.1", paired: true })
+            // The newest server version this build knows; a host reporting a
+            // later one is not supported.
+            QmlTestSupport.storeSetting("latestsupportedversion-v1", "3.23.0.74")
+            // Paired before the client starts, as the pairing tool leaves a
+            // host. Its record also holds a local address that nothing
+            // answers on, so that it has two addresses to choose from.
+            alphaPort = QmlTestSupport.startTestHostWith({ name: "Alpha", address: "127.0.0.1", paired: true, localAddress: "127.0.0.9" })
             bravoPort = QmlTestSupport.startTestHostWith({ name: "Bravo", address: "127.0.0.2", uuid: "7b1c1f3e-0000-4000-8000-00000000b2a0", control: true,
                                                           // A real host waits for the PIN to be typed; this one
                                                           // holds its first pairing answer until the test has
-                                                          // handed it the PIN shown.
-                                                          faults: [{ kind: "delay", command: "pair", when: { phrase: "getservercert" }, times: 1, delay_ms: 3000 }] })
+                                                          // handed it the PIN shown (two attempts).
+                                                          faults: [{ kind: "delay", command: "pair", when: { phrase: "getservercert" }, times: 2, delay_ms: 3000 }] })
             markupPort = QmlTestSupport.startTestHostWith({ name: markupName, address: "127.0.0.3", uuid: "7b1c1f3e-0000-4000-8000-00000000d3e0" })
-            verify(alphaPort !== 0 && bravoPort !== 0 && markupPort !== 0, "test hosts started")
+            vintagePort = QmlTestSupport.startTestHostWith({ name: vintageName, address: "127.0.0.4", uuid: "7b1c1f3e-0000-4000-8000-0000000004a0",
+                                                            scenario: { gfe_version: "9.1.0.0" } })
+            cedarPort = QmlTestSupport.startTestHostWith({ name: "Cedar", address: "127.0.0.5", uuid: "7b1c1f3e-0000-4000-8000-0000000005c0" })
+            duskPort = QmlTestSupport.startTestHostWith({ name: "Dusk", address: "127.0.0.6", uuid: "7b1c1f3e-0000-4000-8000-0000000006d0" })
+            verify([alphaPort, bravoPort, markupPort, vintagePort, cedarPort, duskPort].every(port => port !== 0), "test hosts started")
 
             const component = Qt.createComponent("qrc:/gui/main.qml")
             compare(component.status, Component.Ready, component.errorString())
@@ -81,26 +122,32 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            tryCompare(named("stackView"), "busy", false)
+            settle()
         }
 
         function cleanupTestCase() {
+            QmlTestSupport.detachVirtualGamepads()
             root.shell.visible = false
             root.shell.destroy()
             QmlTestSupport.stopTestHosts()
         }
 
-        function test_1_tiles_pairing_and_app_page() {
+        function test_01_tiles_and_app_page() {
             const grid = page()
             compare(grid.objectName, "Computers")
-            // Hosts of an earlier run may still be listed.
-            compare(QmlTestSupport.findObject(grid, "searchingColumn").visible, grid.count === 0, "searching only without hosts")
-
+            compare(grid.currentIndex, -1, "no tile is current before the user acts")
             verify(tileNamed(grid, "Alpha") !== null, "the stored host is listed from the start")
-            ComputerManager.addNewHostManually("127.0.0.2:" + bravoPort)
-            tryVerify(() => { const t = tileNamed(grid, "Alpha"); return t !== null && t.online && t.paired }, 30000, "paired host online")
-            tryVerify(() => { const t = tileNamed(grid, "Bravo"); return t !== null && t.online }, 30000, "second host online")
             verify(!QmlTestSupport.findObject(grid, "searchingColumn").visible)
+
+            ComputerManager.addNewHostManually("127.0.0.2:" + bravoPort)
+            ComputerManager.addNewHostManually("127.0.0.3:" + markupPort)
+            ComputerManager.addNewHostManually("127.0.0.4:" + vintagePort)
+            ComputerManager.addNewHostManually("127.0.0.5:" + cedarPort)
+            ComputerManager.addNewHostManually("127.0.0.6:" + duskPort)
+            for (const name of ["Alpha", "Bravo", markupName, vintageName, "Cedar", "Dusk"])
+                waitOnline(grid, name)
+            tryVerify(() => tileNamed(grid, "Alpha").paired, 10000, "the stored host reads as paired")
+            compare(grid.count, 6)
 
             const alpha = tileNamed(grid, "Alpha")
             const bravo = tileNamed(grid, "Bravo")
@@ -108,40 +155,229 @@ Item {
             verify(!QmlTestSupport.findObject(alpha, "stateIcon").visible, "a paired online host shows no icon")
             const lock = QmlTestSupport.findObject(bravo, "stateIcon")
             verify(lock.visible && String(lock.source).indexOf("lock") >= 0, "an unpaired host shows the lock")
+            compare([lock.sourceSize.width, lock.sourceSize.height].join("x"), "28x28")
             compare(QmlTestSupport.findObject(bravo, "pcNameText").text, "Bravo")
+
+            // Six tiles at 1280 px: five in the first row, the left-over
+            // width split between the two sides.
+            root.shell.width = 1280
+            tryCompare(grid, "width", 1280)
+            compare(grid.itemsPerRow, 5)
+            tryCompare(grid, "leftMargin", 30)
+            compare(grid.rightMargin, 30)
+            compare(grid.itemAtIndex(0).mapToItem(root.shell.contentItem, 0, 0).x, 30)
             windowShot("host-grid")
 
-            // Pairing from the tile: the PIN shown is the one the host wants.
-            mouseClick(bravo)
+            // A paired host opens its app page, titled with its name.
+            mouseClick(alpha)
+            tryCompare(named("stackView"), "depth", 2)
+            compare(page().objectName, "Alpha")
+            compare(page().computerIndex, alpha.index)
+            keyClick(Qt.Key_Escape)
+            tryCompare(named("stackView"), "depth", 1)
+            settle()
+        }
+
+        // Pairing from the tile: the PIN shown goes to the host; a wrong one
+        // ends in the manager's error, the right one in a paired host.
+        function test_02_pairing() {
+            const grid = page()
+            const bravo = tileNamed(grid, "Bravo")
+            const lock = QmlTestSupport.findObject(bravo, "stateIcon")
             const pairDialog = named("pairDialog")
+            const errorDialog = named("errorDialog")
+
+            mouseClick(bravo)
             tryVerify(() => pairDialog.opened, 5000, "pairing dialog open")
             verify(/^[0-9]{4}$/.test(pairDialog.pin), "four-digit PIN: " + pairDialog.pin)
+            const wrongPin = pairDialog.pin.split("").map(digit => String((Number(digit) + 1) % 10)).join("")
+            postPin("127.0.0.2:" + bravoPort, wrongPin)
+            tryVerify(() => errorDialog.opened, 30000, "pairing failure reported")
+            verify(!pairDialog.visible, "the pairing dialog closed first")
+            compare(errorDialog.text, "The PIN from the PC didn't match. Please try again.")
+            compare(errorDialog.helpText, "")
+            verify(!bravo.paired && lock.visible, "still unpaired after a wrong PIN")
+            closeError()
+
+            mouseClick(bravo)
+            tryVerify(() => pairDialog.opened, 5000, "pairing dialog open again")
             windowShot("pairing-dialog")
             postPin("127.0.0.2:" + bravoPort, pairDialog.pin)
             tryVerify(() => !pairDialog.visible, 30000, "pairing dialog closes when pairing completes")
             tryVerify(() => bravo.paired, 10000, "the host reads as paired")
             verify(!lock.visible, "a paired online host shows no icon")
-            verify(!named("errorDialog").visible)
-
-            // A paired host opens its app page, titled with its name.
-            for (const tile of [alpha, bravo]) {
-                mouseClick(tile)
-                tryCompare(named("stackView"), "depth", 2)
-                compare(page().objectName, tile.name)
-                compare(page().computerIndex, tile.index)
-                keyClick(Qt.Key_Escape)
-                tryCompare(named("stackView"), "depth", 1)
-                tryCompare(named("stackView"), "busy", false)
-            }
+            verify(!errorDialog.visible)
         }
 
-        function test_2_menu_and_delete() {
+        function test_03_unsupported_server() {
             const grid = page()
+            const tile = tileNamed(grid, vintageName)
+            verify(tile.online && !tile.serverSupported)
+            const errorDialog = named("errorDialog")
+            errorDialog.helpText = "left from before"
+            mouseClick(tile)
+            tryVerify(() => errorDialog.opened, 5000, "unsupported version reported")
+            compare(errorDialog.text, "The version of GeForce Experience on Corvantis Box is not supported by this build of Corvantis Rq. "
+                                      + "You must update Corvantis Rq to stream from Corvantis Box.")
+            compare(errorDialog.helpText, "")
+            verify(!named("pairDialog").visible, "no pairing starts")
+            closeError()
+            verify(!tile.paired)
+        }
+
+        // A host with two addresses: the dialog offers both beside "Auto",
+        // preselects the active entry, warns about the untested one, and
+        // only an accepted choice changes the host.
+        function test_04_address_dialog() {
+            const grid = page()
+            const alpha = tileNamed(grid, "Alpha")
+            const dialog = named("selectAddressDialog")
+            const combo = QmlTestSupport.findObject(dialog, "addressCombo")
+            const warning = QmlTestSupport.findObject(dialog, "untestedWarning")
+            const activeEntry = () => grid.computerModel.getConnectionAddressesForComputer(alpha.index).find(entry => entry.isActive)
+
+            // One real address: nothing to choose, no dialog.
+            const bravoMenu = openMenu(grid, tileNamed(grid, "Bravo"))
+            verify(!QmlTestSupport.findObject(bravoMenu, "selectAddressItem").visible)
+            bravoMenu.close()
+            grid.showAddressSelectionForComputer(tileNamed(grid, "Bravo").index, "Bravo", false)
+            verify(!dialog.visible && !named("errorDialog").visible)
+
+            let menu = openMenu(grid, alpha)
+            const item = QmlTestSupport.findObject(menu, "selectAddressItem")
+            verify(item.visible, "two addresses: the choice is offered")
+            item.triggered()
+            tryVerify(() => dialog.opened, 5000, "address dialog open")
+            compare(QmlTestSupport.findObject(dialog, "promptText").text, "Choose the IP address to connect to Alpha:")
+            compare(dialog.addresses.length, 3)
+            compare(combo.currentIndex, 0, "Auto is active before anything is pinned")
+            verify(QmlTestSupport.findObject(dialog, "autoNote").visible)
+            const local = dialog.addresses.findIndex(entry => entry.address === "127.0.0.9")
+            const manual = dialog.addresses.findIndex(entry => entry.address === "127.0.0.1")
+            verify(local > 0 && manual > 0)
+            combo.currentIndex = local
+            verify(warning.visible, "the address nothing answered on is untested")
+            windowShot("address-dialog-from-page")
+            combo.currentIndex = manual
+            verify(!warning.visible, "the polled address is tested")
+            dialog.accept()
+            tryVerify(() => !dialog.visible)
+            compare(activeEntry().address, "127.0.0.1", "the chosen address is pinned")
+            verify(!named("errorDialog").visible)
+            compare(dialog.pcIndex, -1, "reset when closed")
+
+            // Cancel changes nothing; the pinned entry is preselected.
+            grid.showAddressSelectionForComputer(alpha.index, "Alpha", false)
+            tryVerify(() => dialog.opened)
+            compare(combo.currentIndex, manual)
+            combo.currentIndex = 0
+            dialog.reject()
+            tryVerify(() => !dialog.visible)
+            compare(activeEntry().address, "127.0.0.1")
+
+            // Auto resets the host to automatic selection.
+            grid.showAddressSelectionForComputer(alpha.index, "Alpha", false)
+            tryVerify(() => dialog.opened)
+            combo.currentIndex = 0
+            dialog.accept()
+            tryVerify(() => !dialog.visible)
+            verify(activeEntry().isAuto === true, "back to automatic selection")
+            verify(!named("errorDialog").visible)
+        }
+
+        // Without the outside test servers the test cannot run: the waiting
+        // text with the spinner, then the -1 text with the warning picture.
+        function test_05_network_test() {
+            const grid = page()
+            const dialog = named("testConnectionDialog")
+            const spinner = QmlTestSupport.findObject(dialog, "spinner")
+            const menu = openMenu(grid, tileNamed(grid, "Alpha"))
+            QmlTestSupport.findObject(menu, "testNetworkItem").triggered()
+            verify(dialog.visible)
+            compare(dialog.text, "Corvantis Rq is testing your network connection to determine if any required ports are blocked.\n\nThis may take a few seconds…")
+            verify(dialog.showSpinner && spinner.visible)
+            tryVerify(() => !dialog.showSpinner, 10000, "result arrives")
+            compare(String(dialog.imageSrc), "qrc:/res/baseline-warning-24px.svg")
+            compare(dialog.text, "The network test could not be performed because none of Corvantis Rq's connection testing servers were reachable from this PC. "
+                                 + "Check your Internet connection or try again later.")
+            tryVerify(() => dialog.opened)
+            windowShot("network-test-result")
+            dialog.close()
+            tryVerify(() => !dialog.visible)
+
+            // The other two outcomes, as the model reports them.
+            const outcomes = [
+                { result: 0, ports: "", picture: "qrc:/res/baseline-check_circle_outline-24px.svg",
+                  text: "This network does not appear to be blocking Corvantis Rq. If you still have trouble connecting, check your PC's firewall settings.\n\n"
+                        + "If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection." },
+                { result: 2, ports: "TCP 47984\nUDP 47998", picture: "qrc:/res/baseline-error_outline-24px.svg",
+                  text: "Your PC's current network connection seems to be blocking Corvantis Rq. Streaming over the Internet may not work while connected to this network.\n\n"
+                        + "The following network ports were blocked:\nTCP 47984\nUDP 47998" },
+            ]
+            for (const outcome of outcomes) {
+                dialog.showSpinner = true
+                dialog.connectionTestComplete(outcome.result, outcome.ports)
+                compare(dialog.text, outcome.text, "result " + outcome.result)
+                compare(String(dialog.imageSrc), outcome.picture, "result " + outcome.result)
+                verify(!dialog.showSpinner, "result " + outcome.result)
+            }
+            // A later opening starts from the waiting text again.
+            dialog.open()
+            verify(dialog.showSpinner)
+            verify(dialog.text.indexOf("is testing your network connection") > 0)
+            dialog.close()
+            tryVerify(() => !dialog.visible)
+        }
+
+        function test_06_gamepad() {
+            const grid = page()
+            const stack = named("stackView")
+            verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
+            // The navigation passes over what is held when it first polls the
+            // new controller: a shoulder button, which sends nothing outside
+            // the settings pages, waits until that poll is behind.
+            const shoulder = 9
+            QmlTestSupport.setGamepadButton(shoulder, true)
+            tryVerify(() => QmlTestSupport.gamepadButtonTakenIn(shoulder, true), 3000, "first poll")
+            QmlTestSupport.setGamepadButton(shoulder, false)
+            tryVerify(() => QmlTestSupport.gamepadButtonTakenIn(shoulder, false), 3000, "second poll")
             grid.forceActiveFocus()
-            grid.currentIndex = tileNamed(grid, "Bravo").index
-            keyClick(Qt.Key_Menu)
+            grid.currentIndex = 0
+
+            // The D-pad moves between tiles; Up on the top row reaches the toolbar.
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => grid.currentIndex === 1, "D-pad right")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadLeft, () => grid.currentIndex === 0, "D-pad left")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => grid.currentIndex === grid.itemsPerRow, "D-pad down")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => grid.currentIndex === 0, "D-pad up")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => !grid.activeFocus, "D-pad up to the toolbar")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => grid.activeFocus, "D-pad down into the page")
+
+            // X opens the menu on the current tile, B closes it.
+            const alpha = tileNamed(grid, "Alpha")
+            grid.currentIndex = alpha.index
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonX, () => alpha.pcContextMenu !== null && alpha.pcContextMenu.opened, "X opens the menu")
+            compare([alpha.pcContextMenu.x, alpha.pcContextMenu.y].join(","), "0,0", "on the tile, not at the cursor")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => !alpha.pcContextMenu.visible, "B closes the menu")
+
+            // A opens the paired host's apps; B comes back to the same tile.
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonA, () => stack.depth === 2 && !stack.busy, "A opens the app page")
+            compare(page().objectName, "Alpha")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack.depth === 1 && !stack.busy, "B goes back")
+            compare(grid.currentIndex, alpha.index, "the current tile is kept")
+
+            // With nothing current, coming back with a controller attached
+            // makes the first tile current.
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonA, () => stack.depth === 2 && !stack.busy, "A opens the app page")
+            grid.currentIndex = -1
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack.depth === 1 && !stack.busy, "B goes back")
+            compare(grid.currentIndex, 0)
+            QmlTestSupport.detachVirtualGamepads()
+        }
+
+        function test_07_menu_and_delete() {
+            const grid = page()
             const bravo = tileNamed(grid, "Bravo")
-            tryVerify(() => bravo.pcContextMenu !== null && bravo.pcContextMenu.opened, 5000, "menu opened by the Menu key")
+            openMenu(grid, bravo)
             const viewAll = QmlTestSupport.findObject(bravo.pcContextMenu, "viewAllAppsItem")
             tryVerify(() => viewAll.activeFocus, 3000, "first usable entry focused")
             windowShot("host-menu")
@@ -163,16 +399,14 @@ Item {
             tryVerify(() => question.opened)
             question.accept()
             compare(grid.count, count - 1, "the tile goes at once")
-            compare(tileNamed(grid, "Bravo"), null)
+            tryVerify(() => tileNamed(grid, "Bravo") === null, 1000, "no tile left for the host")
         }
 
         // A host name is outside text: shown as typed, never as markup.
         // The delete question holds a row number; when the rows re-sort
         // while it is open it closes, so that it cannot delete another host.
-        function test_3_plain_names_and_stale_rows() {
+        function test_08_plain_names_and_stale_rows() {
             const grid = page()
-            ComputerManager.addNewHostManually("127.0.0.3:" + markupPort)
-            tryVerify(() => { const t = tileNamed(grid, markupName); return t !== null && t.online }, 30000, "markup host online")
             const tile = tileNamed(grid, markupName)
             const label = QmlTestSupport.findObject(tile, "pcNameText")
             compare(label.text, markupName)
@@ -194,27 +428,26 @@ Item {
             verify(tileNamed(grid, "!Alpha") !== null)
         }
 
-        function test_4_add_failure() {
-            const grid = page()
+        function test_09_add_failure() {
             const errorDialog = named("errorDialog")
             // Nothing listens on port 1 of loopback.
             ComputerManager.addNewHostManually("127.0.0.1:1")
             tryVerify(() => errorDialog.opened, 30000, "add failure reported")
             compare(errorDialog.text, "Unable to connect to the specified PC.")
             compare(errorDialog.helpText, "Click the Help button for possible solutions.")
-            errorDialog.close()
-            tryVerify(() => !errorDialog.visible)
+            closeError()
         }
 
         // A stopped host: warning icon, and a click opens its menu on the
         // tile with the status "Offline" and the entries an offline host has.
-        function test_5_stopped_host() {
+        function test_10_stopped_host() {
             const grid = page()
             QmlTestSupport.stopTestHosts()
             const tile = tileNamed(grid, "!Alpha")
             tryVerify(() => !tile.online && !tile.statusUnknown, 60000, "host seen offline")
             const icon = QmlTestSupport.findObject(tile, "stateIcon")
             verify(icon.visible && String(icon.source).indexOf("warning") >= 0, "offline warning icon")
+            compare([icon.sourceSize.width, icon.sourceSize.height].join("x"), "32x32")
             mouseClick(tile)
             tryVerify(() => tile.pcContextMenu !== null && tile.pcContextMenu.opened, 5000, "menu opened by a click")
             const menu = tile.pcContextMenu
@@ -225,6 +458,33 @@ Item {
             compare(shown.join(" "), wake.concat(["testNetworkItem", "renameItem", "deleteItem", "detailsItem"]).join(" "))
             windowShot("host-offline-menu")
             menu.close()
+            tryVerify(() => !menu.visible)
+        }
+
+        // Without hosts the page searches, or says that discovery is off.
+        function test_11_searching_states() {
+            const grid = page()
+            const column = QmlTestSupport.findObject(grid, "searchingColumn")
+            const title = QmlTestSupport.findObject(grid, "searchingTitle")
+            const progress = QmlTestSupport.findObject(grid, "searchingProgress")
+            while (grid.count > 0) {
+                verify(!column.visible)
+                grid.computerModel.deleteComputer(0)
+            }
+            tryVerify(() => column.visible, 5000, "shown as the last host goes")
+            const discovery = StreamingPreferences.enableMdns
+            const states = [
+                { mdns: true, title: "Searching", running: true, shot: "host-grid-searching" },
+                { mdns: false, title: "No Computers", running: false, shot: "host-grid-no-computers" },
+            ]
+            for (const state of states) {
+                StreamingPreferences.enableMdns = state.mdns
+                compare(title.text, state.title, state.shot)
+                compare(title.font.capitalization, Font.AllUppercase, state.shot)
+                compare(progress.running, state.running, state.shot)
+                windowShot(state.shot)
+            }
+            StreamingPreferences.enableMdns = discovery
         }
     }
 }
