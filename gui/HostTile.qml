@@ -136,6 +136,7 @@ NavigableItemDelegate {
 
     Loader {
         id: pcContextMenuLoader
+        objectName: "pcContextMenuLoader"
         asynchronous: true
         // The 6.4 linter does not see the document's ids inside this component.
         sourceComponent: HostTileMenu {
