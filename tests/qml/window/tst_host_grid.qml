@@ -191,9 +191,12 @@ Item {
             tryVerify(() => pairDialog.opened, 5000, "pairing dialog open")
             verify(/^[0-9]{4}$/.test(pairDialog.pin), "four-digit PIN: " + pairDialog.pin)
             const wrongPin = pairDialog.pin.split("").map(digit => String((Number(digit) + 1) % 10)).join("")
+            // Cancelling only closes the dialog: the pairing goes on, and its
+            // failure is still reported.
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !pairDialog.visible, 5000, "pairing dialog cancelled")
             postPin("127.0.0.2:" + bravoPort, wrongPin)
             tryVerify(() => errorDialog.opened, 30000, "pairing failure reported")
-            verify(!pairDialog.visible, "the pairing dialog closed first")
             compare(errorDialog.text, "The PIN from the PC didn't match. Please try again.")
             compare(errorDialog.helpText, "")
             verify(!bravo.paired && lock.visible, "still unpaired after a wrong PIN")
@@ -243,7 +246,16 @@ Item {
             grid.showAddressSelectionForComputer(tileNamed(grid, "Bravo").index, "Bravo", false)
             verify(!dialog.visible && !named("errorDialog").visible)
 
-            let menu = openMenu(grid, alpha)
+            // Asked to open the apps afterwards, one address goes straight there.
+            grid.showAddressSelectionForComputer(tileNamed(grid, "Bravo").index, "Bravo", true)
+            tryCompare(named("stackView"), "depth", 2)
+            compare(page().objectName, "Bravo")
+            keyClick(Qt.Key_Escape)
+            tryCompare(named("stackView"), "depth", 1)
+            settle()
+            verify(!dialog.visible)
+
+            const menu = openMenu(grid, alpha)
             const item = QmlTestSupport.findObject(menu, "selectAddressItem")
             verify(item.visible, "two addresses: the choice is offered")
             item.triggered()
