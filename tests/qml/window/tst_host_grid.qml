@@ -386,6 +386,43 @@ Item {
             QmlTestSupport.detachVirtualGamepads()
         }
 
+        // Rename: an empty name changes nothing, the field starts empty at
+        // every opening, and the on-screen keyboard hint shows only when a
+        // controller is attached as the dialog opens.
+        function test_06a_rename() {
+            const grid = page()
+            const dialog = named("renamePcDialog")
+            const field = QmlTestSupport.findObject(dialog, "renameField")
+            const hint = QmlTestSupport.findObject(dialog, "oskHint")
+            const rename = (name, withController) => {
+                if (withController)
+                    verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
+                const menu = openMenu(grid, tileNamed(grid, name))
+                QmlTestSupport.findObject(menu, "renameItem").triggered()
+                tryVerify(() => dialog.opened && field.activeFocus, 5000, "rename dialog open on " + name)
+                compare(field.text, "", "the field starts empty")
+                compare(hint.visible, withController, "keyboard hint")
+                QmlTestSupport.detachVirtualGamepads()
+            }
+
+            rename("Cedar", false)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !dialog.visible)
+            verify(tileNamed(grid, "Cedar") !== null, "an empty name renames nothing")
+
+            rename("Cedar", true)
+            for (const letter of "Cypress")
+                keyClick(letter)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !dialog.visible)
+            tryVerify(() => tileNamed(grid, "Cypress") !== null, 5000, "renamed")
+            verify(tileNamed(grid, "Cedar") === null)
+
+            rename("Cypress", false)
+            dialog.reject()
+            tryVerify(() => !dialog.visible)
+        }
+
         function test_07_menu_and_delete() {
             const grid = page()
             const bravo = tileNamed(grid, "Bravo")
