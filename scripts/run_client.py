@@ -14,6 +14,7 @@ on the speakers, and the user ends it."""
 import argparse
 import math
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -59,14 +60,25 @@ def client_env(home):
 
 
 def until(check, what):
-    """Looks until check() gives something true and returns it."""
+    """Looks until check() gives something true and returns it; `what` (a
+    text, or a function giving one) names it when it never does."""
     deadline = time.monotonic() + STEP_LIMIT_S
     while time.monotonic() < deadline:
         value = check()
         if value:
             return value
         time.sleep(LOOK_INTERVAL_S)
-    raise Failed(f"{what} did not happen within {STEP_LIMIT_S} s")
+    raise Failed(f"{what() if callable(what) else what} did not happen within {STEP_LIMIT_S} s")
+
+
+def end(client):
+    if client.poll() is None:
+        client.terminate()
+        try:
+            client.wait(10)
+        except subprocess.TimeoutExpired:
+            client.kill()
+            client.wait()
 
 
 def decibels(rms):
@@ -96,20 +108,30 @@ def stream_headless(args, host, env, picture):
         if not host.wait_for(lambda e: e.get("event") == "key_frame_requested", STEP_LIMIT_S, give_up=ended):
             raise Failed("the stream did not start" + (f": the client ended with {client.returncode}"
                                                        if ended() else f" within {STEP_LIMIT_S} s"))
-        window = until(lambda: ended() or stream_view.stream_window(), "the stream window")
-        if ended():
-            raise Failed(f"the client ended with {client.returncode} before its window showed")
-        until(lambda: stream_view.focus(window), "the stream window's focus")
+        def still_streaming():
+            if ended():
+                raise Failed(f"the client ended with {client.returncode} during the stream")
+
+        # The window is looked up each time: the client may replace it while
+        # the stream starts.
         scores = []
 
         def picture_shown():
-            scores.append(stream_view.picture_score(window, picture, shown))
+            still_streaming()
+            window = stream_view.stream_window()
+            scores.append(stream_view.picture_score(window, picture, shown) if window else 0)
             return scores[-1] > PICTURE_DB
 
-        until(picture_shown, f"the host's picture in the stream window (best {max(scores, default=0):.1f} dB)")
-        tones = until(lambda: (lambda t: t if t and [p for p, _ in t] == TONES else None)(
-            stream_view.stereo_tones(capture)), "the host's 440 Hz and 660 Hz tones in the sound")
+        def tones_heard():
+            still_streaming()
+            tones = stream_view.stereo_tones(capture)
+            return tones if tones and [peak for peak, _ in tones] == TONES else None
 
+        until(picture_shown, lambda: f"the host's picture in the stream window (best {max(scores):.1f} dB)")
+        tones = until(tones_heard, "the host's 440 Hz and 660 Hz tones in the sound")
+
+        until(lambda: (window := stream_view.stream_window()) and stream_view.focus(window),
+              "the stream window's focus")
         subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
         if not host.wait_for(lambda e: e.get("event") == "input" and e.get("kind") == "key_up" and
                              e.get("key_code") == KEY_A, STEP_LIMIT_S):
@@ -125,11 +147,10 @@ def stream_headless(args, host, env, picture):
         if not host.wait_for(lambda e: e.get("event") == "request" and e.get("path") == "/cancel", STEP_LIMIT_S):
             raise Failed(f"the host was not asked to quit {APP} after the stream")
     except Failed as failure:
-        if client.poll() is None:
-            client.kill()
-            client.wait()
         print(f"The stream failed: {failure}. The client's log: {log_path}", file=sys.stderr)
         return 1
+    finally:
+        end(client)
 
     subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "f32le", "-ar", "48000", "-ac", "2",
                     "-i", capture, recording], check=True, timeout=60)
@@ -157,14 +178,20 @@ def stream_on_display(args, host, env):
                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log)
     try:
         status = client.wait()
-    except KeyboardInterrupt:
-        # Ctrl-C reached the client too.
-        status = client.wait()
+    finally:
+        # On Ctrl-C, which reached the client too, or SIGTERM.
+        end(client)
     print(f"The stream ended; the client exited {status}." + (f" Its log: {log_path}" if status else ""))
     return status
 
 
+def stop_on_sigterm(signum, frame):
+    raise SystemExit(128 + signum)
+
+
 def main():
+    # Ends the client and the host on the way out, as Ctrl-C does.
+    signal.signal(signal.SIGTERM, stop_on_sigterm)
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0], allow_abbrev=False)
     parser.add_argument("--headless", action="store_true")
     parser.add_argument("--run-dir", required=True)
@@ -207,4 +234,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except KeyboardInterrupt:
+        sys.exit(130)
