@@ -108,6 +108,7 @@ def stream_headless(args, host, env, picture):
         if not host.wait_for(lambda e: e.get("event") == "key_frame_requested", STEP_LIMIT_S, give_up=ended):
             raise Failed("the stream did not start" + (f": the client ended with {client.returncode}"
                                                        if ended() else f" within {STEP_LIMIT_S} s"))
+
         def still_streaming():
             if ended():
                 raise Failed(f"the client ended with {client.returncode} during the stream")
