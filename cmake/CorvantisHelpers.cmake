@@ -68,7 +68,8 @@ endfunction()
 #                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir] [OWN_DISPLAY])
 # A pytest run as one CTest test. OWN_DISPLAY runs it on a private Xvfb
 # display with a window manager (tests/support/with-display). The local test host's package is on
-# PYTHONPATH (tests import its decoders and packetizers), no byte code or
+# PYTHONPATH (tests import its decoders and packetizers), and so are the shared
+# Python helpers of tests/support/python (its launcher, stream checks); no byte code or
 # cache is written into the source tree, and temporary folders stay in the
 # build tree. ENVIRONMENT entries may use generator expressions
 # (TOOL=$<TARGET_FILE:tool>).
@@ -89,7 +90,7 @@ function(corvantis_add_pytest name)
       --basetemp=${CMAKE_CURRENT_BINARY_DIR}/${name}.pytest-tmp ${ARG_ARGS} ${ARG_PATH}
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/testhost;${ARG_ENVIRONMENT}"
+    ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/testhost:${PROJECT_SOURCE_DIR}/tests/support/python;${ARG_ENVIRONMENT}"
     TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")

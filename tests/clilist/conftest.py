@@ -1,79 +1,25 @@
 """Local test hosts and a private client home for the list action tests."""
 
-import json
 import os
 import shutil
 import socket
 import subprocess
 import tempfile
-import threading
 
 import pytest
 
+import testhost_process
+
 CLIENT = os.environ.get("CORVANTIS_BIN", "")
 PAIRTOOL = os.environ.get("CORVANTIS_PAIRTOOL", "")
-TESTHOST_DIR = os.environ.get("CORVANTIS_TESTHOST_DIR", "")
+TESTHOST_DIR = testhost_process.TESTHOST_DIR
 
 
-class TestHost:
-    """One test host process on loopback, ports chosen by the host itself."""
+class TestHost(testhost_process.TestHost):
+    """A test host whose state folder is named after it in the test's folder."""
 
-    def __init__(self, root, name, uuid, pin="4321", apps=None, faults=(), running_app=0, stream=None):
-        self.name = name
-        self.uuid = uuid
-        self.pin = pin
-        self.state_dir = os.path.join(root, name)
-        os.makedirs(self.state_dir)
-        scenario = {"host_name": name, "uuid": uuid, "pin": pin, "http_port": 0, "https_port": 0,
-                    "faults": list(faults)}
-        if apps is not None:
-            scenario["apps"] = apps
-        if running_app:
-            scenario["running_app"] = running_app
-        if stream is not None:
-            # The streaming side, with its settings, on a port of its own.
-            scenario.update(stream=stream, rtsp_port=0)
-        scenario_file = os.path.join(self.state_dir, "scenario.json")
-        with open(scenario_file, "w", encoding="utf-8") as f:
-            json.dump(scenario, f)
-        env = dict(os.environ, PYTHONPATH=TESTHOST_DIR, PYTHONDONTWRITEBYTECODE="1")
-        self.process = subprocess.Popen(
-            ["/usr/bin/python3", "-m", "testhost", "--scenario", scenario_file, "--state-dir",
-             self.state_dir, *([] if stream is not None else ["--no-stream"]), "--events", "-"],
-            cwd=TESTHOST_DIR, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.events = []
-        self._ready = threading.Event()
-        self._reader = threading.Thread(target=self._read_events, daemon=True)
-        self._reader.start()
-        if not self._ready.wait(30) or not self.http_port:
-            self.stop()
-            raise RuntimeError(f"test host {name} did not start")
-
-    def _read_events(self):
-        self.http_port = 0
-        for line in self.process.stdout:
-            try:
-                event = json.loads(line)
-            except ValueError:
-                continue
-            self.events.append(event)
-            if event.get("event") == "ready":
-                self.http_port = event["http_port"]
-                self._ready.set()
-        self._ready.set()
-
-    @property
-    def address(self):
-        return f"127.0.0.1:{self.http_port}"
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+    def __init__(self, root, name, uuid, **settings):
+        super().__init__(os.path.join(root, name), name, uuid, **settings)
 
 
 class ClientHome:

@@ -634,7 +634,7 @@ public:
     {
         const ToolResult result =
             runTool(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/streaming/tone_levels.py"), m_Path,
+                    {QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/support/python/tone_levels.py"), m_Path,
                      QString::number(m_Channels), QString::number(skip), QString::number(seconds)});
         EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
         return QJsonDocument::fromJson(result.output).object();

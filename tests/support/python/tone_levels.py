@@ -17,17 +17,18 @@ import numpy as np
 RATE = 48000
 
 
-def main():
-    path, channels = sys.argv[1], int(sys.argv[2])
-    skip, seconds = float(sys.argv[3]), float(sys.argv[4])
+def analyse(path, channels, skip, seconds):
+    """The analysis as a dict; {"frames": 0, "channels": []} while the capture
+    holds no sound past the skipped part."""
     samples = np.fromfile(path, dtype="<f4")
     frames = samples[: len(samples) // channels * channels].reshape(-1, channels)
     sounding = np.flatnonzero(np.any(frames != 0.0, axis=1))
     if len(sounding) == 0:
-        print(json.dumps({"frames": 0, "channels": []}))
-        return
+        return {"frames": 0, "channels": []}
     start = sounding[0] + int(skip * RATE)
     span = frames[start : start + int(seconds * RATE)]
+    if len(span) == 0:
+        return {"frames": 0, "channels": []}
 
     freqs = np.fft.rfftfreq(len(span), 1.0 / RATE)
     window = np.hanning(len(span))
@@ -46,7 +47,12 @@ def main():
             "tone_share": float(power[near].sum() / total) if total > 0 else 0.0,
         })
     silent = int(np.count_nonzero(np.all(span == 0.0, axis=1)))
-    print(json.dumps({"frames": len(span), "silent_share": silent / len(span), "channels": result}))
+    return {"frames": len(span), "silent_share": silent / len(span), "channels": result}
+
+
+def main():
+    levels = analyse(sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]))
+    print(json.dumps(levels))
 
 
 if __name__ == "__main__":
