@@ -20,6 +20,9 @@ constexpr int kAmd = 0x1002;
 constexpr int kIntel = 0x8086;
 constexpr int kNvidia = 0x10DE;
 constexpr int kOther = 0x1234;
+// The renderer's colour space answers (COLORSPACE_REC_709, COLORSPACE_REC_2020).
+constexpr int kRec709 = 1;
+constexpr int kRec2020 = 2;
 
 AdapterProbe nvidia(int index, bool superResolution, bool hdr)
 {
@@ -127,6 +130,30 @@ TEST(VideoEnhancementChoice, HdrCapabilityIsNvidiaOnly)
     EXPECT_FALSE(state.hdrCapable);
 }
 
+TEST(VideoEnhancementChoice, RendererAdapter)
+{
+    struct Case {
+        const char* name;
+        int chosenIndex;
+        int vendorId;
+        Capabilities capabilities;
+        bool wish;
+        int adapter;
+    } cases[] = {
+        // The display sits on adapter 0; NVIDIA was found on adapter 1.
+        {"enhancing: the enhancement GPU", 1, kNvidia, {true, true}, true, 1},
+        {"not wished: the display's adapter", 1, kNvidia, {true, true}, false, 0},
+        {"no capable GPU: the display's adapter", -1, 0, {}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoEnhancementState state;
+        recordDetection(state, c.chosenIndex, c.vendorId, c.capabilities, 0);
+        decideForStream(state, c.wish);
+        EXPECT_EQ(rendererAdapterIndex(state, 0), c.adapter);
+    }
+}
+
 TEST(VideoEnhancementActivation, StepsByVendor)
 {
     struct Case {
@@ -195,12 +222,38 @@ TEST(VideoEnhancementColor, InitialColorSpaces)
     EXPECT_EQ(initialColorSpaces(false, false).output, ColorSpace::YcbcrStudioG22LeftP709);
 }
 
+TEST(VideoEnhancementColor, ProcessorFiltersOnIntelAndNvidiaWhereOffered)
+{
+    const unsigned both = kFilterCapsNoiseReduction | kFilterCapsEdgeEnhancement;
+    struct Case {
+        const char* name;
+        int vendorId;
+        unsigned caps;
+        bool noise, edge;
+    } cases[] = {
+        {"NVIDIA with both", kNvidia, both, true, true},
+        {"Intel with noise reduction only", kIntel, kFilterCapsNoiseReduction, true, false},
+        {"Intel with edge enhancement only", kIntel, kFilterCapsEdgeEnhancement, false, true},
+        {"NVIDIA offering neither", kNvidia, 0, false, false},
+        {"AMD is left alone", kAmd, both, false, false},
+        {"another vendor is left alone", kOther, both, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessorFilters filters = processorFilters(c.vendorId, c.caps);
+        EXPECT_EQ(filters.noiseReduction.enable, c.noise);
+        EXPECT_EQ(filters.edgeEnhancement.enable, c.edge);
+        EXPECT_EQ(filters.noiseReduction.level, c.noise ? 30 : 0);
+        EXPECT_EQ(filters.edgeEnhancement.level, c.edge ? 20 : 0);
+    }
+}
+
 TEST(VideoEnhancementColor, ChangeTable)
 {
-    const FrameColor rec709{AVCOL_SPC_BT709, false, AVCOL_TRC_BT709};
-    const FrameColor rec709Full{AVCOL_SPC_BT709, true, AVCOL_TRC_BT709};
-    const FrameColor pq{AVCOL_SPC_BT2020_NCL, false, AVCOL_TRC_SMPTE2084};
-    const FrameColor hlg{AVCOL_SPC_BT2020_NCL, false, AVCOL_TRC_ARIB_STD_B67};
+    const FrameColor rec709{kRec709, false, AVCOL_TRC_BT709};
+    const FrameColor rec709Full{kRec709, true, AVCOL_TRC_BT709};
+    const FrameColor pq{kRec2020, false, AVCOL_TRC_SMPTE2084};
+    const FrameColor hlg{kRec2020, false, AVCOL_TRC_ARIB_STD_B67};
     struct Case {
         const char* name;
         FrameColor frame;
@@ -246,7 +299,7 @@ TEST(VideoEnhancementColor, ChangeTable)
 
 TEST(VideoEnhancementColor, OnlyADifferenceCountsAsAChange)
 {
-    const FrameColor rec709{AVCOL_SPC_BT709, false, AVCOL_TRC_BT709};
+    const FrameColor rec709{kRec709, false, AVCOL_TRC_BT709};
     ColorChange change{};
     EXPECT_FALSE(colorChange(rec709, rec709, kNvidia, true, false, change));
     FrameColor otherTransfer = rec709;
