@@ -90,6 +90,8 @@ TEST(VideoEnhancementChoice, AdapterListsPickTheBestScore)
 
 TEST(VideoEnhancementChoice, DetectionAndStreamDecision)
 {
+    // Detection saw the display on adapter 0; this stream's window is on 5.
+    constexpr int kStreamDisplay = 5;
     struct Case {
         const char* name;
         int chosenIndex;
@@ -101,13 +103,14 @@ TEST(VideoEnhancementChoice, DetectionAndStreamDecision)
         bool enabled;
         bool capable;
         bool experimental;
+        int rendererAdapter; // devices go here first
     } cases[] = {
         // The AMD display adapter does not matter once NVIDIA was chosen.
-        {"NVIDIA chosen, display on adapter 0", 1, kNvidia, {true, true}, true, true, 1, true, true, false},
-        {"NVIDIA chosen, not wished", 1, kNvidia, {true, false}, false, true, 1, false, true, false},
-        {"Intel is experimental", 0, kIntel, {true, false}, true, true, 0, true, true, true},
-        {"chosen but nothing confirmed", 0, kIntel, {false, false}, true, true, 0, false, false, true},
-        {"none capable", -1, 0, {}, true, false, 0, false, false, false},
+        {"NVIDIA chosen, display on adapter 0", 1, kNvidia, {true, true}, true, true, 1, true, true, false, 1},
+        {"NVIDIA chosen, not wished", 1, kNvidia, {true, false}, false, true, 1, false, true, false, kStreamDisplay},
+        {"Intel is experimental", 0, kIntel, {true, false}, true, true, 0, true, true, true, 0},
+        {"chosen but nothing confirmed", 0, kIntel, {false, false}, true, true, 0, false, false, true, kStreamDisplay},
+        {"none capable", -1, 0, {}, true, false, 0, false, false, false, kStreamDisplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,6 +122,7 @@ TEST(VideoEnhancementChoice, DetectionAndStreamDecision)
         EXPECT_EQ(state.enabled, c.enabled);
         EXPECT_EQ(state.isCapable(), c.capable);
         EXPECT_EQ(state.isExperimental(), c.experimental);
+        EXPECT_EQ(rendererAdapterIndex(state, kStreamDisplay), c.rendererAdapter);
     }
 }
 
@@ -128,30 +132,6 @@ TEST(VideoEnhancementChoice, HdrCapabilityIsNvidiaOnly)
     recordDetection(state, 0, kAmd, {true, true}, 0);
     EXPECT_TRUE(state.superResolutionCapable);
     EXPECT_FALSE(state.hdrCapable);
-}
-
-TEST(VideoEnhancementChoice, RendererAdapter)
-{
-    struct Case {
-        const char* name;
-        int chosenIndex;
-        int vendorId;
-        Capabilities capabilities;
-        bool wish;
-        int adapter;
-    } cases[] = {
-        // The display sits on adapter 0; NVIDIA was found on adapter 1.
-        {"enhancing: the enhancement GPU", 1, kNvidia, {true, true}, true, 1},
-        {"not wished: the display's adapter", 1, kNvidia, {true, true}, false, 0},
-        {"no capable GPU: the display's adapter", -1, 0, {}, true, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        VideoEnhancementState state;
-        recordDetection(state, c.chosenIndex, c.vendorId, c.capabilities, 0);
-        decideForStream(state, c.wish);
-        EXPECT_EQ(rendererAdapterIndex(state, 0), c.adapter);
-    }
 }
 
 TEST(VideoEnhancementActivation, StepsByVendor)

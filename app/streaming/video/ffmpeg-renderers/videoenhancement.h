@@ -166,6 +166,8 @@ struct IntelExtension
     uint32_t* parameter;
 };
 static_assert(sizeof(void*) != 8 || sizeof(IntelExtension) == 16, "16 bytes on 64-bit");
+static_assert(sizeof(void*) != 8 || offsetof(IntelExtension, parameter) == 8,
+              "the pointer after 4 bytes of padding");
 
 // Intel's three calls: version, mode, then the stream's super resolution.
 constexpr uint32_t kIntelFunctionVersion = 0x1;
