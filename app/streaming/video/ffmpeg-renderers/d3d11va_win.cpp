@@ -183,6 +183,7 @@ public:
     void notifyOverlayUpdated(Overlay::OverlayType type) override;
 
 private:
+    bool initializeRenderer(PDECODER_PARAMETERS params);
     static void lockContext(void* context)
     {
         SDL_LockMutex(static_cast<D3D11VARenderer*>(context)->m_ContextLock);
@@ -324,6 +325,19 @@ D3D11VARenderer::~D3D11VARenderer()
 }
 
 bool D3D11VARenderer::initialize(PDECODER_PARAMETERS params)
+{
+    if (initializeRenderer(params)) {
+        return true;
+    }
+    // Another renderer draws this stream, without enhancement.
+    if (m_EnhancementEnabled) {
+        m_EnhancementEnabled = false;
+        m_EnhancementState.enabled = false;
+    }
+    return false;
+}
+
+bool D3D11VARenderer::initializeRenderer(PDECODER_PARAMETERS params)
 {
     m_DecoderParams = *params;
     if (D3D11VA::disabledByEnvironment()) {
