@@ -534,6 +534,80 @@ TEST(D3D11Quads, PillarBoxAndOverlaysCentredOnTheDisplay)
     EXPECT_EQ(status[3].v, 0);
 }
 
+TEST(D3D11Enhancement, CopyTexturesAndTheirSampledExtent)
+{
+    // A 1280x720 stream decoded into 1280x736, on a 2560x1080 display where
+    // it fits 1920x1080: the processor reads the unpadded picture and writes
+    // the whole display-sized texture, which the quad then samples whole.
+    const Size video = {1280, 720};
+    const Size frames = {1280, 736};
+    const Size display = {2560, 1080};
+    const Size destination = {1920, 1080};
+    struct Case {
+        const char* name;
+        bool enhancement, amfScaler, tenBit;
+        Size texture;
+        VideoTextureFormat format;
+        bool rgb, renderTarget, shared;
+        Size input;
+        float u, v;
+    } cases[] = {
+        {"plain copy keeps the padding", false, false, false, frames, VideoTextureFormat::Decoder, false, false, false,
+         video, 1, 720.0f / 736},
+        {"plain copy, 10-bit", false, false, true, frames, VideoTextureFormat::Decoder, false, false, false, video, 1,
+         720.0f / 736},
+        {"video processor, 8-bit", true, false, false, display, VideoTextureFormat::Rgb8, true, true, false, video, 1,
+         1},
+        {"video processor, 10-bit", true, false, true, display, VideoTextureFormat::Rgb10, true, true, false, video, 1,
+         1},
+        {"scaler", true, true, false, destination, VideoTextureFormat::Decoder, false, true, true, destination, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoTextureInput in;
+        in.enhancement = c.enhancement;
+        in.amfScaler = c.amfScaler;
+        in.tenBit = c.tenBit;
+        in.frames = frames;
+        in.display = display;
+        in.destination = destination;
+        const VideoTexturePlan plan = planVideoTexture(in);
+        EXPECT_EQ(plan.size, c.texture);
+        EXPECT_EQ(plan.format, c.format);
+        EXPECT_EQ(plan.processorOutputsRgb, c.rgb);
+        EXPECT_EQ(plan.renderTarget, c.renderTarget);
+        EXPECT_EQ(plan.shared, c.shared);
+        EXPECT_EQ(enhancementInputSize(c.amfScaler, video, destination), c.input);
+        const TextureExtent extent = videoTextureExtent(plan, video.width, video.height);
+        EXPECT_FLOAT_EQ(extent.u, c.u);
+        EXPECT_FLOAT_EQ(extent.v, c.v);
+        // Whatever the texture, the picture lands in the same pillar box.
+        const Quad quad = videoQuad(display.width, display.height, video.width, video.height, extent.u, extent.v);
+        EXPECT_FLOAT_EQ(quad[0].x, 320.0f / 1280 - 1);
+        EXPECT_FLOAT_EQ(quad[3].x, 2240.0f / 1280 - 1);
+        EXPECT_FLOAT_EQ(quad[2].u, c.u);
+        EXPECT_FLOAT_EQ(quad[0].v, c.v);
+    }
+}
+
+TEST(D3D11Enhancement, ResizeRefusedOnlyWhileEnhancing)
+{
+    const struct {
+        const char* name;
+        bool enhancement;
+        int width, height;
+        bool refused;
+    } cases[] = {
+        {"new size while enhancing", true, 1280, 720, true},       {"only the height changes", true, 1920, 1200, true},
+        {"same size while enhancing", true, 1920, 1080, false},    {"minimised (zero size)", true, 0, 0, false},
+        {"new size without enhancement", false, 1280, 720, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resizeRefused(c.enhancement, c.width, c.height, 1920, 1080), c.refused);
+    }
+}
+
 TEST(D3D11Shaders, PixelShaderChoice)
 {
     EXPECT_EQ(choosePixelShader(true, false, TextureFormat::NV12), PixelShader::Overlay);

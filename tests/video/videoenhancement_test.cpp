@@ -20,6 +20,9 @@ constexpr int kAmd = 0x1002;
 constexpr int kIntel = 0x8086;
 constexpr int kNvidia = 0x10DE;
 constexpr int kOther = 0x1234;
+// The renderer's colour space answers (COLORSPACE_REC_709, COLORSPACE_REC_2020).
+constexpr int kRec709 = 1;
+constexpr int kRec2020 = 2;
 
 AdapterProbe nvidia(int index, bool superResolution, bool hdr)
 {
@@ -87,6 +90,8 @@ TEST(VideoEnhancementChoice, AdapterListsPickTheBestScore)
 
 TEST(VideoEnhancementChoice, DetectionAndStreamDecision)
 {
+    // Detection saw the display on adapter 0; this stream's window is on 5.
+    constexpr int kStreamDisplay = 5;
     struct Case {
         const char* name;
         int chosenIndex;
@@ -98,13 +103,14 @@ TEST(VideoEnhancementChoice, DetectionAndStreamDecision)
         bool enabled;
         bool capable;
         bool experimental;
+        int rendererAdapter; // devices go here first
     } cases[] = {
         // The AMD display adapter does not matter once NVIDIA was chosen.
-        {"NVIDIA chosen, display on adapter 0", 1, kNvidia, {true, true}, true, true, 1, true, true, false},
-        {"NVIDIA chosen, not wished", 1, kNvidia, {true, false}, false, true, 1, false, true, false},
-        {"Intel is experimental", 0, kIntel, {true, false}, true, true, 0, true, true, true},
-        {"chosen but nothing confirmed", 0, kIntel, {false, false}, true, true, 0, false, false, true},
-        {"none capable", -1, 0, {}, true, false, 0, false, false, false},
+        {"NVIDIA chosen, display on adapter 0", 1, kNvidia, {true, true}, true, true, 1, true, true, false, 1},
+        {"NVIDIA chosen, not wished", 1, kNvidia, {true, false}, false, true, 1, false, true, false, kStreamDisplay},
+        {"Intel is experimental", 0, kIntel, {true, false}, true, true, 0, true, true, true, 0},
+        {"chosen but nothing confirmed", 0, kIntel, {false, false}, true, true, 0, false, false, true, kStreamDisplay},
+        {"none capable", -1, 0, {}, true, false, 0, false, false, false, kStreamDisplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +122,7 @@ TEST(VideoEnhancementChoice, DetectionAndStreamDecision)
         EXPECT_EQ(state.enabled, c.enabled);
         EXPECT_EQ(state.isCapable(), c.capable);
         EXPECT_EQ(state.isExperimental(), c.experimental);
+        EXPECT_EQ(rendererAdapterIndex(state, kStreamDisplay), c.rendererAdapter);
     }
 }
 
@@ -195,12 +202,38 @@ TEST(VideoEnhancementColor, InitialColorSpaces)
     EXPECT_EQ(initialColorSpaces(false, false).output, ColorSpace::YcbcrStudioG22LeftP709);
 }
 
+TEST(VideoEnhancementColor, ProcessorFiltersOnIntelAndNvidiaWhereOffered)
+{
+    const unsigned both = kFilterCapsNoiseReduction | kFilterCapsEdgeEnhancement;
+    struct Case {
+        const char* name;
+        int vendorId;
+        unsigned caps;
+        bool noise, edge;
+    } cases[] = {
+        {"NVIDIA with both", kNvidia, both, true, true},
+        {"Intel with noise reduction only", kIntel, kFilterCapsNoiseReduction, true, false},
+        {"Intel with edge enhancement only", kIntel, kFilterCapsEdgeEnhancement, false, true},
+        {"NVIDIA offering neither", kNvidia, 0, false, false},
+        {"AMD is left alone", kAmd, both, false, false},
+        {"another vendor is left alone", kOther, both, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessorFilters filters = processorFilters(c.vendorId, c.caps);
+        EXPECT_EQ(filters.noiseReduction.enable, c.noise);
+        EXPECT_EQ(filters.edgeEnhancement.enable, c.edge);
+        EXPECT_EQ(filters.noiseReduction.level, c.noise ? 30 : 0);
+        EXPECT_EQ(filters.edgeEnhancement.level, c.edge ? 20 : 0);
+    }
+}
+
 TEST(VideoEnhancementColor, ChangeTable)
 {
-    const FrameColor rec709{AVCOL_SPC_BT709, false, AVCOL_TRC_BT709};
-    const FrameColor rec709Full{AVCOL_SPC_BT709, true, AVCOL_TRC_BT709};
-    const FrameColor pq{AVCOL_SPC_BT2020_NCL, false, AVCOL_TRC_SMPTE2084};
-    const FrameColor hlg{AVCOL_SPC_BT2020_NCL, false, AVCOL_TRC_ARIB_STD_B67};
+    const FrameColor rec709{kRec709, false, AVCOL_TRC_BT709};
+    const FrameColor rec709Full{kRec709, true, AVCOL_TRC_BT709};
+    const FrameColor pq{kRec2020, false, AVCOL_TRC_SMPTE2084};
+    const FrameColor hlg{kRec2020, false, AVCOL_TRC_ARIB_STD_B67};
     struct Case {
         const char* name;
         FrameColor frame;
@@ -246,7 +279,7 @@ TEST(VideoEnhancementColor, ChangeTable)
 
 TEST(VideoEnhancementColor, OnlyADifferenceCountsAsAChange)
 {
-    const FrameColor rec709{AVCOL_SPC_BT709, false, AVCOL_TRC_BT709};
+    const FrameColor rec709{kRec709, false, AVCOL_TRC_BT709};
     ColorChange change{};
     EXPECT_FALSE(colorChange(rec709, rec709, kNvidia, true, false, change));
     FrameColor otherTransfer = rec709;

@@ -437,4 +437,53 @@ double hlgToPq(double hlg)
     return std::pow((c1 + c2 * ym1) / (1 + c3 * ym1), m2);
 }
 
+bool resizeRefused(bool enhancementEnabled, int newWidth, int newHeight, int displayWidth,
+                   int displayHeight)
+{
+    return enhancementEnabled && newWidth > 0 && newHeight > 0 &&
+           (newWidth != displayWidth || newHeight != displayHeight);
+}
+
+VideoTexturePlan planVideoTexture(const VideoTextureInput& in)
+{
+    VideoTexturePlan plan;
+    if (in.enhancement && in.amfScaler) {
+        plan.size = in.destination;
+        plan.renderTarget = true;
+        plan.shared = true;
+        plan.pictureFillsTexture = true;
+    }
+    else if (in.enhancement) {
+        plan.size = in.display;
+        plan.format = in.tenBit ? VideoTextureFormat::Rgb10 : VideoTextureFormat::Rgb8;
+        plan.processorOutputsRgb = true;
+        plan.renderTarget = true;
+        plan.pictureFillsTexture = true;
+    }
+    else {
+        plan.size = in.frames;
+    }
+    return plan;
+}
+
+Size enhancementInputSize(bool amfScaler, Size video, Size destination)
+{
+    return amfScaler ? destination : video;
+}
+
+TextureExtent videoTextureExtent(const VideoTexturePlan& plan, int frameWidth, int frameHeight)
+{
+    TextureExtent extent;
+    if (plan.pictureFillsTexture) {
+        return extent;
+    }
+    if (plan.size.width > 0) {
+        extent.u = float(frameWidth) / float(plan.size.width);
+    }
+    if (plan.size.height > 0) {
+        extent.v = float(frameHeight) / float(plan.size.height);
+    }
+    return extent;
+}
+
 }  // namespace D3D11VA

@@ -113,6 +113,63 @@ struct TearingDecision
 TearingDecision decideTearing(bool enableVsync, const std::function<TearingSupport()>& checkTearing,
                               int pass, int videoFormat, bool exclusiveFullScreen);
 
+// A window resize is refused while video enhancement is enabled: the video
+// processor was made for the old display size, so the session rebuilds the
+// decoder at the new one.
+bool resizeRefused(bool enhancementEnabled, int newWidth, int newHeight, int displayWidth,
+                   int displayHeight);
+
+// ---- the copy path's textures ----------------------------------------------
+
+struct Size
+{
+    int width = 0, height = 0;
+    bool operator==(const Size& other) const
+    {
+        return width == other.width && height == other.height;
+    }
+};
+
+// What the copy path's video texture is made for.
+struct VideoTextureInput
+{
+    bool enhancement = false;  // video enhancement runs for this stream
+    bool amfScaler = false;    // the AMD scaler writes the texture
+    bool tenBit = false;
+    Size frames;       // the frames context's (padded) size
+    Size display;      // the swap chain's size
+    Size destination;  // the video fitted into the display
+};
+
+enum class VideoTextureFormat { Decoder, Rgb8, Rgb10 };  // Rgb: R8G8B8A8 / R10G10B10A2
+
+struct VideoTexturePlan
+{
+    Size size;
+    VideoTextureFormat format = VideoTextureFormat::Decoder;
+    bool processorOutputsRgb = false;  // the video processor writes RGB into it
+    bool renderTarget = false;         // the processor or the scaler writes it
+    bool shared = false;               // the scaler's runtime opens it
+    bool pictureFillsTexture = false;  // no decoder padding to crop
+};
+
+// Plain copy: the decoder's padded size and format. With the video processor:
+// display-sized RGB, the processor scaling the video-sized input to it; the
+// video quad then samples the whole texture at the picture's aspect ratio.
+VideoTexturePlan planVideoTexture(const VideoTextureInput& in);
+
+// The texture the video processor reads: the decoded picture without the
+// decoder's padding (the scaler's output size when the AMD scaler runs).
+Size enhancementInputSize(bool amfScaler, Size video, Size destination);
+
+// The part of the video texture the video quad samples: all of it when the
+// picture fills it, else the frame's part of the decoder's padded texture.
+struct TextureExtent
+{
+    float u = 1, v = 1;
+};
+TextureExtent videoTextureExtent(const VideoTexturePlan& plan, int frameWidth, int frameHeight);
+
 // ---- frame rendering -------------------------------------------------------
 
 // The colour conversion constants as the YCbCr pixel shaders read them.

@@ -10,6 +10,7 @@
 #include "paths/apppaths.h"
 #include "streaming/video/ffmpeg-renderers/d3d11decisions.h"
 #include "streaming/video/ffmpeg-renderers/d3d11va.h"
+#include "streaming/video/ffmpeg-renderers/videoenhancement_win.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 
@@ -134,10 +135,22 @@ struct ViewPair
     ComPtr<ID3D11ShaderResourceView> views[2];
 };
 
+// The copy path's textures, built aside before they replace the current ones.
+struct CopyTextures
+{
+    ComPtr<ID3D11Texture2D> videoTexture;
+    std::vector<ViewPair> views;
+    D3D11VA::VideoTexturePlan plan;
+    ComPtr<ID3D11Texture2D> enhancementInput;  // with the processor views: enhancement draws
+    VideoEnhancement::ProcessorViews processorViews;
+};
+
 class D3D11VARenderer : public IFFmpegRenderer
 {
 public:
-    explicit D3D11VARenderer(int pass) : IFFmpegRenderer(D3D11VA), m_DecoderSelectionPass(pass)
+    explicit D3D11VARenderer(int pass)
+        : IFFmpegRenderer(D3D11VA), m_DecoderSelectionPass(pass),
+          m_EnhancementState(videoEnhancementState())
     {
         m_ContextLock = SDL_CreateMutex();
         m_FrameLock = SDL_CreateMutex();
@@ -170,6 +183,7 @@ public:
     void notifyOverlayUpdated(Overlay::OverlayType type) override;
 
 private:
+    bool initializeRenderer(PDECODER_PARAMETERS params);
     static void lockContext(void* context)
     {
         SDL_LockMutex(static_cast<D3D11VARenderer*>(context)->m_ContextLock);
@@ -186,13 +200,21 @@ private:
     void releaseDevices();
     bool setupPipeline();
     bool createRenderTarget();
-    bool createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT format,
+    bool createVideoTexture(const D3D11VA::VideoTexturePlan& plan, DXGI_FORMAT decoderFormat,
                             ComPtr<ID3D11Texture2D>& texture, std::vector<ViewPair>& views);
+    bool createCopyTextures(AVHWFramesContext* frames, DXGI_FORMAT decoderFormat,
+                            CopyTextures& out);
+    bool createVideoProcessor();
+    void activateEnhancement();
+    void disableEnhancement(const char* warning);
+    void followFrameColor(const AVFrame* frame);
     bool createImmutableBuffer(const void* contents, UINT size, UINT bindFlags,
                                ComPtr<ID3D11Buffer>& buffer);
     bool createTexture(UINT width, UINT height, DXGI_FORMAT format, D3D11_USAGE usage,
-                       const D3D11_SUBRESOURCE_DATA* contents, ComPtr<ID3D11Texture2D>& texture);
-    bool createViewPair(ID3D11Texture2D* texture, D3D11_SHADER_RESOURCE_VIEW_DESC desc,
+                       const D3D11_SUBRESOURCE_DATA* contents, ComPtr<ID3D11Texture2D>& texture,
+                       UINT bindFlags = D3D11_BIND_SHADER_RESOURCE, UINT miscFlags = 0,
+                       const char* failure = "ID3D11Device::CreateTexture2D() failed: %x");
+    bool createViewPair(ID3D11Texture2D* texture, D3D11_SHADER_RESOURCE_VIEW_DESC desc, bool rgb,
                         ViewPair& pair);
     bool createOverlayVertexBuffer(int type, int width, int height, ComPtr<ID3D11Buffer>& buffer);
     bool createShaderFromFile(const char* name, bool vertex, ComPtr<ID3D11PixelShader>* pixel);
@@ -200,6 +222,12 @@ private:
     void drawOverlays();
     void clearHdrMetadata();
     bool separateDevices() const { return m_RenderDevice != m_DecodeDevice; }
+    bool enhancementDraws() const { return m_ProcessorViews.output != nullptr; }
+    VideoEnhancement::ProcessorSize processorSize() const
+    {
+        return {UINT(m_DecoderParams.width), UINT(m_DecoderParams.height), UINT(m_DisplayWidth),
+                UINT(m_DisplayHeight), UINT(m_DecoderParams.frameRate)};
+    }
     bool is10Bit() const { return (m_DecoderParams.videoFormat & VIDEO_FORMAT_MASK_10BIT) != 0; }
     bool is444() const { return (m_DecoderParams.videoFormat & VIDEO_FORMAT_MASK_YUV444) != 0; }
 
@@ -224,10 +252,16 @@ private:
     SDL_mutex* m_ContextLock = nullptr;
     SDL_mutex* m_FrameLock = nullptr;
     bool m_BindDecoderTextures = false;
-    // The video processor belongs to video enhancement; HDR metadata reaches
-    // it when it exists.
-    ComPtr<ID3D11VideoContext2> m_VideoContext;
-    ComPtr<ID3D11VideoProcessor> m_VideoProcessor;
+    // The video processor: video enhancement draws through it, HDR metadata
+    // reaches it when it exists.
+    VideoEnhancement::VideoProcessorSet m_VideoProcessor;
+    VideoEnhancement::ProcessorViews m_ProcessorViews;  // set while enhancement draws
+    D3D11_VIDEO_PROCESSOR_STREAM m_ProcessorStream = {};
+    ComPtr<ID3D11Texture2D> m_EnhancementInputTexture;
+    VideoEnhancementState& m_EnhancementState;
+    bool m_EnhancementEnabled = false;  // this stream's decision, cleared when its textures fail
+    bool m_BlitFailureLogged = false;
+    VideoEnhancement::FrameColor m_LastFrameColor;
     DECODER_PARAMETERS m_DecoderParams = {};
     DXGI_FORMAT m_DecoderTextureFormat = DXGI_FORMAT_UNKNOWN;
     int m_DisplayWidth = 0, m_DisplayHeight = 0;
@@ -240,7 +274,7 @@ private:
     ComPtr<ID3D11Buffer> m_VideoVertexBuffer;
     ComPtr<ID3D11Texture2D> m_VideoTexture;
     std::vector<ViewPair> m_VideoTextureViews;
-    int m_TextureWidth = 0, m_TextureHeight = 0;  // of the texture the shaders sample
+    D3D11VA::VideoTexturePlan m_VideoTexturePlan;  // of the texture the shaders sample
     SDL_SpinLock m_OverlayLock = 0;
     ComPtr<ID3D11Buffer> m_OverlayVertexBuffers[Overlay::OverlayMax];
     ComPtr<ID3D11Texture2D> m_OverlayTextures[Overlay::OverlayMax];
@@ -260,8 +294,10 @@ D3D11VARenderer::~D3D11VARenderer()
     m_VideoTexture.Reset();
     m_DecoderTexture.Reset();
     m_VideoVertexBuffer.Reset();
-    m_VideoProcessor.Reset();
-    m_VideoContext.Reset();
+    m_ProcessorStream = {};
+    m_ProcessorViews = {};
+    m_EnhancementInputTexture.Reset();
+    m_VideoProcessor.reset();
     m_DecodeDoneFence.Reset();
     m_DecodeDoneShared.Reset();
     m_RenderDoneFence.Reset();
@@ -289,6 +325,19 @@ D3D11VARenderer::~D3D11VARenderer()
 }
 
 bool D3D11VARenderer::initialize(PDECODER_PARAMETERS params)
+{
+    if (initializeRenderer(params)) {
+        return true;
+    }
+    // Another renderer draws this stream, without enhancement.
+    if (m_EnhancementEnabled) {
+        m_EnhancementEnabled = false;
+        m_EnhancementState.enabled = false;
+    }
+    return false;
+}
+
+bool D3D11VARenderer::initializeRenderer(PDECODER_PARAMETERS params)
 {
     m_DecoderParams = *params;
     if (D3D11VA::disabledByEnvironment()) {
@@ -330,7 +379,14 @@ bool D3D11VARenderer::initialize(PDECODER_PARAMETERS params)
         return false;
     }
 
-    // Video enhancement would choose its own adapter here; it is not built.
+    // Video enhancement finds its GPU once per process; while it is enabled
+    // the devices go to that GPU first.
+    VideoEnhancement::detectAdapter(m_Factory.Get(), processorSize(), adapterIndex,
+                                    m_EnhancementState);
+    VideoEnhancement::decideForStream(m_EnhancementState, params->enableVideoEnhancement);
+    m_EnhancementEnabled = m_EnhancementState.enabled;
+    m_AdapterIndex = UINT(VideoEnhancement::rendererAdapterIndex(m_EnhancementState, adapterIndex));
+
     bool adapterNotFound = false;
     if (!createDeviceByAdapterIndex(m_AdapterIndex, &adapterNotFound)) {
         bool found = false;
@@ -351,6 +407,7 @@ bool D3D11VARenderer::initialize(PDECODER_PARAMETERS params)
             return false;
         }
     }
+    activateEnhancement();
 
     DXGI_SWAP_CHAIN_DESC1 desc = {};
     desc.Width = UINT(m_DisplayWidth);
@@ -481,6 +538,7 @@ void D3D11VARenderer::releaseDevices()
     m_RenderDoneShared.Reset();
     m_DecodeContext.Reset();
     m_DecodeDevice.Reset();
+    m_VideoProcessor.reset();
     m_RenderContext.Reset();
     m_RenderDevice.Reset();
 }
@@ -586,6 +644,10 @@ bool D3D11VARenderer::createDeviceByAdapterIndex(UINT index, bool* adapterNotFou
                      "ID3D11Device::QueryInterface(ID3D11VideoDevice) failed: %x", unsigned(hr));
         return fail();
     }
+    // HDR metadata and video enhancement use it; the stream works without.
+    if (!m_VideoProcessor.processor) {
+        createVideoProcessor();
+    }
 
     const std::optional<D3D11VA::DecoderProfileRow> row =
         D3D11VA::decoderProfile(m_DecoderParams.videoFormat);
@@ -611,6 +673,52 @@ bool D3D11VARenderer::createDeviceByAdapterIndex(UINT index, bool* adapterNotFou
     }
     m_DevicesWithCodecSupport++;
     return true;
+}
+
+bool D3D11VARenderer::createVideoProcessor()
+{
+    return VideoEnhancement::createVideoProcessor(m_RenderDevice.Get(), m_RenderContext.Get(),
+                                                  processorSize(), m_VideoProcessor);
+}
+
+void D3D11VARenderer::activateEnhancement()
+{
+    const VideoEnhancement::Activation activation =
+        VideoEnhancement::activationSteps(m_EnhancementState, is10Bit(), m_BindDecoderTextures);
+    if (!m_EnhancementEnabled) {
+        return;
+    }
+    if (activation.useCopyPath) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                    "Overriding bind mode for Video Enhancement (using copy path)");
+        m_BindDecoderTextures = false;
+    }
+    if (!m_VideoProcessor.processor && !createVideoProcessor()) {
+        return;  // the frames context turns enhancement off
+    }
+    using VideoEnhancement::Switch;
+    if (activation.amdScaler) {
+        VideoEnhancement::enableAmdVideoSuperResolution(true);
+    }
+    if (activation.intelSuperResolution != Switch::Untouched) {
+        VideoEnhancement::enableIntelVideoSuperResolution(
+            m_VideoProcessor, activation.intelSuperResolution == Switch::On, true);
+    }
+    if (activation.nvidiaSuperResolution != Switch::Untouched) {
+        VideoEnhancement::enableNvidiaVideoSuperResolution(
+            m_VideoProcessor, activation.nvidiaSuperResolution == Switch::On, true);
+    }
+    if (activation.nvidiaHdr != Switch::Untouched) {
+        VideoEnhancement::enableNvidiaHdr(m_VideoProcessor, activation.nvidiaHdr == Switch::On,
+                                          true);
+    }
+}
+
+void D3D11VARenderer::disableEnhancement(const char* warning)
+{
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", warning);
+    m_EnhancementEnabled = false;
+    m_EnhancementState.enabled = false;
 }
 
 bool D3D11VARenderer::createSharedFencePair(ComPtr<ID3D11Fence>& fence, ComPtr<ID3D11Fence>& shared)
@@ -710,6 +818,7 @@ bool D3D11VARenderer::prepareDecoderContextInGetFormat(AVCodecContext* context,
 
     ComPtr<ID3D11Texture2D> videoTexture;
     std::vector<ViewPair> views;
+    CopyTextures copy;
     if (m_BindDecoderTextures) {
         views.resize(size_t(frames->initial_pool_size));
         for (size_t i = 0; i < views.size(); i++) {
@@ -719,15 +828,18 @@ bool D3D11VARenderer::prepareDecoderContextInGetFormat(AVCodecContext* context,
             viewDesc.Texture2DArray.MipLevels = 1;
             viewDesc.Texture2DArray.FirstArraySlice = UINT(d3d11Frames->texture_infos[i].index);
             viewDesc.Texture2DArray.ArraySize = 1;
-            if (!createViewPair(decoderTexture.Get(), viewDesc, views[i])) {
+            if (!createViewPair(decoderTexture.Get(), viewDesc, false, views[i])) {
                 return drop();
             }
         }
+        copy.plan.size = {frames->width, frames->height};
     }
     else {
-        if (!createVideoTexture(frames, decoderTextureFormat, videoTexture, views)) {
+        if (!createCopyTextures(frames, decoderTextureFormat, copy)) {
             return drop();
         }
+        videoTexture = std::move(copy.videoTexture);
+        views = std::move(copy.views);
     }
 
     MutexLock frameLock(m_FrameLock);
@@ -736,20 +848,93 @@ bool D3D11VARenderer::prepareDecoderContextInGetFormat(AVCodecContext* context,
     m_DecoderTextureFormat = decoderTextureFormat;
     m_VideoTexture = std::move(videoTexture);
     m_VideoTextureViews = std::move(views);
-    m_TextureWidth = frames->width;
-    m_TextureHeight = frames->height;
+    m_VideoTexturePlan = copy.plan;
+    m_EnhancementInputTexture = std::move(copy.enhancementInput);
+    m_ProcessorViews = std::move(copy.processorViews);
+    m_ProcessorStream = {};
+    if (enhancementDraws()) {
+        VideoEnhancement::configureProcessor(m_VideoProcessor,
+                                             {UINT(m_DisplayWidth), UINT(m_DisplayHeight),
+                                              is10Bit(), m_VideoTexturePlan.processorOutputsRgb,
+                                              m_EnhancementState.vendorId});
+        m_ProcessorStream =
+            VideoEnhancement::processorStream(m_ProcessorViews.input.Get(), UINT(m_OutputIndex));
+        // The processor starts from its initial colour spaces again.
+        m_LastFrameColor = {};
+    }
     m_SourceBox = {0, 0, 0, UINT(m_DecoderParams.width), UINT(m_DecoderParams.height), 1};
     // The texture may have a new size: the next frame rebuilds its geometry.
     m_VideoVertexBuffer.Reset();
     return true;
 }
 
-bool D3D11VARenderer::createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT format,
+bool D3D11VARenderer::createCopyTextures(AVHWFramesContext* frames, DXGI_FORMAT decoderFormat,
+                                         CopyTextures& out)
+{
+    const char* const kTexturesFailed = "Failed to create VE textures, disabling video enhancement";
+    const D3D11VA::Size video = {m_DecoderParams.width, m_DecoderParams.height};
+    const D3D11VA::Size destination = {m_DestinationRect.width, m_DestinationRect.height};
+    bool enhance = m_EnhancementEnabled;
+    if (enhance && !m_VideoProcessor.processor) {
+        disableEnhancement(kTexturesFailed);
+        enhance = false;
+    }
+    // The processor's input is made first: if it fails, the video texture is
+    // made for the plain copy instead of for an output nobody writes.
+    if (enhance) {
+        const D3D11VA::Size size = D3D11VA::enhancementInputSize(false, video, destination);
+        // The decoder's format: NV12 or P010 for 4:2:0, and a 4:4:4 slice
+        // copies only into a texture of its own format.
+        if (!createTexture(UINT(size.width), UINT(size.height), decoderFormat, D3D11_USAGE_DEFAULT,
+                           nullptr, out.enhancementInput,
+                           D3D11_BIND_SHADER_RESOURCE | D3D11_BIND_RENDER_TARGET, 0,
+                           "ID3D11Device::CreateTexture2D() (enhanced) failed: %x")) {
+            disableEnhancement(kTexturesFailed);
+            enhance = false;
+        }
+    }
+    D3D11VA::VideoTextureInput in;
+    in.enhancement = enhance;
+    in.tenBit = is10Bit();
+    in.frames = {frames->width, frames->height};
+    in.display = {m_DisplayWidth, m_DisplayHeight};
+    in.destination = destination;
+    out.plan = D3D11VA::planVideoTexture(in);
+    if (!createVideoTexture(out.plan, decoderFormat, out.videoTexture, out.views)) {
+        return false;
+    }
+    if (!enhance) {
+        return true;
+    }
+    if (VideoEnhancement::createProcessorViews(m_VideoProcessor, out.enhancementInput.Get(),
+                                               out.videoTexture.Get(), out.processorViews)) {
+        return true;
+    }
+    // Without its views the processor cannot draw: copy plainly instead.
+    disableEnhancement("Failed to set up the video processor, disabling video enhancement");
+    out.enhancementInput.Reset();
+    in.enhancement = false;
+    out.plan = D3D11VA::planVideoTexture(in);
+    return createVideoTexture(out.plan, decoderFormat, out.videoTexture, out.views);
+}
+
+bool D3D11VARenderer::createVideoTexture(const D3D11VA::VideoTexturePlan& plan,
+                                         DXGI_FORMAT decoderFormat,
                                          ComPtr<ID3D11Texture2D>& texture,
                                          std::vector<ViewPair>& views)
 {
-    if (!createTexture(UINT(frames->width), UINT(frames->height), format, D3D11_USAGE_DEFAULT,
-                       nullptr, texture)) {
+    DXGI_FORMAT format = decoderFormat;
+    if (plan.format == D3D11VA::VideoTextureFormat::Rgb8) {
+        format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    }
+    else if (plan.format == D3D11VA::VideoTextureFormat::Rgb10) {
+        format = DXGI_FORMAT_R10G10B10A2_UNORM;
+    }
+    const UINT bindFlags =
+        D3D11_BIND_SHADER_RESOURCE | (plan.renderTarget ? D3D11_BIND_RENDER_TARGET : 0);
+    if (!createTexture(UINT(plan.size.width), UINT(plan.size.height), format, D3D11_USAGE_DEFAULT,
+                       nullptr, texture, bindFlags,
+                       plan.shared ? UINT(D3D11_RESOURCE_MISC_SHARED) : 0)) {
         return false;
     }
     views.assign(1, ViewPair{});
@@ -757,16 +942,17 @@ bool D3D11VARenderer::createVideoTexture(AVHWFramesContext* frames, DXGI_FORMAT 
     viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
     viewDesc.Texture2D.MostDetailedMip = 0;
     viewDesc.Texture2D.MipLevels = 1;
-    return createViewPair(texture.Get(), viewDesc, views[0]);
+    return createViewPair(texture.Get(), viewDesc, plan.processorOutputsRgb, views[0]);
 }
 
 bool D3D11VARenderer::createViewPair(ID3D11Texture2D* texture, D3D11_SHADER_RESOURCE_VIEW_DESC desc,
-                                     ViewPair& pair)
+                                     bool rgb, ViewPair& pair)
 {
-    // 4:4:4 textures have one RGBA-like view; 4:2:0 a luma and a chroma view.
+    // RGB and 4:4:4 textures have one RGBA-like view; 4:2:0 a luma and a
+    // chroma view.
     DXGI_FORMAT formats[2];
     int count = 2;
-    if (is444()) {
+    if (rgb || is444()) {
         formats[0] = is10Bit() ? DXGI_FORMAT_R10G10B10A2_UNORM : DXGI_FORMAT_R8G8B8A8_UNORM;
         count = 1;
     }
@@ -935,7 +1121,8 @@ bool D3D11VARenderer::createImmutableBuffer(const void* contents, UINT size, UIN
 
 bool D3D11VARenderer::createTexture(UINT width, UINT height, DXGI_FORMAT format, D3D11_USAGE usage,
                                     const D3D11_SUBRESOURCE_DATA* contents,
-                                    ComPtr<ID3D11Texture2D>& texture)
+                                    ComPtr<ID3D11Texture2D>& texture, UINT bindFlags,
+                                    UINT miscFlags, const char* failure)
 {
     D3D11_TEXTURE2D_DESC desc = {};
     desc.Width = width;
@@ -945,11 +1132,11 @@ bool D3D11VARenderer::createTexture(UINT width, UINT height, DXGI_FORMAT format,
     desc.Format = format;
     desc.SampleDesc.Count = 1;
     desc.Usage = usage;
-    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    desc.BindFlags = bindFlags;
+    desc.MiscFlags = miscFlags;
     const HRESULT hr = m_RenderDevice->CreateTexture2D(&desc, contents, &texture);
     if (FAILED(hr)) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "ID3D11Device::CreateTexture2D() failed: %x",
-                     unsigned(hr));
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, failure, unsigned(hr));
         return false;
     }
     return true;
@@ -969,6 +1156,10 @@ void D3D11VARenderer::renderFrame(AVFrame* frame)
     static const float kBlack[4] = {0, 0, 0, 1};
     m_RenderContext->ClearRenderTargetView(m_RenderTargetView.Get(), kBlack);
     m_RenderContext->OMSetRenderTargets(1, m_RenderTargetView.GetAddressOf(), nullptr);
+
+    if (enhancementDraws()) {
+        followFrameColor(frame);
+    }
 
     if (separateDevices()) {
         MutexLock lock(m_ContextLock);
@@ -1030,6 +1221,21 @@ void D3D11VARenderer::drawFrame(AVFrame* frame)
         }
         pair = &m_VideoTextureViews[index];
     }
+    else if (enhancementDraws()) {
+        // The processor scales the picture into the display-sized RGB texture.
+        m_RenderContext->CopySubresourceRegion1(m_EnhancementInputTexture.Get(), 0, 0, 0, 0,
+                                                m_DecoderTexture.Get(), index, &m_SourceBox,
+                                                D3D11_COPY_DISCARD);
+        const HRESULT hr = m_VideoProcessor.context->VideoProcessorBlt(
+            m_VideoProcessor.processor.Get(), m_ProcessorViews.output.Get(), 0, 1,
+            &m_ProcessorStream);
+        if (FAILED(hr) && !m_BlitFailureLogged) {
+            m_BlitFailureLogged = true;
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                         "ID3D11VideoContext::VideoProcessorBlt() failed: %x", unsigned(hr));
+        }
+        pair = &m_VideoTextureViews[0];
+    }
     else {
         if (m_VideoTextureViews.empty()) {
             return;
@@ -1042,17 +1248,21 @@ void D3D11VARenderer::drawFrame(AVFrame* frame)
 
     const bool formatChanged = hasFrameFormatChanged(frame);
     if (formatChanged || !m_VideoVertexBuffer) {
-        const float uMax = m_TextureWidth > 0 ? float(frame->width) / float(m_TextureWidth) : 1;
-        const float vMax = m_TextureHeight > 0 ? float(frame->height) / float(m_TextureHeight) : 1;
+        const D3D11VA::TextureExtent extent =
+            D3D11VA::videoTextureExtent(m_VideoTexturePlan, frame->width, frame->height);
         const D3D11VA::Quad quad = D3D11VA::videoQuad(m_DisplayWidth, m_DisplayHeight, frame->width,
-                                                      frame->height, uMax, vMax);
+                                                      frame->height, extent.u, extent.v);
         createImmutableBuffer(quad.data(), sizeof(quad), D3D11_BIND_VERTEX_BUFFER,
                               m_VideoVertexBuffer);
     }
     const UINT stride = sizeof(D3D11VA::QuadVertex), offset = 0;
     m_RenderContext->IASetVertexBuffers(0, 1, m_VideoVertexBuffer.GetAddressOf(), &stride, &offset);
 
-    switch (D3D11VA::choosePixelShader(false, is444(), textureFormat(m_DecoderTextureFormat))) {
+    switch (D3D11VA::choosePixelShader(m_VideoTexturePlan.processorOutputsRgb, is444(),
+                                       textureFormat(m_DecoderTextureFormat))) {
+    case D3D11VA::PixelShader::Overlay:
+        m_RenderContext->PSSetShader(m_OverlayPixelShader.Get(), nullptr, 0);
+        break;
     case D3D11VA::PixelShader::Yuv420:
         m_RenderContext->PSSetShader(m_VideoPixelShaders[0].Get(), nullptr, 0);
         break;
@@ -1065,7 +1275,7 @@ void D3D11VARenderer::drawFrame(AVFrame* frame)
     default: break;
     }
 
-    if (formatChanged) {
+    if (formatChanged && !m_VideoTexturePlan.processorOutputsRgb) {
         D3D11VA::CscInput in;
         in.colorspace = getFrameColorspace(frame);
         in.fullRange = isFrameFullRange(frame);
@@ -1077,8 +1287,8 @@ void D3D11VARenderer::drawFrame(AVFrame* frame)
         in.transfer = frame->color_trc;
         in.frameWidth = frame->width;
         in.frameHeight = frame->height;
-        in.textureWidth = m_TextureWidth;
-        in.textureHeight = m_TextureHeight;
+        in.textureWidth = m_VideoTexturePlan.size.width;
+        in.textureHeight = m_VideoTexturePlan.size.height;
         const D3D11VA::CscConstBuf constants = D3D11VA::buildCscConstBuf(in);
         ComPtr<ID3D11Buffer> buffer;
         if (createImmutableBuffer(&constants, sizeof(constants), D3D11_BIND_CONSTANT_BUFFER,
@@ -1092,6 +1302,18 @@ void D3D11VARenderer::drawFrame(AVFrame* frame)
     m_RenderContext->DrawIndexed(6, 0, 0);
     ID3D11ShaderResourceView* none[2] = {nullptr, nullptr};
     m_RenderContext->PSSetShaderResources(0, 2, none);
+}
+
+void D3D11VARenderer::followFrameColor(const AVFrame* frame)
+{
+    const VideoEnhancement::FrameColor color = {getFrameColorspace(frame), isFrameFullRange(frame),
+                                                int(frame->color_trc)};
+    VideoEnhancement::ColorChange change;
+    if (VideoEnhancement::colorChange(m_LastFrameColor, color, m_EnhancementState.vendorId,
+                                      m_VideoTexturePlan.processorOutputsRgb, false, change)) {
+        m_LastFrameColor = color;
+        VideoEnhancement::applyColorChange(m_VideoProcessor, change);
+    }
 }
 
 void D3D11VARenderer::drawOverlays()
@@ -1201,6 +1423,10 @@ bool D3D11VARenderer::notifyWindowChanged(WindowStateChangeInfo* info)
     if (!(info->stateChangeFlags & WINDOW_STATE_CHANGE_SIZE)) {
         return info->stateChangeFlags == 0;
     }
+    if (D3D11VA::resizeRefused(m_EnhancementEnabled, info->width, info->height, m_DisplayWidth,
+                               m_DisplayHeight)) {
+        return false;
+    }
 
     DXGI_SWAP_CHAIN_DESC1 desc;
     HRESULT hr = m_SwapChain->GetDesc1(&desc);
@@ -1245,11 +1471,11 @@ bool D3D11VARenderer::notifyWindowChanged(WindowStateChangeInfo* info)
 
 void D3D11VARenderer::clearHdrMetadata()
 {
-    if (m_VideoProcessor && m_VideoContext) {
-        m_VideoContext->VideoProcessorSetStreamHDRMetaData(m_VideoProcessor.Get(), 0,
-                                                           DXGI_HDR_METADATA_TYPE_NONE, 0, nullptr);
-        m_VideoContext->VideoProcessorSetOutputHDRMetaData(m_VideoProcessor.Get(),
-                                                           DXGI_HDR_METADATA_TYPE_NONE, 0, nullptr);
+    if (m_VideoProcessor.processor && m_VideoProcessor.context) {
+        m_VideoProcessor.context->VideoProcessorSetStreamHDRMetaData(
+            m_VideoProcessor.processor.Get(), 0, DXGI_HDR_METADATA_TYPE_NONE, 0, nullptr);
+        m_VideoProcessor.context->VideoProcessorSetOutputHDRMetaData(
+            m_VideoProcessor.processor.Get(), DXGI_HDR_METADATA_TYPE_NONE, 0, nullptr);
     }
     const HRESULT hr = m_SwapChain->SetHDRMetaData(DXGI_HDR_METADATA_TYPE_NONE, 0, nullptr);
     if (FAILED(hr)) {
@@ -1279,10 +1505,10 @@ void D3D11VARenderer::setHdrMode(bool enabled)
     bool streamHdr = false;
     if (action == D3D11VA::StreamHdr::Apply) {
         D3D11VA::Hdr10Metadata metadata = D3D11VA::hdr10FromHost(host);
-        if (m_VideoProcessor && m_VideoContext) {
-            m_VideoContext->VideoProcessorSetStreamHDRMetaData(m_VideoProcessor.Get(), 0,
-                                                               DXGI_HDR_METADATA_TYPE_HDR10,
-                                                               sizeof(metadata), &metadata);
+        if (m_VideoProcessor.processor && m_VideoProcessor.context) {
+            m_VideoProcessor.context->VideoProcessorSetStreamHDRMetaData(
+                m_VideoProcessor.processor.Get(), 0, DXGI_HDR_METADATA_TYPE_HDR10, sizeof(metadata),
+                &metadata);
         }
         const HRESULT hr =
             m_SwapChain->SetHDRMetaData(DXGI_HDR_METADATA_TYPE_HDR10, sizeof(metadata), &metadata);
@@ -1298,11 +1524,11 @@ void D3D11VARenderer::setHdrMode(bool enabled)
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Set stream HDR mode: %s",
                 streamHdr ? "enabled" : "disabled");
 
-    if (!m_VideoProcessor || !m_VideoContext) {
+    if (!m_VideoProcessor.processor || !m_VideoProcessor.context) {
         return;
     }
-    m_VideoContext->VideoProcessorSetOutputHDRMetaData(m_VideoProcessor.Get(),
-                                                       DXGI_HDR_METADATA_TYPE_NONE, 0, nullptr);
+    m_VideoProcessor.context->VideoProcessorSetOutputHDRMetaData(
+        m_VideoProcessor.processor.Get(), DXGI_HDR_METADATA_TYPE_NONE, 0, nullptr);
     bool displayHdr = false;
     int adapterIndex = 0, outputIndex = 0;
     ComPtr<IDXGIAdapter1> adapter;
@@ -1322,8 +1548,9 @@ void D3D11VARenderer::setHdrMode(bool enabled)
         colorimetry.minLuminance = outputDesc.MinLuminance;
         colorimetry.maxLuminance = outputDesc.MaxLuminance;
         D3D11VA::Hdr10Metadata metadata = D3D11VA::hdr10FromOutput(colorimetry);
-        m_VideoContext->VideoProcessorSetOutputHDRMetaData(
-            m_VideoProcessor.Get(), DXGI_HDR_METADATA_TYPE_HDR10, sizeof(metadata), &metadata);
+        m_VideoProcessor.context->VideoProcessorSetOutputHDRMetaData(
+            m_VideoProcessor.processor.Get(), DXGI_HDR_METADATA_TYPE_HDR10, sizeof(metadata),
+            &metadata);
         displayHdr = true;
     }
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Set display HDR mode: %s",

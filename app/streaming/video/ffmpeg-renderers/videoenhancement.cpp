@@ -25,10 +25,8 @@ Switch switchFor(bool on)
     return on ? Switch::On : Switch::Off;
 }
 
-bool isRec2020(int colorspace)
-{
-    return colorspace == AVCOL_SPC_BT2020_NCL || colorspace == AVCOL_SPC_BT2020_CL;
-}
+// The renderer's colour space answer for Rec. 2020 (COLORSPACE_REC_2020).
+constexpr int kRec2020 = 2;
 
 }  // namespace
 
@@ -95,6 +93,14 @@ void decideForStream(VideoEnhancementState& state, bool wish)
     }
 }
 
+int rendererAdapterIndex(const VideoEnhancementState& state, int displayAdapterIndex)
+{
+    if (state.enabled && state.available && state.adapterIndex >= 0) {
+        return state.adapterIndex;
+    }
+    return displayAdapterIndex;
+}
+
 Activation activationSteps(const VideoEnhancementState& state, bool tenBitVideo,
                            bool decoderTexturesBound)
 {
@@ -126,6 +132,21 @@ double sharpness(bool scaling, bool rec2020)
     return (scaling && !rec2020) ? 0.3 : 2.0;
 }
 
+ProcessorFilters processorFilters(int vendorId, unsigned filterCaps)
+{
+    ProcessorFilters filters;
+    if (vendorId != kIntel && vendorId != kNvidia) {
+        return filters;
+    }
+    if (filterCaps & kFilterCapsNoiseReduction) {
+        filters.noiseReduction = {true, 30};
+    }
+    if (filterCaps & kFilterCapsEdgeEnhancement) {
+        filters.edgeEnhancement = {true, 20};
+    }
+    return filters;
+}
+
 ProcessorColorSpaces initialColorSpaces(bool tenBitVideo, bool rgbOutput)
 {
     if (tenBitVideo) {
@@ -142,7 +163,7 @@ bool colorChange(const FrameColor& last, const FrameColor& frame, int vendorId, 
     if (frame == last) {
         return false;
     }
-    const bool rec2020 = isRec2020(frame.colorspace);
+    const bool rec2020 = frame.colorspace == kRec2020;
     change = ColorChange{};
     change.sharpness = sharpness(amfScaling, rec2020);
     if (rec2020) {

@@ -65,6 +65,10 @@ void recordDetection(VideoEnhancementState& state, int chosenIndex, int chosenVe
 // The per-stream decision: the wish counts only while a capability exists.
 void decideForStream(VideoEnhancementState& state, bool wish);
 
+// The adapter the renderer tries first: the enhancement GPU while enhancement
+// is enabled, else the display's.
+int rendererAdapterIndex(const VideoEnhancementState& state, int displayAdapterIndex);
+
 enum class Switch { Untouched, On, Off };
 
 // What activation does once the devices exist.
@@ -92,6 +96,22 @@ enum class ColorSpace : int {
     YcbcrStudioGhlgTopLeftP2020 = 18,
 };
 
+// The processor's own filters, on Intel and NVIDIA only, each where the
+// processor offers it (D3D11_VIDEO_PROCESSOR_FILTER_CAPS bits).
+constexpr unsigned kFilterCapsNoiseReduction = 0x10;
+constexpr unsigned kFilterCapsEdgeEnhancement = 0x20;
+struct ProcessorFilter
+{
+    bool enable = false;
+    int level = 0;
+};
+struct ProcessorFilters
+{
+    ProcessorFilter noiseReduction;
+    ProcessorFilter edgeEnhancement;
+};
+ProcessorFilters processorFilters(int vendorId, unsigned filterCaps);
+
 // Initial stream and output colour spaces of the processor.
 struct ProcessorColorSpaces
 {
@@ -103,7 +123,7 @@ ProcessorColorSpaces initialColorSpaces(bool tenBitVideo, bool rgbOutput);
 // A frame's colour description, compared with the last one seen.
 struct FrameColor
 {
-    int colorspace = -1;  // AVColorSpace; -1 before the first frame
+    int colorspace = -1;  // the renderer's COLORSPACE_* answer; -1 before the first frame
     bool fullRange = false;
     int transfer = -1;  // AVColorTransferCharacteristic
 
@@ -146,6 +166,8 @@ struct IntelExtension
     uint32_t* parameter;
 };
 static_assert(sizeof(void*) != 8 || sizeof(IntelExtension) == 16, "16 bytes on 64-bit");
+static_assert(sizeof(void*) != 8 || offsetof(IntelExtension, parameter) == 8,
+              "the pointer after 4 bytes of padding");
 
 // Intel's three calls: version, mode, then the stream's super resolution.
 constexpr uint32_t kIntelFunctionVersion = 0x1;

@@ -25,6 +25,8 @@ static_assert(int(ColorSpace::YcbcrStudioGhlgTopLeftP2020) ==
                   DXGI_COLOR_SPACE_YCBCR_STUDIO_GHLG_TOPLEFT_P2020,
               "");
 static_assert(sizeof(Guid) == sizeof(GUID), "same layout as GUID");
+static_assert(kFilterCapsNoiseReduction == D3D11_VIDEO_PROCESSOR_FILTER_CAPS_NOISE_REDUCTION, "");
+static_assert(kFilterCapsEdgeEnhancement == D3D11_VIDEO_PROCESSOR_FILTER_CAPS_EDGE_ENHANCEMENT, "");
 
 namespace {
 
@@ -92,6 +94,89 @@ bool createVideoProcessor(ID3D11Device* device, ID3D11DeviceContext* context,
         return false;
     }
     return true;
+}
+
+bool createProcessorViews(const VideoProcessorSet& set, ID3D11Texture2D* inputTexture,
+                          ID3D11Texture2D* outputTexture, ProcessorViews& views)
+{
+    views = {};
+    if (!set.device || !set.enumerator || inputTexture == nullptr || outputTexture == nullptr) {
+        return false;
+    }
+    D3D11_VIDEO_PROCESSOR_INPUT_VIEW_DESC inputDesc = {};
+    inputDesc.FourCC = 0;
+    inputDesc.ViewDimension = D3D11_VPIV_DIMENSION_TEXTURE2D;
+    inputDesc.Texture2D.MipSlice = 0;
+    inputDesc.Texture2D.ArraySlice = 0;
+    HRESULT hr = set.device->CreateVideoProcessorInputView(inputTexture, set.enumerator.Get(),
+                                                           &inputDesc, &views.input);
+    if (FAILED(hr)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "ID3D11VideoDevice::CreateVideoProcessorInputView() failed: %x", unsigned(hr));
+        return false;
+    }
+    D3D11_VIDEO_PROCESSOR_OUTPUT_VIEW_DESC outputDesc = {};
+    outputDesc.ViewDimension = D3D11_VPOV_DIMENSION_TEXTURE2D;
+    outputDesc.Texture2D.MipSlice = 0;
+    hr = set.device->CreateVideoProcessorOutputView(outputTexture, set.enumerator.Get(),
+                                                    &outputDesc, &views.output);
+    if (FAILED(hr)) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "ID3D11VideoDevice::CreateVideoProcessorOutputView() failed: %x",
+                     unsigned(hr));
+        views = {};
+        return false;
+    }
+    return true;
+}
+
+void configureProcessor(const VideoProcessorSet& set, const ProcessorSetup& setup)
+{
+    ID3D11VideoProcessor* processor = set.processor.Get();
+    const RECT whole = {0, 0, LONG(setup.displayWidth), LONG(setup.displayHeight)};
+    const ProcessorColorSpaces spaces = initialColorSpaces(setup.tenBitVideo, setup.rgbOutput);
+    set.context->VideoProcessorSetStreamDestRect(processor, 0, TRUE, &whole);
+    set.context->VideoProcessorSetStreamFrameFormat(processor, 0,
+                                                    D3D11_VIDEO_FRAME_FORMAT_PROGRESSIVE);
+    set.context->VideoProcessorSetStreamColorSpace1(processor, 0,
+                                                    DXGI_COLOR_SPACE_TYPE(spaces.stream));
+    set.context->VideoProcessorSetOutputTargetRect(processor, TRUE, &whole);
+    set.context->VideoProcessorSetStreamOutputRate(
+        processor, 0, D3D11_VIDEO_PROCESSOR_OUTPUT_RATE_NORMAL, FALSE, nullptr);
+    D3D11_VIDEO_COLOR black = {};
+    black.RGBA = {0, 0, 0, 1};
+    set.context->VideoProcessorSetOutputBackgroundColor(processor, FALSE, &black);
+    set.context->VideoProcessorSetOutputColorSpace1(processor,
+                                                    DXGI_COLOR_SPACE_TYPE(spaces.output));
+
+    const ProcessorFilters filters = processorFilters(setup.vendorId, set.caps.FilterCaps);
+    if (filters.noiseReduction.enable) {
+        set.context->VideoProcessorSetStreamFilter(processor, 0,
+                                                   D3D11_VIDEO_PROCESSOR_FILTER_NOISE_REDUCTION,
+                                                   TRUE, filters.noiseReduction.level);
+    }
+    if (filters.edgeEnhancement.enable) {
+        set.context->VideoProcessorSetStreamFilter(processor, 0,
+                                                   D3D11_VIDEO_PROCESSOR_FILTER_EDGE_ENHANCEMENT,
+                                                   TRUE, filters.edgeEnhancement.level);
+    }
+}
+
+D3D11_VIDEO_PROCESSOR_STREAM processorStream(ID3D11VideoProcessorInputView* input, UINT outputIndex)
+{
+    D3D11_VIDEO_PROCESSOR_STREAM stream = {};
+    stream.Enable = TRUE;
+    stream.OutputIndex = outputIndex;
+    stream.InputFrameOrField = 0;
+    stream.PastFrames = 0;
+    stream.FutureFrames = 0;
+    stream.ppPastSurfaces = nullptr;
+    stream.ppFutureSurfaces = nullptr;
+    stream.pInputSurface = input;
+    stream.ppPastSurfacesRight = nullptr;
+    stream.ppFutureSurfacesRight = nullptr;
+    stream.pInputSurfaceRight = nullptr;
+    return stream;
 }
 
 bool enableIntelVideoSuperResolution(const VideoProcessorSet& set, bool enable, bool log)

@@ -5,7 +5,7 @@
 
 #include "streaming/video/ffmpeg-renderers/videoenhancement.h"
 
-#include <d3d11_1.h>
+#include <d3d11_4.h>
 #include <dxgi1_6.h>
 #include <wrl/client.h>
 
@@ -15,7 +15,7 @@ namespace VideoEnhancement {
 struct VideoProcessorSet
 {
     Microsoft::WRL::ComPtr<ID3D11VideoDevice> device;
-    Microsoft::WRL::ComPtr<ID3D11VideoContext1> context;
+    Microsoft::WRL::ComPtr<ID3D11VideoContext2> context;
     Microsoft::WRL::ComPtr<ID3D11VideoProcessorEnumerator> enumerator;
     Microsoft::WRL::ComPtr<ID3D11VideoProcessor> processor;
     D3D11_VIDEO_PROCESSOR_CAPS caps = {};
@@ -32,6 +32,31 @@ struct ProcessorSize
 
 bool createVideoProcessor(ID3D11Device* device, ID3D11DeviceContext* context,
                           const ProcessorSize& size, VideoProcessorSet& set);
+
+// The processor's views: it reads the enhancement input texture and writes
+// the video texture. Made on the device, so no context lock is needed.
+struct ProcessorViews
+{
+    Microsoft::WRL::ComPtr<ID3D11VideoProcessorInputView> input;
+    Microsoft::WRL::ComPtr<ID3D11VideoProcessorOutputView> output;
+};
+bool createProcessorViews(const VideoProcessorSet& set, ID3D11Texture2D* inputTexture,
+                          ID3D11Texture2D* outputTexture, ProcessorViews& views);
+
+struct ProcessorSetup
+{
+    UINT displayWidth, displayHeight;
+    bool tenBitVideo;
+    bool rgbOutput;
+    int vendorId;
+};
+// Sets stream 0 and the output on the video context (rectangles, rate,
+// background, colour spaces, filters); the caller holds the context lock.
+void configureProcessor(const VideoProcessorSet& set, const ProcessorSetup& setup);
+
+// Stream 0 of the blit: the input view alone, no reference frames.
+D3D11_VIDEO_PROCESSOR_STREAM processorStream(ID3D11VideoProcessorInputView* input,
+                                             UINT outputIndex);
 
 bool enableIntelVideoSuperResolution(const VideoProcessorSet& set, bool enable, bool log);
 bool enableNvidiaVideoSuperResolution(const VideoProcessorSet& set, bool enable, bool log);
