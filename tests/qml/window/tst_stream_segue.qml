@@ -76,7 +76,7 @@ Item {
         function pushQuit(properties) {
             const component = Qt.createComponent("qrc:/gui/QuitSegue.qml")
             compare(component.status, Component.Ready, component.errorString())
-            const page = component.createObject(stack(), Object.assign({ appName: "Steamy Racer" }, properties))
+            const page = component.createObject(stack(), Object.assign({ appName: "Desktop" }, properties))
             verify(page !== null)
             stack().push(page)
             settle()
@@ -474,16 +474,18 @@ Item {
             const page = pushQuit({
                                       quitRunningAppFn: () => quitCalls++,
                                       nextSession: next,
-                                      nextAppName: "Desktop",
+                                      nextAppName: "Steamy Racer",
                                       nextBoxArtUrl: root.goodArt
                                   })
             compare(quitCalls, 1, "quit asked once on activation")
-            compare(part(page, "stageLabel").text, "Quitting Steamy Racer...")
+            compare(part(page, "stageLabel").text, "Quitting Desktop...")
             verify(part(page, "stageSpinner").visible)
             verify(!named("toolBar").shown)
             verify(named("globalPicture").visible, "the window's wallpaper shows behind it")
-            if (data.tag === "success with a next app")
+            if (data.tag === "success with a next app") {
+                tryCompare(named("toolBar"), "visible", false)
                 shot("quitting")
+            }
             ComputerManager.quitAppCompleted(data.error)
             const dialog = named("quitErrorDialog")
             if (data.error !== undefined) {
@@ -494,7 +496,7 @@ Item {
             settle()
             if (data.error === undefined && data.next) {
                 const streamPage = stack().currentItem
-                compare(streamPage.stageText, "Starting Desktop...")
+                compare(streamPage.stageText, "Starting Steamy Racer...")
                 compare(streamPage.boxArtUrl, root.goodArt)
                 compare(streamPage.isResume, false)
                 waitForStart(next)
