@@ -40,6 +40,12 @@ Item {
             tryCompare(stack(), "busy", false)
         }
 
+        function createPage(url, properties) {
+            const component = Qt.createComponent(url)
+            compare(component.status, Component.Ready, component.errorString())
+            return component.createObject(stack(), properties)
+        }
+
         function rowOf(title) {
             for (let row = 0; row < root.appModel.rowCount(); row++) {
                 if (root.appModel.data(root.appModel.index(row, 0), AppModel.NameRole) === title)
@@ -79,7 +85,7 @@ Item {
         function test_launch_refused_by_the_host() {
             const session = root.appModel.createSessionForApp(rowOf("Desktop"), "")
             verify(session !== null)
-            const page = root.shell.createPage("qrc:/gui/StreamSegue.qml",
+            const page = createPage("qrc:/gui/StreamSegue.qml",
                                                { appName: "Desktop", boxArtUrl: "", session: session })
             verify(page !== null)
             stack().push(page)
@@ -103,7 +109,7 @@ Item {
         }
 
         function pushQuit() {
-            const page = root.shell.createPage("qrc:/gui/QuitSegue.qml", {
+            const page = createPage("qrc:/gui/QuitSegue.qml", {
                                                    appName: "Steamy Racer",
                                                    quitRunningAppFn: () => root.appModel.quitRunningApp()
                                                })
