@@ -3,6 +3,7 @@
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
+#include "testfiles.h"
 #include "testhostprocess.h"
 
 #include <QDesktopServices>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QReadLocker>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -235,12 +237,13 @@ QString QmlTestSupport::testHostUuid() const
     return m_TestHost ? m_TestHost->uuid() : QString();
 }
 
-int QmlTestSupport::startPairedTestHost(const QString& name, const QVariantMap& scenario)
+int QmlTestSupport::startPairedTestHost(const QString& name, const QVariantMap& scenario, bool streaming)
 {
     TestHostOptions options;
     options.name = name;
     options.pairedWithUs = true;
     options.control = true;
+    options.streaming = streaming;
     options.scenario = QJsonObject::fromVariantMap(scenario);
     m_TestHost = std::make_unique<TestHostProcess>(options);
     if (!m_TestHost->started()) {
@@ -324,6 +327,73 @@ int QmlTestSupport::countObjects(QObject* root, const QString& className) const
         }
     }
     return count;
+}
+
+namespace {
+
+// The id of the viewable top-level X window with this title, empty when none.
+QString viewableXWindow(const QString& title)
+{
+    const QString tree = QString::fromUtf8(
+        runTool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}).output);
+    const QRegularExpression pattern(QStringLiteral("(0x[0-9a-f]+) \"") + QRegularExpression::escape(title) + '"');
+    const QString id = pattern.match(tree).captured(1);
+    if (id.isEmpty()) {
+        return {};
+    }
+    const QString info = QString::fromUtf8(runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).output);
+    return info.contains(QStringLiteral("IsViewable")) ? id : QString();
+}
+
+// Grabs an X window's area of the screen as a PNG file (xwininfo's absolute
+// place: under a window manager xdotool's is off by the frame).
+void grabXWindow(const QString& windowId, const QString& path)
+{
+    const QString info =
+        QString::fromUtf8(runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).output);
+    const auto field = [&info](const char* name) {
+        const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"));
+        return pattern.match(info).captured(1);
+    };
+    const QString x = field("Absolute upper-left X");
+    const QString y = field("Absolute upper-left Y");
+    const QString width = field("Width");
+    const QString height = field("Height");
+    if (x.isEmpty() || width.isEmpty()) {
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    runTool(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+             QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-video_size"), width + 'x' + height,
+             QStringLiteral("-i"), qEnvironmentVariable("DISPLAY") + '+' + x + ',' + y, QStringLiteral("-frames:v"),
+             QStringLiteral("1"), path});
+}
+
+} // namespace
+
+void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& streamWindowTitle, const QString& grabPath)
+{
+    m_StreamEndTyped = false;
+    auto* timer = new QTimer(this);
+    timer->setInterval(100);
+    connect(timer, &QTimer::timeout, this,
+            [this, timer, window = QPointer<QWindow>(qobject_cast<QWindow*>(qtWindow)), streamWindowTitle, grabPath] {
+                if (window.isNull() || window->isVisible()) {
+                    return;
+                }
+                const QString windowId = viewableXWindow(streamWindowTitle);
+                if (windowId.isEmpty()) {
+                    return;
+                }
+                timer->stop();
+                timer->deleteLater();
+                grabXWindow(windowId, grabPath);
+                runTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+                runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+q")});
+                m_StreamEndTyped = true;
+            });
+    timer->start();
 }
 
 void QmlTestSupport::invokeLater(QObject* target, const QString& method, int ms) const

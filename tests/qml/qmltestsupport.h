@@ -129,11 +129,21 @@ public:
     // it as the only known host. Call before the first use of the host
     // manager singleton, which reads the stored hosts when it is made.
     // Returns the host's HTTP port, 0 on failure. stopTestHost() ends it.
-    Q_INVOKABLE int startPairedTestHost(const QString& name, const QVariantMap& scenario);
+    // With streaming, the host also answers RTSP and streams after a launch.
+    Q_INVOKABLE int startPairedTestHost(const QString& name, const QVariantMap& scenario, bool streaming = false);
 
     // Calls a method or emits a signal (no arguments) of target after ms,
     // from a plain timer, which also fires inside nested event loops.
     Q_INVOKABLE void invokeLater(QObject* target, const QString& method, int ms) const;
+
+    // Ends the stream the way a user does, once it has taken over: when
+    // qtWindow is hidden and a viewable X window titled streamWindowTitle
+    // exists, saves a grab of that window to grabPath and types
+    // Ctrl+Alt+Shift+Q into it (xdotool). Checked from a plain timer, which
+    // also fires inside the stream's own event loop; streamEndTyped() tells
+    // when it has happened.
+    Q_INVOKABLE void endStreamOnceShown(QObject* qtWindow, const QString& streamWindowTitle, const QString& grabPath);
+    Q_INVOKABLE bool streamEndTyped() const { return m_StreamEndTyped; }
 
     // Live objects below root (QObject children, any depth) whose class
     // derives from className (QML documents count by their document name).
@@ -147,6 +157,7 @@ private:
     QByteArray m_JoystickName;
     SDL_Joystick* m_FirstPad = nullptr;
     QStringList m_OpenedUrls;
+    bool m_StreamEndTyped = false;
     std::unique_ptr<LogCapture> m_Log;
     std::unique_ptr<TestHostProcess> m_TestHost;
     std::vector<std::unique_ptr<TestHostProcess>> m_TestHosts;
