@@ -4,18 +4,19 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import AppModel 1.0
-import ComputerManager 1.0
 import StreamingPreferences 1.0
 
-// Whole streams through the transition pages: a real session against the
-// streaming local test host on loopback, started the way the app page's tile
-// starts it and ended with the quit keys typed into the stream window.
+// Whole streams through the transition pages over the app page: a real
+// session against the streaming local test host on loopback, started the way
+// the app page's tile starts it and ended with the quit keys typed into the
+// stream window.
 Item {
     id: root
     width: 200
     height: 100
 
     property ApplicationWindow shell: null
+    property Item appPage: null
     property var appModel: null
     property var stagesSeen: []
     property var pagesSeen: []
@@ -71,7 +72,7 @@ Item {
             const page = component.createObject(stack(), { appName: "Desktop", boxArtUrl: "", session: session })
             stack().push(page)
             tryVerify(() => QmlTestSupport.streamEndTyped(), 90000, "stream window shown and ended")
-            tryVerify(() => stack().depth === 1 && root.shell.visible, 30000, "back on the first page")
+            tryVerify(() => stack().currentItem === root.appPage && root.shell.visible, 30000, "back on the app page")
             verify(!named("streamSegueErrorDialog").visible, named("streamSegueErrorDialog").text)
         }
 
@@ -99,9 +100,13 @@ Item {
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
             settle()
+            const appView = Qt.createComponent("qrc:/gui/AppView.qml")
+            compare(appView.status, Component.Ready, appView.errorString())
+            root.appPage = appView.createObject(stack(), { computerIndex: 0, objectName: "Live Host" })
+            stack().push(root.appPage)
+            settle()
             stack().currentItemChanged.connect(recordPage)
-            root.appModel = Qt.createQmlObject("import AppModel 1.0; AppModel {}", root, "")
-            root.appModel.initialize(ComputerManager, 0, false)
+            root.appModel = root.appPage.appModel
             tryVerify(() => rowOf("Desktop") >= 0, 20000, "app list of the test host")
         }
 
