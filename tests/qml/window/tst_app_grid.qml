@@ -5,6 +5,7 @@ import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
 import "qrc:/gui/theme"
+import "../support/AppPage.js" as AppPage
 
 // The app page in the real window against the local test host: tiles and
 // their covers, the running mark, the background, the host going away and
@@ -46,43 +47,16 @@ Item {
             tryCompare(stack(), "busy", false)
         }
 
-        // A fresh uuid per run keeps box art cached by an earlier run out.
-        function freshUuid() {
-            const hex = () => Math.floor(Math.random() * 0x10000).toString(16).padStart(4, "0")
-            return hex() + hex() + "-" + hex() + "-4" + hex().slice(1) + "-8" + hex().slice(1) + "-" + hex() + hex() + hex()
-        }
-
         function control(body, path) {
-            const request = new XMLHttpRequest()
-            let done = false
-            request.onreadystatechange = () => {
-                if (request.readyState === XMLHttpRequest.DONE)
-                    done = true
-            }
-            request.open("POST", "http://127.0.0.1:" + root.hostPort + "/_testhost/" + (path || "state"))
-            request.send(JSON.stringify(body))
-            tryVerify(() => done, 5000, "control request answered")
-            compare(request.status, 200, request.responseText)
+            AppPage.control(this, root.hostPort, body, path)
         }
 
         function openPage(properties) {
-            const component = Qt.createComponent("qrc:/gui/AppView.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            const page = component.createObject(stack(), Object.assign({ computerIndex: 0, objectName: "Test Host" },
-                                                                       properties || {}))
-            verify(page !== null)
-            stack().push(page)
-            settle()
-            return page
+            return AppPage.openPage(this, stack(), properties)
         }
 
         function tileNamed(page, name) {
-            for (let i = 0; i < page.count; i++) {
-                const tile = page.itemAtIndex(i)
-                if (tile !== null && tile.model.name === name)
-                    return tile
-            }
-            return null
+            return AppPage.tileNamed(page, name)
         }
 
         function part(tile, name) {
@@ -90,11 +64,7 @@ Item {
         }
 
         function waitForCover(page, name) {
-            tryVerify(() => tileNamed(page, name) !== null, 15000, "tile of " + name)
-            const icon = part(tileNamed(page, name), "appIcon")
-            tryVerify(() => icon.source.toString().startsWith("file:") && icon.status === Image.Ready, 15000,
-                      "cover of " + name)
-            return tileNamed(page, name)
+            return AppPage.waitForCover(this, QmlTestSupport, page, name)
         }
 
         function windowShot(name) {
@@ -104,7 +74,7 @@ Item {
 
         function initTestCase() {
             root.hostPort = QmlTestSupport.startPairedTestHost("Test Host", {
-                uuid: freshUuid(),
+                uuid: AppPage.freshUuid(),
                 host_name: "Test Host",
                 running_app: 2,
                 apps: [
@@ -116,6 +86,9 @@ Item {
                 ]
             })
             verify(root.hostPort !== 0, "test host started")
+            // The direct launch below starts nothing real.
+            QmlTestSupport.redirectQmlFile(root, "qrc:/gui/StreamSegue.qml",
+                                           QmlTestSupport.sourceFileUrl("tests/qml/support/StreamPageStandIn.qml"))
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
             const component = Qt.createComponent("qrc:/gui/main.qml")
             compare(component.status, Component.Ready, component.errorString())
@@ -295,12 +268,19 @@ Item {
             tryCompare(stack(), "depth", 1, 5000, "popped")
             settle()
             compare(launchTried.count, 0, "no direct launch tried")
+            compare(stack().depth, 1, "no stream page")
             compare(resyncStarted.count, 0, "no resync")
 
-            // Without the loss the same host's page launches its marked app.
+            // Without the loss the same host's page launches its marked app
+            // (running already, so it resumes).
             const normal = openPage()
+            tryCompare(stack().currentItem, "objectName", "streamPageStandIn", 5000, "stream page pushed")
+            compare(stack().currentItem.appName, "Steamy Racer")
+            compare(stack().currentItem.isResume, true)
             compare(normal.currentIndex, 1, "the direct-launch app is chosen")
             compare(normal.showGames, true)
+            stack().pop()
+            settle()
             normal.appModel.setAppDirectLaunch(1, false)
         }
 
