@@ -82,18 +82,16 @@ CenteredGridView {
         return -1
     }
 
-    // Pages made here stay the stack's children: a transition page keeps
-    // reporting to this page's stack after this page is covered.
+    // Made by the window, in its own context: a transition page goes on
+    // working after the page that made it is gone.
     function pushPage(file: string, properties: var) {
         const stack = StackView.view
-        if (stack === null)
+        const shell = Window.window
+        if (stack === null || shell === null)
             return
-        const component = Qt.createComponent(file)
-        if (component.status !== Component.Ready) {
-            console.error("Failed to open " + file + ": " + component.errorString())
-            return
-        }
-        stack.push(component.createObject(stack, properties))
+        const newPage = shell.createPage(Qt.resolvedUrl(file), properties) // qmllint disable type
+        if (newPage !== null)
+            stack.push(newPage)
     }
 
     // The session is made now, for the display chosen at this moment.

@@ -55,3 +55,16 @@ function waitForCover(test, support, page, name) {
                    "cover of " + name)
     return tileNamed(page, name)
 }
+
+// The application window with the host page, windowed and active (set the
+// preferences' display mode to windowed first).
+function openShell(test) {
+    const component = Qt.createComponent("qrc:/gui/main.qml")
+    test.compare(component.status, Quick.Component.Ready, component.errorString())
+    const shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+    test.verify(shell !== null)
+    test.tryVerify(() => shell.visible)
+    shell.requestActivate()
+    test.tryVerify(() => shell.active, 5000, "window active")
+    return shell
+}

@@ -145,13 +145,7 @@ Item {
             QmlTestSupport.redirectQmlFile(root, "qrc:/gui/QuitSegue.qml",
                                            QmlTestSupport.sourceFileUrl("tests/qml/support/QuitPageStandIn.qml"))
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
-            verify(root.shell !== null)
-            tryVerify(() => root.shell.visible)
-            root.shell.requestActivate()
-            tryVerify(() => root.shell.active, 5000, "window active")
+            root.shell = AppPage.openShell(this)
             settle()
         }
 
