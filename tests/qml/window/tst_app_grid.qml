@@ -4,6 +4,7 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
+import ComputerManager 1.0
 import "qrc:/gui/theme"
 import "../support/AppPage.js" as AppPage
 
@@ -276,6 +277,43 @@ Item {
             stack().pop()
             settle()
             normal.appModel.setAppDirectLaunch(1, false)
+        }
+
+        // A loss while another page covers the app page pops nothing; the
+        // next loss after the page is back on top does.
+        function test_6a_host_lost_while_covered() {
+            const page = openPage()
+            stack().push(Qt.createComponent("../support/StreamPageStandIn.qml").createObject(stack()))
+            settle()
+            page.appModel.computerLost()
+            compare(stack().depth, 3, "covered: nothing pops")
+            stack().pop()
+            settle()
+            compare(stack().currentItem, page)
+            page.appModel.computerLost()
+            tryCompare(stack(), "depth", 1, 5000, "back to the host page")
+        }
+
+        // A new app list alone (a model reset) keeps the picture; the next
+        // data change recomputes it.
+        function test_6b_model_reset_keeps_background() {
+            control({ running_app: 0 })
+            const page = openPage()
+            tryCompare(page, "count", 5, 15000)
+            tryVerify(() => page.appModel.getRunningAppId() === 0, 15000, "nothing runs")
+            const desktop = waitForCover(page, "Desktop")
+            const background = named("backgroundImage")
+            tryCompare(background, "source", part(desktop, "appIcon").source, 5000, "row 0's art")
+            const desktopArt = String(background.source)
+
+            verify(QmlTestSupport.setHostApps(ComputerManager, 0, [2, 1, 3, 4, 5]))
+            tryCompare(tileNamed(page, "Steamy Racer"), "index", 0, 5000, "rows moved")
+            compare(String(background.source), desktopArt, "the reset alone leaves the picture")
+
+            control({ running_app: 2 })
+            const racer = waitForCover(page, "Steamy Racer")
+            tryCompare(background, "source", part(racer, "appIcon").source, 15000, "the next change recomputes it")
+            verify(QmlTestSupport.setHostApps(ComputerManager, 0, [1, 2, 3, 4, 5]))
         }
 
         function test_7_host_lost_pops() {
