@@ -6,13 +6,25 @@ import "theme"
 // One app of the host as a hard card with its cover. Everything the tile
 // draws lives in tileBody and not in the card: the card is the delegate's
 // background, stacked below the delegate, and would never see a press.
+// A running app offers Resume and Quit over its cover; every app has a
+// context menu, built in the background, which a request made before it
+// exists opens once it is ready.
 NavigableItemDelegate {
     id: appTile
 
     required property int index
     required property var model
+    // The app page (AppView): its model, display choice, dialogs and stack.
+    required property var page
 
     property alias appNameText: appNameTextLoader.item
+    property alias appContextMenu: appContextMenuLoader.item
+    // The request that waits for the menu: none, on the tile, at the pointer.
+    readonly property int menuOnTile: 1
+    readonly property int menuAtPointer: 2
+    property int pendingMenuRequest: 0
+    // Where the pointer asked for the menu, in the tile's coordinates.
+    property point menuPoint: Qt.point(0, 0)
     readonly property bool active: hovered || highlighted
     property real tileShift: active ? -3 : 0
 
@@ -39,6 +51,53 @@ NavigableItemDelegate {
     }
 
     contentItem: Item {}
+
+    // Starts or resumes this app; another running app is quit first when
+    // the user agrees, and is left alone when the page launches by itself.
+    function launchOrResumeSelectedApp(quitExistingApp: bool) {
+        const runningId = page.appModel.getRunningAppId()
+        if (runningId !== 0 && runningId !== model.appid) {
+            if (quitExistingApp)
+                page.askToQuitFor(model.appid, model.name)
+            return
+        }
+        page.startStream(index, model.name, String(model.boxart), runningId === model.appid)
+    }
+
+    function doQuitGame() {
+        page.askToQuit()
+    }
+
+    function openContextMenu(atPointer: bool) {
+        const menu = appContextMenuLoader.item as Menu
+        if (menu === null) {
+            pendingMenuRequest = atPointer ? menuAtPointer : menuOnTile
+            return
+        }
+        pendingMenuRequest = 0
+        if (atPointer)
+            menu.popup(menuPoint.x, menuPoint.y)
+        else
+            menu.open()
+    }
+
+    // A running tile offers its buttons instead of launching on a click.
+    onClicked: {
+        if (!model.running)
+            launchOrResumeSelectedApp(true)
+    }
+    onPressed: menuPoint = Qt.point(pressX, pressY)
+    onPressAndHold: openContextMenu(true)
+    // The delegate's own handlers emit clicked() for these keys first.
+    Keys.onReturnPressed: {
+        if (model.running)
+            openContextMenu(false)
+    }
+    Keys.onEnterPressed: {
+        if (model.running)
+            openContextMenu(false)
+    }
+    Keys.onMenuPressed: openContextMenu(false)
 
     Item {
         id: tileBody
@@ -161,6 +220,151 @@ NavigableItemDelegate {
                     height: visible ? implicitHeight : 0
                 }
             }
+        }
+
+        // Built only while the app runs; it stops above the info bar so the
+        // name stays readable.
+        Loader {
+            id: runningOverlayLoader
+            objectName: "runningOverlayLoader"
+            active: appTile.model.running
+            asynchronous: true
+            anchors.fill: parent
+            anchors.bottomMargin: infoBar.visible ? infoBar.height : 0
+
+            sourceComponent: Item {
+                objectName: "runningOverlay"
+
+                // Real covers are darkened so the buttons read; the
+                // placeholder is flat grey already.
+                Rectangle {
+                    objectName: "overlayDim"
+                    anchors.fill: parent
+                    color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.55)
+                    visible: !appIcon.isPlaceholder // qmllint disable unqualified
+                }
+
+                Row {
+                    objectName: "overlayButtons"
+                    anchors.centerIn: parent
+                    // Clear of the large name a placeholder shows below.
+                    anchors.verticalCenterOffset: appIcon.isPlaceholder ? -70 : 0 // qmllint disable unqualified
+                    spacing: Theme.spaceMd
+
+                    // No focus: a click leaves the keyboard focus where it
+                    // was; keys and gamepad reach these through the menu.
+                    HardButton {
+                        objectName: "resumeButton"
+                        width: 62
+                        height: 62
+                        focusPolicy: Qt.NoFocus
+                        icon.source: "qrc:/res/play_arrow_FILL1_wght700_GRAD200_opsz48.svg"
+                        icon.width: 34
+                        icon.height: 34
+                        icon.color: Theme.text
+                        ToolTip.text: qsTr("Resume Game")
+                        ToolTip.delay: 1000
+                        ToolTip.timeout: 3000
+                        ToolTip.visible: hovered
+                        onClicked: appTile.launchOrResumeSelectedApp(true) // qmllint disable unqualified
+                    }
+                    HardButton {
+                        objectName: "quitButton"
+                        width: 62
+                        height: 62
+                        focusPolicy: Qt.NoFocus
+                        icon.source: "qrc:/res/stop_FILL1_wght700_GRAD200_opsz48.svg"
+                        icon.width: 34
+                        icon.height: 34
+                        icon.color: Theme.danger
+                        ToolTip.text: qsTr("Quit Game")
+                        ToolTip.delay: 1000
+                        ToolTip.timeout: 3000
+                        ToolTip.visible: hovered
+                        onClicked: appTile.doQuitGame() // qmllint disable unqualified
+                    }
+                }
+            }
+        }
+
+        // The status marks paint last, over the overlay's dim: they are
+        // the brightest things on the tile.
+        Rectangle {
+            objectName: "liveGlow"
+            anchors.fill: liveBadge
+            anchors.margins: -3
+            color: Theme.acidGlow
+            visible: liveBadge.visible
+        }
+
+        Rectangle {
+            id: liveBadge
+            objectName: "liveBadge"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.leftMargin: Theme.spaceSm
+            anchors.topMargin: Theme.spaceSm
+            width: liveText.implicitWidth + 2 * Theme.spaceSm
+            height: liveText.implicitHeight + 2 * Theme.spaceXs
+            color: Theme.acid
+            visible: appTile.model.running
+
+            MicroLabel {
+                id: liveText
+                objectName: "liveText"
+                anchors.centerIn: parent
+                text: "\u25CF " + qsTr("Live")
+                color: Theme.ink
+            }
+        }
+
+        Rectangle {
+            objectName: "hiddenBadge"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.rightMargin: Theme.spaceSm
+            anchors.topMargin: Theme.spaceSm
+            width: hiddenText.implicitWidth + 2 * Theme.spaceSm
+            height: hiddenText.implicitHeight + 2 * Theme.spaceXs
+            color: Theme.surface2
+            border.width: 1
+            border.color: Theme.lineStrong
+            visible: appTile.model.hidden
+
+            MicroLabel {
+                id: hiddenText
+                objectName: "hiddenText"
+                anchors.centerIn: parent
+                text: qsTr("Hidden")
+            }
+        }
+    }
+
+    // Right clicks only: left presses still reach the tile and its buttons.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: mouse => {
+            appTile.menuPoint = Qt.point(mouse.x, mouse.y)
+            appTile.pressAndHold()
+        }
+    }
+
+    Loader {
+        id: appContextMenuLoader
+        objectName: "appContextMenuLoader"
+        asynchronous: true
+        sourceComponent: AppTileMenu {
+            tile: appTile // qmllint disable unqualified
+        }
+        // A request made meanwhile opens the menu only over its own page.
+        onLoaded: {
+            if (appTile.pendingMenuRequest === 0)
+                return
+            if (appTile.page.StackView.status === StackView.Active)
+                appTile.openContextMenu(appTile.pendingMenuRequest === appTile.menuAtPointer)
+            else
+                appTile.pendingMenuRequest = 0
         }
     }
 }

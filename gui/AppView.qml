@@ -43,6 +43,7 @@ CenteredGridView {
 
     delegate: AppTile {
         grid: appGrid // qmllint disable unqualified
+        page: appGrid // qmllint disable unqualified
     }
 
     ScrollBar.vertical: ScrollBar {}
@@ -69,6 +70,53 @@ CenteredGridView {
 
     function openDisplayDialog() {
         loadDisplays()
+    }
+
+    // The row that shows the app with this id now, or -1.
+    function rowOfApp(appId: int): int {
+        const rows = appModel.rowCount()
+        for (let i = 0; i < rows; i++) {
+            if (appModel.data(appModel.index(i, 0), appIdRole) === appId)
+                return i
+        }
+        return -1
+    }
+
+    // Made by the window, in its own context: a transition page goes on
+    // working after the page that made it is gone.
+    function pushPage(file: string, properties: var) {
+        const stack = StackView.view
+        const shell = Window.window
+        if (stack === null || shell === null)
+            return
+        const newPage = shell.createPage(Qt.resolvedUrl(file), properties) // qmllint disable type
+        if (newPage !== null)
+            stack.push(newPage)
+    }
+
+    // The session is made now, for the display chosen at this moment.
+    function startStream(row: int, name: string, boxArt: string, isResume: bool) {
+        pushPage("StreamSegue.qml", {
+                     appName: name,
+                     boxArtUrl: boxArt,
+                     session: appModel.createSessionForApp(row, selectedDisplayTarget),
+                     isResume: isResume
+                 })
+    }
+
+    function askToQuit() {
+        quitAppDialog.appName = appModel.getRunningAppName()
+        quitAppDialog.segueToStream = false
+        quitAppDialog.open()
+    }
+
+    // Another app runs in the way of the one asked for.
+    function askToQuitFor(nextAppId: int, nextAppName: string) {
+        quitAppDialog.appName = appModel.getRunningAppName()
+        quitAppDialog.segueToStream = true
+        quitAppDialog.nextAppName = nextAppName
+        quitAppDialog.nextAppId = nextAppId
+        quitAppDialog.open()
     }
 
     function getBackgroundSource(): string {
@@ -109,8 +157,8 @@ CenteredGridView {
         currentIndex = row
         // The launch itself belongs to the tile.
         const tile = currentItem as AppTile
-        if (tile !== null && typeof tile["launchOrResumeSelectedApp"] === "function")
-            tile["launchOrResumeSelectedApp"](false)
+        if (tile !== null)
+            tile.launchOrResumeSelectedApp(false)
         showGames = true
     }
 
@@ -209,6 +257,44 @@ CenteredGridView {
                 appGrid.appModel.setActiveAddress(address.address, address.port)
         }
         onClosed: appGrid.forceActiveFocus()
+    }
+
+    NavigableMessageDialog {
+        id: quitAppDialog
+        objectName: "quitAppDialog"
+
+        property string appName: ""
+        property bool segueToStream: false
+        property string nextAppName: ""
+        // The app to start after the quit, by id: the app list may change
+        // while the question is open, and a row kept from then could name
+        // another app by the time of Yes.
+        property int nextAppId: 0
+
+        text: qsTr("Are you sure you want to quit %1? Any unsaved progress will be lost.").arg(appName)
+        standardButtons: Dialog.Yes | Dialog.No
+
+        // An app gone from the list meanwhile is not started: the quit
+        // still goes ahead.
+        function quitApp() {
+            const model = appGrid.appModel
+            const properties = {
+                appName: appName,
+                quitRunningAppFn: () => model.quitRunningApp(),
+                nextAppName: null,
+                nextBoxArtUrl: "",
+                nextSession: null
+            }
+            const row = segueToStream ? appGrid.rowOfApp(nextAppId) : -1
+            if (row >= 0) {
+                properties.nextAppName = nextAppName
+                properties.nextBoxArtUrl = String(model.data(model.index(row, 0), appGrid.boxArtRole))
+                properties.nextSession = model.createSessionForApp(row, appGrid.selectedDisplayTarget)
+            }
+            appGrid.pushPage("QuitSegue.qml", properties)
+        }
+
+        onAccepted: quitApp()
     }
 
     // Under the tiles, which share this parent: at z 0 the veil would

@@ -16,12 +16,28 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QReadLocker>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
+#include <QWriteLocker>
+
+// Hands the engine another file for some QML documents.
+class QmlFileRedirect : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl& url, DataType type) override
+    {
+        return type == QmlFile ? m_Targets.value(url, url) : url;
+    }
+
+    QHash<QUrl, QUrl> m_Targets;
+    QPointer<QQmlEngine> m_Engine;
+};
 
 QmlTestSupport::QmlTestSupport()
 {
@@ -31,6 +47,9 @@ QmlTestSupport::QmlTestSupport()
 QmlTestSupport::~QmlTestSupport()
 {
     detachVirtualGamepads();
+    if (m_Redirect && m_Redirect->m_Engine) {
+        m_Redirect->m_Engine->removeUrlInterceptor(m_Redirect.get());
+    }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -222,6 +241,30 @@ QStringList QmlTestSupport::knownHostUuids(QObject* manager) const
     return uuids;
 }
 
+bool QmlTestSupport::setHostApps(QObject* manager, int hostIndex, const QList<int>& appIds)
+{
+    auto* computerManager = qobject_cast<ComputerManager*>(manager);
+    if (computerManager == nullptr || hostIndex < 0 || hostIndex >= computerManager->computerList().size()) {
+        return false;
+    }
+    NvComputer* computer = computerManager->computerList().at(hostIndex);
+    {
+        QWriteLocker locker(&computer->lock);
+        for (const NvApp& app : std::as_const(computer->appList)) {
+            m_SeenApps.insert(app.id, app);
+        }
+        QList<NvApp> apps;
+        for (int id : appIds) {
+            if (m_SeenApps.contains(id)) {
+                apps << m_SeenApps.value(id);
+            }
+        }
+        computer->appList = apps;
+    }
+    computerManager->handleComputerStateChanged(computer);
+    return true;
+}
+
 QString QmlTestSupport::startTestHost()
 {
     m_TestHost.reset();
@@ -299,6 +342,47 @@ void QmlTestSupport::storeSetting(const QString& key, const QVariant& value) con
 void QmlTestSupport::stopTestHosts()
 {
     m_TestHosts.clear();
+}
+
+void QmlTestSupport::redirectQmlFile(QObject* context, const QUrl& from, const QUrl& to)
+{
+    QQmlEngine* engine = qmlEngine(context);
+    if (engine == nullptr) {
+        qWarning() << "redirectQmlFile: no QML engine for" << context;
+        return;
+    }
+    if (!m_Redirect) {
+        m_Redirect = std::make_unique<QmlFileRedirect>();
+    }
+    if (m_Redirect->m_Engine != engine) {
+        if (m_Redirect->m_Engine) {
+            m_Redirect->m_Engine->removeUrlInterceptor(m_Redirect.get());
+        }
+        engine->addUrlInterceptor(m_Redirect.get());
+        m_Redirect->m_Engine = engine;
+    }
+    m_Redirect->m_Targets.insert(from, to);
+}
+
+QUrl QmlTestSupport::sourceFileUrl(const QString& path) const
+{
+    return QUrl::fromLocalFile(QStringLiteral(CORVANTIS_SOURCE_DIR "/") + path);
+}
+
+QVariantList QmlTestSupport::testHostRequests(const QString& path)
+{
+    QVariantList queries;
+    if (!m_TestHost) {
+        return queries;
+    }
+    const QString wanted = QLatin1Char('/') + path;
+    for (const QJsonObject& event : m_TestHost->events()) {
+        if (event.value(QStringLiteral("event")).toString() == QLatin1String("request") &&
+            event.value(QStringLiteral("path")).toString() == wanted) {
+            queries << event.value(QStringLiteral("query")).toVariant();
+        }
+    }
+    return queries;
 }
 
 int QmlTestSupport::countObjects(QObject* root, const QString& className) const

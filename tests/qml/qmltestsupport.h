@@ -3,8 +3,10 @@
 // interface asked the browser for, the log, and the host manager's state.
 #pragma once
 
+#include "hostcomm/nvaddress.h"
 #include "hostcomm/nvcomputer.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include <SDL.h>
 
 class LogCapture;
+class QmlFileRedirect;
 class TestHostProcess;
 
 class QmlTestSupport : public QObject
@@ -102,6 +105,12 @@ public:
     // The uuids of the hosts the manager knows.
     Q_INVOKABLE QStringList knownHostUuids(QObject* manager) const;
 
+    // Sets the app list of the manager's host at hostIndex to the apps with
+    // the given ids, in that order, and reports the change as a new app list
+    // from the host would: apps left out are dropped, and an app this helper
+    // has seen in an earlier call comes back. False without such a host.
+    Q_INVOKABLE bool setHostApps(QObject* manager, int hostIndex, const QList<int>& appIds);
+
     // Starts the local test host on loopback (one at a time); returns its
     // "127.0.0.1:port" address, empty when it could not start.
     Q_INVOKABLE QString startTestHost();
@@ -145,6 +154,17 @@ public:
     Q_INVOKABLE void endStreamOnceShown(QObject* qtWindow, const QString& streamWindowTitle, const QString& grabPath);
     Q_INVOKABLE bool streamEndTyped() const { return m_StreamEndTyped; }
 
+    // From now on, QML documents the engine of `context` loads from `from`
+    // come from `to` instead (both URLs), e.g. a recording stand-in for a
+    // page that would start a stream.
+    Q_INVOKABLE void redirectQmlFile(QObject* context, const QUrl& from, const QUrl& to);
+    // A file URL of a file in the source tree (path relative to its root).
+    Q_INVOKABLE QUrl sourceFileUrl(const QString& path) const;
+
+    // The raw query of every request for path (e.g. "launch") that the test
+    // host of startPairedTestHost has logged so far, oldest first.
+    Q_INVOKABLE QVariantList testHostRequests(const QString& path);
+
     // Live objects below root (QObject children, any depth) whose class
     // derives from className (QML documents count by their document name).
     Q_INVOKABLE int countObjects(QObject* root, const QString& className) const;
@@ -160,6 +180,8 @@ private:
     bool m_StreamEndTyped = false;
     std::unique_ptr<LogCapture> m_Log;
     std::unique_ptr<TestHostProcess> m_TestHost;
+    std::unique_ptr<QmlFileRedirect> m_Redirect;
+    QHash<int, NvApp> m_SeenApps;
     std::vector<std::unique_ptr<TestHostProcess>> m_TestHosts;
     QList<NvComputer> m_StoredHosts;
 };

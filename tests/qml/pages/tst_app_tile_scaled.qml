@@ -28,6 +28,7 @@ Item {
         model: apps
         delegate: AppTile {
             grid: grid
+            page: grid
         }
     }
 

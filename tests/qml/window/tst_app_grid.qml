@@ -4,7 +4,9 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
+import ComputerManager 1.0
 import "qrc:/gui/theme"
+import "../support/AppPage.js" as AppPage
 
 // The app page in the real window against the local test host: tiles and
 // their covers, the running mark, the background, the host going away and
@@ -46,43 +48,16 @@ Item {
             tryCompare(stack(), "busy", false)
         }
 
-        // A fresh uuid per run keeps box art cached by an earlier run out.
-        function freshUuid() {
-            const hex = () => Math.floor(Math.random() * 0x10000).toString(16).padStart(4, "0")
-            return hex() + hex() + "-" + hex() + "-4" + hex().slice(1) + "-8" + hex().slice(1) + "-" + hex() + hex() + hex()
-        }
-
         function control(body, path) {
-            const request = new XMLHttpRequest()
-            let done = false
-            request.onreadystatechange = () => {
-                if (request.readyState === XMLHttpRequest.DONE)
-                    done = true
-            }
-            request.open("POST", "http://127.0.0.1:" + root.hostPort + "/_testhost/" + (path || "state"))
-            request.send(JSON.stringify(body))
-            tryVerify(() => done, 5000, "control request answered")
-            compare(request.status, 200, request.responseText)
+            AppPage.control(this, root.hostPort, body, path)
         }
 
         function openPage(properties) {
-            const component = Qt.createComponent("qrc:/gui/AppView.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            const page = component.createObject(stack(), Object.assign({ computerIndex: 0, objectName: "Test Host" },
-                                                                       properties || {}))
-            verify(page !== null)
-            stack().push(page)
-            settle()
-            return page
+            return AppPage.openPage(this, stack(), properties)
         }
 
         function tileNamed(page, name) {
-            for (let i = 0; i < page.count; i++) {
-                const tile = page.itemAtIndex(i)
-                if (tile !== null && tile.model.name === name)
-                    return tile
-            }
-            return null
+            return AppPage.tileNamed(page, name)
         }
 
         function part(tile, name) {
@@ -90,11 +65,7 @@ Item {
         }
 
         function waitForCover(page, name) {
-            tryVerify(() => tileNamed(page, name) !== null, 15000, "tile of " + name)
-            const icon = part(tileNamed(page, name), "appIcon")
-            tryVerify(() => icon.source.toString().startsWith("file:") && icon.status === Image.Ready, 15000,
-                      "cover of " + name)
-            return tileNamed(page, name)
+            return AppPage.waitForCover(this, QmlTestSupport, page, name)
         }
 
         function windowShot(name) {
@@ -104,7 +75,7 @@ Item {
 
         function initTestCase() {
             root.hostPort = QmlTestSupport.startPairedTestHost("Test Host", {
-                uuid: freshUuid(),
+                uuid: AppPage.freshUuid(),
                 host_name: "Test Host",
                 running_app: 2,
                 apps: [
@@ -116,14 +87,11 @@ Item {
                 ]
             })
             verify(root.hostPort !== 0, "test host started")
+            // The direct launch below starts nothing real.
+            QmlTestSupport.redirectQmlFile(root, "qrc:/gui/StreamSegue.qml",
+                                           QmlTestSupport.sourceFileUrl("tests/qml/support/StreamPageStandIn.qml"))
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
-            verify(root.shell !== null)
-            tryVerify(() => root.shell.visible)
-            root.shell.requestActivate()
-            tryVerify(() => root.shell.active, 5000, "window active")
+            root.shell = AppPage.openShell(this)
             settle()
         }
 
@@ -295,13 +263,57 @@ Item {
             tryCompare(stack(), "depth", 1, 5000, "popped")
             settle()
             compare(launchTried.count, 0, "no direct launch tried")
+            compare(stack().depth, 1, "no stream page")
             compare(resyncStarted.count, 0, "no resync")
 
-            // Without the loss the same host's page launches its marked app.
+            // Without the loss the same host's page launches its marked app
+            // (running already, so it resumes).
             const normal = openPage()
+            tryCompare(stack().currentItem, "objectName", "streamPageStandIn", 5000, "stream page pushed")
+            compare(stack().currentItem.appName, "Steamy Racer")
+            compare(stack().currentItem.isResume, true)
             compare(normal.currentIndex, 1, "the direct-launch app is chosen")
             compare(normal.showGames, true)
+            stack().pop()
+            settle()
             normal.appModel.setAppDirectLaunch(1, false)
+        }
+
+        // A loss while another page covers the app page pops nothing; the
+        // next loss after the page is back on top does.
+        function test_6a_host_lost_while_covered() {
+            const page = openPage()
+            stack().push(Qt.createComponent("../support/StreamPageStandIn.qml").createObject(stack()))
+            settle()
+            page.appModel.computerLost()
+            compare(stack().depth, 3, "covered: nothing pops")
+            stack().pop()
+            settle()
+            compare(stack().currentItem, page)
+            page.appModel.computerLost()
+            tryCompare(stack(), "depth", 1, 5000, "back to the host page")
+        }
+
+        // A new app list alone (a model reset) keeps the picture; the next
+        // data change recomputes it.
+        function test_6b_model_reset_keeps_background() {
+            control({ running_app: 0 })
+            const page = openPage()
+            tryCompare(page, "count", 5, 15000)
+            tryVerify(() => page.appModel.getRunningAppId() === 0, 15000, "nothing runs")
+            const desktop = waitForCover(page, "Desktop")
+            const background = named("backgroundImage")
+            tryCompare(background, "source", part(desktop, "appIcon").source, 5000, "row 0's art")
+            const desktopArt = String(background.source)
+
+            verify(QmlTestSupport.setHostApps(ComputerManager, 0, [2, 1, 3, 4, 5]))
+            tryCompare(tileNamed(page, "Steamy Racer"), "index", 0, 5000, "rows moved")
+            compare(String(background.source), desktopArt, "the reset alone leaves the picture")
+
+            control({ running_app: 2 })
+            const racer = waitForCover(page, "Steamy Racer")
+            tryCompare(background, "source", part(racer, "appIcon").source, 15000, "the next change recomputes it")
+            verify(QmlTestSupport.setHostApps(ComputerManager, 0, [1, 2, 3, 4, 5]))
         }
 
         function test_7_host_lost_pops() {
