@@ -16,6 +16,11 @@ import stream_view
 from conftest import CLIENT, ClientHome
 
 HOST_UUID = "7c7c7c7c-1111-4222-8333-444455556666"
+HOST_NAME = "LIVING-ROOM-PC"
+HELP_PAGE = "https://corvantis-stream.com/docs/troubleshooting"
+# How long the host holds the first pairing request, as a person typing the
+# PIN would: long enough to read the stage off the screen.
+PIN_TYPING_MS = 10000
 APPS = [{"id": 1, "title": "Desktop"}, {"id": 2, "title": "Steam"}]
 WINDOW_TITLE = "Corvantis"
 # How long a page may take to show its outcome; reached only when something is wrong.
@@ -32,7 +37,22 @@ def home(root):
     client = ClientHome(os.path.join(root, "client"))
     # A real window on the test's display instead of the offscreen one.
     client.env.update(QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11")
+    # The browser the window opens pages with: it only notes the address.
+    tools = os.path.join(root, "tools")
+    os.makedirs(tools)
+    with open(os.path.join(tools, "xdg-open"), "w", encoding="utf-8") as f:
+        f.write('#!/bin/sh\nprintf "%s\\n" "$1" >> "$0.log"\n')
+    os.chmod(os.path.join(tools, "xdg-open"), 0o755)
+    client.env["PATH"] = tools + os.pathsep + client.env["PATH"]
+    client.opened_pages = os.path.join(tools, "xdg-open.log")
     return client
+
+
+def opened_pages(home):
+    if not os.path.exists(home.opened_pages):
+        return []
+    with open(home.opened_pages, encoding="utf-8") as f:
+        return f.read().split()
 
 
 def start_client(home, *args, seek_timeout_ms=None, environment=()):
@@ -64,7 +84,8 @@ def screen_text(root, name):
     # One thread: several test processes may read at once.
     read = subprocess.run(["tesseract", picture, "-"], capture_output=True, text=True, timeout=120,
                           env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    return " ".join(read.stdout.split())
+    # Typographic quotes as the text has them.
+    return " ".join(read.stdout.split()).translate(str.maketrans("\u2018\u2019\u201c\u201d", "''\"\""))
 
 
 def wait_for_text(root, client, name, wanted):
@@ -85,6 +106,13 @@ def press(key):
     """A key press into the client's window, as a person would give it."""
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE,
                     "windowactivate", "--sync", "key", key], check=True, timeout=30)
+
+
+def click_outside_the_dialog():
+    """A click near the window's lower left corner, beside any centred dialog."""
+    x, y, _, height = window_geometry()
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + 10), str(y + height - 10), "click", "1"], check=True,
+                   timeout=30)
 
 
 def finish(client):
@@ -112,19 +140,69 @@ def test_quit_exits_zero_and_the_host_runs_no_app(root, home):
         host.stop()
 
 
-def test_pair_with_a_pin_pairs_a_fresh_client_and_says_so(root, home):
-    host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS, pin="1234")
+def pairing_requests(host):
+    return [e for e in host.events if e.get("event") == "request" and e.get("path") == "/pair"]
+
+
+def test_pair_shows_the_pin_and_pairs_a_fresh_client(root, home):
+    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, pin="4321", faults=[
+        {"kind": "delay", "command": "pair", "when": {"phrase": "getservercert"}, "delay_ms": PIN_TYPING_MS,
+         "times": 1}])
     try:
-        client = start_client(home, "pair", host.address, "--pin", "1234")
+        client = start_client(home, "pair", host.address, "--pin", "4321")
+        wait_for_text(root, client, "pair-pin", f"Please enter '4321' on {HOST_NAME}")
         wait_for_text(root, client, "pair-completed", "Pairing completed successfully")
-        press("Escape")
+        # Only Escape or its button closes it.
+        click_outside_the_dialog()
+        assert "Pairing completed successfully" in screen_text(root, "pair-completed-after-click")
+        assert client.poll() is None
+        press("Return")
         assert finish(client) == 0
+        with open(os.path.join(host.state_dir, "paired-clients.json"), encoding="utf-8") as f:
+            assert len(json.load(f)) == 1
         # Paired for good: the list action now gets the apps.
         listed = home.list(host.address)
         assert listed.returncode == 0, listed.stderr
         assert listed.stdout.decode().splitlines() == ["Desktop", "Steam"]
     finally:
         host.stop()
+
+
+def test_pair_with_an_already_paired_host_asks_nothing_and_a_click_beside_the_error_ends_it(root, home):
+    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS)
+    try:
+        home.pair(host)
+        requests_before = len(pairing_requests(host))
+        client = start_client(home, "pair", host.address, "--pin", "4321")
+        wait_for_text(root, client, "pair-already-paired", f"{HOST_NAME} is already paired")
+        click_outside_the_dialog()
+        assert finish(client) == 0
+        assert len(pairing_requests(host)) == requests_before
+    finally:
+        host.stop()
+
+
+@pytest.mark.parametrize("browser, pages", [({}, [HELP_PAGE]), ({"HAS_DESKTOP_ENVIRONMENT": "0"}, [])],
+                         ids=["help focused with a browser", "ok alone without one"])
+def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, pages):
+    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, pin="4321")
+    try:
+        client = start_client(home, "pair", host.address, "--pin", "1111", environment=browser)
+        wait_for_text(root, client, "pair-wrong-pin", "The PIN from the PC didn't match. Please try again.")
+        # Return presses the focused button.
+        press("Return")
+        assert finish(client) == 0
+        until(lambda: opened_pages(home) == pages, f"the pages opened to be {pages}")
+    finally:
+        host.stop()
+
+
+def test_escape_while_searching_ends_the_pairing_at_once(root, home):
+    # Far longer than the test may take: only the key can end it.
+    client = start_client(home, "pair", "127.0.0.2", "--pin", "4321", seek_timeout_ms=600000)
+    wait_for_text(root, client, "pair-searching", "Establishing connection to PC")
+    press("Escape")
+    assert finish(client) == 0
 
 
 @pytest.mark.parametrize("action", [["quit"], ["pair"], ["stream", "Desktop"]], ids=lambda a: a[0])

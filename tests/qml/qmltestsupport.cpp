@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QReadLocker>
 #include <QRegularExpression>
@@ -401,6 +402,27 @@ void QmlTestSupport::invokeLater(QObject* target, const QString& method, int ms)
     QTimer::singleShot(ms, target, [target = QPointer<QObject>(target), name = method.toLatin1()] {
         if (target) {
             QMetaObject::invokeMethod(target, name.constData());
+        }
+    });
+}
+
+void QmlTestSupport::catchQuit(QObject* object, bool catching)
+{
+    m_QuitRequests = 0;
+    m_CatchingQuit = catching;
+    QQmlEngine* engine = qmlEngine(object);
+    if (m_QuitCatcher || engine == nullptr) {
+        return;
+    }
+    // The runner's own receivers would end the run at the first Qt.quit();
+    // this one stands in for them and ends it only when not catching.
+    QObject::disconnect(engine, &QQmlEngine::quit, nullptr, nullptr);
+    m_QuitCatcher = connect(engine, &QQmlEngine::quit, this, [this] {
+        if (m_CatchingQuit) {
+            ++m_QuitRequests;
+        }
+        else {
+            QCoreApplication::exit(0);
         }
     });
 }
