@@ -1,208 +1,66 @@
-"""`corvantis stream`, `quit` and `pair` and a host that never answers, as a
-person meets them: the real client in a window on this test's own X display
-(with a window manager), its dialogs read off the screen and closed by a key
-press, the stream's picture compared with the host's, keys typed into it,
-against local test hosts on loopback."""
+"""`corvantis stream` and `quit`, and a host that never answers any action, as
+a person meets them: the real client in a window on this test's own X display
+(with a window manager), its stages and dialogs read off the screen and
+answered by a key press, the stream's picture compared with the host's, keys
+typed into it, against local test hosts on loopback."""
 
+import json
 import os
+import re
 import shutil
 import subprocess
-import time
 
 import pytest
 
 import conftest
-import stream_view
-from conftest import CLIENT, ClientHome
+from cliwindow import (APPS, HOST_NAME, HOST_UUID, SCREENSHOTS, finish, home, press,  # noqa: F401
+                       start_client, state_events, until, wait_for_text)
 
-HOST_UUID = "7c7c7c7c-1111-4222-8333-444455556666"
-HOST_NAME = "LIVING-ROOM-PC"
-HELP_PAGE = "https://corvantis-stream.com/docs/troubleshooting"
-# How long the host holds the first pairing request, as a person typing the
-# PIN would: long enough to read the stage off the screen.
-PIN_TYPING_MS = 10000
-APPS = [{"id": 1, "title": "Desktop"}, {"id": 2, "title": "Steam"}]
-WINDOW_TITLE = "Corvantis"
-# How long a page may take to show its outcome; reached only when something is wrong.
-SCREEN_WAIT_S = 60
-SCREENSHOTS = os.environ.get("CORVANTIS_SCREENSHOT_DIR", "")
-STREAM_WIDTH, STREAM_HEIGHT = stream_view.STREAM_WIDTH, stream_view.STREAM_HEIGHT
+STREAM_WIDTH, STREAM_HEIGHT = 1280, 720
 KEY_A = 0x8041  # the virtual key as the host decodes it
+TONE_LEVELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "streaming", "tone_levels.py")
 
 
-@pytest.fixture
-def home(root):
-    if not os.environ.get("DISPLAY"):
-        pytest.fail("these tests need the X display that with-display gives them")
-    client = ClientHome(os.path.join(root, "client"))
-    # A real window on the test's display instead of the offscreen one.
-    client.env.update(QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11")
-    # The browser the window opens pages with: it only notes the address.
-    tools = os.path.join(root, "tools")
-    os.makedirs(tools)
-    with open(os.path.join(tools, "xdg-open"), "w", encoding="utf-8") as f:
-        f.write('#!/bin/sh\nprintf "%s\\n" "$1" >> "$0.log"\n')
-    os.chmod(os.path.join(tools, "xdg-open"), 0o755)
-    client.env["PATH"] = tools + os.pathsep + client.env["PATH"]
-    client.opened_pages = os.path.join(tools, "xdg-open.log")
-    return client
+# How long the host takes over a quit: long enough to read the stage.
+QUIT_HOLD_MS = 8000
+NOT_PAIRED = f"Computer {HOST_NAME} has not been paired. Please open Corvantis to pair before streaming."
+# The same as read off the screen, in pieces where the lines break.
+NOT_PAIRED_SHOWN = (f"Computer {HOST_NAME} has not been paired.", "open Corvantis to pair before streaming.")
+# The host's app list without the running app (id 2).
+DESKTOP_ONLY_APP_LIST = {
+    "kind": "body", "command": "applist",
+    "body": '<?xml version="1.0" encoding="utf-8"?><root status_code="200"><App><IsHdrSupported>0</IsHdrSupported>'
+            '<AppTitle>Desktop</AppTitle><ID>1</ID><IsAppCollectorGame>0</IsAppCollectorGame></App></root>'}
 
 
-def opened_pages(home):
-    if not os.path.exists(home.opened_pages):
-        return []
-    with open(home.opened_pages, encoding="utf-8") as f:
-        return f.read().split()
-
-
-def start_client(home, *args, seek_timeout_ms=None, environment=()):
-    env = dict(home.env, **dict(environment))
-    if seek_timeout_ms is not None:
-        env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
-    return subprocess.Popen([CLIENT, *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-
-
-def window_geometry():
-    """Position and size of the client's window on the screen."""
-    shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE,
-                            "getwindowgeometry", "--shell"], capture_output=True, text=True, check=True,
-                           timeout=30)
-    fields = dict(line.split("=", 1) for line in shown.stdout.split() if "=" in line)
-    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
-
-
-def screen_text(root, name):
-    """Grabs the client's window off the screen and reads its text; the
-    picture is kept for review."""
-    x, y, width, height = window_geometry()
-    picture = os.path.join(root, name + ".png")
-    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", f"{width}x{height}",
-                    "-i", f"{os.environ['DISPLAY']}+{x},{y}", "-frames:v", "1", picture], check=True, timeout=30)
-    if SCREENSHOTS:
-        os.makedirs(SCREENSHOTS, exist_ok=True)
-        shutil.copy(picture, os.path.join(SCREENSHOTS, name + ".png"))
-    # One thread: several test processes may read at once.
-    read = subprocess.run(["tesseract", picture, "-"], capture_output=True, text=True, timeout=120,
-                          env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    # Typographic quotes as the text has them.
-    return " ".join(read.stdout.split()).translate(str.maketrans("\u2018\u2019\u201c\u201d", "''\"\""))
-
-
-def wait_for_text(root, client, name, wanted):
-    """Reads the screen until `wanted` shows; fails when the client ends first."""
-    deadline = time.monotonic() + SCREEN_WAIT_S
-    seen = ""
-    while time.monotonic() < deadline:
-        if client.poll() is not None:
-            pytest.fail(f"the client ended ({client.returncode}) before showing {wanted!r}; "
-                        f"stderr: {client.stderr.read().decode(errors='replace')}")
-        seen = screen_text(root, name)
-        if wanted in seen:
-            return
-    pytest.fail(f"{wanted!r} never showed; the screen read: {seen!r}")
-
-
-def press(key):
-    """A key press into the client's window, as a person would give it."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE,
-                    "windowactivate", "--sync", "key", key], check=True, timeout=30)
-
-
-def click_outside_the_dialog():
-    """A click near the window's lower left corner, beside any centred dialog."""
-    x, y, _, height = window_geometry()
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x + 10), str(y + height - 10), "click", "1"], check=True,
-                   timeout=30)
-
-
-def finish(client):
-    try:
-        client.wait(30)
-    except subprocess.TimeoutExpired:
-        client.kill()
-        client.wait()
-        pytest.fail("the client did not end")
-    return client.returncode
-
-
-def state_events(host):
-    return [e for e in host.events if e.get("event") == "state"]
-
-
-def test_quit_exits_zero_and_the_host_runs_no_app(root, home):
-    host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS, running_app=2)
+def test_quit_shows_its_stage_exits_zero_and_the_host_runs_no_app(root, home):
+    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, running_app=2,
+                             faults=[{"kind": "delay", "command": "cancel", "delay_ms": QUIT_HOLD_MS, "times": 1}])
     try:
         home.pair(host)
         client = start_client(home, "quit", host.address)
+        wait_for_text(root, client, "quit-quitting", "Quitting app...")
         assert finish(client) == 0, client.stderr.read().decode(errors="replace")
         assert state_events(host)[-1]["running_app"] == 0
     finally:
         host.stop()
 
 
-def pairing_requests(host):
-    return [e for e in host.events if e.get("event") == "request" and e.get("path") == "/pair"]
-
-
-def test_pair_shows_the_pin_and_pairs_a_fresh_client(root, home):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, pin="4321", faults=[
-        {"kind": "delay", "command": "pair", "when": {"phrase": "getservercert"}, "delay_ms": PIN_TYPING_MS,
-         "times": 1}])
-    try:
-        client = start_client(home, "pair", host.address, "--pin", "4321")
-        wait_for_text(root, client, "pair-pin", f"Please enter '4321' on {HOST_NAME}")
-        wait_for_text(root, client, "pair-completed", "Pairing completed successfully")
-        # Only Escape or its button closes it.
-        click_outside_the_dialog()
-        assert "Pairing completed successfully" in screen_text(root, "pair-completed-after-click")
-        assert client.poll() is None
-        press("Return")
-        assert finish(client) == 0
-        with open(os.path.join(host.state_dir, "paired-clients.json"), encoding="utf-8") as f:
-            assert len(json.load(f)) == 1
-        # Paired for good: the list action now gets the apps.
-        listed = home.list(host.address)
-        assert listed.returncode == 0, listed.stderr
-        assert listed.stdout.decode().splitlines() == ["Desktop", "Steam"]
-    finally:
-        host.stop()
-
-
-def test_pair_with_an_already_paired_host_asks_nothing_and_a_click_beside_the_error_ends_it(root, home):
+@pytest.mark.parametrize("action, logged", [(["quit"], False), (["stream", "Desktop"], True)], ids=["quit", "stream"])
+def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(root, home, action, logged):
     host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS)
     try:
-        home.pair(host)
-        requests_before = len(pairing_requests(host))
-        client = start_client(home, "pair", host.address, "--pin", "4321")
-        wait_for_text(root, client, "pair-already-paired", f"{HOST_NAME} is already paired")
-        click_outside_the_dialog()
-        assert finish(client) == 0
-        assert len(pairing_requests(host)) == requests_before
-    finally:
-        host.stop()
-
-
-@pytest.mark.parametrize("browser, pages", [({}, [HELP_PAGE]), ({"HAS_DESKTOP_ENVIRONMENT": "0"}, [])],
-                         ids=["help focused with a browser", "ok alone without one"])
-def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, pages):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, pin="4321")
-    try:
-        client = start_client(home, "pair", host.address, "--pin", "1111", environment=browser)
-        wait_for_text(root, client, "pair-wrong-pin", "The PIN from the PC didn't match. Please try again.")
-        # Return presses the focused button.
+        command, *rest = action
+        client = start_client(home, command, host.address, *rest)
+        wait_for_text(root, client, f"not-paired-{command}", *NOT_PAIRED_SHOWN)
         press("Return")
         assert finish(client) == 0
-        until(lambda: opened_pages(home) == pages, f"the pages opened to be {pages}")
+        # Only the stream page writes its failure to the log, as an error.
+        errors = [line for line in client.stderr.read().decode(errors="replace").splitlines()
+                  if "Qt Critical" in line and NOT_PAIRED in line]
+        assert len(errors) == (1 if logged else 0), errors
     finally:
         host.stop()
-
-
-def test_escape_while_searching_ends_the_pairing_at_once(root, home):
-    # Far longer than the test may take: only the key can end it.
-    client = start_client(home, "pair", "127.0.0.2", "--pin", "4321", seek_timeout_ms=600000)
-    wait_for_text(root, client, "pair-searching", "Establishing connection to PC")
-    press("Escape")
-    assert finish(client) == 0
 
 
 @pytest.mark.parametrize("action", [["quit"], ["pair"], ["stream", "Desktop"]], ids=lambda a: a[0])
@@ -215,12 +73,14 @@ def test_host_that_never_answers_fails_in_a_dialog_whose_closing_ends_the_client
     assert finish(client) == 0
 
 
-def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, home):
-    host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS, running_app=2)
+@pytest.mark.parametrize("faults, running", [([], "Steam"), ([DESKTOP_ONLY_APP_LIST], "<UNKNOWN>")],
+                         ids=["listed app", "app missing from the list"])
+def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, home, faults, running):
+    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, running_app=2, faults=faults)
     try:
         home.pair(host)
         client = start_client(home, "stream", host.address, "desktop")
-        wait_for_text(root, client, "quit-question", "Are you sure you want to quit Steam?")
+        wait_for_text(root, client, "quit-question", f"Are you sure you want to quit {running}?")
         # No has the focus: Return answers it, as Escape would.
         press("Return")
         assert finish(client) == 0
@@ -230,48 +90,106 @@ def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, 
         host.stop()
 
 
+def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(root, home):
+    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS)
+    try:
+        home.pair(host)
+        client = start_client(home, "stream", host.address, "Solitaire",
+                              environment={"CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS": "1500"})
+        wait_for_text(root, client, "unknown-app", "Failed to find application Solitaire")
+        press("Escape")
+        assert finish(client) == 0
+    finally:
+        host.stop()
+
+
+def stream_window():
+    """The X id of the stream window once it is viewable (SDL's titles end
+    in " - Corvantis"), or None."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, timeout=30).stdout
+    match = re.search(r'(0x[0-9a-f]+) ".* - Corvantis"', tree)
+    if not match:
+        return None
+    info = subprocess.run(["xwininfo", "-id", match.group(1)], capture_output=True, text=True, timeout=30).stdout
+    return match.group(1) if "IsViewable" in info else None
+
+
 def picture_score(window, picture):
-    """PSNR in dB of the window's content against the picture; the grab is kept for review."""
-    shown = os.path.join(os.path.dirname(picture), "stream.png")
-    score = stream_view.picture_score(window, picture, shown)
-    if SCREENSHOTS and os.path.exists(shown):
+    """PSNR in dB of the window's content against the picture; 0 when not measured."""
+    # xwininfo's absolute place: under a window manager xdotool's differs by the frame.
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, timeout=30).stdout
+    fields = {key: re.search(pattern + r":\s+(-?\d+)", info).group(1) for key, pattern in
+              (("X", "Absolute upper-left X"), ("Y", "Absolute upper-left Y"), ("WIDTH", "Width"),
+               ("HEIGHT", "Height"))}
+    grab = os.path.join(os.path.dirname(picture), "stream.png")
+    # The window manager may keep the window a little smaller than the
+    # stream; the stream is then scaled into it, and so is the picture here.
+    width, height = int(fields["WIDTH"]), int(fields["HEIGHT"])
+    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size",
+                    f"{width}x{height}", "-i", f"{os.environ['DISPLAY']}+{fields['X']},{fields['Y']}",
+                    "-frames:v", "1", grab], timeout=60)
+    if SCREENSHOTS:
         os.makedirs(SCREENSHOTS, exist_ok=True)
-        shutil.copy(shown, os.path.join(SCREENSHOTS, "stream.png"))
-    return score
+        shutil.copy(grab, os.path.join(SCREENSHOTS, "stream.png"))
+    report = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-i", grab, "-i", picture, "-lavfi",
+                             f"[0:v]format=rgb24[a];[1:v]scale={width}:{height},format=rgb24[b];[a][b]psnr",
+                             "-f", "null", "-"], capture_output=True, text=True, timeout=60).stderr
+    average = re.search(r"average:([0-9.]+|inf)", report)
+    if not average:
+        return 0
+    return 100 if average.group(1) == "inf" else float(average.group(1))
 
 
 def tone_peaks(capture):
-    tones = stream_view.stereo_tones(capture)
-    return tones and [peak for peak, _ in tones]
+    """The strongest frequency of each stereo channel, to the nearest 10 Hz,
+    over a second after the first half second of sound; None before that."""
+    analysed = subprocess.run(["/usr/bin/python3", TONE_LEVELS, capture, "2", "0.5", "1"], capture_output=True,
+                              text=True, timeout=60)
+    levels = json.loads(analysed.stdout or "{}")
+    if levels.get("frames", 0) < 48000:
+        return None
+    return [round(channel["peak_hz"], -1) for channel in levels["channels"]]
 
 
-def until(check, what):
-    deadline = time.monotonic() + SCREEN_WAIT_S
-    while time.monotonic() < deadline:
-        value = check()
-        if value:
-            return value
-    pytest.fail(f"{what} did not happen")
+def streaming_host(root, **scenario):
+    """A test host that streams a still picture; returns it and the picture."""
+    picture = os.path.join(root, "picture.png")
+    # Mid-grey contrast: the host encodes limited range, which would cost
+    # saturated colours several dB.
+    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                    f"testsrc2=size={STREAM_WIDTH}x{STREAM_HEIGHT},eq=contrast=0.3:saturation=0.3",
+                    "-frames:v", "1", picture], check=True, timeout=60)
+    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS,
+                             stream={"video_source": picture, "video_replay_frames": 10}, **scenario)
+    return host, picture
+
+
+# A small windowed stream that a machine without a GPU keeps up with.
+STREAM_OPTIONS = ["--resolution", f"{STREAM_WIDTH}x{STREAM_HEIGHT}", "--fps", "30", "--display-mode", "windowed",
+                  "--video-decoder", "software", "--no-vsync"]
+
+
+def focused_stream_window(host, client):
+    """Waits for the stream to run in a window of its own with the focus; its X id."""
+    until(lambda: any(e.get("event") == "key_frame_requested" for e in host.events) or client.poll() is not None,
+          "the stream's first key frame request")
+    assert client.poll() is None, client.stderr.read().decode(errors="replace")
+    window = until(stream_window, "the stream window")
+    until(lambda: subprocess.run(["xdotool", "windowfocus", window], timeout=30).returncode == 0 and
+          subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                         timeout=30).stdout.strip() == str(int(window, 16)), "the stream window's focus")
+    return window
 
 
 def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(root, home):
-    picture = os.path.join(root, "picture.png")
-    stream_view.make_host_picture(picture)
-    host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS,
-                             stream={"video_source": picture, "video_replay_frames": 10})
+    host, picture = streaming_host(root)
     # What the speakers would play, from SDL's "disk" driver.
     capture = os.path.join(root, "audio.raw")
     try:
         home.pair(host)
-        client = start_client(home, "stream", host.address, "Desktop", "--resolution",
-                              f"{STREAM_WIDTH}x{STREAM_HEIGHT}", "--fps", "30", "--display-mode", "windowed",
-                              "--video-decoder", "software", "--no-vsync", "--absolute-mouse", "--quit-after",
-                              environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
-        until(lambda: any(e.get("event") == "key_frame_requested" for e in host.events) or client.poll() is not None,
-              "the stream's first key frame request")
-        assert client.poll() is None, client.stderr.read().decode(errors="replace")
-        window = until(stream_view.stream_window, "the stream window")
-        until(lambda: stream_view.focus(window), "the stream window's focus")
+        client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, "--absolute-mouse",
+                              "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
+        window = focused_stream_window(host, client)
         until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
 
         # The host's stereo tones: 440 Hz on the left, a fifth up on the right.
@@ -285,5 +203,43 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
         assert finish(client) == 0, client.stderr.read().decode(errors="replace")
         # With --quit-after the host quits the app once the stream is over.
         assert any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
+    finally:
+        host.stop()
+
+
+def test_stream_quits_the_other_app_on_yes_then_streams(root, home):
+    host, picture = streaming_host(root, running_app=2, faults=[
+        {"kind": "delay", "command": "cancel", "delay_ms": QUIT_HOLD_MS, "times": 1}])
+    try:
+        home.pair(host)
+        client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS,
+                              environment={"SDL_AUDIODRIVER": "dummy"})
+        wait_for_text(root, client, "quit-question", "Are you sure you want to quit Steam?")
+        # From the focused No over to Yes.
+        press("Right")
+        press("Return")
+        wait_for_text(root, client, "quitting-other-app", "Quitting Steam...")
+        window = focused_stream_window(host, client)
+        until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+        subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
+        assert finish(client) == 0, client.stderr.read().decode(errors="replace")
+        launched = [e["app_id"] for e in host.events if e.get("event") in ("launch", "resume")]
+        assert launched == [1]
+    finally:
+        host.stop()
+
+
+def test_stream_of_the_running_app_asks_nothing_and_finds_it_in_any_letter_case(root, home):
+    host, _ = streaming_host(root, running_app=1)
+    try:
+        home.pair(host)
+        client = start_client(home, "stream", host.address, "DESKTOP", *STREAM_OPTIONS,
+                              environment={"SDL_AUDIODRIVER": "dummy"})
+        focused_stream_window(host, client)
+        subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
+        assert finish(client) == 0, client.stderr.read().decode(errors="replace")
+        # The running app is resumed; nothing was quit.
+        assert [e["app_id"] for e in host.events if e.get("event") in ("launch", "resume")] == [1]
+        assert not any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
     finally:
         host.stop()
