@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import ComputerManager 1.0
 
-// The native singleton and the program's context property "launcher" carry
-// no type data for qmllint 6.4.
-// qmllint disable unqualified
+// The native singleton, the program's context property "launcher" and the
+// window's own functions carry no type data for qmllint 6.4.
+// qmllint disable unqualified type
 
 // First page of the stream action: starts the launcher once, shows its
 // stages, asks before another running app is quit, and hands the session to
@@ -23,13 +24,14 @@ Item {
     // On top of whatever is current: after a confirmed quit that is the quit
     // page, which stays beneath the stream.
     function onSessionCreated(appName, session) {
-        const component = Qt.createComponent(streamPage)
-        const segue = component.createObject(stackView, {
-            "appName": appName,
-            "session": session,
-            "quitAfter": true
-        })
-        stackView.push(segue)
+        // The stream page ends the program once the stream is over.
+        const segue = Window.window.createPage(Qt.resolvedUrl("StreamSegue.qml"), {
+                                                   "appName": appName,
+                                                   "session": session,
+                                                   "quitAfter": true
+                                               })
+        if (segue !== null)
+            stackView.push(segue)
     }
 
     function onLaunchFailed(message) {
@@ -43,9 +45,6 @@ Item {
         quitAppDialog.appName = appName
         quitAppDialog.open()
     }
-
-    readonly property string streamPage: "cli/StreamSegue.qml"
-    readonly property string quitPage: "cli/QuitSegue.qml"
 
     // No deactivation handler: the launcher reports to this page for the
     // whole run.
@@ -79,15 +78,16 @@ Item {
 
         property string appName: ""
 
+        // The quit page asks the launcher, which hears the outcome itself.
         function quitApp() {
-            const component = Qt.createComponent(page.quitPage)
-            const segue = component.createObject(stackView, {
-                "appName": quitAppDialog.appName,
-                "quitRunningAppFn": function () {
-                    launcher.quitRunningApp()
-                }
-            })
-            stackView.push(segue)
+            const segue = page.Window.window.createPage(Qt.resolvedUrl("QuitSegue.qml"), {
+                                                            "appName": quitAppDialog.appName,
+                                                            "quitRunningAppFn": function () {
+                                                                launcher.quitRunningApp()
+                                                            }
+                                                        })
+            if (segue !== null)
+                stackView.push(segue)
         }
 
         text: qsTr("Are you sure you want to quit %1? Any unsaved progress will be lost.").arg(appName)

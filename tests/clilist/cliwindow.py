@@ -12,6 +12,7 @@ import time
 
 import pytest
 
+import conftest
 from conftest import CLIENT, ClientHome
 
 HOST_UUID = "7c7c7c7c-1111-4222-8333-444455556666"
@@ -46,6 +47,22 @@ def home(root):
         if process.poll() is None:
             process.kill()
             process.wait()
+
+
+@pytest.fixture
+def hosts(root):
+    """Starts local test hosts on loopback (the pages' host with its two apps
+    unless told otherwise), each stopped when the test ends."""
+    started = []
+
+    def start(name=HOST_NAME, uuid=HOST_UUID, apps=APPS, **scenario):
+        host = conftest.TestHost(root, name, uuid, apps=apps, **scenario)
+        started.append(host)
+        return host
+
+    yield start
+    for host in started:
+        host.stop()
 
 
 def opened_pages(home):

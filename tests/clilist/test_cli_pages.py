@@ -12,8 +12,7 @@ import subprocess
 
 import pytest
 
-import conftest
-from cliwindow import (APPS, HOST_NAME, HOST_UUID, SCREENSHOTS, finish, home, press,  # noqa: F401
+from cliwindow import (HOST_NAME, SCREENSHOTS, finish, home, hosts, press,  # noqa: F401
                        start_client, state_events, until, wait_for_text)
 
 STREAM_WIDTH, STREAM_HEIGHT = 1280, 720
@@ -33,34 +32,27 @@ DESKTOP_ONLY_APP_LIST = {
             '<AppTitle>Desktop</AppTitle><ID>1</ID><IsAppCollectorGame>0</IsAppCollectorGame></App></root>'}
 
 
-def test_quit_shows_its_stage_exits_zero_and_the_host_runs_no_app(root, home):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, running_app=2,
-                             faults=[{"kind": "delay", "command": "cancel", "delay_ms": QUIT_HOLD_MS, "times": 1}])
-    try:
-        home.pair(host)
-        client = start_client(home, "quit", host.address)
-        wait_for_text(root, client, "quit-quitting", "Quitting app...")
-        assert finish(client) == 0, client.stderr.read().decode(errors="replace")
-        assert state_events(host)[-1]["running_app"] == 0
-    finally:
-        host.stop()
+def test_quit_shows_its_stage_exits_zero_and_the_host_runs_no_app(root, home, hosts):
+    host = hosts(running_app=2, faults=[{"kind": "delay", "command": "cancel", "delay_ms": QUIT_HOLD_MS, "times": 1}])
+    home.pair(host)
+    client = start_client(home, "quit", host.address)
+    wait_for_text(root, client, "quit-quitting", "Quitting app...")
+    assert finish(client) == 0, client.stderr.read().decode(errors="replace")
+    assert state_events(host)[-1]["running_app"] == 0
 
 
 @pytest.mark.parametrize("action, logged", [(["quit"], False), (["stream", "Desktop"], True)], ids=["quit", "stream"])
-def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(root, home, action, logged):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS)
-    try:
-        command, *rest = action
-        client = start_client(home, command, host.address, *rest)
-        wait_for_text(root, client, f"not-paired-{command}", *NOT_PAIRED_SHOWN)
-        press("Return")
-        assert finish(client) == 0
-        # Only the stream page writes its failure to the log, as an error.
-        errors = [line for line in client.stderr.read().decode(errors="replace").splitlines()
-                  if "Qt Critical" in line and NOT_PAIRED in line]
-        assert len(errors) == (1 if logged else 0), errors
-    finally:
-        host.stop()
+def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(root, home, action, logged, hosts):
+    host = hosts()
+    command, *rest = action
+    client = start_client(home, command, host.address, *rest)
+    wait_for_text(root, client, f"not-paired-{command}", *NOT_PAIRED_SHOWN)
+    press("Return")
+    assert finish(client) == 0
+    # Only the stream page writes its failure to the log, as an error.
+    errors = [line for line in client.stderr.read().decode(errors="replace").splitlines()
+              if "Qt Critical" in line and NOT_PAIRED in line]
+    assert len(errors) == (1 if logged else 0), errors
 
 
 @pytest.mark.parametrize("action", [["quit"], ["pair"], ["stream", "Desktop"]], ids=lambda a: a[0])
@@ -75,32 +67,26 @@ def test_host_that_never_answers_fails_in_a_dialog_whose_closing_ends_the_client
 
 @pytest.mark.parametrize("faults, running", [([], "Steam"), ([DESKTOP_ONLY_APP_LIST], "<UNKNOWN>")],
                          ids=["listed app", "app missing from the list"])
-def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, home, faults, running):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, running_app=2, faults=faults)
-    try:
-        home.pair(host)
-        client = start_client(home, "stream", host.address, "desktop")
-        wait_for_text(root, client, "quit-question", f"Are you sure you want to quit {running}?")
-        # No has the focus: Return answers it, as Escape would.
-        press("Return")
-        assert finish(client) == 0
-        assert not any(e.get("path") == "/cancel" for e in host.events)
-        assert not state_events(host) or state_events(host)[-1]["running_app"] == 2
-    finally:
-        host.stop()
+def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, home, faults, running, hosts):
+    host = hosts(running_app=2, faults=faults)
+    home.pair(host)
+    client = start_client(home, "stream", host.address, "desktop")
+    wait_for_text(root, client, "quit-question", f"Are you sure you want to quit {running}?")
+    # No has the focus: Return answers it, as Escape would.
+    press("Return")
+    assert finish(client) == 0
+    assert not any(e.get("path") == "/cancel" for e in host.events)
+    assert not state_events(host) or state_events(host)[-1]["running_app"] == 2
 
 
-def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(root, home):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS)
-    try:
-        home.pair(host)
-        client = start_client(home, "stream", host.address, "Solitaire",
-                              environment={"CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS": "1500"})
-        wait_for_text(root, client, "unknown-app", "Failed to find application Solitaire")
-        press("Escape")
-        assert finish(client) == 0
-    finally:
-        host.stop()
+def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(root, home, hosts):
+    host = hosts()
+    home.pair(host)
+    client = start_client(home, "stream", host.address, "Solitaire",
+                          environment={"CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS": "1500"})
+    wait_for_text(root, client, "unknown-app", "Failed to find application Solitaire")
+    press("Escape")
+    assert finish(client) == 0
 
 
 def stream_window():
@@ -151,7 +137,7 @@ def tone_peaks(capture):
     return [round(channel["peak_hz"], -1) for channel in levels["channels"]]
 
 
-def streaming_host(root, **scenario):
+def streaming_host(root, hosts, **scenario):
     """A test host that streams a still picture; returns it and the picture."""
     picture = os.path.join(root, "picture.png")
     # Mid-grey contrast: the host encodes limited range, which would cost
@@ -159,8 +145,7 @@ def streaming_host(root, **scenario):
     subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
                     f"testsrc2=size={STREAM_WIDTH}x{STREAM_HEIGHT},eq=contrast=0.3:saturation=0.3",
                     "-frames:v", "1", picture], check=True, timeout=60)
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS,
-                             stream={"video_source": picture, "video_replay_frames": 10}, **scenario)
+    host = hosts(stream={"video_source": picture, "video_replay_frames": 10}, **scenario)
     return host, picture
 
 
@@ -181,65 +166,56 @@ def focused_stream_window(host, client):
     return window
 
 
-def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(root, home):
-    host, picture = streaming_host(root)
+def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(root, home, hosts):
+    host, picture = streaming_host(root, hosts)
     # What the speakers would play, from SDL's "disk" driver.
     capture = os.path.join(root, "audio.raw")
-    try:
-        home.pair(host)
-        client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, "--absolute-mouse",
-                              "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
-        window = focused_stream_window(host, client)
-        until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+    home.pair(host)
+    client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, "--absolute-mouse",
+                          "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
+    window = focused_stream_window(host, client)
+    until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
 
-        # The host's stereo tones: 440 Hz on the left, a fifth up on the right.
-        until(lambda: tone_peaks(capture) == [440, 660], "the host's tones in the capture")
+    # The host's stereo tones: 440 Hz on the left, a fifth up on the right.
+    until(lambda: tone_peaks(capture) == [440, 660], "the host's tones in the capture")
 
-        subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
-        until(lambda: any(e.get("event") == "input" and e.get("kind") == "key_up" and e.get("key_code") == KEY_A
-                          for e in host.events), "the key at the host")
+    subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
+    until(lambda: any(e.get("event") == "input" and e.get("kind") == "key_up" and e.get("key_code") == KEY_A
+                      for e in host.events), "the key at the host")
 
-        subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
-        assert finish(client) == 0, client.stderr.read().decode(errors="replace")
-        # With --quit-after the host quits the app once the stream is over.
-        assert any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
-    finally:
-        host.stop()
+    subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
+    assert finish(client) == 0, client.stderr.read().decode(errors="replace")
+    # With --quit-after the host quits the app once the stream is over.
+    assert any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
 
 
-def test_stream_quits_the_other_app_on_yes_then_streams(root, home):
-    host, picture = streaming_host(root, running_app=2, faults=[
+def test_stream_quits_the_other_app_on_yes_then_streams(root, home, hosts):
+    host, picture = streaming_host(root, hosts, running_app=2, faults=[
         {"kind": "delay", "command": "cancel", "delay_ms": QUIT_HOLD_MS, "times": 1}])
-    try:
-        home.pair(host)
-        client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS,
-                              environment={"SDL_AUDIODRIVER": "dummy"})
-        wait_for_text(root, client, "quit-question", "Are you sure you want to quit Steam?")
-        # From the focused No over to Yes.
-        press("Right")
-        press("Return")
-        wait_for_text(root, client, "quitting-other-app", "Quitting Steam...")
-        window = focused_stream_window(host, client)
-        until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
-        subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
-        assert finish(client) == 0, client.stderr.read().decode(errors="replace")
-        launched = [e["app_id"] for e in host.events if e.get("event") in ("launch", "resume")]
-        assert launched == [1]
-    finally:
-        host.stop()
+    home.pair(host)
+    client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS,
+                          environment={"SDL_AUDIODRIVER": "dummy"})
+    wait_for_text(root, client, "quit-question", "Are you sure you want to quit Steam?")
+    # From the focused No over to Yes.
+    press("Right")
+    press("Return")
+    wait_for_text(root, client, "quitting-other-app", "Quitting Steam...")
+    window = focused_stream_window(host, client)
+    until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+    subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
+    assert finish(client) == 0, client.stderr.read().decode(errors="replace")
+    launched = [e["app_id"] for e in host.events if e.get("event") in ("launch", "resume")]
+    assert launched == [1]
 
 
-def test_stream_of_the_running_app_asks_nothing_and_finds_it_in_any_letter_case(root, home):
-    host, _ = streaming_host(root, running_app=1)
-    try:
-        home.pair(host)
-        client = start_client(home, "stream", host.address, "DESKTOP", *STREAM_OPTIONS,
-                              environment={"SDL_AUDIODRIVER": "dummy"})
-        focused_stream_window(host, client)
-        subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
-        assert finish(client) == 0, client.stderr.read().decode(errors="replace")
-        # The running app is resumed; nothing was quit.
-        assert [e["app_id"] for e in host.events if e.get("event") in ("launch", "resume")] == [1]
-        assert not any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
-    finally:
-        host.stop()
+def test_stream_of_the_running_app_asks_nothing_and_finds_it_in_any_letter_case(root, home, hosts):
+    host, _ = streaming_host(root, hosts, running_app=1)
+    home.pair(host)
+    client = start_client(home, "stream", host.address, "DESKTOP", *STREAM_OPTIONS,
+                          environment={"SDL_AUDIODRIVER": "dummy"})
+    focused_stream_window(host, client)
+    subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
+    assert finish(client) == 0, client.stderr.read().decode(errors="replace")
+    # The running app is resumed; nothing was quit.
+    assert [e["app_id"] for e in host.events if e.get("event") in ("launch", "resume")] == [1]
+    assert not any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)

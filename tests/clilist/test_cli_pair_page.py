@@ -8,8 +8,7 @@ import os
 
 import pytest
 
-import conftest
-from cliwindow import (APPS, HELP_PAGE, HOST_NAME, HOST_UUID, click_outside_the_dialog, finish, home,  # noqa: F401
+from cliwindow import (HELP_PAGE, HOST_NAME, click_outside_the_dialog, finish, home, hosts,  # noqa: F401
                        opened_pages, press, screen_text, start_client, until, wait_for_text)
 
 # How long the host holds the first pairing request, as a person typing the
@@ -21,57 +20,48 @@ def pairing_requests(host):
     return [e for e in host.events if e.get("event") == "request" and e.get("path") == "/pair"]
 
 
-def test_pair_shows_the_pin_and_pairs_a_fresh_client(root, home):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, pin="4321", faults=[
+def test_pair_shows_the_pin_and_pairs_a_fresh_client(root, home, hosts):
+    host = hosts(pin="4321", faults=[
         {"kind": "delay", "command": "pair", "when": {"phrase": "getservercert"}, "delay_ms": PIN_TYPING_MS,
          "times": 1}])
-    try:
-        client = start_client(home, "pair", host.address, "--pin", "4321")
-        wait_for_text(root, client, "pair-pin", f"Please enter '4321' on {HOST_NAME}")
-        wait_for_text(root, client, "pair-completed", "Pairing completed successfully")
-        # Only Escape or its button closes it.
-        click_outside_the_dialog()
-        assert "Pairing completed successfully" in screen_text(root, "pair-completed-after-click")
-        assert client.poll() is None
-        press("Return")
-        assert finish(client) == 0
-        with open(os.path.join(host.state_dir, "paired-clients.json"), encoding="utf-8") as f:
-            assert len(json.load(f)) == 1
-        # Paired for good: the list action now gets the apps.
-        listed = home.list(host.address)
-        assert listed.returncode == 0, listed.stderr
-        assert listed.stdout.decode().splitlines() == ["Desktop", "Steam"]
-    finally:
-        host.stop()
+    client = start_client(home, "pair", host.address, "--pin", "4321")
+    wait_for_text(root, client, "pair-pin", f"Please enter '4321' on {HOST_NAME}")
+    wait_for_text(root, client, "pair-completed", "Pairing completed successfully")
+    # Only Escape or its button closes it.
+    click_outside_the_dialog()
+    assert "Pairing completed successfully" in screen_text(root, "pair-completed-after-click")
+    assert client.poll() is None
+    press("Return")
+    assert finish(client) == 0
+    with open(os.path.join(host.state_dir, "paired-clients.json"), encoding="utf-8") as f:
+        assert len(json.load(f)) == 1
+    # Paired for good: the list action now gets the apps.
+    listed = home.list(host.address)
+    assert listed.returncode == 0, listed.stderr
+    assert listed.stdout.decode().splitlines() == ["Desktop", "Steam"]
 
 
-def test_pair_with_an_already_paired_host_asks_nothing_and_a_click_beside_the_error_ends_it(root, home):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS)
-    try:
-        home.pair(host)
-        requests_before = len(pairing_requests(host))
-        client = start_client(home, "pair", host.address, "--pin", "4321")
-        wait_for_text(root, client, "pair-already-paired", f"{HOST_NAME} is already paired")
-        click_outside_the_dialog()
-        assert finish(client) == 0
-        assert len(pairing_requests(host)) == requests_before
-    finally:
-        host.stop()
+def test_pair_with_an_already_paired_host_asks_nothing_and_a_click_beside_the_error_ends_it(root, home, hosts):
+    host = hosts()
+    home.pair(host)
+    requests_before = len(pairing_requests(host))
+    client = start_client(home, "pair", host.address, "--pin", "4321")
+    wait_for_text(root, client, "pair-already-paired", f"{HOST_NAME} is already paired")
+    click_outside_the_dialog()
+    assert finish(client) == 0
+    assert len(pairing_requests(host)) == requests_before
 
 
 @pytest.mark.parametrize("browser, pages", [({}, [HELP_PAGE]), ({"HAS_DESKTOP_ENVIRONMENT": "0"}, [])],
                          ids=["help focused with a browser", "ok alone without one"])
-def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, pages):
-    host = conftest.TestHost(root, HOST_NAME, HOST_UUID, apps=APPS, pin="4321")
-    try:
-        client = start_client(home, "pair", host.address, "--pin", "1111", environment=browser)
-        wait_for_text(root, client, "pair-wrong-pin", "The PIN from the PC didn't match. Please try again.")
-        # Return presses the focused button.
-        press("Return")
-        assert finish(client) == 0
-        until(lambda: opened_pages(home) == pages, f"the pages opened to be {pages}")
-    finally:
-        host.stop()
+def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, pages, hosts):
+    host = hosts(pin="4321")
+    client = start_client(home, "pair", host.address, "--pin", "1111", environment=browser)
+    wait_for_text(root, client, "pair-wrong-pin", "The PIN from the PC didn't match. Please try again.")
+    # Return presses the focused button.
+    press("Return")
+    assert finish(client) == 0
+    until(lambda: opened_pages(home) == pages, f"the pages opened to be {pages}")
 
 
 def test_escape_while_searching_ends_the_pairing_at_once(root, home):

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
@@ -18,7 +17,7 @@ Item {
     property var shell: null
     // The program's context property of the command-line actions; the pages
     // reach it through the window's context.
-    property QtObject launcher: null
+    property var launcher: null
 
     // Records what a page asks of it and reports only on request. It counts
     // every execute, also a second one, which the real launcher would ignore.
