@@ -70,3 +70,15 @@ def test_escape_while_searching_ends_the_pairing_at_once(root, home):
     wait_for_text(root, client, "pair-searching", "Establishing connection to PC")
     press("Escape")
     assert finish(client) == 0
+
+
+def test_escape_while_pairing_ends_at_once_and_the_hosts_name_stays_text(root, home, hosts):
+    # A name that would turn bold if it were read as markup.
+    host = hosts(name="<b>Den</b>", pin="4321", faults=[
+        {"kind": "delay", "command": "pair", "when": {"phrase": "getservercert"}, "delay_ms": PIN_TYPING_MS,
+         "times": 1}])
+    client = start_client(home, "pair", host.address, "--pin", "4321")
+    wait_for_text(root, client, "pair-markup-host", "Please enter '4321' on <b>Den</b>.")
+    press("Escape")
+    assert finish(client) == 0
+    assert not os.path.exists(os.path.join(host.state_dir, "paired-clients.json"))
