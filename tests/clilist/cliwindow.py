@@ -117,7 +117,7 @@ def wait_for_text(root, client, name, *wanted):
     long message: the message box's icon beside it reads as stray marks);
     fails when the client ends first."""
     deadline = time.monotonic() + SCREEN_WAIT_S
-    seen = ""
+    readings = []
     while time.monotonic() < deadline:
         if client.poll() is not None:
             pytest.fail(f"the client ended ({client.returncode}) before showing {wanted!r}; "
@@ -125,7 +125,9 @@ def wait_for_text(root, client, name, *wanted):
         seen = screen_text(root, name)
         if all(legible(piece) in legible(seen) for piece in wanted):
             return
-    pytest.fail(f"{wanted!r} never showed; the screen read: {seen!r}")
+        if seen not in readings:
+            readings.append(seen)
+    pytest.fail(f"{wanted!r} never showed; the screen read: {readings!r}")
 
 
 def press(key):

@@ -4,21 +4,18 @@ a person meets them: the real client in a window on this test's own X display
 answered by a key press, the stream's picture compared with the host's, keys
 typed into it, against local test hosts on loopback."""
 
-import json
 import os
-import re
 import shutil
 import subprocess
 
 import pytest
 
+import stream_view
 from cliwindow import (HOST_NAME, SCREENSHOTS, finish, home, hosts, press,  # noqa: F401
                        start_client, state_events, until, wait_for_text)
 
-STREAM_WIDTH, STREAM_HEIGHT = 1280, 720
+STREAM_WIDTH, STREAM_HEIGHT = stream_view.STREAM_WIDTH, stream_view.STREAM_HEIGHT
 KEY_A = 0x8041  # the virtual key as the host decodes it
-TONE_LEVELS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "streaming", "tone_levels.py")
-
 
 # How long the host takes over a quit: long enough to read the stage.
 QUIT_HOLD_MS = 8000
@@ -89,62 +86,25 @@ def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(root, home, hos
     assert finish(client) == 0
 
 
-def stream_window():
-    """The X id of the stream window once it is viewable (SDL's titles end
-    in " - Corvantis"), or None."""
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, timeout=30).stdout
-    match = re.search(r'(0x[0-9a-f]+) ".* - Corvantis"', tree)
-    if not match:
-        return None
-    info = subprocess.run(["xwininfo", "-id", match.group(1)], capture_output=True, text=True, timeout=30).stdout
-    return match.group(1) if "IsViewable" in info else None
-
-
 def picture_score(window, picture):
-    """PSNR in dB of the window's content against the picture; 0 when not measured."""
-    # xwininfo's absolute place: under a window manager xdotool's differs by the frame.
-    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, timeout=30).stdout
-    fields = {key: re.search(pattern + r":\s+(-?\d+)", info).group(1) for key, pattern in
-              (("X", "Absolute upper-left X"), ("Y", "Absolute upper-left Y"), ("WIDTH", "Width"),
-               ("HEIGHT", "Height"))}
-    grab = os.path.join(os.path.dirname(picture), "stream.png")
-    # The window manager may keep the window a little smaller than the
-    # stream; the stream is then scaled into it, and so is the picture here.
-    width, height = int(fields["WIDTH"]), int(fields["HEIGHT"])
-    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size",
-                    f"{width}x{height}", "-i", f"{os.environ['DISPLAY']}+{fields['X']},{fields['Y']}",
-                    "-frames:v", "1", grab], timeout=60)
-    if SCREENSHOTS:
+    """PSNR in dB of the window's content against the picture; the grab is kept for review."""
+    shown = os.path.join(os.path.dirname(picture), "stream.png")
+    score = stream_view.picture_score(window, picture, shown)
+    if SCREENSHOTS and os.path.exists(shown):
         os.makedirs(SCREENSHOTS, exist_ok=True)
-        shutil.copy(grab, os.path.join(SCREENSHOTS, "stream.png"))
-    report = subprocess.run(["ffmpeg", "-nostdin", "-hide_banner", "-i", grab, "-i", picture, "-lavfi",
-                             f"[0:v]format=rgb24[a];[1:v]scale={width}:{height},format=rgb24[b];[a][b]psnr",
-                             "-f", "null", "-"], capture_output=True, text=True, timeout=60).stderr
-    average = re.search(r"average:([0-9.]+|inf)", report)
-    if not average:
-        return 0
-    return 100 if average.group(1) == "inf" else float(average.group(1))
+        shutil.copy(shown, os.path.join(SCREENSHOTS, "stream.png"))
+    return score
 
 
 def tone_peaks(capture):
-    """The strongest frequency of each stereo channel, to the nearest 10 Hz,
-    over a second after the first half second of sound; None before that."""
-    analysed = subprocess.run(["/usr/bin/python3", TONE_LEVELS, capture, "2", "0.5", "1"], capture_output=True,
-                              text=True, timeout=60)
-    levels = json.loads(analysed.stdout or "{}")
-    if levels.get("frames", 0) < 48000:
-        return None
-    return [round(channel["peak_hz"], -1) for channel in levels["channels"]]
+    tones = stream_view.stereo_tones(capture)
+    return tones and [peak for peak, _ in tones]
 
 
 def streaming_host(root, hosts, **scenario):
     """A test host that streams a still picture; returns it and the picture."""
     picture = os.path.join(root, "picture.png")
-    # Mid-grey contrast: the host encodes limited range, which would cost
-    # saturated colours several dB.
-    subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                    f"testsrc2=size={STREAM_WIDTH}x{STREAM_HEIGHT},eq=contrast=0.3:saturation=0.3",
-                    "-frames:v", "1", picture], check=True, timeout=60)
+    stream_view.make_host_picture(picture)
     host = hosts(stream={"video_source": picture, "video_replay_frames": 10}, **scenario)
     return host, picture
 
@@ -159,10 +119,8 @@ def focused_stream_window(host, client):
     until(lambda: any(e.get("event") == "key_frame_requested" for e in host.events) or client.poll() is not None,
           "the stream's first key frame request")
     assert client.poll() is None, client.stderr.read().decode(errors="replace")
-    window = until(stream_window, "the stream window")
-    until(lambda: subprocess.run(["xdotool", "windowfocus", window], timeout=30).returncode == 0 and
-          subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
-                         timeout=30).stdout.strip() == str(int(window, 16)), "the stream window's focus")
+    window = until(stream_view.stream_window, "the stream window")
+    until(lambda: stream_view.focus(window), "the stream window's focus")
     return window
 
 

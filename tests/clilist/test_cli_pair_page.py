@@ -13,7 +13,7 @@ from cliwindow import (HELP_PAGE, HOST_NAME, click_outside_the_dialog, finish, h
 
 # How long the host holds the first pairing request, as a person typing the
 # PIN would: long enough to read the stage off the screen.
-PIN_TYPING_MS = 10000
+PIN_TYPING_MS = 15000
 
 
 def pairing_requests(host):
