@@ -140,7 +140,9 @@ QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
                                                       preferences, application);
         launcher->setSeekTimeoutMs(
             CliEnvironment::seekTimeoutMs(CliStartStream::Launcher::kSeekTimeoutMs));
-        initialView = QStringLiteral("qrc:/gui/cli/CliStartStreamSegue.qml");
+        launcher->setAppSearchTimeoutMs(
+            CliEnvironment::appSearchTimeoutMs(CliStartStream::Launcher::kAppSearchTimeoutMs));
+        initialView = QStringLiteral("qrc:/gui/CliStartStreamSegue.qml");
         return launcher;
     }
     if (action == GlobalCommandLineParser::Quit) {
@@ -149,14 +151,14 @@ QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
         auto* launcher = new CliQuitStream::Launcher(parser.getHost(), application);
         launcher->setSeekTimeoutMs(
             CliEnvironment::seekTimeoutMs(CliQuitStream::Launcher::kSeekTimeoutMs));
-        initialView = QStringLiteral("qrc:/gui/cli/CliQuitStreamSegue.qml");
+        initialView = QStringLiteral("qrc:/gui/CliQuitStreamSegue.qml");
         return launcher;
     }
     PairCommandLineParser parser;
     parser.parse(arguments);
     auto* launcher = new CliPair::Launcher(parser.getHost(), parser.getPin(), application);
     launcher->setSeekTimeoutMs(CliEnvironment::seekTimeoutMs(CliPair::Launcher::kSeekTimeoutMs));
-    initialView = QStringLiteral("qrc:/gui/cli/CliPair.qml");
+    initialView = QStringLiteral("qrc:/gui/CliPair.qml");
     return launcher;
 }
 
@@ -305,7 +307,6 @@ int main(int argc, char* argv[])
     int result = 0;
     bool runEventLoop = true;
     QString firstPage;
-    QString windowDocument = QStringLiteral("qrc:/gui/main.qml");
     if (action == GlobalCommandLineParser::Normal) {
         firstPage = QStringLiteral("qrc:/gui/PcView.qml");
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
@@ -323,8 +324,6 @@ int main(int argc, char* argv[])
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
         engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
         firstPage = initialView;
-        // The command-line pages run in a plain window of their own.
-        windowDocument = QStringLiteral("qrc:/gui/cli/CliWindow.qml");
     }
     if (runEventLoop && withoutDisplay) {
         std::fprintf(
@@ -335,12 +334,11 @@ int main(int argc, char* argv[])
     }
     if (runEventLoop) {
         // The window's own inputs, declared in its document.
-        QVariantMap windowInputs = {{QStringLiteral("initialView"), firstPage}};
-        if (action == GlobalCommandLineParser::Normal) {
-            windowInputs.insert(QStringLiteral("runConfigChecks"), true);
-        }
+        QVariantMap windowInputs = {
+            {QStringLiteral("initialView"), firstPage},
+            {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal}};
         engine->setInitialProperties(windowInputs);
-        engine->load(QUrl(windowDocument));
+        engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
         if (engine->rootObjects().isEmpty()) {
             return -1;
         }

@@ -488,3 +488,24 @@ void QmlTestSupport::invokeLater(QObject* target, const QString& method, int ms)
         }
     });
 }
+
+void QmlTestSupport::catchQuit(QObject* object, bool catching)
+{
+    m_QuitRequests = 0;
+    m_CatchingQuit = catching;
+    QQmlEngine* engine = qmlEngine(object);
+    if (m_QuitCatcher || engine == nullptr) {
+        return;
+    }
+    // The runner's own receivers would end the run at the first Qt.quit();
+    // this one stands in for them and ends it only when not catching.
+    QObject::disconnect(engine, &QQmlEngine::quit, nullptr, nullptr);
+    m_QuitCatcher = connect(engine, &QQmlEngine::quit, this, [this] {
+        if (m_CatchingQuit) {
+            ++m_QuitRequests;
+        }
+        else {
+            QCoreApplication::exit(0);
+        }
+    });
+}

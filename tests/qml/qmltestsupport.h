@@ -169,6 +169,13 @@ public:
     // derives from className (QML documents count by their document name).
     Q_INVOKABLE int countObjects(QObject* root, const QString& className) const;
 
+    // While catching, Qt.quit() of the documents under test is counted
+    // instead of ending the run; with catching off again the next Qt.quit()
+    // (the test library's own, after the last test) ends the run. `object`:
+    // any object of the test's engine. Each call starts the count at zero.
+    Q_INVOKABLE void catchQuit(QObject* object, bool catching);
+    Q_INVOKABLE int quitRequests() const { return m_QuitRequests; }
+
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
@@ -184,4 +191,7 @@ private:
     QHash<int, NvApp> m_SeenApps;
     std::vector<std::unique_ptr<TestHostProcess>> m_TestHosts;
     QList<NvComputer> m_StoredHosts;
+    QMetaObject::Connection m_QuitCatcher;
+    bool m_CatchingQuit = false;
+    int m_QuitRequests = 0;
 };

@@ -51,14 +51,20 @@ IDENTITY_KEYS = {"certificate", "key", "uniqueid"}
 
 
 def saved_keys(env):
-    """Every key in the settings files of the test's home."""
+    """Every key in the settings files of the test's home, as "section/key"
+    outside the general section."""
     keys = set()
     for path in settings_files(env):
+        section = "General"
         with open(path, errors="replace") as f:
             for line in f:
+                header = re.match(r"\[(.*)\]\s*$", line)
+                if header:
+                    section = header.group(1)
                 match = re.match(r"([^\[=\s][^=]*)=", line)
                 if match:
-                    keys.add(match.group(1).strip())
+                    key = match.group(1).strip()
+                    keys.add(key if section == "General" else section + "/" + key)
     return keys
 
 
@@ -273,7 +279,9 @@ def test_valid_stream_quit_and_pair_lines_open_their_page_and_a_signal_ends_them
     code, err = start_and_terminate(args, env)
     assert code == 128 + signal.SIGTERM, err
     assert "action is not available in this build" not in err
-    assert saved_keys(env) <= IDENTITY_KEYS
+    # The window's gamepad navigation stores the user's controller mappings
+    # (none here) on every start, as in a normal start.
+    assert saved_keys(env) <= IDENTITY_KEYS | {"gcmapping/size"}
 
 
 def test_fatal_signal_leaves_crash_lines_and_a_dump_of_the_program(home):

@@ -4,11 +4,25 @@
 
 namespace CliEnvironment {
 
-int seekTimeoutMs(int launcherDefaultMs)
+namespace {
+
+int timeoutMs(const char* variable, int launcherDefaultMs)
 {
     bool ok = false;
-    const int value = qEnvironmentVariableIntValue("CORVANTIS_CLI_SEEK_TIMEOUT_MS", &ok);
+    const int value = qEnvironmentVariableIntValue(variable, &ok);
     return ok && value > 0 ? value : launcherDefaultMs;
+}
+
+}  // namespace
+
+int seekTimeoutMs(int launcherDefaultMs)
+{
+    return timeoutMs("CORVANTIS_CLI_SEEK_TIMEOUT_MS", launcherDefaultMs);
+}
+
+int appSearchTimeoutMs(int launcherDefaultMs)
+{
+    return timeoutMs("CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS", launcherDefaultMs);
 }
 
 void keepTrafficLocal(HostManagerEnvironment& environment)

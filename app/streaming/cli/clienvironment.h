@@ -1,4 +1,4 @@
-// What the command-line modes take from the process environment. Both knobs
+// What the command-line modes take from the process environment. The knobs
 // exist so that the client can be run and tested on a machine with no real
 // host and no way out: nothing here changes what a user gets by default.
 #pragma once
@@ -10,6 +10,10 @@ namespace CliEnvironment {
 // CORVANTIS_CLI_SEEK_TIMEOUT_MS, when it holds a positive number of
 // milliseconds, replaces the launcher's own time-out for finding its host.
 int seekTimeoutMs(int launcherDefaultMs);
+
+// CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS the same for the stream action's wait
+// for the app in the host's list.
+int appSearchTimeoutMs(int launcherDefaultMs);
 
 // The host manager's services. With CORVANTIS_LOCAL_ONLY set to a non-zero
 // number, everything that would reach beyond the hosts named on the command

@@ -1,0 +1,167 @@
+"""What the tests of the command-line pages share: a client home whose
+window opens on this test's own X display (with a window manager) and whose
+browser only notes the pages it is asked to open, and the screen read as a
+person reads it: the client's window grabbed, its text recognised, keys and
+clicks given to it."""
+
+import os
+import re
+import shutil
+import subprocess
+import time
+
+import pytest
+
+import conftest
+from conftest import CLIENT, ClientHome
+
+HOST_UUID = "7c7c7c7c-1111-4222-8333-444455556666"
+HOST_NAME = "LIVING-ROOM-PC"
+APPS = [{"id": 1, "title": "Desktop"}, {"id": 2, "title": "Steam"}]
+HELP_PAGE = "https://corvantis-stream.com/docs/troubleshooting"
+WINDOW_TITLE = "Corvantis"
+# How long a page may take to show its outcome; reached only when something is wrong.
+SCREEN_WAIT_S = 60
+SCREENSHOTS = os.environ.get("CORVANTIS_SCREENSHOT_DIR", "")
+
+
+@pytest.fixture
+def home(root):
+    if not os.environ.get("DISPLAY"):
+        pytest.fail("these tests need the X display that with-display gives them")
+    client = ClientHome(os.path.join(root, "client"))
+    # A real window on the test's display instead of the offscreen one.
+    client.env.update(QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11")
+    # The browser the window opens pages with: it only notes the address.
+    tools = os.path.join(root, "tools")
+    os.makedirs(tools)
+    with open(os.path.join(tools, "xdg-open"), "w", encoding="utf-8") as f:
+        f.write('#!/bin/sh\nprintf "%s\\n" "$1" >> "$0.log"\n')
+    os.chmod(os.path.join(tools, "xdg-open"), 0o755)
+    client.env["PATH"] = tools + os.pathsep + client.env["PATH"]
+    client.opened_pages = os.path.join(tools, "xdg-open.log")
+    client.processes = []
+    yield client
+    # A client a failed test left running would take the next test's keys.
+    for process in client.processes:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+@pytest.fixture
+def hosts(root):
+    """Starts local test hosts on loopback (the pages' host with its two apps
+    unless told otherwise), each stopped when the test ends."""
+    started = []
+
+    def start(name=HOST_NAME, uuid=HOST_UUID, apps=APPS, **scenario):
+        host = conftest.TestHost(root, name, uuid, apps=apps, **scenario)
+        started.append(host)
+        return host
+
+    yield start
+    for host in started:
+        host.stop()
+
+
+def opened_pages(home):
+    if not os.path.exists(home.opened_pages):
+        return []
+    with open(home.opened_pages, encoding="utf-8") as f:
+        return f.read().split()
+
+
+def start_client(home, *args, seek_timeout_ms=None, environment=()):
+    env = dict(home.env, **dict(environment))
+    if seek_timeout_ms is not None:
+        env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
+    process = subprocess.Popen([CLIENT, *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    home.processes.append(process)
+    return process
+
+
+def window_geometry():
+    """Position and size of the client's window on the screen."""
+    shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE,
+                            "getwindowgeometry", "--shell"], capture_output=True, text=True, check=True,
+                           timeout=30)
+    fields = dict(line.split("=", 1) for line in shown.stdout.split() if "=" in line)
+    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+
+def screen_text(root, name):
+    """Grabs the client's window off the screen and reads its text; the
+    picture is kept for review."""
+    x, y, width, height = window_geometry()
+    picture = os.path.join(root, name + ".png")
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", f"{width}x{height}",
+                    "-i", f"{os.environ['DISPLAY']}+{x},{y}", "-frames:v", "1", picture], check=True, timeout=30)
+    if SCREENSHOTS:
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        shutil.copy(picture, os.path.join(SCREENSHOTS, name + ".png"))
+    # One thread: several test processes may read at once.
+    read = subprocess.run(["tesseract", picture, "-"], capture_output=True, text=True, timeout=120,
+                          env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    return " ".join(read.stdout.split())
+
+
+def legible(text):
+    """What reading a screen keeps reliably: no blanks (a line may wrap after
+    a hyphen of a host's name) and no quotes (small marks get lost)."""
+    return re.sub("[\\s'\"\u2018\u2019\u201c\u201d]", "", text)
+
+
+def wait_for_text(root, client, name, *wanted):
+    """Reads the screen until each of the `wanted` texts shows (pieces of a
+    long message: the message box's icon beside it reads as stray marks);
+    fails when the client ends first."""
+    deadline = time.monotonic() + SCREEN_WAIT_S
+    readings = []
+    while time.monotonic() < deadline:
+        if client.poll() is not None:
+            pytest.fail(f"the client ended ({client.returncode}) before showing {wanted!r}; "
+                        f"stderr: {client.stderr.read().decode(errors='replace')}")
+        seen = screen_text(root, name)
+        if all(legible(piece) in legible(seen) for piece in wanted):
+            return
+        if seen not in readings:
+            readings.append(seen)
+    pytest.fail(f"{wanted!r} never showed; the screen read: {readings!r}")
+
+
+def press(key):
+    """A key press into the client's window, as a person would give it."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE,
+                    "windowactivate", "--sync", "key", key], check=True, timeout=30)
+
+
+def click_outside_the_dialog():
+    """A click near the window's left edge, beside any centred dialog."""
+    x, y, _, height = window_geometry()
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + 10), str(y + height // 2), "click", "1"], check=True,
+                   timeout=30)
+
+
+def finish(client):
+    try:
+        client.wait(30)
+    except subprocess.TimeoutExpired:
+        client.kill()
+        client.wait()
+        pytest.fail("the client did not end")
+    return client.returncode
+
+
+def state_events(host):
+    return [e for e in host.events if e.get("event") == "state"]
+
+
+
+def until(check, what):
+    deadline = time.monotonic() + SCREEN_WAIT_S
+    while time.monotonic() < deadline:
+        value = check()
+        if value:
+            return value
+    pytest.fail(f"{what} did not happen")
