@@ -1,11 +1,13 @@
 // Runner of the QML tests: the program's fonts, style and native types,
 // plus the harness's own helpers under the module QmlTestSupport.
 #include <QCoreApplication>
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "paths/apppaths.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "qmltestsupport.h"
 #include "style/interfacestyle.h"
@@ -22,12 +24,17 @@ public slots:
         // access error, so the client's identity, host list and preferences
         // would all count as unsaved. Before the first settings store is made.
         QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Tests"));
-        // Window tests bring a settings folder of their own; the others get a
-        // private one for the run rather than the user's.
-        if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-            static QTemporaryDir configDir;
-            qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
+        // Window tests bring settings, cache and data folders of their own;
+        // the others get private ones for the run rather than the user's.
+        static QTemporaryDir privateHome;
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) {
+            if (qEnvironmentVariableIsEmpty(variable)) {
+                qputenv(variable, QDir(privateHome.path()).filePath(QString::fromLatin1(variable)).toLocal8Bit());
+            }
         }
+        // The program's folders (box art cache, logs) as the program sets
+        // them up; unset, box art would land in the working folder.
+        AppPaths::initialize(false, QString());
         Style::applyInterfaceStyle();
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
         registerQmlTypes();
