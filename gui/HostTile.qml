@@ -21,6 +21,9 @@ NavigableItemDelegate {
 
     readonly property Menu pcContextMenu: pcContextMenuLoader.item as Menu
     property int pendingMenuRequest: 0
+    // Where the pointer asked for the menu, in the tile's coordinates: a touch
+    // moves no mouse cursor, so the menu cannot follow the cursor.
+    property point menuPoint: Qt.point(0, 0)
 
     function openContextMenu(atCursor: bool) {
         const menu = pcContextMenuLoader.item as Menu
@@ -30,7 +33,7 @@ NavigableItemDelegate {
         }
         pendingMenuRequest = 0
         if (atCursor)
-            menu.popup()
+            menu.popup(menuPoint.x, menuPoint.y)
         else
             menu.open()
     }
@@ -43,6 +46,7 @@ NavigableItemDelegate {
         if (!page.activateHost(index, name, online, paired, serverSupported))
             openContextMenu(false)
     }
+    onPressed: menuPoint = Qt.point(pressX, pressY)
     onPressAndHold: openContextMenu(true)
     Keys.onMenuPressed: openContextMenu(false)
     Keys.onDeletePressed: page.askDelete(index, name)
@@ -156,6 +160,9 @@ NavigableItemDelegate {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        onClicked: hostTile.pressAndHold()
+        onClicked: mouse => {
+            hostTile.menuPoint = Qt.point(mouse.x, mouse.y)
+            hostTile.pressAndHold()
+        }
     }
 }
