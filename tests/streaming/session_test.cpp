@@ -601,7 +601,9 @@ public:
     void setChannels(int channels) { m_Channels = channels; }
     const QString& path() const { return m_Path; }
 
-    // Seconds written from the first sounding frame on.
+    // Seconds of sound written: the frames that are not exact silence. The
+    // driver fills with silence whatever was not queued in time; the checks
+    // need this much of the stream's own sound.
     double soundingSeconds()
     {
         QFile file(m_Path);
@@ -610,26 +612,25 @@ public:
         }
         const qint64 frameBytes = qint64(sizeof(float)) * m_Channels;
         const qint64 frames = file.size() / frameBytes;
-        if (m_FirstSound < 0) {
-            file.seek(m_Scanned * frameBytes);
-            const QByteArray data = file.read((frames - m_Scanned) * frameBytes);
-            const auto* samples = reinterpret_cast<const float*>(data.constData());
-            for (qint64 i = 0; i < data.size() / qint64(sizeof(float)); i++) {
-                if (samples[i] != 0.0f) {
-                    m_FirstSound = m_Scanned + i / m_Channels;
+        file.seek(m_Scanned * frameBytes);
+        const QByteArray data = file.read((frames - m_Scanned) * frameBytes);
+        const auto* samples = reinterpret_cast<const float*>(data.constData());
+        const qint64 read = data.size() / frameBytes;
+        for (qint64 frame = 0; frame < read; frame++) {
+            for (int c = 0; c < m_Channels; c++) {
+                if (samples[frame * m_Channels + c] != 0.0f) {
+                    m_SoundingFrames++;
                     break;
                 }
             }
-            m_Scanned = frames;
-            if (m_FirstSound < 0) {
-                return 0;
-            }
         }
-        return double(frames - m_FirstSound) / 48000;
+        m_Scanned += read;
+        return double(m_SoundingFrames) / 48000;
     }
 
     // The tone analysis of seconds of sound after the first skip seconds
-    // (see tone_levels.py).
+    // (see tone_levels.py): the stream's samples with the driver's gaps left
+    // out, and the share of those gaps.
     QJsonObject analyse(double skip, double seconds) const
     {
         const ToolResult result =
@@ -644,7 +645,7 @@ private:
     QString m_Path;
     int m_Channels;
     qint64 m_Scanned = 0;
-    qint64 m_FirstSound = -1;
+    qint64 m_SoundingFrames = 0;
 };
 
 // A whole stream from the local test host played into SDL's "disk" driver:

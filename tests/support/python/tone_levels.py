@@ -2,9 +2,15 @@
 48 kHz, interleaved. Skipping the given seconds after the first sounding frame
 (the stream's start, while the queues settle), for the given number of
 seconds, it prints as JSON, per channel, the strongest frequency, the RMS
-level of the sounding frames and the share of the channel's energy that lies within 10 Hz of that
+level and the share of the channel's energy that lies within 10 Hz of that
 frequency, and for the whole span the share of frames that are exact zeros
 in every channel (what SDL plays when nothing was queued).
+
+The driver writes in step with the wall clock and fills with exact zeros
+whatever the client had not queued in time; the client's samples come after
+such a gap unchanged. So the per-channel figures are taken over the
+given seconds of sounding frames (the stream's own samples, gaps left out),
+and only the silent share over the span as written.
 
 usage: tone_levels.py FILE CHANNELS SKIP SECONDS
 """
@@ -27,15 +33,15 @@ def analyse(path, channels, skip, seconds):
         return {"frames": 0, "channels": []}
     start = sounding[0] + int(skip * RATE)
     span = frames[start : start + int(seconds * RATE)]
-    if len(span) == 0:
+    played = sounding[sounding >= start][: int(seconds * RATE)]
+    if len(span) == 0 or len(played) == 0:
         return {"frames": 0, "channels": []}
 
-    freqs = np.fft.rfftfreq(len(span), 1.0 / RATE)
-    window = np.hanning(len(span))
-    sounding_span = span[np.any(span != 0.0, axis=1)]
+    freqs = np.fft.rfftfreq(len(played), 1.0 / RATE)
+    window = np.hanning(len(played))
     result = []
     for c in range(channels):
-        signal = span[:, c].astype(np.float64)
+        signal = frames[played, c].astype(np.float64)
         power = np.abs(np.fft.rfft(signal * window)) ** 2
         power[0] = 0.0
         peak = int(np.argmax(power))
@@ -43,11 +49,12 @@ def analyse(path, channels, skip, seconds):
         total = float(power.sum())
         result.append({
             "peak_hz": float(freqs[peak]),
-            "rms": float(np.sqrt(np.mean(sounding_span[:, c].astype(np.float64) ** 2))),
+            "rms": float(np.sqrt(np.mean(signal**2))),
             "tone_share": float(power[near].sum() / total) if total > 0 else 0.0,
         })
     silent = int(np.count_nonzero(np.all(span == 0.0, axis=1)))
-    return {"frames": len(span), "silent_share": silent / len(span), "channels": result}
+    return {"frames": len(span), "played_frames": len(played), "silent_share": silent / len(span),
+            "channels": result}
 
 
 def main():
