@@ -149,6 +149,11 @@ TEST_F(StreamLoopTest, SizeChangeDuringAFlushIsDroppedAndAFastStreamRunsWithoutV
     runStream([&](TestHostProcess& host) {
         ASSERT_FALSE(findStreamWindow(host).isEmpty());
         ASSERT_TRUE(eventually([&] { return log.count("Recreating renderer for window event: 1") == 1; }));
+        // That line comes before the first renderer is built, and building it
+        // discards the resets already queued: a reset pushed before its
+        // V-sync choice would be swallowed and the size change handled
+        // outside any flush.
+        ASSERT_TRUE(eventually([&] { return log.count("Disabling V-sync because refresh rate limit exceeded") == 1; }));
 
         SDL_Event reset{};
         reset.type = SDL_RENDER_DEVICE_RESET;
