@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -270,6 +271,7 @@ protected:
         QString uuid;
 
         auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::atomic<bool> scriptEnded{false};
         std::thread driver([&] {
             TestHostOptions options;
             options.pairedWithUs = true;
@@ -296,6 +298,7 @@ protected:
                     session.load()->interrupt();
                 }
             }
+            scriptEnded = true;
             streamEnded.acquire();
             if (afterEnd) {
                 afterEnd(host);
@@ -323,6 +326,10 @@ protected:
         }
         streamStarted.release();
         if (session != nullptr) {
+            // The stream loop runs inside this wait and holds the thread for
+            // as long as the script runs, whose waits have bounds of their
+            // own; the time-out for the stream's end counts from the script's.
+            waitFor([&] { return finished->load() || scriptEnded.load(); }, std::numeric_limits<int>::max());
             EXPECT_TRUE(waitFor([&] { return finished->load(); }, 120000));
         }
         streamEnded.release();
