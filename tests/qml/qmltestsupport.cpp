@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -82,6 +83,18 @@ bool QmlTestSupport::grabWindow(QObject* window, const QString& path) const
 {
     auto* quickWindow = qobject_cast<QQuickWindow*>(window);
     return quickWindow != nullptr && quickWindow->grabWindow().save(path);
+}
+
+bool QmlTestSupport::grabWindowArea(QObject* window, const QRectF& area, const QString& path) const
+{
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (quickWindow == nullptr) {
+        return false;
+    }
+    const QImage image = quickWindow->grabWindow();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(QPointF(area.topLeft() * ratio).toPoint(), QPointF(area.bottomRight() * ratio).toPoint());
+    return image.copy(pixels.intersected(image.rect())).save(path);
 }
 
 QString QmlTestSupport::environmentValue(const QString& name) const
@@ -372,17 +385,30 @@ QUrl QmlTestSupport::sourceFileUrl(const QString& path) const
 QVariantList QmlTestSupport::testHostRequests(const QString& path)
 {
     QVariantList queries;
-    if (!m_TestHost) {
-        return queries;
-    }
-    const QString wanted = QLatin1Char('/') + path;
-    for (const QJsonObject& event : m_TestHost->events()) {
-        if (event.value(QStringLiteral("event")).toString() == QLatin1String("request") &&
-            event.value(QStringLiteral("path")).toString() == wanted) {
-            queries << event.value(QStringLiteral("query")).toVariant();
+    for (const QVariant& exchange : testHostExchanges(path)) {
+        const QVariantMap event = exchange.toMap();
+        if (event.value(QStringLiteral("event")).toString() == QLatin1String("request")) {
+            queries << event.value(QStringLiteral("query"));
         }
     }
     return queries;
+}
+
+QVariantList QmlTestSupport::testHostExchanges(const QString& path)
+{
+    QVariantList exchanges;
+    if (!m_TestHost) {
+        return exchanges;
+    }
+    const QString wanted = QLatin1Char('/') + path;
+    for (const QJsonObject& event : m_TestHost->events()) {
+        const QString kind = event.value(QStringLiteral("event")).toString();
+        if ((kind == QLatin1String("request") || kind == QLatin1String("response")) &&
+            event.value(QStringLiteral("path")).toString() == wanted) {
+            exchanges << event.toVariantMap();
+        }
+    }
+    return exchanges;
 }
 
 int QmlTestSupport::countObjects(QObject* root, const QString& className) const

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -57,6 +58,8 @@ public:
 
     // Saves what a window shows as a PNG file; false on failure.
     Q_INVOKABLE bool grabWindow(QObject* window, const QString& path) const;
+    // The same, cut to area (in the window's coordinates, device-independent).
+    Q_INVOKABLE bool grabWindowArea(QObject* window, const QRectF& area, const QString& path) const;
 
     // A process environment variable; empty when unset.
     Q_INVOKABLE QString environmentValue(const QString& name) const;
@@ -164,6 +167,10 @@ public:
     // The raw query of every request for path (e.g. "launch") that the test
     // host of startPairedTestHost has logged so far, oldest first.
     Q_INVOKABLE QVariantList testHostRequests(const QString& path);
+    // Every "request" and "response" event for path that host has logged so
+    // far, oldest first, as logged: "t" (seconds on the host's clock),
+    // "event", "path", ...
+    Q_INVOKABLE QVariantList testHostExchanges(const QString& path);
 
     // Live objects below root (QObject children, any depth) whose class
     // derives from className (QML documents count by their document name).
