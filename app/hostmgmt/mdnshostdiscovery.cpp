@@ -3,6 +3,7 @@
 #include "hostmgmt/mdnspendingcomputer.h"
 
 #include <qmdnsengine/browser.h>
+#include <qmdnsengine/cache.h>
 #include <qmdnsengine/server.h>
 
 #include <QDebug>
@@ -12,17 +13,18 @@ MdnsHostDiscovery::MdnsHostDiscovery(ResolvedHostSink resolvedHost, ServerFactor
     : m_ResolvedHost(std::move(resolvedHost)), m_AttemptInterval(attemptInterval),
       m_MdnsServer(createServer
                        ? createServer()
-                       : QSharedPointer<QMdnsEngine::AbstractServer>(new QMdnsEngine::Server()))
+                       : QSharedPointer<QMdnsEngine::AbstractServer>(new QMdnsEngine::Server())),
+      m_MdnsCache(new QMdnsEngine::Cache())
 {
-    m_MdnsBrowser =
-        std::make_unique<QMdnsEngine::Browser>(m_MdnsServer.data(), "_nvstream._tcp.local.");
+    m_MdnsBrowser = std::make_unique<QMdnsEngine::Browser>(
+        m_MdnsServer.data(), "_nvstream._tcp.local.", m_MdnsCache.data());
     connect(m_MdnsBrowser.get(), &QMdnsEngine::Browser::serviceAdded, this,
             &MdnsHostDiscovery::handleMdnsServiceAdded);
 }
 
 // Pending resolutions may be running the very signal that stopped polling,
-// so they are only stopped here and deleted later. The server goes once no
-// resolver holds it, and none does after this.
+// so they are only stopped here and deleted later. The server and the cache
+// go once no resolver holds them, and none does after this.
 MdnsHostDiscovery::~MdnsHostDiscovery()
 {
     for (MdnsPendingComputer* computer : std::as_const(m_PendingMdnsHosts)) {
@@ -32,6 +34,7 @@ MdnsHostDiscovery::~MdnsHostDiscovery()
     }
     m_PendingMdnsHosts.clear();
     m_MdnsBrowser.reset();
+    m_MdnsCache.reset();
     m_MdnsServer.reset();
 }
 
@@ -55,8 +58,8 @@ void MdnsHostDiscovery::handleMdnsServiceAdded(const QMdnsEngine::Service& servi
         return;
     }
 
-    auto* computer = new MdnsPendingComputer(m_MdnsServer.toWeakRef(), service.hostname(),
-                                             service.port(), m_AttemptInterval);
+    auto* computer = new MdnsPendingComputer(m_MdnsServer.toWeakRef(), m_MdnsCache.toWeakRef(),
+                                             service.hostname(), service.port(), m_AttemptInterval);
     connect(computer, &MdnsPendingComputer::resolvedHost, this,
             &MdnsHostDiscovery::handleMdnsServiceResolved);
     connect(computer, &MdnsPendingComputer::gaveUp, this,

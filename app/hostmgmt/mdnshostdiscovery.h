@@ -1,6 +1,11 @@
 // Hosts on the local network found by mDNS: one browser for the host
 // service over a shared server while polling runs, and a resolution of each
-// announced host name, handed to the manager when it brings addresses.
+// announced host name, handed to the manager when it brings addresses. The
+// browser and the resolutions share one record cache: a responder sends a
+// host's addresses along with its announcement and may not repeat them at
+// once for a resolver that asks right after (it rate-limits multicast
+// records), so a resolver that only listened for itself could end its attempt
+// with part of the addresses or none.
 #pragma once
 
 #include "hostmgmt/hostdiscovery.h"
@@ -18,6 +23,7 @@
 namespace QMdnsEngine {
 class AbstractServer;
 class Browser;
+class Cache;
 }  // namespace QMdnsEngine
 
 class MdnsPendingComputer;
@@ -57,6 +63,7 @@ private:
     const ResolvedHostSink m_ResolvedHost;
     const std::chrono::milliseconds m_AttemptInterval;
     QSharedPointer<QMdnsEngine::AbstractServer> m_MdnsServer;
+    QSharedPointer<QMdnsEngine::Cache> m_MdnsCache;
     std::unique_ptr<QMdnsEngine::Browser> m_MdnsBrowser;
     QList<MdnsPendingComputer*> m_PendingMdnsHosts;
     bool m_CapLogged = false;

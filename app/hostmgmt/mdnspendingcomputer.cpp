@@ -6,9 +6,10 @@
 #include <QDebug>
 
 MdnsPendingComputer::MdnsPendingComputer(const QWeakPointer<QMdnsEngine::AbstractServer>& server,
+                                         const QWeakPointer<QMdnsEngine::Cache>& cache,
                                          const QByteArray& hostname, quint16 port,
                                          std::chrono::milliseconds attemptInterval)
-    : m_Hostname(hostname), m_Port(port), m_Server(server)
+    : m_Hostname(hostname), m_Port(port), m_Server(server), m_Cache(cache)
 {
     m_AttemptTimer.setSingleShot(true);
     m_AttemptTimer.setInterval(attemptInterval);
@@ -24,10 +25,14 @@ void MdnsPendingComputer::startResolving()
 {
     stopResolving();
     m_ActiveServer = m_Server.toStrongRef();
-    if (m_ActiveServer.isNull()) {
+    m_ActiveCache = m_Cache.toStrongRef();
+    if (m_ActiveServer.isNull() || m_ActiveCache.isNull()) {
+        m_ActiveServer.reset();
+        m_ActiveCache.reset();
         return;
     }
-    m_Resolver = std::make_unique<QMdnsEngine::Resolver>(m_ActiveServer.data(), m_Hostname);
+    m_Resolver = std::make_unique<QMdnsEngine::Resolver>(m_ActiveServer.data(), m_Hostname,
+                                                         m_ActiveCache.data());
     connect(m_Resolver.get(), &QMdnsEngine::Resolver::resolved, this,
             &MdnsPendingComputer::handleResolvedAddress);
     m_AttemptTimer.start();
@@ -37,6 +42,7 @@ void MdnsPendingComputer::stopResolving()
 {
     m_AttemptTimer.stop();
     m_Resolver.reset();
+    m_ActiveCache.reset();
     m_ActiveServer.reset();
 }
 

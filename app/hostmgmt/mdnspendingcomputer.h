@@ -16,6 +16,7 @@
 
 namespace QMdnsEngine {
 class AbstractServer;
+class Cache;
 class Resolver;
 }  // namespace QMdnsEngine
 
@@ -24,18 +25,19 @@ class MdnsPendingComputer : public QObject
     Q_OBJECT
 
 public:
-    // The server is only borrowed: an attempt holds it while its resolver
-    // lives, and no attempt starts once it is gone.
+    // The server and the discovery's record cache are only borrowed: an
+    // attempt holds them while its resolver lives, and no attempt starts once
+    // either is gone. Addresses already in the cache count for each attempt.
     MdnsPendingComputer(const QWeakPointer<QMdnsEngine::AbstractServer>& server,
-                        const QByteArray& hostname, quint16 port,
-                        std::chrono::milliseconds attemptInterval);
+                        const QWeakPointer<QMdnsEngine::Cache>& cache, const QByteArray& hostname,
+                        quint16 port, std::chrono::milliseconds attemptInterval);
     ~MdnsPendingComputer() override;
 
     QByteArray hostname() const { return m_Hostname; }
     quint16 port() const { return m_Port; }
 
     void startResolving();
-    // Ends the current attempt: no resolver, no server reference, no timer.
+    // Ends the current attempt: no resolver, no server or cache reference, no timer.
     void stopResolving();
 
     static constexpr int Retries = 10;
@@ -53,6 +55,8 @@ private:
     quint16 m_Port;
     QWeakPointer<QMdnsEngine::AbstractServer> m_Server;
     QSharedPointer<QMdnsEngine::AbstractServer> m_ActiveServer;
+    QWeakPointer<QMdnsEngine::Cache> m_Cache;
+    QSharedPointer<QMdnsEngine::Cache> m_ActiveCache;
     std::unique_ptr<QMdnsEngine::Resolver> m_Resolver;
     QList<QHostAddress> m_Addresses;
     int m_RetriesLeft = Retries;

@@ -87,6 +87,28 @@ TEST(MdnsDiscovery, AddressesOfTheFirstAttemptAreHandedOverAtItsEnd)
     EXPECT_EQ(t.discovery.pendingResolutions(), 0);
 }
 
+// A responder sends the host's addresses along with its announcement and
+// does not answer the resolver that asks right after (it multicast them a
+// moment ago); the addresses it sent still make the resolution.
+TEST(MdnsDiscovery, AddressesSentWithTheAnnouncementResolveTheHost)
+{
+    DiscoveryRig t;
+    t.server->deliver(announcement("pc", "pc.local.") +
+                      QList<QMdnsEngine::Record>{aRecord("pc.local.", "10.0.0.7"), aRecord("pc.local.", "fe80::7")});
+    // A copy over the other family carries only the link-local address.
+    t.server->deliver(announcement("pc", "pc.local.") + QList<QMdnsEngine::Record>{aRecord("pc.local.", "fe80::7")});
+    ASSERT_TRUE(waitFor([&] { return !t.resolved.isEmpty(); }));
+    ASSERT_EQ(t.resolved.size(), 1);
+    EXPECT_EQ(t.resolved[0].hostname, "pc.local.");
+    QStringList addresses;
+    for (const QHostAddress& address : std::as_const(t.resolved[0].addresses)) {
+        addresses.append(address.toString());
+    }
+    addresses.sort();
+    EXPECT_EQ(addresses, QStringList({"10.0.0.7", "fe80::7"}));
+    EXPECT_EQ(resolverQueriesFor(*t.server, "pc.local."), 1);
+}
+
 TEST(MdnsDiscovery, ANameThatNeverResolvesIsTriedElevenTimes)
 {
     LogCapture log;
