@@ -23,6 +23,7 @@
 #include <QReadLocker>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QWriteLocker>
@@ -47,6 +48,7 @@ QmlTestSupport::QmlTestSupport()
 
 QmlTestSupport::~QmlTestSupport()
 {
+    stopStreamEnder();
     detachVirtualGamepads();
     if (m_Redirect && m_Redirect->m_Engine) {
         m_Redirect->m_Engine->removeUrlInterceptor(m_Redirect.get());
@@ -484,26 +486,39 @@ void grabXWindow(const QString& windowId, const QString& path)
 
 void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& streamWindowTitle, const QString& grabPath)
 {
+    stopStreamEnder();
     m_StreamEndTyped = false;
-    auto* timer = new QTimer(this);
-    timer->setInterval(100);
-    connect(timer, &QTimer::timeout, this,
-            [this, timer, window = QPointer<QWindow>(qobject_cast<QWindow*>(qtWindow)), streamWindowTitle, grabPath] {
-                if (window.isNull() || window->isVisible()) {
-                    return;
-                }
-                const QString windowId = viewableXWindow(streamWindowTitle);
-                if (windowId.isEmpty()) {
-                    return;
-                }
-                timer->stop();
-                timer->deleteLater();
-                grabXWindow(windowId, grabPath);
-                runTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
-                runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+q")});
-                m_StreamEndTyped = true;
-            });
-    timer->start();
+    auto* window = qobject_cast<QWindow*>(qtWindow);
+    const QString windowTitle = window != nullptr ? window->title() : QString();
+    // The stream's loop holds the main thread and runs none of its timers,
+    // so the watch runs on a thread of its own and reads the X server only.
+    m_StreamEnder.reset(QThread::create([this, windowTitle, streamWindowTitle, grabPath] {
+        while (!m_StreamEnderStop.tryAcquire(1, 100)) {
+            if (!windowTitle.isEmpty() && !viewableXWindow(windowTitle).isEmpty()) {
+                continue;
+            }
+            const QString windowId = viewableXWindow(streamWindowTitle);
+            if (windowId.isEmpty()) {
+                continue;
+            }
+            grabXWindow(windowId, grabPath);
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+q")});
+            m_StreamEndTyped = true;
+            return;
+        }
+    }));
+    m_StreamEnder->start();
+}
+
+void QmlTestSupport::stopStreamEnder()
+{
+    if (m_StreamEnder) {
+        m_StreamEnderStop.release();
+        m_StreamEnder->wait();
+        m_StreamEnder.reset();
+    }
+    m_StreamEnderStop.tryAcquire(m_StreamEnderStop.available());
 }
 
 void QmlTestSupport::invokeLater(QObject* target, const QString& method, int ms) const

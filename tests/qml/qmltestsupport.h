@@ -9,11 +9,14 @@
 #include <QHash>
 #include <QObject>
 #include <QRectF>
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QUrl>
 #include <QVariantMap>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -151,11 +154,11 @@ public:
     // Ends the stream the way a user does, once it has taken over: when
     // qtWindow is hidden and a viewable X window titled streamWindowTitle
     // exists, saves a grab of that window to grabPath and types
-    // Ctrl+Alt+Shift+Q into it (xdotool). Checked from a plain timer, which
-    // also fires inside the stream's own event loop; streamEndTyped() tells
-    // when it has happened.
+    // Ctrl+Alt+Shift+Q into it (xdotool). Checked from a thread of its own
+    // (the stream's loop holds the main thread); streamEndTyped() tells when
+    // it has happened.
     Q_INVOKABLE void endStreamOnceShown(QObject* qtWindow, const QString& streamWindowTitle, const QString& grabPath);
-    Q_INVOKABLE bool streamEndTyped() const { return m_StreamEndTyped; }
+    Q_INVOKABLE bool streamEndTyped() const { return m_StreamEndTyped.load(); }
 
     // From now on, QML documents the engine of `context` loads from `from`
     // come from `to` instead (both URLs), e.g. a recording stand-in for a
@@ -191,7 +194,10 @@ private:
     QByteArray m_JoystickName;
     SDL_Joystick* m_FirstPad = nullptr;
     QStringList m_OpenedUrls;
-    bool m_StreamEndTyped = false;
+    void stopStreamEnder();
+    std::atomic<bool> m_StreamEndTyped{false};
+    std::unique_ptr<QThread> m_StreamEnder;
+    QSemaphore m_StreamEnderStop;
     std::unique_ptr<LogCapture> m_Log;
     std::unique_ptr<TestHostProcess> m_TestHost;
     std::unique_ptr<QmlFileRedirect> m_Redirect;

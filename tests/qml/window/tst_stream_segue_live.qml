@@ -59,9 +59,16 @@ Item {
                 root.pagesSeen = root.pagesSeen.concat([page.stageText])
         }
 
+        // Launches and resumes the host answered: a reconnect resumes again.
+        function streamStarts() {
+            return QmlTestSupport.testHostRequests("launch").length
+                    + QmlTestSupport.testHostRequests("resume").length
+        }
+
         function streamDesktop(grabName) {
             root.stagesSeen = []
             root.pagesSeen = []
+            const startsBefore = streamStarts()
             const session = root.appModel.createSessionForApp(rowOf("Desktop"), "")
             verify(session !== null)
             session.stageStarting.connect(stage => root.stagesSeen = root.stagesSeen.concat([stage]))
@@ -74,6 +81,7 @@ Item {
             tryVerify(() => QmlTestSupport.streamEndTyped(), 90000, "stream window shown and ended")
             tryVerify(() => stack().currentItem === root.appPage && root.shell.visible, 30000, "back on the app page")
             verify(!named("streamSegueErrorDialog").visible, named("streamSegueErrorDialog").text)
+            compare(streamStarts() - startsBefore, 1, "one start per stream, no reconnect")
         }
 
         function initTestCase() {

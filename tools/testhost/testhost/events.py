@@ -5,10 +5,14 @@ Every line is an object with at least "t" (seconds since the log started),
 `events()` and `wait_for()`, which block on a condition instead of sleeping.
 """
 
+import collections
 import json
 import sys
 import threading
 import time
+
+# How long close() waits for a reader that stopped taking lines.
+CLOSE_DRAIN_SECONDS = 5.0
 
 
 class EventLog:
@@ -26,6 +30,14 @@ class EventLog:
             self._owns_file = True
         elif path == "-" or stream is not None:
             self._file = stream or sys.stdout
+        # Lines go out from a thread of their own: a reader that falls behind
+        # (a pipe whose reader is busy) must never hold up the thread that
+        # logs, which may be serving the control stream or a request.
+        self._pending = collections.deque()
+        self._writer = None
+        if self._file is not None:
+            self._writer = threading.Thread(target=self._write_lines, name="testhost-events", daemon=True)
+            self._writer.start()
 
     def emit(self, event, **fields):
         record = {"t": round(time.monotonic() - self._start, 6), "host": self._host_name, "event": event}
@@ -33,14 +45,26 @@ class EventLog:
         line = json.dumps(record, sort_keys=False, default=str)
         with self._lock:
             self._events.append(record)
-            if self._file is not None:
-                try:
-                    self._file.write(line + "\n")
-                    self._file.flush()
-                except (OSError, ValueError):
-                    pass  # a closed stdout must not take the host down
+            if self._writer is not None:
+                self._pending.append(line)
             self._lock.notify_all()
         return record
+
+    def _write_lines(self):
+        out = self._file
+        while True:
+            with self._lock:
+                while not self._pending and self._writer is not None:
+                    self._lock.wait()
+                if not self._pending:
+                    return
+                lines = list(self._pending)
+                self._pending.clear()
+            try:
+                out.write("".join(line + "\n" for line in lines))
+                out.flush()
+            except (OSError, ValueError):
+                pass  # a closed stdout must not take the host down
 
     def events(self, event=None, **match):
         with self._lock:
@@ -60,8 +84,15 @@ class EventLog:
                 self._lock.wait(remaining)
 
     def close(self):
+        """Writes what is still pending (waiting a bounded time for a reader
+        that stopped reading), then closes the file."""
         with self._lock:
-            if self._owns_file and self._file is not None:
+            writer, self._writer = self._writer, None
+            self._lock.notify_all()
+        if writer is not None:
+            writer.join(CLOSE_DRAIN_SECONDS)
+        with self._lock:
+            if self._owns_file and self._file is not None and (writer is None or not writer.is_alive()):
                 self._file.close()
             self._file = None
 
