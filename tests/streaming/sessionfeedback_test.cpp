@@ -162,13 +162,16 @@ protected:
     // Cues a message and a controller LED after it. The host sends them in
     // order and the core hands the LED on only after the message, so once
     // the LED's event is here, so is everything the message caused.
-    bool cueAndSettle(const QJsonObject& message)
+    // Host messages travel in order: once an LED report cued after them has
+    // come through the loop, so has everything cued before it.
+    bool settle()
     {
         const int leds = count(StreamUserEvent::ControllerLed);
-        return m_Host->cue(message) &&
-               m_Host->cue(QJsonObject{{"kind", "led"}, {"controller", 15}, {"r", 0}, {"g", 0}, {"b", 0}}) &&
+        return m_Host->cue(QJsonObject{{"kind", "led"}, {"controller", 15}, {"r", 0}, {"g", 0}, {"b", 0}}) &&
                pumpUntil([&] { return count(StreamUserEvent::ControllerLed) > leds; });
     }
+
+    bool cueAndSettle(const QJsonObject& message) { return m_Host->cue(message) && settle(); }
 
     GamepadState& slot(int index) { return m_Session->inputHandler()->gamepadSlots()[index]; }
 
@@ -268,7 +271,7 @@ TEST_F(SessionFeedbackTest, TwoQuickCursorsPostOneEventForTheNewer)
                                  {"image", image}}))
             << id;
     }
-    ASSERT_TRUE(cueAndSettle({{"kind", "led"}, {"controller", 15}, {"r", 1}, {"g", 1}, {"b", 1}}));
+    ASSERT_TRUE(settle());
 
     EXPECT_EQ(count(StreamUserEvent::RemoteCursorChanged), 1);
     const std::shared_ptr<RemoteCursorUpdate> update = m_Session->takeRemoteCursorUpdate();
