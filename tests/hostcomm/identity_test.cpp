@@ -309,6 +309,13 @@ TEST_F(IdentityTest, DamagedStoreIsKeptBesideTheNewIdentity)
         }
         const QByteArray damaged = c.damage(readFile(store));
         writeFile(store, damaged);
+        // QSettings reuses a file it read before while its size and
+        // millisecond time stamp are unchanged; damage of the same size
+        // written within the same millisecond would go unseen.
+        QFile damagedFile(store);
+        ASSERT_TRUE(damagedFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            damagedFile.setFileTime(QDateTime::currentDateTime().addSecs(1), QFileDevice::FileModificationTime));
 
         QSettings settings(store, QSettings::IniFormat);
         ClientIdentityStore second(settings);
