@@ -389,14 +389,24 @@ protected:
         const QList<QStringList> setup = {
             {"link", "set", "lo", "up"},
             // An empty bridge without ARP: whatever is sent out leaves at once
-            // and is counted.
-            {"link", "add", "out0", "type", "bridge"},
+            // and is counted. Without its multicast snooping and IPv6 the
+            // kernel itself sends nothing on it once it is up (it would send
+            // a few reports in the first seconds otherwise).
+            {"link", "add", "out0", "type", "bridge", "mcast_snooping", "0"},
             {"link", "set", "out0", "addrgenmode", "none", "arp", "off"},
+        };
+        const QList<QStringList> bringUp = {
             {"link", "set", "out0", "up"},
             {"addr", "add", "192.0.2.1/24", "dev", "out0"},
             {"route", "add", "default", "dev", "out0"},
         };
         for (const QStringList& args : setup) {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), args), 0) << args.join(' ').toStdString();
+        }
+        QFile noIpv6(QStringLiteral("/proc/sys/net/ipv6/conf/out0/disable_ipv6"));
+        ASSERT_TRUE(noIpv6.open(QIODevice::WriteOnly) && noIpv6.write("1") == 1 && noIpv6.flush());
+        noIpv6.close();
+        for (const QStringList& args : bringUp) {
             ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), args), 0) << args.join(' ').toStdString();
         }
         SessionTerminationTest::SetUp();
