@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -482,30 +483,85 @@ void grabXWindow(const QString& windowId, const QString& path)
              QStringLiteral("1"), path});
 }
 
+// True when a grab shows more than a black window: a stream window that has
+// drawn no frame yet, or one about to be replaced, is black throughout.
+bool grabShowsPicture(const QString& path)
+{
+    const QImage image(path);
+    if (image.isNull()) {
+        return false;
+    }
+    int lit = 0;
+    int samples = 0;
+    for (int y = 0; y < image.height(); y += 8) {
+        for (int x = 0; x < image.width(); x += 8) {
+            ++samples;
+            if (qGray(image.pixel(x, y)) > 24) {
+                ++lit;
+            }
+        }
+    }
+    return samples > 0 && lit * 20 > samples;
+}
+
+// The X window that has the keyboard focus, as xwininfo writes ids.
+QString focusedXWindow()
+{
+    bool ok = false;
+    const qulonglong id =
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).output.trimmed().toULongLong(&ok);
+    return ok ? QStringLiteral("0x") + QString::number(id, 16) : QString();
+}
+
 } // namespace
 
 void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& streamWindowTitle, const QString& grabPath)
 {
     stopStreamEnder();
     m_StreamEndTyped = false;
+    m_StreamPictureShown = false;
     auto* window = qobject_cast<QWindow*>(qtWindow);
     const QString windowTitle = window != nullptr ? window->title() : QString();
     // The stream's loop holds the main thread and runs none of its timers,
     // so the watch runs on a thread of its own and reads the X server only.
+    // The first stream window may be replaced at once (a renderer that needs
+    // other window flags makes SDL create a new X window under the same
+    // title): keys typed while the focus moves are lost, so they are typed
+    // again until the stream window is gone.
     m_StreamEnder.reset(QThread::create([this, windowTitle, streamWindowTitle, grabPath] {
+        constexpr qint64 kPictureWaitMs = 30000;
+        constexpr qint64 kRetypeAfterMs = 5000;
+        QElapsedTimer sinceShown;
+        QElapsedTimer sinceTyped;
         while (!m_StreamEnderStop.tryAcquire(1, 100)) {
-            if (!windowTitle.isEmpty() && !viewableXWindow(windowTitle).isEmpty()) {
-                continue;
-            }
             const QString windowId = viewableXWindow(streamWindowTitle);
-            if (windowId.isEmpty()) {
+            const bool qtWindowShown = !windowTitle.isEmpty() && !viewableXWindow(windowTitle).isEmpty();
+            if (windowId.isEmpty() && m_StreamEndTyped && (windowTitle.isEmpty() || qtWindowShown)) {
+                return; // the stream ended and gave the screen back
+            }
+            if (windowId.isEmpty() || qtWindowShown) {
                 continue;
             }
-            grabXWindow(windowId, grabPath);
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+            if (!sinceShown.isValid()) {
+                sinceShown.start();
+            }
+            if (!m_StreamPictureShown) {
+                grabXWindow(windowId, grabPath);
+                m_StreamPictureShown = grabShowsPicture(grabPath);
+                if (!m_StreamPictureShown && !sinceShown.hasExpired(kPictureWaitMs)) {
+                    continue;
+                }
+            }
+            if (sinceTyped.isValid() && !sinceTyped.hasExpired(kRetypeAfterMs)) {
+                continue;
+            }
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});
+            if (focusedXWindow() != windowId) {
+                continue;
+            }
             runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+q")});
+            sinceTyped.start();
             m_StreamEndTyped = true;
-            return;
         }
     }));
     m_StreamEnder->start();

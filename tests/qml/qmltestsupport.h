@@ -153,12 +153,14 @@ public:
 
     // Ends the stream the way a user does, once it has taken over: when
     // qtWindow is hidden and a viewable X window titled streamWindowTitle
-    // exists, saves a grab of that window to grabPath and types
-    // Ctrl+Alt+Shift+Q into it (xdotool). Checked from a thread of its own
-    // (the stream's loop holds the main thread); streamEndTyped() tells when
-    // it has happened.
+    // shows a picture (or has shown none for 30 s), saves a grab of that
+    // window to grabPath and types Ctrl+Alt+Shift+Q into it (xdotool), again
+    // every 5 s while the window stays. Checked from a thread of its own (the
+    // stream's loop holds the main thread); streamEndTyped() tells when the
+    // keys went in, streamPictureShown() whether the grab shows a picture.
     Q_INVOKABLE void endStreamOnceShown(QObject* qtWindow, const QString& streamWindowTitle, const QString& grabPath);
     Q_INVOKABLE bool streamEndTyped() const { return m_StreamEndTyped.load(); }
+    Q_INVOKABLE bool streamPictureShown() const { return m_StreamPictureShown.load(); }
 
     // From now on, QML documents the engine of `context` loads from `from`
     // come from `to` instead (both URLs), e.g. a recording stand-in for a
@@ -196,6 +198,7 @@ private:
     QStringList m_OpenedUrls;
     void stopStreamEnder();
     std::atomic<bool> m_StreamEndTyped{false};
+    std::atomic<bool> m_StreamPictureShown{false};
     std::unique_ptr<QThread> m_StreamEnder;
     QSemaphore m_StreamEnderStop;
     std::unique_ptr<LogCapture> m_Log;

@@ -79,6 +79,7 @@ Item {
             const page = component.createObject(stack(), { appName: "Desktop", boxArtUrl: "", session: session })
             stack().push(page)
             tryVerify(() => QmlTestSupport.streamEndTyped(), 90000, "stream window shown and ended")
+            verify(QmlTestSupport.streamPictureShown(), "the stream window showed the host's picture")
             tryVerify(() => stack().currentItem === root.appPage && root.shell.visible, 30000, "back on the app page")
             verify(!named("streamSegueErrorDialog").visible, named("streamSegueErrorDialog").text)
             compare(streamStarts() - startsBefore, 1, "one start per stream, no reconnect")
