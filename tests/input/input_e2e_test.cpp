@@ -221,6 +221,8 @@ protected:
     // Captures the mouse the way a user does: a left click in the video.
     void captureByClick()
     {
+        // A capture left over from an earlier stream would send this click on.
+        ASSERT_FALSE(m_Input->handler().isCaptureActive()) << "the stream started captured";
         moveTo(100, 100);
         ASSERT_TRUE(xdotool({"click", "1"}));
         ASSERT_TRUE(pumpUntil([this] { return m_Input->handler().isCaptureActive(); }));

@@ -52,6 +52,11 @@ StandInInput::StandInInput(StreamStandIn& standIn, StreamingPreferences* prefere
 
 StandInInput::~StandInInput()
 {
+    // As the session does when its loop ends: SDL's relative mode is global,
+    // and the next stream of the same process would otherwise start captured.
+    if (m_Handler) {
+        m_Handler->setCaptureActive(false);
+    }
     m_Handler.reset();
     IInputSession::setActiveSession(nullptr);
 }
