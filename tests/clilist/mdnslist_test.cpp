@@ -47,7 +47,9 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("30000"));
+        // Long enough for the browser's second query a minute after the
+        // first: a loaded machine's avahi may leave the first unanswered.
+        environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("75000"));
     }
 
     // A program of the client's run to its end inside namespace A.
@@ -57,7 +59,7 @@ protected:
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral("/usr/sbin/ip"), namespaces.inA(QStringList{program} + arguments));
         ProgramRun run;
-        if (process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit) {
+        if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit) {
             run.exitCode = process.exitCode();
         }
         run.out = QString::fromUtf8(process.readAllStandardOutput());
