@@ -2,6 +2,7 @@
 that the wine_prefix fixture set up for this run."""
 import os
 import subprocess
+import sys
 
 WINE_SH = os.environ["WINE_SH"]
 PREFIX = os.environ["WINE_PREFIX_DIR"]
@@ -31,7 +32,15 @@ def run_path(path, *args, timeout=120, cwd=None):
 
 
 def run(name, *args, timeout=120, cwd=None):
-    return subprocess.run(command(name, *args), capture_output=True, text=True, timeout=timeout, cwd=cwd)
+    result = subprocess.run(command(name, *args), capture_output=True, text=True, timeout=timeout, cwd=cwd)
+    if result.returncode == 1 and not result.stdout and not result.stderr:
+        # Seen once on a loaded machine: the loader gave up before the
+        # program ran, saying nothing (WINEDEBUG=-all hides its errors). Every
+        # test program here writes something once it runs, so a second start
+        # cannot hide a failure of the program itself.
+        print(f"wine ended {name} with status 1 before it wrote anything; starting it again", file=sys.stderr)
+        result = subprocess.run(command(name, *args), capture_output=True, text=True, timeout=timeout, cwd=cwd)
+    return result
 
 
 def start(name, *args):
