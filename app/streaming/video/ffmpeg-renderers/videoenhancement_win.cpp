@@ -104,10 +104,7 @@ bool createProcessorViews(const VideoProcessorSet& set, ID3D11Texture2D* inputTe
         return false;
     }
     D3D11_VIDEO_PROCESSOR_INPUT_VIEW_DESC inputDesc = {};
-    inputDesc.FourCC = 0;
     inputDesc.ViewDimension = D3D11_VPIV_DIMENSION_TEXTURE2D;
-    inputDesc.Texture2D.MipSlice = 0;
-    inputDesc.Texture2D.ArraySlice = 0;
     HRESULT hr = set.device->CreateVideoProcessorInputView(inputTexture, set.enumerator.Get(),
                                                            &inputDesc, &views.input);
     if (FAILED(hr)) {
@@ -117,7 +114,6 @@ bool createProcessorViews(const VideoProcessorSet& set, ID3D11Texture2D* inputTe
     }
     D3D11_VIDEO_PROCESSOR_OUTPUT_VIEW_DESC outputDesc = {};
     outputDesc.ViewDimension = D3D11_VPOV_DIMENSION_TEXTURE2D;
-    outputDesc.Texture2D.MipSlice = 0;
     hr = set.device->CreateVideoProcessorOutputView(outputTexture, set.enumerator.Get(),
                                                     &outputDesc, &views.output);
     if (FAILED(hr)) {
@@ -164,18 +160,11 @@ void configureProcessor(const VideoProcessorSet& set, const ProcessorSetup& setu
 
 D3D11_VIDEO_PROCESSOR_STREAM processorStream(ID3D11VideoProcessorInputView* input, UINT outputIndex)
 {
+    // Everything else stays zero: no past or future frames, no right eye.
     D3D11_VIDEO_PROCESSOR_STREAM stream = {};
     stream.Enable = TRUE;
     stream.OutputIndex = outputIndex;
-    stream.InputFrameOrField = 0;
-    stream.PastFrames = 0;
-    stream.FutureFrames = 0;
-    stream.ppPastSurfaces = nullptr;
-    stream.ppFutureSurfaces = nullptr;
     stream.pInputSurface = input;
-    stream.ppPastSurfacesRight = nullptr;
-    stream.ppFutureSurfacesRight = nullptr;
-    stream.pInputSurfaceRight = nullptr;
     return stream;
 }
 
