@@ -7,8 +7,7 @@ import "theme"
 // draws lives in tileBody and not in the card: the card is the delegate's
 // background, stacked below the delegate, and would never see a press.
 // A running app offers Resume and Quit over its cover; every app has a
-// context menu, built in the background, which a request made before it
-// exists opens once it is ready.
+// context menu.
 NavigableItemDelegate {
     id: appTile
 
@@ -18,13 +17,10 @@ NavigableItemDelegate {
     required property var page
 
     property alias appNameText: appNameTextLoader.item
-    property alias appContextMenu: appContextMenuLoader.item
-    // The request that waits for the menu: none, on the tile, at the pointer.
-    readonly property int menuOnTile: 1
-    readonly property int menuAtPointer: 2
-    property int pendingMenuRequest: 0
-    // Where the pointer asked for the menu, in the tile's coordinates.
-    property point menuPoint: Qt.point(0, 0)
+    readonly property Menu appContextMenu: contextMenu.menu
+    readonly property int menuOnTile: contextMenu.onTile
+    readonly property int menuAtPointer: contextMenu.atPointer
+    property alias pendingMenuRequest: contextMenu.pendingRequest
     readonly property bool active: hovered || highlighted
     property real tileShift: active ? -3 : 0
 
@@ -69,16 +65,7 @@ NavigableItemDelegate {
     }
 
     function openContextMenu(atPointer: bool) {
-        const menu = appContextMenuLoader.item as Menu
-        if (menu === null) {
-            pendingMenuRequest = atPointer ? menuAtPointer : menuOnTile
-            return
-        }
-        pendingMenuRequest = 0
-        if (atPointer)
-            menu.popup(menuPoint.x, menuPoint.y)
-        else
-            menu.open()
+        contextMenu.open(atPointer)
     }
 
     // A running tile offers its buttons instead of launching on a click.
@@ -86,7 +73,7 @@ NavigableItemDelegate {
         if (!model.running)
             launchOrResumeSelectedApp(true)
     }
-    onPressed: menuPoint = Qt.point(pressX, pressY)
+    onPressed: contextMenu.pointerPoint = Qt.point(pressX, pressY)
     onPressAndHold: openContextMenu(true)
     // The delegate's own handlers emit clicked() for these keys first.
     Keys.onReturnPressed: {
@@ -340,31 +327,12 @@ NavigableItemDelegate {
         }
     }
 
-    // Right clicks only: left presses still reach the tile and its buttons.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.RightButton
-        onClicked: mouse => {
-            appTile.menuPoint = Qt.point(mouse.x, mouse.y)
-            appTile.pressAndHold()
-        }
-    }
-
-    Loader {
-        id: appContextMenuLoader
-        objectName: "appContextMenuLoader"
-        asynchronous: true
-        sourceComponent: AppTileMenu {
+    TileContextMenu {
+        id: contextMenu
+        page: appTile.page
+        loaderName: "appContextMenuLoader"
+        menuComponent: AppTileMenu {
             tile: appTile // qmllint disable unqualified
-        }
-        // A request made meanwhile opens the menu only over its own page.
-        onLoaded: {
-            if (appTile.pendingMenuRequest === 0)
-                return
-            if (appTile.page.StackView.status === StackView.Active)
-                appTile.openContextMenu(appTile.pendingMenuRequest === appTile.menuAtPointer)
-            else
-                appTile.pendingMenuRequest = 0
         }
     }
 }

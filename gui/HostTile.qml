@@ -4,8 +4,6 @@ import "HostAvatar.js" as HostAvatar
 
 // One host of the host page: a moon disc coloured and turned by the host's
 // name, its state icon or a spinner while the state is unknown, and the name.
-// The context menu is built in the background; a request made before it
-// exists is kept and carried out once it is ready.
 NavigableItemDelegate {
     id: hostTile
 
@@ -19,23 +17,11 @@ NavigableItemDelegate {
     required property string details
     required property var page
 
-    readonly property Menu pcContextMenu: pcContextMenuLoader.item as Menu
-    property int pendingMenuRequest: 0
-    // Where the pointer asked for the menu, in the tile's coordinates: a touch
-    // moves no mouse cursor, so the menu cannot follow the cursor.
-    property point menuPoint: Qt.point(0, 0)
+    readonly property Menu pcContextMenu: contextMenu.menu
+    property alias pendingMenuRequest: contextMenu.pendingRequest
 
     function openContextMenu(atCursor: bool) {
-        const menu = pcContextMenuLoader.item as Menu
-        if (menu === null) {
-            pendingMenuRequest = atCursor ? 2 : 1
-            return
-        }
-        pendingMenuRequest = 0
-        if (atCursor)
-            menu.popup(menuPoint.x, menuPoint.y)
-        else
-            menu.open()
+        contextMenu.open(atCursor)
     }
 
     grid: page
@@ -46,7 +32,7 @@ NavigableItemDelegate {
         if (!page.activateHost(index, name, online, paired, serverSupported))
             openContextMenu(false)
     }
-    onPressed: menuPoint = Qt.point(pressX, pressY)
+    onPressed: contextMenu.pointerPoint = Qt.point(pressX, pressY)
     onPressAndHold: openContextMenu(true)
     Keys.onMenuPressed: openContextMenu(false)
     Keys.onDeletePressed: page.askDelete(index, name)
@@ -138,31 +124,13 @@ NavigableItemDelegate {
         elide: Text.ElideRight
     }
 
-    Loader {
-        id: pcContextMenuLoader
-        objectName: "pcContextMenuLoader"
-        asynchronous: true
+    TileContextMenu {
+        id: contextMenu
+        page: hostTile.page
+        loaderName: "pcContextMenuLoader"
         // The 6.4 linter does not see the document's ids inside this component.
-        sourceComponent: HostTileMenu {
+        menuComponent: HostTileMenu {
             tile: hostTile // qmllint disable unqualified
-        }
-        onLoaded: {
-            if (hostTile.pendingMenuRequest === 0)
-                return
-            if (hostTile.page.StackView.status === StackView.Active) {
-                hostTile.openContextMenu(hostTile.pendingMenuRequest === 2)
-            } else {
-                hostTile.pendingMenuRequest = 0
-            }
-        }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.RightButton
-        onClicked: mouse => {
-            hostTile.menuPoint = Qt.point(mouse.x, mouse.y)
-            hostTile.pressAndHold()
         }
     }
 }
