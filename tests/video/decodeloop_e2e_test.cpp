@@ -67,9 +67,9 @@ std::string frameMd5(const AVFrame* frame)
 }
 
 // The hash column of `ffmpeg -f framemd5` for a file, one entry per frame.
-std::vector<std::string> ffmpegFrameMd5s(const std::string& input)
+// output is the test's own file: cases that share a clip run in parallel.
+std::vector<std::string> ffmpegFrameMd5s(const std::string& input, const std::string& output)
 {
-    const std::string output = input + ".framemd5";
     if (!runCommand("ffmpeg -nostdin -loglevel error -y -flags low_delay -i " + input + " -f framemd5 " + output)) {
         return {};
     }
@@ -221,7 +221,7 @@ TEST_P(LiveStream, DecodesFrameForFrameLikeFfmpeg)
     stopAndSettle();
 
     const std::vector<std::string> ours = recordedMd5s();
-    const std::vector<std::string> reference = ffmpegFrameMd5s(m_PacketsPath);
+    const std::vector<std::string> reference = ffmpegFrameMd5s(m_PacketsPath, m_PacketsPath + ".framemd5");
     // Units still inside the decoder when the stream stopped come out of
     // ffmpeg only.
     ASSERT_GE(reference.size(), ours.size());
@@ -260,7 +260,7 @@ TEST_P(FileStream, EveryFrameIsOneOfFfmpegsFrames)
 {
     const FileCase& c = GetParam();
     const std::string clip = std::string(VIDEO_CLIPS_DIR) + "/" + c.clip;
-    const std::vector<std::string> reference = ffmpegFrameMd5s(clip);
+    const std::vector<std::string> reference = ffmpegFrameMd5s(clip, workPath(std::string(c.name) + ".framemd5"));
     ASSERT_FALSE(reference.empty()) << clip;
     std::string sent = clip;
     if (c.bitstreamFilter != nullptr) {
@@ -317,7 +317,7 @@ TEST_F(DecodeLoopEndToEnd, RedeclaredSpsReachesTheDecoderAsTheEncoderWroteIt)
     const std::vector<uint8_t> original = readFileBytes(clip);
     const std::vector<uint8_t> changed = readFileBytes(redeclared);
     ASSERT_NE(original, changed);
-    const std::vector<std::string> reference = ffmpegFrameMd5s(clip);
+    const std::vector<std::string> reference = ffmpegFrameMd5s(clip, workPath("h264-720p.framemd5"));
 
     StandInOptions options;
     options.fps = 30;
@@ -360,7 +360,7 @@ TEST_F(DecodeLoopEndToEnd, AfterLossDecodingResumesExactlyAtTheNextKeyFrame)
     stopAndSettle();
 
     const std::vector<std::string> ours = recordedMd5s();
-    const std::vector<std::string> reference = ffmpegFrameMd5s(m_PacketsPath);
+    const std::vector<std::string> reference = ffmpegFrameMd5s(m_PacketsPath, m_PacketsPath + ".framemd5");
     ASSERT_GE(reference.size(), ours.size());
     EXPECT_EQ(ours, std::vector<std::string>(reference.begin(), reference.begin() + ours.size()));
     EXPECT_FALSE(
