@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
+#include "xwindows.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -444,45 +445,6 @@ int QmlTestSupport::countObjects(QObject* root, const QString& className) const
 
 namespace {
 
-// The id of the viewable top-level X window with this title, empty when none.
-QString viewableXWindow(const QString& title)
-{
-    const QString tree = QString::fromUtf8(
-        runTool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}).output);
-    const QRegularExpression pattern(QStringLiteral("(0x[0-9a-f]+) \"") + QRegularExpression::escape(title) + '"');
-    const QString id = pattern.match(tree).captured(1);
-    if (id.isEmpty()) {
-        return {};
-    }
-    const QString info = QString::fromUtf8(runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).output);
-    return info.contains(QStringLiteral("IsViewable")) ? id : QString();
-}
-
-// Grabs an X window's area of the screen as a PNG file (xwininfo's absolute
-// place: under a window manager xdotool's is off by the frame).
-void grabXWindow(const QString& windowId, const QString& path)
-{
-    const QString info =
-        QString::fromUtf8(runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).output);
-    const auto field = [&info](const char* name) {
-        const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"));
-        return pattern.match(info).captured(1);
-    };
-    const QString x = field("Absolute upper-left X");
-    const QString y = field("Absolute upper-left Y");
-    const QString width = field("Width");
-    const QString height = field("Height");
-    if (x.isEmpty() || width.isEmpty()) {
-        return;
-    }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    runTool(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-             QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-video_size"), width + 'x' + height,
-             QStringLiteral("-i"), qEnvironmentVariable("DISPLAY") + '+' + x + ',' + y, QStringLiteral("-frames:v"),
-             QStringLiteral("1"), path});
-}
-
 // True when a grab shows more than a black window: a stream window that has
 // drawn no frame yet, or one about to be replaced, is black throughout.
 bool grabShowsPicture(const QString& path)
@@ -502,15 +464,6 @@ bool grabShowsPicture(const QString& path)
         }
     }
     return samples > 0 && lit * 20 > samples;
-}
-
-// The X window that has the keyboard focus, as xwininfo writes ids.
-QString focusedXWindow()
-{
-    bool ok = false;
-    const qulonglong id =
-        runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).output.trimmed().toULongLong(&ok);
-    return ok ? QStringLiteral("0x") + QString::number(id, 16) : QString();
 }
 
 } // namespace
@@ -534,8 +487,8 @@ void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& stream
         QElapsedTimer sinceShown;
         QElapsedTimer sinceTyped;
         while (!m_StreamEnderStop.tryAcquire(1, 100)) {
-            const QString windowId = viewableXWindow(streamWindowTitle);
-            const bool qtWindowShown = !windowTitle.isEmpty() && !viewableXWindow(windowTitle).isEmpty();
+            const QString windowId = XWindows::viewableWindowTitled(streamWindowTitle);
+            const bool qtWindowShown = !windowTitle.isEmpty() && !XWindows::viewableWindowTitled(windowTitle).isEmpty();
             if (windowId.isEmpty() && m_StreamEndTyped && (windowTitle.isEmpty() || qtWindowShown)) {
                 return; // the stream ended and gave the screen back
             }
@@ -546,7 +499,7 @@ void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& stream
                 sinceShown.start();
             }
             if (!m_StreamPictureShown) {
-                grabXWindow(windowId, grabPath);
+                XWindows::grab(windowId, grabPath);
                 m_StreamPictureShown = grabShowsPicture(grabPath);
                 if (!m_StreamPictureShown && !sinceShown.hasExpired(kPictureWaitMs)) {
                     continue;
@@ -555,8 +508,7 @@ void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& stream
             if (sinceTyped.isValid() && !sinceTyped.hasExpired(kRetypeAfterMs)) {
                 continue;
             }
-            runTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});
-            if (focusedXWindow() != windowId) {
+            if (!XWindows::focus(windowId)) {
                 continue;
             }
             runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+q")});

@@ -15,6 +15,7 @@
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 #include "streamingprefs.h"
+#include "xwindows.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -82,8 +83,7 @@ inline bool eventually(const std::function<bool()>& check)
 
 inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(const QJsonObject&)>& match);
 
-// The X window of the stream, found by its title (xdotool's name search
-// misses SDL's titles) once the first decoder asked the host for a key frame:
+// The X window of the stream, found by its title once the first decoder asked the host for a key frame:
 // SDL makes the X window anew when the first renderer needs other visuals.
 inline QString findStreamWindow(TestHostProcess& host)
 {
@@ -92,16 +92,10 @@ inline QString findStreamWindow(TestHostProcess& host)
         })) {
         return QString();
     }
-    const QRegularExpression titled(QStringLiteral("(0x[0-9a-f]+) \".* - Corvantis\""));
     QString id;
     eventually([&] {
-        const auto tree = runProgram(QStringLiteral("xwininfo"), {"-root", "-tree"});
-        id = tree ? titled.match(*tree).captured(1) : QString();
-        if (id.isEmpty()) {
-            return false;
-        }
-        const auto info = runProgram(QStringLiteral("xwininfo"), {"-id", id});
-        return info && info->contains(QLatin1String("IsViewable"));
+        id = XWindows::viewableWindow(QStringLiteral(".* - Corvantis"));
+        return !id.isEmpty();
     });
     return id;
 }
@@ -109,12 +103,7 @@ inline QString findStreamWindow(TestHostProcess& host)
 // Gives the window the keyboard focus; false when it does not get it.
 inline bool focusWindow(const QString& window)
 {
-    const qulonglong wanted = window.toULongLong(nullptr, 16);
-    return eventually([&] {
-        xdotool({"windowfocus", window});
-        const auto focused = runProgram(QStringLiteral("xdotool"), {"getwindowfocus"});
-        return focused && focused->trimmed().toULongLong() == wanted;
-    });
+    return eventually([&] { return XWindows::focus(window); });
 }
 
 // ffmpeg's PSNR of the window's content against the picture, in dB; 0 when
