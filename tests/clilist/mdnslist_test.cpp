@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,10 @@ struct ProgramRun {
 class MdnsListTest : public ::testing::Test
 {
 protected:
+    // Long enough for the browser's second query a minute after its first
+    // on a loaded machine; a search ends as soon as the host is found.
+    static constexpr int SearchMs = 150000;
+
     void SetUp() override
     {
         SKIP_OR_FAIL_UNLESS_AVAHI_PEER_CAN_RUN();
@@ -47,24 +53,33 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        // Long enough for the browser's second query a minute after the
-        // first: a loaded machine's avahi may leave the first unanswered.
-        environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("75000"));
+        environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QString::number(SearchMs));
     }
 
-    // A program of the client's run to its end inside namespace A.
-    ProgramRun runInA(const QString& program, const QStringList& arguments)
+    // A program of the client's started inside namespace A.
+    std::unique_ptr<QProcess> startInA(const QString& program, const QStringList& arguments)
     {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("/usr/sbin/ip"), namespaces.inA(QStringList{program} + arguments));
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral("/usr/sbin/ip"), namespaces.inA(QStringList{program} + arguments));
+        return process;
+    }
+
+    // Waits for its end (bounded by a search that finds nothing).
+    static ProgramRun finish(QProcess& process)
+    {
         ProgramRun run;
-        if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit) {
+        if (process.waitForFinished(SearchMs + 60000) && process.exitStatus() == QProcess::NormalExit) {
             run.exitCode = process.exitCode();
         }
         run.out = QString::fromUtf8(process.readAllStandardOutput());
         run.err = QString::fromUtf8(process.readAllStandardError());
         return run;
+    }
+
+    ProgramRun runInA(const QString& program, const QStringList& arguments)
+    {
+        return finish(*startInA(program, arguments));
     }
 
     // Whether the client's settings files hold a match.
@@ -99,13 +114,18 @@ TEST_F(MdnsListTest, HostAnnouncedByAvahiIsFoundAddedAndListed)
     options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
     TestHostProcess host(options);
     ASSERT_TRUE(host.started());
-    startAvahiPeer(avahi, namespaces, avahiWork.path(), QStringLiteral("vb0"), QStringLiteral("cvhost"));
-    ASSERT_TRUE(avahiPublished(avahi, avahiWork.path())) << avahi.process.readAllStandardError().constData();
 
     // Found by its name through discovery (the name itself resolves to
     // nothing), saved with the announced address, then refused as not paired.
-    const ProgramRun unpaired =
-        runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+    // The client searches before the host is announced, as when a host comes
+    // up after the client, and hears the announcements: a query that reaches
+    // avahi while it is still announcing may go unanswered (seen on loaded
+    // machines), and the browser asks again only a minute later.
+    std::unique_ptr<QProcess> search =
+        startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+    startAvahiPeer(avahi, namespaces, avahiWork.path(), QStringLiteral("vb0"), QStringLiteral("cvhost"));
+    ASSERT_TRUE(avahiPublished(avahi, avahiWork.path())) << avahi.process.readAllStandardError().constData();
+    const ProgramRun unpaired = finish(*search);
     EXPECT_EQ(unpaired.exitCode, 255) << unpaired.err.toStdString();
     EXPECT_TRUE(unpaired.err.contains("has not been paired")) << unpaired.err.toStdString();
     EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));

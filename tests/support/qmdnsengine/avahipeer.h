@@ -18,6 +18,19 @@
 
 #include <sys/stat.h>
 
+// Whether the process has ended (a zombie or already reaped).
+inline bool exitedOrGone(const QString& pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    // "pid (comm) state ...": the state follows the last parenthesis.
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || close + 2 >= line.size() || line[close + 2] == 'Z' || line[close + 2] == 'X';
+}
+
 // avahi-daemon processes in any network namespace but the tests' own.
 inline QStringList avahiOutsideTestNamespaces()
 {
@@ -34,9 +47,15 @@ inline QStringList avahiOutsideTestNamespaces()
         if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "avahi-daemon") {
             continue;
         }
+        // A daemon that has exited but is not yet reaped (another test's peer
+        // ending) has no namespace left to read and announces nothing.
         struct stat info;
-        if (stat(QStringLiteral("/proc/%1/ns/net").arg(pid).toLocal8Bit().constData(), &info) != 0 ||
-            !testNamespaces.contains(info.st_ino)) {
+        if (stat(QStringLiteral("/proc/%1/ns/net").arg(pid).toLocal8Bit().constData(), &info) != 0) {
+            if (!exitedOrGone(pid)) {
+                found.append(pid);
+            }
+        }
+        else if (!testNamespaces.contains(info.st_ino)) {
             found.append(pid);
         }
     }
