@@ -103,9 +103,14 @@ TestCase {
         tryVerify(() => !menu || !menu.visible, 3000, "menu closed")
     }
 
+    // The overlay is loaded asynchronously: its buttons exist before they
+    // have their size and place, so wait for the load and the row's layout.
     function overlayButton(appTile, name) {
-        tryVerify(() => part(appTile, name) !== null, 5000, name + " built")
-        return part(appTile, name)
+        const loader = part(appTile, "runningOverlayLoader")
+        tryVerify(() => loader.status === Loader.Ready, 5000, name + " built")
+        const row = part(loader.item, "overlayButtons")
+        verify(waitForItemPolished(row), name + " placed")
+        return part(row, name)
     }
 
     function windowShot(name) {
