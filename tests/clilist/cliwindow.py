@@ -108,8 +108,9 @@ def screen_text(root, name):
 
 def legible(text):
     """What reading a screen keeps reliably: no blanks (a line may wrap after
-    a hyphen of a host's name) and no quotes (small marks get lost)."""
-    return re.sub("[\\s'\"\u2018\u2019\u201c\u201d]", "", text)
+    a hyphen of a host's name), no quotes (small marks get lost) and angle
+    brackets however they read (">" next to a letter may read as "»")."""
+    return re.sub("[\\s'\"\u2018\u2019\u201c\u201d]", "", text).translate({0xAB: "<", 0xBB: ">"})
 
 
 def wait_for_text(root, client, name, *wanted):
