@@ -83,8 +83,9 @@ inline bool eventually(const std::function<bool()>& check)
 
 inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(const QJsonObject&)>& match);
 
-// The X window of the stream, found by its title once the first decoder asked the host for a key frame:
-// SDL makes the X window anew when the first renderer needs other visuals.
+// The X window of the stream, found by its title once the first decoder
+// asked the host for a key frame: SDL makes the X window anew when the first
+// renderer needs other visuals.
 inline QString findStreamWindow(TestHostProcess& host)
 {
     if (!waitForHostEvent(host, [](const QJsonObject& event) {
