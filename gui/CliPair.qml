@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import ComputerManager 1.0
 
-// The native singleton and the program's context property "launcher" carry
-// no type data for qmllint 6.4.
-// qmllint disable unqualified
-
 // First page of the pair action: starts the launcher once, shows the stage
 // and the PIN to type on the host, and ends the application after the
 // outcome's dialog, or at once on Escape, Back or Cancel. No background of
@@ -32,17 +28,29 @@ Item {
         pairCompleteDialog.open()
     }
 
+    // The window (main.qml), whose toolbar this page hides; its parts have
+    // no type data for the linter, hence var.
+    function applicationWindow(): var {
+        return Window.window
+    }
+
+    // The launcher of this action, the program's root-context property
+    // "launcher": context properties are out of the linter's sight.
+    function actionLauncher(): var {
+        return launcher // qmllint disable unqualified
+    }
+
     StackView.onActivated: {
         // Back from a page pushed over this one (settings): already running.
-        if (launcher.isExecuted())
+        if (actionLauncher().isExecuted())
             return
-        toolBar.shown = false
+        applicationWindow().pageToolBar.shown = false
         // Connected first: execute reports its first stage before it returns.
-        launcher.searchingComputer.connect(onSearchingComputer)
-        launcher.pairing.connect(onPairing)
-        launcher.failed.connect(onFailed)
-        launcher.success.connect(onSuccess)
-        launcher.execute(ComputerManager)
+        actionLauncher().searchingComputer.connect(onSearchingComputer)
+        actionLauncher().pairing.connect(onPairing)
+        actionLauncher().failed.connect(onFailed)
+        actionLauncher().success.connect(onSuccess)
+        actionLauncher().execute(ComputerManager)
     }
 
     // Every way out ends the run, also while the host waits for the PIN.

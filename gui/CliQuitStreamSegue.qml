@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import ComputerManager 1.0
 
-// The native singleton and the program's context property "launcher" carry
-// no type data for qmllint 6.4.
-// qmllint disable unqualified
-
 // First page of the quit action: starts the launcher once and shows its
 // stages. A successful quit ends the application from the launcher; a
 // failure shows its text, and closing that dialog ends the application.
@@ -25,16 +21,28 @@ Item {
         errorDialog.open()
     }
 
+    // The window (main.qml), whose toolbar this page hides; its parts have
+    // no type data for the linter, hence var.
+    function applicationWindow(): var {
+        return Window.window
+    }
+
+    // The launcher of this action, the program's root-context property
+    // "launcher": context properties are out of the linter's sight.
+    function actionLauncher(): var {
+        return launcher // qmllint disable unqualified
+    }
+
     // No deactivation handler: the launcher reports to this page for the
     // whole run.
     StackView.onActivated: {
-        if (launcher.isExecuted())
+        if (actionLauncher().isExecuted())
             return
-        toolBar.shown = false
-        launcher.searchingComputer.connect(onSearchingComputer)
-        launcher.quittingApp.connect(onQuittingApp)
-        launcher.failed.connect(onFailure)
-        launcher.execute(ComputerManager)
+        applicationWindow().pageToolBar.shown = false
+        actionLauncher().searchingComputer.connect(onSearchingComputer)
+        actionLauncher().quittingApp.connect(onQuittingApp)
+        actionLauncher().failed.connect(onFailure)
+        actionLauncher().execute(ComputerManager)
     }
 
     StageColumn {

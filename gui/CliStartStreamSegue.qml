@@ -3,10 +3,6 @@ import QtQuick.Controls
 import QtQuick.Window
 import ComputerManager 1.0
 
-// The native singleton, the program's context property "launcher" and the
-// window's own functions carry no type data for qmllint 6.4.
-// qmllint disable unqualified type
-
 // First page of the stream action: starts the launcher once, shows its
 // stages, asks before another running app is quit, and hands the session to
 // the stream page, which ends the application after the stream.
@@ -21,17 +17,23 @@ Item {
         stageIndicator.text = qsTr("Loading app list...")
     }
 
+    // The window (main.qml), which makes the pages; its functions have no
+    // type data for the linter, hence var.
+    function applicationWindow(): var {
+        return Window.window
+    }
+
     // On top of whatever is current: after a confirmed quit that is the quit
     // page, which stays beneath the stream.
     function onSessionCreated(appName, session) {
         // The stream page ends the program once the stream is over.
-        const segue = Window.window.createPage(Qt.resolvedUrl("StreamSegue.qml"), {
+        const segue = applicationWindow().createPage(Qt.resolvedUrl("StreamSegue.qml"), {
                                                    "appName": appName,
                                                    "session": session,
                                                    "quitAfter": true
                                                })
         if (segue !== null)
-            stackView.push(segue)
+            StackView.view.push(segue)
     }
 
     function onLaunchFailed(message) {
@@ -46,18 +48,24 @@ Item {
         quitAppDialog.open()
     }
 
+    // The launcher of this action, the program's root-context property
+    // "launcher": context properties are out of the linter's sight.
+    function actionLauncher(): var {
+        return launcher // qmllint disable unqualified
+    }
+
     // No deactivation handler: the launcher reports to this page for the
     // whole run.
     StackView.onActivated: {
-        if (launcher.isExecuted())
+        if (actionLauncher().isExecuted())
             return
-        toolBar.shown = false
-        launcher.searchingComputer.connect(onSearchingComputer)
-        launcher.searchingApp.connect(onSearchingApp)
-        launcher.sessionCreated.connect(onSessionCreated)
-        launcher.failed.connect(onLaunchFailed)
-        launcher.appQuitRequired.connect(onAppQuitRequired)
-        launcher.execute(ComputerManager)
+        applicationWindow().pageToolBar.shown = false
+        actionLauncher().searchingComputer.connect(onSearchingComputer)
+        actionLauncher().searchingApp.connect(onSearchingApp)
+        actionLauncher().sessionCreated.connect(onSessionCreated)
+        actionLauncher().failed.connect(onLaunchFailed)
+        actionLauncher().appQuitRequired.connect(onAppQuitRequired)
+        actionLauncher().execute(ComputerManager)
     }
 
     StageColumn {
@@ -80,14 +88,14 @@ Item {
 
         // The quit page asks the launcher, which hears the outcome itself.
         function quitApp() {
-            const segue = page.Window.window.createPage(Qt.resolvedUrl("QuitSegue.qml"), {
+            const segue = page.applicationWindow().createPage(Qt.resolvedUrl("QuitSegue.qml"), {
                                                             "appName": quitAppDialog.appName,
                                                             "quitRunningAppFn": function () {
-                                                                launcher.quitRunningApp()
+                                                                page.actionLauncher().quitRunningApp()
                                                             }
                                                         })
             if (segue !== null)
-                stackView.push(segue)
+                StackView.view.push(segue)
         }
 
         text: qsTr("Are you sure you want to quit %1? Any unsaved progress will be lost.").arg(appName)

@@ -124,11 +124,13 @@ NavigableItemDelegate {
         elide: Text.ElideRight
     }
 
+    // The delegates of a view or repeater and the components of a loader see
+    // this document's ids; Qt 6.4's linter does not (6.5's "pragma
+    // ComponentBehavior: Bound" lets it).
     TileContextMenu {
         id: contextMenu
         page: hostTile.page
         loaderName: "pcContextMenuLoader"
-        // The 6.4 linter does not see the document's ids inside this component.
         menuComponent: HostTileMenu {
             tile: hostTile // qmllint disable unqualified
         }

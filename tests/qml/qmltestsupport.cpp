@@ -101,6 +101,11 @@ bool QmlTestSupport::grabWindowArea(QObject* window, const QRectF& area, const Q
     return image.copy(pixels.intersected(image.rect())).save(path);
 }
 
+QString QmlTestSupport::applicationDisplayName() const
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
 QString QmlTestSupport::environmentValue(const QString& name) const
 {
     return qEnvironmentVariable(name.toLocal8Bit().constData());

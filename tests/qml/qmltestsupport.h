@@ -64,6 +64,10 @@ public:
     // The same, cut to area (in the window's coordinates, device-independent).
     Q_INVOKABLE bool grabWindowArea(QObject* window, const QRectF& area, const QString& path) const;
 
+    // The application's display name (Qt.application's, which the linter's
+    // type data of Qt 6.4 lacks).
+    Q_INVOKABLE QString applicationDisplayName() const;
+
     // A process environment variable; empty when unset.
     Q_INVOKABLE QString environmentValue(const QString& name) const;
     // Sets a process environment variable; an empty value removes it.

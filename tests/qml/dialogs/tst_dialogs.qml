@@ -54,7 +54,9 @@ Item {
             property bool pageHadFocusWhenClosed: false
             onClosed: {
                 closedCount++
-                pageHadFocusWhenClosed = pageButton.activeFocus
+                // Delegates and components see this document's ids; Qt 6.4's linter does
+                // not (6.5's "pragma ComponentBehavior: Bound" lets it).
+                pageHadFocusWhenClosed = pageButton.activeFocus // qmllint disable unqualified
             }
         }
     }

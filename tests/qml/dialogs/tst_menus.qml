@@ -114,7 +114,9 @@ Item {
     Component {
         id: unusableMenuComponent
         NavigableMenu {
-            initiator: cell
+            // Delegates and components see this document's ids; Qt 6.4's linter does
+            // not (6.5's "pragma ComponentBehavior: Bound" lets it).
+            initiator: cell // qmllint disable unqualified
             MenuItem {
                 text: "Den — offline"
                 enabled: false

@@ -208,7 +208,7 @@ Item {
             compare(dialog.currentAddress, null)
             verify(!child("typeLine").visible)
             verify(!child("untestedWarning").visible)
-            compare(log.filter(line => line.indexOf("TypeError") >= 0), [])
+            compare(Array.from(log).filter(line => line.indexOf("TypeError") >= 0), [])
         }
 
         function test_zz_screenshot() {

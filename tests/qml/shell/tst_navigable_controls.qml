@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
-import QmlTestSupport 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
 
@@ -60,7 +59,7 @@ Item {
             id: cell
             required property int index
             property int ownReturns: 0
-            grid: cellGrid
+            grid: GridView.view as GridView
             width: 100
             height: 100
             text: "Cell " + (index + 1)
@@ -175,17 +174,21 @@ Item {
             compare(cell.ownReturns, 1, "the user's handler ran as well")
         }
 
+        function cellAt(i: int): NavigableItemDelegate {
+            return cellGrid.itemAtIndex(i) as NavigableItemDelegate
+        }
+
         function test_highlight_follows_grid_focus() {
             cellGrid.currentIndex = 4
-            verify(cellGrid.currentItem.highlighted) // qmllint disable type
+            verify((cellGrid.currentItem as NavigableItemDelegate).highlighted)
             for (let i = 0; i < cellGrid.count; i++)
-                compare(cellGrid.itemAtIndex(i).highlighted, i === 4, "cell " + i) // qmllint disable type
+                compare(cellAt(i).highlighted, i === 4, "cell " + i)
             firstButton.forceActiveFocus(Qt.TabFocusReason)
             for (let i = 0; i < cellGrid.count; i++)
-                verify(!cellGrid.itemAtIndex(i).highlighted, "cell " + i + " while the bar has focus") // qmllint disable type
+                verify(!cellAt(i).highlighted, "cell " + i + " while the bar has focus")
             compare(cellGrid.currentIndex, 4)
             cellGrid.forceActiveFocus()
-            verify(cellGrid.itemAtIndex(4).highlighted, "back with the grid's focus") // qmllint disable type
+            verify(cellAt(4).highlighted, "back with the grid's focus")
         }
     }
 }

@@ -8,7 +8,6 @@ import ComputerManager 1.0
 // ways out end the program (Qt.quit() is counted, not carried out), that the
 // toolbar stays hidden and that a page that becomes current again starts
 // nothing twice.
-// qmllint disable unqualified
 Item {
     id: root
     width: 200
@@ -253,8 +252,8 @@ Item {
             tryCompare(dialog, "opened", true)
             compare(dialog.text, data.text)
             compare(named("message").textFormat, Text.PlainText)
-            const errors = QmlTestSupport.capturedLog().filter(line => line.startsWith("C ") && line.indexOf(data.text) >= 0)
-            compare(errors.length, data.logged ? 1 : 0, QmlTestSupport.capturedLog().join("\n"))
+            const errors = Array.from(QmlTestSupport.capturedLog()).filter(line => line.startsWith("C ") && line.indexOf(data.text) >= 0)
+            compare(errors.length, data.logged ? 1 : 0, Array.from(QmlTestSupport.capturedLog()).join("\n"))
             if (data.page === "CliStartStreamSegue")
                 shot("stream-not-paired")
             keyClick(Qt.Key_Escape)

@@ -37,7 +37,7 @@ Item {
         }
 
         function page() {
-            const stack = QmlTestSupport.findObject(root.shell, "stackView")
+            const stack = QmlTestSupport.findObject(root.shell, "stackView") as StackView
             tryCompare(stack, "busy", false)
             return stack.currentItem
         }

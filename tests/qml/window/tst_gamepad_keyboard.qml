@@ -9,7 +9,6 @@ import "qrc:/gui/theme"
 // The window's on-screen keyboard: typing into the buffer, moving between
 // keys, writing back on every kind of close, the navigation's settings mode
 // held off while it is open, and a host added with the controller alone.
-// qmllint disable unqualified
 Item {
     id: root
     width: 200

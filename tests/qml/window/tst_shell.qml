@@ -18,7 +18,9 @@ Item {
     width: 200
     height: 100
 
-    property ApplicationWindow shell: null
+    // The application window (main.qml), with parts of its own beyond
+    // ApplicationWindow's.
+    property var shell: null
 
     // A page with a grid of stub cells, as the host and app pages have.
     Component {
@@ -42,7 +44,7 @@ Item {
                 delegate: NavigableItemDelegate {
                     id: cell
                     required property int index
-                    grid: cells
+                    grid: GridView.view as GridView
                     width: 240
                     height: 240
                     text: "Host " + (index + 1)
@@ -136,7 +138,7 @@ Item {
             compare(stack.depth, 1)
             compare(stack.currentItem.objectName, "Computers")
             verify(stack.currentItem.activeFocus, "the first page has the focus")
-            compare(root.shell.title, Qt.application.displayName) // qmllint disable type
+            compare(root.shell.title, QmlTestSupport.applicationDisplayName())
             compare(root.shell.chromeInset, 0, "the window manager's frame stays")
             verify(Qt.colorEqual(root.shell.color, Theme.ink))
             windowShot("window-start-host-page")
@@ -334,7 +336,8 @@ Item {
             stack.push("qrc:/gui/SettingsView.qml")
             settle()
             verify(!named("addPcButton").visible)
-            keySequence(StandardKey.New)
+            // Qt 6.4's linter cannot name the StandardKey enumeration.
+            keySequence(StandardKey.New) // qmllint disable unqualified
             compare(addPcRequests.count, 1, "the hidden add-host button still answers")
         }
 
@@ -342,7 +345,7 @@ Item {
             QmlTestSupport.clearOpenedUrls()
             named("helpButton").clicked()
             compare(QmlTestSupport.openedUrls().length, 1)
-            verify(QmlTestSupport.openedUrls()[0].startsWith("https://"), QmlTestSupport.openedUrls()[0])
+            verify(String(QmlTestSupport.openedUrls()[0]).startsWith("https://"), QmlTestSupport.openedUrls()[0])
         }
 
         function test_tool_button_focus_look() {
@@ -354,7 +357,7 @@ Item {
 
         function test_shared_tooltip() {
             const button = named("settingsButton")
-            const tip = button.ToolTip.toolTip
+            const tip = button.ToolTip.toolTip as ToolTip
             button.ToolTip.show("Settings")
             tryCompare(tip, "visible", true)
             compare(tip.y, named("toolBar").height - 5, "just under the toolbar")
@@ -366,8 +369,8 @@ Item {
             button.ToolTip.show(longText)
             tryCompare(tip, "visible", true)
             compare(tip.contentWidth, 400, "long texts wrap at 400")
-            compare(tip.contentItem.text, longText) // qmllint disable type
-            compare(tip.contentItem.textFormat, Text.PlainText) // qmllint disable type
+            compare(tip.contentItem.text, longText)
+            compare(tip.contentItem.textFormat, Text.PlainText)
             tip.visible = false
         }
 
@@ -446,7 +449,7 @@ Item {
         }
 
         function test_local_only_host_manager() {
-            const services = QmlTestSupport.hostManagerServices(ComputerManager)
+            const services = Object.assign({}, QmlTestSupport.hostManagerServices(ComputerManager))
             compare(services.compatibilityDownload, false)
             compare(services.outsidePortTests, false)
             compare(services.stun, false)

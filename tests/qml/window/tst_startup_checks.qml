@@ -11,7 +11,6 @@ import "../support/Gamepad.js" as Gamepad
 // the decoder warning from the real probe of this GPU-less display, the
 // architecture warning, the quit confirmation, the stream error dialog and
 // adding the local test host by address.
-// qmllint disable unqualified
 Item {
     id: root
     width: 200
@@ -178,7 +177,7 @@ Item {
             keyClick(Qt.Key_Return)
             tryCompare(addCompleted, "count", 2, 30000)
             compare(addCompleted.signalArguments[1][0], true)
-            verify(QmlTestSupport.knownHostUuids(ComputerManager).indexOf(QmlTestSupport.testHostUuid()) >= 0)
+            verify(Array.from(QmlTestSupport.knownHostUuids(ComputerManager)).indexOf(QmlTestSupport.testHostUuid()) >= 0)
         }
 
         function test_hint_with_a_controller_at_opening() {

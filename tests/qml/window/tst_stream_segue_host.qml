@@ -92,7 +92,7 @@ Item {
             const dialog = named("streamSegueErrorDialog")
             tryCompare(dialog, "opened", true, 30000)
             verify(dialog.text.indexOf(root.refusal) >= 0, dialog.text)
-            compare(QmlTestSupport.findObject(dialog, "message").textFormat, Text.PlainText)
+            compare((QmlTestSupport.findObject(dialog, "message") as Text).textFormat, Text.PlainText)
             compare(stack().depth, 1, "back on the first page")
             verify(root.shell.visible)
             dialog.close()

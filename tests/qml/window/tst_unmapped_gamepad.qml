@@ -23,6 +23,10 @@ Item {
             QmlTestSupport.detachVirtualGamepads()
         }
 
+        function named(name) {
+            return QmlTestSupport.findObject(root.shell, name)
+        }
+
         function test_warning_lists_the_joystick() {
             verify(QmlTestSupport.attachUnmappedJoystick("<i>Pad</i>"))
             StreamingPreferences.backgroundSetupCompleted = true
@@ -31,7 +35,7 @@ Item {
             const component = Qt.createComponent("qrc:/gui/main.qml")
             compare(component.status, Component.Ready, component.errorString())
             root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: true })
-            const dialog = QmlTestSupport.findObject(root.shell, "unmappedGamepadDialog")
+            const dialog = named("unmappedGamepadDialog")
             tryCompare(dialog, "opened", true, 10000)
             compare(dialog.unmappedGamepads, "<i>Pad</i>")
             const message = Find.childByName(dialog.contentItem, "message")
