@@ -78,6 +78,11 @@ Item {
         target: firstButton
         signalName: "clicked"
     }
+    // The clicks of the cell under test.
+    SignalSpy {
+        id: clickSpy
+        signalName: "clicked"
+    }
 
     TestCase {
         name: "NavigableControls"
@@ -163,15 +168,18 @@ Item {
 
         function test_return_clicks_once() {
             cellGrid.currentIndex = 4
-            const cell = cellGrid.currentItem
-            let clicks = 0
-            const count = () => clicks++
-            cell.clicked.connect(count)
+            const cell = currentCell()
+            clickSpy.target = cell
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Enter)
-            cell.clicked.disconnect(count)
-            compare(clicks, 2, "one click for each key")
+            compare(clickSpy.count, 2, "one click for each key")
+            clickSpy.target = null
             compare(cell.ownReturns, 1, "the user's handler ran as well")
+        }
+
+        // The grid's current cell, with the properties of this file's delegate.
+        function currentCell() {
+            return cellGrid.currentItem
         }
 
         function cellAt(i: int): NavigableItemDelegate {

@@ -68,6 +68,16 @@ Item {
         id: addPcRequests
         signalName: "addPcRequested"
     }
+    // Counts the times the toolbar it is given becomes invisible.
+    Connections {
+        id: hideCounter
+        property int hides: 0
+        target: null
+        function onVisibleChanged() {
+            if (!(hideCounter.target as Item).visible)
+                hideCounter.hides++
+        }
+    }
 
     // Bounds the wait of a check that something does not happen: several
     // polling intervals of the gamepad navigation.
@@ -315,15 +325,14 @@ Item {
 
         function test_toolbar_fade_reverses() {
             const bar = named("toolBar")
-            let hidden = 0
-            const countHides = () => { if (!bar.visible) hidden++ }
-            bar.visibleChanged.connect(countHides)
+            hideCounter.hides = 0
+            hideCounter.target = bar
             bar.shown = false
             tryVerify(() => bar.opacity < 0.9 && bar.opacity > 0, 1000, "fading out")
             bar.shown = true
             tryCompare(bar, "opacity", 1)
-            bar.visibleChanged.disconnect(countHides)
-            compare(hidden, 0, "the bar never became invisible")
+            hideCounter.target = null
+            compare(hideCounter.hides, 0, "the bar never became invisible")
 
             bar.shown = false
             tryCompare(bar, "visible", false)
