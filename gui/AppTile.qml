@@ -31,8 +31,8 @@ NavigableItemDelegate {
         }
     }
 
-    width: 220
-    height: 287
+    width: Theme.appTileWidth
+    height: Theme.appTileHeight
     padding: 0
     opacity: appTile.model.hidden ? 0.4 : 1.0
 

@@ -36,8 +36,8 @@ CenteredGridView {
     activeFocusOnTab: true
     topMargin: 72
     bottomMargin: 5
-    cellWidth: 230
-    cellHeight: 297
+    cellWidth: Theme.appTileWidth + Theme.appTileGap
+    cellHeight: Theme.appTileHeight + Theme.appTileGap
     model: appModel
 
     delegate: AppTile {

@@ -1,12 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import ComputerManager 1.0
 
 // First page of the pair action: starts the launcher once, shows the stage
 // and the PIN to type on the host, and ends the application after the
-// outcome's dialog, or at once on Escape, Back or Cancel. No background of
-// its own: the window's shows behind it.
-Item {
+// outcome's dialog, or at once on Escape, Back or Cancel.
+CliPage {
     id: page
 
     function onSearchingComputer() {
@@ -28,47 +26,17 @@ Item {
         pairCompleteDialog.open()
     }
 
-    // The window (main.qml), whose toolbar this page hides; its parts have
-    // no type data for the linter, hence var.
-    function applicationWindow(): var {
-        return Window.window
-    }
-
-    // The launcher of this action, the program's root-context property
-    // "launcher": context properties are out of the linter's sight.
-    function actionLauncher(): var {
-        return launcher // qmllint disable unqualified
-    }
-
-    StackView.onActivated: {
-        // Back from a page pushed over this one (settings): already running.
-        if (actionLauncher().isExecuted())
-            return
-        applicationWindow().pageToolBar.shown = false
-        // Connected first: execute reports its first stage before it returns.
-        actionLauncher().searchingComputer.connect(onSearchingComputer)
-        actionLauncher().pairing.connect(onPairing)
-        actionLauncher().failed.connect(onFailed)
-        actionLauncher().success.connect(onSuccess)
-        actionLauncher().execute(ComputerManager)
+    onStarting: launcher => {
+        launcher.searchingComputer.connect(onSearchingComputer)
+        launcher.pairing.connect(onPairing)
+        launcher.failed.connect(onFailed)
+        launcher.success.connect(onSuccess)
     }
 
     // Every way out ends the run, also while the host waits for the PIN.
     Keys.onEscapePressed: Qt.quit()
     Keys.onBackPressed: Qt.quit()
     Keys.onCancelPressed: Qt.quit()
-
-    StageColumn {
-        id: stageIndicator
-        objectName: "stageIndicator"
-        anchors.centerIn: parent
-    }
-
-    ErrorMessageDialog {
-        id: errorDialog
-        objectName: "errorDialog"
-        onClosed: Qt.quit()
-    }
 
     NavigableMessageDialog {
         id: pairCompleteDialog

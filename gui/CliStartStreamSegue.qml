@@ -1,12 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
-import ComputerManager 1.0
 
 // First page of the stream action: starts the launcher once, shows its
 // stages, asks before another running app is quit, and hands the session to
 // the stream page, which ends the application after the stream.
-Item {
+CliPage {
     id: page
 
     function onSearchingComputer() {
@@ -15,12 +13,6 @@ Item {
 
     function onSearchingApp() {
         stageIndicator.text = qsTr("Loading app list...")
-    }
-
-    // The window (main.qml), which makes the pages; its functions have no
-    // type data for the linter, hence var.
-    function applicationWindow(): var {
-        return Window.window
     }
 
     // On top of whatever is current: after a confirmed quit that is the quit
@@ -48,36 +40,12 @@ Item {
         quitAppDialog.open()
     }
 
-    // The launcher of this action, the program's root-context property
-    // "launcher": context properties are out of the linter's sight.
-    function actionLauncher(): var {
-        return launcher // qmllint disable unqualified
-    }
-
-    // No deactivation handler: the launcher reports to this page for the
-    // whole run.
-    StackView.onActivated: {
-        if (actionLauncher().isExecuted())
-            return
-        applicationWindow().pageToolBar.shown = false
-        actionLauncher().searchingComputer.connect(onSearchingComputer)
-        actionLauncher().searchingApp.connect(onSearchingApp)
-        actionLauncher().sessionCreated.connect(onSessionCreated)
-        actionLauncher().failed.connect(onLaunchFailed)
-        actionLauncher().appQuitRequired.connect(onAppQuitRequired)
-        actionLauncher().execute(ComputerManager)
-    }
-
-    StageColumn {
-        id: stageIndicator
-        objectName: "stageIndicator"
-        anchors.centerIn: parent
-    }
-
-    ErrorMessageDialog {
-        id: errorDialog
-        objectName: "errorDialog"
-        onClosed: Qt.quit()
+    onStarting: launcher => {
+        launcher.searchingComputer.connect(onSearchingComputer)
+        launcher.searchingApp.connect(onSearchingApp)
+        launcher.sessionCreated.connect(onSessionCreated)
+        launcher.failed.connect(onLaunchFailed)
+        launcher.appQuitRequired.connect(onAppQuitRequired)
     }
 
     NavigableMessageDialog {
@@ -95,7 +63,7 @@ Item {
                                                             }
                                                         })
             if (segue !== null)
-                StackView.view.push(segue)
+                page.StackView.view.push(segue)
         }
 
         text: qsTr("Are you sure you want to quit %1? Any unsaved progress will be lost.").arg(appName)

@@ -23,8 +23,8 @@ CenteredGridView {
     activeFocusOnTab: true
     topMargin: 72
     bottomMargin: 5
-    cellWidth: 240
-    cellHeight: 280
+    cellWidth: Theme.hostTileSize
+    cellHeight: Theme.hostCellHeight
     model: computerModel
 
     function createModel(): ComputerModel {
@@ -286,7 +286,7 @@ CenteredGridView {
 
         onOpened: {
             editText.forceActiveFocus()
-            oskHint.visible = SdlGamepadKeyNavigation.getConnectedGamepads() > 0
+            oskHint.decideAtOpening()
         }
         onClosed: editText.clear()
         onAccepted: {
@@ -312,17 +312,8 @@ CenteredGridView {
                 Keys.onReturnPressed: renamePcDialog.accept()
                 Keys.onEnterPressed: renamePcDialog.accept()
             }
-            Text {
+            OnScreenKeyboardHint {
                 id: oskHint
-                objectName: "oskHint"
-                Layout.fillWidth: true
-                visible: false
-                text: qsTr("No keyboard? Press %1 to open the on-screen keyboard.").arg(SdlGamepadKeyNavigation.faceButtonGlyph(2))
-                textFormat: Text.PlainText
-                color: Theme.textFaint
-                font.family: Theme.fontMono
-                font.pointSize: Theme.fontBody
-                wrapMode: Text.Wrap
             }
         }
     }

@@ -793,8 +793,7 @@ ApplicationWindow {
 
         onOpened: {
             editText.forceActiveFocus()
-            // Decided at opening: a pad plugged in later does not change it.
-            oskHint.visible = SdlGamepadKeyNavigation.getConnectedGamepads() > 0
+            oskHint.decideAtOpening()
         }
         onAccepted: {
             if (editText.text !== "")
@@ -825,17 +824,8 @@ ApplicationWindow {
                 Keys.onEnterPressed: addPcDialog.accept()
             }
 
-            Text {
+            OnScreenKeyboardHint {
                 id: oskHint
-                objectName: "oskHint"
-                Layout.fillWidth: true
-                visible: false
-                text: qsTr("No keyboard? Press %1 to open the on-screen keyboard.").arg(SdlGamepadKeyNavigation.faceButtonGlyph(2))
-                textFormat: Text.PlainText
-                color: Theme.textFaint
-                font.family: Theme.fontMono
-                font.pointSize: Theme.fontBody
-                wrapMode: Text.Wrap
             }
 
             // Having no host of one's own is where a user who opens this
