@@ -5,8 +5,8 @@ import QmlTestSupport 1.0
 import SdlGamepadKeyNavigation 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support/Find.js" as Find
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Find.js" as Find
+import "../../support/qml/Gamepad.js" as Gamepad
 
 // The context menu and its entries as a host cell uses them: first focus
 // when opened by keyboard, nothing highlighted when opened by the pointer,

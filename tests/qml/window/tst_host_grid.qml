@@ -5,7 +5,8 @@ import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The host page in the real window against local test hosts on loopback:
 // tiles from the host list, pairing from a tile, the app page, the context
@@ -115,9 +116,7 @@ Item {
             duskPort = QmlTestSupport.startTestHostWith({ name: "Dusk", address: "127.0.0.6", uuid: "7b1c1f3e-0000-4000-8000-0000000006d0" })
             verify(Array.from([alphaPort, bravoPort, markupPort, vintagePort, cedarPort, duskPort]).every(port => port !== 0), "test hosts started")
 
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             verify(root.shell !== null)
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()

@@ -8,7 +8,8 @@ import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The real application window on a display with a window manager: the page
 // stack, the global background, host polling, the toolbar, and navigation
@@ -121,9 +122,7 @@ Item {
 
         function init() {
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             verify(root.shell !== null)
             quitRequests.target = root.shell
             addPcRequests.target = root.shell

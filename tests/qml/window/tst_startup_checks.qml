@@ -5,7 +5,8 @@ import QmlTestSupport 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The configuration checks and the window's own dialogs in the real window:
 // the decoder warning from the real probe of this GPU-less display, the
@@ -36,9 +37,7 @@ Item {
 
         function open(props) {
             StreamingPreferences.backgroundSetupCompleted = true
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, Object.assign({ initialView: "qrc:/gui/PcView.qml", runConfigChecks: true }, props))
+            root.shell = AppWindow.create(this, Object.assign({ initialView: "qrc:/gui/PcView.qml", runConfigChecks: true }, props))
             verify(root.shell !== null)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
