@@ -31,8 +31,8 @@ NavigableItemDelegate {
         }
     }
 
-    width: 220
-    height: 287
+    width: Theme.appTileWidth
+    height: Theme.appTileHeight
     padding: 0
     opacity: appTile.model.hidden ? 0.4 : 1.0
 
@@ -46,6 +46,9 @@ NavigableItemDelegate {
         accentBarWidth: appTile.model.running ? Theme.accentBarStrong : 0
     }
 
+    // The delegates of a view or repeater and the components of a loader see
+    // this document's ids; Qt 6.4's linter does not (6.5's "pragma
+    // ComponentBehavior: Bound" lets it).
     contentItem: Item {}
 
     // Starts or resumes this app; another running app is quit first when

@@ -14,13 +14,12 @@ CenteredGridView {
     property int computerIndex
     property bool showHiddenGames: false
     property bool showGames: false
-    // A native type the linter cannot see, hence var.
-    property var appModel: createModel()
+    property AppModel appModel: createModel()
     // Worked out once: the toolbar only needs to know whether to offer the choice.
     property bool hasMultipleAddresses: appModel.hasMultipleConnectionAddresses()
     readonly property bool usesOwnBackground: true
-    readonly property int boxArtRole: AppModel.BoxArtRole // qmllint disable unqualified
-    readonly property int appIdRole: AppModel.AppIdRole // qmllint disable unqualified
+    readonly property int boxArtRole: AppModel.BoxArtRole
+    readonly property int appIdRole: AppModel.AppIdRole
 
     // The display choice; empty means the host picks its default display.
     property string selectedDisplayId: ""
@@ -37,22 +36,31 @@ CenteredGridView {
     activeFocusOnTab: true
     topMargin: 72
     bottomMargin: 5
-    cellWidth: 230
-    cellHeight: 297
+    cellWidth: Theme.appTileWidth + Theme.appTileGap
+    cellHeight: Theme.appTileHeight + Theme.appTileGap
     model: appModel
 
     delegate: AppTile {
-        grid: appGrid // qmllint disable unqualified
-        page: appGrid // qmllint disable unqualified
+        grid: GridView.view as GridView
+        page: GridView.view
     }
 
     ScrollBar.vertical: ScrollBar {}
 
-    function createModel(): var {
+    function createModel(): AppModel {
         // Parented to the page, so that it goes when the page goes.
-        const newModel = Qt.createQmlObject("import AppModel 1.0; AppModel {}", appGrid, "")
-        newModel.initialize(ComputerManager, computerIndex, showHiddenGames) // qmllint disable unqualified
-        return newModel
+        return initializedModel(Qt.createQmlObject("import AppModel 1.0; AppModel {}", appGrid, ""))
+    }
+
+    // The window (main.qml), which makes the pages; its functions have no
+    // type data for the linter, hence var.
+    function applicationWindow(): var {
+        return Window.window
+    }
+
+    function initializedModel(model: AppModel): AppModel {
+        model.initialize(ComputerManager, computerIndex, showHiddenGames)
+        return model
     }
 
     function computerLost() {
@@ -86,10 +94,10 @@ CenteredGridView {
     // working after the page that made it is gone.
     function pushPage(file: string, properties: var) {
         const stack = StackView.view
-        const shell = Window.window
+        const shell = applicationWindow()
         if (stack === null || shell === null)
             return
-        const newPage = shell.createPage(Qt.resolvedUrl(file), properties) // qmllint disable type
+        const newPage = shell.createPage(Qt.resolvedUrl(file), properties)
         if (newPage !== null)
             stack.push(newPage)
     }
@@ -171,7 +179,7 @@ CenteredGridView {
             return
         appModel.forceSyncCurrentGame()
         postActivationResyncTimer.kick()
-        if (currentIndex === -1 && SdlGamepadKeyNavigation.getConnectedGamepads() > 0) // qmllint disable unqualified
+        if (currentIndex === -1 && SdlGamepadKeyNavigation.getConnectedGamepads() > 0)
             currentIndex = 0
         directLaunch()
     }
@@ -208,7 +216,8 @@ CenteredGridView {
     Connections {
         target: appGrid.appModel
         function onDataChanged() {
-            Qt.callLater(appGrid.updateBackground) // qmllint disable
+            // The linter of Qt 6.4 takes Qt.callLater for a property of unknown kind.
+            Qt.callLater(appGrid.updateBackground) // qmllint disable type
         }
     }
 

@@ -57,14 +57,14 @@ ComboBox {
         if (control.holdsNavSuspension)
             return
         control.holdsNavSuspension = true
-        SdlGamepadKeyNavigation.suspendUiNavMode() // qmllint disable unqualified
+        SdlGamepadKeyNavigation.suspendUiNavMode()
     }
 
     function resumeNavigation() {
         if (!control.holdsNavSuspension)
             return
         control.holdsNavSuspension = false
-        SdlGamepadKeyNavigation.resumeUiNavMode() // qmllint disable unqualified
+        SdlGamepadKeyNavigation.resumeUiNavMode()
     }
 
     // Entry text changed in place (same count) is not noticed here; owners
@@ -125,7 +125,8 @@ ComboBox {
         }
     }
 
-    // The lint tool of Qt 6.4 does not resolve the document's ids inside this delegate.
+    // Qt 6.4's linter does not see the document's ids inside a delegate (6.5's
+    // "pragma ComponentBehavior: Bound" lets it).
     // qmllint disable unqualified
     delegate: ItemDelegate {
         id: comboItem

@@ -7,7 +7,6 @@ import "theme"
 // The first-run question which style of random wallpaper the host page
 // shows. It only reports the choice; the window stores it and goes on with
 // the start-up once the dialog has closed.
-// qmllint disable unqualified
 NavigableDialog {
     id: dialog
 
@@ -49,6 +48,9 @@ NavigableDialog {
             wrapMode: Text.Wrap
         }
 
+        // The delegates of a view or repeater and the components of a loader see
+        // this document's ids; Qt 6.4's linter does not (6.5's "pragma
+        // ComponentBehavior: Bound" lets it).
         Repeater {
             id: choiceRepeater
             model: dialog.choices
@@ -59,7 +61,7 @@ NavigableDialog {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 42
                 text: modelData.label
-                onClicked: dialog.chooseSource(modelData.source)
+                onClicked: dialog.chooseSource(modelData.source) // qmllint disable unqualified
             }
         }
     }

@@ -1,16 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import ComputerManager 1.0
-
-// The native singleton and the program's context property "launcher" carry
-// no type data for qmllint 6.4.
-// qmllint disable unqualified
 
 // First page of the pair action: starts the launcher once, shows the stage
 // and the PIN to type on the host, and ends the application after the
-// outcome's dialog, or at once on Escape, Back or Cancel. No background of
-// its own: the window's shows behind it.
-Item {
+// outcome's dialog, or at once on Escape, Back or Cancel.
+CliPage {
     id: page
 
     function onSearchingComputer() {
@@ -32,35 +26,17 @@ Item {
         pairCompleteDialog.open()
     }
 
-    StackView.onActivated: {
-        // Back from a page pushed over this one (settings): already running.
-        if (launcher.isExecuted())
-            return
-        toolBar.shown = false
-        // Connected first: execute reports its first stage before it returns.
+    onStarting: launcher => {
         launcher.searchingComputer.connect(onSearchingComputer)
         launcher.pairing.connect(onPairing)
         launcher.failed.connect(onFailed)
         launcher.success.connect(onSuccess)
-        launcher.execute(ComputerManager)
     }
 
     // Every way out ends the run, also while the host waits for the PIN.
     Keys.onEscapePressed: Qt.quit()
     Keys.onBackPressed: Qt.quit()
     Keys.onCancelPressed: Qt.quit()
-
-    StageColumn {
-        id: stageIndicator
-        objectName: "stageIndicator"
-        anchors.centerIn: parent
-    }
-
-    ErrorMessageDialog {
-        id: errorDialog
-        objectName: "errorDialog"
-        onClosed: Qt.quit()
-    }
 
     NavigableMessageDialog {
         id: pairCompleteDialog

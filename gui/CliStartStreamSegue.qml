@@ -1,16 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
-import ComputerManager 1.0
-
-// The native singleton, the program's context property "launcher" and the
-// window's own functions carry no type data for qmllint 6.4.
-// qmllint disable unqualified type
 
 // First page of the stream action: starts the launcher once, shows its
 // stages, asks before another running app is quit, and hands the session to
 // the stream page, which ends the application after the stream.
-Item {
+CliPage {
     id: page
 
     function onSearchingComputer() {
@@ -25,13 +19,13 @@ Item {
     // page, which stays beneath the stream.
     function onSessionCreated(appName, session) {
         // The stream page ends the program once the stream is over.
-        const segue = Window.window.createPage(Qt.resolvedUrl("StreamSegue.qml"), {
+        const segue = applicationWindow().createPage(Qt.resolvedUrl("StreamSegue.qml"), {
                                                    "appName": appName,
                                                    "session": session,
                                                    "quitAfter": true
                                                })
         if (segue !== null)
-            stackView.push(segue)
+            StackView.view.push(segue)
     }
 
     function onLaunchFailed(message) {
@@ -46,30 +40,12 @@ Item {
         quitAppDialog.open()
     }
 
-    // No deactivation handler: the launcher reports to this page for the
-    // whole run.
-    StackView.onActivated: {
-        if (launcher.isExecuted())
-            return
-        toolBar.shown = false
+    onStarting: launcher => {
         launcher.searchingComputer.connect(onSearchingComputer)
         launcher.searchingApp.connect(onSearchingApp)
         launcher.sessionCreated.connect(onSessionCreated)
         launcher.failed.connect(onLaunchFailed)
         launcher.appQuitRequired.connect(onAppQuitRequired)
-        launcher.execute(ComputerManager)
-    }
-
-    StageColumn {
-        id: stageIndicator
-        objectName: "stageIndicator"
-        anchors.centerIn: parent
-    }
-
-    ErrorMessageDialog {
-        id: errorDialog
-        objectName: "errorDialog"
-        onClosed: Qt.quit()
     }
 
     NavigableMessageDialog {
@@ -80,14 +56,14 @@ Item {
 
         // The quit page asks the launcher, which hears the outcome itself.
         function quitApp() {
-            const segue = page.Window.window.createPage(Qt.resolvedUrl("QuitSegue.qml"), {
+            const segue = page.applicationWindow().createPage(Qt.resolvedUrl("QuitSegue.qml"), {
                                                             "appName": quitAppDialog.appName,
                                                             "quitRunningAppFn": function () {
-                                                                launcher.quitRunningApp()
+                                                                page.actionLauncher().quitRunningApp()
                                                             }
                                                         })
             if (segue !== null)
-                stackView.push(segue)
+                page.StackView.view.push(segue)
         }
 
         text: qsTr("Are you sure you want to quit %1? Any unsaved progress will be lost.").arg(appName)

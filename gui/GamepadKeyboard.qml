@@ -8,7 +8,6 @@ import "theme"
 // A types, OK or B writes the buffer back into the field it was opened for.
 // While open, the navigation sends plain arrows and Return even on pages that
 // switched it to Tab/Space.
-// qmllint disable unqualified
 NavigableDialog {
     id: osk
 
@@ -104,6 +103,9 @@ NavigableDialog {
                     readonly property int row: index
                     spacing: Theme.spaceXs
 
+                    // Qt 6.4's linter does not see the document's ids inside a delegate (6.5's
+                    // "pragma ComponentBehavior: Bound" lets it).
+                    // qmllint disable unqualified
                     Repeater {
                         model: keyRow.modelData
 
@@ -135,6 +137,7 @@ NavigableDialog {
                             onClicked: osk.commitKey(modelData)
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
 

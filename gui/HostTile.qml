@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "theme"
 import "HostAvatar.js" as HostAvatar
 
 // One host of the host page: a moon disc coloured and turned by the host's
@@ -25,8 +26,8 @@ NavigableItemDelegate {
     }
 
     grid: page
-    width: 240
-    height: 240
+    width: Theme.hostTileSize
+    height: Theme.hostTileSize
 
     onClicked: {
         if (!page.activateHost(index, name, online, paired, serverSupported))
@@ -42,8 +43,8 @@ NavigableItemDelegate {
         objectName: "pcIcon"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
-        width: 160
-        height: 160
+        width: Theme.hostAvatarSize
+        height: Theme.hostAvatarSize
         radius: width / 2
         color: HostAvatar.colorOf(hostTile.name)
 
@@ -86,19 +87,19 @@ NavigableItemDelegate {
     Rectangle {
         objectName: "statusUnknownSpinner"
         anchors.centerIn: pcIcon
-        width: 160
-        height: 160
+        width: Theme.hostAvatarSize
+        height: Theme.hostAvatarSize
         color: "transparent"
         visible: hostTile.statusUnknown
 
         Image {
             id: spinnerImage
             anchors.centerIn: parent
-            width: 160
-            height: 160
+            width: Theme.hostAvatarSize
+            height: Theme.hostAvatarSize
             source: "qrc:/res/loading.svg"
-            sourceSize.width: 160
-            sourceSize.height: 160
+            sourceSize.width: Theme.hostAvatarSize
+            sourceSize.height: Theme.hostAvatarSize
 
             RotationAnimation on rotation {
                 from: 0
@@ -124,11 +125,13 @@ NavigableItemDelegate {
         elide: Text.ElideRight
     }
 
+    // The delegates of a view or repeater and the components of a loader see
+    // this document's ids; Qt 6.4's linter does not (6.5's "pragma
+    // ComponentBehavior: Bound" lets it).
     TileContextMenu {
         id: contextMenu
         page: hostTile.page
         loaderName: "pcContextMenuLoader"
-        // The 6.4 linter does not see the document's ids inside this component.
         menuComponent: HostTileMenu {
             tile: hostTile // qmllint disable unqualified
         }

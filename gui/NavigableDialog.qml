@@ -17,24 +17,11 @@ Dialog {
     bottomPadding: Theme.spaceXl
     leftPadding: Theme.spaceXl + Theme.accentBar
 
-    // Fades only: nothing in the interface scales.
-    enter: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 0.0
-            to: 1.0
-            duration: Theme.durNormal
-            easing.type: Theme.easing
-        }
+    enter: PopupFade {
+        entering: true
     }
-    exit: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 1.0
-            to: 0.0
-            duration: Theme.durFast
-            easing.type: Theme.easing
-        }
+    exit: PopupFade {
+        entering: false
     }
 
     background: Panel {

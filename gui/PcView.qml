@@ -2,15 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import ComputerManager 1.0
+import ComputerModel 1.0
 import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
 import "theme"
 import "Brand.js" as Brand
 import "ProjectLinks.js" as ProjectLinks
-
-// The native singletons and types are registered by the program and carry no
-// type data for qmllint 6.4: their uses are unchecked here, nothing else.
-// qmllint disable unqualified
 
 // The first page of a normal start: every known host as a moon tile. From a
 // tile the user pairs, opens the host's apps, tests the network, picks the
@@ -19,19 +16,22 @@ CenteredGridView {
     id: pcGrid
 
     readonly property bool usesOwnBackground: true
-    property var computerModel: createModel()
+    property ComputerModel computerModel: createModel()
 
     objectName: qsTr("Computers")
     focus: true
     activeFocusOnTab: true
     topMargin: 72
     bottomMargin: 5
-    cellWidth: 240
-    cellHeight: 280
+    cellWidth: Theme.hostTileSize
+    cellHeight: Theme.hostCellHeight
     model: computerModel
 
-    function createModel(): var {
-        const model = Qt.createQmlObject("import ComputerModel 1.0; ComputerModel {}", parent)
+    function createModel(): ComputerModel {
+        return initializedModel(Qt.createQmlObject("import ComputerModel 1.0; ComputerModel {}", parent))
+    }
+
+    function initializedModel(model: ComputerModel): ComputerModel {
         model.initialize(ComputerManager)
         model.pairingCompleted.connect(pairingComplete)
         model.connectionTestCompleted.connect(testConnectionDialog.connectionTestComplete)
@@ -85,7 +85,11 @@ CenteredGridView {
 
     function showAddressSelectionForComputer(computerIndex: int, computerName: string, openAppAfterSelection) {
         const addresses = computerModel.getConnectionAddressesForComputer(computerIndex)
-        const realCount = addresses.filter(entry => entry.isAuto !== true).length
+        let realCount = 0
+        for (const entry of addresses) {
+            if (entry.isAuto !== true)
+                realCount++
+        }
         if (realCount === 0) {
             errorDialog.text = qsTr("No connection IP addresses are available for %1.").arg(computerName)
             errorDialog.helpText = ""
@@ -212,7 +216,7 @@ CenteredGridView {
     }
 
     delegate: HostTile {
-        page: pcGrid
+        page: GridView.view
     }
 
     ErrorMessageDialog {
@@ -282,7 +286,7 @@ CenteredGridView {
 
         onOpened: {
             editText.forceActiveFocus()
-            oskHint.visible = SdlGamepadKeyNavigation.getConnectedGamepads() > 0
+            oskHint.decideAtOpening()
         }
         onClosed: editText.clear()
         onAccepted: {
@@ -308,17 +312,8 @@ CenteredGridView {
                 Keys.onReturnPressed: renamePcDialog.accept()
                 Keys.onEnterPressed: renamePcDialog.accept()
             }
-            Text {
+            OnScreenKeyboardHint {
                 id: oskHint
-                objectName: "oskHint"
-                Layout.fillWidth: true
-                visible: false
-                text: qsTr("No keyboard? Press %1 to open the on-screen keyboard.").arg(SdlGamepadKeyNavigation.faceButtonGlyph(2))
-                textFormat: Text.PlainText
-                color: Theme.textFaint
-                font.family: Theme.fontMono
-                font.pointSize: Theme.fontBody
-                wrapMode: Text.Wrap
             }
         }
     }

@@ -3,10 +3,6 @@ import QtQuick.Controls
 import QtQuick.Window
 import ComputerManager 1.0
 
-// The native singletons carry no type data for qmllint 6.4, and the window's
-// parts are reached through the window object the page stands in.
-// qmllint disable unqualified type
-
 // Stands on the stack while an app is quit on the host: calls the quit
 // function it was given, waits as long as the host takes, and then streams
 // the app its creator prepared, or reports the failure and leaves. The
@@ -27,7 +23,9 @@ Item {
     property StreamSegue streamPage: null
 
     property StackView pageStack: null
-    property Window shell: null
+    // The application window (main.qml): its page factory, toolbar and
+    // error dialog have no type of their own for the linter, hence var.
+    property var shell: null
     property bool removed: false
 
     function quitAppCompleted(error) {

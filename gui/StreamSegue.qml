@@ -7,10 +7,6 @@ import SystemProperties 1.0
 import "theme"
 import "Brand.js" as Brand
 
-// The native singletons carry no type data for qmllint 6.4, and the window's
-// parts are reached through the window object the page stands in.
-// qmllint disable unqualified type
-
 // Stands on the stack from the moment a stream is asked for until it has
 // ended: runs the session it was given (initialise, warnings, start), follows
 // its stages over the app's box art, fades to black before the stream window
@@ -21,8 +17,8 @@ Item {
     id: page
 
     // A Session, or anything with its seven signals, initialize(), start()
-    // and launchWarnings.
-    property QtObject session: null
+    // and launchWarnings (the tests' stand-in), hence var.
+    property var session: null
     property string appName
     property string boxArtUrl
     readonly property bool usesOwnBackground: true
@@ -34,11 +30,14 @@ Item {
     // Kept from the activation: once the page is off the stack its attached
     // view is gone, and its last signals still need both.
     property StackView pageStack: null
-    property Window shell: null
+    // The application window (main.qml): its page factory, toolbar and
+    // error dialog have no type of their own for the linter, hence var.
+    property var shell: null
     property bool removed: false
 
-    readonly property string wallpaperUrl: Window.window !== null && Window.window.backgroundImageUrl !== undefined
-                                           ? Window.window.backgroundImageUrl : ""
+    readonly property var currentWindow: Window.window
+    readonly property string wallpaperUrl: currentWindow !== null && currentWindow.backgroundImageUrl !== undefined
+                                           ? currentWindow.backgroundImageUrl : ""
 
     onBoxArtUrlChanged: boxArtFailed = false
 
@@ -246,7 +245,7 @@ Item {
         }
 
         function checkBoxArt() {
-            if (status === Image.Error && page.boxArtUrl !== "" && source.toString() === page.boxArtUrl)
+            if (status === Image.Error && page.boxArtUrl !== "" && String(source) === page.boxArtUrl)
                 page.boxArtFailed = true
         }
 
@@ -400,8 +399,9 @@ Item {
         ToolTip {
             objectName: "launchWarning"
             Component.onCompleted: {
-                if (contentItem && contentItem.textFormat !== undefined)
-                    contentItem.textFormat = Text.PlainText
+                const label = contentItem as Text
+                if (label !== null)
+                    label.textFormat = Text.PlainText
             }
         }
     }

@@ -13,10 +13,6 @@ import "theme"
 import "ProjectLinks.js" as ProjectLinks
 import "Brand.js" as Brand
 
-// The native singletons and types are registered by the program and carry no
-// type data for qmllint 6.4: their uses are unchecked here, nothing else.
-// qmllint disable unqualified
-
 // The application window: the page stack, the toolbar that is also the title
 // bar, the global background for pages without their own, the start-up
 // sequence, host polling that follows the window's activity and the keys
@@ -44,8 +40,7 @@ ApplicationWindow {
     // the window object, whatever context made them.
     readonly property alias pageToolBar: toolBar
     readonly property alias streamErrorDialog: streamSegueErrorDialog
-    readonly property bool showGlobalBackground: !(stackView.currentItem !== null
-                                                   && stackView.currentItem.usesOwnBackground === true) // qmllint disable type
+    readonly property bool showGlobalBackground: !drawsOwnBackground(stackView.currentItem)
 
     // Escape on the first page; the quit confirmation of the start-up checks answers it.
     signal quitConfirmationRequested
@@ -54,13 +49,27 @@ ApplicationWindow {
 
     // Qt 6.9 brought the extended client area; before it the window manager's
     // frame stays and chromeInset is 0.
-    readonly property int extendedClientAreaFlags: (Qt["ExpandedClientAreaHint"] || 0) | (Qt["NoTitleBarBackgroundHint"] || 0) // qmllint disable type
+    readonly property int extendedClientAreaFlags: windowHintOrNone("ExpandedClientAreaHint") | windowHintOrNone("NoTitleBarBackgroundHint")
 
-    title: SystemProperties.isDarwin ? "" : Qt.application.displayName
+    // Qt.application is QtQuick's application object; its type data lacks
+    // the display name.
+    readonly property var application: Qt.application
+    title: SystemProperties.isDarwin ? "" : application.displayName
     width: 1280
     height: 640
     flags: Qt.platform.os === "windows" || extendedClientAreaFlags === 0 ? Qt.Window : Qt.Window | extendedClientAreaFlags
     color: Theme.ink
+
+    // Pages tell by a property of their own whether they draw their own
+    // background; the stack holds pages of every kind.
+    function drawsOwnBackground(page: var): bool {
+        return page !== null && page.usesOwnBackground === true
+    }
+
+    // A window hint of Qt by name, 0 where this Qt version lacks it.
+    function windowHintOrNone(name: string): int {
+        return Qt[name] || 0
+    }
 
     function doEarlyInit() {
         // Material 2 background: placeholder box art needs the contrast.
@@ -197,7 +206,7 @@ ApplicationWindow {
             reveal()
     }
 
-    onClosing: windowPlacement.flush() // qmllint disable type
+    onClosing: windowPlacement.flush()
 
     // Hosts are polled while the user can see them: stopped at once when the
     // window hides, kept for five minutes after it loses activation (a user
@@ -240,7 +249,6 @@ ApplicationWindow {
         }
     }
 
-    // qmllint disable type property
     WindowPlacement {
         id: windowPlacement
         window: window
@@ -253,7 +261,6 @@ ApplicationWindow {
         window: window
         titleBar: titleDragRegion
     }
-    // qmllint enable type property
 
     // Measures the shared tooltip's one-line width the way its own Text lays
     // it out (text metrics come out narrower and broke lines early).
@@ -387,8 +394,9 @@ ApplicationWindow {
 
         Component.onCompleted: {
             // Shared tooltips show texts from hosts and apps.
-            if (ToolTip.toolTip.contentItem && ToolTip.toolTip.contentItem.textFormat !== undefined) // qmllint disable type
-                ToolTip.toolTip.contentItem.textFormat = Text.PlainText
+            const tipLabel = ToolTip.toolTip.contentItem as Text
+            if (tipLabel !== null)
+                tipLabel.textFormat = Text.PlainText
             window.doEarlyInit()
             push(window.initialView)
         }
@@ -579,10 +587,12 @@ ApplicationWindow {
                 onClicked: window.addPcRequested()
 
                 // Also while the button is hidden, from any page.
+                // StandardKey here and below: Qt 6.4's linter cannot name the enumeration
+                // of a value type (QKeySequence) that QtQuick exports.
                 Shortcut {
                     id: newPcShortcut
                     objectName: "newPcShortcut"
-                    sequence: StandardKey.New
+                    sequence: StandardKey.New // qmllint disable unqualified
                     onActivated: addPcButton.clicked()
                 }
             }
@@ -612,7 +622,7 @@ ApplicationWindow {
                 Shortcut {
                     id: helpShortcut
                     objectName: "helpShortcut"
-                    sequence: StandardKey.HelpContents
+                    sequence: StandardKey.HelpContents // qmllint disable unqualified
                     onActivated: helpButton.clicked()
                 }
             }
@@ -627,8 +637,9 @@ ApplicationWindow {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Connection IP")
                 onClicked: {
-                    if (typeof toolBar.currentPage.openIpDialog === "function") // qmllint disable type
-                        toolBar.currentPage.openIpDialog() // qmllint disable type
+                    const appPage = toolBar.currentPage as AppView
+                    if (appPage !== null)
+                        appPage.openIpDialog()
                 }
             }
 
@@ -642,8 +653,9 @@ ApplicationWindow {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Display Settings")
                 onClicked: {
-                    if (typeof toolBar.currentPage.openDisplayDialog === "function") // qmllint disable type
-                        toolBar.currentPage.openDisplayDialog() // qmllint disable type
+                    const appPage = toolBar.currentPage as AppView
+                    if (appPage !== null)
+                        appPage.openDisplayDialog()
                 }
             }
 
@@ -662,14 +674,13 @@ ApplicationWindow {
                 Shortcut {
                     id: settingsShortcut
                     objectName: "settingsShortcut"
-                    sequence: StandardKey.Preferences
+                    sequence: StandardKey.Preferences // qmllint disable unqualified
                     enabled: settingsButton.visible
                     onActivated: settingsButton.clicked()
                 }
             }
         }
 
-        // qmllint disable type
         Row {
             id: windowControls
             objectName: "windowControls"
@@ -782,8 +793,7 @@ ApplicationWindow {
 
         onOpened: {
             editText.forceActiveFocus()
-            // Decided at opening: a pad plugged in later does not change it.
-            oskHint.visible = SdlGamepadKeyNavigation.getConnectedGamepads() > 0
+            oskHint.decideAtOpening()
         }
         onAccepted: {
             if (editText.text !== "")
@@ -814,17 +824,8 @@ ApplicationWindow {
                 Keys.onEnterPressed: addPcDialog.accept()
             }
 
-            Text {
+            OnScreenKeyboardHint {
                 id: oskHint
-                objectName: "oskHint"
-                Layout.fillWidth: true
-                visible: false
-                text: qsTr("No keyboard? Press %1 to open the on-screen keyboard.").arg(SdlGamepadKeyNavigation.faceButtonGlyph(2))
-                textFormat: Text.PlainText
-                color: Theme.textFaint
-                font.family: Theme.fontMono
-                font.pointSize: Theme.fontBody
-                wrapMode: Text.Wrap
             }
 
             // Having no host of one's own is where a user who opens this

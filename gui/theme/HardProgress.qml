@@ -37,10 +37,8 @@ Item {
             // A spare stripe at each end keeps the ends filled while the row moves.
             model: Math.ceil((root.width + root.slant * root.height) / root.pitch) + 2
 
-            // The linter of Qt 6.4 takes the ids of this document as
-            // unreachable from a delegate (later versions accept them under
-            // "pragma ComponentBehavior: Bound", which 6.4 lacks); the stripes
-            // read the bar's own settings, so that check is off for them alone.
+            // Qt 6.4's linter does not see the document's ids inside a delegate (6.5's
+            // "pragma ComponentBehavior: Bound" lets it).
             // qmllint disable unqualified
             Rectangle {
                 required property int index

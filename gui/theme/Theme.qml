@@ -77,4 +77,13 @@ QtObject {
     readonly property int railWidth: 208
     readonly property int compactBreakpoint: 860
     readonly property int settingsRowStackBreakpoint: 520
+
+    // Tiles of the host and app grids. A grid cell is its tile plus the gap
+    // to the next; a host cell also holds the name under the tile.
+    readonly property int hostTileSize: 240
+    readonly property int hostAvatarSize: 160
+    readonly property int hostCellHeight: 280
+    readonly property int appTileWidth: 220
+    readonly property int appTileHeight: 287
+    readonly property int appTileGap: 10
 }

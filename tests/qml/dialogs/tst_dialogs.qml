@@ -5,8 +5,8 @@ import QmlTestSupport 1.0
 import SdlGamepadKeyNavigation 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support/Find.js" as Find
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Find.js" as Find
+import "../../support/qml/Gamepad.js" as Gamepad
 
 // The dialog shell, the message box and the error box over a page stack
 // named `stackView`, as the application window provides it: first focus by
@@ -54,7 +54,9 @@ Item {
             property bool pageHadFocusWhenClosed: false
             onClosed: {
                 closedCount++
-                pageHadFocusWhenClosed = pageButton.activeFocus
+                // Delegates and components see this document's ids; Qt 6.4's linter does
+                // not (6.5's "pragma ComponentBehavior: Bound" lets it).
+                pageHadFocusWhenClosed = pageButton.activeFocus // qmllint disable unqualified
             }
         }
     }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "../../../gui"
-import "../support/Find.js" as Find
+import "../../support/qml/Find.js" as Find
 
 // The error box where the environment declares no desktop, so no browser:
 // only Ok, and a help text the use sets never shows.

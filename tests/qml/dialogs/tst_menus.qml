@@ -5,8 +5,8 @@ import QmlTestSupport 1.0
 import SdlGamepadKeyNavigation 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support/Find.js" as Find
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Find.js" as Find
+import "../../support/qml/Gamepad.js" as Gamepad
 
 // The context menu and its entries as a host cell uses them: first focus
 // when opened by keyboard, nothing highlighted when opened by the pointer,
@@ -114,7 +114,9 @@ Item {
     Component {
         id: unusableMenuComponent
         NavigableMenu {
-            initiator: cell
+            // Delegates and components see this document's ids; Qt 6.4's linter does
+            // not (6.5's "pragma ComponentBehavior: Bound" lets it).
+            initiator: cell // qmllint disable unqualified
             MenuItem {
                 text: "Den — offline"
                 enabled: false

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import "../../../gui"
-import "../support/Find.js" as Find
+import "../../support/qml/Find.js" as Find
 
 // The cover is decoded at the tile body's size in device pixels.
 Item {

@@ -4,7 +4,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support/Find.js" as Find
+import "../../support/qml/Find.js" as Find
 
 // The address choice: preselection of the entry in effect, the type line,
 // the untested warning and the auto note, keys out of the list, and the
@@ -208,7 +208,7 @@ Item {
             compare(dialog.currentAddress, null)
             verify(!child("typeLine").visible)
             verify(!child("untestedWarning").visible)
-            compare(log.filter(line => line.indexOf("TypeError") >= 0), [])
+            compare(Array.from(log).filter(line => line.indexOf("TypeError") >= 0), [])
         }
 
         function test_zz_screenshot() {

@@ -4,7 +4,7 @@ import QmlTestSupport 1.0
 import SdlGamepadKeyNavigation 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Gamepad.js" as Gamepad
 
 // The drop-down: its width from the widest entry in either font, where its
 // list opens in a 720 px window, which keys change the value and which move

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtTest
-import QmlTestSupport 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
 
@@ -60,7 +59,7 @@ Item {
             id: cell
             required property int index
             property int ownReturns: 0
-            grid: cellGrid
+            grid: GridView.view as GridView
             width: 100
             height: 100
             text: "Cell " + (index + 1)
@@ -77,6 +76,11 @@ Item {
     SignalSpy {
         id: firstClicks
         target: firstButton
+        signalName: "clicked"
+    }
+    // The clicks of the cell under test.
+    SignalSpy {
+        id: clickSpy
         signalName: "clicked"
     }
 
@@ -164,28 +168,35 @@ Item {
 
         function test_return_clicks_once() {
             cellGrid.currentIndex = 4
-            const cell = cellGrid.currentItem
-            let clicks = 0
-            const count = () => clicks++
-            cell.clicked.connect(count)
+            const cell = currentCell()
+            clickSpy.target = cell
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Enter)
-            cell.clicked.disconnect(count)
-            compare(clicks, 2, "one click for each key")
+            compare(clickSpy.count, 2, "one click for each key")
+            clickSpy.target = null
             compare(cell.ownReturns, 1, "the user's handler ran as well")
+        }
+
+        // The grid's current cell, with the properties of this file's delegate.
+        function currentCell() {
+            return cellGrid.currentItem
+        }
+
+        function cellAt(i: int): NavigableItemDelegate {
+            return cellGrid.itemAtIndex(i) as NavigableItemDelegate
         }
 
         function test_highlight_follows_grid_focus() {
             cellGrid.currentIndex = 4
-            verify(cellGrid.currentItem.highlighted) // qmllint disable type
+            verify((cellGrid.currentItem as NavigableItemDelegate).highlighted)
             for (let i = 0; i < cellGrid.count; i++)
-                compare(cellGrid.itemAtIndex(i).highlighted, i === 4, "cell " + i) // qmllint disable type
+                compare(cellAt(i).highlighted, i === 4, "cell " + i)
             firstButton.forceActiveFocus(Qt.TabFocusReason)
             for (let i = 0; i < cellGrid.count; i++)
-                verify(!cellGrid.itemAtIndex(i).highlighted, "cell " + i + " while the bar has focus") // qmllint disable type
+                verify(!cellAt(i).highlighted, "cell " + i + " while the bar has focus")
             compare(cellGrid.currentIndex, 4)
             cellGrid.forceActiveFocus()
-            verify(cellGrid.itemAtIndex(4).highlighted, "back with the grid's focus") // qmllint disable type
+            verify(cellAt(4).highlighted, "back with the grid's focus")
         }
     }
 }

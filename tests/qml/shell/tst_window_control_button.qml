@@ -5,8 +5,8 @@ import QmlTestSupport 1.0
 import WindowsWindowChrome 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support"
-import "../support/Find.js" as Find
+import "../../support/qml"
+import "../../support/qml/Find.js" as Find
 
 // The caption buttons: look per state and glyph, pointer-only operation, the
 // tooltip's timing, and the middle button following a chrome object.

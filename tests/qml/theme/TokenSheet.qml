@@ -60,13 +60,15 @@ Rectangle {
                 required property string modelData
                 spacing: 4
                 Repeater {
-                    model: sheet.typeScale
+                    // Delegates and components see this document's ids; Qt 6.4's linter does
+                    // not (6.5's "pragma ComponentBehavior: Bound" lets it).
+                    model: sheet.typeScale // qmllint disable unqualified
                     Text {
                         required property var modelData
-                        text: familyColumn.modelData + " " + modelData[1] + " pt 0123"
+                        text: familyColumn.modelData + " " + modelData[1] + " pt 0123" // qmllint disable unqualified
                         textFormat: Text.PlainText
                         color: Theme.text
-                        font.family: familyColumn.modelData
+                        font.family: familyColumn.modelData // qmllint disable unqualified
                         font.pointSize: modelData[1]
                     }
                 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
-import "../support"
+import "../../support/qml"
 
 // HardLink: bracketed text, prominent size and underline, states and
 // focus display, with screenshots.

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
-import "../support"
-import "../support/Find.js" as Find
+import "../../support/qml"
+import "../../support/qml/Find.js" as Find
 
 // Panel lift and accent bar, HardButton's state table and focus display,
 // FocusRing geometry; screenshots of each.

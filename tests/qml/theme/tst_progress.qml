@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
-import "../support"
-import "../support/Find.js" as Find
+import "../../support/qml"
+import "../../support/qml/Find.js" as Find
 
 // HardProgress: stripe count and shear, the one phase animation and what
 // stops and restarts it, with screenshots. A second running bar is the

@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
-import "../support"
-import "../support/Find.js" as Find
+import "../../support/qml"
+import "../../support/qml/Find.js" as Find
 
 // HardSlider: groove fill and handle at the ends, stepping by keys, the
 // disabled colours and focus display, with screenshots.

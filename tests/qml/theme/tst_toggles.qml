@@ -2,8 +2,8 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
-import "../support"
-import "../support/Find.js" as Find
+import "../../support/qml"
+import "../../support/qml/Find.js" as Find
 
 // HardCheckBox and HardSwitch: pointer paths, the switch gesture, focus
 // display and the look table, with screenshots.

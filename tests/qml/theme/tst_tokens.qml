@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
-import "qrc:/gui/Brand.js" as Brand
+import "../../../gui/Brand.js" as Brand
 
 // Tokens, tracking, fonts and brand text; the token sheet and brand line
 // are saved as screenshots.

@@ -6,7 +6,7 @@ import QmlTestSupport 1.0
 import StreamingPreferences 1.0
 import ComputerManager 1.0
 import "qrc:/gui/theme"
-import "../support/AppPage.js" as AppPage
+import "../../support/qml/AppPage.js" as AppPage
 
 // The app page in the real window against the local test host: tiles and
 // their covers, the running mark, the background, the host going away and
@@ -89,7 +89,7 @@ Item {
             verify(root.hostPort !== 0, "test host started")
             // The direct launch below starts nothing real.
             QmlTestSupport.redirectQmlFile(root, "qrc:/gui/StreamSegue.qml",
-                                           QmlTestSupport.sourceFileUrl("tests/qml/support/StreamPageStandIn.qml"))
+                                           QmlTestSupport.sourceFileUrl("tests/support/qml/StreamPageStandIn.qml"))
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
             root.shell = AppPage.openShell(this)
             settle()
@@ -283,7 +283,7 @@ Item {
         // next loss after the page is back on top does.
         function test_6a_host_lost_while_covered() {
             const page = openPage()
-            stack().push(Qt.createComponent("../support/StreamPageStandIn.qml").createObject(stack()))
+            stack().push(Qt.createComponent("../../support/qml/StreamPageStandIn.qml").createObject(stack()))
             settle()
             page.appModel.computerLost()
             compare(stack().depth, 3, "covered: nothing pops")

@@ -4,7 +4,7 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
-import "../support/AppPage.js" as AppPage
+import "../../support/qml/AppPage.js" as AppPage
 
 // The app page in the real window while box art is still on its way, under
 // the pointer, and as the host's polls bring a new running app.

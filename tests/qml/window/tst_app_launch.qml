@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QmlTestSupport 1.0
 import ComputerManager 1.0
-import "../support"
-import "../support/AppPage.js" as AppPage
-import "../support/Find.js" as Find
+import "../../support/qml"
+import "../../support/qml/AppPage.js" as AppPage
+import "../../support/qml/Find.js" as Find
 
 // Launching, resuming and quitting apps from the app page's tiles and its
 // quit question, and the direct launch.

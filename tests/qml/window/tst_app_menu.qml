@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QmlTestSupport 1.0
-import "../support"
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml"
+import "../../support/qml/Gamepad.js" as Gamepad
 
 // The app tile's context menu, its running overlay and badges, and the
 // gamepad on the app page.
@@ -86,7 +86,7 @@ Item {
                 mouseClick(appTile, 60, 80, Qt.RightButton)
                 compare(appTile.pendingMenuRequest, appTile.menuAtPointer, c.tag)
                 if (c.covered) {
-                    stack().push(Qt.createComponent("../support/StreamPageStandIn.qml").createObject(stack()))
+                    stack().push(Qt.createComponent("../../support/qml/StreamPageStandIn.qml").createObject(stack()))
                     settle()
                 }
                 loader.active = true

@@ -4,7 +4,7 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
-import "../support/AppPage.js" as AppPage
+import "../../support/qml/AppPage.js" as AppPage
 
 // From the app page through the real quit and stream transition pages and a
 // real session, against the local test host: what reaches the host.

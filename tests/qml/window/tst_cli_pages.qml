@@ -2,21 +2,21 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The first pages of the command-line pair, stream and quit actions in the
 // real window, driven by a stand-in launcher: what each stage shows, which
 // ways out end the program (Qt.quit() is counted, not carried out), that the
 // toolbar stays hidden and that a page that becomes current again starts
 // nothing twice.
-// qmllint disable unqualified
 Item {
     id: root
     width: 200
     height: 100
 
     property var shell: null
-    // The program's context property of the command-line actions; the pages
-    // reach it through the window's context.
+    // The stand-in for the program's root-context property "launcher" of
+    // the command-line actions, set there for the pages by open().
     property var launcher: null
 
     // Records what a page asks of it and reports only on request. It counts
@@ -64,10 +64,9 @@ Item {
 
         function open(page) {
             root.launcher = standInLauncher.createObject(root)
+            QmlTestSupport.setRootContextProperty(root, "launcher", root.launcher)
             QmlTestSupport.catchQuit(root, true)
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/" + page + ".qml", runConfigChecks: false })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/" + page + ".qml", runConfigChecks: false })
             verify(root.shell !== null)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
@@ -103,6 +102,7 @@ Item {
                 wait(0)
             }
             if (root.launcher) {
+                QmlTestSupport.setRootContextProperty(root, "launcher", null)
                 root.launcher.destroy()
                 root.launcher = null
             }
@@ -253,8 +253,8 @@ Item {
             tryCompare(dialog, "opened", true)
             compare(dialog.text, data.text)
             compare(named("message").textFormat, Text.PlainText)
-            const errors = QmlTestSupport.capturedLog().filter(line => line.startsWith("C ") && line.indexOf(data.text) >= 0)
-            compare(errors.length, data.logged ? 1 : 0, QmlTestSupport.capturedLog().join("\n"))
+            const errors = Array.from(QmlTestSupport.capturedLog()).filter(line => line.startsWith("C ") && line.indexOf(data.text) >= 0)
+            compare(errors.length, data.logged ? 1 : 0, Array.from(QmlTestSupport.capturedLog()).join("\n"))
             if (data.page === "CliStartStreamSegue")
                 shot("stream-not-paired")
             keyClick(Qt.Key_Escape)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // A dialog and a cell menu declared by a page of the real application
 // window: the dialog finds the window's page stack by name and gives the
@@ -20,9 +21,7 @@ Item {
 
         function init() {
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: Qt.resolvedUrl("fixtures/DialogPage.qml"),
+            root.shell = AppWindow.create(this, { initialView: Qt.resolvedUrl("fixtures/DialogPage.qml"),
                                                         runConfigChecks: false })
             verify(root.shell !== null)
             tryVerify(function () { return root.shell.visible })
@@ -37,7 +36,7 @@ Item {
         }
 
         function page() {
-            const stack = QmlTestSupport.findObject(root.shell, "stackView")
+            const stack = QmlTestSupport.findObject(root.shell, "stackView") as StackView
             tryCompare(stack, "busy", false)
             return stack.currentItem
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
-import "../support/Find.js" as Find
+import "../../support/qml/Find.js" as Find
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The first normal start of a fresh installation in the real window: the
 // background choice comes before any check, any close stores a choice once,
@@ -28,9 +29,7 @@ Item {
             StreamingPreferences.backgroundSetupCompleted = setupDone
             StreamingPreferences.backgroundSource = StreamingPreferences.BGS_ANIME
             StreamingPreferences.backgroundSetupCompleted = setupDone
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: true })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: true })
             verify(root.shell !== null)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")

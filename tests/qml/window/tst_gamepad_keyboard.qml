@@ -5,11 +5,11 @@ import ComputerManager 1.0
 import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
 import "qrc:/gui/theme"
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The window's on-screen keyboard: typing into the buffer, moving between
 // keys, writing back on every kind of close, the navigation's settings mode
 // held off while it is open, and a host added with the controller alone.
-// qmllint disable unqualified
 Item {
     id: root
     width: 200
@@ -52,9 +52,7 @@ Item {
 
         function init() {
             StreamingPreferences.backgroundSetupCompleted = true
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
             tryCompare(named("stackView"), "busy", false)

@@ -5,7 +5,8 @@ import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The host page in the real window against local test hosts on loopback:
 // tiles from the host list, pairing from a tile, the app page, the context
@@ -113,11 +114,9 @@ Item {
                                                             scenario: { gfe_version: "9.1.0.0" } })
             cedarPort = QmlTestSupport.startTestHostWith({ name: "Cedar", address: "127.0.0.5", uuid: "7b1c1f3e-0000-4000-8000-0000000005c0" })
             duskPort = QmlTestSupport.startTestHostWith({ name: "Dusk", address: "127.0.0.6", uuid: "7b1c1f3e-0000-4000-8000-0000000006d0" })
-            verify([alphaPort, bravoPort, markupPort, vintagePort, cedarPort, duskPort].every(port => port !== 0), "test hosts started")
+            verify(Array.from([alphaPort, bravoPort, markupPort, vintagePort, cedarPort, duskPort]).every(port => port !== 0), "test hosts started")
 
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             verify(root.shell !== null)
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
@@ -457,7 +456,7 @@ Item {
         function test_08_plain_names_and_stale_rows() {
             const grid = page()
             const tile = tileNamed(grid, markupName)
-            const label = QmlTestSupport.findObject(tile, "pcNameText")
+            const label = QmlTestSupport.findObject(tile, "pcNameText") as Text
             compare(label.text, markupName)
             compare(label.textFormat, Text.PlainText)
             windowShot("host-markup-name")

@@ -8,7 +8,8 @@ import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The real application window on a display with a window manager: the page
 // stack, the global background, host polling, the toolbar, and navigation
@@ -18,7 +19,9 @@ Item {
     width: 200
     height: 100
 
-    property ApplicationWindow shell: null
+    // The application window (main.qml), with parts of its own beyond
+    // ApplicationWindow's.
+    property var shell: null
 
     // A page with a grid of stub cells, as the host and app pages have.
     Component {
@@ -42,7 +45,7 @@ Item {
                 delegate: NavigableItemDelegate {
                     id: cell
                     required property int index
-                    grid: cells
+                    grid: GridView.view as GridView
                     width: 240
                     height: 240
                     text: "Host " + (index + 1)
@@ -65,6 +68,16 @@ Item {
     SignalSpy {
         id: addPcRequests
         signalName: "addPcRequested"
+    }
+    // Counts the times the toolbar it is given becomes invisible.
+    Connections {
+        id: hideCounter
+        property int hides: 0
+        target: null
+        function onVisibleChanged() {
+            if (!(hideCounter.target as Item).visible)
+                hideCounter.hides++
+        }
     }
 
     // Bounds the wait of a check that something does not happen: several
@@ -109,9 +122,7 @@ Item {
 
         function init() {
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             verify(root.shell !== null)
             quitRequests.target = root.shell
             addPcRequests.target = root.shell
@@ -136,7 +147,7 @@ Item {
             compare(stack.depth, 1)
             compare(stack.currentItem.objectName, "Computers")
             verify(stack.currentItem.activeFocus, "the first page has the focus")
-            compare(root.shell.title, Qt.application.displayName) // qmllint disable type
+            compare(root.shell.title, QmlTestSupport.applicationDisplayName())
             compare(root.shell.chromeInset, 0, "the window manager's frame stays")
             verify(Qt.colorEqual(root.shell.color, Theme.ink))
             windowShot("window-start-host-page")
@@ -313,15 +324,14 @@ Item {
 
         function test_toolbar_fade_reverses() {
             const bar = named("toolBar")
-            let hidden = 0
-            const countHides = () => { if (!bar.visible) hidden++ }
-            bar.visibleChanged.connect(countHides)
+            hideCounter.hides = 0
+            hideCounter.target = bar
             bar.shown = false
             tryVerify(() => bar.opacity < 0.9 && bar.opacity > 0, 1000, "fading out")
             bar.shown = true
             tryCompare(bar, "opacity", 1)
-            bar.visibleChanged.disconnect(countHides)
-            compare(hidden, 0, "the bar never became invisible")
+            hideCounter.target = null
+            compare(hideCounter.hides, 0, "the bar never became invisible")
 
             bar.shown = false
             tryCompare(bar, "visible", false)
@@ -334,7 +344,8 @@ Item {
             stack.push("qrc:/gui/SettingsView.qml")
             settle()
             verify(!named("addPcButton").visible)
-            keySequence(StandardKey.New)
+            // Qt 6.4's linter cannot name the StandardKey enumeration.
+            keySequence(StandardKey.New) // qmllint disable unqualified
             compare(addPcRequests.count, 1, "the hidden add-host button still answers")
         }
 
@@ -342,7 +353,7 @@ Item {
             QmlTestSupport.clearOpenedUrls()
             named("helpButton").clicked()
             compare(QmlTestSupport.openedUrls().length, 1)
-            verify(QmlTestSupport.openedUrls()[0].startsWith("https://"), QmlTestSupport.openedUrls()[0])
+            verify(String(QmlTestSupport.openedUrls()[0]).startsWith("https://"), QmlTestSupport.openedUrls()[0])
         }
 
         function test_tool_button_focus_look() {
@@ -354,7 +365,7 @@ Item {
 
         function test_shared_tooltip() {
             const button = named("settingsButton")
-            const tip = button.ToolTip.toolTip
+            const tip = button.ToolTip.toolTip as ToolTip
             button.ToolTip.show("Settings")
             tryCompare(tip, "visible", true)
             compare(tip.y, named("toolBar").height - 5, "just under the toolbar")
@@ -366,8 +377,8 @@ Item {
             button.ToolTip.show(longText)
             tryCompare(tip, "visible", true)
             compare(tip.contentWidth, 400, "long texts wrap at 400")
-            compare(tip.contentItem.text, longText) // qmllint disable type
-            compare(tip.contentItem.textFormat, Text.PlainText) // qmllint disable type
+            compare(tip.contentItem.text, longText)
+            compare(tip.contentItem.textFormat, Text.PlainText)
             tip.visible = false
         }
 
@@ -446,7 +457,7 @@ Item {
         }
 
         function test_local_only_host_manager() {
-            const services = QmlTestSupport.hostManagerServices(ComputerManager)
+            const services = Object.assign({}, QmlTestSupport.hostManagerServices(ComputerManager))
             compare(services.compatibilityDownload, false)
             compare(services.outsidePortTests, false)
             compare(services.stun, false)

@@ -4,6 +4,7 @@ import QtQuick.Window
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The window's start-up on a display with a window manager: the order of
 // chrome, placement and showing, how the display mode and a saved maximised
@@ -24,9 +25,7 @@ Item {
         }
 
         function open(props) {
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, Object.assign({ initialView: "qrc:/gui/PcView.qml", runConfigChecks: false }, props))
+            root.shell = AppWindow.create(this, Object.assign({ initialView: "qrc:/gui/PcView.qml", runConfigChecks: false }, props))
             verify(root.shell !== null)
         }
 

@@ -5,13 +5,13 @@ import QmlTestSupport 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
-import "../support/Gamepad.js" as Gamepad
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The configuration checks and the window's own dialogs in the real window:
 // the decoder warning from the real probe of this GPU-less display, the
 // architecture warning, the quit confirmation, the stream error dialog and
 // adding the local test host by address.
-// qmllint disable unqualified
 Item {
     id: root
     width: 200
@@ -37,9 +37,7 @@ Item {
 
         function open(props) {
             StreamingPreferences.backgroundSetupCompleted = true
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, Object.assign({ initialView: "qrc:/gui/PcView.qml", runConfigChecks: true }, props))
+            root.shell = AppWindow.create(this, Object.assign({ initialView: "qrc:/gui/PcView.qml", runConfigChecks: true }, props))
             verify(root.shell !== null)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
@@ -178,7 +176,7 @@ Item {
             keyClick(Qt.Key_Return)
             tryCompare(addCompleted, "count", 2, 30000)
             compare(addCompleted.signalArguments[1][0], true)
-            verify(QmlTestSupport.knownHostUuids(ComputerManager).indexOf(QmlTestSupport.testHostUuid()) >= 0)
+            verify(Array.from(QmlTestSupport.knownHostUuids(ComputerManager)).indexOf(QmlTestSupport.testHostUuid()) >= 0)
         }
 
         function test_hint_with_a_controller_at_opening() {

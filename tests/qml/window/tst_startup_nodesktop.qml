@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import StreamingPreferences 1.0
 import SystemProperties 1.0
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // Without a desktop environment the interface always starts full screen.
 Item {
@@ -24,9 +25,7 @@ Item {
         function test_always_full_screen(data) {
             verify(!SystemProperties.hasDesktopEnvironment)
             StreamingPreferences.uiDisplayMode = data.mode
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            const shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            const shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             tryCompare(shell, "visibility", Window.FullScreen)
             shell.visible = false
             shell.destroy()

@@ -6,7 +6,8 @@ import QmlTestSupport 1.0
 import ComputerManager 1.0
 import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
-import "../support"
+import "../../support/qml"
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The stream and quit transition pages in the real window, each run with a
 // stand-in session that the test drives: start-up order, the quit hint,
@@ -118,9 +119,7 @@ Item {
 
         function initTestCase() {
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: Qt.resolvedUrl("fixtures/PlainPage.qml"),
+            root.shell = AppWindow.create(this, { initialView: Qt.resolvedUrl("fixtures/PlainPage.qml"),
                                                     runConfigChecks: false })
             verify(root.shell !== null)
             tryVerify(() => root.shell.visible)

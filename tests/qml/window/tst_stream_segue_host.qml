@@ -6,7 +6,8 @@ import QmlTestSupport 1.0
 import AppModel 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
-import "../support/TestHostControl.js" as TestHostControl
+import "../../support/qml/TestHostControl.js" as TestHostControl
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // The transition pages with real sessions and a real quit against the local
 // test host on loopback: a launch the host refuses, and a quit the host
@@ -62,9 +63,7 @@ Item {
             })
             verify(root.hostPort !== 0, "test host started")
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: Qt.resolvedUrl("fixtures/PlainPage.qml"),
+            root.shell = AppWindow.create(this, { initialView: Qt.resolvedUrl("fixtures/PlainPage.qml"),
                                                     runConfigChecks: false })
             verify(root.shell !== null)
             tryVerify(() => root.shell.visible)
@@ -92,7 +91,7 @@ Item {
             const dialog = named("streamSegueErrorDialog")
             tryCompare(dialog, "opened", true, 30000)
             verify(dialog.text.indexOf(root.refusal) >= 0, dialog.text)
-            compare(QmlTestSupport.findObject(dialog, "message").textFormat, Text.PlainText)
+            compare((QmlTestSupport.findObject(dialog, "message") as Text).textFormat, Text.PlainText)
             compare(stack().depth, 1, "back on the first page")
             verify(root.shell.visible)
             dialog.close()

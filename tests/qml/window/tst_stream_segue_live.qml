@@ -5,6 +5,7 @@ import QtTest
 import QmlTestSupport 1.0
 import AppModel 1.0
 import StreamingPreferences 1.0
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // Whole streams through the transition pages over the app page: a real
 // session against the streaming local test host on loopback, started the way
@@ -100,9 +101,7 @@ Item {
             StreamingPreferences.fps = 30
             StreamingPreferences.enableVsync = false
             StreamingPreferences.videoDecoderSelection = StreamingPreferences.VDS_FORCE_SOFTWARE
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: Qt.resolvedUrl("fixtures/PlainPage.qml"),
+            root.shell = AppWindow.create(this, { initialView: Qt.resolvedUrl("fixtures/PlainPage.qml"),
                                                     runConfigChecks: false })
             verify(root.shell !== null)
             tryVerify(() => root.shell.visible)

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
-import "../support/Find.js" as Find
+import "../../support/qml/Find.js" as Find
+import "../../support/qml/AppWindow.js" as AppWindow
 
 // A joystick shaped like a pad that no mapping knows, attached before the
 // checks look: the warning lists its name as it is, markup and all.
@@ -23,15 +24,17 @@ Item {
             QmlTestSupport.detachVirtualGamepads()
         }
 
+        function named(name) {
+            return QmlTestSupport.findObject(root.shell, name)
+        }
+
         function test_warning_lists_the_joystick() {
             verify(QmlTestSupport.attachUnmappedJoystick("<i>Pad</i>"))
             StreamingPreferences.backgroundSetupCompleted = true
             // Only the pad's warning is looked at here.
             StreamingPreferences.videoDecoderSelection = StreamingPreferences.VDS_FORCE_SOFTWARE
-            const component = Qt.createComponent("qrc:/gui/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            root.shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: true })
-            const dialog = QmlTestSupport.findObject(root.shell, "unmappedGamepadDialog")
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: true })
+            const dialog = named("unmappedGamepadDialog")
             tryCompare(dialog, "opened", true, 10000)
             compare(dialog.unmappedGamepads, "<i>Pad</i>")
             const message = Find.childByName(dialog.contentItem, "message")

@@ -19,7 +19,7 @@ Item {
     property var outcome
 
     Connections {
-        target: ComputerManager // qmllint disable unqualified
+        target: ComputerManager
         enabled: page.quitRunningAppFn !== null
         function onQuitAppCompleted(error) {
             page.outcome = error

@@ -64,6 +64,10 @@ public:
     // The same, cut to area (in the window's coordinates, device-independent).
     Q_INVOKABLE bool grabWindowArea(QObject* window, const QRectF& area, const QString& path) const;
 
+    // The application's display name (Qt.application's, which the linter's
+    // type data of Qt 6.4 lacks).
+    Q_INVOKABLE QString applicationDisplayName() const;
+
     // A process environment variable; empty when unset.
     Q_INVOKABLE QString environmentValue(const QString& name) const;
     // Sets a process environment variable; an empty value removes it.
@@ -135,6 +139,10 @@ public:
     // did not start.
     Q_INVOKABLE int startTestHostWith(const QVariantMap& options);
     Q_INVOKABLE void stopTestHosts();
+
+    // Sets a property of the root context of the engine of `object`, as the
+    // program sets "launcher" for the command-line actions; null removes it.
+    Q_INVOKABLE void setRootContextProperty(QObject* object, const QString& name, QObject* value) const;
 
     // Writes one top-level value of the client's settings store.
     Q_INVOKABLE void storeSetting(const QString& key, const QVariant& value) const;

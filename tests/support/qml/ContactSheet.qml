@@ -28,7 +28,9 @@ Rectangle {
                 Image {
                     source: "file://" + parent.modelData.path
                     cache: false
-                    onStatusChanged: if (status === Image.Ready) sheet.loadedCount++
+                    // Delegates and components see this document's ids; Qt 6.4's linter does
+                    // not (6.5's "pragma ComponentBehavior: Bound" lets it).
+                    onStatusChanged: if (status === Image.Ready) sheet.loadedCount++ // qmllint disable unqualified
                 }
                 Text {
                     text: parent.modelData.label

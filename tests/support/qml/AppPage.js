@@ -1,5 +1,6 @@
 .pragma library
 .import QtQuick 2.15 as Quick
+.import "AppWindow.js" as AppWindow
 
 // The app page in the real window against the paired local test host, for a
 // TestCase `test` with the harness's `support`.
@@ -59,10 +60,7 @@ function waitForCover(test, support, page, name) {
 // The application window with the host page, windowed and active (set the
 // preferences' display mode to windowed first).
 function openShell(test) {
-    const component = Qt.createComponent("qrc:/gui/main.qml")
-    test.compare(component.status, Quick.Component.Ready, component.errorString())
-    const shell = component.createObject(null, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
-    test.verify(shell !== null)
+    const shell = AppWindow.create(test, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
     test.tryVerify(() => shell.visible)
     shell.requestActivate()
     test.tryVerify(() => shell.active, 5000, "window active")

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QReadLocker>
@@ -99,6 +100,18 @@ bool QmlTestSupport::grabWindowArea(QObject* window, const QRectF& area, const Q
     const qreal ratio = image.devicePixelRatio();
     const QRect pixels(QPointF(area.topLeft() * ratio).toPoint(), QPointF(area.bottomRight() * ratio).toPoint());
     return image.copy(pixels.intersected(image.rect())).save(path);
+}
+
+void QmlTestSupport::setRootContextProperty(QObject* object, const QString& name, QObject* value) const
+{
+    QQmlEngine* engine = qmlEngine(object);
+    if (engine != nullptr)
+        engine->rootContext()->setContextProperty(name, value);
+}
+
+QString QmlTestSupport::applicationDisplayName() const
+{
+    return QGuiApplication::applicationDisplayName();
 }
 
 QString QmlTestSupport::environmentValue(const QString& name) const

@@ -136,9 +136,9 @@ TestCase {
         })
         verify(testCase.hostPort !== 0, "test host started")
         QmlTestSupport.redirectQmlFile(testCase, "qrc:/gui/StreamSegue.qml",
-                                       QmlTestSupport.sourceFileUrl("tests/qml/support/StreamPageStandIn.qml"))
+                                       QmlTestSupport.sourceFileUrl("tests/support/qml/StreamPageStandIn.qml"))
         QmlTestSupport.redirectQmlFile(testCase, "qrc:/gui/QuitSegue.qml",
-                                       QmlTestSupport.sourceFileUrl("tests/qml/support/QuitPageStandIn.qml"))
+                                       QmlTestSupport.sourceFileUrl("tests/support/qml/QuitPageStandIn.qml"))
         StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
         testCase.shell = AppPage.openShell(this)
         settle()

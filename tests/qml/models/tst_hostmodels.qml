@@ -1,6 +1,7 @@
 import QtQml
 import QtQml.Models
 import QtTest
+import QmlTestSupport 1.0
 import AppModel 1.0
 import ComputerManager 1.0
 import ComputerModel 1.0
@@ -31,6 +32,16 @@ TestCase {
             required property bool serverSupported
             required property string details
         }
+    }
+
+    // One paired local test host, stored as the only known host before the
+    // host manager singleton is first used (it reads the stored hosts then).
+    function initTestCase() {
+        verify(QmlTestSupport.startPairedTestHost("Den", {}) !== 0, "test host started")
+    }
+
+    function cleanupTestCase() {
+        QmlTestSupport.stopTestHost()
     }
 
     function test_1_computerModelShowsTheStoredHost() {
