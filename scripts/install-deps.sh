@@ -34,8 +34,9 @@ PACKAGES=(
   # reads the text of the command-line pages' dialogs from a screen grab
   tesseract-ocr tesseract-ocr-eng
   libenet-dev libjerasure-dev libisal-dev
-  # the Windows sources, cross-built with mingw-w64 and run under wine
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64 wine
+  # the Windows sources, cross-built with mingw-w64 and run under wine; for
+  # Arm64 Windows compiled by clang over mingw-w64-common's headers
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev mingw-w64-common wine64 wine
   # the Arm (NEON) kernels, cross-built and run under emulation
   gcc-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
   # the local test host

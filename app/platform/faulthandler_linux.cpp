@@ -1,6 +1,8 @@
 // Linux side of the fault handler: sigaction on an alternate stack.
 #include "platform/faulthandler.h"
 
+#include "cpuarch.h"
+
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -23,7 +25,7 @@ FaultHandler g_handler = nullptr;
 
 const char* memoryOperation(const siginfo_t* info, const ucontext_t* context)
 {
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
     // Page-fault error code: bit 1 set for writes, bit 4 for instruction fetches.
     const greg_t error = context->uc_mcontext.gregs[REG_ERR];
     if (error & 0x10) {
@@ -39,9 +41,9 @@ const char* memoryOperation(const siginfo_t* info, const ucontext_t* context)
 
 std::uintptr_t instructionPointer(const ucontext_t* context)
 {
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
     return static_cast<std::uintptr_t>(context->uc_mcontext.gregs[REG_RIP]);
-#elif defined(__aarch64__)
+#elif CORVANTIS_ARCH_ARM64
     return static_cast<std::uintptr_t>(context->uc_mcontext.pc);
 #else
     (void)context;

@@ -8,6 +8,8 @@
 // (code, constants) stay out; the debugger takes them from the files.
 #include "platform/processdump.h"
 
+#include "cpuarch.h"
+
 #include <cerrno>
 #include <cstring>
 #include <elf.h>
@@ -17,7 +19,7 @@
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
 #include <asm/prctl.h>
 #endif
 
@@ -317,7 +319,7 @@ void fillRegisters(elf_prstatus& status, const FaultInfo& fault)
     if (context == nullptr) {
         return;
     }
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
     const greg_t* g = context->uc_mcontext.gregs;
     elf_greg_t* r = status.pr_reg;
     // Order of the kernel's user_regs_struct.
@@ -345,7 +347,7 @@ void fillRegisters(elf_prstatus& status, const FaultInfo& fault)
     unsigned long fsBase = 0;
     syscall(SYS_arch_prctl, ARCH_GET_FS, &fsBase);
     r[21] = fsBase;
-#elif defined(__aarch64__)
+#elif CORVANTIS_ARCH_ARM64
     elf_greg_t* r = status.pr_reg;
     for (int i = 0; i < 31; ++i) {
         r[i] = context->uc_mcontext.regs[i];
@@ -366,7 +368,7 @@ void prepareProcessDump()
 int writeProcessDump(CrashFile file, const FaultInfo& fault)
 {
     const int fd = static_cast<int>(file);
-#if !defined(__x86_64__) && !defined(__aarch64__)
+#if !CORVANTIS_ARCH_X86_64 && !CORVANTIS_ARCH_ARM64
     (void)fd;
     (void)fault;
     return ENOTSUP;
@@ -487,7 +489,7 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
     const std::uint64_t fileNoteTable = fileCount * sizeof(FileMapping);
     const std::uint64_t fileNoteSize = fileNoteHeader + fileNoteTable + namesLength;
 
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
     const auto* context = static_cast<const ucontext_t*>(fault.context);
     const bool haveFpu = context != nullptr && context->uc_mcontext.fpregs != nullptr;
     const std::uint64_t fpuSize = haveFpu ? sizeof(*context->uc_mcontext.fpregs) : 0;
@@ -535,7 +537,7 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
     elfHeader.e_ident[EI_VERSION] = EV_CURRENT;
     elfHeader.e_ident[EI_OSABI] = ELFOSABI_NONE;
     elfHeader.e_type = ET_CORE;
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
     elfHeader.e_machine = EM_X86_64;
 #else
     elfHeader.e_machine = EM_AARCH64;
@@ -554,7 +556,7 @@ int writeProcessDump(CrashFile file, const FaultInfo& fault)
     if (error == 0) {
         error = writeNote(fd, NT_PRSTATUS, &status, sizeof(status));
     }
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
     if (error == 0 && haveFpu) {
         error = writeNote(fd, NT_PRFPREG, context->uc_mcontext.fpregs, fpuSize);
     }

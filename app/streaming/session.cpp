@@ -8,6 +8,7 @@
 #include "streaming/connectionfeedback.h"
 #include "streaming/cpufeatures.h"
 #include "streaming/displaybrightness.h"
+#include "streaming/encryptionchoice.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
@@ -236,10 +237,7 @@ bool Session::prepareStreamParameters()
     m_StreamConfig.fps = m_Preferences->fps;
     m_StreamConfig.bitrate = m_Preferences->bitrateKbps;
     m_StreamConfig.fecPercentage = m_Preferences->fecPercentage;
-    // Encrypting video costs little only with hardware AES and cores to spare;
-    // the input and audio are always encrypted.
-    m_StreamConfig.encryptionFlags =
-        hasHardwareAes() && SDL_GetCPUCount() > 2 ? CLIENT_ENCRYPT_ALL : CLIENT_ENCRYPT_AUDIO;
+    m_StreamConfig.encryptionFlags = streamEncryptionFlags(hasHardwareAes(), SDL_GetCPUCount());
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Video bitrate: %d kbps", m_StreamConfig.bitrate);
 
     bool ok = true;

@@ -5,6 +5,8 @@
 // Throughput counts the data bytes of the block (data shards x 1,408 bytes).
 #include "reedsolomon.h"
 
+#include "cpuarch.h"
+
 #include <benchmark/benchmark.h>
 #include <isa-l/erasure_code.h>
 
@@ -187,7 +189,7 @@ int main(int argc, char** argv)
     for (Scenario s : kScenarios) {
         benchmark::RegisterBenchmark(("client/" + label(s)).c_str(), clientDecode, s, nullptr);
         benchmark::RegisterBenchmark(("isal/" + label(s)).c_str(), isalDecode, s, ec_encode_data);
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
         // ISA-L held to AVX2, the fair partner of the client's AVX2 kernels.
         if (__builtin_cpu_supports("avx2")) {
             benchmark::RegisterBenchmark(("isal-avx2/" + label(s)).c_str(), isalDecode, s, ec_encode_data_avx2);

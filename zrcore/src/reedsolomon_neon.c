@@ -3,7 +3,9 @@
  * AArch64 baseline, so no run-time check is needed there. */
 #include "reedsolomon_kernels.h"
 
-#if defined(__aarch64__)
+#include "cpuarch.h"
+
+#if CORVANTIS_ARCH_ARM64
 
 #include <arm_neon.h>
 #include <stdbool.h>

@@ -8,7 +8,11 @@
 
 #include <stdbool.h>
 
-#if defined(__x86_64__) || defined(__i386__)
+#include "cpuarch.h"
+
+/* The Microsoft compiler has neither per-function targets nor
+ * __builtin_cpu_supports: its x86 builds use the scalar kernels. */
+#if CORVANTIS_ARCH_X86 && !CORVANTIS_COMPILER_MSVC
 
 #include <immintrin.h>
 

@@ -79,3 +79,11 @@ target_link_libraries(haptics_client PRIVATE ole32 uuid)
 add_executable(pen_subclass_client ${TESTS}/pen_subclass_client.cpp
   ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp ${APP}/streaming/input/pensubclass_win.cpp)
 target_include_directories(pen_subclass_client PRIVATE ${APP} ${WINDOWS_SUPPORT}/minigtest)
+
+# The hardware-AES answer and the stream encryption chosen from it: the Linux
+# table test, built against the stand-in of GoogleTest's checks.
+add_executable(cpu_encryption_client
+  ${TESTS}/../streaming/encryptionchoice_test.cpp ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp
+  ${APP}/streaming/encryptionchoice.cpp ${APP}/streaming/cpufeatures_win.cpp)
+target_include_directories(cpu_encryption_client PRIVATE
+  ${APP} ${ROOT}/cpuarch ${ROOT}/zrcore/include ${WINDOWS_SUPPORT}/minigtest)

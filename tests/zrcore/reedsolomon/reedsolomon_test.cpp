@@ -2,6 +2,8 @@
 // decoder's contract.
 #include "reedsolomon.h"
 
+#include "cpuarch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -69,13 +71,17 @@ TEST(RegionKernels, ScalarIsAlwaysThereAndBestIsAvailable)
     ASSERT_NE(best, nullptr);
     auto sets = availableKernels();
     EXPECT_EQ(best, sets.back()) << "best is " << best->name;
-#if defined(__x86_64__)
+#if CORVANTIS_ARCH_X86_64
     if (__builtin_cpu_supports("avx2")) {
         EXPECT_NE(gfKernelsForLevel(GF_KERNELS_AVX2), nullptr);
     }
     if (__builtin_cpu_supports("ssse3")) {
         EXPECT_NE(gfKernelsForLevel(GF_KERNELS_SSSE3), nullptr);
     }
+#elif CORVANTIS_ARCH_ARM64
+    // NEON is part of the Arm64 baseline, whichever compiler built the core.
+    ASSERT_NE(gfKernelsForLevel(GF_KERNELS_NEON), nullptr);
+    EXPECT_EQ(best, gfKernelsForLevel(GF_KERNELS_NEON));
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "cpuarch.h"
 #include "reedsolomon.h"
 
 static unsigned passed, failed;
@@ -164,6 +165,10 @@ int main(void)
             checkDotProduct(k);
         }
     }
+#if CORVANTIS_ARCH_ARM64
+    /* NEON is the Arm64 baseline: the decoder always runs it there. */
+    expect(gfBestKernels() == gfKernelsForLevel(GF_KERNELS_NEON), "NEON kernels chosen", gfBestKernels()->name, 0);
+#endif
     checkDecode(4, 2, 1408);
     checkDecode(20, 6, 1411);
     checkDecode(200, 10, 100);
