@@ -3,8 +3,8 @@
 
 #include "byteorder.h"
 #include "reedsolomon.h"
+#include "streamcipher.h"
 
-#include <openssl/evp.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -63,8 +63,7 @@ static ReedSolomonCodec* audioCodec;
 
 /* Decode state: touched by whichever thread decodes. */
 static uint16_t lastDeliveredSequence;
-static EVP_CIPHER_CTX* audioCipher;
-static bool audioCipherInitialized;
+static AES_CBC_CONTEXT audioCipher;
 static uint32_t audioIvBase;
 
 static BLOCKING_QUEUE audioQueue;
@@ -110,24 +109,14 @@ static void decodeAudioPacket(uint8_t* packet, int length)
     if (legacyAudioEncryption) {
         uint8_t iv[16] = {0};
         putBe32(iv, audioIvBase + sequence);
-        uint8_t plain[AUDIO_MAX_DATAGRAM + 16];
-        int plainLength = 0;
-        int finalLength = 0;
-        bool ok = audioCipher != NULL;
-        if (ok && !audioCipherInitialized) {
-            ok = EVP_DecryptInit_ex(audioCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, iv) == 1;
-            audioCipherInitialized = ok;
-        }
-        else if (ok) {
-            ok = EVP_DecryptInit_ex(audioCipher, NULL, NULL, NULL, iv) == 1;
-        }
-        ok = ok && EVP_DecryptUpdate(audioCipher, plain, &plainLength, payload, payloadLength) == 1 &&
-             EVP_DecryptFinal_ex(audioCipher, plain + plainLength, &finalLength) == 1;
-        if (!ok) {
+        uint8_t plain[AUDIO_MAX_DATAGRAM + AES_BLOCK_SIZE];
+        int plainLength =
+            aesCbcDecrypt(&audioCipher, streamConfig.remoteInputAesKey, iv, payload, payloadLength, plain);
+        if (plainLength < 0) {
             Zr_Log("Failed to decrypt audio packet (sequence number: %u)\n", sequence);
             return;
         }
-        audioCallbacks.decodeAndPlaySample((char*)plain, plainLength + finalLength);
+        audioCallbacks.decodeAndPlaySample((char*)plain, plainLength);
         return;
     }
     audioCallbacks.decodeAndPlaySample((char*)payload, payloadLength);
@@ -611,11 +600,7 @@ static void resetReceiveState(void)
 
 static void releaseAudioResources(void)
 {
-    if (audioCipher != NULL) {
-        EVP_CIPHER_CTX_free(audioCipher);
-        audioCipher = NULL;
-    }
-    audioCipherInitialized = false;
+    destroyAesCbcContext(&audioCipher);
     freeQueuedPackets(destroyBlockingQueue(&audioQueue));
     freeBlockChain(blockList);
     freeBlockChain(freeBlocks);
@@ -641,9 +626,8 @@ int audioStreamInit(void)
     }
 
     audioCodec = reedSolomonCreate(AUDIO_DATA_SHARDS, AUDIO_FEC_SHARDS);
-    audioCipher = EVP_CIPHER_CTX_new();
-    audioCipherInitialized = false;
-    if (audioCodec == NULL || audioCipher == NULL) {
+    bool cipherCreated = createAesCbcContext(&audioCipher);
+    if (audioCodec == NULL || !cipherCreated) {
         /* Without them no packet could be repaired or decrypted. */
         releaseAudioResources();
         return -1;

@@ -1,12 +1,11 @@
 /* Input stream: queues the client's input and sends it to the host. */
 #include "inputstream.h"
 
-#include "aesgcm.h"
 #include "controlstream.h"
+#include "streamcipher.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <openssl/evp.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -38,8 +37,7 @@ static uint64_t inputHoldersFinished;
 /* The per-generation cipher: GCM with an IV chained from the last
    ciphertext (generation 7), or one CBC chain across all packets. */
 static AES_GCM_CONTEXT inputGcm;
-static EVP_CIPHER_CTX* inputCipher;
-static bool inputCipherInitialized;
+static AES_CBC_CONTEXT inputCbc;
 static uint8_t inputIv[16];
 
 /* Pacing clocks, in whole milliseconds of ZrGetMicroseconds. */
@@ -135,8 +133,7 @@ int prepareInputStream(void)
     /* A cipher context that cannot be had shows as an encryption failure
        at the first packet that needs it. */
     (void)createAesGcmContext(&inputGcm);
-    inputCipher = EVP_CIPHER_CTX_new();
-    inputCipherInitialized = false;
+    (void)createAesCbcContext(&inputCbc);
 
     inputOnControlStream = hostVersionAtLeast(7, 1, 431);
     scrollNotchMode = hostVersionAtLeast(7, 1, 409) && !ZrIsDuduveriHost();
@@ -157,11 +154,7 @@ void destroyInputStream(void)
     }
     inputPrepared = false;
     destroyAesGcmContext(&inputGcm);
-    if (inputCipher != NULL) {
-        EVP_CIPHER_CTX_free(inputCipher);
-        inputCipher = NULL;
-    }
-    inputCipherInitialized = false;
+    destroyAesCbcContext(&inputCbc);
     freeHolderList(destroyBlockingQueue(&inputQueue));
     freeHolderList(destroyBlockingQueue(&holderPool));
     destroyInputCoalescing();
@@ -246,29 +239,13 @@ static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* o
     return true;
 }
 
-static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int* outLength)
+/* out: the big-endian length of what follows and the cipher text, one
+   chain across all packets. */
+static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int outCapacity, int* outLength)
 {
-    if (inputCipher == NULL) {
-        return false;
-    }
-    if (!inputCipherInitialized) {
-        if (EVP_EncryptInit_ex(inputCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, inputIv) != 1 ||
-            EVP_CIPHER_CTX_set_padding(inputCipher, 0) != 1) {
-            return false;
-        }
-        inputCipherInitialized = true;
-    }
-
-    uint8_t padded[INPUT_MAX_WIRE_PACKET + 16];
-    int paddedLength = wireLength;
-    memcpy(padded, wire, (size_t)wireLength);
-    if (wireLength % 16 != 0) {
-        int pad = 16 - wireLength % 16;
-        memset(padded + wireLength, pad, (size_t)pad);
-        paddedLength += pad;
-    }
-    int length = 0;
-    if (EVP_EncryptUpdate(inputCipher, out + 4, &length, padded, paddedLength) != 1 || length != paddedLength) {
+    int length = aesCbcEncrypt(&inputCbc, streamConfig.remoteInputAesKey, inputIv,
+                               AES_CBC_PAD_PARTIAL_BLOCK | AES_CBC_CHAIN, wire, wireLength, out + 4, outCapacity - 4);
+    if (length < 0) {
         return false;
     }
     putBe32(out, (uint32_t)length);
@@ -297,9 +274,10 @@ bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData)
 
     uint8_t encrypted[INPUT_MAX_ENCRYPTED_PACKET];
     int encryptedLength = 0;
-    bool encryptedOk = wireLength <= INPUT_MAX_WIRE_PACKET &&
-                       (HOST_VERSION_MAJOR >= 7 ? encryptGcm(wire, wireLength, encrypted, &encryptedLength)
-                                                : encryptCbc(wire, wireLength, encrypted, &encryptedLength));
+    bool encryptedOk =
+        wireLength <= INPUT_MAX_WIRE_PACKET &&
+        (HOST_VERSION_MAJOR >= 7 ? encryptGcm(wire, wireLength, encrypted, &encryptedLength)
+                                 : encryptCbc(wire, wireLength, encrypted, sizeof(encrypted), &encryptedLength));
     if (!encryptedOk) {
         Zr_Log("Input: Encryption failed: %d\n", -1);
         connectionTerminatedAsync(-1);

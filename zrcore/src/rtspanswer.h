@@ -5,7 +5,7 @@
 #ifndef ZRCORE_RTSPANSWER_H
 #define ZRCORE_RTSPANSWER_H
 
-#include "aesgcm.h"
+#include "streamcipher.h"
 #include "rtspparser.h"
 
 #include <stdbool.h>

@@ -2,7 +2,7 @@
    run the decode and ping threads. */
 #include "videostream.h"
 
-#include "aesgcm.h"
+#include "streamcipher.h"
 #include "videodepacketizer.h"
 
 #include <arpa/inet.h>
