@@ -70,7 +70,7 @@ void openStream(const char* version)
     hostFeatureFlags = 0x33;
     memset(streamConfig.remoteInputAesKey, 0x21, 16);
     setInputTransport(&udpTransport);
-    prepareInputStream();
+    prepareInputStream(inputPacketFillIns());
     openInputStream();
 }
 

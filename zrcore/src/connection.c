@@ -3,6 +3,7 @@
    caller's thread; ZrStopConnection takes down exactly the stages that
    completed, in reverse order; termination detected on any core thread
    reaches the caller once, on its own thread. */
+#include "inputpackets.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
 
@@ -44,6 +45,11 @@ static int rtspHandshakeStage(void)
     return runRtspHandshake(startingServerInfo);
 }
 
+static int inputPrepareStage(void)
+{
+    return prepareInputStream(inputPacketFillIns());
+}
+
 static int microphoneStage(void)
 {
     return initializeMicrophoneStream();
@@ -63,7 +69,7 @@ static const STAGE_ENTRY builtInStages[STAGE_MAX] = {
                                  "Control-only mode: skipping video stream initialization\n", NULL,
                                  "Cleaning up video stream...", videoStreamInit, videoStreamCleanup},
     [STAGE_INPUT_STREAM_INIT] = {"Initializing input stream...", NULL, NULL, "Cleaning up input stream...",
-                                 prepareInputStream, destroyInputStream},
+                                 inputPrepareStage, destroyInputStream},
     [STAGE_CONTROL_STREAM_START] = {"Starting control stream...", NULL, NULL, "Stopping control stream...",
                                     openControlStream, closeControlStream},
     [STAGE_VIDEO_STREAM_START] = {"Starting video stream...", "Control-only mode: skipping video stream start\n",

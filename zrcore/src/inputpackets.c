@@ -26,7 +26,7 @@ static int32_t scrollAccumulator;
 static uint8_t lastPenButtons;
 static uint8_t lastTouchpadButtons;
 
-void resetInputCoalescing(void)
+static void resetInputCoalescing(void)
 {
     pthread_mutex_lock(&inputLock);
     relativeSumX = relativeSumY = 0;
@@ -42,7 +42,7 @@ void resetInputCoalescing(void)
     pthread_mutex_unlock(&inputLock);
 }
 
-void destroyInputCoalescing(void)
+static void destroyInputCoalescing(void)
 {
     /* The holders the slots pointed at are freed with the queue. */
     resetInputCoalescing();
@@ -50,7 +50,7 @@ void destroyInputCoalescing(void)
 
 static bool isStarted(void)
 {
-    return readConnectionFlag(&inputStarted);
+    return isInputStreamStarted();
 }
 
 uint32_t relativeMoveMagic(void)
@@ -140,7 +140,7 @@ static int queueCoalescedPacket(uint32_t magic, int payloadLength, uint8_t chann
     if (prefixLength > 0) {
         memcpy(holder->payload, prefix, (size_t)prefixLength);
     }
-    int status = offerQueueItem(&inputQueue, holder, &holder->link);
+    int status = offerInputPacket(holder);
     if (status != QUEUE_OK) {
         pthread_mutex_lock(&inputLock);
         *pending = false;
@@ -188,7 +188,7 @@ static int16_t takePiece(int64_t* sum)
     return piece;
 }
 
-bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split)
+static bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split)
 {
     pthread_mutex_lock(&inputLock);
     if (relativeSumX == 0 && relativeSumY == 0) {
@@ -222,7 +222,7 @@ int ZrSendMousePositionEvent(int16_t x, int16_t y, int16_t referenceWidth, int16
     return queueCoalescedPacket(INPUT_MAGIC_ABSOLUTE_POSITION, 10, INPUT_CHANNEL_MOUSE, &absolutePending, NULL, 0);
 }
 
-void fillAbsolutePosition(PINPUT_PACKET_HOLDER holder)
+static void fillAbsolutePosition(PINPUT_PACKET_HOLDER holder)
 {
     pthread_mutex_lock(&inputLock);
     putBe16(holder->payload, (uint16_t)absoluteX);
@@ -265,7 +265,7 @@ int ZrSendHighResScrollEvent(int16_t amount)
     if (!isStarted()) {
         return INPUT_NOT_STARTED;
     }
-    if (!scrollNotchMode) {
+    if (!inputScrollNotchMode()) {
         return sendVerticalScroll(amount);
     }
 
@@ -453,7 +453,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     pendingController[slot] = holder;
     pthread_mutex_unlock(&inputLock);
 
-    int status = offerQueueItem(&inputQueue, holder, &holder->link);
+    int status = offerInputPacket(holder);
     if (status != QUEUE_OK) {
         pthread_mutex_lock(&inputLock);
         if (pendingController[slot] == holder) {
@@ -466,7 +466,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     return status;
 }
 
-void releaseControllerSlot(PINPUT_PACKET_HOLDER holder)
+static void releaseControllerSlot(PINPUT_PACKET_HOLDER holder)
 {
     int slot = getLe16(holder->payload + 2) & (INPUT_CONTROLLER_SLOTS - 1);
     pthread_mutex_lock(&inputLock);
@@ -596,7 +596,7 @@ int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
                                 &motionPending[controller][sensor], prefix, sizeof(prefix));
 }
 
-void fillMotionSample(PINPUT_PACKET_HOLDER holder)
+static void fillMotionSample(PINPUT_PACKET_HOLDER holder)
 {
     int controller = holder->payload[0] & 0xF;
     int motionType = holder->payload[1];
@@ -777,4 +777,20 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
     bool reliable = reliableUnlessUnchangedMotion(allHoverOrMove, buttons, &lastTouchpadButtons);
     TOUCHPAD_FRAME_ARGUMENTS frame = {contactCount, contacts, buttons, touchpadInfoA, touchpadInfoB};
     return sendSimplePacket(INPUT_MAGIC_TOUCHPAD_FRAME, 68, INPUT_CHANNEL_TOUCH, reliable, writeTouchpadFrame, &frame);
+}
+
+static const INPUT_FILL_INS packetFillIns = {
+    .relativeMoveMagic = relativeMoveMagic,
+    .controllerStateMagic = controllerStateMagic,
+    .resetCoalescing = resetInputCoalescing,
+    .destroyCoalescing = destroyInputCoalescing,
+    .takeRelativeMovePiece = takeRelativeMovePiece,
+    .fillAbsolutePosition = fillAbsolutePosition,
+    .releaseControllerSlot = releaseControllerSlot,
+    .fillMotionSample = fillMotionSample,
+};
+
+const INPUT_FILL_INS* inputPacketFillIns(void)
+{
+    return &packetFillIns;
 }

@@ -21,16 +21,17 @@
 /* N, the GCM tag and up to one block of padding around it. */
 #define INPUT_MAX_ENCRYPTED_PACKET (4 + 16 + INPUT_MAX_WIRE_PACKET + 16)
 
-bool inputStarted;
-BLOCKING_QUEUE inputQueue;
-bool inputOnControlStream;
-bool scrollNotchMode;
+static bool inputStarted;
+static BLOCKING_QUEUE inputQueue;
+static bool inputOnControlStream;
+static bool scrollNotchMode;
+static const INPUT_FILL_INS* fillIns;
 
 static BLOCKING_QUEUE holderPool;
 static bool inputPrepared;
 static PLT_THREAD inputSendThread;
 static SOCKET inputTcpSocket = INVALID_SOCKET;
-uint16_t inputTcpPort = INPUT_TCP_PORT;
+static uint16_t inputTcpPort = INPUT_TCP_PORT;
 /* Holders InputSend has finished with (sent, merged or dropped). */
 static uint64_t inputHoldersFinished;
 
@@ -104,6 +105,26 @@ void freeInputPacket(PINPUT_PACKET_HOLDER holder)
     free(holder);
 }
 
+void setInputTcpPort(uint16_t port)
+{
+    inputTcpPort = port;
+}
+
+bool isInputStreamStarted(void)
+{
+    return readConnectionFlag(&inputStarted);
+}
+
+bool inputScrollNotchMode(void)
+{
+    return scrollNotchMode;
+}
+
+int offerInputPacket(PINPUT_PACKET_HOLDER holder)
+{
+    return offerQueueItem(&inputQueue, holder, &holder->link);
+}
+
 int queueInputPacket(PINPUT_PACKET_HOLDER holder)
 {
     int status = offerQueueItem(&inputQueue, holder, &holder->link);
@@ -125,8 +146,9 @@ static void freeHolderList(PBLOCKING_QUEUE_LINK link)
 
 /* ---- stage bodies -------------------------------------------------------- */
 
-int prepareInputStream(void)
+int prepareInputStream(const INPUT_FILL_INS* senderFillIns)
 {
+    fillIns = senderFillIns;
     memcpy(inputIv, streamConfig.remoteInputAesIv, sizeof(inputIv));
     initializeBlockingQueue(&inputQueue, INPUT_QUEUE_BOUND);
     initializeBlockingQueue(&holderPool, INPUT_QUEUE_BOUND);
@@ -142,7 +164,7 @@ int prepareInputStream(void)
     lastPenPacketMs = -1;
     lastTouchpadFlushUs = 0;
     inputHoldersFinished = 0;
-    resetInputCoalescing();
+    fillIns->resetCoalescing();
     inputPrepared = true;
     return 0;
 }
@@ -157,7 +179,7 @@ void destroyInputStream(void)
     destroyAesCbcContext(&inputCbc);
     freeHolderList(destroyBlockingQueue(&inputQueue));
     freeHolderList(destroyBlockingQueue(&holderPool));
-    destroyInputCoalescing();
+    fillIns->destroyCoalescing();
 }
 
 static void inputSendThreadProc(void* context);
@@ -338,7 +360,7 @@ static bool sendRelativeMove(PINPUT_PACKET_HOLDER holder)
     int16_t deltaX;
     int16_t deltaY;
     bool split;
-    while (takeRelativeMovePiece(&deltaX, &deltaY, &split)) {
+    while (fillIns->takeRelativeMovePiece(&deltaX, &deltaY, &split)) {
         putBe16(holder->payload, (uint16_t)deltaX);
         putBe16(holder->payload + 2, (uint16_t)deltaY);
         if (!transmitInputPacket(holder, split)) {
@@ -466,21 +488,21 @@ static bool sendQueuedPacket(PINPUT_PACKET_HOLDER holder)
     bool forceFlush = false;
     bool sent;
 
-    if (magic == controllerStateMagic()) {
-        releaseControllerSlot(holder);
+    if (magic == fillIns->controllerStateMagic()) {
+        fillIns->releaseControllerSlot(holder);
     }
     else if (magic == INPUT_MAGIC_ABSOLUTE_POSITION) {
         pacePacket(&lastMousePacketMs);
-        fillAbsolutePosition(holder);
+        fillIns->fillAbsolutePosition(holder);
     }
-    else if (magic == relativeMoveMagic()) {
+    else if (magic == fillIns->relativeMoveMagic()) {
         pacePacket(&lastMousePacketMs);
         sent = sendRelativeMove(holder);
         freeInputPacket(holder);
         return sent;
     }
     else if (magic == INPUT_MAGIC_CONTROLLER_MOTION) {
-        fillMotionSample(holder);
+        fillIns->fillMotionSample(holder);
     }
     else if (magic == INPUT_MAGIC_UTF8_TEXT) {
         sent = sendTextInPieces(holder);

@@ -177,16 +177,14 @@ int prepareControlStream(void);                             /* stage 5 */
 void destroyControlStream(void);
 int videoStreamInit(void); /* stage 6 */
 void videoStreamCleanup(void);
-int prepareInputStream(void); /* stage 7 */
-void destroyInputStream(void);
+/* stage 7: prepareInputStream (inputstream.h) */
 int openControlStream(void); /* stage 8 */
 void closeControlStream(void);
 int videoStreamStart(void); /* stage 9 */
 void videoStreamStop(void);
 int audioStreamStart(void); /* stage 10 */
 void audioStreamStop(void);
-int openInputStream(void); /* stage 11 */
-void closeInputStream(void);
+/* stage 11: openInputStream (inputstream.h) */
 /* stage 12: initializeMicrophoneStream / stopMicrophoneStream (zrcore.h) */
 
 #ifdef __cplusplus

@@ -230,7 +230,7 @@ int main(int argc, char** argv)
             perror("listener");
             return 1;
         }
-        inputTcpPort = ntohs(address.sin_port);
+        setInputTcpPort(ntohs(address.sin_port));
         memset(&remoteAddress, 0, sizeof(remoteAddress));
         memcpy(&remoteAddress, &address, sizeof(address));
         remoteAddressLength = sizeof(address);
@@ -239,7 +239,7 @@ int main(int argc, char** argv)
         setInputTransport(&captureTransport);
     }
 
-    prepareInputStream();
+    prepareInputStream(inputPacketFillIns());
     int opened = openInputStream();
     if (opened != 0) {
         fprintf(stderr, "openInputStream: %d\n", opened);

@@ -72,7 +72,7 @@ protected:
         memset(streamConfig.remoteInputAesKey, 0x21, 16);
         memset(streamConfig.remoteInputAesIv, 0, 16);
         setInputTransport(&recordingTransport);
-        ASSERT_EQ(prepareInputStream(), 0);
+        ASSERT_EQ(prepareInputStream(inputPacketFillIns()), 0);
         ASSERT_EQ(openInputStream(), 0);
         m_Open = true;
         settle();
