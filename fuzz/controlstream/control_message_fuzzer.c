@@ -6,6 +6,7 @@
    through the same handling as on ControlRecv, with every listener slot
    set; queued callbacks are delivered and freed after each input. */
 #include "controlstream.h"
+#include "controlstreamstate.h"
 
 #include <stdarg.h>
 #include <stdio.h>
@@ -123,7 +124,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     uint8_t* packet = NULL;
     size_t packetLength = size;
-    if (encryptedControlStream && (selector & 0x10) && size >= 2 && size - 2 <= CONTROL_MAX_ENCRYPTED_PAYLOAD) {
+    if (controlStreamState()->encrypted && (selector & 0x10) && size >= 2 &&
+        size - 2 <= CONTROL_MAX_ENCRYPTED_PAYLOAD) {
         /* Seal {type, payload} the way the host would, so the handling
            behind the wrapper is reached; the receive cipher opens it. */
         packetLength = size - 2 + CONTROL_ENCRYPTED_OVERHEAD;
@@ -145,12 +147,12 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     if (packetLength >= 2) {
-        if (encryptedControlStream) {
+        if (controlStreamState()->encrypted) {
             uint8_t* work = malloc(packetLength);
             const uint8_t* message;
             int messageLength;
-            if (openControlPacket(&controlReceiveCipher, key, (selector & 0x08) != 0, packet, (int)packetLength, work,
-                                  &message, &messageLength)) {
+            if (openControlPacket(&controlStreamState()->receiveCipher, key, (selector & 0x08) != 0, packet,
+                                  (int)packetLength, work, &message, &messageLength)) {
                 handleHostControlMessage(message, messageLength);
             }
             free(work);
@@ -161,7 +163,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     free(packet);
 
-    drainBlockingQueue(&asyncCallbackQueue);
+    drainBlockingQueue(&controlStreamState()->asyncCallbackQueue);
     runAsyncCallbackLoop();
     return 0;
 }

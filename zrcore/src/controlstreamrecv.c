@@ -9,6 +9,7 @@
    beyond its message. */
 #include "byteorder.h"
 #include "controlstream.h"
+#include "controlstreamstate.h"
 
 #include <math.h>
 #include <stdlib.h>
@@ -38,11 +39,6 @@
 #define HAPTICS_BANDS_VERSION 2
 #define HAPTICS_MAX_FREQUENCY_HZ 48000.0f
 
-bool hostHdrEnabled;
-HDR_METADATA hostHdrMetadata;
-uint32_t hostValue1;
-uint32_t hostValue2;
-
 /* One cursor image at a time, assembled from its chunks. */
 static struct {
     uint8_t* image;
@@ -64,22 +60,22 @@ void discardCursorAssembly(void)
 
 void resetControlReceiveState(void)
 {
-    hostHdrEnabled = false;
-    memset(&hostHdrMetadata, 0, sizeof(hostHdrMetadata));
+    controlStreamState()->hostHdrEnabled = false;
+    memset(&controlStreamState()->hostHdrMetadata, 0, sizeof(controlStreamState()->hostHdrMetadata));
     discardCursorAssembly();
 }
 
 bool ZrIsHostHdrModeEnabled(void)
 {
-    return hostHdrEnabled;
+    return controlStreamState()->hostHdrEnabled;
 }
 
 bool ZrGetHdrMetadata(PHDR_METADATA metadata)
 {
-    if (metadata == NULL || !ZrIsDuduveriHost() || !hostHdrEnabled) {
+    if (metadata == NULL || !ZrIsDuduveriHost() || !controlStreamState()->hostHdrEnabled) {
         return false;
     }
-    *metadata = hostHdrMetadata;
+    *metadata = controlStreamState()->hostHdrMetadata;
     return true;
 }
 
@@ -197,7 +193,7 @@ static void queueStateCallback(int kind)
 
 static void handleHdrMode(MESSAGE_READER* reader)
 {
-    hostHdrEnabled = readU8(reader) != 0;
+    controlStreamState()->hostHdrEnabled = readU8(reader) != 0;
     if (ZrIsDuduveriHost()) {
         uint16_t values[13];
         for (int i = 0; i < 13; i++) {
@@ -217,7 +213,7 @@ static void handleHdrMode(MESSAGE_READER* reader)
         metadata.maxContentLightLevel = values[10];
         metadata.maxFrameAverageLightLevel = values[11];
         metadata.trailingValue = values[12];
-        hostHdrMetadata = metadata;
+        controlStreamState()->hostHdrMetadata = metadata;
     }
     queueStateCallback(CMI_HDR_MODE);
 }
@@ -431,15 +427,15 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
     case CMI_ADAPTIVE_TRIGGERS: queueControllerMessage(index, &reader); break;
     case CMI_HDR_MODE: handleHdrMode(&reader); break;
     case CMI_VALUE_NOTIFY:
-        hostValue1 = readU32(&reader);
-        hostValue2 = readU32(&reader);
+        controlStreamState()->hostValue1 = readU32(&reader);
+        controlStreamState()->hostValue2 = readU32(&reader);
         queueStateCallback(CMI_VALUE_NOTIFY);
         break;
     case CMI_VALUE_SET: {
         uint32_t selector = readU32(&reader);
         if (payloadLength < 4 || selector == 0) {
-            hostValue1 = readU32(&reader);
-            hostValue2 = readU32(&reader);
+            controlStreamState()->hostValue1 = readU32(&reader);
+            controlStreamState()->hostValue2 = readU32(&reader);
             queueStateCallback(CMI_VALUE_NOTIFY);
         }
         break;
@@ -458,11 +454,11 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
            on the dropped peer would otherwise report first and hide the
            host's reason. */
         connectionTerminatedAsync(error);
-        pthread_mutex_lock(&controlEnetLock);
-        if (controlPeer != NULL) {
-            enet_peer_disconnect_now(controlPeer);
+        pthread_mutex_lock(&controlStreamState()->enetLock);
+        if (controlStreamState()->peer != NULL) {
+            enet_peer_disconnect_now(controlStreamState()->peer);
         }
-        pthread_mutex_unlock(&controlEnetLock);
+        pthread_mutex_unlock(&controlStreamState()->enetLock);
         return false;
     }
     default:
@@ -512,7 +508,7 @@ int interceptHostDisconnect(ENetHost* host, ENetEvent* event)
     if (isDisconnectDatagram(host->receivedData, host->receivedDataLength)) {
         Zr_Log("ENet disconnect event pending\n");
         /* Any thread's service call may get here; ControlRecv reads it. */
-        writeConnectionFlag(&disconnectPending, true);
+        writeConnectionFlag(&controlStreamState()->disconnectPending, true);
         if (event != NULL) {
             event->type = ENET_EVENT_TYPE_NONE;
         }
@@ -531,7 +527,7 @@ static bool receiveControlPacket(ENetPacket* packet)
         enet_packet_destroy(packet);
         return true;
     }
-    if (!encryptedControlStream) {
+    if (!controlStreamState()->encrypted) {
         bool goOn = handleHostControlMessage(packet->data, packetLength);
         enet_packet_destroy(packet);
         return goOn;
@@ -544,17 +540,17 @@ static bool receiveControlPacket(ENetPacket* packet)
     }
     const uint8_t* message;
     int messageLength;
-    bool opened = openControlPacket(&controlReceiveCipher, streamConfig.remoteInputAesKey,
+    bool opened = openControlPacket(&controlStreamState()->receiveCipher, streamConfig.remoteInputAesKey,
                                     (streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, packet->data, packetLength,
                                     work, &message, &messageLength);
     if (opened) {
         /* Only an authenticated message may move the peer to a new
            address. */
-        pthread_mutex_lock(&controlEnetLock);
-        if (controlPeer != NULL) {
-            enet_peer_confirm_address(controlPeer, packet);
+        pthread_mutex_lock(&controlStreamState()->enetLock);
+        if (controlStreamState()->peer != NULL) {
+            enet_peer_confirm_address(controlStreamState()->peer, packet);
         }
-        pthread_mutex_unlock(&controlEnetLock);
+        pthread_mutex_unlock(&controlStreamState()->enetLock);
     }
     enet_packet_destroy(packet);
     bool goOn = !opened || handleHostControlMessage(message, messageLength);
@@ -566,8 +562,8 @@ static bool receiveControlPacket(ENetPacket* packet)
    timer falls due. Called with the ENet lock held. */
 static uint32_t receiveWaitMs(void)
 {
-    ENetPeer* peer = controlPeer;
-    uint32_t now = controlEnetHost->serviceTime;
+    ENetPeer* peer = controlStreamState()->peer;
+    uint32_t now = controlStreamState()->enetHost->serviceTime;
     uint32_t wait = peer->nextTimeout - now + 1;
     if (peer->nextTimeout - now >= ENET_TIME_OVERFLOW) {
         wait = 10;
@@ -598,37 +594,37 @@ void controlReceiveThread(void* context)
 
     while (!isThreadInterrupted(self)) {
         ENetEvent event;
-        pthread_mutex_lock(&controlEnetLock);
-        int result = serviceEnetHostInterruptible(controlEnetHost, &event, 0);
+        pthread_mutex_lock(&controlStreamState()->enetLock);
+        int result = serviceEnetHostInterruptible(controlStreamState()->enetHost, &event, 0);
         if (result == 0) {
             uint32_t wait = receiveWaitMs();
-            pthread_mutex_unlock(&controlEnetLock);
-            if (!readConnectionFlag(&disconnectPending)) {
+            pthread_mutex_unlock(&controlStreamState()->enetLock);
+            if (!readConnectionFlag(&controlStreamState()->disconnectPending)) {
                 uint32_t condition = ENET_SOCKET_WAIT_RECEIVE;
-                enet_socket_wait(controlEnetHost->socket, &condition, wait);
+                enet_socket_wait(controlStreamState()->enetHost->socket, &condition, wait);
                 continue;
             }
 
             /* A lone DISCONNECT was held back: give the host's earlier
                messages time to arrive, then let the disconnection through. */
-            pthread_mutex_lock(&controlEnetLock);
-            bool hookInstalled = controlEnetHost->intercept != NULL;
-            result = serviceEnetHostInterruptible(controlEnetHost, &event,
+            pthread_mutex_lock(&controlStreamState()->enetLock);
+            bool hookInstalled = controlStreamState()->enetHost->intercept != NULL;
+            result = serviceEnetHostInterruptible(controlStreamState()->enetHost, &event,
                                                   hookInstalled ? PENDING_DISCONNECT_HOOK_WAIT_MS
                                                                 : PENDING_DISCONNECT_FINAL_WAIT_MS);
             if (result == 0) {
                 if (hookInstalled) {
-                    controlEnetHost->intercept = NULL;
-                    pthread_mutex_unlock(&controlEnetLock);
+                    controlStreamState()->enetHost->intercept = NULL;
+                    pthread_mutex_unlock(&controlStreamState()->enetLock);
                     continue;
                 }
-                pthread_mutex_unlock(&controlEnetLock);
+                pthread_mutex_unlock(&controlStreamState()->enetLock);
                 Zr_Log("Disconnect event timeout expired\n");
                 connectionTerminatedAsync(-1);
                 return;
             }
         }
-        pthread_mutex_unlock(&controlEnetLock);
+        pthread_mutex_unlock(&controlStreamState()->enetLock);
 
         if (result < 0) {
             int err = LastSocketFail();

@@ -6,6 +6,7 @@
 // stream meets the test host directly.
 #include "controlhostprocess.h"
 #include "controlstream.h"
+#include "controlstreamstate.h"
 #include "fakeresolver.h"
 #include "videostream.h"
 #include "zrtesthooks.h"
@@ -265,7 +266,7 @@ protected:
     {
         ZrStopConnection();
         zrTestResetStages();
-        controlTcpPort = CONTROL_TCP_PORT;
+        controlStreamState()->tcpPort = CONTROL_TCP_PORT;
         m_Host.stop();
     }
 
@@ -284,7 +285,7 @@ protected:
         negotiation.controlPort = m_Host.controlPort();
         negotiation.encryption = controlEncryption ? STREAM_ENCRYPTION_CONTROL : 0;
         if (version[0] < '5') {
-            controlTcpPort = negotiation.controlPort;
+            controlStreamState()->tcpPort = negotiation.controlPort;
         }
         std::string rtspUrl = "rtsp://127.0.0.1:48010";
         if (realHandshake) {
@@ -749,10 +750,10 @@ TEST_F(ControlStreamHostTest, FecCountersAndFrameStatusReachADuduveriHost)
     // messages away while the round-trip time swings, as it does on a loaded
     // machine: each is made only once, so one dropped never arrives. What the
     // host receives is the point here, so the peer's throttle is held open.
-    pthread_mutex_lock(&controlEnetLock);
-    controlPeer->packetThrottleDeceleration = 0;
-    controlPeer->packetThrottle = controlPeer->packetThrottleLimit;
-    pthread_mutex_unlock(&controlEnetLock);
+    pthread_mutex_lock(&controlStreamState()->enetLock);
+    controlStreamState()->peer->packetThrottleDeceleration = 0;
+    controlStreamState()->peer->packetThrottle = controlStreamState()->peer->packetThrottleLimit;
+    pthread_mutex_unlock(&controlStreamState()->enetLock);
     // Reported the way the video path reports them: through its table.
     videoControlReports.noteFecBlockCounts(1, 0, 10, 8);
     videoControlReports.noteFecBlockCounts(1, 0, 10, 8); // the same block again
@@ -867,7 +868,7 @@ TEST_F(ControlStreamHostTest, AnUnreachableHostFailsTheStageAndLeavesNothingBehi
 
     ASSERT_TRUE(m_Host.start("4.0.0.0", false, kKeyHex));
     int threads = zrtest::threadCount();
-    controlTcpPort = port;
+    controlStreamState()->tcpPort = port;
     negotiation.controlPort = port;
     zrTestSetStage(STAGE_NAME_RESOLUTION, scriptedResolution, nullptr);
     zrTestSetStage(STAGE_RTSP_HANDSHAKE, scriptedHandshake, nullptr);

@@ -3,6 +3,7 @@
 // validated haptics and cursor messages at their limits, and the choice of
 // the message tables and IV forms.
 #include "controlstream.h"
+#include "controlstreamstate.h"
 #include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ protected:
     // Delivers what is queued, as CtrlAsyncCb does at the stop.
     static void deliverQueued()
     {
-        drainBlockingQueue(&asyncCallbackQueue);
+        drainBlockingQueue(&controlStreamState()->asyncCallbackQueue);
         runAsyncCallbackLoop();
     }
 
@@ -234,7 +235,7 @@ protected:
     {
         statusReports.clear();
         fakeNowMs = 100000;
-        lossStatsClockMs = fakeClock;
+        controlStreamState()->lossStatsClockMs = fakeClock;
         ControlMessagesTest::SetUp();
         listenerCallbacks.connectionStatusUpdate = onStatus;
         // The first frame, then the end of the three quiet seconds.
@@ -245,7 +246,7 @@ protected:
     void TearDown() override
     {
         ControlMessagesTest::TearDown();
-        lossStatsClockMs = m_Clock;
+        controlStreamState()->lossStatsClockMs = m_Clock;
     }
     // One 3-second interval in which 100 frames are seen and `good` of them
     // completed; closed by the first frame of the next interval.
@@ -262,7 +263,7 @@ protected:
     }
 
     uint32_t m_Frame = 1;
-    uint64_t (*m_Clock)(void) = lossStatsClockMs;
+    uint64_t (*m_Clock)(void) = controlStreamState()->lossStatsClockMs;
 };
 
 TEST_F(ConnectionQualityTest, ThirtyPercentLossIsPoorAndTwentyNineIsNot)
@@ -294,8 +295,8 @@ TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
 {
     statusReports.clear();
     fakeNowMs = 5000;
-    uint64_t (*clock)(void) = lossStatsClockMs;
-    lossStatsClockMs = fakeClock;
+    uint64_t (*clock)(void) = controlStreamState()->lossStatsClockMs;
+    controlStreamState()->lossStatsClockMs = fakeClock;
     parseHostVersion("7.1.431.-1", hostVersion);
     fillListenerDefaults(&listenerCallbacks);
     listenerCallbacks.connectionStatusUpdate = onStatus;
@@ -306,7 +307,7 @@ TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
     }
     EXPECT_TRUE(statusReports.empty());
     destroyControlStream();
-    lossStatsClockMs = clock;
+    controlStreamState()->lossStatsClockMs = clock;
 }
 
 // ---- the encrypted wrapper ----------------------------------------------------
@@ -380,9 +381,9 @@ TEST_P(HeldDisconnect, OnlyDatagramsThatJustSayGoodbyeAreHeld)
     host.receivedDataLength = datagram.size();
     ENetEvent event{};
     event.type = ENET_EVENT_TYPE_RECEIVE;
-    writeConnectionFlag(&disconnectPending, false);
+    writeConnectionFlag(&controlStreamState()->disconnectPending, false);
     EXPECT_EQ(interceptHostDisconnect(&host, &event), GetParam().held);
-    EXPECT_EQ(readConnectionFlag(&disconnectPending), GetParam().held == 1);
+    EXPECT_EQ(readConnectionFlag(&controlStreamState()->disconnectPending), GetParam().held == 1);
     if (GetParam().held == 1) {
         EXPECT_EQ(event.type, ENET_EVENT_TYPE_NONE);
     }
@@ -424,8 +425,8 @@ TEST_P(MessageTables, FollowTheHostVersion)
     parseHostVersion(GetParam().version, hostVersion);
     ASSERT_EQ(prepareControlStream(), 0);
     EXPECT_EQ(controlMessageType(CMI_IDR_REQUEST), GetParam().idrType);
-    EXPECT_EQ(encryptedControlStream, GetParam().encrypted);
-    EXPECT_EQ(periodicPingMode, GetParam().periodicPing);
+    EXPECT_EQ(controlStreamState()->encrypted, GetParam().encrypted);
+    EXPECT_EQ(controlStreamState()->periodicPingMode, GetParam().periodicPing);
     destroyControlStream();
 }
 
