@@ -58,7 +58,7 @@ static PLT_THREAD invalidationThread;
 
 static bool controlEncryptionNegotiated(void)
 {
-    return (streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0;
+    return (zrConnection()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0;
 }
 
 static bool controlOverTcp(void)
@@ -183,8 +183,9 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
         }
         pthread_mutex_lock(&control.enetLock);
         uint32_t sequence = controlSequence++;
-        if (!sealControlMessage(&controlSendCipher, streamConfig.remoteInputAesKey, controlEncryptionNegotiated(),
-                                sequence, (uint16_t)type, payload, payloadLength, packet->data)) {
+        if (!sealControlMessage(&controlSendCipher, zrConnection()->streamConfig.remoteInputAesKey,
+                                controlEncryptionNegotiated(), sequence, (uint16_t)type, payload, payloadLength,
+                                packet->data)) {
             Zr_Log("Failed to encrypt control stream message\n");
             enet_packet_destroy(packet);
             pthread_mutex_unlock(&control.enetLock);
@@ -384,33 +385,32 @@ static void deliverAsyncCallback(CONTROL_CALLBACK_ITEM* item)
 {
     switch (item->kind) {
     case CMI_RUMBLE:
-        listenerCallbacks.rumble(item->controllerNumber, item->rumble.lowFreqMotor, item->rumble.highFreqMotor);
+        zrListener()->rumble(item->controllerNumber, item->rumble.lowFreqMotor, item->rumble.highFreqMotor);
         break;
     case CMI_HDR_MODE: {
         bool enabled = control.hostHdrEnabled;
         HDR_METADATA metadata = control.hostHdrMetadata;
-        listenerCallbacks.setHdrMode(enabled, ZrIsDuduveriHost() && enabled ? &metadata : NULL);
+        zrListener()->setHdrMode(enabled, ZrIsDuduveriHost() && enabled ? &metadata : NULL);
         break;
     }
     case CMI_TRIGGER_RUMBLE:
-        listenerCallbacks.rumbleTriggers(item->controllerNumber, item->triggerRumble.leftTriggerMotor,
-                                         item->triggerRumble.rightTriggerMotor);
+        zrListener()->rumbleTriggers(item->controllerNumber, item->triggerRumble.leftTriggerMotor,
+                                     item->triggerRumble.rightTriggerMotor);
         break;
     case CMI_MOTION_STATE:
-        listenerCallbacks.setMotionEventState(item->controllerNumber, item->motion.motionType,
-                                              item->motion.reportRateHz);
+        zrListener()->setMotionEventState(item->controllerNumber, item->motion.motionType, item->motion.reportRateHz);
         break;
     case CMI_CONTROLLER_LED:
-        listenerCallbacks.setControllerLed(item->controllerNumber, item->led.r, item->led.g, item->led.b);
+        zrListener()->setControllerLed(item->controllerNumber, item->led.r, item->led.g, item->led.b);
         break;
     case CMI_ADAPTIVE_TRIGGERS:
-        listenerCallbacks.setAdaptiveTriggers(item->controllerNumber, item->adaptiveTriggers.eventFlags,
-                                              item->adaptiveTriggers.typeLeft, item->adaptiveTriggers.typeRight,
-                                              item->adaptiveTriggers.left, item->adaptiveTriggers.right);
+        zrListener()->setAdaptiveTriggers(item->controllerNumber, item->adaptiveTriggers.eventFlags,
+                                          item->adaptiveTriggers.typeLeft, item->adaptiveTriggers.typeRight,
+                                          item->adaptiveTriggers.left, item->adaptiveTriggers.right);
         break;
     case CMI_VALUE_NOTIFY:
-        if (listenerCallbacks.hostValueNotification != NULL) {
-            listenerCallbacks.hostValueNotification(control.hostValue1, control.hostValue2);
+        if (zrListener()->hostValueNotification != NULL) {
+            zrListener()->hostValueNotification(control.hostValue1, control.hostValue2);
         }
         break;
     default: break;
@@ -526,8 +526,8 @@ static void releaseControlTransport(bool graceful)
 
 static int connectControlTcp(void)
 {
-    control.tcpSocket =
-        connectTcpSocket(&remoteAddress, remoteAddressLength, control.tcpPort, CONTROL_TCP_CONNECT_TIMEOUT_SECONDS);
+    control.tcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                                         control.tcpPort, CONTROL_TCP_CONNECT_TIMEOUT_SECONDS);
     if (control.tcpSocket == INVALID_SOCKET) {
         int err = LastSocketFail();
         writeConnectionFlag(&control.stopping, true);
@@ -561,14 +561,15 @@ static int connectControlEnet(void)
 {
     ENetAddress local;
     ENetAddress* bindAddress = NULL;
-    if (localAddress.ss_family == AF_INET || localAddress.ss_family == AF_INET6) {
-        makeEnetAddress(&local, &localAddress, localAddressLength, 0);
+    if (zrConnection()->localAddress.ss_family == AF_INET || zrConnection()->localAddress.ss_family == AF_INET6) {
+        makeEnetAddress(&local, &zrConnection()->localAddress, zrConnection()->localAddressLength, 0);
         bindAddress = &local;
     }
     ENetAddress remote;
-    makeEnetAddress(&remote, &remoteAddress, remoteAddressLength, hostControlPort);
+    makeEnetAddress(&remote, &zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                    zrConnection()->hostControlPort);
 
-    control.enetHost = enet_host_create(remoteAddress.ss_family, bindAddress, CONTROL_CHANNEL_COUNT);
+    control.enetHost = enet_host_create(zrConnection()->remoteAddress.ss_family, bindAddress, CONTROL_CHANNEL_COUNT);
     if (control.enetHost == NULL) {
         writeConnectionFlag(&control.stopping, true);
         return -1;
@@ -579,7 +580,8 @@ static int connectControlEnet(void)
     enet_host_require_address_confirmation(control.enetHost, control.encrypted);
     enet_socket_set_option(control.enetHost->socket, ENET_SOCKOPT_QOS, 1);
 
-    control.peer = enet_host_connect(control.enetHost, &remote, CONTROL_CHANNEL_COUNT, controlConnectValue);
+    control.peer =
+        enet_host_connect(control.enetHost, &remote, CONTROL_CHANNEL_COUNT, zrConnection()->controlConnectValue);
     if (control.peer == NULL) {
         writeConnectionFlag(&control.stopping, true);
         enet_host_destroy(control.enetHost);
@@ -590,20 +592,20 @@ static int connectControlEnet(void)
     ENetEvent event;
     int result = serviceEnetHostInterruptible(control.enetHost, &event, CONTROL_CONNECT_TIMEOUT_MS);
     if (result == 0) {
-        Zr_Log("Failed to establish ENet connection on UDP port %u: timed out\n", hostControlPort);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: timed out\n", zrConnection()->hostControlPort);
         failEnetConnect();
         return SOCKERR_TIMED_OUT;
     }
     if (result < 0) {
         int err = LastSocketFail();
-        Zr_Log("Failed to establish ENet connection on UDP port %u: error %d\n", hostControlPort, err);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: error %d\n", zrConnection()->hostControlPort, err);
         failEnetConnect();
         return err;
     }
     if (event.type != ENET_EVENT_TYPE_CONNECT) {
         int err = LastSocketError();
-        Zr_Log("Failed to establish ENet connection on UDP port %u: unexpected event %d (error: %d)\n", hostControlPort,
-               (int)event.type, err);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: unexpected event %d (error: %d)\n",
+               zrConnection()->hostControlPort, (int)event.type, err);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
@@ -659,7 +661,7 @@ fail:
     /* Blocked work gives up: the TCP socket is shut down, ENet waits see
        the interruption. */
     if (!controlOverTcp()) {
-        writeConnectionFlag(&connectionInterruptedFlag, true);
+        ZrInterruptConnection();
     }
     stopControlThreads();
     releaseControlTransport(false);
@@ -726,7 +728,7 @@ int ZrSendLocalCursorMode(uint32_t mode)
     if (mode > LOCAL_CURSOR_MODE_CLIENT_DRAWS) {
         return CONTROL_SEND_BAD_ARGUMENT;
     }
-    if (!(hostFeatureFlags & HOST_FEATURE_CURSOR_SYNC) || !controlMessageSupported(CMI_CURSOR)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CURSOR_SYNC) || !controlMessageSupported(CMI_CURSOR)) {
         return CONTROL_SEND_UNSUPPORTED;
     }
     uint8_t payload[4] = {CURSOR_MODE_MESSAGE_VERSION, (uint8_t)mode, 0, 0};
@@ -738,8 +740,8 @@ int ZrSendClientSdrWhiteLevel(float nits)
     if (!isfinite(nits) || nits < SDR_WHITE_LEVEL_MIN_NITS || nits > SDR_WHITE_LEVEL_MAX_NITS) {
         return CONTROL_SEND_BAD_ARGUMENT;
     }
-    if (!ZrIsDuduveriHost() || !control.encrypted || !(hostFeatureFlags & HOST_FEATURE_SDR_WHITE_LEVEL) ||
-        !controlMessageSupported(CMI_VALUE_SET)) {
+    if (!ZrIsDuduveriHost() || !control.encrypted ||
+        !(zrConnection()->hostFeatureFlags & HOST_FEATURE_SDR_WHITE_LEVEL) || !controlMessageSupported(CMI_VALUE_SET)) {
         return CONTROL_SEND_UNSUPPORTED;
     }
     uint8_t payload[8];

@@ -222,7 +222,7 @@ static void handleHdrMode(MESSAGE_READER* reader)
 
 static void handleCursor(const uint8_t* payload, int payloadLength)
 {
-    if (listenerCallbacks.remoteCursorUpdate == NULL || payloadLength < CURSOR_HEADER_SIZE) {
+    if (zrListener()->remoteCursorUpdate == NULL || payloadLength < CURSOR_HEADER_SIZE) {
         return;
     }
     uint8_t version = payload[0];
@@ -251,7 +251,7 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
             HOST_CURSOR_UPDATE update = {0};
             update.flags = visible ? CURSOR_VISIBLE : 0;
             update.cursorId = cursorId;
-            listenerCallbacks.remoteCursorUpdate(&update);
+            zrListener()->remoteCursorUpdate(&update);
         }
         return;
     }
@@ -300,7 +300,7 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
         update.hotspotY = cursorAssembly.hotspotY;
         update.image = cursorAssembly.image;
         update.imageSize = cursorAssembly.totalSize;
-        listenerCallbacks.remoteCursorUpdate(&update);
+        zrListener()->remoteCursorUpdate(&update);
         discardCursorAssembly();
     }
 }
@@ -309,7 +309,7 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
 
 static void handleHapticsPcm(const uint8_t* payload, int payloadLength)
 {
-    if (listenerCallbacks.hapticsPcm == NULL || payloadLength < HAPTICS_PCM_HEADER_SIZE) {
+    if (zrListener()->hapticsPcm == NULL || payloadLength < HAPTICS_PCM_HEADER_SIZE) {
         return;
     }
     uint16_t headerSize = getLe16(payload + 2);
@@ -331,7 +331,7 @@ static void handleHapticsPcm(const uint8_t* payload, int payloadLength)
     packet.bitsPerSample = 16;
     packet.samples = payload + headerSize;
     packet.byteLength = (uint32_t)frameCount * 4;
-    listenerCallbacks.hapticsPcm(&packet);
+    zrListener()->hapticsPcm(&packet);
 }
 
 static bool inRange(float value, float low, float high)
@@ -341,7 +341,7 @@ static bool inRange(float value, float low, float high)
 
 static void handleHapticsBands(const uint8_t* payload, int payloadLength)
 {
-    if (listenerCallbacks.hapticsRumble == NULL || payloadLength + 2 != HAPTICS_BANDS_MESSAGE_SIZE) {
+    if (zrListener()->hapticsRumble == NULL || payloadLength + 2 != HAPTICS_BANDS_MESSAGE_SIZE) {
         return;
     }
     if (payload[0] != HAPTICS_BANDS_VERSION || (payload[1] & 0xF0) != 0 ||
@@ -372,7 +372,7 @@ static void handleHapticsBands(const uint8_t* payload, int payloadLength)
     summary.sequence = getLe32(payload + 8);
     summary.passThrough64 = getLe64(payload + 12);
     summary.passThrough32 = getLe32(payload + 20);
-    listenerCallbacks.hapticsRumble(&summary);
+    zrListener()->hapticsRumble(&summary);
 }
 
 /* ---- termination ------------------------------------------------------------- */
@@ -441,8 +441,8 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
         break;
     }
     case CMI_CLIPBOARD:
-        if (payloadLength >= 1 && listenerCallbacks.hostClipboardData != NULL) {
-            listenerCallbacks.hostClipboardData((const char*)payload, payloadLength);
+        if (payloadLength >= 1 && zrListener()->hostClipboardData != NULL) {
+            zrListener()->hostClipboardData((const char*)payload, payloadLength);
         }
         break;
     case CMI_CURSOR: handleCursor(payload, payloadLength); break;
@@ -540,9 +540,10 @@ static bool receiveControlPacket(ENetPacket* packet)
     }
     const uint8_t* message;
     int messageLength;
-    bool opened = openControlPacket(&controlStreamState()->receiveCipher, streamConfig.remoteInputAesKey,
-                                    (streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, packet->data, packetLength,
-                                    work, &message, &messageLength);
+    bool opened =
+        openControlPacket(&controlStreamState()->receiveCipher, zrConnection()->streamConfig.remoteInputAesKey,
+                          (zrConnection()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, packet->data,
+                          packetLength, work, &message, &messageLength);
     if (opened) {
         /* Only an authenticated message may move the peer to a new
            address. */

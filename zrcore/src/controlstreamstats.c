@@ -182,7 +182,7 @@ uint32_t lastSeenFrameNumber(void)
 static void reportConnectionStatus(int status)
 {
     connectionStatus = status;
-    listenerCallbacks.connectionStatusUpdate(status);
+    zrListener()->connectionStatusUpdate(status);
 }
 
 void noteFrameSeen(uint32_t frameNumber)
@@ -230,7 +230,7 @@ void noteFrameCompleted(uint32_t frameNumber)
 
 void noteFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets, uint16_t receivedDataPackets)
 {
-    if (!videoFecControlEnabled || dataPackets == 0 || receivedDataPackets > dataPackets) {
+    if (!zrConnection()->videoFecControlEnabled || dataPackets == 0 || receivedDataPackets > dataPackets) {
         return;
     }
     pthread_mutex_lock(&fecCountersLock);
@@ -350,7 +350,7 @@ static bool sendLossStatsReport(uint8_t* payload)
 /* Sends the FEC block counters once a second; false when the send failed. */
 static bool sendFecCountersWhenDue(void)
 {
-    if (!videoFecControlEnabled || nowMs() - lastFecReportMs < FEC_REPORT_INTERVAL_MS) {
+    if (!zrConnection()->videoFecControlEnabled || nowMs() - lastFecReportMs < FEC_REPORT_INTERVAL_MS) {
         return true;
     }
     pthread_mutex_lock(&fecCountersLock);

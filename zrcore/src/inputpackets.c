@@ -558,7 +558,7 @@ static void writeControllerTouch(uint8_t* payload, const void* arguments)
 int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex, uint32_t pointerId,
                                float x, float y, float pressure)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     CONTROLLER_TOUCH_ARGUMENTS touch = {controllerNumber, eventType, touchpadIndex, pointerId, x, y, pressure};
@@ -572,7 +572,7 @@ int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
     if (motionType != MOTION_TYPE_ACCEL && motionType != MOTION_TYPE_GYRO) {
         return INPUT_BAD_ARGUMENT;
     }
-    if (!(hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
@@ -640,7 +640,7 @@ static void writeTouch(uint8_t* payload, const void* arguments)
 int ZrSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
                      float contactAreaMajor, float contactAreaMinor, uint16_t rotation)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     TOUCH_ARGUMENTS touch = {eventType,        pointerId,        x,       y, pressureOrDistance,
@@ -685,7 +685,7 @@ static bool reliableUnlessUnchangedMotion(bool allHoverOrMove, uint8_t buttons, 
 int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y, float pressureOrDistance,
                    float contactAreaMajor, float contactAreaMinor, uint16_t rotation, uint8_t tilt)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
@@ -721,7 +721,7 @@ static void writeTouchpad(uint8_t* payload, const void* arguments)
 int ZrSendTouchpadEvent(uint8_t eventType, uint8_t buttons, uint32_t pointerId, uint16_t touchpadInfoA,
                         uint16_t touchpadInfoB, float x, float y, float pressure)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_TOUCHPAD_EVENTS)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_EVENTS)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
@@ -764,7 +764,7 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
     if (!isStarted()) {
         return INPUT_NOT_STARTED;
     }
-    if (!(hostFeatureFlags & HOST_FEATURE_TOUCHPAD_FRAMES)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_FRAMES)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (contactCount > MAX_TOUCHPAD_FRAME_CONTACTS || contactCount < 0 || (contactCount > 0 && contacts == NULL)) {

@@ -149,7 +149,7 @@ static void freeHolderList(PBLOCKING_QUEUE_LINK link)
 int prepareInputStream(const INPUT_FILL_INS* senderFillIns)
 {
     fillIns = senderFillIns;
-    memcpy(inputIv, streamConfig.remoteInputAesIv, sizeof(inputIv));
+    memcpy(inputIv, zrConnection()->streamConfig.remoteInputAesIv, sizeof(inputIv));
     initializeBlockingQueue(&inputQueue, INPUT_QUEUE_BOUND);
     initializeBlockingQueue(&holderPool, INPUT_QUEUE_BOUND);
     /* A cipher context that cannot be had shows as an encryption failure
@@ -187,8 +187,8 @@ static void inputSendThreadProc(void* context);
 int openInputStream(void)
 {
     if (HOST_VERSION_MAJOR < 5) {
-        inputTcpSocket =
-            connectTcpSocket(&remoteAddress, remoteAddressLength, inputTcpPort, INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
+        inputTcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                                          inputTcpPort, INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
         if (inputTcpSocket == INVALID_SOCKET) {
             return LastSocketFail();
         }
@@ -246,8 +246,8 @@ static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* o
 {
     uint8_t* tag = out + 4;
     uint8_t* ciphertext = out + 4 + AES_GCM_TAG_SIZE;
-    if (!aesGcmEncrypt(&inputGcm, streamConfig.remoteInputAesKey, inputIv, sizeof(inputIv), wire, wireLength,
-                       ciphertext, tag)) {
+    if (!aesGcmEncrypt(&inputGcm, zrConnection()->streamConfig.remoteInputAesKey, inputIv, sizeof(inputIv), wire,
+                       wireLength, ciphertext, tag)) {
         return false;
     }
     uint32_t n = (uint32_t)(wireLength + AES_GCM_TAG_SIZE);
@@ -265,7 +265,7 @@ static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* o
    chain across all packets. */
 static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int outCapacity, int* outLength)
 {
-    int length = aesCbcEncrypt(&inputCbc, streamConfig.remoteInputAesKey, inputIv,
+    int length = aesCbcEncrypt(&inputCbc, zrConnection()->streamConfig.remoteInputAesKey, inputIv,
                                AES_CBC_PAD_PARTIAL_BLOCK | AES_CBC_CHAIN, wire, wireLength, out + 4, outCapacity - 4);
     if (length < 0) {
         return false;

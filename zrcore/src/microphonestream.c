@@ -22,10 +22,11 @@ int initializeMicrophoneStream(void)
     if (!createAesCbcContext(&micCipher)) {
         return -1;
     }
-    micIvBase = getBe32(streamConfig.remoteInputAesIv);
+    micIvBase = getBe32(zrConnection()->streamConfig.remoteInputAesIv);
     micSequence = 0;
 
-    micSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
+    micSocket = bindUdpSocket(zrConnection()->remoteAddress.ss_family, &zrConnection()->localAddress,
+                              zrConnection()->localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
     if (micSocket == INVALID_SOCKET) {
         int error = LastSocketFail();
         destroyAesCbcContext(&micCipher);
@@ -39,8 +40,8 @@ static int encryptMicrophonePayload(const uint8_t* opus, int length, uint16_t se
 {
     uint8_t iv[AES_BLOCK_SIZE] = {0};
     putBe32(iv, micIvBase + sequence);
-    return aesCbcEncrypt(&micCipher, streamConfig.remoteInputAesKey, iv, AES_CBC_PAD_PKCS7, opus, length, out,
-                         MIC_MAX_CIPHERTEXT);
+    return aesCbcEncrypt(&micCipher, zrConnection()->streamConfig.remoteInputAesKey, iv, AES_CBC_PAD_PKCS7, opus,
+                         length, out, MIC_MAX_CIPHERTEXT);
 }
 
 int sendMicrophoneOpusData(const uint8_t* opusData, int length)
@@ -60,7 +61,7 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
        before it is refused. */
     uint8_t datagram[MIC_HEADER_SIZE + MIC_MAX_CIPHERTEXT];
     int payloadLength = length;
-    if (streamEncryption & STREAM_ENCRYPTION_MICROPHONE) {
+    if (zrConnection()->streamEncryption & STREAM_ENCRYPTION_MICROPHONE) {
         payloadLength = encryptMicrophonePayload(opusData, length, sequence, datagram + MIC_HEADER_SIZE);
         if (payloadLength < 0) {
             Zr_Log("MIC: Encryption failed\n");
@@ -86,10 +87,10 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
     putLe32(datagram + 8, MIC_SSRC);
     micSequence++;
 
-    struct sockaddr_storage target = remoteAddress;
-    setAddressPort(&target, hostMicPort);
+    struct sockaddr_storage target = zrConnection()->remoteAddress;
+    setAddressPort(&target, zrConnection()->hostMicPort);
     ssize_t sent = sendto(micSocket, datagram, (size_t)(MIC_HEADER_SIZE + payloadLength), 0, (struct sockaddr*)&target,
-                          remoteAddressLength);
+                          zrConnection()->remoteAddressLength);
     return sent < 0 ? -1 : (int)sent;
 }
 

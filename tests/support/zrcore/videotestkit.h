@@ -126,23 +126,23 @@ struct StreamSetup {
 inline void initVideo(Recorder& rec, const StreamSetup& setup)
 {
     recorder = &rec;
-    parseHostVersion(setup.version, hostVersion);
-    chosenVideoFormat = setup.format;
-    hostRfiSupported = setup.hostRfi;
-    streamEncryption = setup.encryption;
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    streamConfig.packetSize = setup.packetSize;
-    streamConfig.colorSpace = COLORSPACE_REC_709;
+    parseHostVersion(setup.version, zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->chosenVideoFormat = setup.format;
+    zrConnectionForSetup()->hostRfiSupported = setup.hostRfi;
+    zrConnectionForSetup()->streamEncryption = setup.encryption;
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    zrConnectionForSetup()->streamConfig.packetSize = setup.packetSize;
+    zrConnectionForSetup()->streamConfig.colorSpace = COLORSPACE_REC_709;
     for (int i = 0; i < 16; i++) {
-        streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(0xA0 + i);
+        zrConnectionForSetup()->streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(0xA0 + i);
     }
-    memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.logMessage = recordLog;
-    memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
-    fillDecoderDefaults(&decoderCallbacks);
-    decoderCallbacks.submitDecodeUnit = recordSubmit;
-    decoderCallbacks.capabilities = setup.capabilities;
+    memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->logMessage = recordLog;
+    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
+    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
+    zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = recordSubmit;
+    zrConnectionForSetup()->decoderCallbacks.capabilities = setup.capabilities;
     setVideoControlReports(&recordingReports);
     videoStreamInit();
 }
@@ -347,12 +347,12 @@ private:
 // Feeds one datagram through the receive path as the receive thread does.
 inline void receive(const Bytes& datagram)
 {
-    std::vector<uint8_t> block(videoPacketBlockSize(streamConfig.packetSize));
+    std::vector<uint8_t> block(videoPacketBlockSize(zrConnectionForSetup()->streamConfig.packetSize));
     uint8_t* heap = static_cast<uint8_t*>(malloc(block.size()));
     std::vector<uint8_t> encrypted(datagram);
     int length = static_cast<int>(datagram.size());
     uint8_t* source = heap;
-    if (streamEncryption & STREAM_ENCRYPTION_VIDEO) {
+    if (zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_VIDEO) {
         source = encrypted.data();
     }
     else {

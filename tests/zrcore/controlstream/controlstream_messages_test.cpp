@@ -65,14 +65,14 @@ protected:
     void SetUp() override
     {
         delivered.clear();
-        parseHostVersion("7.1.431.-1", hostVersion);
-        memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-        fillListenerDefaults(&listenerCallbacks);
-        listenerCallbacks.logMessage = zrtest::logToSink;
-        listenerCallbacks.rumble = onRumble;
-        listenerCallbacks.setControllerLed = onLed;
-        listenerCallbacks.setMotionEventState = onMotion;
-        listenerCallbacks.remoteCursorUpdate = onCursor;
+        parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+        memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+        fillListenerDefaults(zrListenerForSetup());
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
+        zrListenerForSetup()->rumble = onRumble;
+        zrListenerForSetup()->setControllerLed = onLed;
+        zrListenerForSetup()->setMotionEventState = onMotion;
+        zrListenerForSetup()->remoteCursorUpdate = onCursor;
         ASSERT_EQ(prepareControlStream(), 0);
     }
     void TearDown() override { destroyControlStream(); }
@@ -142,7 +142,7 @@ std::vector<uint8_t> pcmPayload(uint16_t frames, uint16_t headerSize = 28)
 
 TEST_F(ControlMessagesTest, HapticsPcmIsValidatedAtItsLimits)
 {
-    listenerCallbacks.hapticsPcm = onPcm;
+    zrListenerForSetup()->hapticsPcm = onPcm;
     handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(480)));   // 1948 payload bytes
     handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(481)));   // too many frames
     handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(2, 32))); // a longer header is allowed
@@ -174,7 +174,7 @@ std::vector<uint8_t> bandsPayload(uint32_t sequence, float frequency, float sign
 
 TEST_F(ControlMessagesTest, BandSummariesAreValidated)
 {
-    listenerCallbacks.hapticsRumble = onBands;
+    zrListenerForSetup()->hapticsRumble = onBands;
     handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(1, 48000.0f, 0.0f)));
     handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(2, NAN, 0.0f)));
     handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(3, 48000.5f, 0.0f)));
@@ -237,7 +237,7 @@ protected:
         fakeNowMs = 100000;
         controlStreamState()->lossStatsClockMs = fakeClock;
         ControlMessagesTest::SetUp();
-        listenerCallbacks.connectionStatusUpdate = onStatus;
+        zrListenerForSetup()->connectionStatusUpdate = onStatus;
         // The first frame, then the end of the three quiet seconds.
         noteFrameSeen(m_Frame);
         fakeNowMs += 3000;
@@ -297,9 +297,9 @@ TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
     fakeNowMs = 5000;
     uint64_t (*clock)(void) = controlStreamState()->lossStatsClockMs;
     controlStreamState()->lossStatsClockMs = fakeClock;
-    parseHostVersion("7.1.431.-1", hostVersion);
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.connectionStatusUpdate = onStatus;
+    parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->connectionStatusUpdate = onStatus;
     ASSERT_EQ(prepareControlStream(), 0);
     for (uint32_t frame = 1; frame < 200; frame++) {
         noteFrameSeen(frame * 10);
@@ -320,7 +320,7 @@ TEST(EncryptedWrapper, RuntsAndLengthsBeyondThePacketAreRefused)
     std::vector<uint8_t> work(200);
     const uint8_t* message = nullptr;
     int length = 0;
-    listenerCallbacks.logMessage = zrtest::logToSink;
+    zrListenerForSetup()->logMessage = zrtest::logToSink;
     zrtest::LogSink::instance().clear();
 
     const uint8_t runt[7] = {1, 0, 30, 0, 0, 0, 0};
@@ -422,7 +422,7 @@ class MessageTables : public ::testing::TestWithParam<TableCase>
 
 TEST_P(MessageTables, FollowTheHostVersion)
 {
-    parseHostVersion(GetParam().version, hostVersion);
+    parseHostVersion(GetParam().version, zrConnectionForSetup()->hostVersion);
     ASSERT_EQ(prepareControlStream(), 0);
     EXPECT_EQ(controlMessageType(CMI_IDR_REQUEST), GetParam().idrType);
     EXPECT_EQ(controlStreamState()->encrypted, GetParam().encrypted);

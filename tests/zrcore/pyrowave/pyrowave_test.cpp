@@ -31,14 +31,14 @@ class PyroWaveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        listenerCallbacks.logMessage = zrtest::logToSink;
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
         LogSink::instance().clear();
         pyroWaveInit(&m_Reassembly);
     }
     void TearDown() override
     {
         pyroWaveReset(&m_Reassembly);
-        listenerCallbacks.logMessage = nullptr;
+        zrListenerForSetup()->logMessage = nullptr;
     }
 
     int feed(const Bytes& bytes, uint64_t nowUs = 0, uint64_t deadlineUs = 0)

@@ -213,11 +213,11 @@ TEST_F(ScriptedHandshake, WholeHandshakeOverIpv6)
     for (const ScriptedRequest& request : requests) {
         EXPECT_NE(request.text.find("\r\nHost: [::1]\r\n"), std::string::npos) << request.text;
     }
-    EXPECT_EQ(hostAudioPort, audioPort);
-    EXPECT_EQ(hostVideoPort, 40002);
-    EXPECT_EQ(hostControlPort, 40002);
-    EXPECT_EQ(controlConnectValue, 0x10u);
-    EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_H265);
+    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, audioPort);
+    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, 40002);
+    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, 40002);
+    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 0x10u);
+    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
 
     const std::string& announce = requests[5].text;
     EXPECT_EQ(requests[5].method, "ANNOUNCE");
@@ -270,13 +270,13 @@ TEST_F(ScriptedHandshake, UnusablePortsAndTokensKeepTheDefaults)
     ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
                                                  config),
               0);
-    EXPECT_EQ(hostAudioPort, 48000);
-    EXPECT_EQ(hostVideoPort, 47998);
-    EXPECT_EQ(hostControlPort, 47999);
-    EXPECT_EQ(controlConnectValue, 0u);
+    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, 48000);
+    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, 47998);
+    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, 47999);
+    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 0u);
     const PING_PAYLOAD zero{};
-    EXPECT_EQ(memcmp(&audioPingToken, &zero, sizeof(zero)), 0);
-    EXPECT_EQ(memcmp(&videoPingToken, &zero, sizeof(zero)), 0);
+    EXPECT_EQ(memcmp(&zrConnectionForSetup()->audioPingToken, &zero, sizeof(zero)), 0);
+    EXPECT_EQ(memcmp(&zrConnectionForSetup()->videoPingToken, &zero, sizeof(zero)), 0);
     for (const char* line : {"Audio port: 48000 (RTSP parsing failed)\n", "Video port: 47998 (RTSP parsing failed)\n",
                              "Control port: 47999 (RTSP parsing failed)\n"}) {
         EXPECT_TRUE(zrtest::LogSink::instance().contains(line)) << line;
