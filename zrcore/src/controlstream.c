@@ -27,13 +27,6 @@
 #define SDR_WHITE_LEVEL_MAX_NITS 1000.0f
 #define CURSOR_MODE_MESSAGE_VERSION 1
 
-/* Results of the application-facing senders. */
-#define CONTROL_SEND_OK 0
-#define CONTROL_SEND_BAD_ARGUMENT (-1)
-#define CONTROL_SEND_UNSUPPORTED (-2)
-#define CONTROL_SEND_NOT_CONNECTED (-3)
-#define CONTROL_SEND_FAILED (-4)
-
 static CONTROL_STREAM_STATE control = {
     .tcpSocket = INVALID_SOCKET,
     .enetLock = PTHREAD_MUTEX_INITIALIZER,

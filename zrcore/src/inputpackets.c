@@ -5,9 +5,10 @@
 #include <pthread.h>
 #include <string.h>
 
-#define INPUT_NOT_STARTED (-2)
-#define INPUT_NO_HOLDER (-1)
-#define INPUT_BAD_ARGUMENT (-3)
+/* The queue's refusals are the senders' results as they are. */
+_Static_assert(QUEUE_OK == INPUT_SEND_OK && QUEUE_INTERRUPTED == INPUT_SEND_QUEUE_SHUT_DOWN &&
+                   QUEUE_FULL == INPUT_SEND_QUEUE_FULL,
+               "input sender results follow the queue status");
 
 /* Coalescing state, guarded by inputLock. The lock is never held while a
    holder is taken or queued. */
@@ -115,11 +116,11 @@ static int sendSimplePacket(uint32_t magic, int payloadLength, uint8_t channel, 
                             const void* arguments)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     PINPUT_PACKET_HOLDER holder = newPacket(magic, payloadLength, channel, reliable);
     if (holder == NULL) {
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     write(holder->payload, arguments);
     return queueInputPacket(holder);
@@ -135,7 +136,7 @@ static int queueCoalescedPacket(uint32_t magic, int payloadLength, uint8_t chann
         pthread_mutex_lock(&inputLock);
         *pending = false;
         pthread_mutex_unlock(&inputLock);
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     if (prefixLength > 0) {
         memcpy(holder->payload, prefix, (size_t)prefixLength);
@@ -156,17 +157,17 @@ static int queueCoalescedPacket(uint32_t magic, int payloadLength, uint8_t chann
 int ZrSendMouseMoveEvent(int16_t deltaX, int16_t deltaY)
 {
     if (deltaX == 0 && deltaY == 0) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     pthread_mutex_lock(&inputLock);
     relativeSumX += deltaX;
     relativeSumY += deltaY;
     if (relativePending) {
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     relativePending = true;
     pthread_mutex_unlock(&inputLock);
@@ -206,7 +207,7 @@ static bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split)
 int ZrSendMousePositionEvent(int16_t x, int16_t y, int16_t referenceWidth, int16_t referenceHeight)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     pthread_mutex_lock(&inputLock);
     absoluteX = x;
@@ -215,7 +216,7 @@ int ZrSendMousePositionEvent(int16_t x, int16_t y, int16_t referenceWidth, int16
     absoluteHeight = referenceHeight;
     if (absolutePending) {
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     absolutePending = true;
     pthread_mutex_unlock(&inputLock);
@@ -260,10 +261,10 @@ static int sendVerticalScroll(int16_t amount)
 int ZrSendHighResScrollEvent(int16_t amount)
 {
     if (amount == 0) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     if (!inputScrollNotchMode()) {
         return sendVerticalScroll(amount);
@@ -281,7 +282,7 @@ int ZrSendHighResScrollEvent(int16_t amount)
         pthread_mutex_lock(&inputLock);
         if (scrollAccumulator < WHEEL_NOTCH_AMOUNT && scrollAccumulator > -WHEEL_NOTCH_AMOUNT) {
             pthread_mutex_unlock(&inputLock);
-            return 0;
+            return INPUT_SEND_OK;
         }
         int16_t notch = scrollAccumulator > 0 ? WHEEL_NOTCH_AMOUNT : -WHEEL_NOTCH_AMOUNT;
         pthread_mutex_unlock(&inputLock);
@@ -307,7 +308,7 @@ int ZrSendHighResHScrollEvent(int16_t amount)
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (amount == 0) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     return sendSimplePacket(INPUT_MAGIC_HSCROLL, 2, INPUT_CHANNEL_MOUSE, true, writeHorizontalScroll, &amount);
 }
@@ -354,14 +355,14 @@ int ZrSendKeyboardEvent2(int16_t keyCode, uint8_t keyAction, uint8_t modifiers, 
 int ZrSendUtf8TextEvent(const char* text, int length)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     if (length <= 0 || text == NULL) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     PINPUT_PACKET_HOLDER holder = allocInputPacket(length);
     if (holder == NULL) {
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     holder->channel = INPUT_CHANNEL_KEYBOARD;
     holder->reliable = 1;
@@ -388,7 +389,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
                                int16_t rightStickX, int16_t rightStickY)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     bool duduveri = ZrIsDuduveriHost();
     /* The unsigned view keeps the slot in range for any controller number. */
@@ -410,7 +411,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     if (HOST_VERSION_MAJOR < 4) {
         PINPUT_PACKET_HOLDER holder = newPacket(controllerStateMagic(), 20, channel, true);
         if (holder == NULL) {
-            return INPUT_NO_HOLDER;
+            return INPUT_SEND_NO_PACKET;
         }
         putLe16(holder->payload, 0x1400);
         putLe16(holder->payload + 2, lowButtons);
@@ -430,13 +431,13 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
         writeControllerSticks(pending->payload + 10, leftTrigger, rightTrigger, leftStickX, leftStickY, rightStickX,
                               rightStickY);
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     pthread_mutex_unlock(&inputLock);
 
     PINPUT_PACKET_HOLDER holder = newPacket(controllerStateMagic(), 26, channel, true);
     if (holder == NULL) {
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     uint8_t* p = holder->payload;
     putLe16(p, 0x1A);
@@ -496,7 +497,7 @@ int ZrSendControllerArrivalEvent(uint8_t controllerNumber, int16_t activeGamepad
                                  uint32_t supportedButtonFlags, uint16_t capabilities)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     if (ZrIsDuduveriHost()) {
         if (capabilities & CC_MULTIPLE_TOUCHPADS) {
@@ -570,13 +571,13 @@ int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint
 int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, float x, float y, float z)
 {
     if (motionType != MOTION_TYPE_ACCEL && motionType != MOTION_TYPE_GYRO) {
-        return INPUT_BAD_ARGUMENT;
+        return INPUT_SEND_BAD_ARGUMENT;
     }
     if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     int controller = controllerNumber & 0xF;
     int sensor = motionType - 1;
@@ -586,7 +587,7 @@ int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
     motionSample[controller][sensor][2] = z;
     if (motionPending[controller][sensor]) {
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     motionPending[controller][sensor] = true;
     pthread_mutex_unlock(&inputLock);
@@ -689,7 +690,7 @@ int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, floa
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     PEN_ARGUMENTS pen = {eventType,          toolType,         penButtons,       x,        y,
                          pressureOrDistance, contactAreaMajor, contactAreaMinor, rotation, tilt};
@@ -725,7 +726,7 @@ int ZrSendTouchpadEvent(uint8_t eventType, uint8_t buttons, uint32_t pointerId, 
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     TOUCHPAD_ARGUMENTS touchpad = {eventType, buttons, pointerId, touchpadInfoA, touchpadInfoB, x, y, pressure};
     bool reliable = reliableUnlessUnchangedMotion(isHoverOrMove(eventType), buttons, &lastTouchpadButtons);
@@ -762,13 +763,13 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
                              uint16_t touchpadInfoA, uint16_t touchpadInfoB)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_FRAMES)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (contactCount > MAX_TOUCHPAD_FRAME_CONTACTS || contactCount < 0 || (contactCount > 0 && contacts == NULL)) {
-        return INPUT_BAD_ARGUMENT;
+        return INPUT_SEND_BAD_ARGUMENT;
     }
     bool allHoverOrMove = true;
     for (int i = 0; i < contactCount; i++) {
