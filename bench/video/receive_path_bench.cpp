@@ -11,7 +11,7 @@
 #include <memory>
 #include <random>
 
-using namespace videokit;
+using namespace zrtest;
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace rtsptest {
+namespace zrtest {
 
 // One request as the scripted host received it.
 struct ScriptedRequest {
@@ -249,4 +249,4 @@ inline int startHandshakeConnection(const char* address, const char* appVersion,
     return ZrStartConnection(&server, &config, &listener, &decoder, nullptr, nullptr, 0, nullptr, 0);
 }
 
-} // namespace rtsptest
+} // namespace zrtest

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace videokit {
+namespace zrtest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -241,19 +241,19 @@ public:
             }
             out.insert(out.end(), dataPackets.begin(), dataPackets.end());
             if (parity > 0) {
-                std::vector<rstest::Shard> shards;
+                std::vector<zrtest::Shard> shards;
                 for (const Bytes& p : dataPackets) {
-                    rstest::Shard s(p);
+                    zrtest::Shard s(p);
                     s.resize(shardSize, 0);
                     shards.push_back(s);
                 }
                 std::vector<uint8_t> matrix(parity * data);
                 for (int i = 0; i < parity; i++) {
                     for (int j = 0; j < data; j++) {
-                        matrix[i * data + j] = rstest::fieldInverse(static_cast<uint8_t>(i ^ (parity + j)));
+                        matrix[i * data + j] = zrtest::fieldInverse(static_cast<uint8_t>(i ^ (parity + j)));
                     }
                 }
-                std::vector<rstest::Shard> parityShards = encodeParity(shards, matrix, parity);
+                std::vector<zrtest::Shard> parityShards = encodeParity(shards, matrix, parity);
                 for (int i = 0; i < parity; i++) {
                     Bytes packet = parityShards[i];
                     Bytes header = rtpHeader(options.extension, static_cast<uint16_t>(lowest + data + i), timestamp);
@@ -272,19 +272,19 @@ public:
 
 private:
     // The reference field through a product table: the same bytes as
-    // rstest::referenceParity, fast enough to make benchmark streams.
-    static std::vector<rstest::Shard> encodeParity(const std::vector<rstest::Shard>& data,
+    // zrtest::referenceParity, fast enough to make benchmark streams.
+    static std::vector<zrtest::Shard> encodeParity(const std::vector<zrtest::Shard>& data,
                                                    const std::vector<uint8_t>& matrix, int parity)
     {
         static const std::vector<uint8_t> products = [] {
             std::vector<uint8_t> table(256 * 256);
             for (int a = 0; a < 256; a++)
                 for (int b = 0; b < 256; b++)
-                    table[a * 256 + b] = rstest::fieldMultiply(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+                    table[a * 256 + b] = zrtest::fieldMultiply(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
             return table;
         }();
         const size_t size = data[0].size();
-        std::vector<rstest::Shard> out(parity, rstest::Shard(size, 0));
+        std::vector<zrtest::Shard> out(parity, zrtest::Shard(size, 0));
         for (int i = 0; i < parity; i++) {
             for (size_t j = 0; j < data.size(); j++) {
                 const uint8_t* row = &products[matrix[i * data.size() + j] * 256];
@@ -385,4 +385,4 @@ inline Bytes concat(std::initializer_list<Bytes> parts)
     return out;
 }
 
-} // namespace videokit
+} // namespace zrtest

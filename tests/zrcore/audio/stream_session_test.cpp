@@ -19,7 +19,7 @@
 
 namespace {
 
-using rtsptest::StreamHostProcess;
+using zrtest::StreamHostProcess;
 
 constexpr uint32_t kKeyId = 0xA0A1A2A3;
 
@@ -58,7 +58,7 @@ std::string makeToneFile()
 
 std::string hostOptions(const std::string& version, const std::string& toneFile)
 {
-    return "{\"app_version\": \"" + version + "\", \"key\": \"" + rtsptest::testKeyHex() +
+    return "{\"app_version\": \"" + version + "\", \"key\": \"" + zrtest::testKeyHex() +
            "\", \"key_id\": " + std::to_string(kKeyId) +
            ", \"legacy_ports\": [0, 0, 0], \"feature_flags\": 51, "
            "\"send_video\": false, \"audio_source\": \"" +
@@ -87,7 +87,7 @@ protected:
         }
         zrTestResetStages();
         zrtest::LogSink::instance().clear();
-        STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+        STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
         config.enableMicrophone = true;
         memset(config.remoteInputAesIv, 0, sizeof(config.remoteInputAesIv));
         config.remoteInputAesIv[0] = uint8_t(kKeyId >> 24);

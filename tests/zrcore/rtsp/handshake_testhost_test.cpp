@@ -16,11 +16,11 @@
 
 namespace {
 
-using rtsptest::StreamHostProcess;
+using zrtest::StreamHostProcess;
 
 std::string hostOptions(const std::string& appVersion, bool encrypted, const std::string& extra = "")
 {
-    std::string json = "{\"app_version\": \"" + appVersion + "\", \"key\": \"" + rtsptest::testKeyHex() +
+    std::string json = "{\"app_version\": \"" + appVersion + "\", \"key\": \"" + zrtest::testKeyHex() +
                        "\", \"rtsp_encrypted\": " + (encrypted ? "true" : "false") + ", \"legacy_ports\": [0, 0, 0]";
     if (!extra.empty()) {
         json += ", " + extra;
@@ -52,8 +52,8 @@ TEST_F(TestHostHandshake, PlainSessionLearnsPortsTokensAndNegotiatesHevc)
     const std::string url = host.readyField("rtsp_url");
     ASSERT_EQ(url.rfind("rtsp://", 0), 0u);
 
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
 
     EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
@@ -119,9 +119,9 @@ TEST_F(TestHostHandshake, EncryptedFramingKeepsCountingAcrossHandshakes)
     const std::string url = host.readyField("rtsp_url");
     ASSERT_EQ(url.rfind("rtspenc://", 0), 0u);
 
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     uint32_t before = rtspFrameSequence();
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
     EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
     EXPECT_EQ(zrConnectionForSetup()->hostControlPort, host.readyPort("control_port"));
@@ -130,7 +130,7 @@ TEST_F(TestHostHandshake, EncryptedFramingKeepsCountingAcrossHandshakes)
     EXPECT_EQ(rtspFrameSequence() - before, 7u);
     ZrStopConnection();
 
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
     EXPECT_EQ(rtspFrameSequence() - before, 14u);
     EXPECT_EQ(requestTargets(host, "PLAY").size(), 2u);
@@ -140,14 +140,14 @@ TEST_F(TestHostHandshake, EncryptedSessionWithTheWrongKeyFailsAtOptions)
 {
     StreamHostProcess host(hostOptions("7.1.431.-1", true));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.remoteInputAesKey[0] ^= 0xFF;
-    int result = rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config);
+    int result = zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config);
     // The host cannot open the frame and closes without an answer.
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP OPTIONS request failed: -1\n"));
-    std::lock_guard<std::mutex> lock(rtsptest::listenerRecord().mutex);
-    EXPECT_EQ(rtsptest::listenerRecord().failures, (std::vector<std::pair<int, int>>{{STAGE_RTSP_HANDSHAKE, -1}}));
+    std::lock_guard<std::mutex> lock(zrtest::listenerRecord().mutex);
+    EXPECT_EQ(zrtest::listenerRecord().failures, (std::vector<std::pair<int, int>>{{STAGE_RTSP_HANDSHAKE, -1}}));
 }
 
 // One row per host generation: how RTSP travels, the streams set up and the
@@ -169,9 +169,9 @@ TEST_P(TestHostGenerations, NegotiatesTheGenerationsRequests)
     const GenerationCase& c = GetParam();
     StreamHostProcess host(hostOptions(c.appVersion, false));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.enableMicrophone = true;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", c.appVersion, host.readyField("rtsp_url"), config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", c.appVersion, host.readyField("rtsp_url"), config), 0)
         << zrtest::LogSink::instance().text();
     EXPECT_EQ(rtspSessionForSetup()->rtspOverEnet, c.overReliableUdp);
 
@@ -244,9 +244,9 @@ TEST_F(TestHostHandshake, SurroundLayoutsAndHighQualityAudioFromTheDescription)
 {
     StreamHostProcess host(hostOptions("7.1.431.-1", false));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.audioConfiguration = AUDIO_CONFIGURATION_51_SURROUND;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
         << zrtest::LogSink::instance().text();
 
     EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.sampleRate, 48000);
@@ -269,9 +269,9 @@ TEST_F(TestHostHandshake, ControlOnlyModeSetsUpOnlyTheControlStream)
 {
     StreamHostProcess host(hostOptions("7.1.431.-1", false));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.controlOnly = true;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
         << zrtest::LogSink::instance().text();
     EXPECT_EQ(requestTargets(host, "SETUP"), std::vector<std::string>{"streamid=control/13/0"});
     EXPECT_TRUE(requestTargets(host, "PLAY").empty());

@@ -42,7 +42,7 @@ TEST_P(RtspAddressText, SettlesHostTextAndRequestUrl)
     zrConnectionForSetup()->streamConfig.bitrate = c.bitrate;
     zrConnectionForSetup()->streamConfig.streamingRemotely = c.streaming;
     zrConnectionForSetup()->streamConfig.audioConfiguration = c.audioConfiguration;
-    rtsptest::setRemoteAddress(c.remote);
+    zrtest::setRemoteAddress(c.remote);
     zrConnectionForSetup()->hostRtspPort = 48010;
     rtspSessionForSetup()->rtspOverEnet = c.overEnet;
     settleRtspAddressText(c.url);

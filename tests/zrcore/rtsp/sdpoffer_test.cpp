@@ -34,13 +34,13 @@ void prepare(const char* appVersion, int chosenFormat = VIDEO_FORMAT_H265)
     memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
     memset(&zrConnectionForSetup()->audioCallbacks, 0, sizeof(zrConnectionForSetup()->audioCallbacks));
     parseHostVersion(appVersion, zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->streamConfig = rtsptest::defaultStreamConfiguration();
+    zrConnectionForSetup()->streamConfig = zrtest::defaultStreamConfiguration();
     zrConnectionForSetup()->streamConfig.width = 640;
     zrConnectionForSetup()->streamConfig.height = 480;
     zrConnectionForSetup()->streamConfig.encryptionFlags = 0;
     zrConnectionForSetup()->streamConfig.fecPercentage = 20;
     zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_RFI_HEVC;
-    rtsptest::setRemoteAddress("192.168.1.10");
+    zrtest::setRemoteAddress("192.168.1.10");
     zrConnectionForSetup()->hostVideoPort = 47998;
     zrConnectionForSetup()->hostRtspPort = 48010;
     zrConnectionForSetup()->chosenVideoFormat = chosenFormat;
@@ -308,7 +308,7 @@ TEST(SdpOffer, AudioQualityAndPacketDuration)
 TEST(SdpOffer, Ipv6OriginAndVersionFourServerAddress)
 {
     prepare("4.0.0.0");
-    rtsptest::setRemoteAddress("2001:db8::10");
+    zrtest::setRemoteAddress("2001:db8::10");
     std::string offer = offerText();
     EXPECT_EQ(offer.rfind("v=0\r\no=android 0 11 IN IPv6 [2001:db8::10]\r\ns=NVIDIA Streaming Client\r\n", 0), 0u)
         << offer;

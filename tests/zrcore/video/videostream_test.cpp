@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace videokit;
+using namespace zrtest;
 
 namespace {
 
