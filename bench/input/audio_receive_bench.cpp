@@ -89,7 +89,7 @@ std::vector<std::vector<uint8_t>> makeStream(bool encrypted, int lostPerBlock)
         std::vector<std::vector<uint8_t>> parity(2, std::vector<uint8_t>(size));
         const uint8_t* sources[4] = {payloads[0].data(), payloads[1].data(), payloads[2].data(), payloads[3].data()};
         uint8_t* outputs[2] = {parity[0].data(), parity[1].data()};
-        codec->dotProduct(outputs, 2, sources, 4, &audioFecParityMatrix[0][0], 4, size);
+        codec->dotProduct(outputs, 2, sources, 4, audioFecParityRows(), 4, size);
         for (int i = 0; i < 4; i++) {
             if (i < lostPerBlock) {
                 continue;
@@ -115,17 +115,17 @@ std::vector<std::vector<uint8_t>> makeStream(bool encrypted, int lostPerBlock)
 void runReceive(benchmark::State& state, bool encrypted, int lostPerBlock)
 {
     auto stream = makeStream(encrypted, lostPerBlock);
-    listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-    listenerCallbacks.logMessage = quiet;
-    parseHostVersion("7.1.431.0", hostVersion);
-    audioPacketMs = kPacketMs;
-    legacyAudioEncryption = encrypted;
-    audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
-    audioCallbacks.decodeAndPlaySample = discard;
-    audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
-    fillAudioDefaults(&audioCallbacks);
-    memcpy(streamConfig.remoteInputAesKey, kKey, 16);
-    memset(streamConfig.remoteInputAesIv, 0, 16);
+    (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
+    zrListenerForSetup()->logMessage = quiet;
+    parseHostVersion("7.1.431.0", zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->audioPacketMs = kPacketMs;
+    zrConnectionForSetup()->legacyAudioEncryption = encrypted;
+    zrConnectionForSetup()->audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
+    zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = discard;
+    zrConnectionForSetup()->audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
+    fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
+    memcpy(zrConnectionForSetup()->streamConfig.remoteInputAesKey, kKey, 16);
+    memset(zrConnectionForSetup()->streamConfig.remoteInputAesIv, 0, 16);
     audioStreamInit();
     uint8_t first[12] = {0x80};
     processAudioDatagram(first, 12);

@@ -63,14 +63,14 @@ void openStream(const char* version)
     connect(g_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
     close(receiver); // what arrives is not the point; sends to a closed port still leave
 
-    listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-    listenerCallbacks.logMessage = quiet;
-    fillListenerDefaults(&listenerCallbacks);
-    parseHostVersion(version, hostVersion);
-    hostFeatureFlags = 0x33;
-    memset(streamConfig.remoteInputAesKey, 0x21, 16);
+    (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
+    zrListenerForSetup()->logMessage = quiet;
+    fillListenerDefaults(zrListenerForSetup());
+    parseHostVersion(version, zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->hostFeatureFlags = 0x33;
+    memset(zrConnectionForSetup()->streamConfig.remoteInputAesKey, 0x21, 16);
     setInputTransport(&udpTransport);
-    prepareInputStream();
+    prepareInputStream(inputPacketFillIns());
     openInputStream();
 }
 

@@ -44,7 +44,7 @@ extern "C" {
 #include <thread>
 #include <vector>
 
-using videokit::Bytes;
+using zrtest::Bytes;
 
 namespace {
 
@@ -97,7 +97,7 @@ bool loadStream(const std::string& path, Stream* stream)
     }
     stream->width = format->streams[0]->codecpar->width;
     stream->height = format->streams[0]->codecpar->height;
-    videokit::HostPacketizer host(kPacketSize, kHostVersion);
+    zrtest::HostPacketizer host(kPacketSize, kHostVersion);
     std::vector<std::pair<Bytes, bool>> units;
     AVPacket* packet = av_packet_alloc();
     while (av_read_frame(format, packet) >= 0) {
@@ -157,9 +157,9 @@ struct Result {
 // Runs the whole stream through the core and a decoder once.
 bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* result)
 {
-    videokit::Recorder recorder;
+    zrtest::Recorder recorder;
     // The software decoder's capabilities: the pull model, HEVC SEI kept.
-    videokit::initVideo(recorder, {.format = clip.videoFormat,
+    zrtest::initVideo(recorder, {.format = clip.videoFormat,
                                    .version = kHostVersion,
                                    .packetSize = kPacketSize,
                                    .capabilities = CAPABILITY_PULL_RENDERER | CAPABILITY_KEEP_HEVC_SEI});
@@ -196,7 +196,7 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
     if (!decoder->initialize(&params)) {
         std::fprintf(stderr, "%s: the decoder did not initialise\n", clip.name);
         SDL_DestroyWindow(window);
-        videokit::cleanupVideo();
+        zrtest::cleanupVideo();
         return false;
     }
 
@@ -263,7 +263,7 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
 
     decoder.reset();
     SDL_DestroyWindow(window);
-    videokit::cleanupVideo();
+    zrtest::cleanupVideo();
     if (!complete) {
         std::fprintf(stderr, "%s: %d of %d frames (%d units taken) after %.0f s; the core logged:\n", clip.name,
                      progress->framesCompleted, frameCount, progress->unitsTaken, seconds);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <random>
 
-using namespace videokit;
+using namespace zrtest;
 
 namespace {
 
@@ -58,19 +58,19 @@ const VIDEO_CONTROL_REPORTS kSilentReports = {
 
 void configure(bool encrypted)
 {
-    parseHostVersion("7.1.431.-1", hostVersion);
-    chosenVideoFormat = VIDEO_FORMAT_H265;
-    hostRfiSupported = false;
-    streamEncryption = encrypted ? STREAM_ENCRYPTION_VIDEO : 0;
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    streamConfig.packetSize = kPacketSize;
+    parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->chosenVideoFormat = VIDEO_FORMAT_H265;
+    zrConnectionForSetup()->hostRfiSupported = false;
+    zrConnectionForSetup()->streamEncryption = encrypted ? STREAM_ENCRYPTION_VIDEO : 0;
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    zrConnectionForSetup()->streamConfig.packetSize = kPacketSize;
     for (int i = 0; i < 16; i++)
-        streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i * 3);
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.logMessage = quietLog;
-    fillDecoderDefaults(&decoderCallbacks);
-    decoderCallbacks.submitDecodeUnit = discardUnit;
-    decoderCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
+        zrConnectionForSetup()->streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i * 3);
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->logMessage = quietLog;
+    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
+    zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = discardUnit;
+    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
     setVideoControlReports(&kSilentReports);
 }
 
@@ -81,7 +81,8 @@ Bytes seal(const Bytes& packet, uint32_t frame, uint64_t counter)
     putLe32(&out[12], frame);
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int length = 0;
-    EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, streamConfig.remoteInputAesKey, out.data());
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, zrConnectionForSetup()->streamConfig.remoteInputAesKey,
+                       out.data());
     EVP_EncryptUpdate(ctx, &out[32], &length, packet.data(), static_cast<int>(packet.size()));
     EVP_EncryptFinal_ex(ctx, &out[32 + length], &length);
     EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, &out[16]);

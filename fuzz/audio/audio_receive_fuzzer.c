@@ -34,18 +34,20 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     static const int packetDurations[4] = {5, 10, 32, 5};
     uint8_t config = data[0];
-    listenerCallbacks.logMessage = quiet;
-    parseHostVersion((config & 0x01) ? "7.1.414.0" : "7.1.431.0", hostVersion);
-    legacyAudioEncryption = (config & 0x02) != 0;
-    audioPacketMs = packetDurations[(config >> 2) & 3];
-    memset(&audioCallbacks, 0, sizeof(audioCallbacks));
-    audioCallbacks.decodeAndPlaySample = playSample;
+    zrListenerForSetup()->logMessage = quiet;
+    parseHostVersion((config & 0x01) ? "7.1.414.0" : "7.1.431.0", zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->legacyAudioEncryption = (config & 0x02) != 0;
+    zrConnectionForSetup()->audioPacketMs = packetDurations[(config >> 2) & 3];
+    memset(&zrConnectionForSetup()->audioCallbacks, 0, sizeof(zrConnectionForSetup()->audioCallbacks));
+    zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = playSample;
     /* Without direct submit the queue fills up with no decoder behind it,
        which drives the overflow flush. */
-    audioCallbacks.capabilities = (config & 0x10) ? CAPABILITY_DIRECT_SUBMIT : 0;
-    fillAudioDefaults(&audioCallbacks);
-    memset(streamConfig.remoteInputAesKey, 0x5A, sizeof(streamConfig.remoteInputAesKey));
-    memset(streamConfig.remoteInputAesIv, 0, sizeof(streamConfig.remoteInputAesIv));
+    zrConnectionForSetup()->audioCallbacks.capabilities = (config & 0x10) ? CAPABILITY_DIRECT_SUBMIT : 0;
+    fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
+    memset(zrConnectionForSetup()->streamConfig.remoteInputAesKey, 0x5A,
+           sizeof(zrConnectionForSetup()->streamConfig.remoteInputAesKey));
+    memset(zrConnectionForSetup()->streamConfig.remoteInputAesIv, 0,
+           sizeof(zrConnectionForSetup()->streamConfig.remoteInputAesIv));
 
     if (audioStreamInit() != 0) {
         return 0;

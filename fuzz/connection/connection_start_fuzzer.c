@@ -7,6 +7,7 @@
    those answers; the control stream stage that would follow fails, so that
    nothing else touches the network. Answers of "rtspenc://" sessions are
    sealed with the test key, as the host seals them. */
+#include "audioping.h"
 #include "sealedanswer.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"

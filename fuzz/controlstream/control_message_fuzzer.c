@@ -6,6 +6,8 @@
    through the same handling as on ControlRecv, with every listener slot
    set; queued callbacks are delivered and freed after each input. */
 #include "controlstream.h"
+#include "controlstreamstate.h"
+#include "zrtesthooks.h"
 
 #include <stdarg.h>
 #include <stdio.h>
@@ -88,29 +90,29 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data++;
     size--;
 
-    parseHostVersion(versions[selector & 7], hostVersion);
-    memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.logMessage = formatLog;
-    listenerCallbacks.rumble = onRumble;
-    listenerCallbacks.setHdrMode = onHdr;
-    listenerCallbacks.rumbleTriggers = onTriggers;
-    listenerCallbacks.setMotionEventState = onMotion;
-    listenerCallbacks.setControllerLed = onLed;
-    listenerCallbacks.setAdaptiveTriggers = onAdaptive;
-    listenerCallbacks.hostValueNotification = onValues;
-    listenerCallbacks.hostClipboardData = onClipboard;
-    listenerCallbacks.remoteCursorUpdate = onCursor;
+    parseHostVersion(versions[selector & 7], zrConnectionForSetup()->hostVersion);
+    memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->logMessage = formatLog;
+    zrListenerForSetup()->rumble = onRumble;
+    zrListenerForSetup()->setHdrMode = onHdr;
+    zrListenerForSetup()->rumbleTriggers = onTriggers;
+    zrListenerForSetup()->setMotionEventState = onMotion;
+    zrListenerForSetup()->setControllerLed = onLed;
+    zrListenerForSetup()->setAdaptiveTriggers = onAdaptive;
+    zrListenerForSetup()->hostValueNotification = onValues;
+    zrListenerForSetup()->hostClipboardData = onClipboard;
+    zrListenerForSetup()->remoteCursorUpdate = onCursor;
     if (selector & 0x20) {
-        listenerCallbacks.hapticsRumble = onBands;
+        zrListenerForSetup()->hapticsRumble = onBands;
     }
     else {
-        listenerCallbacks.hapticsPcm = onPcm;
+        zrListenerForSetup()->hapticsPcm = onPcm;
     }
-    memcpy(streamConfig.remoteInputAesKey, key, sizeof(key));
-    streamEncryption = (selector & 0x08) ? STREAM_ENCRYPTION_CONTROL : 0;
+    memcpy(zrConnectionForSetup()->streamConfig.remoteInputAesKey, key, sizeof(key));
+    zrConnectionForSetup()->streamEncryption = (selector & 0x08) ? STREAM_ENCRYPTION_CONTROL : 0;
     /* A termination message must not start a real termination thread. */
-    writeConnectionFlag(&connectionTerminatedFlag, true);
+    zrTestSetConnectionTerminated(true);
 
     /* The control state is made fresh for each input. */
     if (initialised) {
@@ -123,7 +125,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     uint8_t* packet = NULL;
     size_t packetLength = size;
-    if (encryptedControlStream && (selector & 0x10) && size >= 2 && size - 2 <= CONTROL_MAX_ENCRYPTED_PAYLOAD) {
+    if (controlStreamState()->encrypted && (selector & 0x10) && size >= 2 &&
+        size - 2 <= CONTROL_MAX_ENCRYPTED_PAYLOAD) {
         /* Seal {type, payload} the way the host would, so the handling
            behind the wrapper is reached; the receive cipher opens it. */
         packetLength = size - 2 + CONTROL_ENCRYPTED_OVERHEAD;
@@ -145,12 +148,12 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     if (packetLength >= 2) {
-        if (encryptedControlStream) {
+        if (controlStreamState()->encrypted) {
             uint8_t* work = malloc(packetLength);
             const uint8_t* message;
             int messageLength;
-            if (openControlPacket(&controlReceiveCipher, key, (selector & 0x08) != 0, packet, (int)packetLength, work,
-                                  &message, &messageLength)) {
+            if (openControlPacket(&controlStreamState()->receiveCipher, key, (selector & 0x08) != 0, packet,
+                                  (int)packetLength, work, &message, &messageLength)) {
                 handleHostControlMessage(message, messageLength);
             }
             free(work);
@@ -161,7 +164,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     free(packet);
 
-    drainBlockingQueue(&asyncCallbackQueue);
+    drainBlockingQueue(&controlStreamState()->asyncCallbackQueue);
     runAsyncCallbackLoop();
     return 0;
 }

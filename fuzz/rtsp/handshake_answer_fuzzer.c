@@ -47,12 +47,12 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     free(input);
 
     /* A session URL: the host part must fit its text, the URL its buffer. */
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    streamConfig.bitrate = 20000;
-    streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(2, 0x3);
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    zrConnectionForSetup()->streamConfig.bitrate = 20000;
+    zrConnectionForSetup()->streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(2, 0x3);
     settleRtspAddressText(text);
-    check(strlen(rtspHostText) <= RTSP_HOST_TEXT_MAX);
-    check(strlen(rtspRequestUrl) <= RTSP_REQUEST_URL_MAX);
+    check(strlen(rtspSessionForSetup()->rtspHostText) <= RTSP_HOST_TEXT_MAX);
+    check(strlen(rtspSessionForSetup()->rtspRequestUrl) <= RTSP_REQUEST_URL_MAX);
     free(text);
     return 0;
 }

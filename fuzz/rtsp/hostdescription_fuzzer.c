@@ -26,21 +26,21 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data += 4;
     size -= 4;
 
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
     int channels = channelCounts[choice % 6];
-    streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(channels, 0x3F);
-    streamConfig.supportedVideoFormats = VIDEO_FORMAT_H264 | ((formats & 1) ? VIDEO_FORMAT_H265 : 0) |
-                                         ((formats & 2) ? VIDEO_FORMAT_H265_MAIN10 : 0) |
-                                         ((formats & 4) ? VIDEO_FORMAT_AV1_MAIN8 | VIDEO_FORMAT_AV1_HIGH10_444 : 0) |
-                                         ((formats & 8) ? VIDEO_FORMAT_PYROWAVE : 0);
-    decoderCallbacks.capabilities = (formats & 16) ? CAPABILITY_PYROWAVE : 0;
-    streamConfig.width = (formats & 32) ? 5120 : 1920;
-    streamConfig.hdrMode = hdr % 3;
-    streamConfig.dynamicHdrCaps = (hdr >> 2) & 0x1F;
-    streamConfig.dynamicHdrPreference = (hdr >> 7) ? 3 : 0;
-    streamConfig.colorRange = (choice >> 3) & 1;
-    parseHostVersion(hostVersions[(choice >> 4) % 4], hostVersion);
+    zrConnectionForSetup()->streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(channels, 0x3F);
+    zrConnectionForSetup()->streamConfig.supportedVideoFormats =
+        VIDEO_FORMAT_H264 | ((formats & 1) ? VIDEO_FORMAT_H265 : 0) | ((formats & 2) ? VIDEO_FORMAT_H265_MAIN10 : 0) |
+        ((formats & 4) ? VIDEO_FORMAT_AV1_MAIN8 | VIDEO_FORMAT_AV1_HIGH10_444 : 0) |
+        ((formats & 8) ? VIDEO_FORMAT_PYROWAVE : 0);
+    zrConnectionForSetup()->decoderCallbacks.capabilities = (formats & 16) ? CAPABILITY_PYROWAVE : 0;
+    zrConnectionForSetup()->streamConfig.width = (formats & 32) ? 5120 : 1920;
+    zrConnectionForSetup()->streamConfig.hdrMode = hdr % 3;
+    zrConnectionForSetup()->streamConfig.dynamicHdrCaps = (hdr >> 2) & 0x1F;
+    zrConnectionForSetup()->streamConfig.dynamicHdrPreference = (hdr >> 7) ? 3 : 0;
+    zrConnectionForSetup()->streamConfig.colorRange = (choice >> 3) & 1;
+    parseHostVersion(hostVersions[(choice >> 4) % 4], zrConnectionForSetup()->hostVersion);
 
     /* The description is a NUL-terminated text, as a decoded payload is. */
     char* text = malloc(size + 1);

@@ -32,24 +32,24 @@ inline void configure(uint8_t control)
                                   VIDEO_FORMAT_AV1_MAIN8, VIDEO_FORMAT_H265,      VIDEO_FORMAT_PYROWAVE,
                                   VIDEO_FORMAT_H264,      VIDEO_FORMAT_AV1_MAIN10};
     static const char* versions[] = {"7.1.431.-1", "7.1.409.0", "4.0.0.0", "7.1.450.0"};
-    parseHostVersion(versions[(control >> 3) & 3], hostVersion);
-    chosenVideoFormat = formats[control & 7];
-    hostRfiSupported = (control & 0x20) != 0;
-    streamEncryption = (control & 0x80) ? STREAM_ENCRYPTION_VIDEO : 0;
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    streamConfig.packetSize = kPacketSize;
-    streamConfig.hdrMode = control & 1;
+    parseHostVersion(versions[(control >> 3) & 3], zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->chosenVideoFormat = formats[control & 7];
+    zrConnectionForSetup()->hostRfiSupported = (control & 0x20) != 0;
+    zrConnectionForSetup()->streamEncryption = (control & 0x80) ? STREAM_ENCRYPTION_VIDEO : 0;
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    zrConnectionForSetup()->streamConfig.packetSize = kPacketSize;
+    zrConnectionForSetup()->streamConfig.hdrMode = control & 1;
     for (int i = 0; i < 16; i++) {
-        streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i);
+        zrConnectionForSetup()->streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i);
     }
-    memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.logMessage = quietLog;
-    memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
-    fillDecoderDefaults(&decoderCallbacks);
-    decoderCallbacks.capabilities = ((control & 0x40) ? CAPABILITY_PULL_RENDERER : CAPABILITY_DIRECT_SUBMIT) |
-                                    CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1 |
-                                    ((control & 4) ? CAPABILITY_KEEP_HEVC_SEI : 0);
+    memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->logMessage = quietLog;
+    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
+    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
+    zrConnectionForSetup()->decoderCallbacks.capabilities =
+        ((control & 0x40) ? CAPABILITY_PULL_RENDERER : CAPABILITY_DIRECT_SUBMIT) | CAPABILITY_RFI_H264 |
+        CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1 | ((control & 4) ? CAPABILITY_KEEP_HEVC_SEI : 0);
     setVideoControlReports(&kSilentReports);
 }
 

@@ -17,7 +17,17 @@
 
 #include "wincheck.h"
 
-CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
+static CONNECTION_LISTENER_CALLBACKS listener;
+
+const CONNECTION_LISTENER_CALLBACKS* zrListener(void)
+{
+    return &listener;
+}
+
+CONNECTION_LISTENER_CALLBACKS* zrListenerForSetup(void)
+{
+    return &listener;
+}
 
 static void printLog(const char* format, ...)
 {
@@ -181,7 +191,7 @@ static int runSockets(void)
 
 int main(int argc, char** argv)
 {
-    listenerCallbacks.logMessage = printLog;
+    zrListenerForSetup()->logMessage = printLog;
     if (argc == 2 && strcmp(argv[1], "stage") == 0)
         return runStage();
     if (argc == 2 && strcmp(argv[1], "sockets") == 0)

@@ -504,8 +504,16 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
 /* Round-trip time and variance of the control peer in ms; either may be null. */
 bool ZrGetControlRttInfo(uint32_t* rttMs, uint32_t* rttVarianceMs);
 
-/* Results: 0 sent, -1 bad argument, -2 unsupported by the host, -3 control
-   peer not connected, -4 sending failed. */
+/* Results of ZrSendClipboardData, ZrSendLocalCursorMode and
+   ZrSendClientSdrWhiteLevel. */
+#define CONTROL_SEND_OK 0
+#define CONTROL_SEND_BAD_ARGUMENT (-1)
+/* The host does not support the message. */
+#define CONTROL_SEND_UNSUPPORTED (-2)
+/* The control peer does not exist or is not connected. */
+#define CONTROL_SEND_NOT_CONNECTED (-3)
+#define CONTROL_SEND_FAILED (-4)
+
 int ZrSendClipboardData(const char* data, int length);
 #define LOCAL_CURSOR_MODE_HOST_DRAWS 0
 #define LOCAL_CURSOR_MODE_CLIENT_DRAWS 1
@@ -523,9 +531,19 @@ void ZrRequestIdrFrame(void);
 /* Input                                                                    */
 /* ------------------------------------------------------------------------ */
 
-/* Results common to all senders: 0 queued (or nothing to send), -1 no packet
-   could be had, -2 the input stream is not started, 1 or 2 the queue refused
-   the packet, ERROR_UNSUPPORTED_BY_HOST the host lacks the feature. */
+/* Results common to all senders (ERROR_UNSUPPORTED_BY_HOST: the host lacks
+   the feature). */
+/* Queued, or nothing to send. */
+#define INPUT_SEND_OK 0
+/* No packet could be had. */
+#define INPUT_SEND_NO_PACKET (-1)
+#define INPUT_SEND_NOT_STARTED (-2)
+/* An argument out of its range (controller motion type, touchpad frame
+   contacts). */
+#define INPUT_SEND_BAD_ARGUMENT (-3)
+/* The queue refused the packet: shut down, or full. */
+#define INPUT_SEND_QUEUE_SHUT_DOWN 1
+#define INPUT_SEND_QUEUE_FULL 2
 
 #define TOUCH_EVENT_HOVER 0x00
 #define TOUCH_EVENT_DOWN 0x01

@@ -3,9 +3,24 @@
 
 #include <string.h>
 
-SOCKET rtpAudioSocket = INVALID_SOCKET;
-PLT_THREAD audioPingThread;
-bool audioPingThreadStarted;
+static SOCKET rtpAudioSocket = INVALID_SOCKET;
+static PLT_THREAD audioPingThread;
+static bool audioPingThreadStarted;
+
+SOCKET audioSocket(void)
+{
+    return rtpAudioSocket;
+}
+
+void setAudioSocket(SOCKET boundSocket)
+{
+    rtpAudioSocket = boundSocket;
+}
+
+bool isAudioPingRunning(void)
+{
+    return audioPingThreadStarted;
+}
 
 int buildAudioPing(const PING_PAYLOAD* token, uint32_t sequence, uint8_t out[20])
 {
@@ -24,15 +39,16 @@ int buildAudioPing(const PING_PAYLOAD* token, uint32_t sequence, uint8_t out[20]
 static void audioPingThreadProc(void* context)
 {
     (void)context;
-    struct sockaddr_storage target = remoteAddress;
-    setAddressPort(&target, hostAudioPort);
+    struct sockaddr_storage target = zrConnection()->remoteAddress;
+    setAddressPort(&target, zrConnection()->hostAudioPort);
 
     uint32_t sequence = 0;
     while (!isThreadInterrupted(&audioPingThread)) {
         uint8_t datagram[20];
-        int length = buildAudioPing(&audioPingToken, ++sequence, datagram);
+        int length = buildAudioPing(&zrConnection()->audioPingToken, ++sequence, datagram);
         /* A lost ping is made good by the next one. */
-        (void)sendto(rtpAudioSocket, datagram, (size_t)length, 0, (struct sockaddr*)&target, remoteAddressLength);
+        (void)sendto(rtpAudioSocket, datagram, (size_t)length, 0, (struct sockaddr*)&target,
+                     zrConnection()->remoteAddressLength);
         sleepMsInterruptible(&audioPingThread, AUDIO_PING_INTERVAL_MS);
     }
 }
@@ -42,7 +58,8 @@ void openAudioSocketAndPing(void)
     /* A socket still open belongs to an earlier handshake whose audio
        clean-up never ran; this connection must not ping through it. */
     closeAudioSocketAndPing();
-    rtpAudioSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
+    rtpAudioSocket = bindUdpSocket(zrConnection()->remoteAddress.ss_family, &zrConnection()->localAddress,
+                                   zrConnection()->localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
     if (rtpAudioSocket == INVALID_SOCKET) {
         return;
     }

@@ -1,20 +1,26 @@
 /* Audio stream: receive, recover, decrypt and play the host's audio. */
 #include "audiostream.h"
 
+#include "audioping.h"
 #include "byteorder.h"
 #include "reedsolomon.h"
+#include "streamcipher.h"
 
-#include <openssl/evp.h>
 #include <stdlib.h>
 #include <string.h>
 
 /* Blocks of finished records kept for reuse. */
 #define AUDIO_FREE_BLOCK_LIMIT 4
 
-const uint8_t audioFecParityMatrix[AUDIO_FEC_SHARDS][AUDIO_DATA_SHARDS] = {
+static const uint8_t audioFecParityMatrix[AUDIO_FEC_SHARDS][AUDIO_DATA_SHARDS] = {
     {0x77, 0x40, 0x38, 0x0E},
     {0xC7, 0xA7, 0x0D, 0x6C},
 };
+
+const uint8_t* audioFecParityRows(void)
+{
+    return &audioFecParityMatrix[0][0];
+}
 
 /* One block of four sequence numbers: the packets and parity shards that
    arrived for it, in one allocation. */
@@ -63,8 +69,7 @@ static ReedSolomonCodec* audioCodec;
 
 /* Decode state: touched by whichever thread decodes. */
 static uint16_t lastDeliveredSequence;
-static EVP_CIPHER_CTX* audioCipher;
-static bool audioCipherInitialized;
+static AES_CBC_CONTEXT audioCipher;
 static uint32_t audioIvBase;
 
 static BLOCKING_QUEUE audioQueue;
@@ -75,7 +80,7 @@ static PLT_THREAD audioDecodeThread;
 
 static bool directSubmit(void)
 {
-    return (audioCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT) != 0;
+    return (zrConnection()->audioCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT) != 0;
 }
 
 /* 16-bit sequence order across the wrap: a is before b. */
@@ -86,7 +91,7 @@ static bool isBefore16(uint16_t a, uint16_t b)
 
 int64_t audioBlockWaitUs(void)
 {
-    return 10000 + 4 * (int64_t)audioPacketMs * 1000;
+    return 10000 + 4 * (int64_t)zrConnection()->audioPacketMs * 1000;
 }
 
 /* ---- decode ------------------------------------------------------------------ */
@@ -94,7 +99,7 @@ int64_t audioBlockWaitUs(void)
 static void decodeAudioPacket(uint8_t* packet, int length)
 {
     if (length == 0) {
-        audioCallbacks.decodeAndPlaySample(NULL, 0);
+        zrConnection()->audioCallbacks.decodeAndPlaySample(NULL, 0);
         return;
     }
 
@@ -107,30 +112,20 @@ static void decodeAudioPacket(uint8_t* packet, int length)
 
     uint8_t* payload = packet + AUDIO_RTP_HEADER_SIZE;
     int payloadLength = length - AUDIO_RTP_HEADER_SIZE;
-    if (legacyAudioEncryption) {
+    if (zrConnection()->legacyAudioEncryption) {
         uint8_t iv[16] = {0};
         putBe32(iv, audioIvBase + sequence);
-        uint8_t plain[AUDIO_MAX_DATAGRAM + 16];
-        int plainLength = 0;
-        int finalLength = 0;
-        bool ok = audioCipher != NULL;
-        if (ok && !audioCipherInitialized) {
-            ok = EVP_DecryptInit_ex(audioCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, iv) == 1;
-            audioCipherInitialized = ok;
-        }
-        else if (ok) {
-            ok = EVP_DecryptInit_ex(audioCipher, NULL, NULL, NULL, iv) == 1;
-        }
-        ok = ok && EVP_DecryptUpdate(audioCipher, plain, &plainLength, payload, payloadLength) == 1 &&
-             EVP_DecryptFinal_ex(audioCipher, plain + plainLength, &finalLength) == 1;
-        if (!ok) {
+        uint8_t plain[AUDIO_MAX_DATAGRAM + AES_BLOCK_SIZE];
+        int plainLength = aesCbcDecrypt(&audioCipher, zrConnection()->streamConfig.remoteInputAesKey, iv, payload,
+                                        payloadLength, plain);
+        if (plainLength < 0) {
             Zr_Log("Failed to decrypt audio packet (sequence number: %u)\n", sequence);
             return;
         }
-        audioCallbacks.decodeAndPlaySample((char*)plain, plainLength + finalLength);
+        zrConnection()->audioCallbacks.decodeAndPlaySample((char*)plain, plainLength);
         return;
     }
-    audioCallbacks.decodeAndPlaySample((char*)payload, payloadLength);
+    zrConnection()->audioCallbacks.decodeAndPlaySample((char*)payload, payloadLength);
 }
 
 static void freeQueuedPackets(PBLOCKING_QUEUE_LINK link)
@@ -303,7 +298,7 @@ static void tryRecoverBlock(AUDIO_FEC_BLOCK* block)
         header[0] = 0x80;
         header[1] = block->payloadType;
         putBe16(header + 2, (uint16_t)(block->baseSequenceNumber + i));
-        putBe32(header + 4, block->baseTimestamp + (uint32_t)(i * audioPacketMs));
+        putBe32(header + 4, block->baseTimestamp + (uint32_t)(i * zrConnection()->audioPacketMs));
         putBe32(header + 8, block->ssrc);
         block->marks[i] = 0;
     }
@@ -379,7 +374,8 @@ bool processAudioDatagram(uint8_t* datagram, int length)
     if (!firstPacketSeen) {
         firstPacketSeen = true;
         Zr_Log("Received first audio packet after %d ms\n", firstPacketWaitMs);
-        Zr_Log("Initial audio resync period: %d milliseconds\n", audioResyncPacketsLeft() * audioPacketMs);
+        Zr_Log("Initial audio resync period: %d milliseconds\n",
+               audioResyncPacketsLeft() * zrConnection()->audioPacketMs);
     }
 
     uint8_t payloadType = datagram[1];
@@ -421,7 +417,7 @@ bool processAudioDatagram(uint8_t* datagram, int length)
         }
         blockBase = sequence & ~(uint16_t)3;
         blockSize = (uint16_t)(length - AUDIO_RTP_HEADER_SIZE);
-        blockTimestamp = timestamp - (uint32_t)(sequence - blockBase) * (uint32_t)audioPacketMs;
+        blockTimestamp = timestamp - (uint32_t)(sequence - blockBase) * (uint32_t)zrConnection()->audioPacketMs;
     }
     else if (payloadType == AUDIO_PAYLOAD_TYPE_FEC) {
         if (length < AUDIO_RTP_HEADER_SIZE + AUDIO_FEC_HEADER_SIZE) {
@@ -524,7 +520,7 @@ void noteAudioReceiveTimeout(void)
 
 void startAudioResync(void)
 {
-    int count = audioPacketMs > 0 ? AUDIO_INITIAL_RESYNC_MS / audioPacketMs : 0;
+    int count = zrConnection()->audioPacketMs > 0 ? AUDIO_INITIAL_RESYNC_MS / zrConnection()->audioPacketMs : 0;
     __atomic_store_n(&resyncPacketsLeft, count, __ATOMIC_RELAXED);
 }
 
@@ -538,7 +534,7 @@ int audioResyncPacketsLeft(void)
 static void audioReceiveThreadProc(void* context)
 {
     (void)context;
-    bool useSelect = setRecvTimeout(rtpAudioSocket, UDP_RECV_POLL_TIMEOUT_MS) != 0;
+    bool useSelect = setRecvTimeout(audioSocket(), UDP_RECV_POLL_TIMEOUT_MS) != 0;
     startAudioResync();
     uint8_t* buffer = malloc(AUDIO_MAX_DATAGRAM);
     if (buffer == NULL) {
@@ -548,7 +544,7 @@ static void audioReceiveThreadProc(void* context)
     }
 
     while (!isThreadInterrupted(&audioReceiveThread)) {
-        int length = recvUdpSocket(rtpAudioSocket, (char*)buffer, AUDIO_MAX_DATAGRAM, useSelect);
+        int length = recvUdpSocket(audioSocket(), (char*)buffer, AUDIO_MAX_DATAGRAM, useSelect);
         if (length < 0) {
             if (isThreadInterrupted(&audioReceiveThread)) {
                 break;
@@ -586,7 +582,7 @@ static void audioDecodeThreadProc(void* context)
 int ZrGetPendingAudioDuration(void)
 {
     /* Read without the queue lock: a value one packet old is good enough. */
-    return __atomic_load_n(&audioQueue.currentSize, __ATOMIC_RELAXED) * audioPacketMs;
+    return __atomic_load_n(&audioQueue.currentSize, __ATOMIC_RELAXED) * zrConnection()->audioPacketMs;
 }
 
 /* ---- stage bodies ----------------------------------------------------------------- */
@@ -611,11 +607,7 @@ static void resetReceiveState(void)
 
 static void releaseAudioResources(void)
 {
-    if (audioCipher != NULL) {
-        EVP_CIPHER_CTX_free(audioCipher);
-        audioCipher = NULL;
-    }
-    audioCipherInitialized = false;
+    destroyAesCbcContext(&audioCipher);
     freeQueuedPackets(destroyBlockingQueue(&audioQueue));
     freeBlockChain(blockList);
     freeBlockChain(freeBlocks);
@@ -641,9 +633,8 @@ int audioStreamInit(void)
     }
 
     audioCodec = reedSolomonCreate(AUDIO_DATA_SHARDS, AUDIO_FEC_SHARDS);
-    audioCipher = EVP_CIPHER_CTX_new();
-    audioCipherInitialized = false;
-    if (audioCodec == NULL || audioCipher == NULL) {
+    bool cipherCreated = createAesCbcContext(&audioCipher);
+    if (audioCodec == NULL || !cipherCreated) {
         /* Without them no packet could be repaired or decrypted. */
         releaseAudioResources();
         return -1;
@@ -651,7 +642,7 @@ int audioStreamInit(void)
     memcpy(audioCodec->parityMatrix, audioFecParityMatrix, sizeof(audioFecParityMatrix));
 
     resetReceiveState();
-    audioIvBase = getBe32(streamConfig.remoteInputAesIv);
+    audioIvBase = getBe32(zrConnection()->streamConfig.remoteInputAesIv);
     audioInitialized = true;
     return 0;
 }
@@ -668,26 +659,29 @@ void audioStreamCleanup(void)
 
 int audioStreamStart(void)
 {
-    OPUS_MULTISTREAM_CONFIGURATION config = highQualityAudioChosen ? opusConfigHigh : opusConfigNormal;
-    config.samplesPerFrame = 48 * audioPacketMs;
-    int error = audioCallbacks.init(streamConfig.audioConfiguration, &config, audioRenderContext, audioRenderFlags);
+    OPUS_MULTISTREAM_CONFIGURATION config =
+        zrConnection()->highQualityAudioChosen ? zrConnection()->opusConfigHigh : zrConnection()->opusConfigNormal;
+    config.samplesPerFrame = 48 * zrConnection()->audioPacketMs;
+    int error =
+        zrConnection()->audioCallbacks.init(zrConnection()->streamConfig.audioConfiguration, &config,
+                                            zrConnection()->audioRenderContext, zrConnection()->audioRenderFlags);
     if (error != 0) {
         return error;
     }
-    audioCallbacks.start();
+    zrConnection()->audioCallbacks.start();
 
     if (createThread("AudioRecv", audioReceiveThreadProc, NULL, &audioReceiveThread) != 0) {
-        audioCallbacks.stop();
+        zrConnection()->audioCallbacks.stop();
         closeAudioSocketAndPing();
-        audioCallbacks.cleanup();
+        zrConnection()->audioCallbacks.cleanup();
         return -1;
     }
     if (!directSubmit() && createThread("AudioDec", audioDecodeThreadProc, NULL, &audioDecodeThread) != 0) {
-        audioCallbacks.stop();
+        zrConnection()->audioCallbacks.stop();
         interruptThread(&audioReceiveThread);
         joinThread(&audioReceiveThread);
         closeAudioSocketAndPing();
-        audioCallbacks.cleanup();
+        zrConnection()->audioCallbacks.cleanup();
         return -1;
     }
     audioStarted = true;
@@ -700,7 +694,7 @@ void audioStreamStop(void)
         return;
     }
     audioStarted = false;
-    audioCallbacks.stop();
+    zrConnection()->audioCallbacks.stop();
     interruptThread(&audioReceiveThread);
     if (!directSubmit()) {
         shutdownBlockingQueue(&audioQueue);
@@ -713,5 +707,5 @@ void audioStreamStop(void)
     if (!firstPacketSeen) {
         Zr_Log("No audio traffic was ever received from the host!\n");
     }
-    audioCallbacks.cleanup();
+    zrConnection()->audioCallbacks.cleanup();
 }

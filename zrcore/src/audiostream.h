@@ -22,8 +22,9 @@ extern "C" {
    start behind a backlog. */
 #define AUDIO_INITIAL_RESYNC_MS 500
 
-/* The parity rows the host computes its audio FEC shards with. */
-extern const uint8_t audioFecParityMatrix[AUDIO_FEC_SHARDS][AUDIO_DATA_SHARDS];
+/* The parity rows the host computes its audio FEC shards with:
+   AUDIO_FEC_SHARDS rows of AUDIO_DATA_SHARDS coefficients. */
+const uint8_t* audioFecParityRows(void);
 
 /* How long an incomplete head block may wait for its missing shards while
    out-of-sequence data keeps fast recovery off: 10 ms plus four packets. */

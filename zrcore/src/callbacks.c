@@ -20,7 +20,7 @@ static void noopSetAdaptiveTriggers(uint16_t controllerNumber, uint8_t eventFlag
 {}
 static void noopHostValueNotification(uint32_t value1, uint32_t value2) {}
 
-const CONNECTION_LISTENER_CALLBACKS defaultListenerCallbacks = {
+static const CONNECTION_LISTENER_CALLBACKS defaultListenerTable = {
     .stageStarting = noopStageStarting,
     .stageComplete = noopStageComplete,
     .stageFailed = noopStageFailed,
@@ -43,7 +43,7 @@ void fillListenerDefaults(PCONNECTION_LISTENER_CALLBACKS callbacks)
 {
 #define FILL_DEFAULT(slot)                                                                                             \
     if (callbacks->slot == NULL) {                                                                                     \
-        callbacks->slot = defaultListenerCallbacks.slot;                                                               \
+        callbacks->slot = defaultListenerTable.slot;                                                                   \
     }
     FILL_DEFAULT(stageStarting)
     FILL_DEFAULT(stageComplete)
@@ -74,7 +74,7 @@ static int defaultSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
     return DECODE_STATUS_OK;
 }
 
-const DECODER_RENDERER_CALLBACKS defaultDecoderCallbacks = {
+static const DECODER_RENDERER_CALLBACKS defaultDecoderTable = {
     .setup = defaultDecoderSetup,
     .start = defaultDecoderStart,
     .stop = defaultDecoderStop,
@@ -114,7 +114,7 @@ static void defaultAudioStop(void) {}
 static void defaultAudioCleanup(void) {}
 static void defaultDecodeAndPlaySample(char* sampleData, int sampleLength) {}
 
-const AUDIO_RENDERER_CALLBACKS defaultAudioCallbacks = {
+static const AUDIO_RENDERER_CALLBACKS defaultAudioTable = {
     .init = defaultAudioInit,
     .start = defaultAudioStart,
     .stop = defaultAudioStop,
@@ -140,4 +140,19 @@ void fillAudioDefaults(PAUDIO_RENDERER_CALLBACKS callbacks)
     if (callbacks->decodeAndPlaySample == NULL) {
         callbacks->decodeAndPlaySample = defaultDecodeAndPlaySample;
     }
+}
+
+const CONNECTION_LISTENER_CALLBACKS* defaultListenerCallbacks(void)
+{
+    return &defaultListenerTable;
+}
+
+const DECODER_RENDERER_CALLBACKS* defaultDecoderCallbacks(void)
+{
+    return &defaultDecoderTable;
+}
+
+const AUDIO_RENDERER_CALLBACKS* defaultAudioCallbacks(void)
+{
+    return &defaultAudioTable;
 }

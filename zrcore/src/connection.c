@@ -3,6 +3,7 @@
    caller's thread; ZrStopConnection takes down exactly the stages that
    completed, in reverse order; termination detected on any core thread
    reaches the caller once, on its own thread. */
+#include "inputpackets.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
 
@@ -22,6 +23,32 @@
    HTTP, then RTSP itself. */
 static const uint16_t defaultProofPorts[] = {47984, 47989, DEFAULT_RTSP_PORT};
 #define NAME_RESOLUTION_RETRY_DELAY_MS 1000
+
+/* The lifecycle: the last completed stage, and the two connection flags
+   that every interruptible wait reads. */
+static int stageCounter;
+static bool connectionTerminatedFlag;
+static bool connectionInterruptedFlag;
+
+bool isConnectionInterrupted(void)
+{
+    return readConnectionFlag(&connectionInterruptedFlag);
+}
+
+int zrTestStageCounter(void)
+{
+    return stageCounter;
+}
+
+void zrTestSetConnectionTerminated(bool terminated)
+{
+    writeConnectionFlag(&connectionTerminatedFlag, terminated);
+}
+
+void zrTestSetConnectionInterrupted(bool interrupted)
+{
+    writeConnectionFlag(&connectionInterruptedFlag, interrupted);
+}
 
 typedef struct _STAGE_ENTRY {
     const char* startText;
@@ -44,6 +71,11 @@ static int rtspHandshakeStage(void)
     return runRtspHandshake(startingServerInfo);
 }
 
+static int inputPrepareStage(void)
+{
+    return prepareInputStream(inputPacketFillIns());
+}
+
 static int microphoneStage(void)
 {
     return initializeMicrophoneStream();
@@ -63,7 +95,7 @@ static const STAGE_ENTRY builtInStages[STAGE_MAX] = {
                                  "Control-only mode: skipping video stream initialization\n", NULL,
                                  "Cleaning up video stream...", videoStreamInit, videoStreamCleanup},
     [STAGE_INPUT_STREAM_INIT] = {"Initializing input stream...", NULL, NULL, "Cleaning up input stream...",
-                                 prepareInputStream, destroyInputStream},
+                                 inputPrepareStage, destroyInputStream},
     [STAGE_CONTROL_STREAM_START] = {"Starting control stream...", NULL, NULL, "Stopping control stream...",
                                     openControlStream, closeControlStream},
     [STAGE_VIDEO_STREAM_START] = {"Starting video stream...", "Control-only mode: skipping video stream start\n",
@@ -150,8 +182,8 @@ void connectionTerminatedAsync(int errorCode)
         Zr_Log("Failed to create termination thread: %d\n", -1);
         return;
     }
-    record->callback =
-        callerConnectionTerminated != NULL ? callerConnectionTerminated : defaultListenerCallbacks.connectionTerminated;
+    record->callback = callerConnectionTerminated != NULL ? callerConnectionTerminated
+                                                          : defaultListenerCallbacks()->connectionTerminated;
     record->errorCode = errorCode;
 
     PLT_THREAD terminationThread;
@@ -186,8 +218,8 @@ void ZrStopConnection(void)
         stageCounter--;
     }
 
-    free(hostAddressText);
-    hostAddressText = NULL;
+    free(zrConnection()->hostAddressText);
+    zrConnectionForSetup()->hostAddressText = NULL;
 }
 
 /* Fails a parameter check: the connection is taken down (nothing is up
@@ -200,18 +232,19 @@ static int failValidation(void)
 
 static void negotiateAudioCodec(void)
 {
-    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration);
+    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
     bool duduveri = ZrIsDuduveriHost();
 
-    negotiatedAudioCodec = AUDIO_CODEC_OPUS;
-    negotiatedAudioBitrate = 0;
+    zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_OPUS;
+    zrConnectionForSetup()->negotiatedAudioBitrate = 0;
 
-    switch (streamConfig.audioCodec) {
+    switch (zrConnection()->streamConfig.audioCodec) {
     case AUDIO_CODEC_OPUS: break;
     case AUDIO_CODEC_AC3:
     case AUDIO_CODEC_EAC3:
         if (!duduveri) {
-            Zr_Log("Requested audio codec %d is not supported by GFE; falling back to Opus\n", streamConfig.audioCodec);
+            Zr_Log("Requested audio codec %d is not supported by GFE; falling back to Opus\n",
+                   zrConnection()->streamConfig.audioCodec);
         }
         else if (channelCount < 2) {
             Zr_Log("AC3/E-AC3 requires multichannel audio; falling back to Opus\n");
@@ -221,13 +254,14 @@ static void negotiateAudioCodec(void)
                    channelCount);
         }
         else {
-            negotiatedAudioCodec = streamConfig.audioCodec;
-            if (streamConfig.audioBitrate > 0) {
-                negotiatedAudioBitrate = streamConfig.audioBitrate;
+            zrConnectionForSetup()->negotiatedAudioCodec = zrConnectionForSetup()->streamConfig.audioCodec;
+            if (zrConnection()->streamConfig.audioBitrate > 0) {
+                zrConnectionForSetup()->negotiatedAudioBitrate = zrConnectionForSetup()->streamConfig.audioBitrate;
             }
             else {
-                negotiatedAudioBitrate =
-                    streamConfig.audioCodec == AUDIO_CODEC_AC3 ? AC3_DEFAULT_BITRATE : EAC3_DEFAULT_BITRATE;
+                zrConnectionForSetup()->negotiatedAudioBitrate =
+                    zrConnection()->streamConfig.audioCodec == AUDIO_CODEC_AC3 ? AC3_DEFAULT_BITRATE
+                                                                               : EAC3_DEFAULT_BITRATE;
             }
         }
         break;
@@ -240,14 +274,17 @@ static void negotiateAudioCodec(void)
                    channelCount);
         }
         else {
-            negotiatedAudioCodec = AUDIO_CODEC_PCM;
-            negotiatedAudioBitrate = channelCount * PCM_BITRATE_PER_CHANNEL;
+            zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_PCM;
+            zrConnectionForSetup()->negotiatedAudioBitrate = channelCount * PCM_BITRATE_PER_CHANNEL;
         }
         break;
-    default: Zr_Log("Unknown audio codec %d requested; falling back to Opus\n", streamConfig.audioCodec); break;
+    default:
+        Zr_Log("Unknown audio codec %d requested; falling back to Opus\n", zrConnection()->streamConfig.audioCodec);
+        break;
     }
 
-    Zr_Log("Negotiated audio codec: %d (bitrate %d bps)\n", negotiatedAudioCodec, negotiatedAudioBitrate);
+    Zr_Log("Negotiated audio codec: %d (bitrate %d bps)\n", zrConnection()->negotiatedAudioCodec,
+           zrConnection()->negotiatedAudioBitrate);
 }
 
 static void adoptCallbackTables(PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDECODER_RENDERER_CALLBACKS drCallbacks,
@@ -255,28 +292,28 @@ static void adoptCallbackTables(PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDEC
 {
     if (clCallbacks != NULL) {
         fillListenerDefaults(clCallbacks);
-        listenerCallbacks = *clCallbacks;
+        (*zrListenerForSetup()) = *clCallbacks;
     }
     else {
-        listenerCallbacks = defaultListenerCallbacks;
+        (*zrListenerForSetup()) = *defaultListenerCallbacks();
     }
-    callerConnectionTerminated = listenerCallbacks.connectionTerminated;
-    listenerCallbacks.connectionTerminated = connectionTerminatedAsync;
+    callerConnectionTerminated = zrListener()->connectionTerminated;
+    zrListenerForSetup()->connectionTerminated = connectionTerminatedAsync;
 
     if (drCallbacks != NULL) {
         fillDecoderDefaults(drCallbacks);
-        decoderCallbacks = *drCallbacks;
+        zrConnectionForSetup()->decoderCallbacks = *drCallbacks;
     }
     else {
-        decoderCallbacks = defaultDecoderCallbacks;
+        zrConnectionForSetup()->decoderCallbacks = *defaultDecoderCallbacks();
     }
 
     if (arCallbacks != NULL) {
         fillAudioDefaults(arCallbacks);
-        audioCallbacks = *arCallbacks;
+        zrConnectionForSetup()->audioCallbacks = *arCallbacks;
     }
     else {
-        audioCallbacks = defaultAudioCallbacks;
+        zrConnectionForSetup()->audioCallbacks = *defaultAudioCallbacks();
     }
 }
 
@@ -287,19 +324,20 @@ static int runStages(void)
     for (int stage = STAGE_PLATFORM_INIT; stage < STAGE_MAX; stage++) {
         const STAGE_ENTRY* entry = &stages[stage];
 
-        if (streamConfig.controlOnly && entry->controlOnlySkipText != NULL) {
+        if (zrConnection()->streamConfig.controlOnly && entry->controlOnlySkipText != NULL) {
             Zr_Log("%s", entry->controlOnlySkipText);
             stageCounter++;
             continue;
         }
         if (stage == STAGE_MICROPHONE_STREAM_INIT &&
-            (streamConfig.controlOnly || !streamConfig.enableMicrophone || hostMicPort == 0)) {
+            (zrConnection()->streamConfig.controlOnly || !zrConnection()->streamConfig.enableMicrophone ||
+             zrConnection()->hostMicPort == 0)) {
             stageCounter++;
             continue;
         }
 
         Zr_Log("%s", entry->startText);
-        listenerCallbacks.stageStarting(stage);
+        zrListener()->stageStarting(stage);
         stageFailureFormat = NULL;
         int err = entry->start();
         if (err != 0) {
@@ -310,15 +348,15 @@ static int runStages(void)
             if (stage == STAGE_MICROPHONE_STREAM_INIT) {
                 /* The stream goes on without a microphone. */
                 stageCounter++;
-                listenerCallbacks.stageComplete(stage);
+                zrListener()->stageComplete(stage);
                 continue;
             }
-            listenerCallbacks.stageFailed(stage, err);
+            zrListener()->stageFailed(stage, err);
             ZrStopConnection();
             return err;
         }
         stageCounter++;
-        listenerCallbacks.stageComplete(stage);
+        zrListener()->stageComplete(stage);
         Zr_Log("done\n");
     }
     return 0;
@@ -357,49 +395,50 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
         return failValidation();
     }
 
-    parseHostVersion(serverInfo->appVersion, hostVersion);
+    parseHostVersion(serverInfo->appVersion, zrConnectionForSetup()->hostVersion);
 
     adoptCallbackTables(clCallbacks, drCallbacks, arCallbacks);
-    decoderRenderContext = renderContext;
-    decoderRenderFlags = drFlags;
-    audioRenderContext = audioContext;
-    audioRenderFlags = arFlags;
+    zrConnectionForSetup()->decoderRenderContext = renderContext;
+    zrConnectionForSetup()->decoderRenderFlags = drFlags;
+    zrConnectionForSetup()->audioRenderContext = audioContext;
+    zrConnectionForSetup()->audioRenderFlags = arFlags;
 
-    chosenVideoFormat = 0;
-    videoFecControlEnabled = false;
-    hostFeatureFlags = 0;
-    hostRfiSupported = false;
-    memset(&localAddress, 0, sizeof(localAddress));
-    localAddressLength = 0;
-    streamConfig = *streamConfigIn;
-    free(hostAddressText);
-    hostAddressText = strdup(serverInfo->address);
-    if (hostAddressText == NULL) {
+    zrConnectionForSetup()->chosenVideoFormat = 0;
+    zrConnectionForSetup()->videoFecControlEnabled = false;
+    zrConnectionForSetup()->hostFeatureFlags = 0;
+    zrConnectionForSetup()->hostRfiSupported = false;
+    memset(&zrConnectionForSetup()->localAddress, 0, sizeof(zrConnectionForSetup()->localAddress));
+    zrConnectionForSetup()->localAddressLength = 0;
+    zrConnectionForSetup()->streamConfig = *streamConfigIn;
+    free(zrConnection()->hostAddressText);
+    zrConnectionForSetup()->hostAddressText = strdup(serverInfo->address);
+    if (zrConnection()->hostAddressText == NULL) {
         Zr_Log("Out of memory copying the host address\n");
         return failValidation();
     }
 
-    if (streamConfig.fecPercentage < FEC_PERCENTAGE_HOST_DEFAULT || streamConfig.fecPercentage > 100) {
+    if (zrConnection()->streamConfig.fecPercentage < FEC_PERCENTAGE_HOST_DEFAULT ||
+        zrConnection()->streamConfig.fecPercentage > 100) {
         return failValidation();
     }
 
-    hostVideoPort = 0;
-    hostAudioPort = 0;
-    hostControlPort = 0;
+    zrConnectionForSetup()->hostVideoPort = 0;
+    zrConnectionForSetup()->hostAudioPort = 0;
+    zrConnectionForSetup()->hostControlPort = 0;
     bool portParsed;
-    hostRtspPort = parseRtspPortFromSessionUrl(serverInfo->rtspSessionUrl, &portParsed);
+    zrConnectionForSetup()->hostRtspPort = parseRtspPortFromSessionUrl(serverInfo->rtspSessionUrl, &portParsed);
     if (portParsed) {
-        Zr_Log("RTSP port: %u\n", hostRtspPort);
+        Zr_Log("RTSP port: %u\n", zrConnection()->hostRtspPort);
     }
     else {
-        Zr_Log("RTSP port: %u (RTSP URL parsing failed)\n", hostRtspPort);
+        Zr_Log("RTSP port: %u (RTSP URL parsing failed)\n", zrConnection()->hostRtspPort);
     }
 
     writeConnectionFlag(&connectionTerminatedFlag, false);
     writeConnectionFlag(&connectionInterruptedFlag, false);
 
-    if ((streamConfig.audioConfiguration & 0xFF) != AUDIO_CONFIGURATION_MAGIC ||
-        CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration) >
+    if ((zrConnection()->streamConfig.audioConfiguration & 0xFF) != AUDIO_CONFIGURATION_MAGIC ||
+        CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration) >
             AUDIO_CONFIGURATION_MAX_CHANNEL_COUNT) {
         Zr_Log("Invalid audio configuration specified\n");
         return failValidation();
@@ -409,30 +448,30 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
 
     /* A negative size would pass the zero check and reach the video stream
        as a huge buffer length, so it is refused as well. */
-    streamConfig.packetSize -= streamConfig.packetSize % 16;
-    if (streamConfig.packetSize <= 0) {
+    zrConnectionForSetup()->streamConfig.packetSize -= zrConnectionForSetup()->streamConfig.packetSize % 16;
+    if (zrConnection()->streamConfig.packetSize <= 0) {
         Zr_Log("Invalid packet size specified\n");
         return failValidation();
     }
 
-    if (streamConfig.height % 2 != 0) {
-        int evenHeight = streamConfig.height - streamConfig.height % 2;
-        Zr_Log("Encoder height must not be odd. Rounding %d to %d\n", streamConfig.height, evenHeight);
-        streamConfig.height = evenHeight;
+    if (zrConnection()->streamConfig.height % 2 != 0) {
+        int evenHeight = zrConnection()->streamConfig.height - zrConnection()->streamConfig.height % 2;
+        Zr_Log("Encoder height must not be odd. Rounding %d to %d\n", zrConnection()->streamConfig.height, evenHeight);
+        zrConnectionForSetup()->streamConfig.height = evenHeight;
     }
 
-    if ((streamConfig.supportedVideoFormats & ~(VIDEO_FORMAT_MASK_H264 | VIDEO_FORMAT_PYROWAVE)) == 0 &&
-        (streamConfig.width > 4096 || streamConfig.height > 4096)) {
+    if ((zrConnection()->streamConfig.supportedVideoFormats & ~(VIDEO_FORMAT_MASK_H264 | VIDEO_FORMAT_PYROWAVE)) == 0 &&
+        (zrConnection()->streamConfig.width > 4096 || zrConnection()->streamConfig.height > 4096)) {
         Zr_Log("WARNING: Streaming at resolutions above 4K using H.264 will likely fail! Trying anyway!\n");
     }
-    else if (streamConfig.width > 8192 || streamConfig.height > 8192) {
+    else if (zrConnection()->streamConfig.width > 8192 || zrConnection()->streamConfig.height > 8192) {
         Zr_Log("WARNING: Streaming at resolutions above 8K will likely fail! Trying anyway!\n");
     }
 
-    if (streamConfig.width == 3840 && streamConfig.height == 2160 && !ZrIsDuduveriHost() &&
-        (decoderCallbacks.capabilities & CAPABILITY_RFI_H264)) {
+    if (zrConnection()->streamConfig.width == 3840 && zrConnection()->streamConfig.height == 2160 &&
+        !ZrIsDuduveriHost() && (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_H264)) {
         Zr_Log("Disabling reference frame invalidation for 4K streaming with GFE\n");
-        decoderCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
+        zrConnectionForSetup()->decoderCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
     }
 
     startingServerInfo = serverInfo;
@@ -448,7 +487,7 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
     ZrSendMouseMoveEvent(-1, -1);
     sleepMs(10);
 
-    listenerCallbacks.connectionStarted();
+    zrListener()->connectionStarted();
     return 0;
 }
 
@@ -458,18 +497,21 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
 int resolveConnectionHost(void)
 {
     int err;
-    if (hostRtspPort == DEFAULT_RTSP_PORT) {
+    if (zrConnection()->hostRtspPort == DEFAULT_RTSP_PORT) {
         err = -1;
         for (size_t i = 0; i < sizeof(defaultProofPorts) / sizeof(defaultProofPorts[0]) && err != 0; i++) {
-            err =
-                resolveHostName(hostAddressText, AF_UNSPEC, defaultProofPorts[i], &remoteAddress, &remoteAddressLength);
+            err = resolveHostName(zrConnectionForSetup()->hostAddressText, AF_UNSPEC, defaultProofPorts[i],
+                                  &zrConnectionForSetup()->remoteAddress, &zrConnectionForSetup()->remoteAddressLength);
         }
     }
     else {
-        err = resolveHostName(hostAddressText, AF_UNSPEC, hostRtspPort, &remoteAddress, &remoteAddressLength);
+        err = resolveHostName(zrConnectionForSetup()->hostAddressText, AF_UNSPEC, zrConnectionForSetup()->hostRtspPort,
+                              &zrConnectionForSetup()->remoteAddress, &zrConnectionForSetup()->remoteAddressLength);
         if (err != 0) {
             sleepMs(NAME_RESOLUTION_RETRY_DELAY_MS);
-            err = resolveHostName(hostAddressText, AF_UNSPEC, hostRtspPort, &remoteAddress, &remoteAddressLength);
+            err = resolveHostName(zrConnectionForSetup()->hostAddressText, AF_UNSPEC,
+                                  zrConnectionForSetup()->hostRtspPort, &zrConnectionForSetup()->remoteAddress,
+                                  &zrConnectionForSetup()->remoteAddressLength);
         }
     }
     if (err != 0) {
@@ -477,22 +519,23 @@ int resolveConnectionHost(void)
     }
 
     setStageFailureFormat("failed to resolve local addr: %d\n");
-    SOCKET probe = socket(remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+    SOCKET probe = socket(zrConnection()->remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
     if (probe == INVALID_SOCKET) {
         err = LastSocketFail();
         Zr_Log("socket() failed: %d\n", err);
         return err;
     }
-    struct sockaddr_storage target = remoteAddress;
-    setAddressPort(&target, hostRtspPort);
-    if (connect(probe, (struct sockaddr*)&target, remoteAddressLength) < 0) {
+    struct sockaddr_storage target = zrConnection()->remoteAddress;
+    setAddressPort(&target, zrConnection()->hostRtspPort);
+    if (connect(probe, (struct sockaddr*)&target, zrConnection()->remoteAddressLength) < 0) {
         err = LastSocketFail();
         Zr_Log("UDP connect() failed: %d\n", err);
         closeSocket(probe);
         return err;
     }
-    localAddressLength = sizeof(localAddress);
-    if (getsockname(probe, (struct sockaddr*)&localAddress, &localAddressLength) < 0) {
+    zrConnectionForSetup()->localAddressLength = sizeof(zrConnectionForSetup()->localAddress);
+    if (getsockname(probe, (struct sockaddr*)&zrConnectionForSetup()->localAddress,
+                    &zrConnectionForSetup()->localAddressLength) < 0) {
         err = LastSocketFail();
         Zr_Log("getsockname() failed: %d\n", err);
         closeSocket(probe);
@@ -501,21 +544,21 @@ int resolveConnectionHost(void)
     closeSocket(probe);
     setStageFailureFormat(NULL);
 
-    if (streamConfig.streamingRemotely == STREAM_AUTO) {
-        bool nat64 = isNat64SynthesizedAddress(&remoteAddress);
-        if (nat64 || !isPrivateNetworkAddress(&remoteAddress)) {
-            streamConfig.streamingRemotely = STREAM_REMOTE;
-            if (remoteAddress.ss_family == AF_INET || nat64) {
+    if (zrConnection()->streamConfig.streamingRemotely == STREAM_AUTO) {
+        bool nat64 = isNat64SynthesizedAddress(&zrConnection()->remoteAddress);
+        if (nat64 || !isPrivateNetworkAddress(&zrConnection()->remoteAddress)) {
+            zrConnectionForSetup()->streamConfig.streamingRemotely = STREAM_REMOTE;
+            if (zrConnection()->remoteAddress.ss_family == AF_INET || nat64) {
                 Zr_Log("Packet size capped at 1024 bytes for remote IPv4 streaming\n");
-                streamConfig.packetSize = REMOTE_IPV4_PACKET_SIZE;
+                zrConnectionForSetup()->streamConfig.packetSize = REMOTE_IPV4_PACKET_SIZE;
             }
             else {
                 Zr_Log("Packet size capped at 1184 bytes for remote IPv6 streaming\n");
-                streamConfig.packetSize = REMOTE_IPV6_PACKET_SIZE;
+                zrConnectionForSetup()->streamConfig.packetSize = REMOTE_IPV6_PACKET_SIZE;
             }
         }
         else {
-            streamConfig.streamingRemotely = STREAM_LOCAL;
+            zrConnectionForSetup()->streamConfig.streamingRemotely = STREAM_LOCAL;
         }
     }
     return 0;

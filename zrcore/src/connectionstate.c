@@ -1,5 +1,6 @@
-/* The connection state every stage shares, the version rules and the plain
-   accessors of the public interface. */
+/* The connection description every stage shares and the listener table
+   the log reaches, the version rules and the plain accessors of the public
+   interface. */
 #include "zrinternal.h"
 #include "zrtesthooks.h"
 
@@ -8,40 +9,28 @@
 #include <stdlib.h>
 #include <string.h>
 
-CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
-DECODER_RENDERER_CALLBACKS decoderCallbacks;
-AUDIO_RENDERER_CALLBACKS audioCallbacks;
-STREAM_CONFIGURATION streamConfig;
-void* decoderRenderContext;
-int decoderRenderFlags;
-void* audioRenderContext;
-int audioRenderFlags;
+static CONNECTION_LISTENER_CALLBACKS listener;
+static ZR_CONNECTION connection;
 
-int hostVersion[4];
-char* hostAddressText;
+const CONNECTION_LISTENER_CALLBACKS* zrListener(void)
+{
+    return &listener;
+}
 
-uint16_t hostRtspPort;
-uint16_t hostVideoPort;
-uint16_t hostAudioPort;
-uint16_t hostControlPort;
-uint16_t hostMicPort;
+CONNECTION_LISTENER_CALLBACKS* zrListenerForSetup(void)
+{
+    return &listener;
+}
 
-int negotiatedAudioCodec;
-int negotiatedAudioBitrate;
+const ZR_CONNECTION* zrConnection(void)
+{
+    return &connection;
+}
 
-struct sockaddr_storage remoteAddress;
-socklen_t remoteAddressLength;
-struct sockaddr_storage localAddress;
-socklen_t localAddressLength;
-
-int chosenVideoFormat;
-bool videoFecControlEnabled;
-uint32_t hostFeatureFlags;
-bool hostRfiSupported;
-
-int stageCounter;
-bool connectionTerminatedFlag;
-bool connectionInterruptedFlag;
+ZR_CONNECTION* zrConnectionForSetup(void)
+{
+    return &connection;
+}
 
 static const char* const stageNames[STAGE_MAX] = {
     "none",
@@ -69,17 +58,12 @@ const char* ZrGetStageName(int stage)
 
 bool ZrIsDuduveriHost(void)
 {
-    return hostVersion[3] < 0;
+    return zrConnection()->hostVersion[3] < 0;
 }
 
 uint32_t ZrGetHostFeatureFlags(void)
 {
-    return hostFeatureFlags;
-}
-
-int zrTestStageCounter(void)
-{
-    return stageCounter;
+    return zrConnection()->hostFeatureFlags;
 }
 
 void parseHostVersion(const char* appVersion, int version[4])
@@ -136,8 +120,8 @@ int compareHostVersion(int major, int minor, int patch)
 {
     const int wanted[3] = {major, minor, patch};
     for (int i = 0; i < 3; i++) {
-        if (hostVersion[i] != wanted[i]) {
-            return hostVersion[i] < wanted[i] ? -1 : 1;
+        if (zrConnection()->hostVersion[i] != wanted[i]) {
+            return zrConnection()->hostVersion[i] < wanted[i] ? -1 : 1;
         }
     }
     return 0;
@@ -145,17 +129,17 @@ int compareHostVersion(int major, int minor, int patch)
 
 bool isReferenceFrameInvalidationEnabled(void)
 {
-    if (!hostRfiSupported) {
+    if (!zrConnection()->hostRfiSupported) {
         return false;
     }
-    if (chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
-        return (decoderCallbacks.capabilities & CAPABILITY_RFI_H264) != 0;
+    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
+        return (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_H264) != 0;
     }
-    if (chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
-        return (decoderCallbacks.capabilities & CAPABILITY_RFI_HEVC) != 0;
+    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
+        return (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_HEVC) != 0;
     }
-    if (chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
-        return (decoderCallbacks.capabilities & CAPABILITY_RFI_AV1) != 0;
+    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
+        return (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_AV1) != 0;
     }
     return false;
 }

@@ -3,6 +3,7 @@
    the dispatcher of asynchronous listener callbacks, and the control
    operations the application calls directly. */
 #include "controlstream.h"
+#include "controlstreamstate.h"
 
 #include "byteorder.h"
 
@@ -26,27 +27,16 @@
 #define SDR_WHITE_LEVEL_MAX_NITS 1000.0f
 #define CURSOR_MODE_MESSAGE_VERSION 1
 
-/* Results of the application-facing senders. */
-#define CONTROL_SEND_OK 0
-#define CONTROL_SEND_BAD_ARGUMENT (-1)
-#define CONTROL_SEND_UNSUPPORTED (-2)
-#define CONTROL_SEND_NOT_CONNECTED (-3)
-#define CONTROL_SEND_FAILED (-4)
+static CONTROL_STREAM_STATE control = {
+    .tcpSocket = INVALID_SOCKET,
+    .enetLock = PTHREAD_MUTEX_INITIALIZER,
+    .tcpPort = CONTROL_TCP_PORT,
+};
 
-ENetHost* controlEnetHost;
-ENetPeer* controlPeer;
-SOCKET controlTcpSocket = INVALID_SOCKET;
-pthread_mutex_t controlEnetLock = PTHREAD_MUTEX_INITIALIZER;
-
-bool encryptedControlStream;
-bool idrRequestMessageSupported;
-bool periodicPingMode;
-bool stoppingControl;
-bool disconnectPending;
-uint16_t controlTcpPort = CONTROL_TCP_PORT;
-
-BLOCKING_QUEUE asyncCallbackQueue;
-AES_GCM_CONTEXT controlReceiveCipher;
+CONTROL_STREAM_STATE* controlStreamState(void)
+{
+    return &control;
+}
 
 static AES_GCM_CONTEXT controlSendCipher;
 static uint32_t controlSequence;
@@ -61,7 +51,7 @@ static PLT_THREAD invalidationThread;
 
 static bool controlEncryptionNegotiated(void)
 {
-    return (streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0;
+    return (zrConnection()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0;
 }
 
 static bool controlOverTcp(void)
@@ -73,13 +63,13 @@ static bool controlOverTcp(void)
 
 int prepareControlStream(void)
 {
-    writeConnectionFlag(&stoppingControl, false);
-    writeConnectionFlag(&disconnectPending, false);
+    writeConnectionFlag(&control.stopping, false);
+    writeConnectionFlag(&control.disconnectPending, false);
 
     if (initializeFrameRequests() != 0) {
         return -1;
     }
-    if (initializeBlockingQueue(&asyncCallbackQueue, ASYNC_CALLBACK_QUEUE_BOUND) != 0) {
+    if (initializeBlockingQueue(&control.asyncCallbackQueue, ASYNC_CALLBACK_QUEUE_BOUND) != 0) {
         destroyFrameRequests();
         return -1;
     }
@@ -89,16 +79,16 @@ int prepareControlStream(void)
 
     selectControlTables(controlGenerationOfHost());
     CONTROL_GENERATION generation = controlGenerationOfHost();
-    idrRequestMessageSupported =
+    control.idrRequestMessageSupported =
         generation == CONTROL_GENERATION_3 || generation == CONTROL_GENERATION_4 || generation == CONTROL_GENERATION_7E;
-    encryptedControlStream = hostVersionAtLeast(7, 1, 431);
-    periodicPingMode = hostVersionAtLeast(7, 1, 415);
+    control.encrypted = hostVersionAtLeast(7, 1, 431);
+    control.periodicPingMode = hostVersionAtLeast(7, 1, 415);
     controlSequence = 0;
 
     /* Without its ciphers an encrypted stream could not say a word, and a
        missing context must never be used later: the stage fails. */
     bool ciphers = createAesGcmContext(&controlSendCipher);
-    ciphers = createAesGcmContext(&controlReceiveCipher) && ciphers;
+    ciphers = createAesGcmContext(&control.receiveCipher) && ciphers;
     controlPrepared = true;
     if (!ciphers) {
         Zr_Log("Failed to allocate the control stream cipher contexts\n");
@@ -125,10 +115,10 @@ void destroyControlStream(void)
         return;
     }
     destroyAesGcmContext(&controlSendCipher);
-    destroyAesGcmContext(&controlReceiveCipher);
+    destroyAesGcmContext(&control.receiveCipher);
     destroyFrameRequests();
     if (asyncCallbackQueueReady) {
-        freeQueueItemList(destroyBlockingQueue(&asyncCallbackQueue));
+        freeQueueItemList(destroyBlockingQueue(&control.asyncCallbackQueue));
         asyncCallbackQueueReady = false;
     }
     discardCursorAssembly();
@@ -159,7 +149,7 @@ static bool packetAwaitingAcknowledgement(ENetPeer* peer, const ENetPacket* pack
 
 static uint8_t controlChannelFor(uint8_t channel)
 {
-    if (ZrIsDuduveriHost() && controlPeer != NULL && channel < controlPeer->channelCount) {
+    if (ZrIsDuduveriHost() && control.peer != NULL && channel < control.peer->channelCount) {
         return channel;
     }
     return CTRL_CHANNEL_GENERIC;
@@ -176,7 +166,7 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
     }
 
     ENetPacket* packet;
-    if (encryptedControlStream) {
+    if (control.encrypted) {
         if (payloadLength > CONTROL_MAX_ENCRYPTED_PAYLOAD) {
             return false;
         }
@@ -184,13 +174,14 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
         if (packet == NULL) {
             return false;
         }
-        pthread_mutex_lock(&controlEnetLock);
+        pthread_mutex_lock(&control.enetLock);
         uint32_t sequence = controlSequence++;
-        if (!sealControlMessage(&controlSendCipher, streamConfig.remoteInputAesKey, controlEncryptionNegotiated(),
-                                sequence, (uint16_t)type, payload, payloadLength, packet->data)) {
+        if (!sealControlMessage(&controlSendCipher, zrConnection()->streamConfig.remoteInputAesKey,
+                                controlEncryptionNegotiated(), sequence, (uint16_t)type, payload, payloadLength,
+                                packet->data)) {
             Zr_Log("Failed to encrypt control stream message\n");
             enet_packet_destroy(packet);
-            pthread_mutex_unlock(&controlEnetLock);
+            pthread_mutex_unlock(&control.enetLock);
             return false;
         }
     }
@@ -203,11 +194,11 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
         if (payloadLength > 0) {
             memcpy(packet->data + 2, payload, (size_t)payloadLength);
         }
-        pthread_mutex_lock(&controlEnetLock);
+        pthread_mutex_lock(&control.enetLock);
     }
 
-    if (controlPeer == NULL || controlEnetHost == NULL) {
-        pthread_mutex_unlock(&controlEnetLock);
+    if (control.peer == NULL || control.enetHost == NULL) {
+        pthread_mutex_unlock(&control.enetLock);
         enet_packet_destroy(packet);
         return false;
     }
@@ -216,33 +207,33 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
     packet->freeCallback = markControlPacketReleased;
     packet->userData = &released;
 
-    int queueResult = enet_peer_send(controlPeer, controlChannelFor(channel), packet);
+    int queueResult = enet_peer_send(control.peer, controlChannelFor(channel), packet);
     int serviceResult = 0;
     if (queueResult >= 0 && !moreData) {
-        serviceResult = enet_host_service(controlEnetHost, NULL, 0);
+        serviceResult = enet_host_service(control.enetHost, NULL, 0);
         if (packetFlags & ENET_PACKET_FLAG_RELIABLE) {
             /* Back-pressure: wait until the message has reached the network,
                never for its acknowledgement. */
-            ENetHost* host = controlEnetHost;
+            ENetHost* host = control.enetHost;
             int attempt = 0;
-            while (serviceResult >= 0 && controlPeer->state == ENET_PEER_STATE_CONNECTED && !released &&
-                   !packetAwaitingAcknowledgement(controlPeer, packet) && attempt < RELIABLE_SEND_ATTEMPTS) {
-                pthread_mutex_unlock(&controlEnetLock);
+            while (serviceResult >= 0 && control.peer->state == ENET_PEER_STATE_CONNECTED && !released &&
+                   !packetAwaitingAcknowledgement(control.peer, packet) && attempt < RELIABLE_SEND_ATTEMPTS) {
+                pthread_mutex_unlock(&control.enetLock);
                 sleepMs(1);
-                pthread_mutex_lock(&controlEnetLock);
-                if (controlEnetHost != host) {
+                pthread_mutex_lock(&control.enetLock);
+                if (control.enetHost != host) {
                     /* The stop destroyed the host, and the packet with it,
                        while the lock was free. */
-                    pthread_mutex_unlock(&controlEnetLock);
+                    pthread_mutex_unlock(&control.enetLock);
                     return false;
                 }
-                serviceResult = enet_host_service(controlEnetHost, NULL, 0);
+                serviceResult = enet_host_service(control.enetHost, NULL, 0);
                 attempt++;
             }
-            if (serviceResult >= 0 && controlPeer->state == ENET_PEER_STATE_CONNECTED && !released &&
-                !packetAwaitingAcknowledgement(controlPeer, packet)) {
+            if (serviceResult >= 0 && control.peer->state == ENET_PEER_STATE_CONNECTED && !released &&
+                !packetAwaitingAcknowledgement(control.peer, packet)) {
                 Zr_Log("Control message took over 10 ms to send (net latency: %u ms | packet loss: %f%%)\n",
-                       controlPeer->roundTripTime, controlPeer->packetLoss / 65536.0);
+                       control.peer->roundTripTime, control.peer->packetLoss / 65536.0);
             }
         }
     }
@@ -251,7 +242,7 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
         packet->freeCallback = NULL;
         packet->userData = NULL;
     }
-    pthread_mutex_unlock(&controlEnetLock);
+    pthread_mutex_unlock(&control.enetLock);
 
     if (queueResult < 0 || serviceResult < 0) {
         Zr_Log("Failed to send ENet control packet\n");
@@ -278,7 +269,7 @@ bool sendControlMessageTcp(int16_t type, int payloadLength, const void* payload)
     if (payloadLength > 0) {
         memcpy(buffer + 4, payload, (size_t)payloadLength);
     }
-    ssize_t sent = send(controlTcpSocket, buffer, length, MSG_NOSIGNAL);
+    ssize_t sent = send(control.tcpSocket, buffer, length, MSG_NOSIGNAL);
     free(buffer);
     return sent == (ssize_t)length;
 }
@@ -293,7 +284,7 @@ bool sendControlTransaction(int16_t type, int payloadLength, const void* payload
         return false;
     }
     uint8_t header[4];
-    if (recv(controlTcpSocket, header, sizeof(header), MSG_WAITALL) != (ssize_t)sizeof(header)) {
+    if (recv(control.tcpSocket, header, sizeof(header), MSG_WAITALL) != (ssize_t)sizeof(header)) {
         return false;
     }
     size_t answerLength = getLe16(header + 2);
@@ -302,7 +293,7 @@ bool sendControlTransaction(int16_t type, int payloadLength, const void* payload
         return false;
     }
     bool received =
-        answerLength == 0 || recv(controlTcpSocket, answer, answerLength, MSG_WAITALL) == (ssize_t)answerLength;
+        answerLength == 0 || recv(control.tcpSocket, answer, answerLength, MSG_WAITALL) == (ssize_t)answerLength;
     free(answer);
     return received;
 }
@@ -321,19 +312,19 @@ bool sendInputPacketOnControlStream(const uint8_t* data, int length, uint8_t cha
 
 void flushControlStream(void)
 {
-    pthread_mutex_lock(&controlEnetLock);
-    if (controlEnetHost != NULL) {
-        enet_host_flush(controlEnetHost);
+    pthread_mutex_lock(&control.enetLock);
+    if (control.enetHost != NULL) {
+        enet_host_flush(control.enetHost);
     }
-    pthread_mutex_unlock(&controlEnetLock);
+    pthread_mutex_unlock(&control.enetLock);
 }
 
 bool controlReliableDataInTransit(void)
 {
-    pthread_mutex_lock(&controlEnetLock);
-    bool inTransit = controlPeer != NULL && controlPeer->state == ENET_PEER_STATE_CONNECTED &&
-                     controlPeer->reliableDataInTransit > 0;
-    pthread_mutex_unlock(&controlEnetLock);
+    pthread_mutex_lock(&control.enetLock);
+    bool inTransit = control.peer != NULL && control.peer->state == ENET_PEER_STATE_CONNECTED &&
+                     control.peer->reliableDataInTransit > 0;
+    pthread_mutex_unlock(&control.enetLock);
     return inTransit;
 }
 
@@ -341,7 +332,7 @@ bool controlReliableDataInTransit(void)
 
 void queueAsyncCallback(CONTROL_CALLBACK_ITEM* item)
 {
-    int status = offerQueueItem(&asyncCallbackQueue, item, &item->link);
+    int status = offerQueueItem(&control.asyncCallbackQueue, item, &item->link);
     if (status != QUEUE_OK) {
         Zr_Log("Failed to queue async callback: %d\n", status);
         free(item);
@@ -369,14 +360,15 @@ static bool itemsCoalesce(const CONTROL_CALLBACK_ITEM* current, const CONTROL_CA
    this thread removes items, so the peeked head is still there to pop. */
 static CONTROL_CALLBACK_ITEM* takeCoalescingSuccessor(const CONTROL_CALLBACK_ITEM* current)
 {
-    pthread_mutex_lock(&asyncCallbackQueue.lock);
-    const CONTROL_CALLBACK_ITEM* head = asyncCallbackQueue.head != NULL ? asyncCallbackQueue.head->data : NULL;
-    pthread_mutex_unlock(&asyncCallbackQueue.lock);
+    pthread_mutex_lock(&control.asyncCallbackQueue.lock);
+    const CONTROL_CALLBACK_ITEM* head =
+        control.asyncCallbackQueue.head != NULL ? control.asyncCallbackQueue.head->data : NULL;
+    pthread_mutex_unlock(&control.asyncCallbackQueue.lock);
     if (head == NULL || !itemsCoalesce(current, head)) {
         return NULL;
     }
     void* next;
-    if (pollQueueElement(&asyncCallbackQueue, &next) != QUEUE_OK) {
+    if (pollQueueElement(&control.asyncCallbackQueue, &next) != QUEUE_OK) {
         return NULL;
     }
     return next;
@@ -386,33 +378,32 @@ static void deliverAsyncCallback(CONTROL_CALLBACK_ITEM* item)
 {
     switch (item->kind) {
     case CMI_RUMBLE:
-        listenerCallbacks.rumble(item->controllerNumber, item->rumble.lowFreqMotor, item->rumble.highFreqMotor);
+        zrListener()->rumble(item->controllerNumber, item->rumble.lowFreqMotor, item->rumble.highFreqMotor);
         break;
     case CMI_HDR_MODE: {
-        bool enabled = hostHdrEnabled;
-        HDR_METADATA metadata = hostHdrMetadata;
-        listenerCallbacks.setHdrMode(enabled, ZrIsDuduveriHost() && enabled ? &metadata : NULL);
+        bool enabled = control.hostHdrEnabled;
+        HDR_METADATA metadata = control.hostHdrMetadata;
+        zrListener()->setHdrMode(enabled, ZrIsDuduveriHost() && enabled ? &metadata : NULL);
         break;
     }
     case CMI_TRIGGER_RUMBLE:
-        listenerCallbacks.rumbleTriggers(item->controllerNumber, item->triggerRumble.leftTriggerMotor,
-                                         item->triggerRumble.rightTriggerMotor);
+        zrListener()->rumbleTriggers(item->controllerNumber, item->triggerRumble.leftTriggerMotor,
+                                     item->triggerRumble.rightTriggerMotor);
         break;
     case CMI_MOTION_STATE:
-        listenerCallbacks.setMotionEventState(item->controllerNumber, item->motion.motionType,
-                                              item->motion.reportRateHz);
+        zrListener()->setMotionEventState(item->controllerNumber, item->motion.motionType, item->motion.reportRateHz);
         break;
     case CMI_CONTROLLER_LED:
-        listenerCallbacks.setControllerLed(item->controllerNumber, item->led.r, item->led.g, item->led.b);
+        zrListener()->setControllerLed(item->controllerNumber, item->led.r, item->led.g, item->led.b);
         break;
     case CMI_ADAPTIVE_TRIGGERS:
-        listenerCallbacks.setAdaptiveTriggers(item->controllerNumber, item->adaptiveTriggers.eventFlags,
-                                              item->adaptiveTriggers.typeLeft, item->adaptiveTriggers.typeRight,
-                                              item->adaptiveTriggers.left, item->adaptiveTriggers.right);
+        zrListener()->setAdaptiveTriggers(item->controllerNumber, item->adaptiveTriggers.eventFlags,
+                                          item->adaptiveTriggers.typeLeft, item->adaptiveTriggers.typeRight,
+                                          item->adaptiveTriggers.left, item->adaptiveTriggers.right);
         break;
     case CMI_VALUE_NOTIFY:
-        if (listenerCallbacks.hostValueNotification != NULL) {
-            listenerCallbacks.hostValueNotification(hostValue1, hostValue2);
+        if (zrListener()->hostValueNotification != NULL) {
+            zrListener()->hostValueNotification(control.hostValue1, control.hostValue2);
         }
         break;
     default: break;
@@ -422,7 +413,7 @@ static void deliverAsyncCallback(CONTROL_CALLBACK_ITEM* item)
 void runAsyncCallbackLoop(void)
 {
     void* data;
-    while (waitForQueueElement(&asyncCallbackQueue, &data) == QUEUE_OK) {
+    while (waitForQueueElement(&control.asyncCallbackQueue, &data) == QUEUE_OK) {
         CONTROL_CALLBACK_ITEM* item = data;
         CONTROL_CALLBACK_ITEM* next;
         while ((next = takeCoalescingSuccessor(item)) != NULL) {
@@ -445,13 +436,13 @@ static void asyncCallbackThreadEntry(void* context)
 /* Makes the threads that may be blocked give up, and joins them. */
 static void stopControlThreads(void)
 {
-    writeConnectionFlag(&stoppingControl, true);
+    writeConnectionFlag(&control.stopping, true);
     stopFrameRequests();
     if (asyncCallbackQueueReady) {
-        drainBlockingQueue(&asyncCallbackQueue);
+        drainBlockingQueue(&control.asyncCallbackQueue);
     }
-    if (controlTcpSocket != INVALID_SOCKET) {
-        shutdownTcpSocket(controlTcpSocket);
+    if (control.tcpSocket != INVALID_SOCKET) {
+        shutdownTcpSocket(control.tcpSocket);
     }
 
     PLT_THREAD* threads[] = {&lossStatsThreadRecord, &idrThread, &receiveThread, &asyncCallbackThread,
@@ -473,16 +464,16 @@ static void stopControlThreads(void)
    any message it still sends) to acknowledge. */
 static void disconnectControlPeer(void)
 {
-    if (controlPeer->state != ENET_PEER_STATE_CONNECTED) {
+    if (control.peer->state != ENET_PEER_STATE_CONNECTED) {
         Zr_Log("ENet peer is already disconnected\n");
-        enet_peer_reset(controlPeer);
+        enet_peer_reset(control.peer);
         return;
     }
-    enet_peer_disconnect_later(controlPeer, 0);
+    enet_peer_disconnect_later(control.peer, 0);
     uint32_t waited = 0;
     while (waited < DISCONNECT_ACK_TIMEOUT_MS) {
         ENetEvent event;
-        int result = enet_host_service(controlEnetHost, &event, DISCONNECT_ACK_SLICE_MS);
+        int result = enet_host_service(control.enetHost, &event, DISCONNECT_ACK_SLICE_MS);
         if (result < 0) {
             Zr_Log("Failed to receive ENet peer disconnection acknowledgement: %d\n", LastSocketFail());
             return;
@@ -505,48 +496,48 @@ static void disconnectControlPeer(void)
 
 static void releaseControlTransport(bool graceful)
 {
-    pthread_mutex_lock(&controlEnetLock);
-    if (controlEnetHost != NULL) {
-        if (controlPeer != NULL) {
+    pthread_mutex_lock(&control.enetLock);
+    if (control.enetHost != NULL) {
+        if (control.peer != NULL) {
             if (graceful) {
                 disconnectControlPeer();
             }
             else {
-                enet_peer_disconnect_now(controlPeer);
+                enet_peer_disconnect_now(control.peer);
             }
         }
-        enet_host_destroy(controlEnetHost);
-        controlEnetHost = NULL;
-        controlPeer = NULL;
+        enet_host_destroy(control.enetHost);
+        control.enetHost = NULL;
+        control.peer = NULL;
     }
-    pthread_mutex_unlock(&controlEnetLock);
-    if (controlTcpSocket != INVALID_SOCKET) {
-        closeSocket(controlTcpSocket);
-        controlTcpSocket = INVALID_SOCKET;
+    pthread_mutex_unlock(&control.enetLock);
+    if (control.tcpSocket != INVALID_SOCKET) {
+        closeSocket(control.tcpSocket);
+        control.tcpSocket = INVALID_SOCKET;
     }
 }
 
 static int connectControlTcp(void)
 {
-    controlTcpSocket =
-        connectTcpSocket(&remoteAddress, remoteAddressLength, controlTcpPort, CONTROL_TCP_CONNECT_TIMEOUT_SECONDS);
-    if (controlTcpSocket == INVALID_SOCKET) {
+    control.tcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                                         control.tcpPort, CONTROL_TCP_CONNECT_TIMEOUT_SECONDS);
+    if (control.tcpSocket == INVALID_SOCKET) {
         int err = LastSocketFail();
-        writeConnectionFlag(&stoppingControl, true);
+        writeConnectionFlag(&control.stopping, true);
         return err;
     }
     int enabled = 1;
-    (void)setsockopt(controlTcpSocket, IPPROTO_TCP, TCP_NODELAY, &enabled, sizeof(enabled));
+    (void)setsockopt(control.tcpSocket, IPPROTO_TCP, TCP_NODELAY, &enabled, sizeof(enabled));
     return 0;
 }
 
 static void failEnetConnect(void)
 {
-    writeConnectionFlag(&stoppingControl, true);
-    enet_peer_reset(controlPeer);
-    enet_host_destroy(controlEnetHost);
-    controlEnetHost = NULL;
-    controlPeer = NULL;
+    writeConnectionFlag(&control.stopping, true);
+    enet_peer_reset(control.peer);
+    enet_host_destroy(control.enetHost);
+    control.enetHost = NULL;
+    control.peer = NULL;
 }
 
 /* An ENet address from a socket address with another port. */
@@ -563,49 +554,51 @@ static int connectControlEnet(void)
 {
     ENetAddress local;
     ENetAddress* bindAddress = NULL;
-    if (localAddress.ss_family == AF_INET || localAddress.ss_family == AF_INET6) {
-        makeEnetAddress(&local, &localAddress, localAddressLength, 0);
+    if (zrConnection()->localAddress.ss_family == AF_INET || zrConnection()->localAddress.ss_family == AF_INET6) {
+        makeEnetAddress(&local, &zrConnection()->localAddress, zrConnection()->localAddressLength, 0);
         bindAddress = &local;
     }
     ENetAddress remote;
-    makeEnetAddress(&remote, &remoteAddress, remoteAddressLength, hostControlPort);
+    makeEnetAddress(&remote, &zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                    zrConnection()->hostControlPort);
 
-    controlEnetHost = enet_host_create(remoteAddress.ss_family, bindAddress, CONTROL_CHANNEL_COUNT);
-    if (controlEnetHost == NULL) {
-        writeConnectionFlag(&stoppingControl, true);
+    control.enetHost = enet_host_create(zrConnection()->remoteAddress.ss_family, bindAddress, CONTROL_CHANNEL_COUNT);
+    if (control.enetHost == NULL) {
+        writeConnectionFlag(&control.stopping, true);
         return -1;
     }
-    controlEnetHost->intercept = interceptHostDisconnect;
+    control.enetHost->intercept = interceptHostDisconnect;
     /* A message from a new address moves the peer only once it has been
        authenticated. */
-    enet_host_require_address_confirmation(controlEnetHost, encryptedControlStream);
-    enet_socket_set_option(controlEnetHost->socket, ENET_SOCKOPT_QOS, 1);
+    enet_host_require_address_confirmation(control.enetHost, control.encrypted);
+    enet_socket_set_option(control.enetHost->socket, ENET_SOCKOPT_QOS, 1);
 
-    controlPeer = enet_host_connect(controlEnetHost, &remote, CONTROL_CHANNEL_COUNT, controlConnectValue);
-    if (controlPeer == NULL) {
-        writeConnectionFlag(&stoppingControl, true);
-        enet_host_destroy(controlEnetHost);
-        controlEnetHost = NULL;
+    control.peer =
+        enet_host_connect(control.enetHost, &remote, CONTROL_CHANNEL_COUNT, zrConnection()->controlConnectValue);
+    if (control.peer == NULL) {
+        writeConnectionFlag(&control.stopping, true);
+        enet_host_destroy(control.enetHost);
+        control.enetHost = NULL;
         return -1;
     }
 
     ENetEvent event;
-    int result = serviceEnetHostInterruptible(controlEnetHost, &event, CONTROL_CONNECT_TIMEOUT_MS);
+    int result = serviceEnetHostInterruptible(control.enetHost, &event, CONTROL_CONNECT_TIMEOUT_MS);
     if (result == 0) {
-        Zr_Log("Failed to establish ENet connection on UDP port %u: timed out\n", hostControlPort);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: timed out\n", zrConnection()->hostControlPort);
         failEnetConnect();
         return SOCKERR_TIMED_OUT;
     }
     if (result < 0) {
         int err = LastSocketFail();
-        Zr_Log("Failed to establish ENet connection on UDP port %u: error %d\n", hostControlPort, err);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: error %d\n", zrConnection()->hostControlPort, err);
         failEnetConnect();
         return err;
     }
     if (event.type != ENET_EVENT_TYPE_CONNECT) {
         int err = LastSocketError();
-        Zr_Log("Failed to establish ENet connection on UDP port %u: unexpected event %d (error: %d)\n", hostControlPort,
-               (int)event.type, err);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: unexpected event %d (error: %d)\n",
+               zrConnection()->hostControlPort, (int)event.type, err);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
@@ -613,16 +606,16 @@ static int connectControlEnet(void)
         return err != 0 ? err : ((int)event.type != 0 ? (int)event.type : -1);
     }
 
-    enet_host_flush(controlEnetHost);
-    enet_peer_timeout(controlPeer, CONTROL_PEER_TIMEOUT_LIMIT, CONTROL_PEER_TIMEOUT_MS, CONTROL_PEER_TIMEOUT_MS);
+    enet_host_flush(control.enetHost);
+    enet_peer_timeout(control.peer, CONTROL_PEER_TIMEOUT_LIMIT, CONTROL_PEER_TIMEOUT_MS, CONTROL_PEER_TIMEOUT_MS);
     return 0;
 }
 
 static bool sendStartMessage(int index, const char* failureText, int* error)
 {
     SetLastSocketError(0);
-    if (!sendControlTransaction(controlMessageType(index), controlPayloadLengths[index], controlPresetPayloads[index],
-                                CTRL_CHANNEL_GENERIC)) {
+    if (!sendControlTransaction(controlMessageType(index), controlPresetPayloadLength(index),
+                                controlPresetPayload(index), CTRL_CHANNEL_GENERIC)) {
         *error = LastSocketFail();
         Zr_Log(failureText, *error);
         return false;
@@ -661,7 +654,7 @@ fail:
     /* Blocked work gives up: the TCP socket is shut down, ENet waits see
        the interruption. */
     if (!controlOverTcp()) {
-        writeConnectionFlag(&connectionInterruptedFlag, true);
+        ZrInterruptConnection();
     }
     stopControlThreads();
     releaseControlTransport(false);
@@ -678,7 +671,7 @@ void closeControlStream(void)
 
 bool ZrGetControlRttInfo(uint32_t* rttMs, uint32_t* rttVarianceMs)
 {
-    ENetPeer* peer = controlPeer;
+    ENetPeer* peer = control.peer;
     bool connected = peer != NULL && peer->state == ENET_PEER_STATE_CONNECTED;
     if (rttMs != NULL) {
         *rttMs = connected ? peer->roundTripTime : 0;
@@ -696,7 +689,7 @@ static bool controlMessageSupported(int index)
 
 static bool controlPeerConnected(void)
 {
-    ENetPeer* peer = controlPeer;
+    ENetPeer* peer = control.peer;
     return peer != NULL && peer->state == ENET_PEER_STATE_CONNECTED;
 }
 
@@ -728,7 +721,7 @@ int ZrSendLocalCursorMode(uint32_t mode)
     if (mode > LOCAL_CURSOR_MODE_CLIENT_DRAWS) {
         return CONTROL_SEND_BAD_ARGUMENT;
     }
-    if (!(hostFeatureFlags & HOST_FEATURE_CURSOR_SYNC) || !controlMessageSupported(CMI_CURSOR)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CURSOR_SYNC) || !controlMessageSupported(CMI_CURSOR)) {
         return CONTROL_SEND_UNSUPPORTED;
     }
     uint8_t payload[4] = {CURSOR_MODE_MESSAGE_VERSION, (uint8_t)mode, 0, 0};
@@ -740,8 +733,8 @@ int ZrSendClientSdrWhiteLevel(float nits)
     if (!isfinite(nits) || nits < SDR_WHITE_LEVEL_MIN_NITS || nits > SDR_WHITE_LEVEL_MAX_NITS) {
         return CONTROL_SEND_BAD_ARGUMENT;
     }
-    if (!ZrIsDuduveriHost() || !encryptedControlStream || !(hostFeatureFlags & HOST_FEATURE_SDR_WHITE_LEVEL) ||
-        !controlMessageSupported(CMI_VALUE_SET)) {
+    if (!ZrIsDuduveriHost() || !control.encrypted ||
+        !(zrConnection()->hostFeatureFlags & HOST_FEATURE_SDR_WHITE_LEVEL) || !controlMessageSupported(CMI_VALUE_SET)) {
         return CONTROL_SEND_UNSUPPORTED;
     }
     uint8_t payload[8];

@@ -4,8 +4,9 @@
    controller feedback, HDR, clipboard, cursor and haptics messages.
 
    This header is what the other stream modules (input, video) and the
-   control stream's own modules share: the message tables, the senders, the
-   connection's control state and the hooks the video path reports to. */
+   control stream's own modules share: the message tables, the senders and
+   the hooks the video path reports to. The connection's control state is
+   private to the control stream's files (controlstreamstate.h). */
 #ifndef ZRCORE_CONTROLSTREAM_H
 #define ZRCORE_CONTROLSTREAM_H
 
@@ -26,29 +27,6 @@ extern "C" {
 #define CTRL_CHANNEL_URGENT 1
 /* Channels the control peer is created with. */
 #define CONTROL_CHANNEL_COUNT 48
-
-/* ---- connection control state ----------------------------------------- */
-
-/* The transport: the ENet host and peer (generations 5 and later), or the
-   TCP socket (INVALID_SOCKET when none). */
-extern ENetHost* controlEnetHost;
-extern ENetPeer* controlPeer;
-extern SOCKET controlTcpSocket;
-/* Held around every call into the ENet host or peer, by every thread. */
-extern pthread_mutex_t controlEnetLock;
-
-/* Fixed from the host version at initialisation. */
-extern bool encryptedControlStream;
-extern bool idrRequestMessageSupported;
-extern bool periodicPingMode;
-/* Set at stop and on a failed start; read by the sending threads. */
-extern bool stoppingControl;
-/* A lone DISCONNECT datagram was held back by the intercept hook. */
-extern bool disconnectPending;
-
-/* Port the TCP transport connects to; CONTROL_TCP_PORT except in tests,
-   whose local host cannot own the fixed port. */
-extern uint16_t controlTcpPort;
 
 /* ---- senders ----------------------------------------------------------- */
 
@@ -109,8 +87,6 @@ typedef struct _CONTROL_CALLBACK_ITEM {
 #define INVALIDATION_QUEUE_BOUND 20
 #define FEC_STATUS_QUEUE_BOUND 8
 
-extern BLOCKING_QUEUE asyncCallbackQueue;
-
 /* Frees every item of a detached list of queue items (each a malloc'ed
    block). */
 void freeQueueItemList(PBLOCKING_QUEUE_LINK items);
@@ -141,14 +117,6 @@ bool isDisconnectDatagram(const uint8_t* data, size_t length);
 bool handleHostControlMessage(const uint8_t* message, int messageLength);
 /* Body of ControlRecv. */
 void controlReceiveThread(void* context);
-/* The current HDR state, read by the HDR callback at delivery time. */
-extern bool hostHdrEnabled;
-extern HDR_METADATA hostHdrMetadata;
-extern uint32_t hostValue1;
-extern uint32_t hostValue2;
-
-/* The receiving cipher, used by ControlRecv only. */
-extern AES_GCM_CONTEXT controlReceiveCipher;
 
 /* ---- loss statistics and frame requests (controlstreamstats.c) --------- */
 
@@ -183,9 +151,6 @@ void queueReferenceInvalidation(uint32_t endFrame);
 /* Depacketizer (Duduveri-class host, RFI on): acknowledges an LTR frame;
    a full queue logs and asks for an IDR frame instead. */
 void queueLtrFrameAcknowledgement(uint32_t frameNumber);
-/* The millisecond clock of the quality intervals and FEC reports: the
-   core's clock, replaceable so that tests can step through intervals. */
-extern uint64_t (*lossStatsClockMs)(void);
 /* The last frame number seen, read by the termination handling. */
 uint32_t lastSeenFrameNumber(void);
 

@@ -6,7 +6,7 @@
 #ifndef ZRCORE_CONTROLSTREAMFRAMING_H
 #define ZRCORE_CONTROLSTREAMFRAMING_H
 
-#include "aesgcm.h"
+#include "streamcipher.h"
 
 #include <stdbool.h>
 #include <stdint.h>

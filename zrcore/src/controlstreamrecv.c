@@ -9,6 +9,7 @@
    beyond its message. */
 #include "byteorder.h"
 #include "controlstream.h"
+#include "controlstreamstate.h"
 
 #include <math.h>
 #include <stdlib.h>
@@ -38,11 +39,6 @@
 #define HAPTICS_BANDS_VERSION 2
 #define HAPTICS_MAX_FREQUENCY_HZ 48000.0f
 
-bool hostHdrEnabled;
-HDR_METADATA hostHdrMetadata;
-uint32_t hostValue1;
-uint32_t hostValue2;
-
 /* One cursor image at a time, assembled from its chunks. */
 static struct {
     uint8_t* image;
@@ -64,22 +60,22 @@ void discardCursorAssembly(void)
 
 void resetControlReceiveState(void)
 {
-    hostHdrEnabled = false;
-    memset(&hostHdrMetadata, 0, sizeof(hostHdrMetadata));
+    controlStreamState()->hostHdrEnabled = false;
+    memset(&controlStreamState()->hostHdrMetadata, 0, sizeof(controlStreamState()->hostHdrMetadata));
     discardCursorAssembly();
 }
 
 bool ZrIsHostHdrModeEnabled(void)
 {
-    return hostHdrEnabled;
+    return controlStreamState()->hostHdrEnabled;
 }
 
 bool ZrGetHdrMetadata(PHDR_METADATA metadata)
 {
-    if (metadata == NULL || !ZrIsDuduveriHost() || !hostHdrEnabled) {
+    if (metadata == NULL || !ZrIsDuduveriHost() || !controlStreamState()->hostHdrEnabled) {
         return false;
     }
-    *metadata = hostHdrMetadata;
+    *metadata = controlStreamState()->hostHdrMetadata;
     return true;
 }
 
@@ -197,7 +193,7 @@ static void queueStateCallback(int kind)
 
 static void handleHdrMode(MESSAGE_READER* reader)
 {
-    hostHdrEnabled = readU8(reader) != 0;
+    controlStreamState()->hostHdrEnabled = readU8(reader) != 0;
     if (ZrIsDuduveriHost()) {
         uint16_t values[13];
         for (int i = 0; i < 13; i++) {
@@ -217,7 +213,7 @@ static void handleHdrMode(MESSAGE_READER* reader)
         metadata.maxContentLightLevel = values[10];
         metadata.maxFrameAverageLightLevel = values[11];
         metadata.trailingValue = values[12];
-        hostHdrMetadata = metadata;
+        controlStreamState()->hostHdrMetadata = metadata;
     }
     queueStateCallback(CMI_HDR_MODE);
 }
@@ -226,7 +222,7 @@ static void handleHdrMode(MESSAGE_READER* reader)
 
 static void handleCursor(const uint8_t* payload, int payloadLength)
 {
-    if (listenerCallbacks.remoteCursorUpdate == NULL || payloadLength < CURSOR_HEADER_SIZE) {
+    if (zrListener()->remoteCursorUpdate == NULL || payloadLength < CURSOR_HEADER_SIZE) {
         return;
     }
     uint8_t version = payload[0];
@@ -255,7 +251,7 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
             HOST_CURSOR_UPDATE update = {0};
             update.flags = visible ? CURSOR_VISIBLE : 0;
             update.cursorId = cursorId;
-            listenerCallbacks.remoteCursorUpdate(&update);
+            zrListener()->remoteCursorUpdate(&update);
         }
         return;
     }
@@ -304,7 +300,7 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
         update.hotspotY = cursorAssembly.hotspotY;
         update.image = cursorAssembly.image;
         update.imageSize = cursorAssembly.totalSize;
-        listenerCallbacks.remoteCursorUpdate(&update);
+        zrListener()->remoteCursorUpdate(&update);
         discardCursorAssembly();
     }
 }
@@ -313,7 +309,7 @@ static void handleCursor(const uint8_t* payload, int payloadLength)
 
 static void handleHapticsPcm(const uint8_t* payload, int payloadLength)
 {
-    if (listenerCallbacks.hapticsPcm == NULL || payloadLength < HAPTICS_PCM_HEADER_SIZE) {
+    if (zrListener()->hapticsPcm == NULL || payloadLength < HAPTICS_PCM_HEADER_SIZE) {
         return;
     }
     uint16_t headerSize = getLe16(payload + 2);
@@ -335,7 +331,7 @@ static void handleHapticsPcm(const uint8_t* payload, int payloadLength)
     packet.bitsPerSample = 16;
     packet.samples = payload + headerSize;
     packet.byteLength = (uint32_t)frameCount * 4;
-    listenerCallbacks.hapticsPcm(&packet);
+    zrListener()->hapticsPcm(&packet);
 }
 
 static bool inRange(float value, float low, float high)
@@ -345,7 +341,7 @@ static bool inRange(float value, float low, float high)
 
 static void handleHapticsBands(const uint8_t* payload, int payloadLength)
 {
-    if (listenerCallbacks.hapticsRumble == NULL || payloadLength + 2 != HAPTICS_BANDS_MESSAGE_SIZE) {
+    if (zrListener()->hapticsRumble == NULL || payloadLength + 2 != HAPTICS_BANDS_MESSAGE_SIZE) {
         return;
     }
     if (payload[0] != HAPTICS_BANDS_VERSION || (payload[1] & 0xF0) != 0 ||
@@ -376,7 +372,7 @@ static void handleHapticsBands(const uint8_t* payload, int payloadLength)
     summary.sequence = getLe32(payload + 8);
     summary.passThrough64 = getLe64(payload + 12);
     summary.passThrough32 = getLe32(payload + 20);
-    listenerCallbacks.hapticsRumble(&summary);
+    zrListener()->hapticsRumble(&summary);
 }
 
 /* ---- termination ------------------------------------------------------------- */
@@ -431,22 +427,22 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
     case CMI_ADAPTIVE_TRIGGERS: queueControllerMessage(index, &reader); break;
     case CMI_HDR_MODE: handleHdrMode(&reader); break;
     case CMI_VALUE_NOTIFY:
-        hostValue1 = readU32(&reader);
-        hostValue2 = readU32(&reader);
+        controlStreamState()->hostValue1 = readU32(&reader);
+        controlStreamState()->hostValue2 = readU32(&reader);
         queueStateCallback(CMI_VALUE_NOTIFY);
         break;
     case CMI_VALUE_SET: {
         uint32_t selector = readU32(&reader);
         if (payloadLength < 4 || selector == 0) {
-            hostValue1 = readU32(&reader);
-            hostValue2 = readU32(&reader);
+            controlStreamState()->hostValue1 = readU32(&reader);
+            controlStreamState()->hostValue2 = readU32(&reader);
             queueStateCallback(CMI_VALUE_NOTIFY);
         }
         break;
     }
     case CMI_CLIPBOARD:
-        if (payloadLength >= 1 && listenerCallbacks.hostClipboardData != NULL) {
-            listenerCallbacks.hostClipboardData((const char*)payload, payloadLength);
+        if (payloadLength >= 1 && zrListener()->hostClipboardData != NULL) {
+            zrListener()->hostClipboardData((const char*)payload, payloadLength);
         }
         break;
     case CMI_CURSOR: handleCursor(payload, payloadLength); break;
@@ -458,11 +454,11 @@ bool handleHostControlMessage(const uint8_t* message, int messageLength)
            on the dropped peer would otherwise report first and hide the
            host's reason. */
         connectionTerminatedAsync(error);
-        pthread_mutex_lock(&controlEnetLock);
-        if (controlPeer != NULL) {
-            enet_peer_disconnect_now(controlPeer);
+        pthread_mutex_lock(&controlStreamState()->enetLock);
+        if (controlStreamState()->peer != NULL) {
+            enet_peer_disconnect_now(controlStreamState()->peer);
         }
-        pthread_mutex_unlock(&controlEnetLock);
+        pthread_mutex_unlock(&controlStreamState()->enetLock);
         return false;
     }
     default:
@@ -512,7 +508,7 @@ int interceptHostDisconnect(ENetHost* host, ENetEvent* event)
     if (isDisconnectDatagram(host->receivedData, host->receivedDataLength)) {
         Zr_Log("ENet disconnect event pending\n");
         /* Any thread's service call may get here; ControlRecv reads it. */
-        writeConnectionFlag(&disconnectPending, true);
+        writeConnectionFlag(&controlStreamState()->disconnectPending, true);
         if (event != NULL) {
             event->type = ENET_EVENT_TYPE_NONE;
         }
@@ -531,7 +527,7 @@ static bool receiveControlPacket(ENetPacket* packet)
         enet_packet_destroy(packet);
         return true;
     }
-    if (!encryptedControlStream) {
+    if (!controlStreamState()->encrypted) {
         bool goOn = handleHostControlMessage(packet->data, packetLength);
         enet_packet_destroy(packet);
         return goOn;
@@ -544,17 +540,18 @@ static bool receiveControlPacket(ENetPacket* packet)
     }
     const uint8_t* message;
     int messageLength;
-    bool opened = openControlPacket(&controlReceiveCipher, streamConfig.remoteInputAesKey,
-                                    (streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, packet->data, packetLength,
-                                    work, &message, &messageLength);
+    bool opened =
+        openControlPacket(&controlStreamState()->receiveCipher, zrConnection()->streamConfig.remoteInputAesKey,
+                          (zrConnection()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, packet->data,
+                          packetLength, work, &message, &messageLength);
     if (opened) {
         /* Only an authenticated message may move the peer to a new
            address. */
-        pthread_mutex_lock(&controlEnetLock);
-        if (controlPeer != NULL) {
-            enet_peer_confirm_address(controlPeer, packet);
+        pthread_mutex_lock(&controlStreamState()->enetLock);
+        if (controlStreamState()->peer != NULL) {
+            enet_peer_confirm_address(controlStreamState()->peer, packet);
         }
-        pthread_mutex_unlock(&controlEnetLock);
+        pthread_mutex_unlock(&controlStreamState()->enetLock);
     }
     enet_packet_destroy(packet);
     bool goOn = !opened || handleHostControlMessage(message, messageLength);
@@ -566,8 +563,8 @@ static bool receiveControlPacket(ENetPacket* packet)
    timer falls due. Called with the ENet lock held. */
 static uint32_t receiveWaitMs(void)
 {
-    ENetPeer* peer = controlPeer;
-    uint32_t now = controlEnetHost->serviceTime;
+    ENetPeer* peer = controlStreamState()->peer;
+    uint32_t now = controlStreamState()->enetHost->serviceTime;
     uint32_t wait = peer->nextTimeout - now + 1;
     if (peer->nextTimeout - now >= ENET_TIME_OVERFLOW) {
         wait = 10;
@@ -598,37 +595,37 @@ void controlReceiveThread(void* context)
 
     while (!isThreadInterrupted(self)) {
         ENetEvent event;
-        pthread_mutex_lock(&controlEnetLock);
-        int result = serviceEnetHostInterruptible(controlEnetHost, &event, 0);
+        pthread_mutex_lock(&controlStreamState()->enetLock);
+        int result = serviceEnetHostInterruptible(controlStreamState()->enetHost, &event, 0);
         if (result == 0) {
             uint32_t wait = receiveWaitMs();
-            pthread_mutex_unlock(&controlEnetLock);
-            if (!readConnectionFlag(&disconnectPending)) {
+            pthread_mutex_unlock(&controlStreamState()->enetLock);
+            if (!readConnectionFlag(&controlStreamState()->disconnectPending)) {
                 uint32_t condition = ENET_SOCKET_WAIT_RECEIVE;
-                enet_socket_wait(controlEnetHost->socket, &condition, wait);
+                enet_socket_wait(controlStreamState()->enetHost->socket, &condition, wait);
                 continue;
             }
 
             /* A lone DISCONNECT was held back: give the host's earlier
                messages time to arrive, then let the disconnection through. */
-            pthread_mutex_lock(&controlEnetLock);
-            bool hookInstalled = controlEnetHost->intercept != NULL;
-            result = serviceEnetHostInterruptible(controlEnetHost, &event,
+            pthread_mutex_lock(&controlStreamState()->enetLock);
+            bool hookInstalled = controlStreamState()->enetHost->intercept != NULL;
+            result = serviceEnetHostInterruptible(controlStreamState()->enetHost, &event,
                                                   hookInstalled ? PENDING_DISCONNECT_HOOK_WAIT_MS
                                                                 : PENDING_DISCONNECT_FINAL_WAIT_MS);
             if (result == 0) {
                 if (hookInstalled) {
-                    controlEnetHost->intercept = NULL;
-                    pthread_mutex_unlock(&controlEnetLock);
+                    controlStreamState()->enetHost->intercept = NULL;
+                    pthread_mutex_unlock(&controlStreamState()->enetLock);
                     continue;
                 }
-                pthread_mutex_unlock(&controlEnetLock);
+                pthread_mutex_unlock(&controlStreamState()->enetLock);
                 Zr_Log("Disconnect event timeout expired\n");
                 connectionTerminatedAsync(-1);
                 return;
             }
         }
-        pthread_mutex_unlock(&controlEnetLock);
+        pthread_mutex_unlock(&controlStreamState()->enetLock);
 
         if (result < 0) {
             int err = LastSocketFail();

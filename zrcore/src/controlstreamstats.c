@@ -4,6 +4,7 @@
    intact. LossStats, ReqIdrFrame and InvRefFrames do the sending. */
 #include "byteorder.h"
 #include "controlstream.h"
+#include "controlstreamstate.h"
 #include "videocontrolreports.h"
 
 #include <stdlib.h>
@@ -71,11 +72,10 @@ static uint64_t coreClockMs(void)
     return (uint64_t)ZrGetMicroseconds() / 1000;
 }
 
-uint64_t (*lossStatsClockMs)(void) = coreClockMs;
-
 static uint64_t nowMs(void)
 {
-    return lossStatsClockMs();
+    uint64_t (*clock)(void) = controlStreamState()->lossStatsClockMs;
+    return clock != NULL ? clock() : coreClockMs();
 }
 
 /* ---- the IDR event --------------------------------------------------------- */
@@ -182,7 +182,7 @@ uint32_t lastSeenFrameNumber(void)
 static void reportConnectionStatus(int status)
 {
     connectionStatus = status;
-    listenerCallbacks.connectionStatusUpdate(status);
+    zrListener()->connectionStatusUpdate(status);
 }
 
 void noteFrameSeen(uint32_t frameNumber)
@@ -230,7 +230,7 @@ void noteFrameCompleted(uint32_t frameNumber)
 
 void noteFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets, uint16_t receivedDataPackets)
 {
-    if (!videoFecControlEnabled || dataPackets == 0 || receivedDataPackets > dataPackets) {
+    if (!zrConnection()->videoFecControlEnabled || dataPackets == 0 || receivedDataPackets > dataPackets) {
         return;
     }
     pthread_mutex_lock(&fecCountersLock);
@@ -350,7 +350,7 @@ static bool sendLossStatsReport(uint8_t* payload)
 /* Sends the FEC block counters once a second; false when the send failed. */
 static bool sendFecCountersWhenDue(void)
 {
-    if (!videoFecControlEnabled || nowMs() - lastFecReportMs < FEC_REPORT_INTERVAL_MS) {
+    if (!zrConnection()->videoFecControlEnabled || nowMs() - lastFecReportMs < FEC_REPORT_INTERVAL_MS) {
         return true;
     }
     pthread_mutex_lock(&fecCountersLock);
@@ -444,7 +444,7 @@ static void lossStatsReportLoop(PLT_THREAD* self)
 
 void lossStatsThread(void* context)
 {
-    if (periodicPingMode) {
+    if (controlStreamState()->periodicPingMode) {
         periodicPingLoop(context);
     }
     else {
@@ -457,16 +457,17 @@ void requestIdrFrameThread(void* context)
     PLT_THREAD* self = context;
     while (!isThreadInterrupted(self)) {
         waitAndClearIdrEvent();
-        if (readConnectionFlag(&stoppingControl)) {
+        if (readConnectionFlag(&controlStreamState()->stopping)) {
             return;
         }
         dropQueuedInvalidations();
 
         SetLastSocketError(0);
         bool sent;
-        if (idrRequestMessageSupported) {
-            sent = sendControlTransaction(controlMessageType(CMI_IDR_REQUEST), controlPayloadLengths[CMI_IDR_REQUEST],
-                                          controlPresetPayloads[CMI_IDR_REQUEST], CTRL_CHANNEL_URGENT);
+        if (controlStreamState()->idrRequestMessageSupported) {
+            sent =
+                sendControlTransaction(controlMessageType(CMI_IDR_REQUEST), controlPresetPayloadLength(CMI_IDR_REQUEST),
+                                       controlPresetPayload(CMI_IDR_REQUEST), CTRL_CHANNEL_URGENT);
         }
         else {
             /* Hosts without the message: invalidating the recent frames

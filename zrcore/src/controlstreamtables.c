@@ -46,9 +46,10 @@ static const uint8_t* const generation5Presets[CMI_COUNT] = {[CMI_START_A] = two
 static const uint8_t* const generation7EPresets[CMI_COUNT] = {
     [CMI_START_A] = twoZeroBytes, [CMI_START_B] = oneZeroByte, [CMI_IDR_REQUEST] = twoZeroBytes};
 
-const int16_t* controlMessageTypes;
-const int16_t* controlPayloadLengths;
-const uint8_t* const* controlPresetPayloads;
+/* The tables in force: null until the control stream is initialised. */
+static const int16_t* controlMessageTypes;
+static const int16_t* controlPayloadLengths;
+static const uint8_t* const* controlPresetPayloads;
 
 CONTROL_GENERATION controlGenerationOfHost(void)
 {
@@ -111,4 +112,14 @@ int controlMessageIndex(uint16_t type)
         }
     }
     return -1;
+}
+
+const uint8_t* controlPresetPayload(int index)
+{
+    return controlPresetPayloads[index];
+}
+
+int16_t controlPresetPayloadLength(int index)
+{
+    return controlPayloadLengths[index];
 }

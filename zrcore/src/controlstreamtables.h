@@ -61,11 +61,8 @@ typedef enum {
 /* The generation of the connection's host version. */
 CONTROL_GENERATION controlGenerationOfHost(void);
 
-/* The tables in force: null until the control stream is initialised. */
-extern const int16_t* controlMessageTypes;
-extern const int16_t* controlPayloadLengths;
-extern const uint8_t* const* controlPresetPayloads;
-
+/* Puts a generation's tables in force (none are until the control stream
+   is initialised). */
 void selectControlTables(CONTROL_GENERATION generation);
 
 /* The type number of a message index, CONTROL_TYPE_NONE when the tables
@@ -73,6 +70,10 @@ void selectControlTables(CONTROL_GENERATION generation);
 int16_t controlMessageType(int index);
 /* The index whose type matches, or -1. */
 int controlMessageIndex(uint16_t type);
+/* The fixed payload of a message index (null when it has none) and its
+   length (-1 when the generation fixes none). The tables must be chosen. */
+const uint8_t* controlPresetPayload(int index);
+int16_t controlPresetPayloadLength(int index);
 
 #ifdef __cplusplus
 }

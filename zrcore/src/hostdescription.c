@@ -9,14 +9,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-uint32_t hostEncryptionSupported;
-uint32_t hostEncryptionRequested;
-OPUS_MULTISTREAM_CONFIGURATION opusConfigNormal;
-OPUS_MULTISTREAM_CONFIGURATION opusConfigHigh;
-bool hostOffersHighQualityAudio;
-int dynamicHdrFormat;
-int dynamicHdrFallbackReason;
-
 #define OPUS_SAMPLE_RATE 48000
 #define SURROUND_PARAMS_FORMAT "a=fmtp:97 surround-params=%d"
 #define MAX_DIGIT_FORM_CHANNELS 8
@@ -73,18 +65,20 @@ bool isDynamicHdrFormatAllowed(uint32_t format, int hdrMode)
 static uint32_t requiredPyroWaveCapabilities(void)
 {
     uint32_t required = PYROWAVE_CAP_REQUIRED;
-    if (streamConfig.hdrMode == 1) {
+    if (zrConnection()->streamConfig.hdrMode == 1) {
         required |= PYROWAVE_CAP_PQ;
     }
-    else if (streamConfig.hdrMode == 2) {
+    else if (zrConnection()->streamConfig.hdrMode == 2) {
         required |= PYROWAVE_CAP_HLG;
     }
     else {
         required |= PYROWAVE_CAP_SDR;
     }
-    required |= streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE : PYROWAVE_CAP_LIMITED_RANGE;
-    if (isDynamicHdrRequested(streamConfig.hdrMode, (uint32_t)streamConfig.dynamicHdrCaps,
-                              streamConfig.dynamicHdrPreference)) {
+    required |= zrConnection()->streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE
+                                                                            : PYROWAVE_CAP_LIMITED_RANGE;
+    if (isDynamicHdrRequested(zrConnection()->streamConfig.hdrMode,
+                              (uint32_t)zrConnection()->streamConfig.dynamicHdrCaps,
+                              zrConnection()->streamConfig.dynamicHdrPreference)) {
         required |= PYROWAVE_CAP_DYNAMIC_HDR;
     }
     return required;
@@ -125,7 +119,7 @@ static int pickFormat(const CODEC_PAIR* pairs, size_t count, uint32_t serverCode
 {
     for (size_t i = 0; i < count; i++) {
         if ((serverCodecModeSupport & pairs[i].hostMode) &&
-            (streamConfig.supportedVideoFormats & pairs[i].clientFormat)) {
+            (zrConnection()->streamConfig.supportedVideoFormats & pairs[i].clientFormat)) {
             return pairs[i].clientFormat;
         }
     }
@@ -134,9 +128,9 @@ static int pickFormat(const CODEC_PAIR* pairs, size_t count, uint32_t serverCode
 
 static int chooseVideoFormat(const char* description, uint32_t serverCodecModeSupport)
 {
-    int formats = streamConfig.supportedVideoFormats;
+    int formats = zrConnection()->streamConfig.supportedVideoFormats;
 
-    if ((formats & VIDEO_FORMAT_PYROWAVE) && (decoderCallbacks.capabilities & CAPABILITY_PYROWAVE) &&
+    if ((formats & VIDEO_FORMAT_PYROWAVE) && (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_PYROWAVE) &&
         hostOffersUsablePyroWave(description)) {
         return VIDEO_FORMAT_PYROWAVE;
     }
@@ -157,7 +151,7 @@ static int chooseVideoFormat(const char* description, uint32_t serverCodecModeSu
         return pickFormat(hevc, 3, serverCodecModeSupport, VIDEO_FORMAT_H265);
     }
 
-    if (streamConfig.width > 4096 || streamConfig.height > 4096) {
+    if (zrConnection()->streamConfig.width > 4096 || zrConnection()->streamConfig.height > 4096) {
         Zr_Log("WARNING: Host PC doesn't support HEVC. Streaming at resolutions above 4K using H.264 will likely "
                "fail!\n");
     }
@@ -182,26 +176,29 @@ void readHostDescription(const char* description, uint32_t serverCodecModeSuppor
         description = "";
     }
 
-    chosenVideoFormat = chooseVideoFormat(description, serverCodecModeSupport);
-    if ((streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) && chosenVideoFormat != VIDEO_FORMAT_PYROWAVE) {
-        Zr_Log("PyroWave negotiation failed. Falling back to %s.\n", videoFamilyName(chosenVideoFormat));
+    zrConnectionForSetup()->chosenVideoFormat = chooseVideoFormat(description, serverCodecModeSupport);
+    if ((zrConnection()->streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) &&
+        zrConnection()->chosenVideoFormat != VIDEO_FORMAT_PYROWAVE) {
+        Zr_Log("PyroWave negotiation failed. Falling back to %s.\n",
+               videoFamilyName(zrConnection()->chosenVideoFormat));
     }
 
-    hostRfiSupported = strstr(description, "x-nv-video[0].refPicInvalidation") != NULL;
-    if (!hostRfiSupported) {
+    zrConnectionForSetup()->hostRfiSupported = strstr(description, "x-nv-video[0].refPicInvalidation") != NULL;
+    if (!zrConnection()->hostRfiSupported) {
         Zr_Log("Reference frame invalidation is not supported by this host\n");
     }
 
     unsigned long value;
     readDescriptionNumber(description, "x-ss-video[0].fecControlVersion", &value);
-    videoFecControlEnabled = ZrIsDuduveriHost() && chosenVideoFormat != VIDEO_FORMAT_PYROWAVE && value == 1;
+    zrConnectionForSetup()->videoFecControlEnabled =
+        ZrIsDuduveriHost() && zrConnectionForSetup()->chosenVideoFormat != VIDEO_FORMAT_PYROWAVE && value == 1;
 
     readDescriptionNumber(description, "x-ss-general.featureFlags", &value);
-    hostFeatureFlags = (uint32_t)value;
+    zrConnectionForSetup()->hostFeatureFlags = (uint32_t)value;
     readDescriptionNumber(description, "x-ss-general.encryptionSupported", &value);
-    hostEncryptionSupported = (uint32_t)value;
+    zrConnectionForSetup()->hostEncryptionSupported = (uint32_t)value;
     readDescriptionNumber(description, "x-ss-general.encryptionRequested", &value);
-    hostEncryptionRequested = (uint32_t)value;
+    zrConnectionForSetup()->hostEncryptionRequested = (uint32_t)value;
 }
 
 static bool isSurroundDelimiter(char c)
@@ -335,16 +332,16 @@ static void moveLastMappingEntryToIndex3(OPUS_MULTISTREAM_CONFIGURATION* config)
 
 int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer)
 {
-    hostOffersHighQualityAudio = false;
-    memset(&opusConfigNormal, 0, sizeof(opusConfigNormal));
-    memset(&opusConfigHigh, 0, sizeof(opusConfigHigh));
-    opusConfigNormal.sampleRate = OPUS_SAMPLE_RATE;
-    opusConfigHigh.sampleRate = OPUS_SAMPLE_RATE;
+    zrConnectionForSetup()->hostOffersHighQualityAudio = false;
+    memset(&zrConnectionForSetup()->opusConfigNormal, 0, sizeof(zrConnectionForSetup()->opusConfigNormal));
+    memset(&zrConnectionForSetup()->opusConfigHigh, 0, sizeof(zrConnectionForSetup()->opusConfigHigh));
+    zrConnectionForSetup()->opusConfigNormal.sampleRate = OPUS_SAMPLE_RATE;
+    zrConnectionForSetup()->opusConfigHigh.sampleRate = OPUS_SAMPLE_RATE;
 
-    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration);
+    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
     if (channelCount == 2) {
         static const uint8_t stereo[] = {0, 1};
-        setOpusConfiguration(&opusConfigNormal, 2, 1, 1, stereo);
+        setOpusConfiguration(&zrConnectionForSetup()->opusConfigNormal, 2, 1, 1, stereo);
         return 0;
     }
 
@@ -354,20 +351,22 @@ int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer)
 
     const char* found = strstr(description, prefix);
     if (found != NULL) {
-        int err = readOpusSurroundParams(found + strlen(prefix), channelCount, &opusConfigNormal);
+        int err =
+            readOpusSurroundParams(found + strlen(prefix), channelCount, &zrConnectionForSetup()->opusConfigNormal);
         if (err != 0) {
             return err;
         }
         if (channelCount == 6 || channelCount == 8) {
-            moveLastMappingEntryToIndex3(&opusConfigNormal);
+            moveLastMappingEntryToIndex3(&zrConnectionForSetup()->opusConfigNormal);
         }
         const char* second = strstr(found + 1, prefix);
         if (second != NULL) {
-            err = readOpusSurroundParams(second + strlen(prefix), channelCount, &opusConfigHigh);
+            err =
+                readOpusSurroundParams(second + strlen(prefix), channelCount, &zrConnectionForSetup()->opusConfigHigh);
             if (err != 0) {
                 return err;
             }
-            hostOffersHighQualityAudio = true;
+            zrConnectionForSetup()->hostOffersHighQualityAudio = true;
         }
         return 0;
     }
@@ -375,12 +374,12 @@ int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer)
     Zr_Log("No surround parameters found for channel count: %d\n", channelCount);
     if (channelCount == 6) {
         static const uint8_t surround51[] = {0, 4, 1, 5, 2, 3};
-        setOpusConfiguration(&opusConfigNormal, 6, 4, 2, surround51);
+        setOpusConfiguration(&zrConnectionForSetup()->opusConfigNormal, 6, 4, 2, surround51);
         return 0;
     }
     if (channelCount == 12) {
         static const uint8_t surround714[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        setOpusConfiguration(&opusConfigNormal, 12, 8, 4, surround714);
+        setOpusConfiguration(&zrConnectionForSetup()->opusConfigNormal, 12, 8, 4, surround714);
         return 0;
     }
     return -4;
@@ -409,29 +408,33 @@ static int fallbackReasonCode(const char* value)
 
 bool readDynamicHdrAnswer(const RTSP_MSG* announceAnswer)
 {
-    dynamicHdrFormat = 0;
-    dynamicHdrFallbackReason = 0;
+    zrConnectionForSetup()->dynamicHdrFormat = 0;
+    zrConnectionForSetup()->dynamicHdrFallbackReason = 0;
     const char* value = announceAnswer != NULL ? findRtspOption(announceAnswer->options, "X-SS-Dynamic-HDR") : NULL;
     if (value == NULL) {
         return true;
     }
 
-    if (chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
         bool single = value[0] >= '0' && value[0] <= '5' && value[1] == '\0';
-        if (!single || !isDynamicHdrFormatAllowed((uint32_t)(value[0] - '0'), streamConfig.hdrMode)) {
+        if (!single || !isDynamicHdrFormatAllowed((uint32_t)(value[0] - '0'), zrConnection()->streamConfig.hdrMode)) {
             Zr_Log("PyroWave dynamic HDR negotiation failed: format does not match the requested signal mode\n");
             return false;
         }
-        dynamicHdrFormat = value[0] - '0';
+        zrConnectionForSetup()->dynamicHdrFormat = value[0] - '0';
     }
     else {
         /* Taken as the host sent it: other formats carry no HDR check here.
            Saturating keeps an absurd value from overflowing. */
         long number = strtol(value, NULL, 10);
-        dynamicHdrFormat = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : (int)number;
+        zrConnectionForSetup()->dynamicHdrFormat = number > INT_MAX   ? INT_MAX
+                                                   : number < INT_MIN ? INT_MIN
+                                                                      : (int)number;
     }
 
-    dynamicHdrFallbackReason = fallbackReasonCode(findRtspOption(announceAnswer->options, "X-SS-Dynamic-HDR-Fallback"));
-    Zr_Log("Dynamic HDR negotiated: %d (dolby vision fallback: %d)\n", dynamicHdrFormat, dynamicHdrFallbackReason);
+    zrConnectionForSetup()->dynamicHdrFallbackReason =
+        fallbackReasonCode(findRtspOption(announceAnswer->options, "X-SS-Dynamic-HDR-Fallback"));
+    Zr_Log("Dynamic HDR negotiated: %d (dolby vision fallback: %d)\n", zrConnection()->dynamicHdrFormat,
+           zrConnection()->dynamicHdrFallbackReason);
     return true;
 }

@@ -1,7 +1,7 @@
 /* The host's side of the negotiation: the session description of the
    DESCRIBE answer (video format, feature and encryption flags, Opus layouts)
-   and the dynamic HDR options of the ANNOUNCE answer. The results are
-   connection state declared in zrinternal.h. */
+   and the dynamic HDR options of the ANNOUNCE answer. The results go into
+   the connection description (zrinternal.h). */
 #ifndef ZRCORE_HOSTDESCRIPTION_H
 #define ZRCORE_HOSTDESCRIPTION_H
 
@@ -40,15 +40,13 @@ int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer);
    channel count unusable), -2 (coupled stream count), -3 (mapping). */
 int readOpusSurroundParams(const char* text, int channelCount, OPUS_MULTISTREAM_CONFIGURATION* out);
 
-/* Reads "X-SS-Dynamic-HDR" of the ANNOUNCE answer into dynamicHdrFormat;
-   false only for an unusable PyroWave answer. */
+/* Reads "X-SS-Dynamic-HDR" of the ANNOUNCE answer into the connection's
+   dynamicHdrFormat (and the host's fallback reason, logged only); false
+   only for an unusable PyroWave answer. */
 bool readDynamicHdrAnswer(const RTSP_MSG* announceAnswer);
 
 bool isDynamicHdrRequested(int hdrMode, uint32_t dynamicHdrCaps, int dynamicHdrPreference);
 bool isDynamicHdrFormatAllowed(uint32_t format, int hdrMode);
-
-/* The reason the host gave for its dynamic HDR fallback (logged only). */
-extern int dynamicHdrFallbackReason;
 
 #ifdef __cplusplus
 }

@@ -5,9 +5,10 @@
 #include <pthread.h>
 #include <string.h>
 
-#define INPUT_NOT_STARTED (-2)
-#define INPUT_NO_HOLDER (-1)
-#define INPUT_BAD_ARGUMENT (-3)
+/* The queue's refusals are the senders' results as they are. */
+_Static_assert(QUEUE_OK == INPUT_SEND_OK && QUEUE_INTERRUPTED == INPUT_SEND_QUEUE_SHUT_DOWN &&
+                   QUEUE_FULL == INPUT_SEND_QUEUE_FULL,
+               "input sender results follow the queue status");
 
 /* Coalescing state, guarded by inputLock. The lock is never held while a
    holder is taken or queued. */
@@ -26,7 +27,7 @@ static int32_t scrollAccumulator;
 static uint8_t lastPenButtons;
 static uint8_t lastTouchpadButtons;
 
-void resetInputCoalescing(void)
+static void resetInputCoalescing(void)
 {
     pthread_mutex_lock(&inputLock);
     relativeSumX = relativeSumY = 0;
@@ -42,7 +43,7 @@ void resetInputCoalescing(void)
     pthread_mutex_unlock(&inputLock);
 }
 
-void destroyInputCoalescing(void)
+static void destroyInputCoalescing(void)
 {
     /* The holders the slots pointed at are freed with the queue. */
     resetInputCoalescing();
@@ -50,7 +51,7 @@ void destroyInputCoalescing(void)
 
 static bool isStarted(void)
 {
-    return readConnectionFlag(&inputStarted);
+    return isInputStreamStarted();
 }
 
 uint32_t relativeMoveMagic(void)
@@ -115,11 +116,11 @@ static int sendSimplePacket(uint32_t magic, int payloadLength, uint8_t channel, 
                             const void* arguments)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     PINPUT_PACKET_HOLDER holder = newPacket(magic, payloadLength, channel, reliable);
     if (holder == NULL) {
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     write(holder->payload, arguments);
     return queueInputPacket(holder);
@@ -135,12 +136,12 @@ static int queueCoalescedPacket(uint32_t magic, int payloadLength, uint8_t chann
         pthread_mutex_lock(&inputLock);
         *pending = false;
         pthread_mutex_unlock(&inputLock);
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     if (prefixLength > 0) {
         memcpy(holder->payload, prefix, (size_t)prefixLength);
     }
-    int status = offerQueueItem(&inputQueue, holder, &holder->link);
+    int status = offerInputPacket(holder);
     if (status != QUEUE_OK) {
         pthread_mutex_lock(&inputLock);
         *pending = false;
@@ -156,17 +157,17 @@ static int queueCoalescedPacket(uint32_t magic, int payloadLength, uint8_t chann
 int ZrSendMouseMoveEvent(int16_t deltaX, int16_t deltaY)
 {
     if (deltaX == 0 && deltaY == 0) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     pthread_mutex_lock(&inputLock);
     relativeSumX += deltaX;
     relativeSumY += deltaY;
     if (relativePending) {
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     relativePending = true;
     pthread_mutex_unlock(&inputLock);
@@ -188,7 +189,7 @@ static int16_t takePiece(int64_t* sum)
     return piece;
 }
 
-bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split)
+static bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split)
 {
     pthread_mutex_lock(&inputLock);
     if (relativeSumX == 0 && relativeSumY == 0) {
@@ -206,7 +207,7 @@ bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split)
 int ZrSendMousePositionEvent(int16_t x, int16_t y, int16_t referenceWidth, int16_t referenceHeight)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     pthread_mutex_lock(&inputLock);
     absoluteX = x;
@@ -215,14 +216,14 @@ int ZrSendMousePositionEvent(int16_t x, int16_t y, int16_t referenceWidth, int16
     absoluteHeight = referenceHeight;
     if (absolutePending) {
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     absolutePending = true;
     pthread_mutex_unlock(&inputLock);
     return queueCoalescedPacket(INPUT_MAGIC_ABSOLUTE_POSITION, 10, INPUT_CHANNEL_MOUSE, &absolutePending, NULL, 0);
 }
 
-void fillAbsolutePosition(PINPUT_PACKET_HOLDER holder)
+static void fillAbsolutePosition(PINPUT_PACKET_HOLDER holder)
 {
     pthread_mutex_lock(&inputLock);
     putBe16(holder->payload, (uint16_t)absoluteX);
@@ -260,12 +261,12 @@ static int sendVerticalScroll(int16_t amount)
 int ZrSendHighResScrollEvent(int16_t amount)
 {
     if (amount == 0) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
-    if (!scrollNotchMode) {
+    if (!inputScrollNotchMode()) {
         return sendVerticalScroll(amount);
     }
 
@@ -281,7 +282,7 @@ int ZrSendHighResScrollEvent(int16_t amount)
         pthread_mutex_lock(&inputLock);
         if (scrollAccumulator < WHEEL_NOTCH_AMOUNT && scrollAccumulator > -WHEEL_NOTCH_AMOUNT) {
             pthread_mutex_unlock(&inputLock);
-            return 0;
+            return INPUT_SEND_OK;
         }
         int16_t notch = scrollAccumulator > 0 ? WHEEL_NOTCH_AMOUNT : -WHEEL_NOTCH_AMOUNT;
         pthread_mutex_unlock(&inputLock);
@@ -307,7 +308,7 @@ int ZrSendHighResHScrollEvent(int16_t amount)
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (amount == 0) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     return sendSimplePacket(INPUT_MAGIC_HSCROLL, 2, INPUT_CHANNEL_MOUSE, true, writeHorizontalScroll, &amount);
 }
@@ -354,14 +355,14 @@ int ZrSendKeyboardEvent2(int16_t keyCode, uint8_t keyAction, uint8_t modifiers, 
 int ZrSendUtf8TextEvent(const char* text, int length)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     if (length <= 0 || text == NULL) {
-        return 0;
+        return INPUT_SEND_OK;
     }
     PINPUT_PACKET_HOLDER holder = allocInputPacket(length);
     if (holder == NULL) {
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     holder->channel = INPUT_CHANNEL_KEYBOARD;
     holder->reliable = 1;
@@ -388,7 +389,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
                                int16_t rightStickX, int16_t rightStickY)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     bool duduveri = ZrIsDuduveriHost();
     /* The unsigned view keeps the slot in range for any controller number. */
@@ -410,7 +411,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     if (HOST_VERSION_MAJOR < 4) {
         PINPUT_PACKET_HOLDER holder = newPacket(controllerStateMagic(), 20, channel, true);
         if (holder == NULL) {
-            return INPUT_NO_HOLDER;
+            return INPUT_SEND_NO_PACKET;
         }
         putLe16(holder->payload, 0x1400);
         putLe16(holder->payload + 2, lowButtons);
@@ -430,13 +431,13 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
         writeControllerSticks(pending->payload + 10, leftTrigger, rightTrigger, leftStickX, leftStickY, rightStickX,
                               rightStickY);
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     pthread_mutex_unlock(&inputLock);
 
     PINPUT_PACKET_HOLDER holder = newPacket(controllerStateMagic(), 26, channel, true);
     if (holder == NULL) {
-        return INPUT_NO_HOLDER;
+        return INPUT_SEND_NO_PACKET;
     }
     uint8_t* p = holder->payload;
     putLe16(p, 0x1A);
@@ -453,7 +454,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     pendingController[slot] = holder;
     pthread_mutex_unlock(&inputLock);
 
-    int status = offerQueueItem(&inputQueue, holder, &holder->link);
+    int status = offerInputPacket(holder);
     if (status != QUEUE_OK) {
         pthread_mutex_lock(&inputLock);
         if (pendingController[slot] == holder) {
@@ -466,7 +467,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     return status;
 }
 
-void releaseControllerSlot(PINPUT_PACKET_HOLDER holder)
+static void releaseControllerSlot(PINPUT_PACKET_HOLDER holder)
 {
     int slot = getLe16(holder->payload + 2) & (INPUT_CONTROLLER_SLOTS - 1);
     pthread_mutex_lock(&inputLock);
@@ -496,7 +497,7 @@ int ZrSendControllerArrivalEvent(uint8_t controllerNumber, int16_t activeGamepad
                                  uint32_t supportedButtonFlags, uint16_t capabilities)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     if (ZrIsDuduveriHost()) {
         if (capabilities & CC_MULTIPLE_TOUCHPADS) {
@@ -558,7 +559,7 @@ static void writeControllerTouch(uint8_t* payload, const void* arguments)
 int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex, uint32_t pointerId,
                                float x, float y, float pressure)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     CONTROLLER_TOUCH_ARGUMENTS touch = {controllerNumber, eventType, touchpadIndex, pointerId, x, y, pressure};
@@ -570,13 +571,13 @@ int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint
 int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, float x, float y, float z)
 {
     if (motionType != MOTION_TYPE_ACCEL && motionType != MOTION_TYPE_GYRO) {
-        return INPUT_BAD_ARGUMENT;
+        return INPUT_SEND_BAD_ARGUMENT;
     }
-    if (!(hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     int controller = controllerNumber & 0xF;
     int sensor = motionType - 1;
@@ -586,7 +587,7 @@ int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
     motionSample[controller][sensor][2] = z;
     if (motionPending[controller][sensor]) {
         pthread_mutex_unlock(&inputLock);
-        return 0;
+        return INPUT_SEND_OK;
     }
     motionPending[controller][sensor] = true;
     pthread_mutex_unlock(&inputLock);
@@ -596,7 +597,7 @@ int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
                                 &motionPending[controller][sensor], prefix, sizeof(prefix));
 }
 
-void fillMotionSample(PINPUT_PACKET_HOLDER holder)
+static void fillMotionSample(PINPUT_PACKET_HOLDER holder)
 {
     int controller = holder->payload[0] & 0xF;
     int motionType = holder->payload[1];
@@ -640,7 +641,7 @@ static void writeTouch(uint8_t* payload, const void* arguments)
 int ZrSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
                      float contactAreaMajor, float contactAreaMinor, uint16_t rotation)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     TOUCH_ARGUMENTS touch = {eventType,        pointerId,        x,       y, pressureOrDistance,
@@ -685,11 +686,11 @@ static bool reliableUnlessUnchangedMotion(bool allHoverOrMove, uint8_t buttons, 
 int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y, float pressureOrDistance,
                    float contactAreaMajor, float contactAreaMinor, uint16_t rotation, uint8_t tilt)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     PEN_ARGUMENTS pen = {eventType,          toolType,         penButtons,       x,        y,
                          pressureOrDistance, contactAreaMajor, contactAreaMinor, rotation, tilt};
@@ -721,11 +722,11 @@ static void writeTouchpad(uint8_t* payload, const void* arguments)
 int ZrSendTouchpadEvent(uint8_t eventType, uint8_t buttons, uint32_t pointerId, uint16_t touchpadInfoA,
                         uint16_t touchpadInfoB, float x, float y, float pressure)
 {
-    if (!(hostFeatureFlags & HOST_FEATURE_TOUCHPAD_EVENTS)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_EVENTS)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
     TOUCHPAD_ARGUMENTS touchpad = {eventType, buttons, pointerId, touchpadInfoA, touchpadInfoB, x, y, pressure};
     bool reliable = reliableUnlessUnchangedMotion(isHoverOrMove(eventType), buttons, &lastTouchpadButtons);
@@ -762,13 +763,13 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
                              uint16_t touchpadInfoA, uint16_t touchpadInfoB)
 {
     if (!isStarted()) {
-        return INPUT_NOT_STARTED;
+        return INPUT_SEND_NOT_STARTED;
     }
-    if (!(hostFeatureFlags & HOST_FEATURE_TOUCHPAD_FRAMES)) {
+    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_FRAMES)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (contactCount > MAX_TOUCHPAD_FRAME_CONTACTS || contactCount < 0 || (contactCount > 0 && contacts == NULL)) {
-        return INPUT_BAD_ARGUMENT;
+        return INPUT_SEND_BAD_ARGUMENT;
     }
     bool allHoverOrMove = true;
     for (int i = 0; i < contactCount; i++) {
@@ -777,4 +778,20 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
     bool reliable = reliableUnlessUnchangedMotion(allHoverOrMove, buttons, &lastTouchpadButtons);
     TOUCHPAD_FRAME_ARGUMENTS frame = {contactCount, contacts, buttons, touchpadInfoA, touchpadInfoB};
     return sendSimplePacket(INPUT_MAGIC_TOUCHPAD_FRAME, 68, INPUT_CHANNEL_TOUCH, reliable, writeTouchpadFrame, &frame);
+}
+
+static const INPUT_FILL_INS packetFillIns = {
+    .relativeMoveMagic = relativeMoveMagic,
+    .controllerStateMagic = controllerStateMagic,
+    .resetCoalescing = resetInputCoalescing,
+    .destroyCoalescing = destroyInputCoalescing,
+    .takeRelativeMovePiece = takeRelativeMovePiece,
+    .fillAbsolutePosition = fillAbsolutePosition,
+    .releaseControllerSlot = releaseControllerSlot,
+    .fillMotionSample = fillMotionSample,
+};
+
+const INPUT_FILL_INS* inputPacketFillIns(void)
+{
+    return &packetFillIns;
 }

@@ -11,8 +11,13 @@
 extern "C" {
 #endif
 
-/* The magic of the packets whose value depends on the host generation
-   (relativeMoveMagic and controllerStateMagic: inputstream.h). */
+/* What InputSend fills in from the coalescing state of the senders; the
+   input stage hands it to prepareInputStream. */
+const INPUT_FILL_INS* inputPacketFillIns(void);
+
+/* The magic of the packets whose value depends on the host generation. */
+uint32_t relativeMoveMagic(void);
+uint32_t controllerStateMagic(void);
 uint32_t mouseButtonMagic(uint8_t action);
 uint32_t verticalScrollMagic(void);
 

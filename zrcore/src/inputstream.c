@@ -1,12 +1,11 @@
 /* Input stream: queues the client's input and sends it to the host. */
 #include "inputstream.h"
 
-#include "aesgcm.h"
 #include "controlstream.h"
+#include "streamcipher.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <openssl/evp.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -22,24 +21,24 @@
 /* N, the GCM tag and up to one block of padding around it. */
 #define INPUT_MAX_ENCRYPTED_PACKET (4 + 16 + INPUT_MAX_WIRE_PACKET + 16)
 
-bool inputStarted;
-BLOCKING_QUEUE inputQueue;
-bool inputOnControlStream;
-bool scrollNotchMode;
+static bool inputStarted;
+static BLOCKING_QUEUE inputQueue;
+static bool inputOnControlStream;
+static bool scrollNotchMode;
+static const INPUT_FILL_INS* fillIns;
 
 static BLOCKING_QUEUE holderPool;
 static bool inputPrepared;
 static PLT_THREAD inputSendThread;
 static SOCKET inputTcpSocket = INVALID_SOCKET;
-uint16_t inputTcpPort = INPUT_TCP_PORT;
+static uint16_t inputTcpPort = INPUT_TCP_PORT;
 /* Holders InputSend has finished with (sent, merged or dropped). */
 static uint64_t inputHoldersFinished;
 
 /* The per-generation cipher: GCM with an IV chained from the last
    ciphertext (generation 7), or one CBC chain across all packets. */
 static AES_GCM_CONTEXT inputGcm;
-static EVP_CIPHER_CTX* inputCipher;
-static bool inputCipherInitialized;
+static AES_CBC_CONTEXT inputCbc;
 static uint8_t inputIv[16];
 
 /* Pacing clocks, in whole milliseconds of ZrGetMicroseconds. */
@@ -106,6 +105,26 @@ void freeInputPacket(PINPUT_PACKET_HOLDER holder)
     free(holder);
 }
 
+void setInputTcpPort(uint16_t port)
+{
+    inputTcpPort = port;
+}
+
+bool isInputStreamStarted(void)
+{
+    return readConnectionFlag(&inputStarted);
+}
+
+bool inputScrollNotchMode(void)
+{
+    return scrollNotchMode;
+}
+
+int offerInputPacket(PINPUT_PACKET_HOLDER holder)
+{
+    return offerQueueItem(&inputQueue, holder, &holder->link);
+}
+
 int queueInputPacket(PINPUT_PACKET_HOLDER holder)
 {
     int status = offerQueueItem(&inputQueue, holder, &holder->link);
@@ -127,16 +146,16 @@ static void freeHolderList(PBLOCKING_QUEUE_LINK link)
 
 /* ---- stage bodies -------------------------------------------------------- */
 
-int prepareInputStream(void)
+int prepareInputStream(const INPUT_FILL_INS* senderFillIns)
 {
-    memcpy(inputIv, streamConfig.remoteInputAesIv, sizeof(inputIv));
+    fillIns = senderFillIns;
+    memcpy(inputIv, zrConnection()->streamConfig.remoteInputAesIv, sizeof(inputIv));
     initializeBlockingQueue(&inputQueue, INPUT_QUEUE_BOUND);
     initializeBlockingQueue(&holderPool, INPUT_QUEUE_BOUND);
     /* A cipher context that cannot be had shows as an encryption failure
        at the first packet that needs it. */
     (void)createAesGcmContext(&inputGcm);
-    inputCipher = EVP_CIPHER_CTX_new();
-    inputCipherInitialized = false;
+    (void)createAesCbcContext(&inputCbc);
 
     inputOnControlStream = hostVersionAtLeast(7, 1, 431);
     scrollNotchMode = hostVersionAtLeast(7, 1, 409) && !ZrIsDuduveriHost();
@@ -145,7 +164,7 @@ int prepareInputStream(void)
     lastPenPacketMs = -1;
     lastTouchpadFlushUs = 0;
     inputHoldersFinished = 0;
-    resetInputCoalescing();
+    fillIns->resetCoalescing();
     inputPrepared = true;
     return 0;
 }
@@ -157,14 +176,10 @@ void destroyInputStream(void)
     }
     inputPrepared = false;
     destroyAesGcmContext(&inputGcm);
-    if (inputCipher != NULL) {
-        EVP_CIPHER_CTX_free(inputCipher);
-        inputCipher = NULL;
-    }
-    inputCipherInitialized = false;
+    destroyAesCbcContext(&inputCbc);
     freeHolderList(destroyBlockingQueue(&inputQueue));
     freeHolderList(destroyBlockingQueue(&holderPool));
-    destroyInputCoalescing();
+    fillIns->destroyCoalescing();
 }
 
 static void inputSendThreadProc(void* context);
@@ -172,8 +187,8 @@ static void inputSendThreadProc(void* context);
 int openInputStream(void)
 {
     if (HOST_VERSION_MAJOR < 5) {
-        inputTcpSocket =
-            connectTcpSocket(&remoteAddress, remoteAddressLength, inputTcpPort, INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
+        inputTcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                                          inputTcpPort, INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
         if (inputTcpSocket == INVALID_SOCKET) {
             return LastSocketFail();
         }
@@ -231,8 +246,8 @@ static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* o
 {
     uint8_t* tag = out + 4;
     uint8_t* ciphertext = out + 4 + AES_GCM_TAG_SIZE;
-    if (!aesGcmEncrypt(&inputGcm, streamConfig.remoteInputAesKey, inputIv, sizeof(inputIv), wire, wireLength,
-                       ciphertext, tag)) {
+    if (!aesGcmEncrypt(&inputGcm, zrConnection()->streamConfig.remoteInputAesKey, inputIv, sizeof(inputIv), wire,
+                       wireLength, ciphertext, tag)) {
         return false;
     }
     uint32_t n = (uint32_t)(wireLength + AES_GCM_TAG_SIZE);
@@ -246,29 +261,13 @@ static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* o
     return true;
 }
 
-static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int* outLength)
+/* out: the big-endian length of what follows and the cipher text, one
+   chain across all packets. */
+static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int outCapacity, int* outLength)
 {
-    if (inputCipher == NULL) {
-        return false;
-    }
-    if (!inputCipherInitialized) {
-        if (EVP_EncryptInit_ex(inputCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, inputIv) != 1 ||
-            EVP_CIPHER_CTX_set_padding(inputCipher, 0) != 1) {
-            return false;
-        }
-        inputCipherInitialized = true;
-    }
-
-    uint8_t padded[INPUT_MAX_WIRE_PACKET + 16];
-    int paddedLength = wireLength;
-    memcpy(padded, wire, (size_t)wireLength);
-    if (wireLength % 16 != 0) {
-        int pad = 16 - wireLength % 16;
-        memset(padded + wireLength, pad, (size_t)pad);
-        paddedLength += pad;
-    }
-    int length = 0;
-    if (EVP_EncryptUpdate(inputCipher, out + 4, &length, padded, paddedLength) != 1 || length != paddedLength) {
+    int length = aesCbcEncrypt(&inputCbc, zrConnection()->streamConfig.remoteInputAesKey, inputIv,
+                               AES_CBC_PAD_PARTIAL_BLOCK | AES_CBC_CHAIN, wire, wireLength, out + 4, outCapacity - 4);
+    if (length < 0) {
         return false;
     }
     putBe32(out, (uint32_t)length);
@@ -297,9 +296,10 @@ bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData)
 
     uint8_t encrypted[INPUT_MAX_ENCRYPTED_PACKET];
     int encryptedLength = 0;
-    bool encryptedOk = wireLength <= INPUT_MAX_WIRE_PACKET &&
-                       (HOST_VERSION_MAJOR >= 7 ? encryptGcm(wire, wireLength, encrypted, &encryptedLength)
-                                                : encryptCbc(wire, wireLength, encrypted, &encryptedLength));
+    bool encryptedOk =
+        wireLength <= INPUT_MAX_WIRE_PACKET &&
+        (HOST_VERSION_MAJOR >= 7 ? encryptGcm(wire, wireLength, encrypted, &encryptedLength)
+                                 : encryptCbc(wire, wireLength, encrypted, sizeof(encrypted), &encryptedLength));
     if (!encryptedOk) {
         Zr_Log("Input: Encryption failed: %d\n", -1);
         connectionTerminatedAsync(-1);
@@ -360,7 +360,7 @@ static bool sendRelativeMove(PINPUT_PACKET_HOLDER holder)
     int16_t deltaX;
     int16_t deltaY;
     bool split;
-    while (takeRelativeMovePiece(&deltaX, &deltaY, &split)) {
+    while (fillIns->takeRelativeMovePiece(&deltaX, &deltaY, &split)) {
         putBe16(holder->payload, (uint16_t)deltaX);
         putBe16(holder->payload + 2, (uint16_t)deltaY);
         if (!transmitInputPacket(holder, split)) {
@@ -488,21 +488,21 @@ static bool sendQueuedPacket(PINPUT_PACKET_HOLDER holder)
     bool forceFlush = false;
     bool sent;
 
-    if (magic == controllerStateMagic()) {
-        releaseControllerSlot(holder);
+    if (magic == fillIns->controllerStateMagic()) {
+        fillIns->releaseControllerSlot(holder);
     }
     else if (magic == INPUT_MAGIC_ABSOLUTE_POSITION) {
         pacePacket(&lastMousePacketMs);
-        fillAbsolutePosition(holder);
+        fillIns->fillAbsolutePosition(holder);
     }
-    else if (magic == relativeMoveMagic()) {
+    else if (magic == fillIns->relativeMoveMagic()) {
         pacePacket(&lastMousePacketMs);
         sent = sendRelativeMove(holder);
         freeInputPacket(holder);
         return sent;
     }
     else if (magic == INPUT_MAGIC_CONTROLLER_MOTION) {
-        fillMotionSample(holder);
+        fillIns->fillMotionSample(holder);
     }
     else if (magic == INPUT_MAGIC_UTF8_TEXT) {
         sent = sendTextInPieces(holder);

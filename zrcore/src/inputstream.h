@@ -1,6 +1,7 @@
 /* The input stream: a pool of packet holders, one bounded queue and the
-   InputSend thread that paces, splits, encrypts and sends what the senders
-   of inputpackets.c queue. Senders never touch the network. */
+   InputSend thread that paces, splits, encrypts and sends what the packet
+   senders queue. Senders never touch the network; what InputSend needs from
+   them comes through the fill-in table given to prepareInputStream. */
 #ifndef ZRCORE_INPUTSTREAM_H
 #define ZRCORE_INPUTSTREAM_H
 
@@ -41,8 +42,8 @@ typedef struct __attribute__((packed)) _INPUT_WIRE_HEADER {
 } INPUT_WIRE_HEADER;
 #define INPUT_WIRE_HEADER_SIZE 8
 
-/* Magic values of the packets; where a host generation changes one, a
-   function of inputpackets.h picks it. */
+/* Magic values of the packets; where a host generation changes one, the
+   packet senders pick it. */
 #define INPUT_MAGIC_KEY_DOWN 0x03
 #define INPUT_MAGIC_KEY_UP 0x04
 #define INPUT_MAGIC_ABSOLUTE_POSITION 0x05
@@ -83,11 +84,11 @@ static inline uint32_t inputPacketMagic(const INPUT_PACKET_HOLDER* holder)
     return getLe32((const uint8_t*)&holder->header.magic);
 }
 
-/* Process-wide input state. */
-extern bool inputStarted;
-extern BLOCKING_QUEUE inputQueue;
-extern bool inputOnControlStream;
-extern bool scrollNotchMode;
+/* True between the start of InputSend and the stop of the stream. */
+bool isInputStreamStarted(void);
+/* True when the host takes vertical scrolls in whole notches (decided by
+   prepareInputStream from the host version). */
+bool inputScrollNotchMode(void);
 
 /* A holder: extraLength > 0 gives one of its own with that much more room;
    otherwise one from the pool or a new standard one. Null when none. */
@@ -97,26 +98,40 @@ void freeInputPacket(PINPUT_PACKET_HOLDER holder);
 /* Offers a holder to the input queue; a refusal is logged and the holder
    freed. Returns 0 or the queue status (1 shut down, 2 full). */
 int queueInputPacket(PINPUT_PACKET_HOLDER holder);
+/* Offers a holder to the input queue and only returns the status: on a
+   refusal the caller still owns the holder. */
+int offerInputPacket(PINPUT_PACKET_HOLDER holder);
 
 /* Encrypts (as the host generation wants) and sends one wire packet; false
    after ending the connection. Used only by InputSend. */
 bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData);
 
-/* What inputpackets.c provides to InputSend: the magic of the packets it
-   coalesces, and the coalesced values written into a queued packet just
+/* What the packet senders give InputSend: the magic of the packets they
+   coalesce, and the coalesced values written into a queued packet just
    before it leaves. */
-uint32_t relativeMoveMagic(void);
-uint32_t controllerStateMagic(void);
-void resetInputCoalescing(void);
-void destroyInputCoalescing(void);
-/* Relative move: takes the next piece of the delta sums under the input
-   lock; false (and the pending flag cleared) when both sums are zero. Sets
-   *split when a sum was out of the 16-bit range. */
-bool takeRelativeMovePiece(int16_t* deltaX, int16_t* deltaY, bool* split);
-/* Absolute position, controller slot and motion sample fill-ins. */
-void fillAbsolutePosition(PINPUT_PACKET_HOLDER holder);
-void releaseControllerSlot(PINPUT_PACKET_HOLDER holder);
-void fillMotionSample(PINPUT_PACKET_HOLDER holder);
+typedef struct _INPUT_FILL_INS {
+    uint32_t (*relativeMoveMagic)(void);
+    uint32_t (*controllerStateMagic)(void);
+    /* Clears the coalescing state (stream preparation and destruction). */
+    void (*resetCoalescing)(void);
+    void (*destroyCoalescing)(void);
+    /* Relative move: takes the next piece of the delta sums under the input
+       lock; false (and the pending flag cleared) when both sums are zero.
+       Sets *split when a sum was out of the 16-bit range. */
+    bool (*takeRelativeMovePiece)(int16_t* deltaX, int16_t* deltaY, bool* split);
+    /* Absolute position, controller slot and motion sample fill-ins. */
+    void (*fillAbsolutePosition)(PINPUT_PACKET_HOLDER holder);
+    void (*releaseControllerSlot)(PINPUT_PACKET_HOLDER holder);
+    void (*fillMotionSample)(PINPUT_PACKET_HOLDER holder);
+} INPUT_FILL_INS;
+
+/* Stage 7: the queue, the holder pool and the ciphers, with the senders'
+   fill-ins (kept until the next preparation). */
+int prepareInputStream(const INPUT_FILL_INS* fillIns);
+void destroyInputStream(void);
+/* Stage 11: the input TCP connection of old hosts and InputSend. */
+int openInputStream(void);
+void closeInputStream(void);
 
 /* Where InputSend hands finished packets. The built-in transport sends
    through the control stream (generations 5 and later) or the input TCP
@@ -133,9 +148,9 @@ typedef struct _INPUT_TRANSPORT {
 /* True once InputSend has finished with every holder queued so far (tests
    and benchmarks wait for it). */
 bool inputQueueSettled(void);
-/* Port of the input TCP connection (generations 3 and 4); tests point it
-   at a listener of their own. */
-extern uint16_t inputTcpPort;
+/* Port of the input TCP connection (generations 3 and 4, INPUT_TCP_PORT
+   until changed); tests point it at a listener of their own. */
+void setInputTcpPort(uint16_t port);
 
 /* Replaces the transport (null restores the built-in one). */
 void setInputTransport(const INPUT_TRANSPORT* transport);

@@ -2,16 +2,15 @@
 #include "microphonestream.h"
 
 #include "byteorder.h"
+#include "streamcipher.h"
 
-#include <openssl/evp.h>
 #include <string.h>
 
 /* The longest ciphertext: the largest Opus packet padded to whole blocks. */
 #define MIC_MAX_CIPHERTEXT 1416
 
 static SOCKET micSocket = INVALID_SOCKET;
-static EVP_CIPHER_CTX* micCipher;
-static bool micCipherInitialized;
+static AES_CBC_CONTEXT micCipher;
 static uint32_t micIvBase;
 static uint16_t micSequence;
 
@@ -20,19 +19,17 @@ int initializeMicrophoneStream(void)
     if (micSocket != INVALID_SOCKET) {
         return 0;
     }
-    micCipher = EVP_CIPHER_CTX_new();
-    if (micCipher == NULL) {
+    if (!createAesCbcContext(&micCipher)) {
         return -1;
     }
-    micCipherInitialized = false;
-    micIvBase = getBe32(streamConfig.remoteInputAesIv);
+    micIvBase = getBe32(zrConnection()->streamConfig.remoteInputAesIv);
     micSequence = 0;
 
-    micSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
+    micSocket = bindUdpSocket(zrConnection()->remoteAddress.ss_family, &zrConnection()->localAddress,
+                              zrConnection()->localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
     if (micSocket == INVALID_SOCKET) {
         int error = LastSocketFail();
-        EVP_CIPHER_CTX_free(micCipher);
-        micCipher = NULL;
+        destroyAesCbcContext(&micCipher);
         return error;
     }
     return 0;
@@ -41,29 +38,10 @@ int initializeMicrophoneStream(void)
 /* AES-128-CBC with PKCS#7 padding; the IV follows the sequence number. */
 static int encryptMicrophonePayload(const uint8_t* opus, int length, uint16_t sequence, uint8_t* out)
 {
-    uint8_t padded[MIC_MAX_CIPHERTEXT];
-    int pad = 16 - length % 16;
-    memcpy(padded, opus, (size_t)length);
-    memset(padded + length, pad, (size_t)pad);
-
-    uint8_t iv[16] = {0};
+    uint8_t iv[AES_BLOCK_SIZE] = {0};
     putBe32(iv, micIvBase + sequence);
-
-    if (!micCipherInitialized) {
-        if (EVP_EncryptInit_ex(micCipher, EVP_aes_128_cbc(), NULL, streamConfig.remoteInputAesKey, iv) != 1 ||
-            EVP_CIPHER_CTX_set_padding(micCipher, 0) != 1) {
-            return -1;
-        }
-        micCipherInitialized = true;
-    }
-    else if (EVP_EncryptInit_ex(micCipher, NULL, NULL, NULL, iv) != 1) {
-        return -1;
-    }
-    int outLength = 0;
-    if (EVP_EncryptUpdate(micCipher, out, &outLength, padded, length + pad) != 1) {
-        return -1;
-    }
-    return outLength;
+    return aesCbcEncrypt(&micCipher, zrConnection()->streamConfig.remoteInputAesKey, iv, AES_CBC_PAD_PKCS7, opus,
+                         length, out, MIC_MAX_CIPHERTEXT);
 }
 
 int sendMicrophoneOpusData(const uint8_t* opusData, int length)
@@ -83,7 +61,7 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
        before it is refused. */
     uint8_t datagram[MIC_HEADER_SIZE + MIC_MAX_CIPHERTEXT];
     int payloadLength = length;
-    if (streamEncryption & STREAM_ENCRYPTION_MICROPHONE) {
+    if (zrConnection()->streamEncryption & STREAM_ENCRYPTION_MICROPHONE) {
         payloadLength = encryptMicrophonePayload(opusData, length, sequence, datagram + MIC_HEADER_SIZE);
         if (payloadLength < 0) {
             Zr_Log("MIC: Encryption failed\n");
@@ -109,10 +87,10 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
     putLe32(datagram + 8, MIC_SSRC);
     micSequence++;
 
-    struct sockaddr_storage target = remoteAddress;
-    setAddressPort(&target, hostMicPort);
+    struct sockaddr_storage target = zrConnection()->remoteAddress;
+    setAddressPort(&target, zrConnection()->hostMicPort);
     ssize_t sent = sendto(micSocket, datagram, (size_t)(MIC_HEADER_SIZE + payloadLength), 0, (struct sockaddr*)&target,
-                          remoteAddressLength);
+                          zrConnection()->remoteAddressLength);
     return sent < 0 ? -1 : (int)sent;
 }
 
@@ -122,11 +100,7 @@ void stopMicrophoneStream(void)
         closeSocket(micSocket);
         micSocket = INVALID_SOCKET;
     }
-    if (micCipher != NULL) {
-        EVP_CIPHER_CTX_free(micCipher);
-        micCipher = NULL;
-    }
-    micCipherInitialized = false;
+    destroyAesCbcContext(&micCipher);
     micIvBase = 0;
     micSequence = 0;
 }

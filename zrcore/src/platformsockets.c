@@ -20,7 +20,7 @@ static int systemSetSockOpt(SOCKET s, int level, int name, const void* value, so
     return setsockopt(s, level, name, (const char*)value, length);
 }
 
-ZR_SETSOCKOPT zrSetSockOpt = systemSetSockOpt;
+static int (*currentSetSockOpt)(SOCKET s, int level, int name, const void* value, socklen_t length) = systemSetSockOpt;
 
 static ZrSetSockOptFunction testSetSockOpt;
 
@@ -32,7 +32,12 @@ static int callTestSetSockOpt(SOCKET s, int level, int name, const void* value, 
 void zrTestSetSetSockOpt(ZrSetSockOptFunction setSockOpt)
 {
     testSetSockOpt = setSockOpt;
-    zrSetSockOpt = setSockOpt != NULL ? callTestSetSockOpt : systemSetSockOpt;
+    currentSetSockOpt = setSockOpt != NULL ? callTestSetSockOpt : systemSetSockOpt;
+}
+
+int zrSetSockOpt(SOCKET s, int level, int name, const void* value, socklen_t length)
+{
+    return currentSetSockOpt(s, level, name, value, length);
 }
 
 static int systemGetAddrInfo(const char* node, const char* service, const struct addrinfo* hints,

@@ -171,9 +171,8 @@ typedef struct _ZR_RESOLVER {
 const ZR_RESOLVER* zrResolver(void);
 
 /* setsockopt as the socket layer calls it (replaceable for tests that need
-   an option refused). */
-typedef int (*ZR_SETSOCKOPT)(SOCKET s, int level, int name, const void* value, socklen_t length);
-extern ZR_SETSOCKOPT zrSetSockOpt;
+   an option refused, zrTestSetSetSockOpt). */
+int zrSetSockOpt(SOCKET s, int level, int name, const void* value, socklen_t length);
 
 #ifdef __cplusplus
 }

@@ -8,7 +8,7 @@ static const WLAN_SERVICE* overrideService;
 
 const WLAN_SERVICE* wlanServiceGet(void)
 {
-    return overrideService != NULL ? overrideService : &wlanPlatformService;
+    return overrideService != NULL ? overrideService : wlanPlatformService();
 }
 
 void zrTestSetWlanService(const WLAN_SERVICE* service)

@@ -41,8 +41,8 @@ typedef struct _WLAN_SERVICE {
 
 const WLAN_SERVICE* wlanServiceGet(void);
 
-/* The platform's own service. */
-extern const WLAN_SERVICE wlanPlatformService;
+/* The platform's own service (platformwlan_linux.c, platformwlan_win.c). */
+const WLAN_SERVICE* wlanPlatformService(void);
 
 #ifdef __cplusplus
 }

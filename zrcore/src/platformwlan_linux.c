@@ -31,7 +31,7 @@ static int linuxWlanSetStreamingMode(void* client, const WLAN_INTERFACE* wlanInt
     return -1;
 }
 
-const WLAN_SERVICE wlanPlatformService = {
+static const WLAN_SERVICE platformService = {
     .load = linuxWlanLoad,
     .unload = linuxWlanUnload,
     .openClient = linuxWlanOpenClient,
@@ -40,3 +40,8 @@ const WLAN_SERVICE wlanPlatformService = {
     .freeInterfaces = linuxWlanFreeInterfaces,
     .setStreamingMode = linuxWlanSetStreamingMode,
 };
+
+const WLAN_SERVICE* wlanPlatformService(void)
+{
+    return &platformService;
+}

@@ -116,7 +116,7 @@ static int windowsWlanSetStreamingMode(void* client, const WLAN_INTERFACE* wlanI
                                  NULL);
 }
 
-const WLAN_SERVICE wlanPlatformService = {
+static const WLAN_SERVICE platformService = {
     .load = windowsWlanLoad,
     .unload = windowsWlanUnload,
     .openClient = windowsWlanOpenClient,
@@ -125,3 +125,8 @@ const WLAN_SERVICE wlanPlatformService = {
     .freeInterfaces = windowsWlanFreeInterfaces,
     .setStreamingMode = windowsWlanSetStreamingMode,
 };
+
+const WLAN_SERVICE* wlanPlatformService(void)
+{
+    return &platformService;
+}

@@ -99,8 +99,8 @@ void rtpVideoQueueCleanup(VIDEO_RTP_QUEUE* queue)
    them, the status report. */
 static void reportFecStatus(VIDEO_RTP_QUEUE* queue)
 {
-    videoControlReports.noteFecBlockCounts(queue->currentFrame, (uint8_t)queue->currentBlock,
-                                           (uint16_t)queue->dataShards, (uint16_t)queue->receivedData);
+    videoControlReports()->noteFecBlockCounts(queue->currentFrame, (uint8_t)queue->currentBlock,
+                                              (uint16_t)queue->dataShards, (uint16_t)queue->receivedData);
     if (!ZrIsDuduveriHost()) {
         return;
     }
@@ -117,7 +117,7 @@ static void reportFecStatus(VIDEO_RTP_QUEUE* queue)
     report[19] = (uint8_t)queue->currentBlock;
     report[20] = (uint8_t)(queue->lastBlock + 1);
     /* A full report queue loses the report; the next block sends another. */
-    (void)videoControlReports.offerFrameFecStatus(report);
+    (void)videoControlReports()->offerFrameFecStatus(report);
 }
 
 /* Counts the data packets a given-up block never got. */
@@ -200,7 +200,7 @@ static void beginBlock(VIDEO_RTP_QUEUE* queue, uint32_t frame, int block, const 
     uint16_t shardIndex = (uint16_t)((fecInfo >> 12) & 0x3FF);
 
     queue->currentFrame = frame;
-    videoControlReports.noteFrameSeen(frame);
+    videoControlReports()->noteFrameSeen(frame);
     queue->firstReceiveTimeUs = (uint64_t)ZrGetMicroseconds();
     queue->lowestSequence = (uint16_t)(sequence - shardIndex);
     queue->receivedData = 0;
@@ -491,8 +491,8 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
     }
 
     if (queue->receivedData == queue->dataShards) {
-        videoControlReports.noteFecBlockCounts(queue->currentFrame, (uint8_t)queue->currentBlock,
-                                               (uint16_t)queue->dataShards, (uint16_t)queue->receivedData);
+        videoControlReports()->noteFecBlockCounts(queue->currentFrame, (uint8_t)queue->currentBlock,
+                                                  (uint16_t)queue->dataShards, (uint16_t)queue->receivedData);
     }
     else if (HOST_VERSION_MAJOR < 5) {
         Zr_Log("FEC recovery not supported on Gen %d servers\n", HOST_VERSION_MAJOR);

@@ -5,8 +5,8 @@
 #ifndef ZRCORE_RTSPANSWER_H
 #define ZRCORE_RTSPANSWER_H
 
-#include "aesgcm.h"
 #include "rtspparser.h"
+#include "streamcipher.h"
 
 #include <stdbool.h>
 #include <stddef.h>

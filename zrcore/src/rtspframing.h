@@ -5,7 +5,7 @@
 #ifndef ZRCORE_RTSPFRAMING_H
 #define ZRCORE_RTSPFRAMING_H
 
-#include "aesgcm.h"
+#include "streamcipher.h"
 
 #ifdef __cplusplus
 extern "C" {

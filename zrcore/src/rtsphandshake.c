@@ -13,10 +13,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-PING_PAYLOAD audioPingToken;
-PING_PAYLOAD videoPingToken;
-uint32_t controlConnectValue;
-
 static int rtspSequenceNumber;
 static const char* controlStreamTarget;
 static char* rtspSessionId;
@@ -35,8 +31,9 @@ static char* rtspSessionId;
 
 static void buildRequestUrl(void)
 {
-    snprintf(rtspRequestUrl, sizeof(rtspRequestUrl), "rtsp%s://%s:%u", rtspOverEnet ? "ru" : "", rtspHostText,
-             hostRtspPort);
+    snprintf(rtspSessionForSetup()->rtspRequestUrl, sizeof(rtspSessionForSetup()->rtspRequestUrl), "rtsp%s://%s:%u",
+             rtspSessionForSetup()->rtspOverEnet ? "ru" : "", rtspSessionForSetup()->rtspHostText,
+             zrConnection()->hostRtspPort);
 }
 
 /* The host part of a session URL into rtspHostText and the URL itself into
@@ -74,26 +71,28 @@ static bool takeSessionUrl(const char* url)
     if (hostEnd < hostStart || (size_t)(hostEnd - hostStart) > RTSP_HOST_TEXT_MAX) {
         return false;
     }
-    memcpy(rtspHostText, hostStart, (size_t)(hostEnd - hostStart));
-    rtspHostText[hostEnd - hostStart] = '\0';
-    snprintf(rtspRequestUrl, sizeof(rtspRequestUrl), "%s", url);
+    memcpy(rtspSessionForSetup()->rtspHostText, hostStart, (size_t)(hostEnd - hostStart));
+    rtspSessionForSetup()->rtspHostText[hostEnd - hostStart] = '\0';
+    snprintf(rtspSessionForSetup()->rtspRequestUrl, sizeof(rtspSessionForSetup()->rtspRequestUrl), "%s", url);
     return true;
 }
 
 void settleRtspAddressText(const char* rtspSessionUrl)
 {
-    int channels = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration);
-    if (streamConfig.bitrate < LOW_BITRATE_KBPS || (audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) ||
-        (streamConfig.streamingRemotely == STREAM_REMOTE && channels > 2)) {
-        snprintf(rtspHostText, sizeof(rtspHostText), "0.0.0.0");
+    int channels = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
+    if (zrConnection()->streamConfig.bitrate < LOW_BITRATE_KBPS ||
+        (zrConnection()->audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) ||
+        (zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE && channels > 2)) {
+        snprintf(rtspSessionForSetup()->rtspHostText, sizeof(rtspSessionForSetup()->rtspHostText), "0.0.0.0");
         buildRequestUrl();
         return;
     }
     if (rtspSessionUrl != NULL && takeSessionUrl(rtspSessionUrl)) {
         return;
     }
-    if (!formatRemoteAddressText(&remoteAddress, rtspHostText, sizeof(rtspHostText))) {
-        rtspHostText[0] = '\0';
+    if (!formatRemoteAddressText(&zrConnectionForSetup()->remoteAddress, rtspSessionForSetup()->rtspHostText,
+                                 sizeof(rtspSessionForSetup()->rtspHostText))) {
+        rtspSessionForSetup()->rtspHostText[0] = '\0';
     }
     buildRequestUrl();
 }
@@ -133,10 +132,10 @@ bool startRtspRequest(RTSP_MSG* request, const char* command, const char* target
     char number[16];
     snprintf(number, sizeof(number), "%d", rtspSequenceNumber++);
     bool ok = addRtspOption(request, "CSeq", number);
-    snprintf(number, sizeof(number), "%d", rtspClientVersion);
+    snprintf(number, sizeof(number), "%d", rtspSession()->rtspClientVersion);
     ok = ok && addRtspOption(request, "X-GS-ClientVersion", number);
-    if (!rtspOverEnet) {
-        ok = ok && addRtspOption(request, "Host", rtspHostText);
+    if (!rtspSession()->rtspOverEnet) {
+        ok = ok && addRtspOption(request, "Host", rtspSession()->rtspHostText);
     }
     if (!ok) {
         releaseRtspMessage(request);
@@ -193,13 +192,13 @@ static bool sendRtspRequest(const char* command, const char* target, const char*
 
 static bool sendRtspOptions(RTSP_MSG* response, int* error)
 {
-    return sendRtspRequest("OPTIONS", rtspRequestUrl, NULL, NULL, 0, false, response, error);
+    return sendRtspRequest("OPTIONS", rtspSession()->rtspRequestUrl, NULL, NULL, 0, false, response, error);
 }
 
 static bool sendRtspDescribe(RTSP_MSG* response, int* error)
 {
     const char* options[] = {"Accept", "application/sdp", "If-Modified-Since", IF_MODIFIED_SINCE, NULL};
-    return sendRtspRequest("DESCRIBE", rtspRequestUrl, options, NULL, 0, true, response, error);
+    return sendRtspRequest("DESCRIBE", rtspSession()->rtspRequestUrl, options, NULL, 0, true, response, error);
 }
 
 static bool sendRtspSetup(const char* target, RTSP_MSG* response, int* error)
@@ -324,20 +323,20 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         goto failed;
     }
     readHostDescription(response.payload, serverInfo->serverCodecModeSupport);
-    streamEncryption = 0;
+    zrConnectionForSetup()->streamEncryption = 0;
     result = readOpusSurroundConfigurations(&response);
     if (result != 0) {
         goto failed;
     }
     releaseRtspMessage(&response);
 
-    if (!streamConfig.controlOnly) {
+    if (!zrConnection()->streamConfig.controlOnly) {
         ok = sendRtspSetup(newStreamIds ? "streamid=audio/0/0" : "streamid=audio", &response, &error);
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=audio request failed: %d\n", &result)) {
             goto failed;
         }
-        readServerPort(&response, "Audio", DEFAULT_AUDIO_PORT, &hostAudioPort);
-        readRtspPingToken(&response, &audioPingToken);
+        readServerPort(&response, "Audio", DEFAULT_AUDIO_PORT, &zrConnectionForSetup()->hostAudioPort);
+        readRtspPingToken(&response, &zrConnectionForSetup()->audioPingToken);
         openAudioSocketAndPing();
         result = takeRtspSessionId(&response, "streamid=audio");
         if (result != 0) {
@@ -349,17 +348,17 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=video request failed: %d\n", &result)) {
             goto failed;
         }
-        readRtspPingToken(&response, &videoPingToken);
-        readServerPort(&response, "Video", DEFAULT_VIDEO_PORT, &hostVideoPort);
+        readRtspPingToken(&response, &zrConnectionForSetup()->videoPingToken);
+        readServerPort(&response, "Video", DEFAULT_VIDEO_PORT, &zrConnectionForSetup()->hostVideoPort);
         releaseRtspMessage(&response);
     }
 
-    if (streamConfig.enableMicrophone) {
+    if (zrConnection()->streamConfig.enableMicrophone) {
         ok = sendRtspSetup(newStreamIds ? "streamid=mic/0/0" : "streamid=mic", &response, &error);
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=mic request failed: %d\n", &result)) {
             goto failed;
         }
-        readServerPort(&response, "Microphone", DEFAULT_MIC_PORT, &hostMicPort);
+        readServerPort(&response, "Microphone", DEFAULT_MIC_PORT, &zrConnectionForSetup()->hostMicPort);
         releaseRtspMessage(&response);
     }
 
@@ -368,9 +367,9 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=control request failed: %d\n", &result)) {
             goto failed;
         }
-        controlConnectValue = readRtspConnectData(&response);
-        readServerPort(&response, "Control", DEFAULT_CONTROL_PORT, &hostControlPort);
-        if (streamConfig.controlOnly && rtspSessionId == NULL) {
+        zrConnectionForSetup()->controlConnectValue = readRtspConnectData(&response);
+        readServerPort(&response, "Control", DEFAULT_CONTROL_PORT, &zrConnectionForSetup()->hostControlPort);
+        if (zrConnection()->streamConfig.controlOnly && rtspSessionId == NULL) {
             result = takeRtspSessionId(&response, "streamid=control");
             if (result != 0) {
                 goto failed;
@@ -389,7 +388,7 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
     }
     releaseRtspMessage(&response);
 
-    if (streamConfig.controlOnly) {
+    if (zrConnection()->streamConfig.controlOnly) {
         Zr_Log("Control-only mode: skipping PLAY for video/audio streams\n");
         return 0;
     }
@@ -416,7 +415,7 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         {"streamid=audio", "RTSP PLAY streamid=audio request failed: %d\n", "RTSP PLAY streamid=audio failed: %d\n"},
         {"streamid=mic", "RTSP PLAY streamid=mic request failed: %d\n", "RTSP PLAY streamid=mic failed: %d\n"},
     };
-    int playCount = streamConfig.enableMicrophone ? 3 : 2;
+    int playCount = zrConnection()->streamConfig.enableMicrophone ? 3 : 2;
     for (int i = 0; i < playCount; i++) {
         ok = sendRtspPlay(plays[i].target, &response, &error);
         if (!ok) {
@@ -441,20 +440,21 @@ int runRtspHandshake(const SERVER_INFORMATION* serverInfo)
 {
     const char* sessionUrl = serverInfo != NULL ? serverInfo->rtspSessionUrl : NULL;
 
-    rtspOverEnet = HOST_VERSION_MAJOR >= 5 && HOST_VERSION_MAJOR <= 7 && hostVersion[2] < 404;
+    rtspSessionForSetup()->rtspOverEnet =
+        HOST_VERSION_MAJOR >= 5 && HOST_VERSION_MAJOR <= 7 && zrConnectionForSetup()->hostVersion[2] < 404;
     free(rtspSessionId);
     rtspSessionId = NULL;
     rtspSequenceNumber = 1;
     controlStreamTarget = hostVersionAtLeast(7, 1, 431) ? "streamid=control/13/0" : "streamid=control/1/0";
-    legacyAudioEncryption = false;
-    streamEncryption = 0;
-    hostMicPort = 0;
-    rtspEncrypted = sessionUrl != NULL && strstr(sessionUrl, "rtspenc://") != NULL;
-    memset(&audioPingToken, 0, sizeof(audioPingToken));
-    memset(&videoPingToken, 0, sizeof(videoPingToken));
-    controlConnectValue = 0;
+    zrConnectionForSetup()->legacyAudioEncryption = false;
+    zrConnectionForSetup()->streamEncryption = 0;
+    zrConnectionForSetup()->hostMicPort = 0;
+    rtspSessionForSetup()->rtspEncrypted = sessionUrl != NULL && strstr(sessionUrl, "rtspenc://") != NULL;
+    memset(&zrConnectionForSetup()->audioPingToken, 0, sizeof(zrConnectionForSetup()->audioPingToken));
+    memset(&zrConnectionForSetup()->videoPingToken, 0, sizeof(zrConnectionForSetup()->videoPingToken));
+    zrConnectionForSetup()->controlConnectValue = 0;
     settleRtspAddressText(sessionUrl);
-    rtspClientVersion = rtspClientVersionForMajor(HOST_VERSION_MAJOR);
+    rtspSessionForSetup()->rtspClientVersion = rtspClientVersionForMajor(HOST_VERSION_MAJOR);
 
     if (serverInfo == NULL || openRtspTransport() != 0) {
         return -1;

@@ -1,7 +1,7 @@
 /* The RTSP handshake (connection stage 4): OPTIONS, DESCRIBE, SETUP of each
    stream, ANNOUNCE with the SDP offer, PLAY. It learns the host's ports,
    ping tokens and session, and leaves the negotiation results in the
-   connection state. runRtspHandshake itself is declared in zrinternal.h. */
+   connection description. runRtspHandshake itself is declared in zrinternal.h. */
 #ifndef ZRCORE_RTSPHANDSHAKE_H
 #define ZRCORE_RTSPHANDSHAKE_H
 

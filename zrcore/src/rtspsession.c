@@ -5,11 +5,17 @@
 #include <arpa/inet.h>
 #include <stdio.h>
 
-int rtspClientVersion;
-bool rtspOverEnet;
-bool rtspEncrypted;
-char rtspHostText[RTSP_HOST_TEXT_MAX + 1];
-char rtspRequestUrl[RTSP_REQUEST_URL_MAX + 1];
+static RTSP_SESSION session;
+
+const RTSP_SESSION* rtspSession(void)
+{
+    return &session;
+}
+
+RTSP_SESSION* rtspSessionForSetup(void)
+{
+    return &session;
+}
 
 int rtspClientVersionForMajor(int major)
 {

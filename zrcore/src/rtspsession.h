@@ -19,12 +19,22 @@ extern "C" {
 #define RTSP_HOST_TEXT_MAX 66
 #define RTSP_REQUEST_URL_MAX 255
 
-/* Written by the handshake. */
-extern int rtspClientVersion;
-extern bool rtspOverEnet;
-extern bool rtspEncrypted;
-extern char rtspHostText[RTSP_HOST_TEXT_MAX + 1];
-extern char rtspRequestUrl[RTSP_REQUEST_URL_MAX + 1];
+typedef struct _RTSP_SESSION {
+    /* "X-GS-ClientVersion" and the SDP session id. */
+    int rtspClientVersion;
+    /* Requests travel over the reliable-UDP peer, or (rtspEncrypted) in
+       the "rtspenc://" framing. */
+    bool rtspOverEnet;
+    bool rtspEncrypted;
+    /* The host's address as the requests name it, and the request URL. */
+    char rtspHostText[RTSP_HOST_TEXT_MAX + 1];
+    char rtspRequestUrl[RTSP_REQUEST_URL_MAX + 1];
+} RTSP_SESSION;
+
+/* The session settings, for reading; the handshake writes them through
+   rtspSessionForSetup before its first request. */
+const RTSP_SESSION* rtspSession(void);
+RTSP_SESSION* rtspSessionForSetup(void);
 
 /* The value of "X-GS-ClientVersion" and of the SDP session id for a host
    major version. */

@@ -10,7 +10,12 @@
 #include <stdlib.h>
 #include <string.h>
 
-uint32_t rtspFrameSequence;
+static uint32_t frameSequence;
+
+uint32_t rtspFrameSequence(void)
+{
+    return frameSequence;
+}
 
 #define RTSP_CONNECT_TIMEOUT_SECONDS 10
 #define RTSP_CONNECT_RETRIES 20
@@ -34,15 +39,16 @@ void zrTestSetRtspAnswerSource(ZrRtspAnswerSource source)
 
 static int connectRtspOverEnet(void)
 {
-    rtspEnetHost = enet_host_create(remoteAddress.ss_family, NULL, 1);
+    rtspEnetHost = enet_host_create(zrConnection()->remoteAddress.ss_family, NULL, 1);
     if (rtspEnetHost == NULL) {
         return -1;
     }
-    struct sockaddr_storage target = remoteAddress;
-    setAddressPort(&target, hostRtspPort);
+    struct sockaddr_storage target = zrConnection()->remoteAddress;
+    setAddressPort(&target, zrConnection()->hostRtspPort);
     ENetAddress address;
     memset(&address, 0, sizeof(address));
-    size_t length = remoteAddressLength <= sizeof(address.address) ? remoteAddressLength : sizeof(address.address);
+    size_t length = zrConnection()->remoteAddressLength <= sizeof(address.address) ? zrConnection()->remoteAddressLength
+                                                                                   : sizeof(address.address);
     memcpy(&address.address, &target, length);
     address.addressLength = (int)length;
 
@@ -59,7 +65,8 @@ static int connectRtspOverEnet(void)
         if (result > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
-        Zr_Log("RTSP: Failed to connect to UDP port %u: error %d\n", hostRtspPort, result < 0 ? LastSocketFail() : -1);
+        Zr_Log("RTSP: Failed to connect to UDP port %u: error %d\n", zrConnection()->hostRtspPort,
+               result < 0 ? LastSocketFail() : -1);
         enet_peer_reset(rtspEnetPeer);
         enet_host_destroy(rtspEnetHost);
         rtspEnetHost = NULL;
@@ -76,12 +83,12 @@ int openRtspTransport(void)
     bool ciphers = createAesGcmContext(&requestCipher);
     ciphers = createAesGcmContext(&responseCipher) && ciphers;
     /* An encrypted session cannot say a word without its ciphers. */
-    if (!ciphers && rtspEncrypted) {
+    if (!ciphers && rtspSession()->rtspEncrypted) {
         Zr_Log("Failed to allocate the RTSP cipher contexts\n");
         closeRtspTransport();
         return -1;
     }
-    if (rtspOverEnet && answerSource == NULL && connectRtspOverEnet() != 0) {
+    if (rtspSession()->rtspOverEnet && answerSource == NULL && connectRtspOverEnet() != 0) {
         closeRtspTransport();
         return -1;
     }
@@ -105,7 +112,8 @@ void closeRtspTransport(void)
 static SOCKET connectRtspSocket(int* error)
 {
     for (int attempt = 0;; attempt++) {
-        SOCKET s = connectTcpSocket(&remoteAddress, remoteAddressLength, hostRtspPort, RTSP_CONNECT_TIMEOUT_SECONDS);
+        SOCKET s = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                                    zrConnection()->hostRtspPort, RTSP_CONNECT_TIMEOUT_SECONDS);
         if (s != INVALID_SOCKET) {
             return s;
         }
@@ -203,15 +211,15 @@ static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
     char* answer = NULL;
     int length = 0;
     char* wire = encodeRtspMessage(request, &length);
-    if (wire != NULL && rtspEncrypted) {
+    if (wire != NULL && rtspSession()->rtspEncrypted) {
         int frameLength = 0;
-        char* frame = sealRtspFrame(&requestCipher, streamConfig.remoteInputAesKey, rtspFrameSequence + 1, wire, length,
-                                    &frameLength);
+        char* frame = sealRtspFrame(&requestCipher, zrConnection()->streamConfig.remoteInputAesKey, frameSequence + 1,
+                                    wire, length, &frameLength);
         free(wire);
         wire = frame;
         length = frameLength;
         if (frame != NULL) {
-            rtspFrameSequence++;
+            frameSequence++;
         }
     }
     if (wire == NULL) {
@@ -223,8 +231,8 @@ static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
     else if (sendAll(s, wire, length, error)) {
         answer = receiveUntilClosed(s, &length, error);
     }
-    ok = readRtspTcpAnswer(answer, length, rtspEncrypted ? &responseCipher : NULL, streamConfig.remoteInputAesKey,
-                           response);
+    ok = readRtspTcpAnswer(answer, length, rtspSession()->rtspEncrypted ? &responseCipher : NULL,
+                           zrConnection()->streamConfig.remoteInputAesKey, response);
 
 done:
     free(wire);
@@ -341,7 +349,7 @@ bool exchangeRtspMessage(RTSP_MSG* request, RTSP_MSG* response, bool expectingPa
     if (isConnectionInterrupted()) {
         return false;
     }
-    if (rtspOverEnet) {
+    if (rtspSession()->rtspOverEnet) {
         return exchangeOverEnet(request, response, expectingPayload);
     }
     return exchangeOverTcp(request, response, error);

@@ -14,7 +14,7 @@ extern "C" {
 
 /* Counter of encrypted requests: starts at 0 with the process and keeps
    counting across handshakes. */
-extern uint32_t rtspFrameSequence;
+uint32_t rtspFrameSequence(void);
 
 /* Creates the cipher contexts and, over reliable UDP, connects the peer.
    0, or -1 (after logging) with everything released again. */

@@ -11,11 +11,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-uint32_t streamEncryption;
-bool legacyAudioEncryption;
-bool highQualityAudioChosen;
-int audioPacketMs;
-
 #define SDP_HEADER_TRAILER_MAX 127
 #define LEGACY_VIDEO_PORT 47996
 #define VIDEO_ENCRYPTION_OVERHEAD 32
@@ -83,8 +78,8 @@ static int appendUnsigned(SDP_ATTRIBUTE** list, const char* name, uint32_t value
 
 int adjustedSdpBitrateKbps(void)
 {
-    int adjusted = (int)(streamConfig.bitrate * 0.8);
-    if (streamConfig.streamingRemotely == STREAM_REMOTE && adjusted > REMOTE_BITRATE_MARGIN_KBPS) {
+    int adjusted = (int)(zrConnection()->streamConfig.bitrate * 0.8);
+    if (zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE && adjusted > REMOTE_BITRATE_MARGIN_KBPS) {
         adjusted -= REMOTE_BITRATE_MARGIN_KBPS;
     }
     return adjusted > MAX_ADJUSTED_BITRATE_KBPS ? MAX_ADJUSTED_BITRATE_KBPS : adjusted;
@@ -92,22 +87,24 @@ int adjustedSdpBitrateKbps(void)
 
 static bool isPyroWaveOffered(void)
 {
-    return ZrIsDuduveriHost() && (streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) &&
-           (decoderCallbacks.capabilities & CAPABILITY_PYROWAVE);
+    return ZrIsDuduveriHost() && (zrConnection()->streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) &&
+           (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_PYROWAVE);
 }
 
 static uint32_t clientPyroWaveCapabilities(void)
 {
     uint32_t caps = PYROWAVE_CAP_REQUIRED | PYROWAVE_CAP_SDR;
-    caps |= streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE : PYROWAVE_CAP_LIMITED_RANGE;
-    if (streamConfig.hdrMode == 1) {
+    caps |= zrConnection()->streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE
+                                                                        : PYROWAVE_CAP_LIMITED_RANGE;
+    if (zrConnection()->streamConfig.hdrMode == 1) {
         caps |= PYROWAVE_CAP_PQ;
     }
-    else if (streamConfig.hdrMode == 2) {
+    else if (zrConnection()->streamConfig.hdrMode == 2) {
         caps |= PYROWAVE_CAP_HLG;
     }
-    if (isDynamicHdrRequested(streamConfig.hdrMode, (uint32_t)streamConfig.dynamicHdrCaps,
-                              streamConfig.dynamicHdrPreference)) {
+    if (isDynamicHdrRequested(zrConnection()->streamConfig.hdrMode,
+                              (uint32_t)zrConnection()->streamConfig.dynamicHdrCaps,
+                              zrConnection()->streamConfig.dynamicHdrPreference)) {
         caps |= PYROWAVE_CAP_DYNAMIC_HDR;
     }
     return caps;
@@ -116,10 +113,10 @@ static uint32_t clientPyroWaveCapabilities(void)
 static uint32_t clientFeatureFlags(void)
 {
     uint32_t flags = CLIENT_FEATURE_BASE;
-    if (listenerCallbacks.hapticsPcm != NULL) {
+    if (zrListener()->hapticsPcm != NULL) {
         flags |= CLIENT_FEATURE_HAPTICS_PCM;
     }
-    if (listenerCallbacks.hapticsRumble != NULL) {
+    if (zrListener()->hapticsRumble != NULL) {
         flags |= CLIENT_FEATURE_HAPTICS_BANDS;
     }
     if (isPyroWaveOffered()) {
@@ -132,14 +129,14 @@ static uint32_t clientFeatureFlags(void)
    client wants it, or when the host insists. */
 static uint32_t negotiateStreamEncryption(void)
 {
-    uint32_t supported = hostEncryptionSupported;
-    uint32_t requested = hostEncryptionRequested;
+    uint32_t supported = zrConnection()->hostEncryptionSupported;
+    uint32_t requested = zrConnection()->hostEncryptionRequested;
     uint32_t encryption = 0;
 
     if (supported & STREAM_ENCRYPTION_CONTROL) {
         encryption |= STREAM_ENCRYPTION_CONTROL;
     }
-    if (streamConfig.encryptionFlags & CLIENT_ENCRYPT_VIDEO) {
+    if (zrConnection()->streamConfig.encryptionFlags & CLIENT_ENCRYPT_VIDEO) {
         if (supported & STREAM_ENCRYPTION_VIDEO) {
             encryption |= STREAM_ENCRYPTION_VIDEO;
         }
@@ -148,7 +145,7 @@ static uint32_t negotiateStreamEncryption(void)
         Zr_Log("Enabling video encryption by host request despite client opt-out. Performance may suffer!");
         encryption |= STREAM_ENCRYPTION_VIDEO;
     }
-    if (streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) {
+    if (zrConnection()->streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) {
         if (supported & STREAM_ENCRYPTION_AUDIO) {
             encryption |= STREAM_ENCRYPTION_AUDIO;
         }
@@ -166,28 +163,30 @@ static uint32_t negotiateStreamEncryption(void)
 
 static int channelCount(void)
 {
-    return (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration);
+    return (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
 }
 
 static void settleAudioPacketDuration(void)
 {
-    bool slowOpus = (audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) != 0;
-    highQualityAudioChosen = HOST_VERSION_MAJOR >= 7 && channelCount() > 2 && streamConfig.bitrate >= 15000 &&
-                             hostOffersHighQualityAudio && !slowOpus;
+    bool slowOpus = (zrConnection()->audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) != 0;
+    zrConnectionForSetup()->highQualityAudioChosen = HOST_VERSION_MAJOR >= 7 && channelCount() > 2 &&
+                                                     zrConnectionForSetup()->streamConfig.bitrate >= 15000 &&
+                                                     zrConnection()->hostOffersHighQualityAudio && !slowOpus;
 
-    audioPacketMs = 5;
-    if (HOST_VERSION_MAJOR >= 7 && !highQualityAudioChosen) {
-        bool longPackets =
-            (audioCallbacks.capabilities & CAPABILITY_LOW_BITRATE_LONG_PACKETS) != 0 && streamConfig.bitrate < 5000;
+    zrConnectionForSetup()->audioPacketMs = 5;
+    if (HOST_VERSION_MAJOR >= 7 && !zrConnection()->highQualityAudioChosen) {
+        bool longPackets = (zrConnection()->audioCallbacks.capabilities & CAPABILITY_LOW_BITRATE_LONG_PACKETS) != 0 &&
+                           zrConnection()->streamConfig.bitrate < 5000;
         if (slowOpus || longPackets) {
-            audioPacketMs = 10;
+            zrConnectionForSetup()->audioPacketMs = 10;
         }
     }
-    if (negotiatedAudioCodec == AUDIO_CODEC_AC3 || negotiatedAudioCodec == AUDIO_CODEC_EAC3) {
-        audioPacketMs = 32;
+    if (zrConnection()->negotiatedAudioCodec == AUDIO_CODEC_AC3 ||
+        zrConnection()->negotiatedAudioCodec == AUDIO_CODEC_EAC3) {
+        zrConnectionForSetup()->audioPacketMs = 32;
     }
-    else if (negotiatedAudioCodec == AUDIO_CODEC_PCM) {
-        audioPacketMs = 5;
+    else if (zrConnection()->negotiatedAudioCodec == AUDIO_CODEC_PCM) {
+        zrConnectionForSetup()->audioPacketMs = 5;
     }
 }
 
@@ -218,9 +217,10 @@ int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
     int err = 0;
     if (hostVersionAtLeast(7, 1, 431)) {
         uint32_t flags = LEGACY_FEATURE_FLAGS;
-        if ((streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) || (streamEncryption & STREAM_ENCRYPTION_AUDIO)) {
+        if ((zrConnection()->streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) ||
+            (zrConnection()->streamEncryption & STREAM_ENCRYPTION_AUDIO)) {
             flags |= LEGACY_FEATURE_AUDIO_ENCRYPTION;
-            legacyAudioEncryption = true;
+            zrConnectionForSetup()->legacyAudioEncryption = true;
         }
         err = err ? err : appendUnsigned(list, "x-nv-general.featureFlags", flags);
         err = err ? err : appendText(list, "x-nv-general.useReliableUdp", "13");
@@ -228,9 +228,9 @@ int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
         err = err ? err : appendText(list, "x-nv-vqos[0].bllFec.enable", "0");
     }
     else {
-        bool remote = streamConfig.streamingRemotely == STREAM_REMOTE;
+        bool remote = zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE;
         const char* repairPercent;
-        if (streamConfig.width >= 3840 && streamConfig.height >= 2160) {
+        if (zrConnection()->streamConfig.width >= 3840 && zrConnection()->streamConfig.height >= 2160) {
             repairPercent = remote ? "10" : "5";
         }
         else {
@@ -241,7 +241,8 @@ int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
         err = err ? err : appendText(list, "x-nv-vqos[0].fec.repairPercent", repairPercent);
     }
 
-    if (hostVersionAtLeast(7, 1, 446) && (streamConfig.width < 720 || streamConfig.height < 540)) {
+    if (hostVersionAtLeast(7, 1, 446) &&
+        (zrConnection()->streamConfig.width < 720 || zrConnection()->streamConfig.height < 540)) {
         err = err ? err : appendText(list, "x-nv-vqos[0].drc.enable", "1");
         err = err ? err : appendText(list, "x-nv-vqos[0].drc.tableType", "2");
     }
@@ -255,13 +256,13 @@ int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
 static int appendCodecAttributes(SDP_ATTRIBUTE** list)
 {
     int err = 0;
-    if (chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
         err = appendUnsigned(list, "x-nv-vqos[0].bitStreamFormat", 65536);
     }
-    else if (chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
+    else if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
         err = appendText(list, "x-nv-vqos[0].bitStreamFormat", "2");
     }
-    else if (chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
+    else if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
         err = appendText(list, "x-nv-clientSupportHevc", "1");
         err = err ? err : appendText(list, "x-nv-vqos[0].bitStreamFormat", "1");
         if (!hostVersionAtLeast(7, 1, 408)) {
@@ -279,25 +280,25 @@ static int appendCodecAttributes(SDP_ATTRIBUTE** list)
 
 static const char* dynamicRangeMode(void)
 {
-    if (chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
-        return streamConfig.hdrMode == 1 ? "1" : streamConfig.hdrMode == 2 ? "2" : "0";
+    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+        return zrConnection()->streamConfig.hdrMode == 1 ? "1" : zrConnection()->streamConfig.hdrMode == 2 ? "2" : "0";
     }
-    if (chosenVideoFormat & VIDEO_FORMAT_MASK_10BIT) {
-        return streamConfig.hdrMode == 2 ? "2" : "1";
+    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_10BIT) {
+        return zrConnection()->streamConfig.hdrMode == 2 ? "2" : "1";
     }
     return "0";
 }
 
 static bool decoderTakesReferenceInvalidation(void)
 {
-    int caps = decoderCallbacks.capabilities;
-    if (chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
+    int caps = zrConnection()->decoderCallbacks.capabilities;
+    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
         return (caps & CAPABILITY_RFI_H264) != 0;
     }
-    if (chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
+    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
         return (caps & CAPABILITY_RFI_HEVC) != 0;
     }
-    if (chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
+    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
         return (caps & CAPABILITY_RFI_AV1) != 0;
     }
     return false;
@@ -305,13 +306,14 @@ static bool decoderTakesReferenceInvalidation(void)
 
 static int encoderCscMode(void)
 {
-    int range = streamConfig.colorRange == COLOR_RANGE_FULL ? 1 : 0;
-    if (chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
-        return (streamConfig.hdrMode == 1 || streamConfig.hdrMode == 2 ? 4 : 2) + range;
+    int range = zrConnection()->streamConfig.colorRange == COLOR_RANGE_FULL ? 1 : 0;
+    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+        return (zrConnection()->streamConfig.hdrMode == 1 || zrConnection()->streamConfig.hdrMode == 2 ? 4 : 2) + range;
     }
     /* The values may come from a user's override of any size: the bits are
        combined unsigned, which is the same for the defined values. */
-    return (int)(((unsigned)streamConfig.colorSpace << 1) | (unsigned)streamConfig.colorRange);
+    return (int)(((unsigned)zrConnection()->streamConfig.colorSpace << 1) |
+                 (unsigned)zrConnection()->streamConfig.colorRange);
 }
 
 static const char* surroundCodecName(int codec)
@@ -331,13 +333,13 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
     bool duduveri = ZrIsDuduveriHost();
     int major = HOST_VERSION_MAJOR;
     int bitrate = adjustedSdpBitrateKbps();
-    bool local = streamConfig.streamingRemotely == STREAM_LOCAL;
+    bool local = zrConnection()->streamConfig.streamingRemotely == STREAM_LOCAL;
 
     if (duduveri) {
-        streamEncryption = negotiateStreamEncryption();
+        zrConnectionForSetup()->streamEncryption = negotiateStreamEncryption();
     }
-    if (streamEncryption & STREAM_ENCRYPTION_VIDEO) {
-        streamConfig.packetSize -= VIDEO_ENCRYPTION_OVERHEAD;
+    if (zrConnection()->streamEncryption & STREAM_ENCRYPTION_VIDEO) {
+        zrConnectionForSetup()->streamConfig.packetSize -= VIDEO_ENCRYPTION_OVERHEAD;
     }
     settleAudioPacketDuration();
 
@@ -350,25 +352,28 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
     }
     if (duduveri) {
         err = err ? err : appendUnsigned(l, "x-cv-general.featureFlags", clientFeatureFlags());
-        err = err ? err : appendUnsigned(l, "x-ss-general.encryptionEnabled", streamEncryption);
+        err = err ? err : appendUnsigned(l, "x-ss-general.encryptionEnabled", zrConnection()->streamEncryption);
         err = err ? err
                   : appendText(l, "x-ss-video[0].chromaSamplingType",
-                               (chosenVideoFormat & VIDEO_FORMAT_MASK_YUV444) ? "1" : "0");
-        if (streamConfig.dynamicHdrCaps != 0 || streamConfig.dynamicHdrPreference != 0) {
-            err = err ? err : appendInt(l, "x-ss-video[0].dynamicHdrCaps", streamConfig.dynamicHdrCaps);
+                               (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_YUV444) ? "1" : "0");
+        if (zrConnection()->streamConfig.dynamicHdrCaps != 0 ||
+            zrConnection()->streamConfig.dynamicHdrPreference != 0) {
+            err = err ? err : appendInt(l, "x-ss-video[0].dynamicHdrCaps", zrConnection()->streamConfig.dynamicHdrCaps);
             err = err ? err
                       : appendText(l, "x-ss-video[0].dolbyVisionDirectSurface",
-                                   streamConfig.dolbyVisionDirectSurface != 0 ? "1" : "0");
-            err = err ? err : appendInt(l, "x-ss-video[0].dynamicHdrPreference", streamConfig.dynamicHdrPreference);
+                                   zrConnection()->streamConfig.dolbyVisionDirectSurface != 0 ? "1" : "0");
+            err = err ? err
+                      : appendInt(l, "x-ss-video[0].dynamicHdrPreference",
+                                  zrConnection()->streamConfig.dynamicHdrPreference);
         }
     }
 
-    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportWd", streamConfig.width);
-    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportHt", streamConfig.height);
-    err = err ? err : appendInt(l, "x-nv-video[0].maxFPS", streamConfig.fps);
-    err = err ? err : appendInt(l, "x-nv-video[0].packetSize", streamConfig.packetSize);
-    if (videoFecControlEnabled) {
-        err = err ? err : appendInt(l, "x-cv-video.fecPercentage", streamConfig.fecPercentage);
+    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportWd", zrConnection()->streamConfig.width);
+    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportHt", zrConnection()->streamConfig.height);
+    err = err ? err : appendInt(l, "x-nv-video[0].maxFPS", zrConnection()->streamConfig.fps);
+    err = err ? err : appendInt(l, "x-nv-video[0].packetSize", zrConnection()->streamConfig.packetSize);
+    if (zrConnection()->videoFecControlEnabled) {
+        err = err ? err : appendInt(l, "x-cv-video.fecPercentage", zrConnection()->streamConfig.fecPercentage);
         err = err ? err : appendText(l, "x-cv-video.fecSummaryVersion", "1");
     }
     err = err ? err : appendText(l, "x-nv-video[0].rateControlMode", "4");
@@ -381,11 +386,13 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
         err = err ? err : appendInt(l, "x-nv-vqos[0].bw.minimumBitrateKbps", bitrate);
         err = err ? err : appendInt(l, "x-nv-vqos[0].bw.maximumBitrateKbps", bitrate);
         if (duduveri) {
-            err = err ? err : appendUnsigned(l, "x-cv-video.configuredBitrateKbps", (uint32_t)streamConfig.bitrate);
+            err = err ? err
+                      : appendUnsigned(l, "x-cv-video.configuredBitrateKbps",
+                                       (uint32_t)zrConnection()->streamConfig.bitrate);
         }
     }
     else {
-        if (streamConfig.streamingRemotely == STREAM_REMOTE) {
+        if (zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE) {
             err = err ? err : appendText(l, "x-nv-video[0].averageBitrate", "4");
             err = err ? err : appendText(l, "x-nv-video[0].peakBitrate", "4");
         }
@@ -403,7 +410,7 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
     }
     else if (major == 4) {
         char serverAddress[RTSP_HOST_TEXT_MAX + 16];
-        snprintf(serverAddress, sizeof(serverAddress), "rtsp://%s:%u", addressText, hostRtspPort);
+        snprintf(serverAddress, sizeof(serverAddress), "rtsp://%s:%u", addressText, zrConnection()->hostRtspPort);
         err = err ? err : appendText(l, "x-nv-general.serverAddress", serverAddress);
     }
     else {
@@ -411,7 +418,7 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
     }
 
     if (major >= 4) {
-        int slices = SLICES_PER_FRAME_FROM_CAPABILITIES(decoderCallbacks.capabilities);
+        int slices = SLICES_PER_FRAME_FROM_CAPABILITIES(zrConnection()->decoderCallbacks.capabilities);
         err = err ? err : appendInt(l, "x-nv-video[0].videoEncoderSlicesPerFrame", slices != 0 ? slices : 1);
         err = err ? err : appendCodecAttributes(l);
     }
@@ -420,24 +427,30 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
         err =
             err ? err
                 : appendText(l, "x-nv-video[0].maxNumReferenceFrames", decoderTakesReferenceInvalidation() ? "0" : "1");
-        err = err ? err : appendInt(l, "x-nv-video[0].clientRefreshRateX100", streamConfig.clientRefreshRateX100);
+        err = err ? err
+                  : appendInt(l, "x-nv-video[0].clientRefreshRateX100",
+                              zrConnection()->streamConfig.clientRefreshRateX100);
     }
     if (major >= 4) {
         err = err ? err : appendInt(l, "x-nv-audio.surround.numChannels", channelCount());
         err = err ? err
-                  : appendInt(l, "x-nv-audio.surround.channelMask",
-                              (int)CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(streamConfig.audioConfiguration));
+                  : appendInt(
+                        l, "x-nv-audio.surround.channelMask",
+                        (int)CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration));
         err = err ? err : appendText(l, "x-nv-audio.surround.enable", channelCount() > 2 ? "1" : "0");
-        if (negotiatedAudioCodec != AUDIO_CODEC_OPUS) {
-            err = err ? err : appendText(l, "x-cv-audio.codec", surroundCodecName(negotiatedAudioCodec));
-            if (negotiatedAudioBitrate > 0) {
-                err = err ? err : appendInt(l, "x-cv-audio.bitrate", negotiatedAudioBitrate);
+        if (zrConnection()->negotiatedAudioCodec != AUDIO_CODEC_OPUS) {
+            err =
+                err ? err : appendText(l, "x-cv-audio.codec", surroundCodecName(zrConnection()->negotiatedAudioCodec));
+            if (zrConnection()->negotiatedAudioBitrate > 0) {
+                err = err ? err : appendInt(l, "x-cv-audio.bitrate", zrConnection()->negotiatedAudioBitrate);
             }
         }
     }
     if (major >= 7) {
-        err = err ? err : appendText(l, "x-nv-audio.surround.AudioQuality", highQualityAudioChosen ? "1" : "0");
-        err = err ? err : appendInt(l, "x-nv-aqos.packetDuration", audioPacketMs);
+        err =
+            err ? err
+                : appendText(l, "x-nv-audio.surround.AudioQuality", zrConnection()->highQualityAudioChosen ? "1" : "0");
+        err = err ? err : appendInt(l, "x-nv-aqos.packetDuration", zrConnection()->audioPacketMs);
         err = err ? err : appendInt(l, "x-nv-video[0].encoderCscMode", encoderCscMode());
     }
 
@@ -451,7 +464,7 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
 char* buildSdpOffer(int* length)
 {
     char addressText[RTSP_HOST_TEXT_MAX + 1];
-    if (!formatRemoteAddressText(&remoteAddress, addressText, sizeof(addressText))) {
+    if (!formatRemoteAddressText(&zrConnection()->remoteAddress, addressText, sizeof(addressText))) {
         return NULL;
     }
     SDP_ATTRIBUTE* attributes = buildSdpAttributes(addressText);
@@ -463,9 +476,10 @@ char* buildSdpOffer(int* length)
     char trailer[SDP_HEADER_TRAILER_MAX + 1];
     int headerLength =
         snprintf(header, sizeof(header), "v=0\r\no=android 0 %d IN %s %s\r\ns=NVIDIA Streaming Client\r\n",
-                 rtspClientVersion, remoteAddress.ss_family == AF_INET ? "IPv4" : "IPv6", addressText);
+                 rtspSession()->rtspClientVersion, zrConnection()->remoteAddress.ss_family == AF_INET ? "IPv4" : "IPv6",
+                 addressText);
     int trailerLength = snprintf(trailer, sizeof(trailer), "t=0 0\r\nm=video %d  \r\n",
-                                 HOST_VERSION_MAJOR < 4 ? LEGACY_VIDEO_PORT : hostVideoPort);
+                                 HOST_VERSION_MAJOR < 4 ? LEGACY_VIDEO_PORT : zrConnection()->hostVideoPort);
     if (headerLength < 0 || headerLength > SDP_HEADER_TRAILER_MAX || trailerLength < 0 ||
         trailerLength > SDP_HEADER_TRAILER_MAX) {
         freeSdpAttributes(attributes);

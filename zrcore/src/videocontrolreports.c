@@ -20,11 +20,14 @@ static bool refuseFecStatus(const uint8_t report[VIDEO_FEC_STATUS_SIZE])
     (void)report;
     return false;
 }
+/* The table in force (defined below, with its defaults). */
+static VIDEO_CONTROL_REPORTS installedReports;
+
 /* Without the invalidation list an IDR frame is the only repair. */
 static void requestIdrInsteadOfInvalidation(uint32_t frameNumber)
 {
     (void)frameNumber;
-    videoControlReports.requestIdrFrame();
+    installedReports.requestIdrFrame();
 }
 
 #define DEFAULT_VIDEO_CONTROL_REPORTS                                                                                  \
@@ -36,17 +39,22 @@ static void requestIdrInsteadOfInvalidation(uint32_t frameNumber)
     }
 static const VIDEO_CONTROL_REPORTS defaultVideoControlReports = DEFAULT_VIDEO_CONTROL_REPORTS;
 
-VIDEO_CONTROL_REPORTS videoControlReports = DEFAULT_VIDEO_CONTROL_REPORTS;
+static VIDEO_CONTROL_REPORTS installedReports = DEFAULT_VIDEO_CONTROL_REPORTS;
+
+const VIDEO_CONTROL_REPORTS* videoControlReports(void)
+{
+    return &installedReports;
+}
 
 void setVideoControlReports(const VIDEO_CONTROL_REPORTS* reports)
 {
-    videoControlReports = defaultVideoControlReports;
+    installedReports = defaultVideoControlReports;
     if (reports == NULL) {
         return;
     }
 #define TAKE(slot)                                                                                                     \
     if (reports->slot != NULL) {                                                                                       \
-        videoControlReports.slot = reports->slot;                                                                      \
+        installedReports.slot = reports->slot;                                                                         \
     }
     TAKE(noteFrameSeen)
     TAKE(noteFrameCompleted)

@@ -34,8 +34,8 @@ typedef struct _VIDEO_CONTROL_REPORTS {
 } VIDEO_CONTROL_REPORTS;
 
 /* The table in force; the video modules call through it, only
-   setVideoControlReports writes it. */
-extern VIDEO_CONTROL_REPORTS videoControlReports;
+   setVideoControlReports changes it. */
+const VIDEO_CONTROL_REPORTS* videoControlReports(void);
 /* Installs a table; null entries (or a null table) keep the defaults. */
 void setVideoControlReports(const VIDEO_CONTROL_REPORTS* reports);
 

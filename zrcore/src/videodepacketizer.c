@@ -244,7 +244,7 @@ static void dropFrameState(void)
         Zr_Log("Reached consecutive drop limit\n");
         state.consecutiveDrops = 0;
         writeFlag(&state.waitingForIdr, true);
-        videoControlReports.requestIdrFrame();
+        videoControlReports()->requestIdrFrame();
     }
 
     freeBufferList(state.chainHead);
@@ -259,10 +259,10 @@ static void abandonFrame(uint32_t frameIndex)
     state.decodingFrame = false;
     dropFrameState();
     if (readFlag(&state.waitingForIdr)) {
-        videoControlReports.requestIdrFrame();
+        videoControlReports()->requestIdrFrame();
     }
     else {
-        videoControlReports.queueReferenceInvalidation(frameIndex);
+        videoControlReports()->queueReferenceInvalidation(frameIndex);
     }
 }
 
@@ -307,14 +307,15 @@ static void fillDecodeUnit(PDECODE_UNIT unit, uint32_t frameIndex)
     unit->bufferList = state.chainHead;
     unit->hdrActive = ZrIsHostHdrModeEnabled();
     if (state.isPyroWave) {
-        unit->colorspace =
-            (streamConfig.hdrMode == 1 || streamConfig.hdrMode == 2) ? COLORSPACE_REC_2020 : COLORSPACE_REC_709;
+        unit->colorspace = (zrConnection()->streamConfig.hdrMode == 1 || zrConnection()->streamConfig.hdrMode == 2)
+                               ? COLORSPACE_REC_2020
+                               : COLORSPACE_REC_709;
         const PYROWAVE_FRAME_BUFFER* frame = (const PYROWAVE_FRAME_BUFFER*)(const void*)state.chainHead;
         unit->pyroWaveFrame = frame->metadata;
         unit->pyroWaveFrameInfo = frame->metadataLength;
     }
     else {
-        unit->colorspace = unit->hdrActive ? COLORSPACE_REC_2020 : (uint8_t)streamConfig.colorSpace;
+        unit->colorspace = unit->hdrActive ? COLORSPACE_REC_2020 : (uint8_t)zrConnection()->streamConfig.colorSpace;
     }
 }
 
@@ -330,7 +331,7 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
         /* Without a unit the frame is lost like any other. */
         Zr_Log("Video decode unit allocation failed (frame %u)\n", frameIndex);
         dropFrameState();
-        videoControlReports.requestIdrFrame();
+        videoControlReports()->requestIdrFrame();
         return;
     }
     fillDecodeUnit(unit, frameIndex);
@@ -343,7 +344,7 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
     if (state.directSubmit) {
         directSubmitUnit = unit;
         ZrScanDecodeUnitSei(unit);
-        ZrCompleteDecodeUnit(unit, decoderCallbacks.submitDecodeUnit(unit));
+        ZrCompleteDecodeUnit(unit, zrConnection()->decoderCallbacks.submitDecodeUnit(unit));
         directSubmitUnit = NULL;
     }
     else {
@@ -362,7 +363,7 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
                 freeDecodeUnit((PDECODE_UNIT)link->data);
                 link = next;
             }
-            videoControlReports.requestIdrFrame();
+            videoControlReports()->requestIdrFrame();
             return;
         }
         if (result != QUEUE_OK) {
@@ -373,9 +374,9 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
         }
     }
 
-    videoControlReports.noteFrameCompleted(frameIndex);
+    videoControlReports()->noteFrameCompleted(frameIndex);
     if (ltrWanted && ZrIsDuduveriHost() && isReferenceFrameInvalidationEnabled()) {
-        videoControlReports.queueLtrFrameAcknowledgement(frameIndex);
+        videoControlReports()->queueLtrFrameAcknowledgement(frameIndex);
     }
     state.consecutiveDrops = 0;
 }
@@ -440,7 +441,7 @@ static int readFrameHeader(const uint8_t* data, int length, uint32_t frameIndex)
         handleFrameType(data[3], frameIndex);
     }
     else if (state.waitingForRfi) {
-        videoControlReports.queueReferenceInvalidation(frameIndex - 1);
+        videoControlReports()->queueReferenceInvalidation(frameIndex - 1);
         state.waitingForRfi = false;
         state.waitingForNextSuccessfulFrame = false;
     }
@@ -545,9 +546,10 @@ static void processPyroWavePayload(const uint8_t* data, int length, uint64_t rec
     state.nextFrameNumber = frameIndex + 1;
     state.decodingFrame = false;
     PYROWAVE_HDR_RULES rules = {
-        .dynamicHdrFormat = dynamicHdrFormat,
-        .hdrMode = streamConfig.hdrMode,
-        .formatAllowed = isDynamicHdrFormatAllowed((uint32_t)dynamicHdrFormat, streamConfig.hdrMode),
+        .dynamicHdrFormat = zrConnection()->dynamicHdrFormat,
+        .hdrMode = zrConnection()->streamConfig.hdrMode,
+        .formatAllowed =
+            isDynamicHdrFormatAllowed((uint32_t)zrConnection()->dynamicHdrFormat, zrConnection()->streamConfig.hdrMode),
     };
     PYROWAVE_FRAME_BUFFER* frame = NULL;
     uint16_t latency = 0;
@@ -695,14 +697,14 @@ void processVideoPayload(uint8_t* payload, int length, uint64_t receiveTimeUs, u
     if (readFlag(&state.waitingForIdr)) {
         Zr_Log("Waiting for IDR frame\n");
         if (state.waitingForNextSuccessfulFrame) {
-            videoControlReports.requestIdrFrame();
+            videoControlReports()->requestIdrFrame();
         }
         state.waitingForNextSuccessfulFrame = false;
         dropFrameState();
     }
     else if (state.waitingForRfi) {
         Zr_Log("Waiting for RFI frame\n");
-        videoControlReports.queueReferenceInvalidation(frameIndex);
+        videoControlReports()->queueReferenceInvalidation(frameIndex);
         state.waitingForNextSuccessfulFrame = false;
         dropFrameState();
     }
@@ -733,7 +735,7 @@ void notifyFrameLoss(uint32_t frameIndex, bool speculative)
         Zr_Log("Sending RFI request for unrecoverable frame %d\n", frameIndex);
     }
     state.nextFrameNumber = frameIndex + 1;
-    videoControlReports.queueReferenceInvalidation(frameIndex);
+    videoControlReports()->queueReferenceInvalidation(frameIndex);
 }
 
 /* ---- lifecycle ------------------------------------------------------------- */
@@ -741,11 +743,12 @@ void notifyFrameLoss(uint32_t frameIndex, bool speculative)
 void depacketizerInit(void)
 {
     memset(&state, 0, sizeof(state));
-    state.isH264 = (chosenVideoFormat & VIDEO_FORMAT_MASK_H264) != 0;
-    state.isHevc = (chosenVideoFormat & VIDEO_FORMAT_MASK_H265) != 0;
-    state.isPyroWave = chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
-    state.keepHevcSei = (decoderCallbacks.capabilities & CAPABILITY_KEEP_HEVC_SEI) != 0;
-    state.directSubmit = !state.isPyroWave && (decoderCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT);
+    state.isH264 = (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) != 0;
+    state.isHevc = (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) != 0;
+    state.isPyroWave = zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
+    state.keepHevcSei = (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_KEEP_HEVC_SEI) != 0;
+    state.directSubmit =
+        !state.isPyroWave && (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT);
     state.rfiUnavailable = !state.isPyroWave && !isReferenceFrameInvalidationEnabled();
     state.nextFrameNumber = 1;
     state.lastPacketInStream = 0xFFFFFF;
@@ -838,7 +841,7 @@ void ZrCompleteDecodeUnit(PDECODE_UNIT decodeUnit, int status)
             completeQueuedUnits(DECODE_STATUS_NOT_DECODED);
         }
         writeFlag(&state.waitingForDecoderIdr, true);
-        videoControlReports.requestIdrFrame();
+        videoControlReports()->requestIdrFrame();
     }
     else if (status == DECODE_STATUS_OK && decodeUnit->frameType == FRAME_TYPE_IDR) {
         writeFlag(&state.idrDecodedOnce, true);

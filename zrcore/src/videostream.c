@@ -2,7 +2,7 @@
    run the decode and ping threads. */
 #include "videostream.h"
 
-#include "aesgcm.h"
+#include "streamcipher.h"
 #include "videodepacketizer.h"
 
 #include <arpa/inet.h>
@@ -51,14 +51,14 @@ static bool videoEncrypted;
 
 static bool isPyroWaveStream(void)
 {
-    return chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
+    return zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
 }
 
 /* PyroWave frames always pass the queue unless the renderer pulls them;
    other formats unless the renderer takes them directly or pulls them. */
 static bool needsDecodeThread(void)
 {
-    int capabilities = decoderCallbacks.capabilities;
+    int capabilities = zrConnection()->decoderCallbacks.capabilities;
     if (isPyroWaveStream()) {
         return !(capabilities & CAPABILITY_PULL_RENDERER);
     }
@@ -70,7 +70,7 @@ static bool needsDecodeThread(void)
 static bool decryptVideoDatagram(const uint8_t* datagram, int length, uint8_t* plaintext, int* plaintextLength)
 {
     int cipherLength = length - ENCRYPTED_VIDEO_HEADER_SIZE;
-    if (!aesGcmDecrypt(&decryptionContext, streamConfig.remoteInputAesKey, datagram, VIDEO_NONCE_LENGTH,
+    if (!aesGcmDecrypt(&decryptionContext, zrConnection()->streamConfig.remoteInputAesKey, datagram, VIDEO_NONCE_LENGTH,
                        datagram + ENCRYPTED_VIDEO_HEADER_SIZE, cipherLength, datagram + VIDEO_TAG_OFFSET, plaintext)) {
         return false;
     }
@@ -101,7 +101,7 @@ static bool passPyroWavePacket(uint8_t* packet, int length, int rtpLength, PVIDE
     uint32_t frame = getLe32(header + VPH_FRAME_INDEX);
     int block = (header[VPH_MULTI_FEC_BLOCKS] >> 4) & 0x3;
     if (((header[VPH_FLAGS] & VIDEO_PACKET_SOF) && block == 0) || frame != rtpVideoQueueCurrentFrame(&rtpVideoQueue)) {
-        videoControlReports.noteFrameSeen(frame);
+        videoControlReports()->noteFrameSeen(frame);
     }
     rtpVideoQueuePassFrame(&rtpVideoQueue, frame);
 
@@ -181,7 +181,7 @@ static uint64_t nowMs(void)
 static void videoReceiveThread(void* context)
 {
     (void)context;
-    int packetSize = streamConfig.packetSize;
+    int packetSize = zrConnection()->streamConfig.packetSize;
     size_t blockSize = videoPacketBlockSize(packetSize);
     int readSize = videoShardSize(packetSize) + (videoEncrypted ? ENCRYPTED_VIDEO_HEADER_SIZE : 0);
     uint8_t* encryptedBuffer = NULL;
@@ -193,7 +193,7 @@ static void videoReceiveThread(void* context)
         encryptedBuffer = malloc((size_t)readSize);
         if (encryptedBuffer == NULL) {
             Zr_Log("Video Receive: malloc() failed\n");
-            listenerCallbacks.connectionTerminated(-1);
+            zrListener()->connectionTerminated(-1);
             return;
         }
     }
@@ -203,7 +203,7 @@ static void videoReceiveThread(void* context)
             block = malloc(blockSize);
             if (block == NULL) {
                 Zr_Log("Video Receive: malloc() failed\n");
-                listenerCallbacks.connectionTerminated(-1);
+                zrListener()->connectionTerminated(-1);
                 break;
             }
         }
@@ -213,7 +213,7 @@ static void videoReceiveThread(void* context)
         if (length < 0) {
             int error = LastSocketError();
             Zr_Log("Video Receive: recvUdpSocket() failed: %d\n", error);
-            listenerCallbacks.connectionTerminated(error != 0 ? error : -1);
+            zrListener()->connectionTerminated(error != 0 ? error : -1);
             break;
         }
         if (length == 0) {
@@ -221,7 +221,7 @@ static void videoReceiveThread(void* context)
                 waitedMs += UDP_RECV_POLL_TIMEOUT_MS;
                 if (waitedMs >= FIRST_PACKET_TIMEOUT_MS) {
                     Zr_Log("Terminating connection due to lack of video traffic\n");
-                    listenerCallbacks.connectionTerminated(CONN_ERROR_NO_VIDEO_TRAFFIC);
+                    zrListener()->connectionTerminated(CONN_ERROR_NO_VIDEO_TRAFFIC);
                     break;
                 }
             }
@@ -236,7 +236,7 @@ static void videoReceiveThread(void* context)
         }
         if (!depacketizerReceivedFirstFrame() && nowMs() - firstPacketTimeMs > FIRST_FRAME_TIMEOUT_MS) {
             Zr_Log("Terminating connection due to lack of a successful video frame\n");
-            listenerCallbacks.connectionTerminated(CONN_ERROR_NO_VIDEO_FRAME);
+            zrListener()->connectionTerminated(CONN_ERROR_NO_VIDEO_FRAME);
             break;
         }
 
@@ -258,31 +258,32 @@ static void videoDecodeThread(void* context)
             break;
         }
         ZrScanDecodeUnitSei(unit);
-        ZrCompleteDecodeUnit(unit, decoderCallbacks.submitDecodeUnit(unit));
+        ZrCompleteDecodeUnit(unit, zrConnection()->decoderCallbacks.submitDecodeUnit(unit));
     }
 }
 
 static void videoPingThread(void* context)
 {
     (void)context;
-    struct sockaddr_storage destination = remoteAddress;
-    setAddressPort(&destination, hostVideoPort);
+    struct sockaddr_storage destination = zrConnection()->remoteAddress;
+    setAddressPort(&destination, zrConnection()->hostVideoPort);
 
-    uint8_t tokenPing[sizeof(videoPingToken.token) + 4];
-    bool useToken = videoPingToken.token[0] != 0;
-    memcpy(tokenPing, videoPingToken.token, sizeof(videoPingToken.token));
+    uint8_t tokenPing[sizeof(zrConnection()->videoPingToken.token) + 4];
+    bool useToken = zrConnection()->videoPingToken.token[0] != 0;
+    memcpy(tokenPing, zrConnection()->videoPingToken.token, sizeof(zrConnection()->videoPingToken.token));
     uint32_t sequence = 0;
 
     while (!isThreadInterrupted(&pingThread)) {
         if (useToken) {
             sequence++;
             uint32_t wire = htonl(sequence);
-            memcpy(tokenPing + sizeof(videoPingToken.token), &wire, sizeof(wire));
+            memcpy(tokenPing + sizeof(zrConnection()->videoPingToken.token), &wire, sizeof(wire));
             (void)sendto(videoSocket, tokenPing, sizeof(tokenPing), 0, (struct sockaddr*)&destination,
-                         remoteAddressLength);
+                         zrConnection()->remoteAddressLength);
         }
         else {
-            (void)sendto(videoSocket, "PING", 4, 0, (struct sockaddr*)&destination, remoteAddressLength);
+            (void)sendto(videoSocket, "PING", 4, 0, (struct sockaddr*)&destination,
+                         zrConnection()->remoteAddressLength);
         }
         sleepMsInterruptible(&pingThread, VIDEO_PING_INTERVAL_MS);
     }
@@ -292,7 +293,8 @@ static void videoPingThread(void* context)
 
 int videoStreamInit(void)
 {
-    rtpVideoQueueInit(&rtpVideoQueue, hostVersionAtLeast(7, 1, 431), streamConfig.packetSize, &depacketizerSink);
+    rtpVideoQueueInit(&rtpVideoQueue, hostVersionAtLeast(7, 1, 431), zrConnection()->streamConfig.packetSize,
+                      &depacketizerSink);
     depacketizerInit();
     videoSocket = INVALID_SOCKET;
     videoTcpSocket = INVALID_SOCKET;
@@ -300,7 +302,7 @@ int videoStreamInit(void)
     receivedFirstPacket = false;
     firstPacketTimeMs = 0;
     __atomic_store_n(&videoBytesReceived, 0, __ATOMIC_RELAXED);
-    videoEncrypted = (streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
+    videoEncrypted = (zrConnection()->streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
     /* Without a context an encrypted stream drops every datagram as
        undecryptable and ends with the no-frame time-out. */
     destroyAesGcmContext(&decryptionContext);
@@ -330,36 +332,38 @@ static void closeVideoSockets(void)
 /* Undoes a start that failed after the renderer was started. */
 static void abortVideoStart(void)
 {
-    decoderCallbacks.stop();
+    zrConnection()->decoderCallbacks.stop();
     depacketizerShutdownQueue();
     interruptThread(&receiveThread);
     interruptThread(&decodeThread);
     joinThread(&receiveThread);
     joinThread(&decodeThread);
     closeVideoSockets();
-    decoderCallbacks.cleanup();
+    zrConnection()->decoderCallbacks.cleanup();
 }
 
 int videoStreamStart(void)
 {
     videoTcpSocket = INVALID_SOCKET;
-    int result = decoderCallbacks.setup(chosenVideoFormat, streamConfig.width, streamConfig.height, streamConfig.fps,
-                                        decoderRenderContext, decoderRenderFlags);
+    int result = zrConnection()->decoderCallbacks.setup(
+        zrConnection()->chosenVideoFormat, zrConnection()->streamConfig.width, zrConnection()->streamConfig.height,
+        zrConnection()->streamConfig.fps, zrConnection()->decoderRenderContext, zrConnection()->decoderRenderFlags);
     if (result != 0) {
         return result;
     }
 
-    int bufferPackets =
-        streamConfig.streamingRemotely == STREAM_REMOTE ? RECEIVE_BUFFER_PACKETS_REMOTE : RECEIVE_BUFFER_PACKETS_LOCAL;
-    videoSocket = bindUdpSocket(remoteAddress.ss_family, &localAddress, localAddressLength,
-                                bufferPackets * videoShardSize(streamConfig.packetSize), SOCK_QOS_TYPE_VIDEO);
+    int bufferPackets = zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE ? RECEIVE_BUFFER_PACKETS_REMOTE
+                                                                                        : RECEIVE_BUFFER_PACKETS_LOCAL;
+    videoSocket = bindUdpSocket(
+        zrConnection()->remoteAddress.ss_family, &zrConnection()->localAddress, zrConnection()->localAddressLength,
+        bufferPackets * videoShardSize(zrConnection()->streamConfig.packetSize), SOCK_QOS_TYPE_VIDEO);
     if (videoSocket == INVALID_SOCKET) {
         int error = LastSocketError();
-        decoderCallbacks.cleanup();
+        zrConnection()->decoderCallbacks.cleanup();
         return error != 0 ? error : -1;
     }
 
-    decoderCallbacks.start();
+    zrConnection()->decoderCallbacks.start();
 
     if (createThread("VideoRecv", videoReceiveThread, NULL, &receiveThread) != 0) {
         abortVideoStart();
@@ -372,8 +376,8 @@ int videoStreamStart(void)
 
     if (HOST_VERSION_MAJOR == 3) {
         /* These hosts only start sending once this connection exists. */
-        videoTcpSocket =
-            connectTcpSocket(&remoteAddress, remoteAddressLength, VIDEO_TCP_PORT, VIDEO_TCP_CONNECT_TIMEOUT_S);
+        videoTcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+                                          VIDEO_TCP_PORT, VIDEO_TCP_CONNECT_TIMEOUT_S);
         if (videoTcpSocket == INVALID_SOCKET) {
             int error = LastSocketError();
             abortVideoStart();
@@ -404,7 +408,7 @@ void videoStreamStop(void)
     if (!receivedFirstPacket) {
         Zr_Log("No video traffic was ever received from the host!\n");
     }
-    decoderCallbacks.stop();
+    zrConnection()->decoderCallbacks.stop();
     depacketizerShutdownQueue();
 
     interruptThread(&receiveThread);
@@ -419,7 +423,7 @@ void videoStreamStop(void)
     joinThread(&decodeThread);
 
     closeVideoSockets();
-    decoderCallbacks.cleanup();
+    zrConnection()->decoderCallbacks.cleanup();
 }
 
 uint64_t ZrGetVideoBytesReceived(void)

@@ -1,6 +1,7 @@
-/* State of the one connection the core runs, shared by the stage modules.
-   Every stage module includes this header; only connection.c and
-   connectionstate.c write the lifecycle fields. */
+/* What every stage module of the core shares: the description of the one
+   connection the core runs, the version rules, the default tables and the
+   stage bodies. The lifecycle (stage counter, termination and interruption
+   flags) belongs to connection.c, behind its functions. */
 #ifndef ZRCORE_ZRINTERNAL_H
 #define ZRCORE_ZRINTERNAL_H
 
@@ -20,92 +21,98 @@
 extern "C" {
 #endif
 
-/* The core's copies of the caller's other tables and records (the listener
-   table is in zrlog.h); like it they stay in force until the next
-   ZrStartConnection. */
-extern DECODER_RENDERER_CALLBACKS decoderCallbacks;
-extern AUDIO_RENDERER_CALLBACKS audioCallbacks;
-extern STREAM_CONFIGURATION streamConfig;
-extern void* decoderRenderContext;
-extern int decoderRenderFlags;
-extern void* audioRenderContext;
-extern int audioRenderFlags;
-
-/* Host version: the four integers of SERVER_INFORMATION::appVersion. */
-extern int hostVersion[4];
-#define HOST_VERSION_MAJOR (hostVersion[0])
-
-/* The connection's own duplicate of the host address text. */
-extern char* hostAddressText;
-
-/* Ports: RTSP from the session URL; the media ports from the handshake. */
-#define DEFAULT_RTSP_PORT 48010
-extern uint16_t hostRtspPort;
-extern uint16_t hostVideoPort;
-extern uint16_t hostAudioPort;
-extern uint16_t hostControlPort;
-extern uint16_t hostMicPort;
-
-/* Audio codec negotiated before the handshake, read by the SDP offer. */
-extern int negotiatedAudioCodec;
-extern int negotiatedAudioBitrate;
-
-/* The host's address proved by stage 2, and the local address the streams
-   bind to. */
-extern struct sockaddr_storage remoteAddress;
-extern socklen_t remoteAddressLength;
-extern struct sockaddr_storage localAddress;
-extern socklen_t localAddressLength;
-
-/* Negotiation results of the RTSP handshake. */
-extern int chosenVideoFormat;
-extern bool videoFecControlEnabled;
-extern uint32_t hostFeatureFlags;
-extern bool hostRfiSupported;
-/* STREAM_ENCRYPTION bits the host can encrypt and wants encrypted. */
-extern uint32_t hostEncryptionSupported;
-extern uint32_t hostEncryptionRequested;
-/* The Opus layouts of the host's description (sampleRate 48000;
-   samplesPerFrame is set by the audio stream start). */
-extern OPUS_MULTISTREAM_CONFIGURATION opusConfigNormal;
-extern OPUS_MULTISTREAM_CONFIGURATION opusConfigHigh;
-extern bool hostOffersHighQualityAudio;
-/* The host's dynamic HDR format 0..5 from the ANNOUNCE answer, 0 for none. */
-extern int dynamicHdrFormat;
-
 /* A ping token of a SETUP answer: the 16 token characters (all zero when
    the host gave none) and the counter the ping sender writes big-endian. */
 typedef struct _PING_PAYLOAD {
     uint8_t token[16];
     uint32_t sequence;
 } PING_PAYLOAD;
-extern PING_PAYLOAD audioPingToken;
-extern PING_PAYLOAD videoPingToken;
-/* "X-SS-Connect-Data" of the control SETUP answer, sent when connecting. */
-extern uint32_t controlConnectValue;
 
-/* Settled while the SDP offer is built: the STREAM_ENCRYPTION bits in force,
-   audio encryption asked for by feature flag, the high-quality Opus layout
-   and the audio packet duration in ms (5, 10 or 32). */
-extern uint32_t streamEncryption;
-extern bool legacyAudioEncryption;
-extern bool highQualityAudioChosen;
-extern int audioPacketMs;
+#define DEFAULT_RTSP_PORT 48010
 
-/* The audio socket, bound by the handshake after the audio SETUP, and the
-   AudioPing thread that keeps the host's audio port open through NAT. The
-   audio stream receives on the socket; its clean-up calls
-   closeAudioSocketAndPing. */
-extern SOCKET rtpAudioSocket;
-extern PLT_THREAD audioPingThread;
-extern bool audioPingThreadStarted;
-void closeAudioSocketAndPing(void);
+/* The description of the one connection the core runs: the caller's
+   records as ZrStartConnection adopted them, the host's address and
+   version, and what the RTSP handshake negotiated. ZrStartConnection, the
+   name resolution and the handshake write it (through
+   zrConnectionForSetup) before any stream starts; from then on every stream
+   only reads it (zrConnection). It stays in force until the next
+   ZrStartConnection. */
+typedef struct _ZR_CONNECTION {
+    /* The core's copies of the caller's other tables and records (the
+       listener table is in zrlog.h). */
+    DECODER_RENDERER_CALLBACKS decoderCallbacks;
+    AUDIO_RENDERER_CALLBACKS audioCallbacks;
+    STREAM_CONFIGURATION streamConfig;
+    void* decoderRenderContext;
+    int decoderRenderFlags;
+    void* audioRenderContext;
+    int audioRenderFlags;
 
-/* Lifecycle: the last completed stage, and the two connection flags that
-   every interruptible wait reads. */
-extern int stageCounter;
-extern bool connectionTerminatedFlag;
-extern bool connectionInterruptedFlag;
+    /* Host version: the four integers of SERVER_INFORMATION::appVersion. */
+    int hostVersion[4];
+    /* The connection's own duplicate of the host address text. */
+    char* hostAddressText;
+
+    /* Ports: RTSP from the session URL; the media ports from the
+       handshake. */
+    uint16_t hostRtspPort;
+    uint16_t hostVideoPort;
+    uint16_t hostAudioPort;
+    uint16_t hostControlPort;
+    uint16_t hostMicPort;
+
+    /* Audio codec negotiated before the handshake, read by the SDP offer. */
+    int negotiatedAudioCodec;
+    int negotiatedAudioBitrate;
+
+    /* The host's address proved by stage 2, and the local address the
+       streams bind to. */
+    struct sockaddr_storage remoteAddress;
+    socklen_t remoteAddressLength;
+    struct sockaddr_storage localAddress;
+    socklen_t localAddressLength;
+
+    /* Negotiation results of the RTSP handshake. */
+    int chosenVideoFormat;
+    bool videoFecControlEnabled;
+    uint32_t hostFeatureFlags;
+    bool hostRfiSupported;
+    /* STREAM_ENCRYPTION bits the host can encrypt and wants encrypted. */
+    uint32_t hostEncryptionSupported;
+    uint32_t hostEncryptionRequested;
+    /* The Opus layouts of the host's description (sampleRate 48000;
+       samplesPerFrame is set by the audio stream start). */
+    OPUS_MULTISTREAM_CONFIGURATION opusConfigNormal;
+    OPUS_MULTISTREAM_CONFIGURATION opusConfigHigh;
+    bool hostOffersHighQualityAudio;
+    /* The host's dynamic HDR format 0..5 from the ANNOUNCE answer, 0 for
+       none, and the host's reason for a fallback (0 for none). */
+    int dynamicHdrFormat;
+    int dynamicHdrFallbackReason;
+
+    /* The ping tokens of the audio and video SETUP answers. */
+    PING_PAYLOAD audioPingToken;
+    PING_PAYLOAD videoPingToken;
+    /* "X-SS-Connect-Data" of the control SETUP answer, sent when
+       connecting. */
+    uint32_t controlConnectValue;
+
+    /* Settled while the SDP offer is built: the STREAM_ENCRYPTION bits in
+       force, audio encryption asked for by feature flag, the high-quality
+       Opus layout and the audio packet duration in ms (5, 10 or 32). */
+    uint32_t streamEncryption;
+    bool legacyAudioEncryption;
+    bool highQualityAudioChosen;
+    int audioPacketMs;
+} ZR_CONNECTION;
+
+/* The description in force, for reading. */
+const ZR_CONNECTION* zrConnection(void);
+/* The same, for the start of a connection and the handshake that fill it
+   in (and for tests that stand in for them). */
+ZR_CONNECTION* zrConnectionForSetup(void);
+
+#define HOST_VERSION_MAJOR (zrConnection()->hostVersion[0])
 
 /* The flags are single bytes without a lock: a set flag only has to become
    visible to the other threads, no ordering with other data is needed. */
@@ -117,10 +124,9 @@ static inline void writeConnectionFlag(bool* flag, bool value)
 {
     __atomic_store_n(flag, value, __ATOMIC_RELAXED);
 }
-static inline bool isConnectionInterrupted(void)
-{
-    return readConnectionFlag(&connectionInterruptedFlag);
-}
+/* True once the connection is being interrupted or stopped: every
+   interruptible wait reads it. */
+bool isConnectionInterrupted(void);
 
 /* Parses "a.b.c.d" left to right: base-10 integers, one separator skipped
    after each, missing components read as 0. */
@@ -144,9 +150,9 @@ void fillListenerDefaults(PCONNECTION_LISTENER_CALLBACKS callbacks);
 void fillDecoderDefaults(PDECODER_RENDERER_CALLBACKS callbacks);
 void fillAudioDefaults(PAUDIO_RENDERER_CALLBACKS callbacks);
 /* The static tables used in place of a null table. */
-extern const CONNECTION_LISTENER_CALLBACKS defaultListenerCallbacks;
-extern const DECODER_RENDERER_CALLBACKS defaultDecoderCallbacks;
-extern const AUDIO_RENDERER_CALLBACKS defaultAudioCallbacks;
+const CONNECTION_LISTENER_CALLBACKS* defaultListenerCallbacks(void);
+const DECODER_RENDERER_CALLBACKS* defaultDecoderCallbacks(void);
+const AUDIO_RENDERER_CALLBACKS* defaultAudioCallbacks(void);
 
 /* The termination entry of every core thread (listener slot 4 of the core's
    copy): delivers at most one connectionTerminated, on its own thread. */
@@ -177,16 +183,14 @@ int prepareControlStream(void);                             /* stage 5 */
 void destroyControlStream(void);
 int videoStreamInit(void); /* stage 6 */
 void videoStreamCleanup(void);
-int prepareInputStream(void); /* stage 7 */
-void destroyInputStream(void);
+/* stage 7: prepareInputStream (inputstream.h) */
 int openControlStream(void); /* stage 8 */
 void closeControlStream(void);
 int videoStreamStart(void); /* stage 9 */
 void videoStreamStop(void);
 int audioStreamStart(void); /* stage 10 */
 void audioStreamStop(void);
-int openInputStream(void); /* stage 11 */
-void closeInputStream(void);
+/* stage 11: openInputStream (inputstream.h) */
 /* stage 12: initializeMicrophoneStream / stopMicrophoneStream (zrcore.h) */
 
 #ifdef __cplusplus

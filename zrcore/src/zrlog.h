@@ -10,16 +10,20 @@
 extern "C" {
 #endif
 
-/* The core's copy of the caller's listener table. It stays in force until
-   the next ZrStartConnection, so that a line logged between connections
-   still reaches the last caller. */
-extern CONNECTION_LISTENER_CALLBACKS listenerCallbacks;
+/* The core's copy of the caller's listener table (connectionstate.c). It
+   stays in force until the next ZrStartConnection, so that a line logged
+   between connections still reaches the last caller. ZrStartConnection
+   (and tests standing in for it) fill it in through zrListenerForSetup;
+   the rest of the core only reads it. */
+const CONNECTION_LISTENER_CALLBACKS* zrListener(void);
+CONNECTION_LISTENER_CALLBACKS* zrListenerForSetup(void);
 
 /* logMessage may be empty before the first connection. */
 #define Zr_Log(...)                                                                                                    \
     do {                                                                                                               \
-        if (listenerCallbacks.logMessage != NULL) {                                                                    \
-            listenerCallbacks.logMessage(__VA_ARGS__);                                                                 \
+        ConnListenerLogMessage logMessage_ = zrListener()->logMessage;                                                 \
+        if (logMessage_ != NULL) {                                                                                     \
+            logMessage_(__VA_ARGS__);                                                                                  \
         }                                                                                                              \
     } while (0)
 

@@ -4,6 +4,8 @@
 #ifndef ZRCORE_ZRTESTHOOKS_H
 #define ZRCORE_ZRTESTHOOKS_H
 
+#include <stdbool.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -37,6 +39,12 @@ void zrTestSetRtspAnswerSource(ZrRtspAnswerSource source);
 
 /* The last completed stage of the current connection. */
 int zrTestStageCounter(void);
+
+/* Set the connection's termination and interruption flags, as a stop or a
+   start would (a set termination flag keeps a termination message from
+   starting the termination thread). */
+void zrTestSetConnectionTerminated(bool terminated);
+void zrTestSetConnectionInterrupted(bool interrupted);
 
 #ifdef __cplusplus
 }

@@ -354,7 +354,7 @@ TEST_F(GamepadE2eTest, HostFeedbackReachesThePads)
     VirtualPad& xbox = attach(kMicrosoft, kXboxOne);
     startStream();
     ASSERT_TRUE(waitForState(0, neutral(1, 0b11)));
-    rtsptest::StreamHostProcess& host = m_StandIn->host();
+    zrtest::StreamHostProcess& host = m_StandIn->host();
 
     ASSERT_TRUE(host.cue(R"({"kind": "rumble", "controller": 0, "low": 4660, "high": 43981})"));
     ASSERT_TRUE(pumpUntil([&] { return dualSense.feedback().rumbles == 1; }));
@@ -397,7 +397,7 @@ TEST_F(GamepadE2eTest, MotionRateRequestsSetTheReportInterval)
     attach(kSony, kDualSense);
     startStream();
     ASSERT_TRUE(waitForState(0, neutral(0, 1)));
-    rtsptest::StreamHostProcess& host = m_StandIn->host();
+    zrtest::StreamHostProcess& host = m_StandIn->host();
 
     struct Rate {
         const char* name;
@@ -438,7 +438,7 @@ TEST_F(GamepadE2eTest, SensorAndTouchpadEventsReachTheHost)
     attach(kSony, kDualSense);
     startStream();
     ASSERT_TRUE(waitForState(0, neutral(0, 1)));
-    rtsptest::StreamHostProcess& host = m_StandIn->host();
+    zrtest::StreamHostProcess& host = m_StandIn->host();
     ASSERT_TRUE(host.cue(R"({"kind": "motion_rate", "controller": 0, "motion_type": 1, "rate_hz": 100})"));
     ASSERT_TRUE(host.cue(R"({"kind": "motion_rate", "controller": 0, "motion_type": 2, "rate_hz": 100})"));
     ASSERT_TRUE(pumpUntil([&] { return slot(0).gyroReportIntervalMs == 10 && slot(0).accelReportIntervalMs == 10; }));

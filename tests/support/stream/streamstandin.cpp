@@ -15,7 +15,7 @@ constexpr int kHostCodecModes =
 std::string hostOptionsJson(const StandInOptions& options)
 {
     std::string json = std::string("{\"app_version\": \"") + options.appVersion + "\", \"key\": \"" +
-                       rtsptest::testKeyHex() + "\", \"legacy_ports\": [0, 0, 0], \"send_audio\": false";
+                       zrtest::testKeyHex() + "\", \"legacy_ports\": [0, 0, 0], \"send_audio\": false";
     if (!options.hostOptions.empty()) {
         json += ", " + options.hostOptions;
     }
@@ -40,7 +40,7 @@ DECODER_PARAMETERS decoderParameters(const StandInOptions& options, SDL_Window* 
 
 StreamStandIn::StreamStandIn(StandInOptions options) : m_Options(std::move(options))
 {
-    m_Host = std::make_unique<rtsptest::StreamHostProcess>(hostOptionsJson(m_Options));
+    m_Host = std::make_unique<zrtest::StreamHostProcess>(hostOptionsJson(m_Options));
     m_RtspUrl = m_Host->readyField("rtsp_url");
 
     s_Current = this;
@@ -112,7 +112,7 @@ int StreamStandIn::connect()
     if (!m_Host->started() || m_Capabilities == 0) {
         return -1;
     }
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.width = m_Options.width;
     config.height = m_Options.height;
     config.fps = m_Options.fps;

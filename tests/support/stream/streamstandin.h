@@ -82,7 +82,7 @@ public:
     void addEventHandler(Uint32 eventType, EventHandler handler);
 
     SDL_Window* window() const { return m_Window; }
-    rtsptest::StreamHostProcess& host() { return *m_Host; }
+    zrtest::StreamHostProcess& host() { return *m_Host; }
     bool hostStarted() const { return m_Host->started(); }
     // The probe decoder's capability word, 0 when no decoder works.
     int decoderCapabilities() const { return m_Capabilities; }
@@ -110,7 +110,7 @@ private:
     static void connectionTerminated(int errorCode);
 
     StandInOptions m_Options;
-    std::unique_ptr<rtsptest::StreamHostProcess> m_Host;
+    std::unique_ptr<zrtest::StreamHostProcess> m_Host;
     std::string m_RtspUrl;
     SDL_Window* m_Window = nullptr;
     Overlay::OverlayManager m_Overlays;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace rtsptest {
+namespace zrtest {
 
 // Stage callbacks seen by the listener.
 struct ListenerRecord {
@@ -23,4 +23,4 @@ inline void recordStageFailed(int stage, int error)
     listenerRecord().failures.emplace_back(stage, error);
 }
 
-} // namespace rtsptest
+} // namespace zrtest

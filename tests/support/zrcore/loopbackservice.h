@@ -20,12 +20,12 @@ class LoggedQueryTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        listenerCallbacks.logMessage = logToSink;
+        zrListenerForSetup()->logMessage = logToSink;
         LogSink::instance().clear();
     }
     void TearDown() override
     {
-        listenerCallbacks.logMessage = nullptr;
+        zrListenerForSetup()->logMessage = nullptr;
         zrTestSetResolver(nullptr);
     }
 };

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace pyrowavegen {
+namespace zrtest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -208,4 +208,4 @@ inline std::vector<Packet> buildFrame(const FrameSpec& spec)
     return packets;
 }
 
-} // namespace pyrowavegen
+} // namespace zrtest

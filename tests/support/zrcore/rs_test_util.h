@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-namespace rstest {
+namespace zrtest {
 
 // Shift-and-add multiplication over 0x11D: no tables, so it checks them.
 inline uint8_t fieldMultiply(uint8_t a, uint8_t b)
@@ -84,4 +84,4 @@ void forEachErasure(int total, int maxErased, Visit visit)
     recurse(recurse, 0, maxErased);
 }
 
-} // namespace rstest
+} // namespace zrtest

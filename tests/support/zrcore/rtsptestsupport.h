@@ -32,7 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace rtsptest {
+namespace zrtest {
 
 // One request as the scripted host received it.
 struct ScriptedRequest {
@@ -208,18 +208,18 @@ inline void installHandshakeOnlyStages()
 // Sets the connection's remote address from a numeric IPv4 or IPv6 text.
 inline void setRemoteAddress(const char* numeric)
 {
-    memset(&remoteAddress, 0, sizeof(remoteAddress));
+    memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
     if (strchr(numeric, ':') != nullptr) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&remoteAddress);
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&zrConnectionForSetup()->remoteAddress);
         v6->sin6_family = AF_INET6;
         inet_pton(AF_INET6, numeric, &v6->sin6_addr);
-        remoteAddressLength = sizeof(*v6);
+        zrConnectionForSetup()->remoteAddressLength = sizeof(*v6);
     }
     else {
-        auto* v4 = reinterpret_cast<sockaddr_in*>(&remoteAddress);
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&zrConnectionForSetup()->remoteAddress);
         v4->sin_family = AF_INET;
         inet_pton(AF_INET, numeric, &v4->sin_addr);
-        remoteAddressLength = sizeof(*v4);
+        zrConnectionForSetup()->remoteAddressLength = sizeof(*v4);
     }
 }
 
@@ -249,4 +249,4 @@ inline int startHandshakeConnection(const char* address, const char* appVersion,
     return ZrStartConnection(&server, &config, &listener, &decoder, nullptr, nullptr, 0, nullptr, 0);
 }
 
-} // namespace rtsptest
+} // namespace zrtest

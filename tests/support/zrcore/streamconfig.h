@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace rtsptest {
+namespace zrtest {
 
 inline STREAM_CONFIGURATION defaultStreamConfiguration()
 {
@@ -36,4 +36,4 @@ inline const char* testKeyHex()
     return "101112131415161718191a1b1c1d1e1f";
 }
 
-} // namespace rtsptest
+} // namespace zrtest

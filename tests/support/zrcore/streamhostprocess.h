@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace rtsptest {
+namespace zrtest {
 
 // Reads whole lines from a descriptor, waiting at most a bound for each.
 class LineReader
@@ -240,4 +240,4 @@ private:
     size_t m_Cues = 0;
 };
 
-} // namespace rtsptest
+} // namespace zrtest

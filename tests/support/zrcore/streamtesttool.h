@@ -83,8 +83,8 @@ static bool toolSetKeyAndIv(const char* keyHex, const char* ivHex)
         fprintf(stderr, "key and IV are 16 bytes each\n");
         return false;
     }
-    return toolParseHex(keyHex, streamConfig.remoteInputAesKey, 16) == 16 &&
-           toolParseHex(ivHex, streamConfig.remoteInputAesIv, 16) == 16;
+    return toolParseHex(keyHex, zrConnectionForSetup()->streamConfig.remoteInputAesKey, 16) == 16 &&
+           toolParseHex(ivHex, zrConnectionForSetup()->streamConfig.remoteInputAesIv, 16) == 16;
 }
 
 #endif

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace videokit {
+namespace zrtest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -126,23 +126,23 @@ struct StreamSetup {
 inline void initVideo(Recorder& rec, const StreamSetup& setup)
 {
     recorder = &rec;
-    parseHostVersion(setup.version, hostVersion);
-    chosenVideoFormat = setup.format;
-    hostRfiSupported = setup.hostRfi;
-    streamEncryption = setup.encryption;
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    streamConfig.packetSize = setup.packetSize;
-    streamConfig.colorSpace = COLORSPACE_REC_709;
+    parseHostVersion(setup.version, zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->chosenVideoFormat = setup.format;
+    zrConnectionForSetup()->hostRfiSupported = setup.hostRfi;
+    zrConnectionForSetup()->streamEncryption = setup.encryption;
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    zrConnectionForSetup()->streamConfig.packetSize = setup.packetSize;
+    zrConnectionForSetup()->streamConfig.colorSpace = COLORSPACE_REC_709;
     for (int i = 0; i < 16; i++) {
-        streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(0xA0 + i);
+        zrConnectionForSetup()->streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(0xA0 + i);
     }
-    memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.logMessage = recordLog;
-    memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
-    fillDecoderDefaults(&decoderCallbacks);
-    decoderCallbacks.submitDecodeUnit = recordSubmit;
-    decoderCallbacks.capabilities = setup.capabilities;
+    memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->logMessage = recordLog;
+    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
+    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
+    zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = recordSubmit;
+    zrConnectionForSetup()->decoderCallbacks.capabilities = setup.capabilities;
     setVideoControlReports(&recordingReports);
     videoStreamInit();
 }
@@ -241,19 +241,19 @@ public:
             }
             out.insert(out.end(), dataPackets.begin(), dataPackets.end());
             if (parity > 0) {
-                std::vector<rstest::Shard> shards;
+                std::vector<zrtest::Shard> shards;
                 for (const Bytes& p : dataPackets) {
-                    rstest::Shard s(p);
+                    zrtest::Shard s(p);
                     s.resize(shardSize, 0);
                     shards.push_back(s);
                 }
                 std::vector<uint8_t> matrix(parity * data);
                 for (int i = 0; i < parity; i++) {
                     for (int j = 0; j < data; j++) {
-                        matrix[i * data + j] = rstest::fieldInverse(static_cast<uint8_t>(i ^ (parity + j)));
+                        matrix[i * data + j] = zrtest::fieldInverse(static_cast<uint8_t>(i ^ (parity + j)));
                     }
                 }
-                std::vector<rstest::Shard> parityShards = encodeParity(shards, matrix, parity);
+                std::vector<zrtest::Shard> parityShards = encodeParity(shards, matrix, parity);
                 for (int i = 0; i < parity; i++) {
                     Bytes packet = parityShards[i];
                     Bytes header = rtpHeader(options.extension, static_cast<uint16_t>(lowest + data + i), timestamp);
@@ -272,19 +272,19 @@ public:
 
 private:
     // The reference field through a product table: the same bytes as
-    // rstest::referenceParity, fast enough to make benchmark streams.
-    static std::vector<rstest::Shard> encodeParity(const std::vector<rstest::Shard>& data,
+    // zrtest::referenceParity, fast enough to make benchmark streams.
+    static std::vector<zrtest::Shard> encodeParity(const std::vector<zrtest::Shard>& data,
                                                    const std::vector<uint8_t>& matrix, int parity)
     {
         static const std::vector<uint8_t> products = [] {
             std::vector<uint8_t> table(256 * 256);
             for (int a = 0; a < 256; a++)
                 for (int b = 0; b < 256; b++)
-                    table[a * 256 + b] = rstest::fieldMultiply(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+                    table[a * 256 + b] = zrtest::fieldMultiply(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
             return table;
         }();
         const size_t size = data[0].size();
-        std::vector<rstest::Shard> out(parity, rstest::Shard(size, 0));
+        std::vector<zrtest::Shard> out(parity, zrtest::Shard(size, 0));
         for (int i = 0; i < parity; i++) {
             for (size_t j = 0; j < data.size(); j++) {
                 const uint8_t* row = &products[matrix[i * data.size() + j] * 256];
@@ -347,12 +347,12 @@ private:
 // Feeds one datagram through the receive path as the receive thread does.
 inline void receive(const Bytes& datagram)
 {
-    std::vector<uint8_t> block(videoPacketBlockSize(streamConfig.packetSize));
+    std::vector<uint8_t> block(videoPacketBlockSize(zrConnectionForSetup()->streamConfig.packetSize));
     uint8_t* heap = static_cast<uint8_t*>(malloc(block.size()));
     std::vector<uint8_t> encrypted(datagram);
     int length = static_cast<int>(datagram.size());
     uint8_t* source = heap;
-    if (streamEncryption & STREAM_ENCRYPTION_VIDEO) {
+    if (zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_VIDEO) {
         source = encrypted.data();
     }
     else {
@@ -385,4 +385,4 @@ inline Bytes concat(std::initializer_list<Bytes> parts)
     return out;
 }
 
-} // namespace videokit
+} // namespace zrtest

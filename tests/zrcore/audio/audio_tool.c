@@ -6,6 +6,7 @@
    Prints {"port": n} first, then {"sample": hex} per packet handed to
    decodeAndPlaySample, {"lost": true} per lost-packet marker and
    {"log": text} per log line. Stops when standard input closes. */
+#include "audioping.h"
 #include "audiostream.h"
 #include "streamtesttool.h"
 #include "zrinternal.h"
@@ -56,19 +57,19 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s APP_VERSION PACKET_MS KEY_HEX IV_HEX ENCRYPTED DIRECT\n", argv[0]);
         return 2;
     }
-    listenerCallbacks.logMessage = toolLogJson;
-    listenerCallbacks.connectionTerminated = connectionTerminated;
-    parseHostVersion(argv[1], hostVersion);
-    audioPacketMs = atoi(argv[2]);
+    zrListenerForSetup()->logMessage = toolLogJson;
+    zrListenerForSetup()->connectionTerminated = connectionTerminated;
+    parseHostVersion(argv[1], zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->audioPacketMs = atoi(argv[2]);
     if (!toolSetKeyAndIv(argv[3], argv[4])) {
         return 2;
     }
-    legacyAudioEncryption = atoi(argv[5]) != 0;
-    audioCallbacks.init = rendererInit;
-    audioCallbacks.decodeAndPlaySample = playSample;
-    audioCallbacks.capabilities = atoi(argv[6]) != 0 ? CAPABILITY_DIRECT_SUBMIT : 0;
-    fillAudioDefaults(&audioCallbacks);
-    opusConfigNormal = (OPUS_MULTISTREAM_CONFIGURATION){48000, 2, 1, 1, 0, {0, 1}};
+    zrConnectionForSetup()->legacyAudioEncryption = atoi(argv[5]) != 0;
+    zrConnectionForSetup()->audioCallbacks.init = rendererInit;
+    zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = playSample;
+    zrConnectionForSetup()->audioCallbacks.capabilities = atoi(argv[6]) != 0 ? CAPABILITY_DIRECT_SUBMIT : 0;
+    fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
+    zrConnectionForSetup()->opusConfigNormal = (OPUS_MULTISTREAM_CONFIGURATION){48000, 2, 1, 1, 0, {0, 1}};
 
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     struct sockaddr_in address = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
         perror("bind");
         return 1;
     }
-    rtpAudioSocket = fd;
+    setAudioSocket(fd);
 
     if (audioStreamInit() != 0 || audioStreamStart() != 0) {
         fprintf(stderr, "the audio stream did not start\n");

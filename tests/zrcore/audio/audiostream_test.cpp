@@ -1,6 +1,7 @@
 // Audio receive path: block order, repair and give-up, resync, the rules
 // that switch FEC off, decryption and the decode queue, driven datagram by
 // datagram (parity made with the codec's own kernels and the fixed matrix).
+#include "audioping.h"
 #include "audiostream.h"
 #include "reedsolomon.h"
 #include "zrinternal.h"
@@ -72,7 +73,7 @@ std::vector<std::vector<uint8_t>> parity(uint16_t base, size_t size = 20)
         sources[i] = data.back().data();
     }
     uint8_t* outputs[2] = {out[0].data(), out[1].data()};
-    codec->dotProduct(outputs, 2, sources, 4, &audioFecParityMatrix[0][0], 4, size);
+    codec->dotProduct(outputs, 2, sources, 4, audioFecParityRows(), 4, size);
     reedSolomonDestroy(codec);
     return out;
 }
@@ -103,18 +104,18 @@ protected:
     {
         zrtest::LogSink::instance().clear();
         g_Samples.clear();
-        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-        listenerCallbacks.logMessage = zrtest::logToSink;
-        parseHostVersion(version, hostVersion);
-        audioPacketMs = 5;
-        legacyAudioEncryption = encrypted;
-        audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
-        audioCallbacks.decodeAndPlaySample = captureSample;
-        audioCallbacks.capabilities = direct ? CAPABILITY_DIRECT_SUBMIT : 0;
-        fillAudioDefaults(&audioCallbacks);
-        memset(streamConfig.remoteInputAesKey, 0x33, 16);
-        memset(streamConfig.remoteInputAesIv, 0, 16);
-        streamConfig.remoteInputAesIv[3] = 9;
+        (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
+        parseHostVersion(version, zrConnectionForSetup()->hostVersion);
+        zrConnectionForSetup()->audioPacketMs = 5;
+        zrConnectionForSetup()->legacyAudioEncryption = encrypted;
+        zrConnectionForSetup()->audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
+        zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = captureSample;
+        zrConnectionForSetup()->audioCallbacks.capabilities = direct ? CAPABILITY_DIRECT_SUBMIT : 0;
+        fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
+        memset(zrConnectionForSetup()->streamConfig.remoteInputAesKey, 0x33, 16);
+        memset(zrConnectionForSetup()->streamConfig.remoteInputAesIv, 0, 16);
+        zrConnectionForSetup()->streamConfig.remoteInputAesIv[3] = 9;
         ASSERT_EQ(audioStreamInit(), 0);
         // What the receive loop does as it starts.
         startAudioResync();
@@ -390,17 +391,17 @@ protected:
         }
         m_Self = this;
         m_PacketMs = packetMs;
-        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-        listenerCallbacks.logMessage = zrtest::logToSink;
-        fillListenerDefaults(&listenerCallbacks);
-        parseHostVersion("7.1.431.0", hostVersion);
-        legacyAudioEncryption = false;
-        highQualityAudioChosen = false;
-        opusConfigNormal = OPUS_MULTISTREAM_CONFIGURATION{48000, 2, 1, 1, 0, {0, 1}};
-        audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
-        audioCallbacks.decodeAndPlaySample = deliver;
-        audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
-        fillAudioDefaults(&audioCallbacks);
+        (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
+        fillListenerDefaults(zrListenerForSetup());
+        parseHostVersion("7.1.431.0", zrConnectionForSetup()->hostVersion);
+        zrConnectionForSetup()->legacyAudioEncryption = false;
+        zrConnectionForSetup()->highQualityAudioChosen = false;
+        zrConnectionForSetup()->opusConfigNormal = OPUS_MULTISTREAM_CONFIGURATION{48000, 2, 1, 1, 0, {0, 1}};
+        zrConnectionForSetup()->audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
+        zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = deliver;
+        zrConnectionForSetup()->audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
+        fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
 
         int receiver = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in address{};
@@ -409,14 +410,14 @@ protected:
         socklen_t length = sizeof(address);
         ASSERT_EQ(bind(receiver, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
         ASSERT_EQ(getsockname(receiver, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        rtpAudioSocket = receiver;
+        setAudioSocket(receiver);
         m_Sender = socket(AF_INET, SOCK_DGRAM, 0);
         ASSERT_EQ(connect(m_Sender, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 
-        audioPacketMs = 0; // not negotiated yet
+        zrConnectionForSetup()->audioPacketMs = 0; // not negotiated yet
         ASSERT_EQ(audioStreamInit(), 0);
         m_Initialized = true;
-        audioPacketMs = packetMs; // the SDP offer
+        zrConnectionForSetup()->audioPacketMs = packetMs; // the SDP offer
     }
 
     void startLoop()

@@ -19,7 +19,7 @@
 
 namespace {
 
-using rtsptest::StreamHostProcess;
+using zrtest::StreamHostProcess;
 
 constexpr uint32_t kKeyId = 0xA0A1A2A3;
 
@@ -58,7 +58,7 @@ std::string makeToneFile()
 
 std::string hostOptions(const std::string& version, const std::string& toneFile)
 {
-    return "{\"app_version\": \"" + version + "\", \"key\": \"" + rtsptest::testKeyHex() +
+    return "{\"app_version\": \"" + version + "\", \"key\": \"" + zrtest::testKeyHex() +
            "\", \"key_id\": " + std::to_string(kKeyId) +
            ", \"legacy_ports\": [0, 0, 0], \"feature_flags\": 51, "
            "\"send_video\": false, \"audio_source\": \"" +
@@ -87,7 +87,7 @@ protected:
         }
         zrTestResetStages();
         zrtest::LogSink::instance().clear();
-        STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+        STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
         config.enableMicrophone = true;
         memset(config.remoteInputAesIv, 0, sizeof(config.remoteInputAesIv));
         config.remoteInputAesIv[0] = uint8_t(kKeyId >> 24);
@@ -217,7 +217,7 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
     EXPECT_TRUE(host.linesWith("\"event\": \"input_error\"").empty());
 
     // Microphone: stereo Opus packets, decoded by the host.
-    ASSERT_NE(hostMicPort, 0);
+    ASSERT_NE(zrConnectionForSetup()->hostMicPort, 0);
     int error = 0;
     OpusEncoder* encoder = opus_encoder_create(48000, 2, OPUS_APPLICATION_VOIP, &error);
     std::vector<int16_t> pcm(480 * 2);
@@ -229,7 +229,9 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
         int length = opus_encode(encoder, pcm.data(), 480, packet, sizeof(packet));
         ASSERT_GT(length, 0);
         EXPECT_EQ(sendMicrophoneOpusData(packet, length),
-                  (streamEncryption & STREAM_ENCRYPTION_MICROPHONE) ? 12 + (length / 16 + 1) * 16 : 12 + length);
+                  (zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_MICROPHONE)
+                      ? 12 + (length / 16 + 1) * 16
+                      : 12 + length);
     }
     opus_encoder_destroy(encoder);
     std::string mic = host.waitForLine({"\"event\": \"microphone\"", "\"sequence\": 2"});

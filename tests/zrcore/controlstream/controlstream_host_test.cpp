@@ -6,6 +6,7 @@
 // stream meets the test host directly.
 #include "controlhostprocess.h"
 #include "controlstream.h"
+#include "controlstreamstate.h"
 #include "fakeresolver.h"
 #include "videostream.h"
 #include "zrtesthooks.h"
@@ -173,22 +174,22 @@ struct Negotiation {
 
 int scriptedResolution()
 {
-    remoteAddress = zrtest::makeAddress("127.0.0.1");
-    remoteAddressLength = sizeof(sockaddr_in);
-    localAddress = zrtest::makeAddress("127.0.0.1");
-    localAddressLength = sizeof(sockaddr_in);
+    zrConnectionForSetup()->remoteAddress = zrtest::makeAddress("127.0.0.1");
+    zrConnectionForSetup()->remoteAddressLength = sizeof(sockaddr_in);
+    zrConnectionForSetup()->localAddress = zrtest::makeAddress("127.0.0.1");
+    zrConnectionForSetup()->localAddressLength = sizeof(sockaddr_in);
     return 0;
 }
 
 int scriptedHandshake()
 {
-    hostControlPort = negotiation.controlPort;
-    streamEncryption = negotiation.encryption;
-    controlConnectValue = 0x2A;
-    hostFeatureFlags = negotiation.features;
-    chosenVideoFormat = VIDEO_FORMAT_H264;
-    hostRfiSupported = negotiation.rfi;
-    videoFecControlEnabled = negotiation.fecControl;
+    zrConnectionForSetup()->hostControlPort = negotiation.controlPort;
+    zrConnectionForSetup()->streamEncryption = negotiation.encryption;
+    zrConnectionForSetup()->controlConnectValue = 0x2A;
+    zrConnectionForSetup()->hostFeatureFlags = negotiation.features;
+    zrConnectionForSetup()->chosenVideoFormat = VIDEO_FORMAT_H264;
+    zrConnectionForSetup()->hostRfiSupported = negotiation.rfi;
+    zrConnectionForSetup()->videoFecControlEnabled = negotiation.fecControl;
     return 0;
 }
 
@@ -265,7 +266,7 @@ protected:
     {
         ZrStopConnection();
         zrTestResetStages();
-        controlTcpPort = CONTROL_TCP_PORT;
+        controlStreamState()->tcpPort = CONTROL_TCP_PORT;
         m_Host.stop();
     }
 
@@ -284,7 +285,7 @@ protected:
         negotiation.controlPort = m_Host.controlPort();
         negotiation.encryption = controlEncryption ? STREAM_ENCRYPTION_CONTROL : 0;
         if (version[0] < '5') {
-            controlTcpPort = negotiation.controlPort;
+            controlStreamState()->tcpPort = negotiation.controlPort;
         }
         std::string rtspUrl = "rtsp://127.0.0.1:48010";
         if (realHandshake) {
@@ -427,7 +428,8 @@ TEST_P(AfterTheHandshake, TheControlStreamCarriesMessagesBothWaysAndEndsGraceful
     ASSERT_TRUE(connected.has_value());
     EXPECT_EQ((*connected)["connect_data"].toInt(), 0x2A);
     // A Duduveri-class host negotiates control encryption: the 12-byte IVs.
-    EXPECT_EQ((streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, std::string(GetParam()) == "7.1.431.-1");
+    EXPECT_EQ((zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0,
+              std::string(GetParam()) == "7.1.431.-1");
     EXPECT_TRUE(m_Host.waitForMessage("start_b").has_value());
     m_Host.command(message("rumble", {{"controller", 2}, {"low", 7}, {"high", 8}}));
     EXPECT_EQ(records.waitFor("rumble"), "rumble 2 7 8 @CtrlAsyncCb");
@@ -734,7 +736,7 @@ TEST_F(ControlStreamHostTest, LtrAcknowledgementsReachTheHost)
 {
     negotiation.rfi = true;
     ASSERT_EQ(connect("7.1.431.-1", true, CAPABILITY_RFI_H264), 0) << LogSink::instance().text();
-    videoControlReports.queueLtrFrameAcknowledgement(77);
+    videoControlReports()->queueLtrFrameAcknowledgement(77);
     auto ack = m_Host.waitForMessage("ltr_ack");
     ASSERT_TRUE(ack.has_value());
     EXPECT_EQ((*ack)["frame"].toInt(), 77);
@@ -749,17 +751,17 @@ TEST_F(ControlStreamHostTest, FecCountersAndFrameStatusReachADuduveriHost)
     // messages away while the round-trip time swings, as it does on a loaded
     // machine: each is made only once, so one dropped never arrives. What the
     // host receives is the point here, so the peer's throttle is held open.
-    pthread_mutex_lock(&controlEnetLock);
-    controlPeer->packetThrottleDeceleration = 0;
-    controlPeer->packetThrottle = controlPeer->packetThrottleLimit;
-    pthread_mutex_unlock(&controlEnetLock);
+    pthread_mutex_lock(&controlStreamState()->enetLock);
+    controlStreamState()->peer->packetThrottleDeceleration = 0;
+    controlStreamState()->peer->packetThrottle = controlStreamState()->peer->packetThrottleLimit;
+    pthread_mutex_unlock(&controlStreamState()->enetLock);
     // Reported the way the video path reports them: through its table.
-    videoControlReports.noteFecBlockCounts(1, 0, 10, 8);
-    videoControlReports.noteFecBlockCounts(1, 0, 10, 8); // the same block again
-    videoControlReports.noteFecBlockCounts(2, 0, 0, 0);  // no data packets
-    videoControlReports.noteFecBlockCounts(3, 1, 5, 6);  // more received than sent
+    videoControlReports()->noteFecBlockCounts(1, 0, 10, 8);
+    videoControlReports()->noteFecBlockCounts(1, 0, 10, 8); // the same block again
+    videoControlReports()->noteFecBlockCounts(2, 0, 0, 0);  // no data packets
+    videoControlReports()->noteFecBlockCounts(3, 1, 5, 6);  // more received than sent
     uint8_t status[FEC_STATUS_PAYLOAD_SIZE] = {0, 0, 0, 42};
-    ASSERT_TRUE(videoControlReports.offerFrameFecStatus(status));
+    ASSERT_TRUE(videoControlReports()->offerFrameFecStatus(status));
 
     auto counters = m_Host.waitForMessage("fec_counters");
     ASSERT_TRUE(counters.has_value());
@@ -867,7 +869,7 @@ TEST_F(ControlStreamHostTest, AnUnreachableHostFailsTheStageAndLeavesNothingBehi
 
     ASSERT_TRUE(m_Host.start("4.0.0.0", false, kKeyHex));
     int threads = zrtest::threadCount();
-    controlTcpPort = port;
+    controlStreamState()->tcpPort = port;
     negotiation.controlPort = port;
     zrTestSetStage(STAGE_NAME_RESOLUTION, scriptedResolution, nullptr);
     zrTestSetStage(STAGE_RTSP_HANDSHAKE, scriptedHandshake, nullptr);

@@ -3,6 +3,7 @@
 // validated haptics and cursor messages at their limits, and the choice of
 // the message tables and IV forms.
 #include "controlstream.h"
+#include "controlstreamstate.h"
 #include "zrtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -64,14 +65,14 @@ protected:
     void SetUp() override
     {
         delivered.clear();
-        parseHostVersion("7.1.431.-1", hostVersion);
-        memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-        fillListenerDefaults(&listenerCallbacks);
-        listenerCallbacks.logMessage = zrtest::logToSink;
-        listenerCallbacks.rumble = onRumble;
-        listenerCallbacks.setControllerLed = onLed;
-        listenerCallbacks.setMotionEventState = onMotion;
-        listenerCallbacks.remoteCursorUpdate = onCursor;
+        parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+        memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+        fillListenerDefaults(zrListenerForSetup());
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
+        zrListenerForSetup()->rumble = onRumble;
+        zrListenerForSetup()->setControllerLed = onLed;
+        zrListenerForSetup()->setMotionEventState = onMotion;
+        zrListenerForSetup()->remoteCursorUpdate = onCursor;
         ASSERT_EQ(prepareControlStream(), 0);
     }
     void TearDown() override { destroyControlStream(); }
@@ -89,7 +90,7 @@ protected:
     // Delivers what is queued, as CtrlAsyncCb does at the stop.
     static void deliverQueued()
     {
-        drainBlockingQueue(&asyncCallbackQueue);
+        drainBlockingQueue(&controlStreamState()->asyncCallbackQueue);
         runAsyncCallbackLoop();
     }
 
@@ -141,7 +142,7 @@ std::vector<uint8_t> pcmPayload(uint16_t frames, uint16_t headerSize = 28)
 
 TEST_F(ControlMessagesTest, HapticsPcmIsValidatedAtItsLimits)
 {
-    listenerCallbacks.hapticsPcm = onPcm;
+    zrListenerForSetup()->hapticsPcm = onPcm;
     handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(480)));   // 1948 payload bytes
     handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(481)));   // too many frames
     handle(messageOf(CMI_HAPTICS_PCM, pcmPayload(2, 32))); // a longer header is allowed
@@ -173,7 +174,7 @@ std::vector<uint8_t> bandsPayload(uint32_t sequence, float frequency, float sign
 
 TEST_F(ControlMessagesTest, BandSummariesAreValidated)
 {
-    listenerCallbacks.hapticsRumble = onBands;
+    zrListenerForSetup()->hapticsRumble = onBands;
     handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(1, 48000.0f, 0.0f)));
     handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(2, NAN, 0.0f)));
     handle(messageOf(CMI_HAPTICS_BANDS, bandsPayload(3, 48000.5f, 0.0f)));
@@ -234,9 +235,9 @@ protected:
     {
         statusReports.clear();
         fakeNowMs = 100000;
-        lossStatsClockMs = fakeClock;
+        controlStreamState()->lossStatsClockMs = fakeClock;
         ControlMessagesTest::SetUp();
-        listenerCallbacks.connectionStatusUpdate = onStatus;
+        zrListenerForSetup()->connectionStatusUpdate = onStatus;
         // The first frame, then the end of the three quiet seconds.
         noteFrameSeen(m_Frame);
         fakeNowMs += 3000;
@@ -245,7 +246,7 @@ protected:
     void TearDown() override
     {
         ControlMessagesTest::TearDown();
-        lossStatsClockMs = m_Clock;
+        controlStreamState()->lossStatsClockMs = m_Clock;
     }
     // One 3-second interval in which 100 frames are seen and `good` of them
     // completed; closed by the first frame of the next interval.
@@ -262,7 +263,7 @@ protected:
     }
 
     uint32_t m_Frame = 1;
-    uint64_t (*m_Clock)(void) = lossStatsClockMs;
+    uint64_t (*m_Clock)(void) = controlStreamState()->lossStatsClockMs;
 };
 
 TEST_F(ConnectionQualityTest, ThirtyPercentLossIsPoorAndTwentyNineIsNot)
@@ -294,11 +295,11 @@ TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
 {
     statusReports.clear();
     fakeNowMs = 5000;
-    uint64_t (*clock)(void) = lossStatsClockMs;
-    lossStatsClockMs = fakeClock;
-    parseHostVersion("7.1.431.-1", hostVersion);
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.connectionStatusUpdate = onStatus;
+    uint64_t (*clock)(void) = controlStreamState()->lossStatsClockMs;
+    controlStreamState()->lossStatsClockMs = fakeClock;
+    parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->connectionStatusUpdate = onStatus;
     ASSERT_EQ(prepareControlStream(), 0);
     for (uint32_t frame = 1; frame < 200; frame++) {
         noteFrameSeen(frame * 10);
@@ -306,7 +307,7 @@ TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
     }
     EXPECT_TRUE(statusReports.empty());
     destroyControlStream();
-    lossStatsClockMs = clock;
+    controlStreamState()->lossStatsClockMs = clock;
 }
 
 // ---- the encrypted wrapper ----------------------------------------------------
@@ -319,7 +320,7 @@ TEST(EncryptedWrapper, RuntsAndLengthsBeyondThePacketAreRefused)
     std::vector<uint8_t> work(200);
     const uint8_t* message = nullptr;
     int length = 0;
-    listenerCallbacks.logMessage = zrtest::logToSink;
+    zrListenerForSetup()->logMessage = zrtest::logToSink;
     zrtest::LogSink::instance().clear();
 
     const uint8_t runt[7] = {1, 0, 30, 0, 0, 0, 0};
@@ -380,9 +381,9 @@ TEST_P(HeldDisconnect, OnlyDatagramsThatJustSayGoodbyeAreHeld)
     host.receivedDataLength = datagram.size();
     ENetEvent event{};
     event.type = ENET_EVENT_TYPE_RECEIVE;
-    writeConnectionFlag(&disconnectPending, false);
+    writeConnectionFlag(&controlStreamState()->disconnectPending, false);
     EXPECT_EQ(interceptHostDisconnect(&host, &event), GetParam().held);
-    EXPECT_EQ(readConnectionFlag(&disconnectPending), GetParam().held == 1);
+    EXPECT_EQ(readConnectionFlag(&controlStreamState()->disconnectPending), GetParam().held == 1);
     if (GetParam().held == 1) {
         EXPECT_EQ(event.type, ENET_EVENT_TYPE_NONE);
     }
@@ -421,11 +422,11 @@ class MessageTables : public ::testing::TestWithParam<TableCase>
 
 TEST_P(MessageTables, FollowTheHostVersion)
 {
-    parseHostVersion(GetParam().version, hostVersion);
+    parseHostVersion(GetParam().version, zrConnectionForSetup()->hostVersion);
     ASSERT_EQ(prepareControlStream(), 0);
     EXPECT_EQ(controlMessageType(CMI_IDR_REQUEST), GetParam().idrType);
-    EXPECT_EQ(encryptedControlStream, GetParam().encrypted);
-    EXPECT_EQ(periodicPingMode, GetParam().periodicPing);
+    EXPECT_EQ(controlStreamState()->encrypted, GetParam().encrypted);
+    EXPECT_EQ(controlStreamState()->periodicPingMode, GetParam().periodicPing);
     destroyControlStream();
 }
 

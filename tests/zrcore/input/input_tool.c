@@ -209,10 +209,10 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s APP_VERSION FEATURE_FLAGS KEY_HEX IV_HEX\n", argv[0]);
         return 2;
     }
-    listenerCallbacks.logMessage = toolLogJson;
-    listenerCallbacks.connectionTerminated = connectionTerminated;
-    parseHostVersion(argv[1], hostVersion);
-    hostFeatureFlags = (uint32_t)strtoul(argv[2], NULL, 0);
+    zrListenerForSetup()->logMessage = toolLogJson;
+    zrListenerForSetup()->connectionTerminated = connectionTerminated;
+    parseHostVersion(argv[1], zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->hostFeatureFlags = (uint32_t)strtoul(argv[2], NULL, 0);
     if (!toolSetKeyAndIv(argv[3], argv[4])) {
         return 2;
     }
@@ -230,16 +230,16 @@ int main(int argc, char** argv)
             perror("listener");
             return 1;
         }
-        inputTcpPort = ntohs(address.sin_port);
-        memset(&remoteAddress, 0, sizeof(remoteAddress));
-        memcpy(&remoteAddress, &address, sizeof(address));
-        remoteAddressLength = sizeof(address);
+        setInputTcpPort(ntohs(address.sin_port));
+        memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
+        memcpy(&zrConnectionForSetup()->remoteAddress, &address, sizeof(address));
+        zrConnectionForSetup()->remoteAddressLength = sizeof(address);
     }
     else {
         setInputTransport(&captureTransport);
     }
 
-    prepareInputStream();
+    prepareInputStream(inputPacketFillIns());
     int opened = openInputStream();
     if (opened != 0) {
         fprintf(stderr, "openInputStream: %d\n", opened);

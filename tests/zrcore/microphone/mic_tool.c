@@ -22,20 +22,20 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s PORT KEY_HEX IV_HEX ENCRYPTED\n", argv[0]);
         return 2;
     }
-    listenerCallbacks.logMessage = toolLogJson;
-    hostMicPort = (uint16_t)atoi(argv[1]);
+    zrListenerForSetup()->logMessage = toolLogJson;
+    zrConnectionForSetup()->hostMicPort = (uint16_t)atoi(argv[1]);
     if (!toolSetKeyAndIv(argv[2], argv[3])) {
         return 2;
     }
-    streamEncryption = atoi(argv[4]) != 0 ? STREAM_ENCRYPTION_MICROPHONE : 0;
+    zrConnectionForSetup()->streamEncryption = atoi(argv[4]) != 0 ? STREAM_ENCRYPTION_MICROPHONE : 0;
 
     struct sockaddr_in loopback = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
-    memset(&remoteAddress, 0, sizeof(remoteAddress));
-    memcpy(&remoteAddress, &loopback, sizeof(loopback));
-    remoteAddressLength = sizeof(loopback);
-    memset(&localAddress, 0, sizeof(localAddress));
-    memcpy(&localAddress, &loopback, sizeof(loopback));
-    localAddressLength = sizeof(loopback);
+    memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
+    memcpy(&zrConnectionForSetup()->remoteAddress, &loopback, sizeof(loopback));
+    zrConnectionForSetup()->remoteAddressLength = sizeof(loopback);
+    memset(&zrConnectionForSetup()->localAddress, 0, sizeof(zrConnectionForSetup()->localAddress));
+    memcpy(&zrConnectionForSetup()->localAddress, &loopback, sizeof(loopback));
+    zrConnectionForSetup()->localAddressLength = sizeof(loopback);
 
     static char line[8192];
     static uint8_t opus[4096];

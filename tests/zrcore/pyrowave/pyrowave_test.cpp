@@ -16,12 +16,12 @@
 
 namespace {
 
-using pyrowavegen::buildFrame;
-using pyrowavegen::Bytes;
-using pyrowavegen::FrameSpec;
-using pyrowavegen::metadataEntry;
-using pyrowavegen::Packet;
-using pyrowavegen::patternBytes;
+using zrtest::buildFrame;
+using zrtest::Bytes;
+using zrtest::FrameSpec;
+using zrtest::metadataEntry;
+using zrtest::Packet;
+using zrtest::patternBytes;
 using zrtest::LogSink;
 
 const PYROWAVE_HDR_RULES kSdrRules = {0, 0, true};
@@ -31,14 +31,14 @@ class PyroWaveTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        listenerCallbacks.logMessage = zrtest::logToSink;
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
         LogSink::instance().clear();
         pyroWaveInit(&m_Reassembly);
     }
     void TearDown() override
     {
         pyroWaveReset(&m_Reassembly);
-        listenerCallbacks.logMessage = nullptr;
+        zrListenerForSetup()->logMessage = nullptr;
     }
 
     int feed(const Bytes& bytes, uint64_t nowUs = 0, uint64_t deadlineUs = 0)
@@ -326,7 +326,7 @@ TEST_F(PyroWaveTest, PacketAfterTheDeadlineDropsTheFrame)
 // A header mutation of a valid data packet that must be refused.
 struct HeaderFault {
     const char* name;
-    std::function<void(pyrowavegen::Header&)> mutate;
+    std::function<void(zrtest::Header&)> mutate;
     int parseResult;
 };
 

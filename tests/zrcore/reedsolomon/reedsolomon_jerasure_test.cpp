@@ -15,7 +15,7 @@ extern "C" {
 
 #include "rs_test_util.h"
 
-using rstest::Shard;
+using zrtest::Shard;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct JerasureBlock {
 JerasureBlock jerasureEncode(int k, int m, int size, uint32_t seed, int* matrix)
 {
     std::mt19937 rng(seed);
-    JerasureBlock block{rstest::randomShards(rng, k, size), std::vector<Shard>(m, Shard(size))};
+    JerasureBlock block{zrtest::randomShards(rng, k, size), std::vector<Shard>(m, Shard(size))};
     std::vector<char*> dataPointers, parityPointers;
     for (auto& s : block.data)
         dataPointers.push_back(reinterpret_cast<char*>(s.data()));
@@ -80,7 +80,7 @@ TEST_P(JerasureComparison, ParityMatchesAndEveryPatternIsRebuilt)
     std::vector<Shard> original = block.data;
     original.insert(original.end(), block.parity.begin(), block.parity.end());
     int patterns = 0;
-    rstest::forEachErasure(k + m, code.maxExhaustive, [&](const std::vector<uint8_t>& lost) {
+    zrtest::forEachErasure(k + m, code.maxExhaustive, [&](const std::vector<uint8_t>& lost) {
         std::vector<Shard> buffers = original;
         std::vector<uint8_t*> pointers;
         for (size_t i = 0; i < buffers.size(); i++) {

@@ -11,7 +11,7 @@
 
 #include "rs_test_util.h"
 
-using rstest::Shard;
+using zrtest::Shard;
 
 namespace {
 
@@ -20,18 +20,18 @@ TEST(GaloisField, ConstantTablesFollowTheFieldDefinition)
     uint8_t x = 1;
     for (int i = 0; i < 510; i++) {
         ASSERT_EQ(gfExp[i], x) << "gfExp[" << i << "]";
-        x = rstest::fieldMultiply(x, 2);
+        x = zrtest::fieldMultiply(x, 2);
     }
     EXPECT_EQ(gfLog[0], 255);
     EXPECT_EQ(gfInv[0], 0);
     for (int a = 1; a < 256; a++) {
         ASSERT_EQ(gfExp[gfLog[a]], a) << "gfLog[" << a << "]";
-        ASSERT_EQ(gfInv[a], rstest::fieldInverse(static_cast<uint8_t>(a))) << "gfInv[" << a << "]";
+        ASSERT_EQ(gfInv[a], zrtest::fieldInverse(static_cast<uint8_t>(a))) << "gfInv[" << a << "]";
     }
     for (int c = 0; c < 256; c++) {
         for (int n = 0; n < 16; n++) {
-            ASSERT_EQ(gfMulLow[c][n], rstest::fieldMultiply(c, n));
-            ASSERT_EQ(gfMulHigh[c][n], rstest::fieldMultiply(c, 16 * n));
+            ASSERT_EQ(gfMulLow[c][n], zrtest::fieldMultiply(c, n));
+            ASSERT_EQ(gfMulHigh[c][n], zrtest::fieldMultiply(c, 16 * n));
         }
     }
 }
@@ -48,7 +48,7 @@ TEST(GaloisField, ProductTableIsBuiltOnceAndRight)
     }
     for (int a = 0; a < 256; a++) {
         for (int b = 0; b < 256; b++) {
-            ASSERT_EQ(gfMulTable[a][b], rstest::fieldMultiply(a, b)) << a << " x " << b;
+            ASSERT_EQ(gfMulTable[a][b], zrtest::fieldMultiply(a, b)) << a << " x " << b;
         }
     }
 }
@@ -97,8 +97,8 @@ TEST(RegionKernels, DotProductMatchesTheReference)
         for (int sources : {1, 2, 5, 33, 254}) {
             for (int outputs = 1; outputs <= GF_DOT_PRODUCT_MAX_OUTPUTS; outputs++) {
                 for (size_t length : {1, 16, 17, 31, 32, 63, 64, 65, 100, 1408}) {
-                    auto srcs = rstest::randomShards(rng, sources, static_cast<int>(length));
-                    auto dsts = rstest::randomShards(rng, outputs, static_cast<int>(length));
+                    auto srcs = zrtest::randomShards(rng, sources, static_cast<int>(length));
+                    auto dsts = zrtest::randomShards(rng, outputs, static_cast<int>(length));
                     const size_t stride = sources + 3;
                     std::vector<uint8_t> coefficients(outputs * stride, 0xCC);
                     for (int d = 0; d < outputs; d++) {
@@ -119,7 +119,7 @@ TEST(RegionKernels, DotProductMatchesTheReference)
                         Shard expect(length, 0);
                         for (int s = 0; s < sources; s++) {
                             for (size_t i = 0; i < length; i++) {
-                                expect[i] ^= rstest::fieldMultiply(coefficients[d * stride + s], srcs[s][i]);
+                                expect[i] ^= zrtest::fieldMultiply(coefficients[d * stride + s], srcs[s][i]);
                             }
                         }
                         ASSERT_EQ(dsts[d], expect)
@@ -155,7 +155,7 @@ TEST(RegionKernels, EveryLevelMatchesTheReferenceProduct)
 
                     Shard expectMul(dst), expectAdd(dst);
                     for (size_t i = 0; i < length; i++) {
-                        uint8_t p = rstest::fieldMultiply(static_cast<uint8_t>(c), src[offset + i]);
+                        uint8_t p = zrtest::fieldMultiply(static_cast<uint8_t>(c), src[offset + i]);
                         expectMul[offset + i] = p;
                         expectAdd[offset + i] = before[offset + i] ^ p;
                     }
@@ -171,7 +171,7 @@ TEST(RegionKernels, EveryLevelMatchesTheReferenceProduct)
                     kernels->scale(scaled.data() + offset, static_cast<uint8_t>(c), length);
                     Shard expectScale(src);
                     for (size_t i = 0; i < length; i++) {
-                        expectScale[offset + i] = rstest::fieldMultiply(static_cast<uint8_t>(c), src[offset + i]);
+                        expectScale[offset + i] = zrtest::fieldMultiply(static_cast<uint8_t>(c), src[offset + i]);
                     }
                     ASSERT_EQ(scaled, expectScale) << "scale c=" << c << " length=" << length;
                 }
@@ -186,7 +186,7 @@ TEST(RegionKernels, DispatchedEntryPointsUseTheFastestSet)
     for (int i = 0; i < 100; i++)
         src[i] = static_cast<uint8_t>(i * 7);
     for (int i = 0; i < 100; i++)
-        expect[i] = 0x5A ^ rstest::fieldMultiply(0x8E, src[i]);
+        expect[i] = 0x5A ^ zrtest::fieldMultiply(0x8E, src[i]);
     gfMultiplyAdd(dst.data(), src.data(), 0x8E, dst.size());
     EXPECT_EQ(dst, expect);
     gfMultiply(dst.data(), src.data(), 0x8E, dst.size());
@@ -225,7 +225,7 @@ TEST(ReedSolomonCreate, ParityMatrixIsTheCauchyMatrix)
     for (int i = 0; i < 7; i++) {
         for (int j = 0; j < 20; j++) {
             uint8_t sum = static_cast<uint8_t>(i ^ (7 + j));
-            EXPECT_EQ(rstest::fieldMultiply(rs->parityMatrix[i * 20 + j], sum), 1) << i << "," << j;
+            EXPECT_EQ(zrtest::fieldMultiply(rs->parityMatrix[i * 20 + j], sum), 1) << i << "," << j;
         }
     }
     reedSolomonDestroy(rs);
@@ -241,8 +241,8 @@ struct Block {
     Block(ReedSolomonCodec* rs, int size, uint32_t seed)
     {
         std::mt19937 rng(seed);
-        data = rstest::randomShards(rng, rs->dataShards, size);
-        parity = rstest::referenceParity(data, rs->parityMatrix, rs->parityShards);
+        data = zrtest::randomShards(rng, rs->dataShards, size);
+        parity = zrtest::referenceParity(data, rs->parityMatrix, rs->parityShards);
         buffers = data;
         buffers.insert(buffers.end(), parity.begin(), parity.end());
         marks.assign(rs->totalShards, 0);
@@ -375,7 +375,7 @@ TEST(ReedSolomonDecode, EveryErasurePatternOfSmallCodes)
         ASSERT_NE(rs, nullptr);
         const int total = dataShards + parityShards;
         const Block original(rs, 67, static_cast<uint32_t>(total));
-        rstest::forEachErasure(total, parityShards, [&](const std::vector<uint8_t>& lost) {
+        zrtest::forEachErasure(total, parityShards, [&](const std::vector<uint8_t>& lost) {
             Block block(original);
             block.erase(lost);
             ASSERT_EQ(block.decode(rs), 0);
@@ -419,7 +419,7 @@ TEST(ReedSolomonDecode, InstalledMatrixRebuildsShardsEncodedWithIt)
     ReedSolomonCodec* rs = reedSolomonCreate(4, 2);
     std::memcpy(rs->parityMatrix, audioMatrix, sizeof(audioMatrix));
     const Block original(rs, 120, 97);
-    rstest::forEachErasure(6, 2, [&](const std::vector<uint8_t>& lost) {
+    zrtest::forEachErasure(6, 2, [&](const std::vector<uint8_t>& lost) {
         Block block(original);
         block.erase(lost);
         ASSERT_EQ(block.decode(rs), 0);

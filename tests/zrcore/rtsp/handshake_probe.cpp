@@ -12,8 +12,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s <address> <host version> <session URL>\n", argv[0]);
         return 2;
     }
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
-    int result = rtsptest::startHandshakeConnection(argv[1], argv[2], argv[3], config);
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
+    int result = zrtest::startHandshakeConnection(argv[1], argv[2], argv[3], config);
     ZrStopConnection();
     fputs(zrtest::LogSink::instance().text().c_str(), stderr);
     printf("handshake result %d\n", result);

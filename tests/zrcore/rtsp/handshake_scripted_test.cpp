@@ -14,8 +14,8 @@
 
 namespace {
 
-using rtsptest::ScriptedRequest;
-using rtsptest::ScriptedRtspHost;
+using zrtest::ScriptedRequest;
+using zrtest::ScriptedRtspHost;
 
 const char* const kDescription = "v=0\r\n"
                                  "o=- 0 0 IN IP4 127.0.0.1\r\n"
@@ -99,17 +99,17 @@ TEST_P(ScriptedRefusals, GiveTheSpecifiedStageFailure)
     });
     ASSERT_NE(host.port(), 0);
 
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.enableMicrophone = true;
     config.hdrMode = 1;
     config.supportedVideoFormats |= VIDEO_FORMAT_PYROWAVE;
     std::string url = "rtsp://127.0.0.1:" + std::to_string(host.port());
-    int result = rtsptest::startHandshakeConnection("127.0.0.1", c.appVersion, url, config, 0x301, CAPABILITY_PYROWAVE);
+    int result = zrtest::startHandshakeConnection("127.0.0.1", c.appVersion, url, config, 0x301, CAPABILITY_PYROWAVE);
 
     EXPECT_EQ(result, c.expectedResult);
     EXPECT_TRUE(zrtest::LogSink::instance().contains(c.expectedLog)) << zrtest::LogSink::instance().text();
-    std::lock_guard<std::mutex> lock(rtsptest::listenerRecord().mutex);
-    EXPECT_EQ(rtsptest::listenerRecord().failures,
+    std::lock_guard<std::mutex> lock(zrtest::listenerRecord().mutex);
+    EXPECT_EQ(zrtest::listenerRecord().failures,
               (std::vector<std::pair<int, int>>{{STAGE_RTSP_HANDSHAKE, c.expectedResult}}));
 }
 
@@ -166,9 +166,9 @@ protected:
 TEST_F(ScriptedHandshake, SevenOneSurroundWithoutLayoutFailsWithMinusFour)
 {
     ScriptedRtspHost host(AF_INET, [](const ScriptedRequest& r) { return normalAnswer(r); });
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.audioConfiguration = AUDIO_CONFIGURATION_71_SURROUND;
-    int result = rtsptest::startHandshakeConnection("127.0.0.1", kV431,
+    int result = zrtest::startHandshakeConnection("127.0.0.1", kV431,
                                                     "rtsp://127.0.0.1:" + std::to_string(host.port()), config);
     EXPECT_EQ(result, -4);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("No surround parameters found for channel count: 8\n"));
@@ -179,9 +179,9 @@ TEST_F(ScriptedHandshake, SevenOneSurroundWithoutLayoutFailsWithMinusFour)
 TEST_F(ScriptedHandshake, ControlOnlyBelowMajorFiveCannotAnnounceWithoutASession)
 {
     ScriptedRtspHost host(AF_INET, [](const ScriptedRequest& r) { return normalAnswer(r); });
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.controlOnly = true;
-    int result = rtsptest::startHandshakeConnection("127.0.0.1", "4.0.0.0",
+    int result = zrtest::startHandshakeConnection("127.0.0.1", "4.0.0.0",
                                                     "rtsp://127.0.0.1:" + std::to_string(host.port()), config);
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP ANNOUNCE request failed: -1\n"));
@@ -202,9 +202,9 @@ TEST_F(ScriptedHandshake, WholeHandshakeOverIpv6)
 
     ScriptedRtspHost host(AF_INET6, [audioPort](const ScriptedRequest& r) { return normalAnswer(r, audioPort); });
     ASSERT_NE(host.port(), 0);
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     const std::string url = "rtsp://[::1]:" + std::to_string(host.port());
-    ASSERT_EQ(rtsptest::startHandshakeConnection("::1", kV431, url, config), 0) << zrtest::LogSink::instance().text();
+    ASSERT_EQ(zrtest::startHandshakeConnection("::1", kV431, url, config), 0) << zrtest::LogSink::instance().text();
 
     std::vector<ScriptedRequest> requests = host.requests();
     ASSERT_EQ(requests.size(), 7u);
@@ -213,11 +213,11 @@ TEST_F(ScriptedHandshake, WholeHandshakeOverIpv6)
     for (const ScriptedRequest& request : requests) {
         EXPECT_NE(request.text.find("\r\nHost: [::1]\r\n"), std::string::npos) << request.text;
     }
-    EXPECT_EQ(hostAudioPort, audioPort);
-    EXPECT_EQ(hostVideoPort, 40002);
-    EXPECT_EQ(hostControlPort, 40002);
-    EXPECT_EQ(controlConnectValue, 0x10u);
-    EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_H265);
+    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, audioPort);
+    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, 40002);
+    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, 40002);
+    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 0x10u);
+    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
 
     const std::string& announce = requests[5].text;
     EXPECT_EQ(requests[5].method, "ANNOUNCE");
@@ -237,9 +237,9 @@ TEST_F(ScriptedHandshake, WholeHandshakeOverIpv6)
 TEST_F(ScriptedHandshake, LowBitrateSendsTheZeroHostText)
 {
     ScriptedRtspHost host(AF_INET, [](const ScriptedRequest& r) { return normalAnswer(r); });
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.bitrate = 10000;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
                                                  config),
               0);
     std::vector<ScriptedRequest> requests = host.requests();
@@ -266,17 +266,17 @@ TEST_F(ScriptedHandshake, UnusablePortsAndTokensKeepTheDefaults)
         }
         return answer(r, "RTSP/1.0 200 OK", headers);
     });
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
                                                  config),
               0);
-    EXPECT_EQ(hostAudioPort, 48000);
-    EXPECT_EQ(hostVideoPort, 47998);
-    EXPECT_EQ(hostControlPort, 47999);
-    EXPECT_EQ(controlConnectValue, 0u);
+    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, 48000);
+    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, 47998);
+    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, 47999);
+    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 0u);
     const PING_PAYLOAD zero{};
-    EXPECT_EQ(memcmp(&audioPingToken, &zero, sizeof(zero)), 0);
-    EXPECT_EQ(memcmp(&videoPingToken, &zero, sizeof(zero)), 0);
+    EXPECT_EQ(memcmp(&zrConnectionForSetup()->audioPingToken, &zero, sizeof(zero)), 0);
+    EXPECT_EQ(memcmp(&zrConnectionForSetup()->videoPingToken, &zero, sizeof(zero)), 0);
     for (const char* line : {"Audio port: 48000 (RTSP parsing failed)\n", "Video port: 47998 (RTSP parsing failed)\n",
                              "Control port: 47999 (RTSP parsing failed)\n"}) {
         EXPECT_TRUE(zrtest::LogSink::instance().contains(line)) << line;
@@ -319,7 +319,7 @@ TEST_F(ScriptedHandshake, RefusedConnectsAreRetriedUntilInterrupted)
     refusals = 0;
     int result = 0;
     std::thread start([&] {
-        result = rtsptest::startHandshakeConnection("127.0.0.1", kV431, url, rtsptest::defaultStreamConfiguration(),
+        result = zrtest::startHandshakeConnection("127.0.0.1", kV431, url, zrtest::defaultStreamConfiguration(),
                                                     0x301, 0, countRefusals);
     });
     {
@@ -340,10 +340,10 @@ TEST_F(ScriptedHandshake, InterruptedReliableUdpConnectFailsWithItsLine)
 {
     // Hosts of 7.1 below patch 404 speak RTSP over the reliable-UDP
     // transport; an interrupt ends the wait for its connect.
-    rtsptest::interruptAtStage() = STAGE_RTSP_HANDSHAKE;
-    int result = rtsptest::startHandshakeConnection("127.0.0.1", "7.1.400.0", "rtsp://127.0.0.1:9",
-                                                    rtsptest::defaultStreamConfiguration());
-    rtsptest::interruptAtStage() = 0;
+    zrtest::interruptAtStage() = STAGE_RTSP_HANDSHAKE;
+    int result = zrtest::startHandshakeConnection("127.0.0.1", "7.1.400.0", "rtsp://127.0.0.1:9",
+                                                    zrtest::defaultStreamConfiguration());
+    zrtest::interruptAtStage() = 0;
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("ENet wait interrupted\n"));
     EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP: Failed to connect to UDP port 9: error " +

@@ -16,11 +16,11 @@
 
 namespace {
 
-using rtsptest::StreamHostProcess;
+using zrtest::StreamHostProcess;
 
 std::string hostOptions(const std::string& appVersion, bool encrypted, const std::string& extra = "")
 {
-    std::string json = "{\"app_version\": \"" + appVersion + "\", \"key\": \"" + rtsptest::testKeyHex() +
+    std::string json = "{\"app_version\": \"" + appVersion + "\", \"key\": \"" + zrtest::testKeyHex() +
                        "\", \"rtsp_encrypted\": " + (encrypted ? "true" : "false") + ", \"legacy_ports\": [0, 0, 0]";
     if (!extra.empty()) {
         json += ", " + extra;
@@ -52,28 +52,30 @@ TEST_F(TestHostHandshake, PlainSessionLearnsPortsTokensAndNegotiatesHevc)
     const std::string url = host.readyField("rtsp_url");
     ASSERT_EQ(url.rfind("rtsp://", 0), 0u);
 
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
 
-    EXPECT_EQ(hostAudioPort, host.readyPort("audio_port"));
-    EXPECT_EQ(hostVideoPort, host.readyPort("video_port"));
-    EXPECT_EQ(hostControlPort, host.readyPort("control_port"));
-    EXPECT_EQ(hostMicPort, 0);
-    EXPECT_EQ(controlConnectValue, 42u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(audioPingToken.token), 16), host.readyField("audio_token"));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(videoPingToken.token), 16), host.readyField("video_token"));
-    EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_H265);
-    EXPECT_TRUE(hostRfiSupported);
-    EXPECT_TRUE(videoFecControlEnabled);
-    EXPECT_EQ(hostFeatureFlags, 80u);
-    EXPECT_EQ(hostEncryptionSupported, 15u);
-    EXPECT_EQ(hostEncryptionRequested, 0u);
+    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
+    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, host.readyPort("video_port"));
+    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, host.readyPort("control_port"));
+    EXPECT_EQ(zrConnectionForSetup()->hostMicPort, 0);
+    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 42u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(zrConnectionForSetup()->audioPingToken.token), 16),
+              host.readyField("audio_token"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(zrConnectionForSetup()->videoPingToken.token), 16),
+              host.readyField("video_token"));
+    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
+    EXPECT_TRUE(zrConnectionForSetup()->hostRfiSupported);
+    EXPECT_TRUE(zrConnectionForSetup()->videoFecControlEnabled);
+    EXPECT_EQ(zrConnectionForSetup()->hostFeatureFlags, 80u);
+    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionSupported, 15u);
+    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionRequested, 0u);
     // Control always; audio and microphone because the client asks for
     // audio encryption; video not, since it did not ask.
-    EXPECT_EQ(streamEncryption, 13u);
-    EXPECT_TRUE(legacyAudioEncryption);
-    EXPECT_EQ(audioPacketMs, 5);
+    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, 13u);
+    EXPECT_TRUE(zrConnectionForSetup()->legacyAudioEncryption);
+    EXPECT_EQ(zrConnectionForSetup()->audioPacketMs, 5);
 
     EXPECT_EQ(requestTargets(host, "OPTIONS"), std::vector<std::string>{url});
     EXPECT_EQ(requestTargets(host, "SETUP"),
@@ -102,12 +104,12 @@ TEST_F(TestHostHandshake, PlainSessionLearnsPortsTokensAndNegotiatesHevc)
     ASSERT_FALSE(ping.empty());
     EXPECT_NE(ping.find("\"valid\": true"), std::string::npos) << ping;
     EXPECT_NE(ping.find("\"sequence\": 1"), std::string::npos) << ping;
-    EXPECT_NE(rtpAudioSocket, INVALID_SOCKET);
-    EXPECT_TRUE(audioPingThreadStarted);
+    EXPECT_NE(audioSocket(), INVALID_SOCKET);
+    EXPECT_TRUE(isAudioPingRunning());
 
     ZrStopConnection();
-    EXPECT_EQ(rtpAudioSocket, INVALID_SOCKET);
-    EXPECT_FALSE(audioPingThreadStarted);
+    EXPECT_EQ(audioSocket(), INVALID_SOCKET);
+    EXPECT_FALSE(isAudioPingRunning());
 }
 
 TEST_F(TestHostHandshake, EncryptedFramingKeepsCountingAcrossHandshakes)
@@ -117,20 +119,20 @@ TEST_F(TestHostHandshake, EncryptedFramingKeepsCountingAcrossHandshakes)
     const std::string url = host.readyField("rtsp_url");
     ASSERT_EQ(url.rfind("rtspenc://", 0), 0u);
 
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
-    uint32_t before = rtspFrameSequence;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
+    uint32_t before = rtspFrameSequence();
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
-    EXPECT_EQ(hostAudioPort, host.readyPort("audio_port"));
-    EXPECT_EQ(hostControlPort, host.readyPort("control_port"));
-    EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_H265);
+    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
+    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, host.readyPort("control_port"));
+    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
     // OPTIONS, DESCRIBE, three SETUPs, ANNOUNCE, PLAY.
-    EXPECT_EQ(rtspFrameSequence - before, 7u);
+    EXPECT_EQ(rtspFrameSequence() - before, 7u);
     ZrStopConnection();
 
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
-    EXPECT_EQ(rtspFrameSequence - before, 14u);
+    EXPECT_EQ(rtspFrameSequence() - before, 14u);
     EXPECT_EQ(requestTargets(host, "PLAY").size(), 2u);
 }
 
@@ -138,14 +140,14 @@ TEST_F(TestHostHandshake, EncryptedSessionWithTheWrongKeyFailsAtOptions)
 {
     StreamHostProcess host(hostOptions("7.1.431.-1", true));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.remoteInputAesKey[0] ^= 0xFF;
-    int result = rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config);
+    int result = zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config);
     // The host cannot open the frame and closes without an answer.
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP OPTIONS request failed: -1\n"));
-    std::lock_guard<std::mutex> lock(rtsptest::listenerRecord().mutex);
-    EXPECT_EQ(rtsptest::listenerRecord().failures, (std::vector<std::pair<int, int>>{{STAGE_RTSP_HANDSHAKE, -1}}));
+    std::lock_guard<std::mutex> lock(zrtest::listenerRecord().mutex);
+    EXPECT_EQ(zrtest::listenerRecord().failures, (std::vector<std::pair<int, int>>{{STAGE_RTSP_HANDSHAKE, -1}}));
 }
 
 // One row per host generation: how RTSP travels, the streams set up and the
@@ -167,17 +169,17 @@ TEST_P(TestHostGenerations, NegotiatesTheGenerationsRequests)
     const GenerationCase& c = GetParam();
     StreamHostProcess host(hostOptions(c.appVersion, false));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.enableMicrophone = true;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", c.appVersion, host.readyField("rtsp_url"), config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", c.appVersion, host.readyField("rtsp_url"), config), 0)
         << zrtest::LogSink::instance().text();
-    EXPECT_EQ(rtspOverEnet, c.overReliableUdp);
+    EXPECT_EQ(rtspSessionForSetup()->rtspOverEnet, c.overReliableUdp);
 
     EXPECT_EQ(requestTargets(host, "SETUP"), c.setups);
     EXPECT_EQ(requestTargets(host, "PLAY"), c.plays);
-    EXPECT_EQ(hostAudioPort, host.readyPort("audio_port"));
-    EXPECT_EQ(hostVideoPort, host.readyPort("video_port"));
-    EXPECT_EQ(hostMicPort, host.readyPort("microphone_port"));
+    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
+    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, host.readyPort("video_port"));
+    EXPECT_EQ(zrConnectionForSetup()->hostMicPort, host.readyPort("microphone_port"));
     for (const std::string& line : host.linesWith("\"event\": \"rtsp_request\"")) {
         EXPECT_EQ(StreamHostProcess::field(line, "client_version"), c.clientVersion);
         // Requests over the reliable-UDP transport carry no Host option.
@@ -242,21 +244,21 @@ TEST_F(TestHostHandshake, SurroundLayoutsAndHighQualityAudioFromTheDescription)
 {
     StreamHostProcess host(hostOptions("7.1.431.-1", false));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.audioConfiguration = AUDIO_CONFIGURATION_51_SURROUND;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
         << zrtest::LogSink::instance().text();
 
-    EXPECT_EQ(opusConfigNormal.sampleRate, 48000);
-    EXPECT_EQ(opusConfigNormal.channelCount, 6);
-    EXPECT_EQ(opusConfigNormal.streams, 4);
-    EXPECT_EQ(opusConfigNormal.coupledStreams, 2);
+    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.sampleRate, 48000);
+    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.channelCount, 6);
+    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.streams, 4);
+    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.coupledStreams, 2);
     const uint8_t normal[] = {0, 1, 4, 5, 2, 3};
-    EXPECT_EQ(0, memcmp(opusConfigNormal.mapping, normal, sizeof(normal)));
-    EXPECT_TRUE(hostOffersHighQualityAudio);
-    EXPECT_EQ(opusConfigHigh.streams, 6);
-    EXPECT_EQ(opusConfigHigh.coupledStreams, 0);
-    EXPECT_TRUE(highQualityAudioChosen);
+    EXPECT_EQ(0, memcmp(zrConnectionForSetup()->opusConfigNormal.mapping, normal, sizeof(normal)));
+    EXPECT_TRUE(zrConnectionForSetup()->hostOffersHighQualityAudio);
+    EXPECT_EQ(zrConnectionForSetup()->opusConfigHigh.streams, 6);
+    EXPECT_EQ(zrConnectionForSetup()->opusConfigHigh.coupledStreams, 0);
+    EXPECT_TRUE(zrConnectionForSetup()->highQualityAudioChosen);
 
     std::string offer = host.waitForLine({"\"event\": \"sdp_offer\""});
     EXPECT_NE(offer.find("\"channels\": 6"), std::string::npos) << offer;
@@ -267,14 +269,14 @@ TEST_F(TestHostHandshake, ControlOnlyModeSetsUpOnlyTheControlStream)
 {
     StreamHostProcess host(hostOptions("7.1.431.-1", false));
     ASSERT_TRUE(host.started());
-    STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+    STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.controlOnly = true;
-    ASSERT_EQ(rtsptest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
+    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
         << zrtest::LogSink::instance().text();
     EXPECT_EQ(requestTargets(host, "SETUP"), std::vector<std::string>{"streamid=control/13/0"});
     EXPECT_TRUE(requestTargets(host, "PLAY").empty());
-    EXPECT_EQ(hostControlPort, host.readyPort("control_port"));
-    EXPECT_EQ(rtpAudioSocket, INVALID_SOCKET);
+    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, host.readyPort("control_port"));
+    EXPECT_EQ(audioSocket(), INVALID_SOCKET);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("Control-only mode: skipping PLAY for video/audio streams\n"));
     // The ANNOUNCE carried the session id learnt from the control SETUP.
     std::vector<std::string> announces = host.linesWith("\"method\": \"ANNOUNCE\"");

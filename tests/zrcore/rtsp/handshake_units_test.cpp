@@ -37,17 +37,17 @@ class RtspAddressText : public ::testing::TestWithParam<AddressCase>
 TEST_P(RtspAddressText, SettlesHostTextAndRequestUrl)
 {
     const AddressCase& c = GetParam();
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    memset(&audioCallbacks, 0, sizeof(audioCallbacks));
-    streamConfig.bitrate = c.bitrate;
-    streamConfig.streamingRemotely = c.streaming;
-    streamConfig.audioConfiguration = c.audioConfiguration;
-    rtsptest::setRemoteAddress(c.remote);
-    hostRtspPort = 48010;
-    rtspOverEnet = c.overEnet;
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    memset(&zrConnectionForSetup()->audioCallbacks, 0, sizeof(zrConnectionForSetup()->audioCallbacks));
+    zrConnectionForSetup()->streamConfig.bitrate = c.bitrate;
+    zrConnectionForSetup()->streamConfig.streamingRemotely = c.streaming;
+    zrConnectionForSetup()->streamConfig.audioConfiguration = c.audioConfiguration;
+    zrtest::setRemoteAddress(c.remote);
+    zrConnectionForSetup()->hostRtspPort = 48010;
+    rtspSessionForSetup()->rtspOverEnet = c.overEnet;
     settleRtspAddressText(c.url);
-    EXPECT_STREQ(rtspHostText, c.hostText);
-    EXPECT_STREQ(rtspRequestUrl, c.requestUrl);
+    EXPECT_STREQ(rtspSessionForSetup()->rtspHostText, c.hostText);
+    EXPECT_STREQ(rtspSessionForSetup()->rtspRequestUrl, c.requestUrl);
 }
 
 const std::string kLongHost = "rtsp://" + std::string(67, 'h') + ":48010";
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RtspRequest, StartsWithSequenceVersionAndHost)
 {
-    rtspOverEnet = false;
-    rtspClientVersion = 14;
-    snprintf(rtspHostText, sizeof(rtspHostText), "10.0.0.5");
+    rtspSessionForSetup()->rtspOverEnet = false;
+    rtspSessionForSetup()->rtspClientVersion = 14;
+    snprintf(rtspSessionForSetup()->rtspHostText, sizeof(rtspSessionForSetup()->rtspHostText), "10.0.0.5");
     RTSP_MSG first;
     RTSP_MSG second;
     ASSERT_TRUE(startRtspRequest(&first, "OPTIONS", "rtsp://10.0.0.5:48010"));
@@ -100,12 +100,12 @@ TEST(RtspRequest, StartsWithSequenceVersionAndHost)
     releaseRtspMessage(&first);
     releaseRtspMessage(&second);
 
-    rtspOverEnet = true;
+    rtspSessionForSetup()->rtspOverEnet = true;
     RTSP_MSG overEnet;
     ASSERT_TRUE(startRtspRequest(&overEnet, "OPTIONS", "rtspru://10.0.0.5:48010"));
     EXPECT_EQ(findRtspOption(overEnet.options, "Host"), nullptr);
     releaseRtspMessage(&overEnet);
-    rtspOverEnet = false;
+    rtspSessionForSetup()->rtspOverEnet = false;
 }
 
 TEST(RtspTransportOption, ServerPortOnlyFromOneTo65535)
@@ -179,7 +179,7 @@ const uint8_t kKey[16] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
 TEST(RtspFraming, OpensHostFramesAndRejectsDamagedOnes)
 {
     zrtest::LogSink::instance().clear();
-    listenerCallbacks.logMessage = zrtest::logToSink;
+    zrListenerForSetup()->logMessage = zrtest::logToSink;
     AES_GCM_CONTEXT cipher;
     ASSERT_TRUE(createAesGcmContext(&cipher));
     const std::string answer = "RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n";
@@ -318,7 +318,7 @@ TEST(RtspAnswer, TcpAnswerUpToTheLimitIsTakenWholeAndOneByteMoreIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         zrtest::LogSink::instance().clear();
-        listenerCallbacks.logMessage = zrtest::logToSink;
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
         const std::string sent = answerOfSize(c.size);
         Gathered gathered = gatherAsReceived(sent, c.readSize);
         ASSERT_EQ(gathered.whole, c.whole);
@@ -357,7 +357,7 @@ TEST(RtspAnswer, ReliableUdpHeaderAndPayloadTogetherStayWithinTheLimit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         zrtest::LogSink::instance().clear();
-        listenerCallbacks.logMessage = zrtest::logToSink;
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
         const std::string headBytes = c.headSize != 0 ? answerOfSize(c.headSize) : head;
         const std::string body(c.bodySize, 'v');
         RTSP_MSG response;

@@ -17,14 +17,14 @@ protected:
     void SetUp() override
     {
         zrtest::LogSink::instance().clear();
-        memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-        listenerCallbacks.logMessage = zrtest::logToSink;
-        memset(&streamConfig, 0, sizeof(streamConfig));
-        memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
-        streamConfig.width = 1920;
-        streamConfig.height = 1080;
-        streamConfig.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
-        parseHostVersion("7.1.431.-1", hostVersion);
+        memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
+        memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+        memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
+        zrConnectionForSetup()->streamConfig.width = 1920;
+        zrConnectionForSetup()->streamConfig.height = 1080;
+        zrConnectionForSetup()->streamConfig.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
+        parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
     }
     static bool logged(const std::string& text) { return zrtest::LogSink::instance().contains(text); }
 };
@@ -45,10 +45,11 @@ std::string pyroWaveOffer(const char* payloadVersion = "3", const char* maxPacke
 
 TEST_F(HostDescription, PyroWaveChosenOnlyForACompleteMatchingOffer)
 {
-    streamConfig.supportedVideoFormats = VIDEO_FORMAT_PYROWAVE | VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265;
-    decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
+    zrConnectionForSetup()->streamConfig.supportedVideoFormats =
+        VIDEO_FORMAT_PYROWAVE | VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265;
+    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
     readHostDescription(pyroWaveOffer().c_str(), CODEC_MODE_H264 | CODEC_MODE_HEVC);
-    EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
+    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
     EXPECT_FALSE(logged("PyroWave negotiation failed"));
 
     const std::string fallbacks[] = {
@@ -58,20 +59,20 @@ TEST_F(HostDescription, PyroWaveChosenOnlyForACompleteMatchingOffer)
     for (const std::string& description : fallbacks) {
         zrtest::LogSink::instance().clear();
         readHostDescription(description.c_str(), CODEC_MODE_H264 | CODEC_MODE_HEVC);
-        EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_H265) << description;
+        EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265) << description;
         EXPECT_TRUE(logged("PyroWave negotiation failed. Falling back to HEVC.\n")) << description;
     }
 
     // A decoder without PyroWave, or HDR (PQ needs 0x40, which 0x7ff has;
     // dynamic HDR needs 0x400, which it has too).
-    decoderCallbacks.capabilities = 0;
+    zrConnectionForSetup()->decoderCallbacks.capabilities = 0;
     readHostDescription(pyroWaveOffer().c_str(), CODEC_MODE_H264);
-    EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_H265);
-    decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
-    streamConfig.hdrMode = 1;
-    streamConfig.dynamicHdrCaps = 0x1;
+    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
+    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
+    zrConnectionForSetup()->streamConfig.hdrMode = 1;
+    zrConnectionForSetup()->streamConfig.dynamicHdrCaps = 0x1;
     readHostDescription(pyroWaveOffer().c_str(), CODEC_MODE_H264);
-    EXPECT_EQ(chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
+    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
 }
 
 TEST_F(HostDescription, CodecFamiliesAndTheirProfilePairs)
@@ -99,38 +100,39 @@ TEST_F(HostDescription, CodecFamiliesAndTheirProfilePairs)
         {VIDEO_FORMAT_H264_HIGH8_444, CODEC_MODE_H264, "", VIDEO_FORMAT_H264},
     };
     for (const auto& c : cases) {
-        streamConfig.supportedVideoFormats = c.clientFormats;
+        zrConnectionForSetup()->streamConfig.supportedVideoFormats = c.clientFormats;
         readHostDescription(c.description, c.hostModes);
-        EXPECT_EQ(chosenVideoFormat, c.expected) << c.description << " client " << c.clientFormats;
+        EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, c.expected)
+            << c.description << " client " << c.clientFormats;
     }
 }
 
 TEST_F(HostDescription, FlagsRfiAndFecControl)
 {
-    streamConfig.supportedVideoFormats = VIDEO_FORMAT_H264;
-    streamConfig.width = 5120;
+    zrConnectionForSetup()->streamConfig.supportedVideoFormats = VIDEO_FORMAT_H264;
+    zrConnectionForSetup()->streamConfig.width = 5120;
     const char* description = "a=x-nv-video[0].refPicInvalidation:1\r\n"
                               "a=x-ss-general.featureFlags:0x41\r\n"
                               "a=x-ss-general.encryptionSupported:017\r\n"
                               "a=x-ss-general.encryptionRequested:2\r\n"
                               "a=x-ss-video[0].fecControlVersion:1\r\n";
     readHostDescription(description, CODEC_MODE_H264);
-    EXPECT_TRUE(hostRfiSupported);
-    EXPECT_EQ(hostFeatureFlags, 0x41u);
-    EXPECT_EQ(hostEncryptionSupported, 15u);
-    EXPECT_EQ(hostEncryptionRequested, 2u);
-    EXPECT_TRUE(videoFecControlEnabled);
+    EXPECT_TRUE(zrConnectionForSetup()->hostRfiSupported);
+    EXPECT_EQ(zrConnectionForSetup()->hostFeatureFlags, 0x41u);
+    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionSupported, 15u);
+    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionRequested, 2u);
+    EXPECT_TRUE(zrConnectionForSetup()->videoFecControlEnabled);
     EXPECT_TRUE(logged("WARNING: Host PC doesn't support HEVC. Streaming at resolutions above 4K using H.264 will "
                        "likely fail!\n"));
 
     // The same text from a vendor host: no FEC control.
-    parseHostVersion("7.1.431.0", hostVersion);
+    parseHostVersion("7.1.431.0", zrConnectionForSetup()->hostVersion);
     readHostDescription(description, CODEC_MODE_H264);
-    EXPECT_FALSE(videoFecControlEnabled);
+    EXPECT_FALSE(zrConnectionForSetup()->videoFecControlEnabled);
 
     readHostDescription("v=0\r\na=x-ss-video[0].fecControlVersion:2\r\n", CODEC_MODE_H264);
-    EXPECT_FALSE(hostRfiSupported);
-    EXPECT_EQ(hostFeatureFlags, 0u);
+    EXPECT_FALSE(zrConnectionForSetup()->hostRfiSupported);
+    EXPECT_EQ(zrConnectionForSetup()->hostFeatureFlags, 0u);
     EXPECT_TRUE(logged("Reference frame invalidation is not supported by this host\n"));
 }
 
@@ -153,20 +155,22 @@ TEST_P(OpusSurround, ReadsTheLayoutOrFails)
 {
     const SurroundCase& c = GetParam();
     static const uint32_t masks[13] = {0, 0, 0x3, 0, 0, 0, 0x3F, 0, 0x63F, 0, 0, 0, 0xF63F};
-    streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(c.channels, masks[c.channels]);
+    zrConnectionForSetup()->streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(c.channels, masks[c.channels]);
     std::string text = c.description;
     RTSP_MSG answer{};
     answer.payload = text.data();
     answer.payloadLength = static_cast<int>(text.size());
     EXPECT_EQ(readOpusSurroundConfigurations(&answer), c.result) << zrtest::LogSink::instance().text();
-    EXPECT_EQ(opusConfigNormal.sampleRate, 48000);
+    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.sampleRate, 48000);
     if (c.result == 0) {
-        EXPECT_EQ(opusConfigNormal.channelCount, c.channels);
-        EXPECT_EQ(opusConfigNormal.streams, c.streams);
-        EXPECT_EQ(opusConfigNormal.coupledStreams, c.coupled);
-        EXPECT_EQ(std::vector<uint8_t>(opusConfigNormal.mapping, opusConfigNormal.mapping + c.channels), c.mapping);
+        EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.channelCount, c.channels);
+        EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.streams, c.streams);
+        EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.coupledStreams, c.coupled);
+        EXPECT_EQ(std::vector<uint8_t>(zrConnectionForSetup()->opusConfigNormal.mapping,
+                                       zrConnectionForSetup()->opusConfigNormal.mapping + c.channels),
+                  c.mapping);
     }
-    EXPECT_EQ(hostOffersHighQualityAudio, c.high);
+    EXPECT_EQ(zrConnectionForSetup()->hostOffersHighQualityAudio, c.high);
     if (c.log != nullptr) {
         EXPECT_TRUE(logged(c.log)) << zrtest::LogSink::instance().text();
     }
@@ -275,12 +279,12 @@ TEST_F(HostDescription, DynamicHdrAnswer)
     };
     for (const auto& c : cases) {
         zrtest::LogSink::instance().clear();
-        chosenVideoFormat = c.format;
-        streamConfig.hdrMode = c.hdrMode;
+        zrConnectionForSetup()->chosenVideoFormat = c.format;
+        zrConnectionForSetup()->streamConfig.hdrMode = c.hdrMode;
         RTSP_MSG msg = announceAnswer(std::string("RTSP/1.0 200 OK\r\nCSeq: 7\r\n") + c.headers + "\r\n");
         EXPECT_EQ(readDynamicHdrAnswer(&msg), c.ok) << c.headers;
-        EXPECT_EQ(dynamicHdrFormat, c.dynamicFormat) << c.headers;
-        EXPECT_EQ(dynamicHdrFallbackReason, c.reason) << c.headers;
+        EXPECT_EQ(zrConnectionForSetup()->dynamicHdrFormat, c.dynamicFormat) << c.headers;
+        EXPECT_EQ(zrConnectionForSetup()->dynamicHdrFallbackReason, c.reason) << c.headers;
         if (!c.ok) {
             EXPECT_TRUE(logged("PyroWave dynamic HDR negotiation failed: format does not match the requested signal "
                                "mode\n"));

@@ -29,30 +29,30 @@ void hapticsPcmSlot(const HAPTICS_PCM_PACKET*) {}
 void prepare(const char* appVersion, int chosenFormat = VIDEO_FORMAT_H265)
 {
     zrtest::LogSink::instance().clear();
-    memset(&listenerCallbacks, 0, sizeof(listenerCallbacks));
-    listenerCallbacks.logMessage = zrtest::logToSink;
-    memset(&decoderCallbacks, 0, sizeof(decoderCallbacks));
-    memset(&audioCallbacks, 0, sizeof(audioCallbacks));
-    parseHostVersion(appVersion, hostVersion);
-    streamConfig = rtsptest::defaultStreamConfiguration();
-    streamConfig.width = 640;
-    streamConfig.height = 480;
-    streamConfig.encryptionFlags = 0;
-    streamConfig.fecPercentage = 20;
-    decoderCallbacks.capabilities = CAPABILITY_RFI_HEVC;
-    rtsptest::setRemoteAddress("192.168.1.10");
-    hostVideoPort = 47998;
-    hostRtspPort = 48010;
-    chosenVideoFormat = chosenFormat;
-    videoFecControlEnabled = false;
-    hostEncryptionSupported = 0;
-    hostEncryptionRequested = 0;
-    hostOffersHighQualityAudio = false;
-    negotiatedAudioCodec = AUDIO_CODEC_OPUS;
-    negotiatedAudioBitrate = 0;
-    streamEncryption = 0;
-    legacyAudioEncryption = false;
-    rtspClientVersion = rtspClientVersionForMajor(hostVersion[0]);
+    memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
+    zrListenerForSetup()->logMessage = zrtest::logToSink;
+    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
+    memset(&zrConnectionForSetup()->audioCallbacks, 0, sizeof(zrConnectionForSetup()->audioCallbacks));
+    parseHostVersion(appVersion, zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->streamConfig = zrtest::defaultStreamConfiguration();
+    zrConnectionForSetup()->streamConfig.width = 640;
+    zrConnectionForSetup()->streamConfig.height = 480;
+    zrConnectionForSetup()->streamConfig.encryptionFlags = 0;
+    zrConnectionForSetup()->streamConfig.fecPercentage = 20;
+    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_RFI_HEVC;
+    zrtest::setRemoteAddress("192.168.1.10");
+    zrConnectionForSetup()->hostVideoPort = 47998;
+    zrConnectionForSetup()->hostRtspPort = 48010;
+    zrConnectionForSetup()->chosenVideoFormat = chosenFormat;
+    zrConnectionForSetup()->videoFecControlEnabled = false;
+    zrConnectionForSetup()->hostEncryptionSupported = 0;
+    zrConnectionForSetup()->hostEncryptionRequested = 0;
+    zrConnectionForSetup()->hostOffersHighQualityAudio = false;
+    zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_OPUS;
+    zrConnectionForSetup()->negotiatedAudioBitrate = 0;
+    zrConnectionForSetup()->streamEncryption = 0;
+    zrConnectionForSetup()->legacyAudioEncryption = false;
+    rtspSessionForSetup()->rtspClientVersion = rtspClientVersionForMajor(zrConnectionForSetup()->hostVersion[0]);
 }
 
 std::string offerText()
@@ -116,16 +116,16 @@ TEST_P(GoldenOffers, MatchTheReviewedOffer)
     const GoldenCase& c = GetParam();
     prepare(c.appVersion, c.chosenFormat);
     if (c.pyroWave) {
-        streamConfig.supportedVideoFormats |= VIDEO_FORMAT_PYROWAVE;
-        decoderCallbacks.capabilities |= CAPABILITY_PYROWAVE;
+        zrConnectionForSetup()->streamConfig.supportedVideoFormats |= VIDEO_FORMAT_PYROWAVE;
+        zrConnectionForSetup()->decoderCallbacks.capabilities |= CAPABILITY_PYROWAVE;
     }
     if (c.encryption) {
-        hostEncryptionSupported = STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO | STREAM_ENCRYPTION_AUDIO |
-                                  STREAM_ENCRYPTION_MICROPHONE;
-        streamConfig.encryptionFlags = CLIENT_ENCRYPT_ALL;
+        zrConnectionForSetup()->hostEncryptionSupported = STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO |
+                                                          STREAM_ENCRYPTION_AUDIO | STREAM_ENCRYPTION_MICROPHONE;
+        zrConnectionForSetup()->streamConfig.encryptionFlags = CLIENT_ENCRYPT_ALL;
     }
     if (ZrIsDuduveriHost() && !c.pyroWave) {
-        videoFecControlEnabled = true;
+        zrConnectionForSetup()->videoFecControlEnabled = true;
     }
     std::string offer = offerText();
 
@@ -165,44 +165,44 @@ TEST(SdpOffer, VendorHostGetsNoExtendedAttributesAndLegacyAudioEncryption)
     EXPECT_EQ(offer.find("a=x-cv-"), std::string::npos);
     EXPECT_EQ(offer.find("a=x-ss-"), std::string::npos);
     EXPECT_EQ(valueOf(offer, "x-nv-general.featureFlags"), "135");
-    EXPECT_FALSE(legacyAudioEncryption);
+    EXPECT_FALSE(zrConnectionForSetup()->legacyAudioEncryption);
 
     prepare("7.1.431.0");
-    streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
+    zrConnectionForSetup()->streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
     offer = offerText();
     EXPECT_EQ(valueOf(offer, "x-nv-general.featureFlags"), "167");
-    EXPECT_TRUE(legacyAudioEncryption);
-    EXPECT_EQ(streamEncryption, 0u);
+    EXPECT_TRUE(zrConnectionForSetup()->legacyAudioEncryption);
+    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, 0u);
 }
 
 TEST(SdpOffer, DuduveriEncryptionNegotiation)
 {
     prepare("7.1.431.-1");
-    hostEncryptionSupported = 15;
-    streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
+    zrConnectionForSetup()->hostEncryptionSupported = 15;
+    zrConnectionForSetup()->streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
     std::string offer = offerText();
-    EXPECT_EQ(streamEncryption, 13u);
+    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, 13u);
     EXPECT_EQ(valueOf(offer, "x-ss-general.encryptionEnabled"), "13");
     EXPECT_EQ(valueOf(offer, "x-nv-general.featureFlags"), "167");
     EXPECT_EQ(valueOf(offer, "x-nv-video[0].packetSize"), "1392");
 
     // Opting out of video encryption against a host that requests it.
     prepare("7.1.431.-1");
-    hostEncryptionSupported = 15;
-    hostEncryptionRequested = STREAM_ENCRYPTION_VIDEO;
+    zrConnectionForSetup()->hostEncryptionSupported = 15;
+    zrConnectionForSetup()->hostEncryptionRequested = STREAM_ENCRYPTION_VIDEO;
     offer = offerText();
-    EXPECT_EQ(streamEncryption, STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO);
+    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO);
     EXPECT_EQ(valueOf(offer, "x-nv-video[0].packetSize"), "1360");
-    EXPECT_EQ(streamConfig.packetSize, 1360);
+    EXPECT_EQ(zrConnectionForSetup()->streamConfig.packetSize, 1360);
     EXPECT_TRUE(zrtest::LogSink::instance().contains(
         "Enabling video encryption by host request despite client opt-out. Performance may suffer!"));
 
     // The microphone follows a host request even without audio encryption.
     prepare("7.1.431.-1");
-    hostEncryptionSupported = STREAM_ENCRYPTION_MICROPHONE;
-    hostEncryptionRequested = STREAM_ENCRYPTION_MICROPHONE | STREAM_ENCRYPTION_AUDIO;
+    zrConnectionForSetup()->hostEncryptionSupported = STREAM_ENCRYPTION_MICROPHONE;
+    zrConnectionForSetup()->hostEncryptionRequested = STREAM_ENCRYPTION_MICROPHONE | STREAM_ENCRYPTION_AUDIO;
     offerText();
-    EXPECT_EQ(streamEncryption, STREAM_ENCRYPTION_AUDIO | STREAM_ENCRYPTION_MICROPHONE);
+    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, STREAM_ENCRYPTION_AUDIO | STREAM_ENCRYPTION_MICROPHONE);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("Enabling audio encryption by host request"));
 }
 
@@ -218,8 +218,8 @@ TEST(SdpOffer, AdjustedBitrate)
     };
     for (const auto& c : cases) {
         prepare("7.1.431.-1");
-        streamConfig.bitrate = c.bitrate;
-        streamConfig.streamingRemotely = c.streaming;
+        zrConnectionForSetup()->streamConfig.bitrate = c.bitrate;
+        zrConnectionForSetup()->streamConfig.streamingRemotely = c.streaming;
         std::string offer = offerText();
         EXPECT_EQ(valueOf(offer, "x-nv-video[0].initialBitrateKbps"), c.expected) << c.bitrate;
         EXPECT_EQ(valueOf(offer, "x-nv-vqos[0].bw.maximumBitrateKbps"), c.expected) << c.bitrate;
@@ -244,9 +244,9 @@ TEST(SdpOffer, RepairPercentAndDynamicResolutionControl)
     };
     for (const auto& c : cases) {
         prepare(c.version);
-        streamConfig.width = c.width;
-        streamConfig.height = c.height;
-        streamConfig.streamingRemotely = c.streaming;
+        zrConnectionForSetup()->streamConfig.width = c.width;
+        zrConnectionForSetup()->streamConfig.height = c.height;
+        zrConnectionForSetup()->streamConfig.streamingRemotely = c.streaming;
         std::string offer = offerText();
         EXPECT_EQ(valueOf(offer, "x-nv-vqos[0].fec.repairPercent"), c.repair) << c.version << " " << c.width;
         EXPECT_EQ(valueOf(offer, "x-nv-vqos[0].drc.enable"), c.drc) << c.version << " " << c.width;
@@ -275,40 +275,40 @@ TEST(SdpOffer, AudioQualityAndPacketDuration)
     };
     for (const auto& c : cases) {
         prepare("7.1.431.-1");
-        audioCallbacks.capabilities = c.capabilities;
-        streamConfig.audioConfiguration = AUDIO_CONFIGURATION_51_SURROUND;
-        streamConfig.bitrate = c.bitrate;
-        hostOffersHighQualityAudio = c.hostHigh;
-        negotiatedAudioCodec = c.codec;
-        negotiatedAudioBitrate = c.codec == AUDIO_CODEC_EAC3 ? 384000 : 0;
+        zrConnectionForSetup()->audioCallbacks.capabilities = c.capabilities;
+        zrConnectionForSetup()->streamConfig.audioConfiguration = AUDIO_CONFIGURATION_51_SURROUND;
+        zrConnectionForSetup()->streamConfig.bitrate = c.bitrate;
+        zrConnectionForSetup()->hostOffersHighQualityAudio = c.hostHigh;
+        zrConnectionForSetup()->negotiatedAudioCodec = c.codec;
+        zrConnectionForSetup()->negotiatedAudioBitrate = c.codec == AUDIO_CODEC_EAC3 ? 384000 : 0;
         std::string offer = offerText();
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.AudioQuality"), c.quality) << c.capabilities << " " << c.codec;
         EXPECT_EQ(valueOf(offer, "x-nv-aqos.packetDuration"), std::to_string(c.packetMs));
-        EXPECT_EQ(audioPacketMs, c.packetMs);
+        EXPECT_EQ(zrConnectionForSetup()->audioPacketMs, c.packetMs);
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.numChannels"), "6");
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.channelMask"), "63");
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.enable"), "1");
     }
     prepare("7.1.431.-1");
-    negotiatedAudioCodec = AUDIO_CODEC_EAC3;
-    negotiatedAudioBitrate = 384000;
+    zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_EAC3;
+    zrConnectionForSetup()->negotiatedAudioBitrate = 384000;
     std::string offer = offerText();
     EXPECT_EQ(valueOf(offer, "x-cv-audio.codec"), "eac3");
     EXPECT_EQ(valueOf(offer, "x-cv-audio.bitrate"), "384000");
 
     // Below major 7 the duration is 5 and not sent.
     prepare("6.2.0.0");
-    audioCallbacks.capabilities = CAPABILITY_SLOW_OPUS_DECODER;
+    zrConnectionForSetup()->audioCallbacks.capabilities = CAPABILITY_SLOW_OPUS_DECODER;
     offer = offerText();
-    EXPECT_EQ(audioPacketMs, 5);
+    EXPECT_EQ(zrConnectionForSetup()->audioPacketMs, 5);
     EXPECT_EQ(valueOf(offer, "x-nv-aqos.packetDuration"), "<absent>");
-    EXPECT_FALSE(highQualityAudioChosen);
+    EXPECT_FALSE(zrConnectionForSetup()->highQualityAudioChosen);
 }
 
 TEST(SdpOffer, Ipv6OriginAndVersionFourServerAddress)
 {
     prepare("4.0.0.0");
-    rtsptest::setRemoteAddress("2001:db8::10");
+    zrtest::setRemoteAddress("2001:db8::10");
     std::string offer = offerText();
     EXPECT_EQ(offer.rfind("v=0\r\no=android 0 11 IN IPv6 [2001:db8::10]\r\ns=NVIDIA Streaming Client\r\n", 0), 0u)
         << offer;
@@ -318,12 +318,12 @@ TEST(SdpOffer, Ipv6OriginAndVersionFourServerAddress)
 TEST(SdpOffer, ClientFeaturesColourAndReferenceFrames)
 {
     prepare("7.1.431.-1", VIDEO_FORMAT_H265_REXT10_444);
-    listenerCallbacks.hapticsPcm = hapticsPcmSlot;
-    streamConfig.hdrMode = 2;
-    streamConfig.colorSpace = COLORSPACE_REC_2020;
-    streamConfig.colorRange = COLOR_RANGE_FULL;
-    streamConfig.dynamicHdrPreference = 1;
-    decoderCallbacks.capabilities = CAPABILITY_RFI_H264 | CAPABILITY_SLICES_PER_FRAME(4);
+    zrListenerForSetup()->hapticsPcm = hapticsPcmSlot;
+    zrConnectionForSetup()->streamConfig.hdrMode = 2;
+    zrConnectionForSetup()->streamConfig.colorSpace = COLORSPACE_REC_2020;
+    zrConnectionForSetup()->streamConfig.colorRange = COLOR_RANGE_FULL;
+    zrConnectionForSetup()->streamConfig.dynamicHdrPreference = 1;
+    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_RFI_H264 | CAPABILITY_SLICES_PER_FRAME(4);
     std::string offer = offerText();
     EXPECT_EQ(valueOf(offer, "x-cv-general.featureFlags"), "7");
     EXPECT_EQ(valueOf(offer, "x-ss-video[0].chromaSamplingType"), "1");
@@ -351,8 +351,8 @@ TEST(SdpOffer, ColourModeOfOverriddenValuesKeepsTheirBits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         prepare("7.1.431.0");
-        streamConfig.colorSpace = c.colorSpace;
-        streamConfig.colorRange = c.colorRange;
+        zrConnectionForSetup()->streamConfig.colorSpace = c.colorSpace;
+        zrConnectionForSetup()->streamConfig.colorRange = c.colorRange;
         EXPECT_EQ(valueOf(offerText(), "x-nv-video[0].encoderCscMode"), c.mode);
     }
 }
@@ -370,7 +370,7 @@ TEST(SdpOffer, FailedAttributeLeavesNoOffer)
 
     // An address that cannot be written gives no offer.
     prepare("7.1.431.-1");
-    remoteAddress.ss_family = AF_UNIX;
+    zrConnectionForSetup()->remoteAddress.ss_family = AF_UNIX;
     int length = 0;
     EXPECT_EQ(buildSdpOffer(&length), nullptr);
 }

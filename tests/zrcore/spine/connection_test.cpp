@@ -72,9 +72,9 @@ template <int Stage>
 int scriptedStart()
 {
     eventLog.add("start:" + std::to_string(Stage));
-    packetSizeSeenByStages = streamConfig.packetSize;
+    packetSizeSeenByStages = zrConnectionForSetup()->streamConfig.packetSize;
     if (Stage == STAGE_RTSP_HANDSHAKE) {
-        hostMicPort = announcedMicPort;
+        zrConnectionForSetup()->hostMicPort = announcedMicPort;
     }
     if (Stage == waitForInterruptAtStage) {
         stageEntered->open();
@@ -604,8 +604,8 @@ TEST_F(ZrConnection, AudioCodecNegotiation)
         m_Config.audioConfiguration = c.audioConfiguration;
         m_Config.audioBitrate = c.audioBitrate;
         EXPECT_EQ(start(), -9);
-        EXPECT_EQ(negotiatedAudioCodec, c.expectedCodec);
-        EXPECT_EQ(negotiatedAudioBitrate, c.expectedBitrate);
+        EXPECT_EQ(zrConnectionForSetup()->negotiatedAudioCodec, c.expectedCodec);
+        EXPECT_EQ(zrConnectionForSetup()->negotiatedAudioBitrate, c.expectedBitrate);
         if (c.expectedMessage != nullptr) {
             EXPECT_TRUE(LogSink::instance().contains(c.expectedMessage)) << LogSink::instance().text();
         }
@@ -631,13 +631,14 @@ TEST_F(ZrConnection, HostVersionParsingAndClass)
         {"7.1.431.-1.5", {7, 1, 431, -1}, true},
     };
     for (const auto& c : cases) {
-        parseHostVersion(c.text, hostVersion);
+        parseHostVersion(c.text, zrConnectionForSetup()->hostVersion);
         for (int i = 0; i < 4; i++) {
-            EXPECT_EQ(hostVersion[i], c.expected[i]) << (c.text ? c.text : "null") << " component " << i;
+            EXPECT_EQ(zrConnectionForSetup()->hostVersion[i], c.expected[i])
+                << (c.text ? c.text : "null") << " component " << i;
         }
         EXPECT_EQ(ZrIsDuduveriHost(), c.duduveri);
     }
-    parseHostVersion("7.1.431.-1", hostVersion);
+    parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
     EXPECT_TRUE(hostVersionAtLeast(7, 1, 431));
     EXPECT_TRUE(hostVersionAtLeast(7, 1, 409));
     EXPECT_FALSE(hostVersionAtLeast(7, 1, 446));
@@ -670,7 +671,7 @@ TEST_F(ZrConnection, EmptySlotsGetDefaultsExceptTheFourTestedOnes)
         EXPECT_EQ(slots[slot], nullptr) << "slot " << slot;
     }
     EXPECT_EQ(listener.connectionTerminated != nullptr, true);
-    EXPECT_EQ(listenerCallbacks.connectionTerminated, connectionTerminatedAsync);
+    EXPECT_EQ(zrListenerForSetup()->connectionTerminated, connectionTerminatedAsync);
 
     ASSERT_NE(decoder.setup, nullptr);
     EXPECT_EQ(decoder.setup(VIDEO_FORMAT_H264, 1920, 1080, 60, nullptr, 0), 0);
@@ -690,15 +691,15 @@ TEST_F(ZrConnection, EmptySlotsGetDefaultsExceptTheFourTestedOnes)
 TEST_F(ZrConnection, NullTablesUseTheStaticDefaults)
 {
     ASSERT_EQ(ZrStartConnection(&m_ServerInfo, &m_Config, nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0), 0);
-    EXPECT_NE(listenerCallbacks.stageStarting, nullptr);
-    EXPECT_NE(listenerCallbacks.logMessage, nullptr);
-    EXPECT_EQ(listenerCallbacks.connectionTerminated, connectionTerminatedAsync);
-    EXPECT_EQ(listenerCallbacks.hostClipboardData, nullptr);
-    EXPECT_EQ(listenerCallbacks.remoteCursorUpdate, nullptr);
-    EXPECT_EQ(listenerCallbacks.hapticsPcm, nullptr);
-    EXPECT_EQ(listenerCallbacks.hapticsRumble, nullptr);
-    EXPECT_NE(decoderCallbacks.setup, nullptr);
-    EXPECT_NE(audioCallbacks.init, nullptr);
+    EXPECT_NE(zrListenerForSetup()->stageStarting, nullptr);
+    EXPECT_NE(zrListenerForSetup()->logMessage, nullptr);
+    EXPECT_EQ(zrListenerForSetup()->connectionTerminated, connectionTerminatedAsync);
+    EXPECT_EQ(zrListenerForSetup()->hostClipboardData, nullptr);
+    EXPECT_EQ(zrListenerForSetup()->remoteCursorUpdate, nullptr);
+    EXPECT_EQ(zrListenerForSetup()->hapticsPcm, nullptr);
+    EXPECT_EQ(zrListenerForSetup()->hapticsRumble, nullptr);
+    EXPECT_NE(zrConnectionForSetup()->decoderCallbacks.setup, nullptr);
+    EXPECT_NE(zrConnectionForSetup()->audioCallbacks.init, nullptr);
 }
 
 TEST_F(ZrConnection, PullRendererTableStaysReusable)
@@ -718,14 +719,14 @@ TEST_F(ZrConnection, ReferenceFrameInvalidationIsSwitchedOffFor4kWithGfe)
 
     m_ServerInfo.appVersion = "7.1.431.0";
     ASSERT_EQ(start(), 0);
-    EXPECT_EQ(decoderCallbacks.capabilities, CAPABILITY_RFI_HEVC);
+    EXPECT_EQ(zrConnectionForSetup()->decoderCallbacks.capabilities, CAPABILITY_RFI_HEVC);
     EXPECT_EQ(m_Decoder.capabilities, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC) << "only the core's copy changes";
     EXPECT_TRUE(LogSink::instance().contains("Disabling reference frame invalidation for 4K streaming with GFE\n"));
     ZrStopConnection();
 
     m_ServerInfo.appVersion = "7.1.431.-1";
     ASSERT_EQ(start(), 0);
-    EXPECT_EQ(decoderCallbacks.capabilities, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC);
+    EXPECT_EQ(zrConnectionForSetup()->decoderCallbacks.capabilities, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC);
 }
 
 TEST_F(ZrConnection, ReferenceFrameInvalidationFollowsTheNegotiatedFamily)
@@ -745,9 +746,9 @@ TEST_F(ZrConnection, ReferenceFrameInvalidationFollowsTheNegotiatedFamily)
         {true, VIDEO_FORMAT_PYROWAVE, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1, false},
     };
     for (const auto& c : cases) {
-        hostRfiSupported = c.hostSupport;
-        chosenVideoFormat = c.format;
-        decoderCallbacks.capabilities = c.capabilities;
+        zrConnectionForSetup()->hostRfiSupported = c.hostSupport;
+        zrConnectionForSetup()->chosenVideoFormat = c.format;
+        zrConnectionForSetup()->decoderCallbacks.capabilities = c.capabilities;
         EXPECT_EQ(isReferenceFrameInvalidationEnabled(), c.enabled) << c.format;
     }
 }
@@ -756,8 +757,8 @@ TEST_F(ZrConnection, TerminationIsDeliveredOnceOnItsOwnThread)
 {
     ASSERT_EQ(start(), 0);
     std::thread coreThread([] {
-        listenerCallbacks.connectionTerminated(CONN_ERROR_UNEXPECTED_EARLY_TERMINATION);
-        listenerCallbacks.connectionTerminated(-1);
+        zrListenerForSetup()->connectionTerminated(CONN_ERROR_UNEXPECTED_EARLY_TERMINATION);
+        zrListenerForSetup()->connectionTerminated(-1);
     });
     coreThread.join();
     ASSERT_TRUE(waitForTermination(1));
@@ -782,7 +783,7 @@ TEST_F(ZrConnection, ThreadsFailingTogetherReportOneTermination)
     for (int i = 0; i < 16; i++) {
         coreThreads.emplace_back([&go, i] {
             go.wait();
-            listenerCallbacks.connectionTerminated(-100 - i);
+            zrListenerForSetup()->connectionTerminated(-100 - i);
         });
     }
     go.open();
@@ -909,10 +910,10 @@ TEST_F(ZrConnection, AutomaticModeMakesNonPrivateAddressesRemoteWithSmallerPacke
         m_ServerInfo.address = c.address;
         m_Config.streamingRemotely = STREAM_AUTO;
         ASSERT_EQ(start(), 0);
-        EXPECT_EQ(streamConfig.streamingRemotely, c.expectedMode);
-        EXPECT_EQ(streamConfig.packetSize, c.expectedPacketSize);
+        EXPECT_EQ(zrConnectionForSetup()->streamConfig.streamingRemotely, c.expectedMode);
+        EXPECT_EQ(zrConnectionForSetup()->streamConfig.packetSize, c.expectedPacketSize);
         EXPECT_TRUE(LogSink::instance().contains(c.expectedLog));
-        EXPECT_EQ(remoteAddress.ss_family, localAddress.ss_family);
+        EXPECT_EQ(zrConnectionForSetup()->remoteAddress.ss_family, zrConnectionForSetup()->localAddress.ss_family);
         ZrStopConnection();
     }
 
@@ -920,8 +921,8 @@ TEST_F(ZrConnection, AutomaticModeMakesNonPrivateAddressesRemoteWithSmallerPacke
     m_Config.streamingRemotely = STREAM_LOCAL;
     m_ServerInfo.address = "127.0.0.1";
     ASSERT_EQ(start(), 0);
-    EXPECT_EQ(streamConfig.streamingRemotely, STREAM_LOCAL);
-    EXPECT_EQ(streamConfig.packetSize, 1392);
+    EXPECT_EQ(zrConnectionForSetup()->streamConfig.streamingRemotely, STREAM_LOCAL);
+    EXPECT_EQ(zrConnectionForSetup()->streamConfig.packetSize, 1392);
 }
 
 TEST_F(ZrConnection, StartStopStartLeavesNoThreadOrDescriptorBehind)
@@ -937,17 +938,17 @@ TEST_F(ZrConnection, StartStopStartLeavesNoThreadOrDescriptorBehind)
     }
     EXPECT_EQ(zrtest::threadCount(), threadsBefore);
     EXPECT_EQ(zrtest::descriptorCount(), descriptorsBefore);
-    EXPECT_EQ(hostAddressText, nullptr);
+    EXPECT_EQ(zrConnectionForSetup()->hostAddressText, nullptr);
 }
 
 TEST_F(ZrConnection, EnetServiceRunsOutItsTimeInSlicesAndStopsOnInterrupt)
 {
     ENetHost* host = enet_host_create(AF_INET6, nullptr, 1);
     ASSERT_NE(host, nullptr);
-    listenerCallbacks.logMessage = zrtest::logToSink;
+    zrListenerForSetup()->logMessage = zrtest::logToSink;
     ENetEvent event{};
 
-    writeConnectionFlag(&connectionInterruptedFlag, false);
+    zrTestSetConnectionInterrupted(false);
     int64_t startUs = ZrGetMicroseconds();
     EXPECT_EQ(serviceEnetHostInterruptible(host, &event, 250), 0);
     EXPECT_GE(ZrGetMicroseconds() - startUs, 250000);
@@ -981,7 +982,7 @@ TEST_F(ZrConnection, BuiltInStagesNeverPretendToConnectWithoutAHost)
 
 TEST_F(ZrConnection, StageNotInThisBuildSaysSoAndFails)
 {
-    listenerCallbacks.logMessage = zrtest::logToSink;
+    zrListenerForSetup()->logMessage = zrtest::logToSink;
     EXPECT_EQ(reportStageNotAvailable("the audio stream"), STAGE_NOT_AVAILABLE_ERROR);
     EXPECT_NE(STAGE_NOT_AVAILABLE_ERROR, 0);
     EXPECT_EQ(LogSink::instance().text(), "the audio stream is not available in this build; ");

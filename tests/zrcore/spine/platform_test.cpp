@@ -23,13 +23,13 @@ protected:
     void SetUp() override
     {
         LogSink::instance().clear();
-        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-        listenerCallbacks.logMessage = zrtest::logToSink;
+        (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
     }
     void TearDown() override
     {
         zrTestSetWlanService(nullptr);
-        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
+        (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
     }
 };
 

@@ -91,15 +91,15 @@ protected:
     void SetUp() override
     {
         LogSink::instance().clear();
-        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
-        listenerCallbacks.logMessage = zrtest::logToSink;
+        (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
+        zrListenerForSetup()->logMessage = zrtest::logToSink;
         m_Resolver.install();
     }
     void TearDown() override
     {
         zrTestSetResolver(nullptr);
         zrTestSetSetSockOpt(nullptr);
-        listenerCallbacks = CONNECTION_LISTENER_CALLBACKS{};
+        (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
     }
 
     zrtest::FakeResolver m_Resolver;

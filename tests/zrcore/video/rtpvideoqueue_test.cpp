@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <random>
 
-using namespace videokit;
+using namespace zrtest;
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(RtpVideoQueueTest, RecoversEveryPatternUpToTheParityCount)
     ASSERT_EQ(total, 9u); // 6 data + 3 parity
 
     int patterns = 0;
-    rstest::forEachErasure(static_cast<int>(total), 3, [&](const std::vector<uint8_t>& marks) {
+    zrtest::forEachErasure(static_cast<int>(total), 3, [&](const std::vector<uint8_t>& marks) {
         rec = Recorder();
         start(setup);
         sendKeyFrame();

@@ -87,14 +87,15 @@ int main(int argc, char** argv)
         return 2;
     }
     bool rfi = false;
-    memset(&streamConfig, 0, sizeof(streamConfig));
-    streamEncryption = 0;
+    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
+    zrConnectionForSetup()->streamEncryption = 0;
     for (int i = 6; i < argc; i++) {
         if (strcmp(argv[i], "rfi") == 0) {
             rfi = true;
         }
-        else if (strncmp(argv[i], "key=", 4) == 0 && parseKey(argv[i] + 4, streamConfig.remoteInputAesKey)) {
-            streamEncryption = STREAM_ENCRYPTION_VIDEO;
+        else if (strncmp(argv[i], "key=", 4) == 0 &&
+                 parseKey(argv[i] + 4, zrConnectionForSetup()->streamConfig.remoteInputAesKey)) {
+            zrConnectionForSetup()->streamEncryption = STREAM_ENCRYPTION_VIDEO;
         }
         else {
             fprintf(stderr, "unknown option %s\n", argv[i]);
@@ -107,31 +108,31 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    parseHostVersion(argv[2], hostVersion);
-    chosenVideoFormat = formatOf(argv[1]);
-    hostRfiSupported = rfi;
-    streamConfig.packetSize = atoi(argv[3]);
-    streamConfig.width = 128;
-    streamConfig.height = 72;
-    streamConfig.fps = 30;
-    streamConfig.colorSpace = COLORSPACE_REC_709;
+    parseHostVersion(argv[2], zrConnectionForSetup()->hostVersion);
+    zrConnectionForSetup()->chosenVideoFormat = formatOf(argv[1]);
+    zrConnectionForSetup()->hostRfiSupported = rfi;
+    zrConnectionForSetup()->streamConfig.packetSize = atoi(argv[3]);
+    zrConnectionForSetup()->streamConfig.width = 128;
+    zrConnectionForSetup()->streamConfig.height = 72;
+    zrConnectionForSetup()->streamConfig.fps = 30;
+    zrConnectionForSetup()->streamConfig.colorSpace = COLORSPACE_REC_709;
 
-    fillListenerDefaults(&listenerCallbacks);
-    listenerCallbacks.logMessage = logToStderr;
-    fillDecoderDefaults(&decoderCallbacks);
-    decoderCallbacks.submitDecodeUnit = writeUnit;
-    decoderCallbacks.capabilities =
+    fillListenerDefaults(zrListenerForSetup());
+    zrListenerForSetup()->logMessage = logToStderr;
+    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
+    zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = writeUnit;
+    zrConnectionForSetup()->decoderCallbacks.capabilities =
         CAPABILITY_DIRECT_SUBMIT | (rfi ? CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1 : 0);
     VIDEO_CONTROL_REPORTS reports = {.queueReferenceInvalidation = recordInvalidation,
                                      .requestIdrFrame = recordIdrRequest};
     setVideoControlReports(&reports);
 
     struct sockaddr_in host = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
-    memcpy(&remoteAddress, &host, sizeof(host));
-    remoteAddressLength = sizeof(host);
-    memcpy(&localAddress, &host, sizeof(host));
-    localAddressLength = sizeof(host);
-    hostVideoPort = (uint16_t)atoi(argv[4]);
+    memcpy(&zrConnectionForSetup()->remoteAddress, &host, sizeof(host));
+    zrConnectionForSetup()->remoteAddressLength = sizeof(host);
+    memcpy(&zrConnectionForSetup()->localAddress, &host, sizeof(host));
+    zrConnectionForSetup()->localAddressLength = sizeof(host);
+    zrConnectionForSetup()->hostVideoPort = (uint16_t)atoi(argv[4]);
 
     videoStreamInit();
     if (videoStreamStart() != 0) {

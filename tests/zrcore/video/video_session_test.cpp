@@ -20,7 +20,7 @@
 
 namespace {
 
-using rtsptest::StreamHostProcess;
+using zrtest::StreamHostProcess;
 
 struct UnitCapture {
     std::mutex lock;
@@ -53,7 +53,7 @@ struct SessionCase {
 
 std::string hostOptions(const SessionCase& c)
 {
-    return std::string("{\"app_version\": \"") + c.version + "\", \"key\": \"" + rtsptest::testKeyHex() +
+    return std::string("{\"app_version\": \"") + c.version + "\", \"key\": \"" + zrtest::testKeyHex() +
            "\", \"legacy_ports\": [0, 0, 0], \"send_audio\": false, \"video_replay_frames\": 30, "
            "\"reference_invalidation\": " +
            (c.rfi ? "true" : "false") +
@@ -88,7 +88,7 @@ protected:
         }
         zrTestResetStages();
         zrtest::LogSink::instance().clear();
-        STREAM_CONFIGURATION config = rtsptest::defaultStreamConfiguration();
+        STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
         config.width = 320;
         config.height = 180;
         config.fps = 30;

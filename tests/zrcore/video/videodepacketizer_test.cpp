@@ -7,7 +7,7 @@
 
 #include <thread>
 
-using namespace videokit;
+using namespace zrtest;
 
 namespace {
 
@@ -331,7 +331,7 @@ TEST_F(DepacketizerTest, UnitCarriesTimingAndColour)
 
 // PyroWave frames skip the RTP queue: their packets run back to back
 // through the RTP payloads of the frame.
-std::vector<Bytes> pyroWaveDatagrams(uint32_t frameIndex, const std::vector<pyrowavegen::Packet>& packets,
+std::vector<Bytes> pyroWaveDatagrams(uint32_t frameIndex, const std::vector<zrtest::Packet>& packets,
                                      uint16_t& sequence, uint32_t& streamIndex, int packetSize)
 {
     Bytes stream;
@@ -376,28 +376,28 @@ TEST_F(DepacketizerTest, PyroWaveFramesAreReassembledAndQueuedAsKeyFrames)
     start({.format = VIDEO_FORMAT_PYROWAVE, .capabilities = CAPABILITY_PULL_RENDERER});
     uint16_t sequence = 0;
     uint32_t streamIndex = 0;
-    pyrowavegen::FrameSpec spec;
+    zrtest::FrameSpec spec;
     spec.frameId = 1;
-    spec.payload = pyrowavegen::patternBytes(3000, 1);
+    spec.payload = zrtest::patternBytes(3000, 1);
     spec.blockSize = 400;
-    receiveAll(pyroWaveDatagrams(1, pyrowavegen::buildFrame(spec), sequence, streamIndex, 1024));
+    receiveAll(pyroWaveDatagrams(1, zrtest::buildFrame(spec), sequence, streamIndex, 1024));
 
     // Frame 2 loses an RTP payload in the middle; frame 3 arrives whole.
     spec.frameId = 2;
-    spec.payload = pyrowavegen::patternBytes(3000, 2);
-    auto broken = pyroWaveDatagrams(2, pyrowavegen::buildFrame(spec), sequence, streamIndex, 1024);
+    spec.payload = zrtest::patternBytes(3000, 2);
+    auto broken = pyroWaveDatagrams(2, zrtest::buildFrame(spec), sequence, streamIndex, 1024);
     broken.erase(broken.begin() + 1);
     receiveAll(broken);
     spec.frameId = 3;
-    spec.payload = pyrowavegen::patternBytes(2000, 3);
-    receiveAll(pyroWaveDatagrams(3, pyrowavegen::buildFrame(spec), sequence, streamIndex, 1024));
+    spec.payload = zrtest::patternBytes(2000, 3);
+    receiveAll(pyroWaveDatagrams(3, zrtest::buildFrame(spec), sequence, streamIndex, 1024));
 
     std::vector<int> frames;
     PDECODE_UNIT unit = nullptr;
     while (ZrPollForDecodeUnit(&unit)) {
         SubmittedUnit copy = copyUnit(unit);
         EXPECT_EQ(copy.frameType, FRAME_TYPE_IDR);
-        EXPECT_EQ(copy.bytes, pyrowavegen::patternBytes(copy.frameNumber == 3 ? 2000 : 3000, copy.frameNumber));
+        EXPECT_EQ(copy.bytes, zrtest::patternBytes(copy.frameNumber == 3 ? 2000 : 3000, copy.frameNumber));
         frames.push_back(unit->frameNumber);
         ZrCompleteDecodeUnit(unit, DECODE_STATUS_OK);
     }

@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace videokit;
+using namespace zrtest;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(VideoReceiveTest, EncryptedDatagramsAreCheckedAndDecrypted)
     setup.encryption = STREAM_ENCRYPTION_VIDEO;
     initVideo(rec, setup);
     HostPacketizer host(setup.packetSize, setup.version);
-    const uint8_t* key = streamConfig.remoteInputAesKey;
+    const uint8_t* key = zrConnectionForSetup()->streamConfig.remoteInputAesKey;
 
     receive(Bytes(43, 0)); // shorter than header and RTP header: dropped unseen
     EXPECT_FALSE(rec.logged("Failed to decrypt"));
@@ -163,18 +163,18 @@ protected:
         getsockname(hostSocket, reinterpret_cast<sockaddr*>(&address), &length);
 
         initVideo(rec, setup);
-        decoderCallbacks.submitDecodeUnit = threadedSubmit;
-        memset(&remoteAddress, 0, sizeof(remoteAddress));
-        memcpy(&remoteAddress, &address, sizeof(address));
-        remoteAddressLength = sizeof(address);
-        hostVideoPort = ntohs(address.sin_port);
+        zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = threadedSubmit;
+        memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
+        memcpy(&zrConnectionForSetup()->remoteAddress, &address, sizeof(address));
+        zrConnectionForSetup()->remoteAddressLength = sizeof(address);
+        zrConnectionForSetup()->hostVideoPort = ntohs(address.sin_port);
         address.sin_port = 0;
-        memset(&localAddress, 0, sizeof(localAddress));
-        memcpy(&localAddress, &address, sizeof(address));
-        localAddressLength = sizeof(address);
-        memset(&videoPingToken, 0, sizeof(videoPingToken));
+        memset(&zrConnectionForSetup()->localAddress, 0, sizeof(zrConnectionForSetup()->localAddress));
+        memcpy(&zrConnectionForSetup()->localAddress, &address, sizeof(address));
+        zrConnectionForSetup()->localAddressLength = sizeof(address);
+        memset(&zrConnectionForSetup()->videoPingToken, 0, sizeof(zrConnectionForSetup()->videoPingToken));
         if (pingToken != nullptr)
-            memcpy(videoPingToken.token, pingToken, 16);
+            memcpy(zrConnectionForSetup()->videoPingToken.token, pingToken, 16);
         ASSERT_EQ(videoStreamStart(), 0);
         started = true;
     }
@@ -324,7 +324,7 @@ TEST_F(RunningVideoStreamTest, HostThatSendsNothingEndsTheConnectionAfterTenSeco
 {
     terminated = false;
     startStream({}, nullptr);
-    listenerCallbacks.connectionTerminated = recordTermination;
+    zrListenerForSetup()->connectionTerminated = recordTermination;
     auto begin = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> hold(terminationLock);
     ASSERT_TRUE(terminationChanged.wait_for(hold, std::chrono::seconds(30), [] { return terminated; }));
@@ -337,7 +337,7 @@ TEST_F(RunningVideoStreamTest, HostThatNeverCompletesAKeyFrameEndsTheConnection)
 {
     terminated = false;
     startStream({}, nullptr);
-    listenerCallbacks.connectionTerminated = recordTermination;
+    zrListenerForSetup()->connectionTerminated = recordTermination;
     HostPacketizer host(1024, "7.1.431.-1");
     // Only the first packet of each key frame arrives; one per ping, so the
     // datagrams keep coming for as long as the client keeps waiting.
