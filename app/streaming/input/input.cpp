@@ -45,7 +45,6 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
       m_MultiController(preferences->multiController), m_GamepadMouse(preferences->gamepadMouse),
       m_DualSenseHapticsForwarding(dualSenseHapticsForwarding),
       m_SwapMouseButtons(preferences->swapMouseButtons),
-      m_SwapWinAltKeys(preferences->swapWinAltKeys),
       m_ReverseScrollDirection(preferences->reverseScrollDirection),
       m_SwapFaceButtons(preferences->swapFaceButtons),
       m_GamepadQuitCombo(preferences->gamepadQuitCombo),
@@ -53,15 +52,17 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
       m_GamepadDeadzone(std::max(std::min(preferences->gamepadDeadzone, 30), 0)),
       m_AbsoluteTouchMode(preferences->absoluteTouchMode),
       m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE)),
-      m_CaptureSysKeysMode(preferences->captureSysKeysMode),
       m_AbsoluteMouseMode(preferences->absoluteMouseMode),
       m_ShowLocalCursor(preferences->showLocalCursor)
 {
+    m_Keyboard.swapWinAltKeys = preferences->swapWinAltKeys;
+    m_Keyboard.captureSysKeysMode = preferences->captureSysKeysMode;
+
     m_LocalCursorMode = m_AbsoluteMouseMode && m_ShowLocalCursor;
 
     // Without a desktop to switch to, system keys always go to the host.
     if (!hasDesktopEnvironment()) {
-        m_CaptureSysKeysMode = StreamingPreferences::CSK_ALWAYS;
+        m_Keyboard.captureSysKeysMode = StreamingPreferences::CSK_ALWAYS;
     }
 
     if (sdlAutoCaptureUsable()) {
@@ -100,8 +101,9 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
         {SDLK_k, SDL_SCANCODE_K, true},   // KC_TOGGLE_KEYBOARD_GRAB
     };
     for (int i = 0; i < KC_MAX; i++) {
-        m_KeyCombos[i] = {static_cast<KeyCombo>(i), kComboKeys[i].keyCode, kComboKeys[i].scanCode,
-                          !kComboKeys[i].needsDesktop || hasDesktopEnvironment()};
+        m_Keyboard.keyCombos[i] = {static_cast<KeyCombo>(i), kComboKeys[i].keyCode,
+                                   kComboKeys[i].scanCode,
+                                   !kComboKeys[i].needsDesktop || hasDesktopEnvironment()};
     }
 
     // Device filters: the stream's own list first, then whatever was set.

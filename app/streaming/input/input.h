@@ -198,7 +198,7 @@ public:
     // Sends a key-up for every held key; releaseLocally forgets the keys that
     // were released, otherwise they stay marked for a later retry.
     void raiseAllKeys(bool releaseLocally);
-    int heldKeyCount() const { return static_cast<int>(m_HeldKeys.size()); }
+    int heldKeyCount() const { return static_cast<int>(m_Keyboard.heldKeys.size()); }
     static uint32_t heldKeyId(uint16_t keyCode, uint8_t modifiers, uint8_t flags);
     void notifyFocusLost();
     void disableIme();
@@ -374,12 +374,11 @@ private:
     int m_StreamHeight;
 
     // Preference copies; a later change of the preferences does not reach a
-    // running handler. The last four change at run time through the combos.
+    // running handler. The mouse-mode and cursor combos change the last two.
     bool m_MultiController;
     bool m_GamepadMouse;
     bool m_DualSenseHapticsForwarding;
     bool m_SwapMouseButtons;
-    bool m_SwapWinAltKeys;
     bool m_ReverseScrollDirection;
     bool m_SwapFaceButtons;
     StreamingPreferences::GamepadQuitCombo m_GamepadQuitCombo;
@@ -387,14 +386,22 @@ private:
     int m_GamepadDeadzone;  // percent, 0..30
     bool m_AbsoluteTouchMode;
     bool m_TouchpadRawInputEnabled;
-    StreamingPreferences::CaptureSysKeysMode m_CaptureSysKeysMode;
     bool m_AbsoluteMouseMode;
     bool m_ShowLocalCursor;
 
-    // Keyboard.
-    QSet<uint32_t> m_HeldKeys;
-    std::array<KeyComboEntry, KC_MAX> m_KeyCombos{};
-    bool m_KeyboardGrabbed = false;
+    // Keyboard (keyboard.cpp, keycombos.cpp).
+    struct Keyboard
+    {
+        // From the preferences; the keyboard-grab combo changes captureSysKeysMode.
+        bool swapWinAltKeys = false;
+        StreamingPreferences::CaptureSysKeysMode captureSysKeysMode = StreamingPreferences::CSK_OFF;
+
+        // The keys pressed toward the host and not yet released, by heldKeyId.
+        QSet<uint32_t> heldKeys;
+        std::array<KeyComboEntry, KC_MAX> keyCombos{};
+        bool keyboardGrabbed = false;  // SDL was asked to grab the keyboard
+    };
+    Keyboard m_Keyboard;
 
     // Mouse and capture.
     bool m_AutoCaptureDisabled = false;

@@ -122,8 +122,9 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
 
     case KC_TOGGLE_KEYBOARD_GRAB:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected keyboard grab toggle combo");
-        m_CaptureSysKeysMode = isSystemKeyCaptureActive() ? StreamingPreferences::CSK_OFF
-                                                          : StreamingPreferences::CSK_ALWAYS;
+        m_Keyboard.captureSysKeysMode = isSystemKeyCaptureActive()
+                                            ? StreamingPreferences::CSK_OFF
+                                            : StreamingPreferences::CSK_ALWAYS;
         updateKeyboardGrab();
         break;
 
