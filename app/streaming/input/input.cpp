@@ -44,21 +44,21 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
     : m_StreamWidth(streamWidth), m_StreamHeight(streamHeight),
       m_MultiController(preferences->multiController), m_GamepadMouse(preferences->gamepadMouse),
       m_DualSenseHapticsForwarding(dualSenseHapticsForwarding),
-      m_SwapMouseButtons(preferences->swapMouseButtons),
-      m_ReverseScrollDirection(preferences->reverseScrollDirection),
       m_SwapFaceButtons(preferences->swapFaceButtons),
       m_GamepadQuitCombo(preferences->gamepadQuitCombo),
       m_QuitComboEnabled(qgetenv("NO_GAMEPAD_QUIT") != "1"),
       m_GamepadDeadzone(std::max(std::min(preferences->gamepadDeadzone, 30), 0)),
       m_AbsoluteTouchMode(preferences->absoluteTouchMode),
       m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE)),
-      m_AbsoluteMouseMode(preferences->absoluteMouseMode),
       m_ShowLocalCursor(preferences->showLocalCursor)
 {
     m_Keyboard.swapWinAltKeys = preferences->swapWinAltKeys;
     m_Keyboard.captureSysKeysMode = preferences->captureSysKeysMode;
+    m_Mouse.swapMouseButtons = preferences->swapMouseButtons;
+    m_Mouse.reverseScrollDirection = preferences->reverseScrollDirection;
+    m_Mouse.absoluteMouseMode = preferences->absoluteMouseMode;
 
-    m_LocalCursorMode = m_AbsoluteMouseMode && m_ShowLocalCursor;
+    m_LocalCursorMode = m_Mouse.absoluteMouseMode && m_ShowLocalCursor;
 
     // Without a desktop to switch to, system keys always go to the host.
     if (!hasDesktopEnvironment()) {
@@ -66,11 +66,11 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
     }
 
     if (sdlAutoCaptureUsable()) {
-        m_AutoCaptureDisabled = false;
+        m_Mouse.autoCaptureDisabled = false;
     }
     else {
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-        m_AutoCaptureDisabled = true;
+        m_Mouse.autoCaptureDisabled = true;
     }
 
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS,

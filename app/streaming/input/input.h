@@ -374,19 +374,16 @@ private:
     int m_StreamHeight;
 
     // Preference copies; a later change of the preferences does not reach a
-    // running handler. The mouse-mode and cursor combos change the last two.
+    // running handler. The cursor combo changes the last one.
     bool m_MultiController;
     bool m_GamepadMouse;
     bool m_DualSenseHapticsForwarding;
-    bool m_SwapMouseButtons;
-    bool m_ReverseScrollDirection;
     bool m_SwapFaceButtons;
     StreamingPreferences::GamepadQuitCombo m_GamepadQuitCombo;
     bool m_QuitComboEnabled;
     int m_GamepadDeadzone;  // percent, 0..30
     bool m_AbsoluteTouchMode;
     bool m_TouchpadRawInputEnabled;
-    bool m_AbsoluteMouseMode;
     bool m_ShowLocalCursor;
 
     // Keyboard (keyboard.cpp, keycombos.cpp).
@@ -403,14 +400,23 @@ private:
     };
     Keyboard m_Keyboard;
 
-    // Mouse and capture.
-    bool m_AutoCaptureDisabled = false;
-    bool m_AbsoluteCaptureActive = false;
-    bool m_MouseInVideo = false;
-    bool m_CaptureHeldOutside = false;
-    bool m_PointerRegionLock = false;
-    bool m_PointerRegionLockToggled = false;
-    uint32_t m_SuppressedMouseButtons = 0;
+    // Mouse and capture (mouse.cpp).
+    struct Mouse
+    {
+        // From the preferences; the mouse-mode combo changes absoluteMouseMode.
+        bool swapMouseButtons = false;
+        bool reverseScrollDirection = false;
+        bool absoluteMouseMode = false;
+
+        bool autoCaptureDisabled = false;  // SDL's own auto-capture is off
+        bool absoluteCaptureActive = false;
+        bool mouseInVideo = false;        // at the last motion
+        bool captureHeldOutside = false;  // a drag that left the video
+        bool pointerRegionLock = false;
+        bool pointerRegionLockToggled = false;  // set by the combo, no longer by the window mode
+        uint32_t suppressedMouseButtons = 0;    // SDL button masks of presses withheld
+    };
+    Mouse m_Mouse;
 
     // Gamepads.
     int m_ActiveGamepadMask = 0;

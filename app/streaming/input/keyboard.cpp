@@ -282,7 +282,7 @@ void StreamInputHandler::notifyFocusLost()
 
     // A full-screen stream keeps its capture, and absolute mode never grabs
     // the pointer in the first place.
-    if (!isStreamWindowFullScreen(m_Window) && !m_AbsoluteMouseMode) {
+    if (!isStreamWindowFullScreen(m_Window) && !m_Mouse.absoluteMouseMode) {
         setCaptureActive(false);
     }
 

@@ -78,7 +78,7 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
     case KC_TOGGLE_MOUSE_MODE:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected mouse mode toggle combo");
         setCaptureActive(false);
-        m_AbsoluteMouseMode = !m_AbsoluteMouseMode;
+        m_Mouse.absoluteMouseMode = !m_Mouse.absoluteMouseMode;
         syncLocalCursorMode();
         setCaptureActive(true);
         break;
@@ -107,8 +107,8 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
 
     case KC_TOGGLE_POINTER_REGION_LOCK:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected pointer region lock toggle combo");
-        m_PointerRegionLock = !m_PointerRegionLock;
-        m_PointerRegionLockToggled = true;
+        m_Mouse.pointerRegionLock = !m_Mouse.pointerRegionLock;
+        m_Mouse.pointerRegionLockToggled = true;
         updatePointerRegionLock();
         break;
 

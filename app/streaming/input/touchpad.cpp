@@ -274,7 +274,7 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
                                                  bool hasContacts, bool buttonDown,
                                                  uint16_t widthMm, uint16_t heightMm)
 {
-    if (!isCaptureActive() || m_AbsoluteMouseMode) {
+    if (!isCaptureActive() || m_Mouse.absoluteMouseMode) {
         releaseRawTouchpadContacts(nullptr);
         return;
     }
@@ -307,7 +307,7 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
         m_RawContacts.clear();
         m_LastTouchpadActivityTicks = 0;
         if (m_RawClickHeld && !buttonDown) {
-            ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_SwapMouseButtons));
+            ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_Mouse.swapMouseButtons));
             m_RawClickHeld = false;
             m_RawDevice = nullptr;
             m_RawButtonDown = false;
@@ -334,7 +334,7 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
     uint8_t buttons = 0;
     bool clickChanged = false;
     if (m_RawClickHeld && !buttonDown) {
-        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_SwapMouseButtons));
+        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_Mouse.swapMouseButtons));
         m_RawClickHeld = false;
         clickChanged = true;
     }
@@ -344,7 +344,7 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
             buttons = 1;
         }
         else {
-            ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, clickButton(m_SwapMouseButtons));
+            ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, clickButton(m_Mouse.swapMouseButtons));
             m_RawClickHeld = true;
             clickChanged = true;
         }
@@ -420,7 +420,7 @@ void StreamInputHandler::releaseRawTouchpadContacts(void* device)
                              m_RawHeightMm);
     }
     if (m_RawClickHeld) {
-        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_SwapMouseButtons));
+        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_Mouse.swapMouseButtons));
         m_RawClickHeld = false;
     }
     m_RawContacts.clear();
@@ -435,6 +435,6 @@ bool StreamInputHandler::isTouchpadGestureRecent(int mouseId)
 {
     return m_LastTouchpadActivityTicks != 0 &&
            (m_TouchpadTransport == TT_FRAME || m_TouchpadTransport == TT_INDIVIDUAL) &&
-           !m_AbsoluteMouseMode && mouseId == 0 &&
+           !m_Mouse.absoluteMouseMode && mouseId == 0 &&
            SDL_GetTicks() - m_LastTouchpadActivityTicks <= kGestureEchoMs;
 }
