@@ -49,16 +49,16 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
       m_QuitComboEnabled(qgetenv("NO_GAMEPAD_QUIT") != "1"),
       m_GamepadDeadzone(std::max(std::min(preferences->gamepadDeadzone, 30), 0)),
       m_AbsoluteTouchMode(preferences->absoluteTouchMode),
-      m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE)),
-      m_ShowLocalCursor(preferences->showLocalCursor)
+      m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE))
 {
     m_Keyboard.swapWinAltKeys = preferences->swapWinAltKeys;
     m_Keyboard.captureSysKeysMode = preferences->captureSysKeysMode;
     m_Mouse.swapMouseButtons = preferences->swapMouseButtons;
     m_Mouse.reverseScrollDirection = preferences->reverseScrollDirection;
     m_Mouse.absoluteMouseMode = preferences->absoluteMouseMode;
+    m_Cursor.showLocalCursor = preferences->showLocalCursor;
 
-    m_LocalCursorMode = m_Mouse.absoluteMouseMode && m_ShowLocalCursor;
+    m_Cursor.localCursorMode = m_Mouse.absoluteMouseMode && m_Cursor.showLocalCursor;
 
     // Without a desktop to switch to, system keys always go to the host.
     if (!hasDesktopEnvironment()) {
@@ -149,23 +149,23 @@ StreamInputHandler::~StreamInputHandler()
 
     releaseTouchInput();
 
-    if (m_CursorHideTimer != 0) {
-        SDL_RemoveTimer(m_CursorHideTimer);
-        m_CursorHideTimer = 0;
+    if (m_Cursor.cursorHideTimer != 0) {
+        SDL_RemoveTimer(m_Cursor.cursorHideTimer);
+        m_Cursor.cursorHideTimer = 0;
     }
-    if (m_RemoteCursor != nullptr) {
-        if (SDL_GetCursor() == m_RemoteCursor) {
+    if (m_Cursor.remoteCursor != nullptr) {
+        if (SDL_GetCursor() == m_Cursor.remoteCursor) {
             SDL_SetCursor(SDL_GetDefaultCursor());
         }
-        SDL_FreeCursor(m_RemoteCursor);
-        m_RemoteCursor = nullptr;
+        SDL_FreeCursor(m_Cursor.remoteCursor);
+        m_Cursor.remoteCursor = nullptr;
     }
 
     stopRumble();
     closeGamepads();
 
     for (SDL_TimerID* timer : {&m_TouchLongPressTimer, &m_LeftReleaseTimer, &m_RightReleaseTimer,
-                               &m_RelativeLongPressTimer, &m_CursorHideTimer}) {
+                               &m_RelativeLongPressTimer, &m_Cursor.cursorHideTimer}) {
         if (*timer != 0) {
             SDL_RemoveTimer(*timer);
             *timer = 0;

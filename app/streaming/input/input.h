@@ -227,7 +227,7 @@ public:
     void updateMouseAutoCapture();
     void syncLocalCursorMode();
     // Whether the client draws the cursor (absolute mouse with the local cursor shown).
-    bool localCursorMode() const { return m_LocalCursorMode; }
+    bool localCursorMode() const { return m_Cursor.localCursorMode; }
     // The video's place in a window of the given size, letter- or pillar-boxed.
     static SDL_Rect videoRectangle(int windowWidth, int windowHeight, int streamWidth,
                                    int streamHeight);
@@ -374,7 +374,7 @@ private:
     int m_StreamHeight;
 
     // Preference copies; a later change of the preferences does not reach a
-    // running handler. The cursor combo changes the last one.
+    // running handler.
     bool m_MultiController;
     bool m_GamepadMouse;
     bool m_DualSenseHapticsForwarding;
@@ -384,7 +384,6 @@ private:
     int m_GamepadDeadzone;  // percent, 0..30
     bool m_AbsoluteTouchMode;
     bool m_TouchpadRawInputEnabled;
-    bool m_ShowLocalCursor;
 
     // Keyboard (keyboard.cpp, keycombos.cpp).
     struct Keyboard
@@ -425,12 +424,19 @@ private:
     QString m_SavedIgnoreDevicesExcept;
     QStringList m_IgnoredDeviceGuids;
 
-    // The host's cursor.
-    bool m_LocalCursorMode = false;
-    bool m_RemoteCursorVisible = true;
-    SDL_Cursor* m_RemoteCursor = nullptr;  // owned
-    RemoteCursorShape m_RemoteCursorShape = RCS_UNKNOWN;
-    SDL_TimerID m_CursorHideTimer = 0;
+    // The local cursor and the host's (cursor.cpp).
+    struct Cursor
+    {
+        // From the preferences; the cursor combo changes it.
+        bool showLocalCursor = false;
+
+        bool localCursorMode = false;
+        bool remoteCursorVisible = true;
+        SDL_Cursor* remoteCursor = nullptr;  // owned
+        RemoteCursorShape remoteCursorShape = RCS_UNKNOWN;
+        SDL_TimerID cursorHideTimer = 0;
+    };
+    Cursor m_Cursor;
 
     // Touch.
     SDL_TouchFingerEvent m_LastTouchDown{};

@@ -90,7 +90,7 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
                         "Cursor can only be shown in remote desktop mouse mode");
             break;
         }
-        m_ShowLocalCursor = !m_ShowLocalCursor;
+        m_Cursor.showLocalCursor = !m_Cursor.showLocalCursor;
         syncLocalCursorMode();
         updateCursorVisibility();
         break;

@@ -83,7 +83,7 @@ void StreamInputHandler::setCaptureActive(bool active)
     else {
         releaseTouchInput();
         resetPenState(true);
-        if (m_RemoteCursor != nullptr && SDL_GetCursor() == m_RemoteCursor) {
+        if (m_Cursor.remoteCursor != nullptr && SDL_GetCursor() == m_Cursor.remoteCursor) {
             SDL_SetCursor(SDL_GetDefaultCursor());
         }
         if (m_Mouse.absoluteCaptureActive) {
@@ -333,28 +333,28 @@ void StreamInputHandler::updateMouseAutoCapture()
 
 void StreamInputHandler::syncLocalCursorMode()
 {
-    m_LocalCursorMode = m_Mouse.absoluteMouseMode && m_ShowLocalCursor;
+    m_Cursor.localCursorMode = m_Mouse.absoluteMouseMode && m_Cursor.showLocalCursor;
 
-    const int rc = ZrSendLocalCursorMode(m_LocalCursorMode ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
-                                                           : LOCAL_CURSOR_MODE_HOST_DRAWS);
+    const int rc = ZrSendLocalCursorMode(m_Cursor.localCursorMode ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
+                                                                  : LOCAL_CURSOR_MODE_HOST_DRAWS);
     // -2: the host does not support it; -3: not connected (yet).
     if (rc != 0 && rc != -2 && rc != -3) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to synchronize local cursor mode: %d",
                     rc);
     }
 
-    if (m_CursorHideTimer != 0) {
-        SDL_RemoveTimer(m_CursorHideTimer);
-        m_CursorHideTimer = 0;
+    if (m_Cursor.cursorHideTimer != 0) {
+        SDL_RemoveTimer(m_Cursor.cursorHideTimer);
+        m_Cursor.cursorHideTimer = 0;
     }
-    if (m_LocalCursorMode) {
-        m_RemoteCursorVisible = true;
+    if (m_Cursor.localCursorMode) {
+        m_Cursor.remoteCursorVisible = true;
     }
-    else if (m_RemoteCursor != nullptr) {
-        if (SDL_GetCursor() == m_RemoteCursor) {
+    else if (m_Cursor.remoteCursor != nullptr) {
+        if (SDL_GetCursor() == m_Cursor.remoteCursor) {
             SDL_SetCursor(SDL_GetDefaultCursor());
         }
-        SDL_FreeCursor(m_RemoteCursor);
-        m_RemoteCursor = nullptr;
+        SDL_FreeCursor(m_Cursor.remoteCursor);
+        m_Cursor.remoteCursor = nullptr;
     }
 }
