@@ -42,12 +42,6 @@ QString hintText(const char* name)
 StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int streamWidth,
                                        int streamHeight, bool dualSenseHapticsForwarding)
     : m_StreamWidth(streamWidth), m_StreamHeight(streamHeight),
-      m_MultiController(preferences->multiController), m_GamepadMouse(preferences->gamepadMouse),
-      m_DualSenseHapticsForwarding(dualSenseHapticsForwarding),
-      m_SwapFaceButtons(preferences->swapFaceButtons),
-      m_GamepadQuitCombo(preferences->gamepadQuitCombo),
-      m_QuitComboEnabled(qgetenv("NO_GAMEPAD_QUIT") != "1"),
-      m_GamepadDeadzone(std::max(std::min(preferences->gamepadDeadzone, 30), 0)),
       m_AbsoluteTouchMode(preferences->absoluteTouchMode),
       m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE))
 {
@@ -57,6 +51,13 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
     m_Mouse.reverseScrollDirection = preferences->reverseScrollDirection;
     m_Mouse.absoluteMouseMode = preferences->absoluteMouseMode;
     m_Cursor.showLocalCursor = preferences->showLocalCursor;
+    m_Gamepad.multiController = preferences->multiController;
+    m_Gamepad.gamepadMouse = preferences->gamepadMouse;
+    m_Gamepad.dualSenseHapticsForwarding = dualSenseHapticsForwarding;
+    m_Gamepad.swapFaceButtons = preferences->swapFaceButtons;
+    m_Gamepad.gamepadQuitCombo = preferences->gamepadQuitCombo;
+    m_Gamepad.quitComboEnabled = qgetenv("NO_GAMEPAD_QUIT") != "1";
+    m_Gamepad.gamepadDeadzone = std::max(std::min(preferences->gamepadDeadzone, 30), 0);
 
     m_Cursor.localCursorMode = m_Mouse.absoluteMouseMode && m_Cursor.showLocalCursor;
 
@@ -107,16 +108,16 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
     }
 
     // Device filters: the stream's own list first, then whatever was set.
-    m_SavedIgnoreDevices = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES);
-    m_SavedIgnoreDevicesExcept = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT);
+    m_Gamepad.savedIgnoreDevices = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES);
+    m_Gamepad.savedIgnoreDevicesExcept = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT);
     QString ignore = qEnvironmentVariable("STREAM_GAMECONTROLLER_IGNORE_DEVICES");
     if (!ignore.isEmpty() && !ignore.endsWith(QLatin1Char(','))) {
         ignore += QLatin1Char(',');
     }
-    ignore += m_SavedIgnoreDevices;
+    ignore += m_Gamepad.savedIgnoreDevices;
     const QString except = qEnvironmentVariable("STREAM_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT");
-    m_IgnoredDeviceGuids = qEnvironmentVariable("STREAM_IGNORE_DEVICE_GUIDS")
-                               .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    m_Gamepad.ignoredDeviceGuids = qEnvironmentVariable("STREAM_IGNORE_DEVICE_GUIDS")
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts);
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES, ignore.toUtf8().constData());
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, except.toUtf8().constData());
 
@@ -136,7 +137,7 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
                      "SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) failed: %s", SDL_GetError());
     }
 
-    m_ActiveGamepadMask = getAttachedGamepadMask();
+    m_Gamepad.activeGamepadMask = getAttachedGamepadMask();
 }
 
 StreamInputHandler::~StreamInputHandler()
@@ -176,9 +177,10 @@ StreamInputHandler::~StreamInputHandler()
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES, m_SavedIgnoreDevices.toUtf8().constData());
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES,
+                m_Gamepad.savedIgnoreDevices.toUtf8().constData());
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT,
-                m_SavedIgnoreDevicesExcept.toUtf8().constData());
+                m_Gamepad.savedIgnoreDevicesExcept.toUtf8().constData());
 }
 
 void StreamInputHandler::setWindow(SDL_Window* window)

@@ -270,7 +270,7 @@ public:
     // Takes the SDL_malloc'ed 47-byte effect and frees it in every case.
     void applyAdaptiveTriggers(uint16_t controllerNumber, uint8_t* effect);
     // The gamepad slots, read by the session (haptics target, reconnection).
-    std::array<GamepadState, kMaxGamepads>& gamepadSlots() { return m_Gamepads; }
+    std::array<GamepadState, kMaxGamepads>& gamepadSlots() { return m_Gamepad.gamepads; }
 
     // ---- gamepad buttons, combos and mouse emulation (gamepadbuttons.cpp)
     void handleControllerButtonEvent(const SDL_ControllerButtonEvent& event);
@@ -375,13 +375,6 @@ private:
 
     // Preference copies; a later change of the preferences does not reach a
     // running handler.
-    bool m_MultiController;
-    bool m_GamepadMouse;
-    bool m_DualSenseHapticsForwarding;
-    bool m_SwapFaceButtons;
-    StreamingPreferences::GamepadQuitCombo m_GamepadQuitCombo;
-    bool m_QuitComboEnabled;
-    int m_GamepadDeadzone;  // percent, 0..30
     bool m_AbsoluteTouchMode;
     bool m_TouchpadRawInputEnabled;
 
@@ -417,12 +410,26 @@ private:
     };
     Mouse m_Mouse;
 
-    // Gamepads.
-    int m_ActiveGamepadMask = 0;
-    std::array<GamepadState, kMaxGamepads> m_Gamepads{};
-    QString m_SavedIgnoreDevices;
-    QString m_SavedIgnoreDevicesExcept;
-    QStringList m_IgnoredDeviceGuids;
+    // Gamepads (gamepad.cpp, gamepadbuttons.cpp).
+    struct Gamepad
+    {
+        // From the preferences and the constructor's arguments.
+        bool multiController = false;
+        bool gamepadMouse = false;
+        bool dualSenseHapticsForwarding = false;
+        bool swapFaceButtons = false;
+        StreamingPreferences::GamepadQuitCombo gamepadQuitCombo = StreamingPreferences::GQC_DEFAULT;
+        bool quitComboEnabled = false;
+        int gamepadDeadzone = 0;  // percent, 0..30
+
+        int activeGamepadMask = 0;  // one bit per controller number
+        std::array<GamepadState, kMaxGamepads> gamepads{};
+        // SDL's device filter hints as found, given back by the destructor.
+        QString savedIgnoreDevices;
+        QString savedIgnoreDevicesExcept;
+        QStringList ignoredDeviceGuids;
+    };
+    Gamepad m_Gamepad;
 
     // The local cursor and the host's (cursor.cpp).
     struct Cursor
