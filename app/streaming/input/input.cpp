@@ -42,7 +42,6 @@ QString hintText(const char* name)
 StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int streamWidth,
                                        int streamHeight, bool dualSenseHapticsForwarding)
     : m_StreamWidth(streamWidth), m_StreamHeight(streamHeight),
-      m_AbsoluteTouchMode(preferences->absoluteTouchMode),
       m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE))
 {
     m_Keyboard.swapWinAltKeys = preferences->swapWinAltKeys;
@@ -58,6 +57,7 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
     m_Gamepad.gamepadQuitCombo = preferences->gamepadQuitCombo;
     m_Gamepad.quitComboEnabled = qgetenv("NO_GAMEPAD_QUIT") != "1";
     m_Gamepad.gamepadDeadzone = std::max(std::min(preferences->gamepadDeadzone, 30), 0);
+    m_Touch.absoluteTouchMode = preferences->absoluteTouchMode;
 
     m_Cursor.localCursorMode = m_Mouse.absoluteMouseMode && m_Cursor.showLocalCursor;
 
@@ -165,8 +165,9 @@ StreamInputHandler::~StreamInputHandler()
     stopRumble();
     closeGamepads();
 
-    for (SDL_TimerID* timer : {&m_TouchLongPressTimer, &m_LeftReleaseTimer, &m_RightReleaseTimer,
-                               &m_RelativeLongPressTimer, &m_Cursor.cursorHideTimer}) {
+    for (SDL_TimerID* timer :
+         {&m_Touch.touchLongPressTimer, &m_Touch.leftReleaseTimer, &m_Touch.rightReleaseTimer,
+          &m_Touch.relativeLongPressTimer, &m_Cursor.cursorHideTimer}) {
         if (*timer != 0) {
             SDL_RemoveTimer(*timer);
             *timer = 0;
@@ -185,7 +186,7 @@ StreamInputHandler::~StreamInputHandler()
 
 void StreamInputHandler::setWindow(SDL_Window* window)
 {
-    m_TouchFeedbackDisabled = false;
+    m_Touch.touchFeedbackDisabled = false;
     m_Window = window;
     attachPenInput();
     attachRawTouchpadInput();
@@ -196,16 +197,16 @@ void StreamInputHandler::releaseTouchInput()
 {
     resetNativeTouchpad();
 
-    if (m_RelativeLongPressTimer != 0) {
-        SDL_RemoveTimer(m_RelativeLongPressTimer);
-        m_RelativeLongPressTimer = 0;
+    if (m_Touch.relativeLongPressTimer != 0) {
+        SDL_RemoveTimer(m_Touch.relativeLongPressTimer);
+        m_Touch.relativeLongPressTimer = 0;
     }
-    if (m_RelativeHeldButton != 0) {
-        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, m_RelativeHeldButton);
-        m_RelativeHeldButton = 0;
+    if (m_Touch.relativeHeldButton != 0) {
+        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, m_Touch.relativeHeldButton);
+        m_Touch.relativeHeldButton = 0;
     }
-    m_RelativeFingers = {};
-    m_RelativeFingerCount = 0;
+    m_Touch.relativeFingers = {};
+    m_Touch.relativeFingerCount = 0;
 
     releaseRawTouchpadContacts(nullptr);
 }

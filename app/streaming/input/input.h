@@ -375,7 +375,6 @@ private:
 
     // Preference copies; a later change of the preferences does not reach a
     // running handler.
-    bool m_AbsoluteTouchMode;
     bool m_TouchpadRawInputEnabled;
 
     // Keyboard (keyboard.cpp, keycombos.cpp).
@@ -445,17 +444,28 @@ private:
     };
     Cursor m_Cursor;
 
-    // Touch.
-    SDL_TouchFingerEvent m_LastTouchDown{};
-    SDL_TouchFingerEvent m_LastTouchUp{};
-    SDL_TimerID m_TouchLongPressTimer = 0;
-    bool m_TouchFeedbackDisabled = false;
-    std::array<SDL_TouchFingerEvent, 2> m_RelativeFingers{};
-    int m_RelativeFingerCount = 0;
-    SDL_TimerID m_RelativeLongPressTimer = 0;
-    int8_t m_RelativeHeldButton = 0;
-    SDL_TimerID m_LeftReleaseTimer = 0;
-    SDL_TimerID m_RightReleaseTimer = 0;
+    // Touch screens and touch devices (touch.cpp).
+    struct Touch
+    {
+        // From the preferences.
+        bool absoluteTouchMode = false;
+
+        // Absolute touch.
+        SDL_TouchFingerEvent lastTouchDown{};
+        SDL_TouchFingerEvent lastTouchUp{};
+        SDL_TimerID touchLongPressTimer = 0;
+        // The window's touch and pen feedback visuals are off; setWindow clears it.
+        bool touchFeedbackDisabled = false;
+
+        // Relative touch, where the surface works like a trackpad.
+        std::array<SDL_TouchFingerEvent, 2> relativeFingers{};
+        int relativeFingerCount = 0;
+        SDL_TimerID relativeLongPressTimer = 0;
+        int8_t relativeHeldButton = 0;
+        SDL_TimerID leftReleaseTimer = 0;
+        SDL_TimerID rightReleaseTimer = 0;
+    };
+    Touch m_Touch;
 
     // Native touchpad.
     TouchpadTransport m_TouchpadTransport = TT_NONE;

@@ -233,9 +233,9 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
         return cancelActivePen();
     }
 
-    if (!m_TouchFeedbackDisabled) {
+    if (!m_Touch.touchFeedbackDisabled) {
         disableTouchFeedbackVisuals();
-        m_TouchFeedbackDisabled = true;
+        m_Touch.touchFeedbackDisabled = true;
     }
 
     if (cancelled && !ending) {

@@ -246,17 +246,17 @@ void StreamInputHandler::resetNativeTouchpad()
 void StreamInputHandler::resyncTouchpadContacts()
 {
     // Relative touch carries on with the fingers that are already down.
-    m_RelativeFingers = {};
+    m_Touch.relativeFingers = {};
     int filled = 0;
     const TouchDeviceQueries& queries = touchDeviceQueries();
     const int fingers = queries.numTouchFingers(m_ActiveTouchpadId);
-    for (int i = 0; i < fingers && filled < int(m_RelativeFingers.size()); i++) {
+    for (int i = 0; i < fingers && filled < int(m_Touch.relativeFingers.size()); i++) {
         const SDL_Finger* finger = queries.touchFinger(m_ActiveTouchpadId, i);
         if (finger == nullptr || !m_TouchpadContacts.contains(finger->id)) {
             continue;
         }
         const TouchpadContact& contact = m_TouchpadContacts[finger->id];
-        SDL_TouchFingerEvent& down = m_RelativeFingers[filled++];
+        SDL_TouchFingerEvent& down = m_Touch.relativeFingers[filled++];
         down = {};
         down.type = SDL_FINGERDOWN;
         down.touchId = m_ActiveTouchpadId;
@@ -265,7 +265,7 @@ void StreamInputHandler::resyncTouchpadContacts()
         down.y = contact.y;
         down.pressure = contact.pressure;
     }
-    m_RelativeFingerCount = filled;
+    m_Touch.relativeFingerCount = filled;
 }
 
 void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* contactIds,
