@@ -491,21 +491,31 @@ private:
     };
     std::unique_ptr<TouchpadRawInputContext, RawInputContextDeleter> m_RawInputContext;
 
-    // Pen (Windows pointer messages).
-    void* m_PenHwnd = nullptr;
-    PenSubclassContext* m_PenSubclassContext = nullptr;  // freed by pen.cpp's detach
-    bool m_PenSubclassed = false;
-    uint32_t m_ActivePenPointerId = 0;
-    bool m_PenActive = false;
-    int32_t m_PassThroughPointerId = -1;
-    int32_t m_SuppressedPointerId = -1;
-    bool m_PenCancelPending = false;
-    uint32_t m_LastPenState = 0;
-    bool m_HasLastPenState = false;
-    uint32_t m_PenStatsLastLogTicks = 0;
-    uint32_t m_PenStatsUpdates = 0;
-    uint32_t m_PenStatsAvailable = 0;
-    uint32_t m_PenStatsReplayed = 0;
-    uint32_t m_PenStatsDropped = 0;
-    uint32_t m_PenStatsMaxDepth = 0;
+    // Pen, from Windows pointer messages (pen.cpp, pen_win.cpp).
+    struct Pen
+    {
+        // The subclassed window.
+        void* penHwnd = nullptr;
+        PenSubclassContext* penSubclassContext = nullptr;  // freed by pen.cpp's detach
+        bool penSubclassed = false;
+
+        // The pointers: the pen forwarded to the host, one left to SDL until
+        // it leaves, one swallowed until it ends or touches down again.
+        uint32_t activePenPointerId = 0;
+        bool penActive = false;
+        int32_t passThroughPointerId = -1;
+        int32_t suppressedPointerId = -1;
+        bool penCancelPending = false;  // a cancel-all still to be sent
+        uint32_t lastPenState = 0;      // state bits of the last sample sent
+        bool hasLastPenState = false;
+
+        // History replay statistics, logged at most every few seconds.
+        uint32_t penStatsLastLogTicks = 0;
+        uint32_t penStatsUpdates = 0;
+        uint32_t penStatsAvailable = 0;
+        uint32_t penStatsReplayed = 0;
+        uint32_t penStatsDropped = 0;
+        uint32_t penStatsMaxDepth = 0;
+    };
+    Pen m_Pen;
 };
