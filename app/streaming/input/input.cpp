@@ -41,9 +41,9 @@ QString hintText(const char* name)
 
 StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int streamWidth,
                                        int streamHeight, bool dualSenseHapticsForwarding)
-    : m_StreamWidth(streamWidth), m_StreamHeight(streamHeight),
-      m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE))
+    : m_StreamWidth(streamWidth), m_StreamHeight(streamHeight)
 {
+    // Copies: a later change of the preferences does not reach a running handler.
     m_Keyboard.swapWinAltKeys = preferences->swapWinAltKeys;
     m_Keyboard.captureSysKeysMode = preferences->captureSysKeysMode;
     m_Mouse.swapMouseButtons = preferences->swapMouseButtons;
@@ -58,6 +58,8 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
     m_Gamepad.quitComboEnabled = qgetenv("NO_GAMEPAD_QUIT") != "1";
     m_Gamepad.gamepadDeadzone = std::max(std::min(preferences->gamepadDeadzone, 30), 0);
     m_Touch.absoluteTouchMode = preferences->absoluteTouchMode;
+    m_Touchpad.touchpadRawInputEnabled =
+        SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE);
 
     m_Cursor.localCursorMode = m_Mouse.absoluteMouseMode && m_Cursor.showLocalCursor;
 
@@ -146,7 +148,7 @@ StreamInputHandler::~StreamInputHandler()
 
     SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, "0");
 
-    m_RawInputContext.reset();
+    m_Touchpad.rawInputContext.reset();
 
     releaseTouchInput();
 

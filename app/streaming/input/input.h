@@ -373,10 +373,6 @@ private:
     int m_StreamWidth;
     int m_StreamHeight;
 
-    // Preference copies; a later change of the preferences does not reach a
-    // running handler.
-    bool m_TouchpadRawInputEnabled;
-
     // Keyboard (keyboard.cpp, keycombos.cpp).
     struct Keyboard
     {
@@ -467,29 +463,43 @@ private:
     };
     Touch m_Touch;
 
-    // Native touchpad.
-    TouchpadTransport m_TouchpadTransport = TT_NONE;
-    bool m_TouchpadFlushPending = false;
-    SDL_TouchID m_FrameTouchId = 0;
-    uint32_t m_FrameTimestamp = 0;
-    std::array<TouchpadContact, kMaxTouchpadContacts> m_FrameContacts{};
-    int m_FrameContactCount = 0;
-    SDL_TouchID m_ActiveTouchpadId = 0;
-    QHash<SDL_FingerID, TouchpadContact> m_TouchpadContacts;
-    QSet<SDL_FingerID> m_IgnoredTouchpadFingers;
-    uint32_t m_LastMultiFingerTicks = 0;
-    QHash<uint32_t, TouchpadContact> m_RawContacts;
-    void* m_RawDevice = nullptr;  // Raw Input device handle
-    uint32_t m_LastTouchpadActivityTicks = 0;
-    bool m_RawButtonDown = false;
-    bool m_RawClickHeld = false;
-    uint16_t m_RawWidthMm = 0;
-    uint16_t m_RawHeightMm = 0;
+    // Native touchpads (touchpad.cpp; Raw Input in rawtouchpad.cpp and
+    // rawtouchpad_win.cpp).
     struct RawInputContextDeleter
     {
         void operator()(TouchpadRawInputContext* context) const;
     };
-    std::unique_ptr<TouchpadRawInputContext, RawInputContextDeleter> m_RawInputContext;
+    struct Touchpad
+    {
+        // The SDL hint that puts touchpads on this path, read once.
+        bool touchpadRawInputEnabled = false;
+
+        TouchpadTransport touchpadTransport = TT_NONE;
+        bool touchpadFlushPending = false;
+
+        // The frame being gathered.
+        SDL_TouchID frameTouchId = 0;
+        uint32_t frameTimestamp = 0;
+        std::array<TouchpadContact, kMaxTouchpadContacts> frameContacts{};
+        int frameContactCount = 0;
+
+        // SDL's touchpad fingers.
+        SDL_TouchID activeTouchpadId = 0;
+        QHash<SDL_FingerID, TouchpadContact> touchpadContacts;
+        QSet<SDL_FingerID> ignoredTouchpadFingers;
+        uint32_t lastMultiFingerTicks = 0;
+
+        // Raw Input contacts.
+        QHash<uint32_t, TouchpadContact> rawContacts;
+        void* rawDevice = nullptr;  // Raw Input device handle
+        uint32_t lastTouchpadActivityTicks = 0;
+        bool rawButtonDown = false;
+        bool rawClickHeld = false;
+        uint16_t rawWidthMm = 0;
+        uint16_t rawHeightMm = 0;
+        std::unique_ptr<TouchpadRawInputContext, RawInputContextDeleter> rawInputContext;
+    };
+    Touchpad m_Touchpad;
 
     // Pen, from Windows pointer messages (pen.cpp, pen_win.cpp).
     struct Pen

@@ -189,8 +189,9 @@ void StreamInputHandler::handleMouseButtonEvent(const SDL_MouseButtonEvent& even
         }
         else {
             m_Mouse.suppressedMouseButtons &= ~mask;
-            if (isCaptureActive() && ((m_RawClickHeld && event.button == SDL_BUTTON_LEFT) ||
-                                      isTouchpadGestureRecent(static_cast<int>(event.which)))) {
+            if (isCaptureActive() &&
+                ((m_Touchpad.rawClickHeld && event.button == SDL_BUTTON_LEFT) ||
+                 isTouchpadGestureRecent(static_cast<int>(event.which)))) {
                 m_Mouse.suppressedMouseButtons |= mask;
                 return;
             }
@@ -243,11 +244,12 @@ void StreamInputHandler::handleMouseWheelEvent(SDL_MouseWheelEvent& event)
 
     // While fingers rest on a native touchpad the host scrolls from the
     // contacts it receives; the system's own scroll events would double it.
-    if (m_TouchpadRawInputEnabled &&
-        (m_TouchpadTransport == TT_FRAME || m_TouchpadTransport == TT_INDIVIDUAL)) {
-        if (m_TouchpadContacts.size() >= 2 ||
-            (m_LastMultiFingerTicks != 0 && event.timestamp - m_LastMultiFingerTicks <= 500)) {
-            m_LastMultiFingerTicks = event.timestamp;
+    if (m_Touchpad.touchpadRawInputEnabled && (m_Touchpad.touchpadTransport == TT_FRAME ||
+                                               m_Touchpad.touchpadTransport == TT_INDIVIDUAL)) {
+        if (m_Touchpad.touchpadContacts.size() >= 2 ||
+            (m_Touchpad.lastMultiFingerTicks != 0 &&
+             event.timestamp - m_Touchpad.lastMultiFingerTicks <= 500)) {
+            m_Touchpad.lastMultiFingerTicks = event.timestamp;
             return;
         }
     }

@@ -60,12 +60,12 @@ void StreamInputHandler::handleTouchFingerEvent(const SDL_TouchFingerEvent& even
 
     switch (touchDeviceQueries().touchDeviceType(event.touchId)) {
     case SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE:
-        if (m_TouchpadRawInputEnabled) {
+        if (m_Touchpad.touchpadRawInputEnabled) {
             handleTouchpadFingerEvent(event);
         }
         break;
     case SDL_TOUCH_DEVICE_INDIRECT_RELATIVE:
-        if (m_TouchpadRawInputEnabled) {
+        if (m_Touchpad.touchpadRawInputEnabled) {
             handleRelativeFingerEvent(event);
         }
         break;
@@ -73,7 +73,7 @@ void StreamInputHandler::handleTouchFingerEvent(const SDL_TouchFingerEvent& even
         if (m_Touch.absoluteTouchMode) {
             handleAbsoluteFingerEvent(event);
         }
-        else if (m_TouchpadRawInputEnabled) {
+        else if (m_Touchpad.touchpadRawInputEnabled) {
             handleTouchpadFingerEvent(event);
         }
         else {
