@@ -192,6 +192,7 @@ public:
     void setWindow(SDL_Window* window);
 
     // ---- keyboard and combos (keyboard.cpp, keycombos.cpp)
+    // Any key event of the stream window; SDL's auto-repeats are dropped here.
     void handleKeyEvent(const SDL_KeyboardEvent& event);
     // Only ids below KC_MAX; also called for the overlay menu's actions.
     void performSpecialKeyCombo(KeyCombo combo);

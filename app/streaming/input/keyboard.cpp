@@ -152,7 +152,8 @@ uint32_t StreamInputHandler::heldKeyId(uint16_t keyCode, uint8_t modifiers, uint
 
 void StreamInputHandler::handleKeyEvent(const SDL_KeyboardEvent& event)
 {
-    // Auto-repeat is the host's business.
+    // The host repeats held keys itself: SDL's auto-repeats stop here, the
+    // one place they are dropped (the session passes every key event on).
     if (event.repeat != 0) {
         return;
     }
