@@ -20,6 +20,8 @@
 //   rawtouchpad.cpp    precision-touchpad Raw Input (hidtouchpad.h: the HID rules;
 //                      registration and the hook in rawtouchpad_win.cpp)
 //   ime_win.cpp / ime_linux.cpp  the input method editor of the stream window
+// The state is grouped the same way, one struct per device named for its
+// file: m_Keyboard, m_Mouse, m_Gamepad, m_Cursor, m_Touch, m_Touchpad, m_Pen.
 #pragma once
 
 #include "gamepad/gamepadlabels.h"
