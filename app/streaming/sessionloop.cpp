@@ -611,9 +611,6 @@ void Session::handleKeyEvent(const SDL_KeyboardEvent& event)
         toggleOverlayMenu();
         return;
     }
-    if (event.repeat != 0 && event.type == SDL_KEYDOWN) {
-        return;
-    }
     if (m_InputHandler) {
         m_InputHandler->handleKeyEvent(event);
     }

@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #ifndef INPUT_HANDLER_SUITE
 #define INPUT_HANDLER_SUITE InputHandlerTest
@@ -169,6 +171,66 @@ TEST_F(INPUT_HANDLER_SUITE, UnsentKeysStayMarkedAndTheLogNeverNamesAKey)
         for (const char* identity : {"scancode", "sym=", "vk=", "0x8050", "0x8057"}) {
             EXPECT_FALSE(line.contains(QLatin1String(identity))) << line.toStdString();
         }
+    }
+}
+
+TEST_F(INPUT_HANDLER_SUITE, RepeatedKeyDownsAreDroppedAndEveryNewPressPasses)
+{
+    // The session hands over every key event SDL reports, its auto-repeats
+    // included; the handler alone drops them.
+    struct Outcome {
+        int downs; // key-downs made for the host
+        int ups;
+        int held;
+        int statsToggles;
+    };
+    struct Case {
+        const char* name;
+        std::vector<SDL_KeyboardEvent> events;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"a repeat of a held key is dropped",
+         {keyEvent(true, SDL_SCANCODE_P, SDLK_p), keyEvent(true, SDL_SCANCODE_P, SDLK_p, 0, 1),
+          keyEvent(true, SDL_SCANCODE_P, SDLK_p, 0, 1)},
+         {1, 0, 1, 0}},
+        {"a new press after the release passes",
+         {keyEvent(true, SDL_SCANCODE_P, SDLK_p), keyEvent(false, SDL_SCANCODE_P, SDLK_p),
+          keyEvent(true, SDL_SCANCODE_P, SDLK_p)},
+         {2, 1, 1, 0}},
+        {"a repeat under other modifiers is still a repeat",
+         {keyEvent(true, SDL_SCANCODE_W, SDLK_w), keyEvent(true, SDL_SCANCODE_W, SDLK_w, KMOD_LSHIFT, 1),
+          keyEvent(false, SDL_SCANCODE_W, SDLK_w, KMOD_LSHIFT)},
+         {1, 1, 0, 0}},
+        {"a held modifier's repeats are dropped",
+         {keyEvent(true, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT),
+          keyEvent(true, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, 1),
+          keyEvent(true, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, 1)},
+         {1, 0, 1, 0}},
+        {"a key pressed under a repeating modifier passes, its own repeats do not",
+         {keyEvent(true, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL),
+          keyEvent(true, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL, 1),
+          keyEvent(true, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), keyEvent(true, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL, 1),
+          keyEvent(false, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), keyEvent(false, SDL_SCANCODE_LCTRL, SDLK_LCTRL)},
+         {2, 2, 0, 0}},
+        {"a held combo acts once",
+         {keyEvent(true, SDL_SCANCODE_S, SDLK_s, kComboModifiers),
+          keyEvent(true, SDL_SCANCODE_S, SDLK_s, kComboModifiers, 1),
+          keyEvent(true, SDL_SCANCODE_S, SDLK_s, kComboModifiers, 1)},
+         {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlLogCapture log;
+        auto handler = makeHandler();
+        for (const SDL_KeyboardEvent& event : c.events) {
+            handler->handleKeyEvent(event);
+        }
+        const std::string lines = log.lines().join('\n').toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Keyboard down")), c.expected.downs) << lines;
+        EXPECT_EQ(log.count(QStringLiteral("Keyboard up")), c.expected.ups) << lines;
+        EXPECT_EQ(handler->heldKeyCount(), c.expected.held);
+        EXPECT_EQ(log.count(QStringLiteral("Detected stats toggle combo")), c.expected.statsToggles);
     }
 }
 

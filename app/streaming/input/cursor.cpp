@@ -53,13 +53,14 @@ bool StreamInputHandler::shouldShowLocalCursor()
 {
     // A host without cursor synchronisation never hides the local cursor.
     const bool hostSyncsCursor = (ZrGetHostFeatureFlags() & HOST_FEATURE_CURSOR_SYNC) != 0;
-    return m_ShowLocalCursor && (!(m_LocalCursorMode && hostSyncsCursor) || m_RemoteCursorVisible);
+    return m_Cursor.showLocalCursor &&
+           (!(m_Cursor.localCursorMode && hostSyncsCursor) || m_Cursor.remoteCursorVisible);
 }
 
 void StreamInputHandler::updateCursorVisibility()
 {
-    if (m_LocalCursorMode && m_RemoteCursor != nullptr) {
-        SDL_SetCursor(m_RemoteCursor);
+    if (m_Cursor.localCursorMode && m_Cursor.remoteCursor != nullptr) {
+        SDL_SetCursor(m_Cursor.remoteCursor);
     }
     SDL_ShowCursor(shouldShowLocalCursor() ? SDL_ENABLE : SDL_DISABLE);
 }
@@ -68,8 +69,8 @@ void StreamInputHandler::setRemoteCursor(SDL_Cursor* cursor)
 {
     // The old cursor is freed only once the new one is current, so SDL never
     // holds a freed cursor as its current one.
-    SDL_Cursor* old = m_RemoteCursor;
-    m_RemoteCursor = cursor;
+    SDL_Cursor* old = m_Cursor.remoteCursor;
+    m_Cursor.remoteCursor = cursor;
     if (old != nullptr) {
         if (SDL_GetCursor() == old) {
             SDL_SetCursor(cursor);
@@ -81,16 +82,17 @@ void StreamInputHandler::setRemoteCursor(SDL_Cursor* cursor)
 void StreamInputHandler::applyRemoteCursorUpdate(const RemoteCursorUpdate& update)
 {
     if (update.visible) {
-        if (m_CursorHideTimer != 0) {
-            SDL_RemoveTimer(m_CursorHideTimer);
-            m_CursorHideTimer = 0;
+        if (m_Cursor.cursorHideTimer != 0) {
+            SDL_RemoveTimer(m_Cursor.cursorHideTimer);
+            m_Cursor.cursorHideTimer = 0;
         }
-        m_RemoteCursorVisible = true;
+        m_Cursor.remoteCursorVisible = true;
     }
-    else if (m_RemoteCursorVisible && m_CursorHideTimer == 0) {
-        m_CursorHideTimer = SDL_AddTimer(kCursorHideDelayMs, cursorHideTimerCallback, nullptr);
-        if (m_CursorHideTimer == 0) {
-            m_RemoteCursorVisible = false;
+    else if (m_Cursor.remoteCursorVisible && m_Cursor.cursorHideTimer == 0) {
+        m_Cursor.cursorHideTimer =
+            SDL_AddTimer(kCursorHideDelayMs, cursorHideTimerCallback, nullptr);
+        if (m_Cursor.cursorHideTimer == 0) {
+            m_Cursor.remoteCursorVisible = false;
         }
     }
 
@@ -109,7 +111,7 @@ void StreamInputHandler::applyRemoteCursorUpdate(const RemoteCursorUpdate& updat
                 : RemoteCursorMetrics{};
         const RemoteCursorShape shape = classifyRemoteCursorShape(metrics);
 
-        if (shape != m_RemoteCursorShape) {
+        if (shape != m_Cursor.remoteCursorShape) {
             if (shape == RCS_UNKNOWN && metrics.valid) {
                 SDL_LogVerbose(
                     SDL_LOG_CATEGORY_APPLICATION,
@@ -122,9 +124,9 @@ void StreamInputHandler::applyRemoteCursorUpdate(const RemoteCursorUpdate& updat
                     metrics.firstRowRatio, metrics.topRowsRatio, metrics.widestRowPosition,
                     metrics.violations);
             }
-            m_RemoteCursorShape = shape;
+            m_Cursor.remoteCursorShape = shape;
         }
-        else if (shape != RCS_UNKNOWN && m_RemoteCursor != nullptr) {
+        else if (shape != RCS_UNKNOWN && m_Cursor.remoteCursor != nullptr) {
             return;  // the system cursor in use already fits
         }
 
@@ -136,7 +138,7 @@ void StreamInputHandler::applyRemoteCursorUpdate(const RemoteCursorUpdate& updat
             }
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to create system cursor %d: %s",
                         int(id), SDL_GetError());
-            m_RemoteCursorShape = RCS_UNKNOWN;
+            m_Cursor.remoteCursorShape = RCS_UNKNOWN;
         }
 
         // SDL only reads the pixels while it makes the cursor.
@@ -179,11 +181,11 @@ Uint32 StreamInputHandler::cursorHideTimerCallback(Uint32 interval, void*)
 void StreamInputHandler::onCursorHideTimer()
 {
     // A show in the meantime cancelled the hide.
-    if (m_CursorHideTimer == 0) {
+    if (m_Cursor.cursorHideTimer == 0) {
         return;
     }
-    m_CursorHideTimer = 0;
-    m_RemoteCursorVisible = false;
+    m_Cursor.cursorHideTimer = 0;
+    m_Cursor.remoteCursorVisible = false;
     if (isCaptureActive()) {
         updateCursorVisibility();
     }

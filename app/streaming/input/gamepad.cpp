@@ -140,7 +140,7 @@ bool sameSample(const float a[3], const float b[3])
 
 GamepadState* StreamInputHandler::findGamepadState(SDL_JoystickID joystickId)
 {
-    for (GamepadState& state : m_Gamepads) {
+    for (GamepadState& state : m_Gamepad.gamepads) {
         if (state.controller != nullptr && state.joystickId == joystickId) {
             return &state;
         }
@@ -150,7 +150,7 @@ GamepadState* StreamInputHandler::findGamepadState(SDL_JoystickID joystickId)
 
 GamepadUiStyle StreamInputHandler::gamepadUiStyle()
 {
-    for (const GamepadState& state : m_Gamepads) {
+    for (const GamepadState& state : m_Gamepad.gamepads) {
         if (state.controller == nullptr) {
             continue;
         }
@@ -165,7 +165,7 @@ GamepadUiStyle StreamInputHandler::gamepadUiStyle()
 
 int StreamInputHandler::getAttachedGamepadMask()
 {
-    if (!m_MultiController) {
+    if (!m_Gamepad.multiController) {
         // Every pad is merged into controller 0.
         return 1;
     }
@@ -174,7 +174,7 @@ int StreamInputHandler::getAttachedGamepadMask()
     const int joysticks = SDL_NumJoysticks();
     for (int i = 0; i < joysticks; i++) {
         if (!SDL_IsGameController(i) ||
-            isIgnoredGuid(m_IgnoredDeviceGuids, guidText(SDL_JoystickGetDeviceGUID(i)))) {
+            isIgnoredGuid(m_Gamepad.ignoredDeviceGuids, guidText(SDL_JoystickGetDeviceGUID(i)))) {
             continue;
         }
         if (count < kMaxGamepads) {
@@ -271,7 +271,7 @@ void StreamInputHandler::handleControllerDeviceEvent(const SDL_ControllerDeviceE
         }
         // SDL hands out the same object for a pad opened twice; drop the
         // extra reference.
-        for (const GamepadState& state : m_Gamepads) {
+        for (const GamepadState& state : m_Gamepad.gamepads) {
             if (state.controller == controller) {
                 SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                             "Received duplicate add event for controller index: %d", event.which);
@@ -279,39 +279,39 @@ void StreamInputHandler::handleControllerDeviceEvent(const SDL_ControllerDeviceE
                 return;
             }
         }
-        auto free = std::find_if(m_Gamepads.begin(), m_Gamepads.end(),
+        auto free = std::find_if(m_Gamepad.gamepads.begin(), m_Gamepad.gamepads.end(),
                                  [](const GamepadState& s) { return s.controller == nullptr; });
-        if (free == m_Gamepads.end()) {
+        if (free == m_Gamepad.gamepads.end()) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No open gamepad slots found!");
             SDL_GameControllerClose(controller);
             return;
         }
         SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
         const QString guid = guidText(SDL_JoystickGetGUID(joystick));
-        if (isIgnoredGuid(m_IgnoredDeviceGuids, guid)) {
+        if (isIgnoredGuid(m_Gamepad.ignoredDeviceGuids, guid)) {
             SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Skipping ignored device with GUID: %s",
                         guid.toLatin1().constData());
             SDL_GameControllerClose(controller);
             return;
         }
 
-        const int slot = static_cast<int>(free - m_Gamepads.begin());
+        const int slot = static_cast<int>(free - m_Gamepad.gamepads.begin());
         GamepadState& state = *free;
         state = GamepadState{};
-        state.controllerNumber = m_MultiController ? static_cast<int16_t>(slot) : 0;
-        if (m_MultiController) {
+        state.controllerNumber = m_Gamepad.multiController ? static_cast<int16_t>(slot) : 0;
+        if (m_Gamepad.multiController) {
             SDL_GameControllerSetPlayerIndex(controller, state.controllerNumber);
         }
         state.controller = controller;
         state.joystickId = SDL_JoystickInstanceID(joystick);
         logOpenedGamepad(slot, state, guid);
 
-        if (m_MultiController) {
-            m_ActiveGamepadMask |= 1 << state.controllerNumber;
+        if (m_Gamepad.multiController) {
+            m_Gamepad.activeGamepadMask |= 1 << state.controllerNumber;
         }
         const int powerLevel = SDL_JoystickCurrentPowerLevel(joystick);
         state.supportedButtons = supportedButtonsOf(controller);
-        state.capabilities = capabilitiesOf(controller, m_DualSenseHapticsForwarding);
+        state.capabilities = capabilitiesOf(controller, m_Gamepad.dualSenseHapticsForwarding);
         state.type = GamepadMath::controllerTypeFor(SDL_GameControllerGetType(controller),
                                                     SDL_GameControllerGetVendor(controller),
                                                     SDL_GameControllerGetProduct(controller));
@@ -330,15 +330,15 @@ void StreamInputHandler::handleControllerDeviceEvent(const SDL_ControllerDeviceE
         }
         stopMouseEmulation(*state);
         SDL_GameControllerClose(state->controller);
-        if (m_MultiController) {
-            m_ActiveGamepadMask &= ~(1 << state->controllerNumber);
+        if (m_Gamepad.multiController) {
+            m_Gamepad.activeGamepadMask &= ~(1 << state->controllerNumber);
         }
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Gamepad %d is gone", state->controllerNumber);
         if (sendToHost) {
             // A neutral state with the pad's bit cleared tells the host it left.
             ZrSendMultiControllerEvent(state->controllerNumber,
-                                       static_cast<int16_t>(m_ActiveGamepadMask), 0, 0, 0, 0, 0, 0,
-                                       0);
+                                       static_cast<int16_t>(m_Gamepad.activeGamepadMask), 0, 0, 0,
+                                       0, 0, 0, 0);
         }
         *state = GamepadState{};
     }
@@ -349,7 +349,7 @@ void StreamInputHandler::sendGamepadArrival(GamepadState& state, int powerLevel)
     // The core sends the arrival message only to hosts that take it, and
     // follows it with a neutral state once it was queued.
     const int err = ZrSendControllerArrivalEvent(static_cast<uint8_t>(state.controllerNumber & 0xF),
-                                                 static_cast<int16_t>(m_ActiveGamepadMask),
+                                                 static_cast<int16_t>(m_Gamepad.activeGamepadMask),
                                                  state.type, state.supportedButtons,
                                                  static_cast<uint16_t>(state.capabilities));
     // -2: no input stream yet; the pad is announced once the stream is up.
@@ -364,7 +364,7 @@ void StreamInputHandler::sendGamepadArrival(GamepadState& state, int powerLevel)
 void StreamInputHandler::announceGamepadsAgain()
 {
     bool anyOpen = false;
-    for (GamepadState& state : m_Gamepads) {
+    for (GamepadState& state : m_Gamepad.gamepads) {
         if (state.controller == nullptr) {
             continue;
         }
@@ -373,8 +373,8 @@ void StreamInputHandler::announceGamepadsAgain()
             state, SDL_JoystickCurrentPowerLevel(SDL_GameControllerGetJoystick(state.controller)));
     }
     if (!anyOpen) {
-        ZrSendMultiControllerEvent(0, static_cast<int16_t>(m_ActiveGamepadMask), 0, 0, 0, 0, 0, 0,
-                                   0);
+        ZrSendMultiControllerEvent(0, static_cast<int16_t>(m_Gamepad.activeGamepadMask), 0, 0, 0, 0,
+                                   0, 0, 0);
     }
 }
 
@@ -400,10 +400,10 @@ void StreamInputHandler::sendGamepadState(GamepadState& state)
     int16_t leftX = state.leftStickX, leftY = state.leftStickY;
     int16_t rightX = state.rightStickX, rightY = state.rightStickY;
 
-    if (!m_MultiController) {
+    if (!m_Gamepad.multiController) {
         // Every pad is controller 0: the host sees one pad holding all their
         // buttons, the furthest trigger and the furthest stick.
-        for (const GamepadState& other : m_Gamepads) {
+        for (const GamepadState& other : m_Gamepad.gamepads) {
             if (other.controllerNumber != state.controllerNumber) {
                 continue;
             }
@@ -415,12 +415,12 @@ void StreamInputHandler::sendGamepadState(GamepadState& state)
         }
     }
 
-    GamepadMath::applyRadialDeadzone(leftX, leftY, m_GamepadDeadzone);
-    GamepadMath::applyRadialDeadzone(rightX, rightY, m_GamepadDeadzone);
+    GamepadMath::applyRadialDeadzone(leftX, leftY, m_Gamepad.gamepadDeadzone);
+    GamepadMath::applyRadialDeadzone(rightX, rightY, m_Gamepad.gamepadDeadzone);
 
-    ZrSendMultiControllerEvent(state.controllerNumber, static_cast<int16_t>(m_ActiveGamepadMask),
-                               static_cast<int32_t>(buttons), leftTrigger, rightTrigger, leftX,
-                               leftY, rightX, rightY);
+    ZrSendMultiControllerEvent(
+        state.controllerNumber, static_cast<int16_t>(m_Gamepad.activeGamepadMask),
+        static_cast<int32_t>(buttons), leftTrigger, rightTrigger, leftX, leftY, rightX, rightY);
 }
 
 void StreamInputHandler::handleControllerAxisEvent(const SDL_ControllerAxisEvent& event)
@@ -538,7 +538,7 @@ void StreamInputHandler::handleControllerTouchpadEvent(const SDL_ControllerTouch
 
 void StreamInputHandler::stopRumble()
 {
-    for (const GamepadState& state : m_Gamepads) {
+    for (const GamepadState& state : m_Gamepad.gamepads) {
         if (state.controller != nullptr) {
             SDL_GameControllerRumble(state.controller, 0, 0, kRumbleDurationMs);
             SDL_GameControllerRumbleTriggers(state.controller, 0, 0, kRumbleDurationMs);
@@ -549,7 +549,7 @@ void StreamInputHandler::stopRumble()
 void StreamInputHandler::applyRumble(uint16_t controllerNumber, uint16_t lowFrequency,
                                      uint16_t highFrequency)
 {
-    if (SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber)) {
+    if (SDL_GameController* pad = feedbackTarget(m_Gamepad.gamepads, controllerNumber)) {
         SDL_GameControllerRumble(pad, lowFrequency, highFrequency, kRumbleDurationMs);
     }
 }
@@ -557,7 +557,7 @@ void StreamInputHandler::applyRumble(uint16_t controllerNumber, uint16_t lowFreq
 void StreamInputHandler::applyTriggerRumble(uint16_t controllerNumber, uint16_t left,
                                             uint16_t right)
 {
-    if (SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber)) {
+    if (SDL_GameController* pad = feedbackTarget(m_Gamepad.gamepads, controllerNumber)) {
         SDL_GameControllerRumbleTriggers(pad, left, right, kRumbleDurationMs);
     }
 }
@@ -579,10 +579,10 @@ uint16_t StreamInputHandler::limitedMotionReportRate(uint16_t rateHz)
 void StreamInputHandler::setMotionReportRate(uint16_t controllerNumber, uint8_t sensorType,
                                              uint16_t rateHz)
 {
-    if (feedbackTarget(m_Gamepads, controllerNumber) == nullptr) {
+    if (feedbackTarget(m_Gamepad.gamepads, controllerNumber) == nullptr) {
         return;
     }
-    GamepadState& state = m_Gamepads[controllerNumber];
+    GamepadState& state = m_Gamepad.gamepads[controllerNumber];
 
     const uint16_t served = limitedMotionReportRate(rateHz);
     const uint16_t interval = GamepadMath::sensorReportIntervalMs(served);
@@ -602,14 +602,14 @@ void StreamInputHandler::setMotionReportRate(uint16_t controllerNumber, uint8_t 
 void StreamInputHandler::applyControllerLed(uint16_t controllerNumber, uint8_t red, uint8_t green,
                                             uint8_t blue)
 {
-    if (SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber)) {
+    if (SDL_GameController* pad = feedbackTarget(m_Gamepad.gamepads, controllerNumber)) {
         SDL_GameControllerSetLED(pad, red, green, blue);
     }
 }
 
 void StreamInputHandler::applyAdaptiveTriggers(uint16_t controllerNumber, uint8_t* effect)
 {
-    SDL_GameController* pad = feedbackTarget(m_Gamepads, controllerNumber);
+    SDL_GameController* pad = feedbackTarget(m_Gamepad.gamepads, controllerNumber);
     if (pad != nullptr && SDL_GameControllerGetType(pad) == SDL_CONTROLLER_TYPE_PS5) {
         if (SDL_GameControllerSendEffect(pad, effect, kDualSenseEffectSize) < 0) {
             SDL_LogWarn(SDL_LOG_CATEGORY_INPUT,
@@ -622,10 +622,10 @@ void StreamInputHandler::applyAdaptiveTriggers(uint16_t controllerNumber, uint8_
 
 void StreamInputHandler::closeGamepads()
 {
-    for (GamepadState& state : m_Gamepads) {
+    for (GamepadState& state : m_Gamepad.gamepads) {
         stopMouseEmulation(state);
     }
-    for (GamepadState& state : m_Gamepads) {
+    for (GamepadState& state : m_Gamepad.gamepads) {
         if (state.controller != nullptr) {
             SDL_GameControllerClose(state.controller);
         }

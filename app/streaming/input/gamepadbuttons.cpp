@@ -43,7 +43,8 @@ void StreamInputHandler::handleControllerButtonEvent(const SDL_ControllerButtonE
 
     // Swapped before anything else, so the combos and the mouse buttons see
     // the button the user thinks of.
-    const int button = m_SwapFaceButtons ? GamepadMath::swapFaceButton(event.button) : event.button;
+    const int button =
+        m_Gamepad.swapFaceButtons ? GamepadMath::swapFaceButton(event.button) : event.button;
     const uint32_t flag = GamepadMath::buttonFlag(button);
     const bool emulating = state->mouseEmulationTimer != 0;
     const GamepadMath::EmulatedMouseButton* click = GamepadMath::emulatedMouseButtonFor(button);
@@ -87,8 +88,8 @@ void StreamInputHandler::handleControllerButtonEvent(const SDL_ControllerButtonE
         }
     }
 
-    if (m_QuitComboEnabled) {
-        const uint32_t quitMask = GamepadMath::quitComboMask(m_GamepadQuitCombo);
+    if (m_Gamepad.quitComboEnabled) {
+        const uint32_t quitMask = GamepadMath::quitComboMask(m_Gamepad.gamepadQuitCombo);
         if (comboHeld(state->buttons, quitMask)) {
             if (state->quitComboLatched) {
                 return;
@@ -99,7 +100,7 @@ void StreamInputHandler::handleControllerButtonEvent(const SDL_ControllerButtonE
             quit.quit.timestamp = SDL_GetTicks();
             SDL_PushEvent(&quit);
             // The host must not keep the combo's buttons held.
-            sendNeutralState(*state, m_ActiveGamepadMask);
+            sendNeutralState(*state, m_Gamepad.activeGamepadMask);
             state->quitComboLatched = true;
             return;
         }
@@ -114,7 +115,7 @@ void StreamInputHandler::handleControllerButtonEvent(const SDL_ControllerButtonE
         }
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected stats toggle gamepad combo");
         performSpecialKeyCombo(KC_TOGGLE_STATS);
-        sendNeutralState(*state, m_ActiveGamepadMask);
+        sendNeutralState(*state, m_Gamepad.activeGamepadMask);
         state->statsComboLatched = true;
         return;
     }
@@ -137,7 +138,7 @@ void StreamInputHandler::handleLongStartPress(GamepadState& state)
         return;
     }
     IInputSession* session = IInputSession::activeSession();
-    if (!m_GamepadMouse) {
+    if (!m_Gamepad.gamepadMouse) {
         if (session != nullptr) {
             session->showOverlayMenu();
         }
@@ -145,7 +146,7 @@ void StreamInputHandler::handleLongStartPress(GamepadState& state)
     }
     // The host sees Start released before the pad stops reaching it.
     sendGamepadState(state);
-    state.mouseEmulationDeadzone = m_GamepadDeadzone;
+    state.mouseEmulationDeadzone = m_Gamepad.gamepadDeadzone;
     state.mouseEmulationTimer =
         SDL_AddTimer(GamepadMath::kMouseEmulationIntervalMs, mouseEmulationTimerCallback, &state);
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation active");
@@ -195,7 +196,7 @@ void StreamInputHandler::releaseEmulatedMouseButtons(GamepadState& state)
 bool StreamInputHandler::isEmulatedMouseButtonHeldElsewhere(const GamepadState& state,
                                                             uint32_t bit) const
 {
-    for (const GamepadState& other : m_Gamepads) {
+    for (const GamepadState& other : m_Gamepad.gamepads) {
         if (&other != &state && other.controller != nullptr && other.mouseEmulationTimer != 0 &&
             (other.emulatedMouseButtons & bit) != 0) {
             return true;

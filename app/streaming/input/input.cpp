@@ -41,35 +41,39 @@ QString hintText(const char* name)
 
 StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int streamWidth,
                                        int streamHeight, bool dualSenseHapticsForwarding)
-    : m_StreamWidth(streamWidth), m_StreamHeight(streamHeight),
-      m_MultiController(preferences->multiController), m_GamepadMouse(preferences->gamepadMouse),
-      m_DualSenseHapticsForwarding(dualSenseHapticsForwarding),
-      m_SwapMouseButtons(preferences->swapMouseButtons),
-      m_SwapWinAltKeys(preferences->swapWinAltKeys),
-      m_ReverseScrollDirection(preferences->reverseScrollDirection),
-      m_SwapFaceButtons(preferences->swapFaceButtons),
-      m_GamepadQuitCombo(preferences->gamepadQuitCombo),
-      m_QuitComboEnabled(qgetenv("NO_GAMEPAD_QUIT") != "1"),
-      m_GamepadDeadzone(std::max(std::min(preferences->gamepadDeadzone, 30), 0)),
-      m_AbsoluteTouchMode(preferences->absoluteTouchMode),
-      m_TouchpadRawInputEnabled(SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE)),
-      m_CaptureSysKeysMode(preferences->captureSysKeysMode),
-      m_AbsoluteMouseMode(preferences->absoluteMouseMode),
-      m_ShowLocalCursor(preferences->showLocalCursor)
+    : m_StreamWidth(streamWidth), m_StreamHeight(streamHeight)
 {
-    m_LocalCursorMode = m_AbsoluteMouseMode && m_ShowLocalCursor;
+    // Copies: a later change of the preferences does not reach a running handler.
+    m_Keyboard.swapWinAltKeys = preferences->swapWinAltKeys;
+    m_Keyboard.captureSysKeysMode = preferences->captureSysKeysMode;
+    m_Mouse.swapMouseButtons = preferences->swapMouseButtons;
+    m_Mouse.reverseScrollDirection = preferences->reverseScrollDirection;
+    m_Mouse.absoluteMouseMode = preferences->absoluteMouseMode;
+    m_Cursor.showLocalCursor = preferences->showLocalCursor;
+    m_Gamepad.multiController = preferences->multiController;
+    m_Gamepad.gamepadMouse = preferences->gamepadMouse;
+    m_Gamepad.dualSenseHapticsForwarding = dualSenseHapticsForwarding;
+    m_Gamepad.swapFaceButtons = preferences->swapFaceButtons;
+    m_Gamepad.gamepadQuitCombo = preferences->gamepadQuitCombo;
+    m_Gamepad.quitComboEnabled = qgetenv("NO_GAMEPAD_QUIT") != "1";
+    m_Gamepad.gamepadDeadzone = std::max(std::min(preferences->gamepadDeadzone, 30), 0);
+    m_Touch.absoluteTouchMode = preferences->absoluteTouchMode;
+    m_Touchpad.touchpadRawInputEnabled =
+        SDL_GetHintBoolean("SDL_TRACKPAD_IS_TOUCH_ONLY", SDL_FALSE);
+
+    m_Cursor.localCursorMode = m_Mouse.absoluteMouseMode && m_Cursor.showLocalCursor;
 
     // Without a desktop to switch to, system keys always go to the host.
     if (!hasDesktopEnvironment()) {
-        m_CaptureSysKeysMode = StreamingPreferences::CSK_ALWAYS;
+        m_Keyboard.captureSysKeysMode = StreamingPreferences::CSK_ALWAYS;
     }
 
     if (sdlAutoCaptureUsable()) {
-        m_AutoCaptureDisabled = false;
+        m_Mouse.autoCaptureDisabled = false;
     }
     else {
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-        m_AutoCaptureDisabled = true;
+        m_Mouse.autoCaptureDisabled = true;
     }
 
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS,
@@ -100,21 +104,22 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
         {SDLK_k, SDL_SCANCODE_K, true},   // KC_TOGGLE_KEYBOARD_GRAB
     };
     for (int i = 0; i < KC_MAX; i++) {
-        m_KeyCombos[i] = {static_cast<KeyCombo>(i), kComboKeys[i].keyCode, kComboKeys[i].scanCode,
-                          !kComboKeys[i].needsDesktop || hasDesktopEnvironment()};
+        m_Keyboard.keyCombos[i] = {static_cast<KeyCombo>(i), kComboKeys[i].keyCode,
+                                   kComboKeys[i].scanCode,
+                                   !kComboKeys[i].needsDesktop || hasDesktopEnvironment()};
     }
 
     // Device filters: the stream's own list first, then whatever was set.
-    m_SavedIgnoreDevices = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES);
-    m_SavedIgnoreDevicesExcept = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT);
+    m_Gamepad.savedIgnoreDevices = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES);
+    m_Gamepad.savedIgnoreDevicesExcept = hintText(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT);
     QString ignore = qEnvironmentVariable("STREAM_GAMECONTROLLER_IGNORE_DEVICES");
     if (!ignore.isEmpty() && !ignore.endsWith(QLatin1Char(','))) {
         ignore += QLatin1Char(',');
     }
-    ignore += m_SavedIgnoreDevices;
+    ignore += m_Gamepad.savedIgnoreDevices;
     const QString except = qEnvironmentVariable("STREAM_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT");
-    m_IgnoredDeviceGuids = qEnvironmentVariable("STREAM_IGNORE_DEVICE_GUIDS")
-                               .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    m_Gamepad.ignoredDeviceGuids = qEnvironmentVariable("STREAM_IGNORE_DEVICE_GUIDS")
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts);
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES, ignore.toUtf8().constData());
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, except.toUtf8().constData());
 
@@ -134,7 +139,7 @@ StreamInputHandler::StreamInputHandler(StreamingPreferences* preferences, int st
                      "SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) failed: %s", SDL_GetError());
     }
 
-    m_ActiveGamepadMask = getAttachedGamepadMask();
+    m_Gamepad.activeGamepadMask = getAttachedGamepadMask();
 }
 
 StreamInputHandler::~StreamInputHandler()
@@ -143,27 +148,28 @@ StreamInputHandler::~StreamInputHandler()
 
     SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, "0");
 
-    m_RawInputContext.reset();
+    m_Touchpad.rawInputContext.reset();
 
     releaseTouchInput();
 
-    if (m_CursorHideTimer != 0) {
-        SDL_RemoveTimer(m_CursorHideTimer);
-        m_CursorHideTimer = 0;
+    if (m_Cursor.cursorHideTimer != 0) {
+        SDL_RemoveTimer(m_Cursor.cursorHideTimer);
+        m_Cursor.cursorHideTimer = 0;
     }
-    if (m_RemoteCursor != nullptr) {
-        if (SDL_GetCursor() == m_RemoteCursor) {
+    if (m_Cursor.remoteCursor != nullptr) {
+        if (SDL_GetCursor() == m_Cursor.remoteCursor) {
             SDL_SetCursor(SDL_GetDefaultCursor());
         }
-        SDL_FreeCursor(m_RemoteCursor);
-        m_RemoteCursor = nullptr;
+        SDL_FreeCursor(m_Cursor.remoteCursor);
+        m_Cursor.remoteCursor = nullptr;
     }
 
     stopRumble();
     closeGamepads();
 
-    for (SDL_TimerID* timer : {&m_TouchLongPressTimer, &m_LeftReleaseTimer, &m_RightReleaseTimer,
-                               &m_RelativeLongPressTimer, &m_CursorHideTimer}) {
+    for (SDL_TimerID* timer :
+         {&m_Touch.touchLongPressTimer, &m_Touch.leftReleaseTimer, &m_Touch.rightReleaseTimer,
+          &m_Touch.relativeLongPressTimer, &m_Cursor.cursorHideTimer}) {
         if (*timer != 0) {
             SDL_RemoveTimer(*timer);
             *timer = 0;
@@ -174,14 +180,15 @@ StreamInputHandler::~StreamInputHandler()
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES, m_SavedIgnoreDevices.toUtf8().constData());
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES,
+                m_Gamepad.savedIgnoreDevices.toUtf8().constData());
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT,
-                m_SavedIgnoreDevicesExcept.toUtf8().constData());
+                m_Gamepad.savedIgnoreDevicesExcept.toUtf8().constData());
 }
 
 void StreamInputHandler::setWindow(SDL_Window* window)
 {
-    m_TouchFeedbackDisabled = false;
+    m_Touch.touchFeedbackDisabled = false;
     m_Window = window;
     attachPenInput();
     attachRawTouchpadInput();
@@ -192,16 +199,16 @@ void StreamInputHandler::releaseTouchInput()
 {
     resetNativeTouchpad();
 
-    if (m_RelativeLongPressTimer != 0) {
-        SDL_RemoveTimer(m_RelativeLongPressTimer);
-        m_RelativeLongPressTimer = 0;
+    if (m_Touch.relativeLongPressTimer != 0) {
+        SDL_RemoveTimer(m_Touch.relativeLongPressTimer);
+        m_Touch.relativeLongPressTimer = 0;
     }
-    if (m_RelativeHeldButton != 0) {
-        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, m_RelativeHeldButton);
-        m_RelativeHeldButton = 0;
+    if (m_Touch.relativeHeldButton != 0) {
+        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, m_Touch.relativeHeldButton);
+        m_Touch.relativeHeldButton = 0;
     }
-    m_RelativeFingers = {};
-    m_RelativeFingerCount = 0;
+    m_Touch.relativeFingers = {};
+    m_Touch.relativeFingerCount = 0;
 
     releaseRawTouchpadContacts(nullptr);
 }

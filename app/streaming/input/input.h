@@ -20,6 +20,8 @@
 //   rawtouchpad.cpp    precision-touchpad Raw Input (hidtouchpad.h: the HID rules;
 //                      registration and the hook in rawtouchpad_win.cpp)
 //   ime_win.cpp / ime_linux.cpp  the input method editor of the stream window
+// The state is grouped the same way, one struct per device named for its
+// file: m_Keyboard, m_Mouse, m_Gamepad, m_Cursor, m_Touch, m_Touchpad, m_Pen.
 #pragma once
 
 #include "gamepad/gamepadlabels.h"
@@ -192,13 +194,14 @@ public:
     void setWindow(SDL_Window* window);
 
     // ---- keyboard and combos (keyboard.cpp, keycombos.cpp)
+    // Any key event of the stream window; SDL's auto-repeats are dropped here.
     void handleKeyEvent(const SDL_KeyboardEvent& event);
     // Only ids below KC_MAX; also called for the overlay menu's actions.
     void performSpecialKeyCombo(KeyCombo combo);
     // Sends a key-up for every held key; releaseLocally forgets the keys that
     // were released, otherwise they stay marked for a later retry.
     void raiseAllKeys(bool releaseLocally);
-    int heldKeyCount() const { return static_cast<int>(m_HeldKeys.size()); }
+    int heldKeyCount() const { return static_cast<int>(m_Keyboard.heldKeys.size()); }
     static uint32_t heldKeyId(uint16_t keyCode, uint8_t modifiers, uint8_t flags);
     void notifyFocusLost();
     void disableIme();
@@ -227,7 +230,7 @@ public:
     void updateMouseAutoCapture();
     void syncLocalCursorMode();
     // Whether the client draws the cursor (absolute mouse with the local cursor shown).
-    bool localCursorMode() const { return m_LocalCursorMode; }
+    bool localCursorMode() const { return m_Cursor.localCursorMode; }
     // The video's place in a window of the given size, letter- or pillar-boxed.
     static SDL_Rect videoRectangle(int windowWidth, int windowHeight, int streamWidth,
                                    int streamHeight);
@@ -270,7 +273,7 @@ public:
     // Takes the SDL_malloc'ed 47-byte effect and frees it in every case.
     void applyAdaptiveTriggers(uint16_t controllerNumber, uint8_t* effect);
     // The gamepad slots, read by the session (haptics target, reconnection).
-    std::array<GamepadState, kMaxGamepads>& gamepadSlots() { return m_Gamepads; }
+    std::array<GamepadState, kMaxGamepads>& gamepadSlots() { return m_Gamepad.gamepads; }
 
     // ---- gamepad buttons, combos and mouse emulation (gamepadbuttons.cpp)
     void handleControllerButtonEvent(const SDL_ControllerButtonEvent& event);
@@ -373,103 +376,159 @@ private:
     int m_StreamWidth;
     int m_StreamHeight;
 
-    // Preference copies; a later change of the preferences does not reach a
-    // running handler. The last four change at run time through the combos.
-    bool m_MultiController;
-    bool m_GamepadMouse;
-    bool m_DualSenseHapticsForwarding;
-    bool m_SwapMouseButtons;
-    bool m_SwapWinAltKeys;
-    bool m_ReverseScrollDirection;
-    bool m_SwapFaceButtons;
-    StreamingPreferences::GamepadQuitCombo m_GamepadQuitCombo;
-    bool m_QuitComboEnabled;
-    int m_GamepadDeadzone;  // percent, 0..30
-    bool m_AbsoluteTouchMode;
-    bool m_TouchpadRawInputEnabled;
-    StreamingPreferences::CaptureSysKeysMode m_CaptureSysKeysMode;
-    bool m_AbsoluteMouseMode;
-    bool m_ShowLocalCursor;
+    // Keyboard (keyboard.cpp, keycombos.cpp).
+    struct Keyboard
+    {
+        // From the preferences; the keyboard-grab combo changes captureSysKeysMode.
+        bool swapWinAltKeys = false;
+        StreamingPreferences::CaptureSysKeysMode captureSysKeysMode = StreamingPreferences::CSK_OFF;
 
-    // Keyboard.
-    QSet<uint32_t> m_HeldKeys;
-    std::array<KeyComboEntry, KC_MAX> m_KeyCombos{};
-    bool m_KeyboardGrabbed = false;
+        // The keys pressed toward the host and not yet released, by heldKeyId.
+        QSet<uint32_t> heldKeys;
+        std::array<KeyComboEntry, KC_MAX> keyCombos{};
+        bool keyboardGrabbed = false;  // SDL was asked to grab the keyboard
+    };
+    Keyboard m_Keyboard;
 
-    // Mouse and capture.
-    bool m_AutoCaptureDisabled = false;
-    bool m_AbsoluteCaptureActive = false;
-    bool m_MouseInVideo = false;
-    bool m_CaptureHeldOutside = false;
-    bool m_PointerRegionLock = false;
-    bool m_PointerRegionLockToggled = false;
-    uint32_t m_SuppressedMouseButtons = 0;
+    // Mouse and capture (mouse.cpp).
+    struct Mouse
+    {
+        // From the preferences; the mouse-mode combo changes absoluteMouseMode.
+        bool swapMouseButtons = false;
+        bool reverseScrollDirection = false;
+        bool absoluteMouseMode = false;
 
-    // Gamepads.
-    int m_ActiveGamepadMask = 0;
-    std::array<GamepadState, kMaxGamepads> m_Gamepads{};
-    QString m_SavedIgnoreDevices;
-    QString m_SavedIgnoreDevicesExcept;
-    QStringList m_IgnoredDeviceGuids;
+        bool autoCaptureDisabled = false;  // SDL's own auto-capture is off
+        bool absoluteCaptureActive = false;
+        bool mouseInVideo = false;        // at the last motion
+        bool captureHeldOutside = false;  // a drag that left the video
+        bool pointerRegionLock = false;
+        bool pointerRegionLockToggled = false;  // set by the combo, no longer by the window mode
+        uint32_t suppressedMouseButtons = 0;    // SDL button masks of presses withheld
+    };
+    Mouse m_Mouse;
 
-    // The host's cursor.
-    bool m_LocalCursorMode = false;
-    bool m_RemoteCursorVisible = true;
-    SDL_Cursor* m_RemoteCursor = nullptr;  // owned
-    RemoteCursorShape m_RemoteCursorShape = RCS_UNKNOWN;
-    SDL_TimerID m_CursorHideTimer = 0;
+    // Gamepads (gamepad.cpp, gamepadbuttons.cpp).
+    struct Gamepad
+    {
+        // From the preferences and the constructor's arguments.
+        bool multiController = false;
+        bool gamepadMouse = false;
+        bool dualSenseHapticsForwarding = false;
+        bool swapFaceButtons = false;
+        StreamingPreferences::GamepadQuitCombo gamepadQuitCombo = StreamingPreferences::GQC_DEFAULT;
+        bool quitComboEnabled = false;
+        int gamepadDeadzone = 0;  // percent, 0..30
 
-    // Touch.
-    SDL_TouchFingerEvent m_LastTouchDown{};
-    SDL_TouchFingerEvent m_LastTouchUp{};
-    SDL_TimerID m_TouchLongPressTimer = 0;
-    bool m_TouchFeedbackDisabled = false;
-    std::array<SDL_TouchFingerEvent, 2> m_RelativeFingers{};
-    int m_RelativeFingerCount = 0;
-    SDL_TimerID m_RelativeLongPressTimer = 0;
-    int8_t m_RelativeHeldButton = 0;
-    SDL_TimerID m_LeftReleaseTimer = 0;
-    SDL_TimerID m_RightReleaseTimer = 0;
+        int activeGamepadMask = 0;  // one bit per controller number
+        std::array<GamepadState, kMaxGamepads> gamepads{};
+        // SDL's device filter hints as found, given back by the destructor.
+        QString savedIgnoreDevices;
+        QString savedIgnoreDevicesExcept;
+        QStringList ignoredDeviceGuids;
+    };
+    Gamepad m_Gamepad;
 
-    // Native touchpad.
-    TouchpadTransport m_TouchpadTransport = TT_NONE;
-    bool m_TouchpadFlushPending = false;
-    SDL_TouchID m_FrameTouchId = 0;
-    uint32_t m_FrameTimestamp = 0;
-    std::array<TouchpadContact, kMaxTouchpadContacts> m_FrameContacts{};
-    int m_FrameContactCount = 0;
-    SDL_TouchID m_ActiveTouchpadId = 0;
-    QHash<SDL_FingerID, TouchpadContact> m_TouchpadContacts;
-    QSet<SDL_FingerID> m_IgnoredTouchpadFingers;
-    uint32_t m_LastMultiFingerTicks = 0;
-    QHash<uint32_t, TouchpadContact> m_RawContacts;
-    void* m_RawDevice = nullptr;  // Raw Input device handle
-    uint32_t m_LastTouchpadActivityTicks = 0;
-    bool m_RawButtonDown = false;
-    bool m_RawClickHeld = false;
-    uint16_t m_RawWidthMm = 0;
-    uint16_t m_RawHeightMm = 0;
+    // The local cursor and the host's (cursor.cpp).
+    struct Cursor
+    {
+        // From the preferences; the cursor combo changes it.
+        bool showLocalCursor = false;
+
+        bool localCursorMode = false;
+        bool remoteCursorVisible = true;
+        SDL_Cursor* remoteCursor = nullptr;  // owned
+        RemoteCursorShape remoteCursorShape = RCS_UNKNOWN;
+        SDL_TimerID cursorHideTimer = 0;
+    };
+    Cursor m_Cursor;
+
+    // Touch screens and touch devices (touch.cpp).
+    struct Touch
+    {
+        // From the preferences.
+        bool absoluteTouchMode = false;
+
+        // Absolute touch.
+        SDL_TouchFingerEvent lastTouchDown{};
+        SDL_TouchFingerEvent lastTouchUp{};
+        SDL_TimerID touchLongPressTimer = 0;
+        // The window's touch and pen feedback visuals are off; setWindow clears it.
+        bool touchFeedbackDisabled = false;
+
+        // Relative touch, where the surface works like a trackpad.
+        std::array<SDL_TouchFingerEvent, 2> relativeFingers{};
+        int relativeFingerCount = 0;
+        SDL_TimerID relativeLongPressTimer = 0;
+        int8_t relativeHeldButton = 0;
+        SDL_TimerID leftReleaseTimer = 0;
+        SDL_TimerID rightReleaseTimer = 0;
+    };
+    Touch m_Touch;
+
+    // Native touchpads (touchpad.cpp; Raw Input in rawtouchpad.cpp and
+    // rawtouchpad_win.cpp).
     struct RawInputContextDeleter
     {
         void operator()(TouchpadRawInputContext* context) const;
     };
-    std::unique_ptr<TouchpadRawInputContext, RawInputContextDeleter> m_RawInputContext;
+    struct Touchpad
+    {
+        // The SDL hint that puts touchpads on this path, read once.
+        bool touchpadRawInputEnabled = false;
 
-    // Pen (Windows pointer messages).
-    void* m_PenHwnd = nullptr;
-    PenSubclassContext* m_PenSubclassContext = nullptr;  // freed by pen.cpp's detach
-    bool m_PenSubclassed = false;
-    uint32_t m_ActivePenPointerId = 0;
-    bool m_PenActive = false;
-    int32_t m_PassThroughPointerId = -1;
-    int32_t m_SuppressedPointerId = -1;
-    bool m_PenCancelPending = false;
-    uint32_t m_LastPenState = 0;
-    bool m_HasLastPenState = false;
-    uint32_t m_PenStatsLastLogTicks = 0;
-    uint32_t m_PenStatsUpdates = 0;
-    uint32_t m_PenStatsAvailable = 0;
-    uint32_t m_PenStatsReplayed = 0;
-    uint32_t m_PenStatsDropped = 0;
-    uint32_t m_PenStatsMaxDepth = 0;
+        TouchpadTransport touchpadTransport = TT_NONE;
+        bool touchpadFlushPending = false;
+
+        // The frame being gathered.
+        SDL_TouchID frameTouchId = 0;
+        uint32_t frameTimestamp = 0;
+        std::array<TouchpadContact, kMaxTouchpadContacts> frameContacts{};
+        int frameContactCount = 0;
+
+        // SDL's touchpad fingers.
+        SDL_TouchID activeTouchpadId = 0;
+        QHash<SDL_FingerID, TouchpadContact> touchpadContacts;
+        QSet<SDL_FingerID> ignoredTouchpadFingers;
+        uint32_t lastMultiFingerTicks = 0;
+
+        // Raw Input contacts.
+        QHash<uint32_t, TouchpadContact> rawContacts;
+        void* rawDevice = nullptr;  // Raw Input device handle
+        uint32_t lastTouchpadActivityTicks = 0;
+        bool rawButtonDown = false;
+        bool rawClickHeld = false;
+        uint16_t rawWidthMm = 0;
+        uint16_t rawHeightMm = 0;
+        std::unique_ptr<TouchpadRawInputContext, RawInputContextDeleter> rawInputContext;
+    };
+    Touchpad m_Touchpad;
+
+    // Pen, from Windows pointer messages (pen.cpp, pen_win.cpp).
+    struct Pen
+    {
+        // The subclassed window.
+        void* penHwnd = nullptr;
+        PenSubclassContext* penSubclassContext = nullptr;  // freed by pen.cpp's detach
+        bool penSubclassed = false;
+
+        // The pointers: the pen forwarded to the host, one left to SDL until
+        // it leaves, one swallowed until it ends or touches down again.
+        uint32_t activePenPointerId = 0;
+        bool penActive = false;
+        int32_t passThroughPointerId = -1;
+        int32_t suppressedPointerId = -1;
+        bool penCancelPending = false;  // a cancel-all still to be sent
+        uint32_t lastPenState = 0;      // state bits of the last sample sent
+        bool hasLastPenState = false;
+
+        // History replay statistics, logged at most every few seconds.
+        uint32_t penStatsLastLogTicks = 0;
+        uint32_t penStatsUpdates = 0;
+        uint32_t penStatsAvailable = 0;
+        uint32_t penStatsReplayed = 0;
+        uint32_t penStatsDropped = 0;
+        uint32_t penStatsMaxDepth = 0;
+    };
+    Pen m_Pen;
 };

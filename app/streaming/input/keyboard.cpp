@@ -152,7 +152,8 @@ uint32_t StreamInputHandler::heldKeyId(uint16_t keyCode, uint8_t modifiers, uint
 
 void StreamInputHandler::handleKeyEvent(const SDL_KeyboardEvent& event)
 {
-    // Auto-repeat is the host's business.
+    // The host repeats held keys itself: SDL's auto-repeats stop here, the
+    // one place they are dropped (the session passes every key event on).
     if (event.repeat != 0) {
         return;
     }
@@ -164,14 +165,14 @@ void StreamInputHandler::handleKeyEvent(const SDL_KeyboardEvent& event)
         // By symbol first, so the combo follows the keyboard layout; then by
         // position for layouts where the letter is elsewhere.
         const KeyComboEntry* match = nullptr;
-        for (const KeyComboEntry& combo : m_KeyCombos) {
+        for (const KeyComboEntry& combo : m_Keyboard.keyCombos) {
             if (combo.enabled && combo.keyCode == event.keysym.sym) {
                 match = &combo;
                 break;
             }
         }
         if (match == nullptr) {
-            for (const KeyComboEntry& combo : m_KeyCombos) {
+            for (const KeyComboEntry& combo : m_Keyboard.keyCombos) {
                 if (combo.enabled && combo.scanCode == event.keysym.scancode) {
                     match = &combo;
                     break;
@@ -189,13 +190,13 @@ void StreamInputHandler::handleKeyEvent(const SDL_KeyboardEvent& event)
         modifiers |= KEY_MODIFIER_CTRL;
     }
     if ((mod & KMOD_ALT) != 0) {
-        modifiers |= m_SwapWinAltKeys ? KEY_MODIFIER_META : KEY_MODIFIER_ALT;
+        modifiers |= m_Keyboard.swapWinAltKeys ? KEY_MODIFIER_META : KEY_MODIFIER_ALT;
     }
     if ((mod & KMOD_SHIFT) != 0) {
         modifiers |= KEY_MODIFIER_SHIFT;
     }
     if ((mod & KMOD_GUI) != 0 && isSystemKeyCaptureActive()) {
-        modifiers |= m_SwapWinAltKeys ? KEY_MODIFIER_ALT : KEY_MODIFIER_META;
+        modifiers |= m_Keyboard.swapWinAltKeys ? KEY_MODIFIER_ALT : KEY_MODIFIER_META;
     }
 
     const SDL_Scancode scancode = event.keysym.scancode;
@@ -204,7 +205,7 @@ void StreamInputHandler::handleKeyEvent(const SDL_KeyboardEvent& event)
         return;
     }
     HostKey key;
-    if (!mapScancode(scancode, m_SwapWinAltKeys, key)) {
+    if (!mapScancode(scancode, m_Keyboard.swapWinAltKeys, key)) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Unhandled button event: %d", scancode);
         return;
     }
@@ -220,10 +221,10 @@ void StreamInputHandler::sendKey(bool down, uint16_t keyCode, uint8_t modifiers,
     // Marked before sending: a press that fails to go out is still raised later.
     const uint32_t id = heldKeyId(keyCode, modifiers, flags);
     if (down) {
-        m_HeldKeys.insert(id);
+        m_Keyboard.heldKeys.insert(id);
     }
     else {
-        m_HeldKeys.remove(id);
+        m_Keyboard.heldKeys.remove(id);
     }
 
     // What was typed stays out of the log: direction and count only.
@@ -242,7 +243,7 @@ void StreamInputHandler::sendKey(bool down, uint16_t keyCode, uint8_t modifiers,
 
 void StreamInputHandler::raiseAllKeys(bool releaseLocally)
 {
-    if (m_HeldKeys.isEmpty()) {
+    if (m_Keyboard.heldKeys.isEmpty()) {
         return;
     }
 
@@ -250,7 +251,7 @@ void StreamInputHandler::raiseAllKeys(bool releaseLocally)
                 releaseLocally ? "" : " (keeping local state for retry)");
 
     int failures = 0;
-    const QSet<uint32_t> snapshot = m_HeldKeys;
+    const QSet<uint32_t> snapshot = m_Keyboard.heldKeys;
     for (uint32_t id : snapshot) {
         const int rc = ZrSendKeyboardEvent2(static_cast<int16_t>(id & 0xFFFF), KEY_ACTION_UP,
                                             (id >> 16) & 0xFF, id >> 24);
@@ -260,7 +261,7 @@ void StreamInputHandler::raiseAllKeys(bool releaseLocally)
             failures++;
         }
         else if (releaseLocally) {
-            m_HeldKeys.remove(id);
+            m_Keyboard.heldKeys.remove(id);
         }
     }
 
@@ -282,7 +283,7 @@ void StreamInputHandler::notifyFocusLost()
 
     // A full-screen stream keeps its capture, and absolute mode never grabs
     // the pointer in the first place.
-    if (!isStreamWindowFullScreen(m_Window) && !m_AbsoluteMouseMode) {
+    if (!isStreamWindowFullScreen(m_Window) && !m_Mouse.absoluteMouseMode) {
         setCaptureActive(false);
     }
 
@@ -291,25 +292,27 @@ void StreamInputHandler::notifyFocusLost()
 
 bool StreamInputHandler::isSystemKeyCaptureActive()
 {
-    if (m_CaptureSysKeysMode == StreamingPreferences::CSK_OFF || m_Window == nullptr) {
+    if (m_Keyboard.captureSysKeysMode == StreamingPreferences::CSK_OFF || m_Window == nullptr) {
         return false;
     }
-    if ((SDL_GetWindowFlags(m_Window) & SDL_WINDOW_INPUT_FOCUS) == 0 || !m_KeyboardGrabbed) {
+    if ((SDL_GetWindowFlags(m_Window) & SDL_WINDOW_INPUT_FOCUS) == 0 ||
+        !m_Keyboard.keyboardGrabbed) {
         return false;
     }
-    return m_CaptureSysKeysMode != StreamingPreferences::CSK_FULLSCREEN ||
+    return m_Keyboard.captureSysKeysMode != StreamingPreferences::CSK_FULLSCREEN ||
            isStreamWindowFullScreen(m_Window);
 }
 
 void StreamInputHandler::updateKeyboardGrab()
 {
-    const bool grab = m_CaptureSysKeysMode != StreamingPreferences::CSK_OFF && isCaptureActive() &&
-                      (m_CaptureSysKeysMode == StreamingPreferences::CSK_ALWAYS ||
+    const bool grab = m_Keyboard.captureSysKeysMode != StreamingPreferences::CSK_OFF &&
+                      isCaptureActive() &&
+                      (m_Keyboard.captureSysKeysMode == StreamingPreferences::CSK_ALWAYS ||
                        isStreamWindowFullScreen(m_Window));
     if (m_Window != nullptr) {
         SDL_SetWindowKeyboardGrab(m_Window, grab ? SDL_TRUE : SDL_FALSE);
     }
-    m_KeyboardGrabbed = grab;
+    m_Keyboard.keyboardGrabbed = grab;
 }
 
 bool isStreamWindowFullScreen(SDL_Window* window)

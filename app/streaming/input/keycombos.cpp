@@ -78,7 +78,7 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
     case KC_TOGGLE_MOUSE_MODE:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected mouse mode toggle combo");
         setCaptureActive(false);
-        m_AbsoluteMouseMode = !m_AbsoluteMouseMode;
+        m_Mouse.absoluteMouseMode = !m_Mouse.absoluteMouseMode;
         syncLocalCursorMode();
         setCaptureActive(true);
         break;
@@ -90,7 +90,7 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
                         "Cursor can only be shown in remote desktop mouse mode");
             break;
         }
-        m_ShowLocalCursor = !m_ShowLocalCursor;
+        m_Cursor.showLocalCursor = !m_Cursor.showLocalCursor;
         syncLocalCursorMode();
         updateCursorVisibility();
         break;
@@ -107,8 +107,8 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
 
     case KC_TOGGLE_POINTER_REGION_LOCK:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected pointer region lock toggle combo");
-        m_PointerRegionLock = !m_PointerRegionLock;
-        m_PointerRegionLockToggled = true;
+        m_Mouse.pointerRegionLock = !m_Mouse.pointerRegionLock;
+        m_Mouse.pointerRegionLockToggled = true;
         updatePointerRegionLock();
         break;
 
@@ -122,8 +122,9 @@ void StreamInputHandler::performSpecialKeyCombo(KeyCombo combo)
 
     case KC_TOGGLE_KEYBOARD_GRAB:
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Detected keyboard grab toggle combo");
-        m_CaptureSysKeysMode = isSystemKeyCaptureActive() ? StreamingPreferences::CSK_OFF
-                                                          : StreamingPreferences::CSK_ALWAYS;
+        m_Keyboard.captureSysKeysMode = isSystemKeyCaptureActive()
+                                            ? StreamingPreferences::CSK_OFF
+                                            : StreamingPreferences::CSK_ALWAYS;
         updateKeyboardGrab();
         break;
 

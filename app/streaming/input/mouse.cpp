@@ -46,7 +46,7 @@ bool StreamInputHandler::isMouseInVideoRegion(int x, int y, int windowWidth, int
 
 bool StreamInputHandler::isCaptureActive()
 {
-    return SDL_GetRelativeMouseMode() || m_AbsoluteCaptureActive;
+    return SDL_GetRelativeMouseMode() || m_Mouse.absoluteCaptureActive;
 }
 
 void StreamInputHandler::setCaptureActive(bool active)
@@ -54,13 +54,14 @@ void StreamInputHandler::setCaptureActive(bool active)
     if (active) {
         // SDL may refuse relative mode (no pointer warping, for one); the
         // stream then runs captured without it.
-        const bool relativeRefused = !m_AbsoluteMouseMode && SDL_SetRelativeMouseMode(SDL_TRUE) < 0;
-        if (m_AbsoluteMouseMode || relativeRefused) {
-            m_AbsoluteCaptureActive = true;
+        const bool relativeRefused =
+            !m_Mouse.absoluteMouseMode && SDL_SetRelativeMouseMode(SDL_TRUE) < 0;
+        if (m_Mouse.absoluteMouseMode || relativeRefused) {
+            m_Mouse.absoluteCaptureActive = true;
             updateCursorVisibility();
         }
 
-        if (m_AbsoluteMouseMode && m_Window != nullptr) {
+        if (m_Mouse.absoluteMouseMode && m_Window != nullptr) {
             // Tell the host where the pointer is now rather than at its next move.
             int globalX, globalY, windowX, windowY;
             SDL_GetGlobalMouseState(&globalX, &globalY);
@@ -82,12 +83,12 @@ void StreamInputHandler::setCaptureActive(bool active)
     else {
         releaseTouchInput();
         resetPenState(true);
-        if (m_RemoteCursor != nullptr && SDL_GetCursor() == m_RemoteCursor) {
+        if (m_Cursor.remoteCursor != nullptr && SDL_GetCursor() == m_Cursor.remoteCursor) {
             SDL_SetCursor(SDL_GetDefaultCursor());
         }
-        if (m_AbsoluteCaptureActive) {
+        if (m_Mouse.absoluteCaptureActive) {
             SDL_ShowCursor(SDL_ENABLE);
-            m_AbsoluteCaptureActive = false;
+            m_Mouse.absoluteCaptureActive = false;
         }
         else {
             SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -124,7 +125,7 @@ void StreamInputHandler::handleMouseMotionEvent(const SDL_MouseMotionEvent& even
         y = queued.motion.y;
     }
 
-    if (!m_AbsoluteMouseMode) {
+    if (!m_Mouse.absoluteMouseMode) {
         ZrSendMouseMoveEvent(static_cast<int16_t>(deltaX), static_cast<int16_t>(deltaY));
         return;
     }
@@ -139,20 +140,20 @@ void StreamInputHandler::handleMouseMotionEvent(const SDL_MouseMotionEvent& even
     const int relativeY = std::clamp(y - rect.y, 0, std::max(rect.h, 0));
 
     const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr) & kFiveButtonsMask;
-    if (buttons == 0 && m_CaptureHeldOutside) {
-        if (m_AutoCaptureDisabled) {
+    if (buttons == 0 && m_Mouse.captureHeldOutside) {
+        if (m_Mouse.autoCaptureDisabled) {
             SDL_CaptureMouse(SDL_FALSE);
         }
-        m_CaptureHeldOutside = false;
+        m_Mouse.captureHeldOutside = false;
     }
 
     // Inside, just leaving (one last clamped position), or dragging outside.
-    if (inVideo || m_MouseInVideo || m_CaptureHeldOutside) {
+    if (inVideo || m_Mouse.mouseInVideo || m_Mouse.captureHeldOutside) {
         ZrSendMousePositionEvent(static_cast<int16_t>(relativeX), static_cast<int16_t>(relativeY),
                                  static_cast<int16_t>(rect.w), static_cast<int16_t>(rect.h));
     }
 
-    if (inVideo != m_MouseInVideo) {
+    if (inVideo != m_Mouse.mouseInVideo) {
         if (inVideo) {
             if (!shouldShowLocalCursor()) {
                 SDL_ShowCursor(SDL_DISABLE);
@@ -161,10 +162,10 @@ void StreamInputHandler::handleMouseMotionEvent(const SDL_MouseMotionEvent& even
         else {
             SDL_ShowCursor(SDL_ENABLE);
             if (buttons != 0) {
-                m_CaptureHeldOutside = true;
+                m_Mouse.captureHeldOutside = true;
             }
         }
-        m_MouseInVideo = inVideo;
+        m_Mouse.mouseInVideo = inVideo;
     }
 }
 
@@ -181,16 +182,17 @@ void StreamInputHandler::handleMouseButtonEvent(const SDL_MouseButtonEvent& even
     if (event.which == 0 && event.button >= SDL_BUTTON_LEFT && event.button <= SDL_BUTTON_X2) {
         const uint32_t mask = 1u << (event.button - 1);
         if (!pressed) {
-            if ((m_SuppressedMouseButtons & mask) != 0) {
-                m_SuppressedMouseButtons &= ~mask;
+            if ((m_Mouse.suppressedMouseButtons & mask) != 0) {
+                m_Mouse.suppressedMouseButtons &= ~mask;
                 return;
             }
         }
         else {
-            m_SuppressedMouseButtons &= ~mask;
-            if (isCaptureActive() && ((m_RawClickHeld && event.button == SDL_BUTTON_LEFT) ||
-                                      isTouchpadGestureRecent(static_cast<int>(event.which)))) {
-                m_SuppressedMouseButtons |= mask;
+            m_Mouse.suppressedMouseButtons &= ~mask;
+            if (isCaptureActive() &&
+                ((m_Touchpad.rawClickHeld && event.button == SDL_BUTTON_LEFT) ||
+                 isTouchpadGestureRecent(static_cast<int>(event.which)))) {
+                m_Mouse.suppressedMouseButtons |= mask;
                 return;
             }
         }
@@ -206,7 +208,7 @@ void StreamInputHandler::handleMouseButtonEvent(const SDL_MouseButtonEvent& even
 
     // On the black bars a press means nothing to the host; a release must
     // still go out for a press made inside.
-    if (m_AbsoluteMouseMode && pressed && !isMouseInVideoRegion(event.x, event.y)) {
+    if (m_Mouse.absoluteMouseMode && pressed && !isMouseInVideoRegion(event.x, event.y)) {
         return;
     }
 
@@ -222,7 +224,7 @@ void StreamInputHandler::handleMouseButtonEvent(const SDL_MouseButtonEvent& even
         return;
     }
 
-    if (m_SwapMouseButtons) {
+    if (m_Mouse.swapMouseButtons) {
         if (button == BUTTON_LEFT) {
             button = BUTTON_RIGHT;
         }
@@ -242,11 +244,12 @@ void StreamInputHandler::handleMouseWheelEvent(SDL_MouseWheelEvent& event)
 
     // While fingers rest on a native touchpad the host scrolls from the
     // contacts it receives; the system's own scroll events would double it.
-    if (m_TouchpadRawInputEnabled &&
-        (m_TouchpadTransport == TT_FRAME || m_TouchpadTransport == TT_INDIVIDUAL)) {
-        if (m_TouchpadContacts.size() >= 2 ||
-            (m_LastMultiFingerTicks != 0 && event.timestamp - m_LastMultiFingerTicks <= 500)) {
-            m_LastMultiFingerTicks = event.timestamp;
+    if (m_Touchpad.touchpadRawInputEnabled && (m_Touchpad.touchpadTransport == TT_FRAME ||
+                                               m_Touchpad.touchpadTransport == TT_INDIVIDUAL)) {
+        if (m_Touchpad.touchpadContacts.size() >= 2 ||
+            (m_Touchpad.lastMultiFingerTicks != 0 &&
+             event.timestamp - m_Touchpad.lastMultiFingerTicks <= 500)) {
+            m_Touchpad.lastMultiFingerTicks = event.timestamp;
             return;
         }
     }
@@ -255,7 +258,7 @@ void StreamInputHandler::handleMouseWheelEvent(SDL_MouseWheelEvent& event)
         return;
     }
 
-    if (m_AbsoluteMouseMode) {
+    if (m_Mouse.absoluteMouseMode) {
         int x, y;
         SDL_GetMouseState(&x, &y);
         if (!isMouseInVideoRegion(x, y)) {
@@ -264,11 +267,11 @@ void StreamInputHandler::handleMouseWheelEvent(SDL_MouseWheelEvent& event)
     }
 
     if (event.preciseY != 0.0f) {
-        const float amount = m_ReverseScrollDirection ? -event.preciseY : event.preciseY;
+        const float amount = m_Mouse.reverseScrollDirection ? -event.preciseY : event.preciseY;
         ZrSendHighResScrollEvent(static_cast<int16_t>(amount * WHEEL_NOTCH_AMOUNT));
     }
     if (event.preciseX != 0.0f) {
-        const float amount = m_ReverseScrollDirection ? -event.preciseX : event.preciseX;
+        const float amount = m_Mouse.reverseScrollDirection ? -event.preciseX : event.preciseX;
         ZrSendHighResHScrollEvent(static_cast<int16_t>(amount * WHEEL_NOTCH_AMOUNT));
     }
 }
@@ -280,10 +283,11 @@ void StreamInputHandler::updatePointerRegionLock()
         return;
     }
 
-    if (!m_PointerRegionLockToggled) {
+    if (!m_Mouse.pointerRegionLockToggled) {
         IInputSession* session = IInputSession::activeSession();
         if (session != nullptr && session->qtWindow() != nullptr) {
-            m_PointerRegionLock = session->isFullScreen() && QGuiApplication::screens().size() == 1;
+            m_Mouse.pointerRegionLock =
+                session->isFullScreen() && QGuiApplication::screens().size() == 1;
         }
         else {
             // On one display desktop full screen locks too; with more, the
@@ -292,13 +296,13 @@ void StreamInputHandler::updatePointerRegionLock()
                                      ? SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP
                                      : 0;
             if (flags == SDL_WINDOW_FULLSCREEN) {
-                m_PointerRegionLock = true;
+                m_Mouse.pointerRegionLock = true;
             }
             else if (flags == SDL_WINDOW_FULLSCREEN_DESKTOP) {
-                m_PointerRegionLock = SDL_GetNumVideoDisplays() == 1;
+                m_Mouse.pointerRegionLock = SDL_GetNumVideoDisplays() == 1;
             }
             else {
-                m_PointerRegionLock = false;
+                m_Mouse.pointerRegionLock = false;
             }
         }
     }
@@ -306,7 +310,7 @@ void StreamInputHandler::updatePointerRegionLock()
     if (m_Window == nullptr) {
         return;
     }
-    if (m_AbsoluteCaptureActive && m_PointerRegionLock) {
+    if (m_Mouse.absoluteCaptureActive && m_Mouse.pointerRegionLock) {
         int windowWidth, windowHeight;
         SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
         const SDL_Rect rect =
@@ -322,7 +326,7 @@ void StreamInputHandler::updateMouseAutoCapture()
 {
     // A drag that leaves the window keeps delivering motion until the buttons
     // are up (motion handling ends the capture).
-    if (m_AutoCaptureDisabled && m_AbsoluteMouseMode && isCaptureActive()) {
+    if (m_Mouse.autoCaptureDisabled && m_Mouse.absoluteMouseMode && isCaptureActive()) {
         if ((SDL_GetMouseState(nullptr, nullptr) & kFiveButtonsMask) != 0) {
             SDL_CaptureMouse(SDL_TRUE);
         }
@@ -331,28 +335,28 @@ void StreamInputHandler::updateMouseAutoCapture()
 
 void StreamInputHandler::syncLocalCursorMode()
 {
-    m_LocalCursorMode = m_AbsoluteMouseMode && m_ShowLocalCursor;
+    m_Cursor.localCursorMode = m_Mouse.absoluteMouseMode && m_Cursor.showLocalCursor;
 
-    const int rc = ZrSendLocalCursorMode(m_LocalCursorMode ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
-                                                           : LOCAL_CURSOR_MODE_HOST_DRAWS);
+    const int rc = ZrSendLocalCursorMode(m_Cursor.localCursorMode ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
+                                                                  : LOCAL_CURSOR_MODE_HOST_DRAWS);
     // -2: the host does not support it; -3: not connected (yet).
     if (rc != 0 && rc != -2 && rc != -3) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to synchronize local cursor mode: %d",
                     rc);
     }
 
-    if (m_CursorHideTimer != 0) {
-        SDL_RemoveTimer(m_CursorHideTimer);
-        m_CursorHideTimer = 0;
+    if (m_Cursor.cursorHideTimer != 0) {
+        SDL_RemoveTimer(m_Cursor.cursorHideTimer);
+        m_Cursor.cursorHideTimer = 0;
     }
-    if (m_LocalCursorMode) {
-        m_RemoteCursorVisible = true;
+    if (m_Cursor.localCursorMode) {
+        m_Cursor.remoteCursorVisible = true;
     }
-    else if (m_RemoteCursor != nullptr) {
-        if (SDL_GetCursor() == m_RemoteCursor) {
+    else if (m_Cursor.remoteCursor != nullptr) {
+        if (SDL_GetCursor() == m_Cursor.remoteCursor) {
             SDL_SetCursor(SDL_GetDefaultCursor());
         }
-        SDL_FreeCursor(m_RemoteCursor);
-        m_RemoteCursor = nullptr;
+        SDL_FreeCursor(m_Cursor.remoteCursor);
+        m_Cursor.remoteCursor = nullptr;
     }
 }

@@ -41,50 +41,50 @@ bool hostTakesPen()
 bool StreamInputHandler::cancelPenInput()
 {
     if (!hostTakesPen()) {
-        m_PenCancelPending = false;
+        m_Pen.penCancelPending = false;
         return true;
     }
     if (penEventSender()(TOUCH_EVENT_CANCEL_ALL, PEN_TOOL_NONE, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
                          PEN_ROTATION_UNKNOWN, PEN_TILT_UNKNOWN) != 0) {
-        m_PenCancelPending = true;
+        m_Pen.penCancelPending = true;
         return false;
     }
-    m_PenCancelPending = false;
-    m_HasLastPenState = false;
+    m_Pen.penCancelPending = false;
+    m_Pen.hasLastPenState = false;
     return true;
 }
 
 void StreamInputHandler::resetPenState(bool keepSuppressed)
 {
-    const int32_t id =
-        m_PenActive ? static_cast<int32_t>(m_ActivePenPointerId) : m_PassThroughPointerId;
-    if (m_PenActive || m_PassThroughPointerId != -1 || m_PenCancelPending) {
+    const int32_t id = m_Pen.penActive ? static_cast<int32_t>(m_Pen.activePenPointerId)
+                                       : m_Pen.passThroughPointerId;
+    if (m_Pen.penActive || m_Pen.passThroughPointerId != -1 || m_Pen.penCancelPending) {
         cancelPenInput();
     }
-    m_ActivePenPointerId = 0;
-    m_PassThroughPointerId = -1;
-    m_PenActive = false;
-    m_HasLastPenState = false;
-    m_SuppressedPointerId = keepSuppressed && id != -1 ? id : -1;
+    m_Pen.activePenPointerId = 0;
+    m_Pen.passThroughPointerId = -1;
+    m_Pen.penActive = false;
+    m_Pen.hasLastPenState = false;
+    m_Pen.suppressedPointerId = keepSuppressed && id != -1 ? id : -1;
 }
 
 void StreamInputHandler::detachPenInput(bool keepSuppressed)
 {
     resetPenState(keepSuppressed);
     removePenSubclass();
-    m_PenHwnd = nullptr;
-    m_PenSubclassContext = nullptr;
-    m_PenSubclassed = false;
+    m_Pen.penHwnd = nullptr;
+    m_Pen.penSubclassContext = nullptr;
+    m_Pen.penSubclassed = false;
 }
 
 void StreamInputHandler::setPenWindow(void* nativeWindow)
 {
-    m_PenHwnd = nativeWindow;
+    m_Pen.penHwnd = nativeWindow;
 }
 
 bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t wParam)
 {
-    if (m_Window == nullptr || m_PenHwnd == nullptr || !hostTakesPen() ||
+    if (m_Window == nullptr || m_Pen.penHwnd == nullptr || !hostTakesPen() ||
         !isPointerMessage(message)) {
         return false;
     }
@@ -93,38 +93,38 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
     const bool ending = endsPointer(message);
     // SDL gets the pointer's messages until it leaves.
     auto passThrough = [&] {
-        m_PenActive = false;
-        m_ActivePenPointerId = 0;
-        m_PassThroughPointerId = signedId;
-        m_HasLastPenState = false;
+        m_Pen.penActive = false;
+        m_Pen.activePenPointerId = 0;
+        m_Pen.passThroughPointerId = signedId;
+        m_Pen.hasLastPenState = false;
         return false;
     };
-    const bool isActivePen = m_PenActive && id == m_ActivePenPointerId;
+    const bool isActivePen = m_Pen.penActive && id == m_Pen.activePenPointerId;
     const PenPointerQueries& queries = penPointerQueries();
 
     const bool focused = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 
     // Nothing of a pen may reach the host before the host let go of the
     // last stroke.
-    if (m_PenCancelPending && !cancelPenInput()) {
+    if (m_Pen.penCancelPending && !cancelPenInput()) {
         return true;
     }
 
-    if (signedId == m_SuppressedPointerId) {
+    if (signedId == m_Pen.suppressedPointerId) {
         if (message == kWmPointerDown || (wParam & kPointerWParamNew)) {
-            m_SuppressedPointerId = -1;
+            m_Pen.suppressedPointerId = -1;
         }
         else {
             if (ending) {
-                m_SuppressedPointerId = -1;
+                m_Pen.suppressedPointerId = -1;
             }
             return true;
         }
     }
 
-    if (signedId == m_PassThroughPointerId) {
+    if (signedId == m_Pen.passThroughPointerId) {
         if (message == kWmPointerLeave || message == kWmPointerCaptureChanged) {
-            m_PassThroughPointerId = -1;
+            m_Pen.passThroughPointerId = -1;
         }
         return !focused;
     }
@@ -140,7 +140,7 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
         return message == kWmPointerDown ? passThrough() : true;
     }
 
-    if (m_PenActive && id != m_ActivePenPointerId) {
+    if (m_Pen.penActive && id != m_Pen.activePenPointerId) {
         resetPenState(false);
     }
 
@@ -149,7 +149,7 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
         if (!ending) {
             return passThrough();
         }
-        if (m_PenActive && id == m_ActivePenPointerId) {
+        if (m_Pen.penActive && id == m_Pen.activePenPointerId) {
             resetPenState(false);
             return true;
         }
@@ -160,30 +160,30 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
     // Ends the pen on the host after a failure that leaves no usable sample.
     auto cancelActivePen = [&] {
         cancelPenInput();
-        m_ActivePenPointerId = 0;
-        m_PenActive = false;
-        m_PassThroughPointerId = -1;
-        m_SuppressedPointerId = -1;
-        m_HasLastPenState = false;
+        m_Pen.activePenPointerId = 0;
+        m_Pen.penActive = false;
+        m_Pen.passThroughPointerId = -1;
+        m_Pen.suppressedPointerId = -1;
+        m_Pen.hasLastPenState = false;
         return true;
     };
 
     PenSampleContext context;
     int clientWidth = 0;
     int clientHeight = 0;
-    if (queries.clientSize(m_PenHwnd, &clientWidth, &clientHeight)) {
+    if (queries.clientSize(m_Pen.penHwnd, &clientWidth, &clientHeight)) {
         context.rect = videoRectangle(clientWidth, clientHeight, m_StreamWidth, m_StreamHeight);
     }
     if (context.rect.w <= 0 || context.rect.h <= 0) {
         if (!ending && !cancelled) {
             return passThrough();
         }
-        return m_PenActive && id == m_ActivePenPointerId ? cancelActivePen() : false;
+        return m_Pen.penActive && id == m_Pen.activePenPointerId ? cancelActivePen() : false;
     }
     context.message = message;
 
-    m_ActivePenPointerId = id;
-    m_PenActive = true;
+    m_Pen.activePenPointerId = id;
+    m_Pen.penActive = true;
 
     bool sent = true;
     if (message == kWmPointerUpdate && sample.historyCount > 1) {
@@ -199,8 +199,9 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
                 times[i] = history[i].time;
                 states[i] = penStateBits(history[i]);
             }
-            const PenHistorySelection selection = selectPenHistorySamples(
-                times, states, entries, queries.tickCount(), m_HasLastPenState, m_LastPenState);
+            const PenHistorySelection selection =
+                selectPenHistorySamples(times, states, entries, queries.tickCount(),
+                                        m_Pen.hasLastPenState, m_Pen.lastPenState);
             uint32_t replayed = 0;
             for (uint32_t i = 0; i < selection.count && sent; i++) {
                 sent = sendPenSample(context, history[selection.indices[i]]);
@@ -223,7 +224,7 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
                         "Windows pen input queue rejected an event; cancelling pointer %u", id);
             resetPenState(true);
             if (ending || cancelled) {
-                m_SuppressedPointerId = -1;
+                m_Pen.suppressedPointerId = -1;
             }
             return true;
         }
@@ -233,21 +234,21 @@ bool StreamInputHandler::handlePenPointerMessage(unsigned int message, uintptr_t
         return cancelActivePen();
     }
 
-    if (!m_TouchFeedbackDisabled) {
+    if (!m_Touch.touchFeedbackDisabled) {
         disableTouchFeedbackVisuals();
-        m_TouchFeedbackDisabled = true;
+        m_Touch.touchFeedbackDisabled = true;
     }
 
     if (cancelled && !ending) {
-        m_SuppressedPointerId = signedId;
-        m_PenActive = false;
-        m_ActivePenPointerId = 0;
+        m_Pen.suppressedPointerId = signedId;
+        m_Pen.penActive = false;
+        m_Pen.activePenPointerId = 0;
         return true;
     }
     // After an up the pen stays active: it hovers until it leaves.
     if (message == kWmPointerLeave || message == kWmPointerCaptureChanged || cancelled) {
-        m_PenActive = false;
-        m_ActivePenPointerId = 0;
+        m_Pen.penActive = false;
+        m_Pen.activePenPointerId = 0;
     }
     return true;
 }
@@ -256,7 +257,7 @@ bool StreamInputHandler::sendPenSample(PenSampleContext& context, const PenPoint
 {
     int px = sample.screenX;
     int py = sample.screenY;
-    if (!penPointerQueries().screenToClient(m_PenHwnd, &px, &py)) {
+    if (!penPointerQueries().screenToClient(m_Pen.penHwnd, &px, &py)) {
         context.positionUnavailable = true;
         return false;
     }
@@ -300,8 +301,8 @@ bool StreamInputHandler::sendPenSample(PenSampleContext& context, const PenPoint
         context.queueRejected = true;
         return false;
     }
-    m_LastPenState = penStateBits(sample);
-    m_HasLastPenState = true;
+    m_Pen.lastPenState = penStateBits(sample);
+    m_Pen.hasLastPenState = true;
     return true;
 }
 
@@ -310,23 +311,24 @@ void StreamInputHandler::logPenHistoryStats(uint32_t available, uint32_t replaye
     if (replayed >= available) {
         return;
     }
-    m_PenStatsUpdates++;
-    m_PenStatsAvailable += available;
-    m_PenStatsReplayed += replayed;
-    m_PenStatsDropped += available - replayed;
-    m_PenStatsMaxDepth = std::max(m_PenStatsMaxDepth, available);
+    m_Pen.penStatsUpdates++;
+    m_Pen.penStatsAvailable += available;
+    m_Pen.penStatsReplayed += replayed;
+    m_Pen.penStatsDropped += available - replayed;
+    m_Pen.penStatsMaxDepth = std::max(m_Pen.penStatsMaxDepth, available);
     const Uint32 now = SDL_GetTicks();
-    if (m_PenStatsLastLogTicks != 0 && now - m_PenStatsLastLogTicks < kPenStatsLogIntervalMs) {
+    if (m_Pen.penStatsLastLogTicks != 0 &&
+        now - m_Pen.penStatsLastLogTicks < kPenStatsLogIntervalMs) {
         return;
     }
     SDL_LogInfo(SDL_LOG_CATEGORY_INPUT,
                 "Windows pen history: updates=%u available=%u replayed=%u dropped=%u maxDepth=%u",
-                m_PenStatsUpdates, m_PenStatsAvailable, m_PenStatsReplayed, m_PenStatsDropped,
-                m_PenStatsMaxDepth);
-    m_PenStatsUpdates = 0;
-    m_PenStatsAvailable = 0;
-    m_PenStatsReplayed = 0;
-    m_PenStatsDropped = 0;
-    m_PenStatsMaxDepth = 0;
-    m_PenStatsLastLogTicks = now;
+                m_Pen.penStatsUpdates, m_Pen.penStatsAvailable, m_Pen.penStatsReplayed,
+                m_Pen.penStatsDropped, m_Pen.penStatsMaxDepth);
+    m_Pen.penStatsUpdates = 0;
+    m_Pen.penStatsAvailable = 0;
+    m_Pen.penStatsReplayed = 0;
+    m_Pen.penStatsDropped = 0;
+    m_Pen.penStatsMaxDepth = 0;
+    m_Pen.penStatsLastLogTicks = now;
 }

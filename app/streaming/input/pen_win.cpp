@@ -118,8 +118,8 @@ void StreamInputHandler::attachPenInput()
     if (window == nullptr) {
         return;
     }
-    if (m_PenSubclassed && m_PenHwnd == window && m_PenSubclassContext != nullptr &&
-        !penSubclassWindowGone(m_PenSubclassContext)) {
+    if (m_Pen.penSubclassed && m_Pen.penHwnd == window && m_Pen.penSubclassContext != nullptr &&
+        !penSubclassWindowGone(m_Pen.penSubclassContext)) {
         return;
     }
     detachPenInput(true);
@@ -140,17 +140,18 @@ void StreamInputHandler::attachPenInput()
                     "Windows pen input unavailable: SetWindowSubclass() failed");
         return;
     }
-    m_PenHwnd = window;
-    m_PenSubclassContext = context;
-    m_PenSubclassed = true;
+    m_Pen.penHwnd = window;
+    m_Pen.penSubclassContext = context;
+    m_Pen.penSubclassed = true;
 }
 
 void StreamInputHandler::removePenSubclass()
 {
-    if (m_PenSubclassContext == nullptr) {
+    if (m_Pen.penSubclassContext == nullptr) {
         return;
     }
-    if (!detachPenSubclass(m_PenSubclassContext, m_PenSubclassed ? m_PenHwnd : nullptr)) {
+    if (!detachPenSubclass(m_Pen.penSubclassContext,
+                           m_Pen.penSubclassed ? m_Pen.penHwnd : nullptr)) {
         SDL_LogWarn(SDL_LOG_CATEGORY_INPUT, "Windows pen input: failed to remove window subclass");
     }
 }

@@ -9,7 +9,7 @@
 
 void StreamInputHandler::attachRawTouchpadInput()
 {
-    if (!m_TouchpadRawInputEnabled || m_RawInputContext != nullptr) {
+    if (!m_Touchpad.touchpadRawInputEnabled || m_Touchpad.rawInputContext != nullptr) {
         return;
     }
     const TouchDeviceQueries& queries = touchDeviceQueries();
@@ -24,7 +24,7 @@ void StreamInputHandler::attachRawTouchpadInput()
                     "Windows touchpad Raw Input unavailable: SDL window has no HWND");
         return;
     }
-    m_RawInputContext.reset(registerRawTouchpadInput(window));
+    m_Touchpad.rawInputContext.reset(registerRawTouchpadInput(window));
 }
 
 TouchpadDeviceTable::TouchpadDeviceTable(StreamInputHandler* owner) : m_Owner(owner) {}

@@ -60,20 +60,20 @@ void StreamInputHandler::handleTouchFingerEvent(const SDL_TouchFingerEvent& even
 
     switch (touchDeviceQueries().touchDeviceType(event.touchId)) {
     case SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE:
-        if (m_TouchpadRawInputEnabled) {
+        if (m_Touchpad.touchpadRawInputEnabled) {
             handleTouchpadFingerEvent(event);
         }
         break;
     case SDL_TOUCH_DEVICE_INDIRECT_RELATIVE:
-        if (m_TouchpadRawInputEnabled) {
+        if (m_Touchpad.touchpadRawInputEnabled) {
             handleRelativeFingerEvent(event);
         }
         break;
     case SDL_TOUCH_DEVICE_DIRECT:
-        if (m_AbsoluteTouchMode) {
+        if (m_Touch.absoluteTouchMode) {
             handleAbsoluteFingerEvent(event);
         }
-        else if (m_TouchpadRawInputEnabled) {
+        else if (m_Touchpad.touchpadRawInputEnabled) {
             handleTouchpadFingerEvent(event);
         }
         else {
@@ -116,9 +116,9 @@ void StreamInputHandler::handleAbsoluteFingerEvent(const SDL_TouchFingerEvent& e
                              0.0f, PEN_ROTATION_UNKNOWN);
         }
 
-        if (!m_TouchFeedbackDisabled) {
+        if (!m_Touch.touchFeedbackDisabled) {
             disableTouchFeedbackVisuals();
-            m_TouchFeedbackDisabled = true;
+            m_Touch.touchFeedbackDisabled = true;
         }
         return;
     }
@@ -129,31 +129,32 @@ void StreamInputHandler::handleAbsoluteFingerEvent(const SDL_TouchFingerEvent& e
             return;
         }
     }
-    else if (event.fingerId != m_LastTouchDown.fingerId) {
+    else if (event.fingerId != m_Touch.lastTouchDown.fingerId) {
         return;
     }
 
-    if (fingerDistance(event, m_LastTouchDown) > kTapSlop) {
-        removeTimer(m_TouchLongPressTimer);
+    if (fingerDistance(event, m_Touch.lastTouchDown) > kTapSlop) {
+        removeTimer(m_Touch.touchLongPressTimer);
     }
 
     // A quick second tap near the first clicks where the first one did, so
     // that double clicks land on one point.
-    const bool doubleTap = event.type == SDL_FINGERDOWN && m_LastTouchUp.type == SDL_FINGERUP &&
-                           event.timestamp - m_LastTouchUp.timestamp <= kDoubleTapMs &&
-                           fingerDistance(event, m_LastTouchUp) <= kDoubleTapSlop;
+    const bool doubleTap = event.type == SDL_FINGERDOWN &&
+                           m_Touch.lastTouchUp.type == SDL_FINGERUP &&
+                           event.timestamp - m_Touch.lastTouchUp.timestamp <= kDoubleTapMs &&
+                           fingerDistance(event, m_Touch.lastTouchUp) <= kDoubleTapSlop;
     if (!doubleTap) {
         ZrSendMousePositionEvent(int16_t(px), int16_t(py), int16_t(video.w), int16_t(video.h));
     }
 
     if (event.type == SDL_FINGERDOWN) {
-        m_LastTouchDown = event;
-        restartTimer(m_TouchLongPressTimer, kLongPressMs, longPressTimerCallback, this);
+        m_Touch.lastTouchDown = event;
+        restartTimer(m_Touch.touchLongPressTimer, kLongPressMs, longPressTimerCallback, this);
         ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, BUTTON_LEFT);
     }
     else if (event.type == SDL_FINGERUP) {
-        m_LastTouchUp = event;
-        removeTimer(m_TouchLongPressTimer);
+        m_Touch.lastTouchUp = event;
+        removeTimer(m_Touch.touchLongPressTimer);
         ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, BUTTON_LEFT);
         ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, BUTTON_RIGHT);
     }
@@ -176,10 +177,10 @@ void StreamInputHandler::handleRelativeFingerEvent(const SDL_TouchFingerEvent& e
         }
     }
     else {
-        for (int i = 0; i < int(m_RelativeFingers.size()); i++) {
+        for (int i = 0; i < int(m_Touch.relativeFingers.size()); i++) {
             // A free slot is all zero; it never matches, even for finger id 0.
-            if (m_RelativeFingers[i].type == SDL_FINGERDOWN &&
-                m_RelativeFingers[i].fingerId == event.fingerId) {
+            if (m_Touch.relativeFingers[i].type == SDL_FINGERDOWN &&
+                m_Touch.relativeFingers[i].fingerId == event.fingerId) {
                 slot = i;
                 break;
             }
@@ -188,7 +189,7 @@ void StreamInputHandler::handleRelativeFingerEvent(const SDL_TouchFingerEvent& e
     if (slot < 0 || slot > 1) {
         return;
     }
-    SDL_TouchFingerEvent& stored = m_RelativeFingers[slot];
+    SDL_TouchFingerEvent& stored = m_Touch.relativeFingers[slot];
 
     if (slot == 0) {
         const auto dx = int16_t(int(m_StreamWidth * event.dx));
@@ -199,35 +200,36 @@ void StreamInputHandler::handleRelativeFingerEvent(const SDL_TouchFingerEvent& e
     }
 
     if (event.type == SDL_FINGERDOWN) {
-        restartTimer(m_RelativeLongPressTimer, kLongPressMs, relativeLongPressTimerCallback, this);
+        restartTimer(m_Touch.relativeLongPressTimer, kLongPressMs, relativeLongPressTimerCallback,
+                     this);
     }
     else if (event.type == SDL_FINGERMOTION) {
         if (fingerDistance(event, stored) > kTapSlop) {
-            removeTimer(m_RelativeLongPressTimer);
+            removeTimer(m_Touch.relativeLongPressTimer);
             stored.timestamp = 0;  // no longer a tap
         }
     }
     else if (event.type == SDL_FINGERUP) {
-        removeTimer(m_RelativeLongPressTimer);
-        if (m_RelativeHeldButton != 0) {
-            ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, m_RelativeHeldButton);
-            m_RelativeHeldButton = 0;
+        removeTimer(m_Touch.relativeLongPressTimer);
+        if (m_Touch.relativeHeldButton != 0) {
+            ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, m_Touch.relativeHeldButton);
+            m_Touch.relativeHeldButton = 0;
         }
-        else if (isTapTime(m_RelativeFingers[1], event)) {
+        else if (isTapTime(m_Touch.relativeFingers[1], event)) {
             // Both fingers of a two-finger tap are used up by its right click,
             // whichever lifts first; the other one's lift clicks nothing.
-            m_RelativeFingers[0].timestamp = 0;
-            m_RelativeFingers[1].timestamp = 0;
+            m_Touch.relativeFingers[0].timestamp = 0;
+            m_Touch.relativeFingers[1].timestamp = 0;
             ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, BUTTON_RIGHT);
-            restartTimer(m_RightReleaseTimer, kTapClickMs, rightReleaseTimerCallback, this);
+            restartTimer(m_Touch.rightReleaseTimer, kTapClickMs, rightReleaseTimerCallback, this);
         }
-        else if (isTapTime(m_RelativeFingers[0], event)) {
+        else if (isTapTime(m_Touch.relativeFingers[0], event)) {
             ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, BUTTON_LEFT);
-            restartTimer(m_LeftReleaseTimer, kTapClickMs, leftReleaseTimerCallback, this);
+            restartTimer(m_Touch.leftReleaseTimer, kTapClickMs, leftReleaseTimerCallback, this);
         }
     }
 
-    m_RelativeFingerCount = queries.numTouchFingers(event.touchId);
+    m_Touch.relativeFingerCount = queries.numTouchFingers(event.touchId);
 
     if (event.type == SDL_FINGERDOWN) {
         stored = event;
@@ -253,15 +255,15 @@ Uint32 StreamInputHandler::longPressTimerCallback(Uint32, void*)
 Uint32 StreamInputHandler::relativeLongPressTimerCallback(Uint32, void* param)
 {
     auto* self = static_cast<StreamInputHandler*>(param);
-    if (self->m_RelativeFingerCount == 2) {
-        self->m_RelativeHeldButton = BUTTON_RIGHT;
+    if (self->m_Touch.relativeFingerCount == 2) {
+        self->m_Touch.relativeHeldButton = BUTTON_RIGHT;
     }
-    else if (self->m_RelativeFingerCount == 1) {
-        self->m_RelativeHeldButton = BUTTON_LEFT;
+    else if (self->m_Touch.relativeFingerCount == 1) {
+        self->m_Touch.relativeHeldButton = BUTTON_LEFT;
     }
     // With any other count nothing is held, so nothing is pressed.
-    if (self->m_RelativeHeldButton != 0) {
-        ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, self->m_RelativeHeldButton);
+    if (self->m_Touch.relativeHeldButton != 0) {
+        ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, self->m_Touch.relativeHeldButton);
     }
     return 0;
 }

@@ -48,7 +48,7 @@ void StreamInputHandler::handleTouchpadFingerEvent(const SDL_TouchFingerEvent& e
     if (!isCaptureActive()) {
         return;
     }
-    ensureTransportChosen(m_TouchpadTransport);
+    ensureTransportChosen(m_Touchpad.touchpadTransport);
 
     const int eventType = touchEventTypeOf(event.type);
     if (eventType < 0) {
@@ -56,37 +56,38 @@ void StreamInputHandler::handleTouchpadFingerEvent(const SDL_TouchFingerEvent& e
     }
     const auto kind = uint8_t(eventType);
 
-    if (m_TouchpadTransport == TT_SOFTWARE_POINTER) {
+    if (m_Touchpad.touchpadTransport == TT_SOFTWARE_POINTER) {
         handleRelativeFingerEvent(event);
         return;
     }
 
     // A finger on another pad takes over only with a new touch; the old
     // pad's fingers are cancelled first.
-    if ((!m_TouchpadContacts.isEmpty() || !m_IgnoredTouchpadFingers.isEmpty()) &&
-        m_ActiveTouchpadId != event.touchId) {
+    if ((!m_Touchpad.touchpadContacts.isEmpty() || !m_Touchpad.ignoredTouchpadFingers.isEmpty()) &&
+        m_Touchpad.activeTouchpadId != event.touchId) {
         if (kind != TOUCH_EVENT_DOWN) {
             return;
         }
         resetNativeTouchpad();
     }
 
-    if (m_IgnoredTouchpadFingers.contains(event.fingerId)) {
+    if (m_Touchpad.ignoredTouchpadFingers.contains(event.fingerId)) {
         if (kind == TOUCH_EVENT_UP) {
-            m_IgnoredTouchpadFingers.remove(event.fingerId);
-            if (m_IgnoredTouchpadFingers.isEmpty() && m_TouchpadContacts.isEmpty()) {
-                m_ActiveTouchpadId = 0;
+            m_Touchpad.ignoredTouchpadFingers.remove(event.fingerId);
+            if (m_Touchpad.ignoredTouchpadFingers.isEmpty() &&
+                m_Touchpad.touchpadContacts.isEmpty()) {
+                m_Touchpad.activeTouchpadId = 0;
             }
         }
         return;
     }
 
-    if (!m_TouchpadContacts.contains(event.fingerId)) {
+    if (!m_Touchpad.touchpadContacts.contains(event.fingerId)) {
         if (kind != TOUCH_EVENT_DOWN) {
             return;
         }
-        if (m_TouchpadContacts.size() >= kMaxTouchpadContacts) {
-            m_IgnoredTouchpadFingers.insert(event.fingerId);
+        if (m_Touchpad.touchpadContacts.size() >= kMaxTouchpadContacts) {
+            m_Touchpad.ignoredTouchpadFingers.insert(event.fingerId);
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                         "Native touchpad contact limit reached; ignoring fingerId=%lld",
                         static_cast<long long>(event.fingerId));
@@ -94,45 +95,45 @@ void StreamInputHandler::handleTouchpadFingerEvent(const SDL_TouchFingerEvent& e
         }
     }
 
-    m_ActiveTouchpadId = event.touchId;
+    m_Touchpad.activeTouchpadId = event.touchId;
 
-    if (!m_RawContacts.isEmpty() || m_RawButtonDown || m_RawClickHeld) {
+    if (!m_Touchpad.rawContacts.isEmpty() || m_Touchpad.rawButtonDown || m_Touchpad.rawClickHeld) {
         releaseRawTouchpadContacts(nullptr);
     }
 
     // Contacts of one report share the device and the timestamp.
-    if (m_FrameContactCount > 0 &&
-        (m_FrameTouchId != event.touchId || m_FrameTimestamp != event.timestamp)) {
+    if (m_Touchpad.frameContactCount > 0 && (m_Touchpad.frameTouchId != event.touchId ||
+                                             m_Touchpad.frameTimestamp != event.timestamp)) {
         flushTouchpadFrame();
     }
-    if (m_FrameContactCount == kMaxTouchpadContacts) {
+    if (m_Touchpad.frameContactCount == kMaxTouchpadContacts) {
         flushTouchpadFrame();
     }
-    if (m_FrameContactCount == 0) {
-        m_FrameTouchId = event.touchId;
-        m_FrameTimestamp = event.timestamp;
+    if (m_Touchpad.frameContactCount == 0) {
+        m_Touchpad.frameTouchId = event.touchId;
+        m_Touchpad.frameTimestamp = event.timestamp;
     }
 
     const TouchpadContact contact = {kind, static_cast<uint32_t>(event.fingerId),
                                      clampUnit(event.x), clampUnit(event.y),
                                      clampUnit(event.pressure)};
-    m_FrameContacts[m_FrameContactCount++] = contact;
+    m_Touchpad.frameContacts[m_Touchpad.frameContactCount++] = contact;
 
-    const qsizetype fingersBefore = m_TouchpadContacts.size();
+    const qsizetype fingersBefore = m_Touchpad.touchpadContacts.size();
     if (kind == TOUCH_EVENT_UP) {
-        m_TouchpadContacts.remove(event.fingerId);
+        m_Touchpad.touchpadContacts.remove(event.fingerId);
     }
     else {
-        m_TouchpadContacts.insert(event.fingerId, contact);
+        m_Touchpad.touchpadContacts.insert(event.fingerId, contact);
     }
-    const qsizetype fingersAfter = m_TouchpadContacts.size();
+    const qsizetype fingersAfter = m_Touchpad.touchpadContacts.size();
     const bool multiFinger = fingersBefore > 1 || fingersAfter > 1;
     if (multiFinger) {
-        m_LastMultiFingerTicks = event.timestamp;
+        m_Touchpad.lastMultiFingerTicks = event.timestamp;
     }
 
-    if (m_TouchpadContacts.isEmpty() && m_IgnoredTouchpadFingers.isEmpty()) {
-        m_ActiveTouchpadId = 0;
+    if (m_Touchpad.touchpadContacts.isEmpty() && m_Touchpad.ignoredTouchpadFingers.isEmpty()) {
+        m_Touchpad.activeTouchpadId = 0;
     }
 
     if (!multiFinger) {
@@ -141,14 +142,14 @@ void StreamInputHandler::handleTouchpadFingerEvent(const SDL_TouchFingerEvent& e
     }
     // The flush event lands behind the finger events already queued, so the
     // other fingers of the same report join the frame before it goes out.
-    if (m_TouchpadFlushPending) {
+    if (m_Touchpad.touchpadFlushPending) {
         return;
     }
     SDL_Event flush = {};
     flush.type = SDL_USEREVENT;
     flush.user.code = static_cast<Sint32>(StreamUserEvent::TouchpadFlush);
     if (SDL_PushEvent(&flush) > 0) {
-        m_TouchpadFlushPending = true;
+        m_Touchpad.touchpadFlushPending = true;
         return;
     }
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Unable to queue touchpad frame flush: %s",
@@ -160,11 +161,12 @@ void StreamInputHandler::sendTouchpadContacts(const TouchpadContact* contacts, i
                                               bool resyncOnDowngrade, uint8_t buttons,
                                               uint16_t widthMm, uint16_t heightMm)
 {
-    if (count < 1 || m_TouchpadTransport == TT_NONE || m_TouchpadTransport == TT_SOFTWARE_POINTER) {
+    if (count < 1 || m_Touchpad.touchpadTransport == TT_NONE ||
+        m_Touchpad.touchpadTransport == TT_SOFTWARE_POINTER) {
         return;
     }
 
-    if (m_TouchpadTransport == TT_FRAME) {
+    if (m_Touchpad.touchpadTransport == TT_FRAME) {
         TOUCHPAD_CONTACT wire[kMaxTouchpadContacts];
         const int wireCount = std::min(count, kMaxTouchpadContacts);
         for (int i = 0; i < wireCount; i++) {
@@ -181,7 +183,7 @@ void StreamInputHandler::sendTouchpadContacts(const TouchpadContact* contacts, i
             return;
         }
         if (!(ZrGetHostFeatureFlags() & HOST_FEATURE_TOUCHPAD_EVENTS)) {
-            m_TouchpadTransport = TT_SOFTWARE_POINTER;
+            m_Touchpad.touchpadTransport = TT_SOFTWARE_POINTER;
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                         "Native touchpad transport downgraded: frame -> software-pointer");
             if (resyncOnDowngrade) {
@@ -190,7 +192,7 @@ void StreamInputHandler::sendTouchpadContacts(const TouchpadContact* contacts, i
             return;
         }
         // The refused frame goes out again contact by contact: nothing is lost.
-        m_TouchpadTransport = TT_INDIVIDUAL;
+        m_Touchpad.touchpadTransport = TT_INDIVIDUAL;
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "Native touchpad transport downgraded: frame -> individual");
     }
@@ -201,7 +203,7 @@ void StreamInputHandler::sendTouchpadContacts(const TouchpadContact* contacts, i
             touchpadSenders().individual(contact.eventType, buttons, contact.pointerId, widthMm,
                                          heightMm, contact.x, contact.y, contact.pressure);
         if (result == ERROR_UNSUPPORTED_BY_HOST) {
-            m_TouchpadTransport = TT_SOFTWARE_POINTER;
+            m_Touchpad.touchpadTransport = TT_SOFTWARE_POINTER;
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                         "Native touchpad transport downgraded: individual -> software-pointer");
             if (resyncOnDowngrade) {
@@ -217,55 +219,56 @@ void StreamInputHandler::sendTouchpadContacts(const TouchpadContact* contacts, i
 
 void StreamInputHandler::flushTouchpadFrame()
 {
-    if (m_FrameContactCount > 0) {
-        sendTouchpadContacts(m_FrameContacts.data(), m_FrameContactCount, true, 0, 0, 0);
+    if (m_Touchpad.frameContactCount > 0) {
+        sendTouchpadContacts(m_Touchpad.frameContacts.data(), m_Touchpad.frameContactCount, true, 0,
+                             0, 0);
     }
-    m_FrameTouchId = 0;
-    m_FrameTimestamp = 0;
-    m_FrameContactCount = 0;
+    m_Touchpad.frameTouchId = 0;
+    m_Touchpad.frameTimestamp = 0;
+    m_Touchpad.frameContactCount = 0;
 }
 
 void StreamInputHandler::handleTouchpadFlushEvent()
 {
-    m_TouchpadFlushPending = false;
+    m_Touchpad.touchpadFlushPending = false;
     flushTouchpadFrame();
 }
 
 void StreamInputHandler::resetNativeTouchpad()
 {
     flushTouchpadFrame();
-    if (!m_TouchpadContacts.isEmpty()) {
+    if (!m_Touchpad.touchpadContacts.isEmpty()) {
         const TouchpadContact cancelAll = {TOUCH_EVENT_CANCEL_ALL, 0, 0, 0, 0};
         sendTouchpadContacts(&cancelAll, 1, true, 0, 0, 0);
     }
-    m_TouchpadContacts.clear();
-    m_IgnoredTouchpadFingers.clear();
-    m_ActiveTouchpadId = 0;
+    m_Touchpad.touchpadContacts.clear();
+    m_Touchpad.ignoredTouchpadFingers.clear();
+    m_Touchpad.activeTouchpadId = 0;
 }
 
 void StreamInputHandler::resyncTouchpadContacts()
 {
     // Relative touch carries on with the fingers that are already down.
-    m_RelativeFingers = {};
+    m_Touch.relativeFingers = {};
     int filled = 0;
     const TouchDeviceQueries& queries = touchDeviceQueries();
-    const int fingers = queries.numTouchFingers(m_ActiveTouchpadId);
-    for (int i = 0; i < fingers && filled < int(m_RelativeFingers.size()); i++) {
-        const SDL_Finger* finger = queries.touchFinger(m_ActiveTouchpadId, i);
-        if (finger == nullptr || !m_TouchpadContacts.contains(finger->id)) {
+    const int fingers = queries.numTouchFingers(m_Touchpad.activeTouchpadId);
+    for (int i = 0; i < fingers && filled < int(m_Touch.relativeFingers.size()); i++) {
+        const SDL_Finger* finger = queries.touchFinger(m_Touchpad.activeTouchpadId, i);
+        if (finger == nullptr || !m_Touchpad.touchpadContacts.contains(finger->id)) {
             continue;
         }
-        const TouchpadContact& contact = m_TouchpadContacts[finger->id];
-        SDL_TouchFingerEvent& down = m_RelativeFingers[filled++];
+        const TouchpadContact& contact = m_Touchpad.touchpadContacts[finger->id];
+        SDL_TouchFingerEvent& down = m_Touch.relativeFingers[filled++];
         down = {};
         down.type = SDL_FINGERDOWN;
-        down.touchId = m_ActiveTouchpadId;
+        down.touchId = m_Touchpad.activeTouchpadId;
         down.fingerId = finger->id;
         down.x = contact.x;
         down.y = contact.y;
         down.pressure = contact.pressure;
     }
-    m_RelativeFingerCount = filled;
+    m_Touch.relativeFingerCount = filled;
 }
 
 void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* contactIds,
@@ -274,11 +277,11 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
                                                  bool hasContacts, bool buttonDown,
                                                  uint16_t widthMm, uint16_t heightMm)
 {
-    if (!isCaptureActive() || m_AbsoluteMouseMode) {
+    if (!isCaptureActive() || m_Mouse.absoluteMouseMode) {
         releaseRawTouchpadContacts(nullptr);
         return;
     }
-    ensureTransportChosen(m_TouchpadTransport);
+    ensureTransportChosen(m_Touchpad.touchpadTransport);
 
     const int usable = hasContacts ? std::clamp(count, 0, kMaxTouchpadContacts) : 0;
     bool anyDown = false;
@@ -287,82 +290,84 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
     }
 
     // One device at a time: another one takes over only with a touch or a press.
-    const bool rawActive = !m_RawContacts.isEmpty() || m_RawButtonDown || m_RawClickHeld;
-    if (rawActive && m_RawDevice != device) {
+    const bool rawActive =
+        !m_Touchpad.rawContacts.isEmpty() || m_Touchpad.rawButtonDown || m_Touchpad.rawClickHeld;
+    if (rawActive && m_Touchpad.rawDevice != device) {
         if (!anyDown && !buttonDown) {
             return;
         }
         releaseRawTouchpadContacts(nullptr);
     }
 
-    if (anyDown || buttonDown || (m_RawDevice == device && rawActive)) {
-        if (m_FrameContactCount > 0 || !m_TouchpadContacts.isEmpty() ||
-            !m_IgnoredTouchpadFingers.isEmpty()) {
+    if (anyDown || buttonDown || (m_Touchpad.rawDevice == device && rawActive)) {
+        if (m_Touchpad.frameContactCount > 0 || !m_Touchpad.touchpadContacts.isEmpty() ||
+            !m_Touchpad.ignoredTouchpadFingers.isEmpty()) {
             resetNativeTouchpad();
         }
     }
 
-    if (m_TouchpadTransport == TT_SOFTWARE_POINTER) {
+    if (m_Touchpad.touchpadTransport == TT_SOFTWARE_POINTER) {
         // No contacts go out; only a click held from before is still released.
-        m_RawContacts.clear();
-        m_LastTouchpadActivityTicks = 0;
-        if (m_RawClickHeld && !buttonDown) {
-            ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_SwapMouseButtons));
-            m_RawClickHeld = false;
-            m_RawDevice = nullptr;
-            m_RawButtonDown = false;
+        m_Touchpad.rawContacts.clear();
+        m_Touchpad.lastTouchpadActivityTicks = 0;
+        if (m_Touchpad.rawClickHeld && !buttonDown) {
+            ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_Mouse.swapMouseButtons));
+            m_Touchpad.rawClickHeld = false;
+            m_Touchpad.rawDevice = nullptr;
+            m_Touchpad.rawButtonDown = false;
         }
-        else if (m_RawClickHeld) {
-            m_RawDevice = device;
-            m_RawButtonDown = true;
+        else if (m_Touchpad.rawClickHeld) {
+            m_Touchpad.rawDevice = device;
+            m_Touchpad.rawButtonDown = true;
         }
         else {
-            m_RawDevice = nullptr;
-            m_RawButtonDown = false;
+            m_Touchpad.rawDevice = nullptr;
+            m_Touchpad.rawButtonDown = false;
         }
         return;
     }
 
-    m_RawDevice = device;
-    m_RawWidthMm = widthMm;
-    m_RawHeightMm = heightMm;
+    m_Touchpad.rawDevice = device;
+    m_Touchpad.rawWidthMm = widthMm;
+    m_Touchpad.rawHeightMm = heightMm;
     const Uint32 now = SDL_GetTicks();
-    m_LastTouchpadActivityTicks = now != 0 ? now : 1;
+    m_Touchpad.lastTouchpadActivityTicks = now != 0 ? now : 1;
 
     // The clickpad button travels with the contacts while a finger touches
     // the pad; pressed without one it is a mouse click.
     uint8_t buttons = 0;
     bool clickChanged = false;
-    if (m_RawClickHeld && !buttonDown) {
-        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_SwapMouseButtons));
-        m_RawClickHeld = false;
+    if (m_Touchpad.rawClickHeld && !buttonDown) {
+        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_Mouse.swapMouseButtons));
+        m_Touchpad.rawClickHeld = false;
         clickChanged = true;
     }
-    else if (!m_RawClickHeld && buttonDown) {
-        const bool touching = hasContacts ? anyDown : !m_RawContacts.isEmpty();
+    else if (!m_Touchpad.rawClickHeld && buttonDown) {
+        const bool touching = hasContacts ? anyDown : !m_Touchpad.rawContacts.isEmpty();
         if (touching) {
             buttons = 1;
         }
         else {
-            ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, clickButton(m_SwapMouseButtons));
-            m_RawClickHeld = true;
+            ZrSendMouseButtonEvent(MOUSE_ACTION_PRESS, clickButton(m_Mouse.swapMouseButtons));
+            m_Touchpad.rawClickHeld = true;
             clickChanged = true;
         }
     }
 
     if (!hasContacts) {
-        if (buttonDown != m_RawButtonDown && !clickChanged && !m_RawContacts.isEmpty()) {
+        if (buttonDown != m_Touchpad.rawButtonDown && !clickChanged &&
+            !m_Touchpad.rawContacts.isEmpty()) {
             std::vector<TouchpadContact> moved;
-            for (TouchpadContact contact : std::as_const(m_RawContacts)) {
+            for (TouchpadContact contact : std::as_const(m_Touchpad.rawContacts)) {
                 contact.eventType = TOUCH_EVENT_MOVE;
                 moved.push_back(contact);
             }
-            sendTouchpadContacts(moved.data(), int(moved.size()), false, buttons, m_RawWidthMm,
-                                 m_RawHeightMm);
+            sendTouchpadContacts(moved.data(), int(moved.size()), false, buttons,
+                                 m_Touchpad.rawWidthMm, m_Touchpad.rawHeightMm);
         }
-        m_RawButtonDown = buttonDown;
-        if (m_RawContacts.isEmpty() && !buttonDown) {
-            m_RawDevice = nullptr;
+        m_Touchpad.rawButtonDown = buttonDown;
+        if (m_Touchpad.rawContacts.isEmpty() && !buttonDown) {
+            m_Touchpad.rawDevice = nullptr;
         }
         return;
     }
@@ -374,7 +379,8 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
             continue;
         }
         const TouchpadContact contact = {
-            uint8_t(m_RawContacts.contains(contactIds[i]) ? TOUCH_EVENT_MOVE : TOUCH_EVENT_DOWN),
+            uint8_t(m_Touchpad.rawContacts.contains(contactIds[i]) ? TOUCH_EVENT_MOVE
+                                                                   : TOUCH_EVENT_DOWN),
             contactIds[i], clampUnit(x[i]), clampUnit(y[i]), clampUnit(pressure[i])};
         ordered.push_back(contact);
         current.insert(contact.pointerId, contact);
@@ -383,7 +389,7 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
     // Lifted contacts go first, then the report's own; the two never share
     // a message, and no message holds more than five.
     std::vector<TouchpadContact> lifted;
-    for (auto it = m_RawContacts.cbegin(); it != m_RawContacts.cend(); ++it) {
+    for (auto it = m_Touchpad.rawContacts.cbegin(); it != m_Touchpad.rawContacts.cend(); ++it) {
         if (!current.contains(it.key())) {
             TouchpadContact up = it.value();
             up.eventType = TOUCH_EVENT_UP;
@@ -393,48 +399,49 @@ void StreamInputHandler::handleRawTouchpadReport(void* device, const uint32_t* c
     for (const std::vector<TouchpadContact>* group : {&lifted, &ordered}) {
         for (size_t start = 0; start < group->size(); start += kMaxTouchpadContacts) {
             const int size = int(std::min<size_t>(kMaxTouchpadContacts, group->size() - start));
-            sendTouchpadContacts(group->data() + start, size, false, buttons, m_RawWidthMm,
-                                 m_RawHeightMm);
+            sendTouchpadContacts(group->data() + start, size, false, buttons, m_Touchpad.rawWidthMm,
+                                 m_Touchpad.rawHeightMm);
         }
     }
 
-    m_RawContacts = current;
-    m_RawButtonDown = buttonDown;
-    if (m_RawContacts.isEmpty() && !buttonDown) {
-        m_RawDevice = nullptr;
+    m_Touchpad.rawContacts = current;
+    m_Touchpad.rawButtonDown = buttonDown;
+    if (m_Touchpad.rawContacts.isEmpty() && !buttonDown) {
+        m_Touchpad.rawDevice = nullptr;
     }
 }
 
 void StreamInputHandler::releaseRawTouchpadContacts(void* device)
 {
-    if (device != nullptr && device != m_RawDevice) {
+    if (device != nullptr && device != m_Touchpad.rawDevice) {
         return;
     }
-    if (!m_RawContacts.isEmpty()) {
+    if (!m_Touchpad.rawContacts.isEmpty()) {
         std::vector<TouchpadContact> cancelled;
-        for (TouchpadContact contact : std::as_const(m_RawContacts)) {
+        for (TouchpadContact contact : std::as_const(m_Touchpad.rawContacts)) {
             contact.eventType = TOUCH_EVENT_CANCEL;
             cancelled.push_back(contact);
         }
-        sendTouchpadContacts(cancelled.data(), int(cancelled.size()), false, 0, m_RawWidthMm,
-                             m_RawHeightMm);
+        sendTouchpadContacts(cancelled.data(), int(cancelled.size()), false, 0,
+                             m_Touchpad.rawWidthMm, m_Touchpad.rawHeightMm);
     }
-    if (m_RawClickHeld) {
-        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_SwapMouseButtons));
-        m_RawClickHeld = false;
+    if (m_Touchpad.rawClickHeld) {
+        ZrSendMouseButtonEvent(MOUSE_ACTION_RELEASE, clickButton(m_Mouse.swapMouseButtons));
+        m_Touchpad.rawClickHeld = false;
     }
-    m_RawContacts.clear();
-    m_RawDevice = nullptr;
-    m_RawWidthMm = 0;
-    m_RawHeightMm = 0;
-    m_LastTouchpadActivityTicks = 0;
-    m_RawButtonDown = false;
+    m_Touchpad.rawContacts.clear();
+    m_Touchpad.rawDevice = nullptr;
+    m_Touchpad.rawWidthMm = 0;
+    m_Touchpad.rawHeightMm = 0;
+    m_Touchpad.lastTouchpadActivityTicks = 0;
+    m_Touchpad.rawButtonDown = false;
 }
 
 bool StreamInputHandler::isTouchpadGestureRecent(int mouseId)
 {
-    return m_LastTouchpadActivityTicks != 0 &&
-           (m_TouchpadTransport == TT_FRAME || m_TouchpadTransport == TT_INDIVIDUAL) &&
-           !m_AbsoluteMouseMode && mouseId == 0 &&
-           SDL_GetTicks() - m_LastTouchpadActivityTicks <= kGestureEchoMs;
+    return m_Touchpad.lastTouchpadActivityTicks != 0 &&
+           (m_Touchpad.touchpadTransport == TT_FRAME ||
+            m_Touchpad.touchpadTransport == TT_INDIVIDUAL) &&
+           !m_Mouse.absoluteMouseMode && mouseId == 0 &&
+           SDL_GetTicks() - m_Touchpad.lastTouchpadActivityTicks <= kGestureEchoMs;
 }
