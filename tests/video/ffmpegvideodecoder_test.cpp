@@ -149,9 +149,16 @@ protected:
     }
 };
 
-int expectedSoftwareCapabilities()
+// One slice per decoder thread; at 1080p no codec gained from a second
+// thread, whatever the CPUs.
+int expectedSoftwareThreads(int)
 {
-    return (std::min(SDL_GetCPUCount(), 4) << 24) | 0xE4;
+    return 1;
+}
+
+int expectedSoftwareCapabilities(int videoFormat = VIDEO_FORMAT_H264)
+{
+    return (expectedSoftwareThreads(videoFormat) << 24) | 0xE4;
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line)
@@ -223,8 +230,8 @@ TEST_F(DecoderSelectionTest, SoftwareDecodersWithTheSdlRendererOnThisMachine)
         ASSERT_TRUE(decoder.initialize(&p));
         EXPECT_STREQ(decoder.decoderName(), c.decoder);
         EXPECT_FALSE(decoder.isHardwareAccelerated());
-        EXPECT_EQ(decoder.getDecoderCapabilities(), expectedSoftwareCapabilities());
-        EXPECT_EQ(decoder.context()->thread_count, std::min(SDL_GetCPUCount(), 4));
+        EXPECT_EQ(decoder.getDecoderCapabilities(), expectedSoftwareCapabilities(c.videoFormat));
+        EXPECT_EQ(decoder.context()->thread_count, expectedSoftwareThreads(c.videoFormat));
         EXPECT_EQ(decoder.context()->thread_type, FF_THREAD_SLICE);
         auto lines = log.messages();
         EXPECT_TRUE(contains(lines, "Renderer 'SDL' chosen"));

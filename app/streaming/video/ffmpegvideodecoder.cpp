@@ -3,7 +3,9 @@
 
 #include "streaming/video/ffmpegvideodecoder.h"
 
+#include "platform/processcpus.h"
 #include "streaming/environment/environmentswitch.h"
+#include "streaming/video/decoderthreads.h"
 #include "streaming/video/ffmpeg-renderers/hwaccelcandidates.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
@@ -542,7 +544,8 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder,
     }
     else {
         m_VideoDecoderCtx->thread_type = FF_THREAD_SLICE;
-        m_VideoDecoderCtx->thread_count = std::min(SDL_GetCPUCount(), 4);
+        m_VideoDecoderCtx->thread_count = softwareDecoderThreads(
+            Platform::usableCpuCount(), params->videoFormat, params->width, params->height);
     }
     m_VideoDecoderCtx->width = params->width;
     m_VideoDecoderCtx->height = params->height;
@@ -807,7 +810,9 @@ int FFmpegVideoDecoder::getDecoderCapabilities()
 
     int capabilities = m_BackendRenderer->getDecoderCapabilities();
     if (!isHardwareAccelerated()) {
-        const int slices = std::min(SDL_GetCPUCount(), 4);
+        // One slice per decoder thread: more would cost bitrate for nothing.
+        const int slices = softwareDecoderThreads(Platform::usableCpuCount(), m_VideoFormat,
+                                                  m_VideoWidth, m_VideoHeight);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Encoder configured for %d slices per frame",
                     slices);
         return capabilities | CAPABILITY_SLICES_PER_FRAME(slices) | CAPABILITY_PULL_RENDERER |
