@@ -1,9 +1,11 @@
 // The decode loop's hot path: 1080p60 streams of about 20 Mbit/s (a noisy
 // test picture, so the bitrate is real; H.264 and HEVC with 4 slices per
-// picture, AV1 with 4 tile rows) taken by the decode thread from the streaming
-// core's decode-unit queue, beside bare ffmpeg decoding the same stream with
-// the same threading in the same run:
-//   ffmpeg -benchmark -threads 4 -thread_type slice -flags low_delay -i stream -f null -
+// picture, AV1 with 4 tile rows) and 4K60 H.264 and HEVC streams of about
+// 60 Mbit/s, taken by the decode thread from the streaming core's decode-unit
+// queue, beside bare ffmpeg decoding the same stream with the same threading
+// in the same run:
+//   ffmpeg -benchmark -threads N -thread_type slice -flags low_delay -i stream -f null -
+// N is the decoder's own choice for the stream, or the count given.
 //
 // The units reach the queue the way received video does: the stream's
 // datagrams, built beforehand, go through the core's receive path
@@ -18,8 +20,12 @@
 //
 // Needs a display; run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/video/video_decode_loop_bench
-// Arguments: the codecs to run (H.264 HEVC AV1; default all). The streams are
-// made once into the build tree (make_video_clips.py).
+// Arguments: the streams to run (H.264 HEVC AV1 H.264-4K HEVC-4K; default
+// all); --threads N decodes with N threads (through the decoder's option
+// override, <DECODER>_AVOPTIONS=threads=N) instead of the decoder's choice;
+// --loop-only skips the whole path. `taskset -c 0-2` emulates a process with
+// three CPUs. The streams are made once into the build tree
+// (make_video_clips.py).
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/streamsession.h"
 #include "videotestkit.h"
@@ -65,6 +71,8 @@ const Clip kClips[] = {
     {"H.264", "bench-h264-1080p60.h264", VIDEO_FORMAT_H264},
     {"HEVC", "bench-hevc-1080p60.hevc", VIDEO_FORMAT_H265},
     {"AV1", "bench-av1-1080p60.obu", VIDEO_FORMAT_AV1_MAIN8},
+    {"H.264-4K", "bench-h264-2160p60.h264", VIDEO_FORMAT_H264},
+    {"HEVC-4K", "bench-hevc-2160p60.hevc", VIDEO_FORMAT_H265},
 };
 
 double processCpuSeconds()
@@ -127,11 +135,16 @@ public:
     void renderFrame(AVFrame*) override {}
 };
 
-class DroppingDecoder : public FFmpegVideoDecoder
+// The decoder, telling how many threads it decodes with.
+class ThreadCountingDecoder : public FFmpegVideoDecoder
 {
 public:
-    DroppingDecoder() : FFmpegVideoDecoder(false) {}
+    ThreadCountingDecoder() : FFmpegVideoDecoder(false) {}
+    int threadCount() const { return m_VideoDecoderCtx != nullptr ? m_VideoDecoderCtx->thread_count : 0; }
+};
 
+class DroppingDecoder : public ThreadCountingDecoder
+{
 protected:
     std::unique_ptr<IFFmpegRenderer> makeVulkanRenderer() override { return std::make_unique<DroppingRenderer>(); }
     std::unique_ptr<IFFmpegRenderer> makeSdlRenderer() override { return std::make_unique<DroppingRenderer>(); }
@@ -152,6 +165,7 @@ struct Result {
     double cpuMsPerFrame = 0;
     double presentedPerSecond = 0;
     int frames = 0;
+    int threads = 0;
 };
 
 // Runs the whole stream through the core and a decoder once.
@@ -168,8 +182,8 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
         SDL_CreateWindow("decode loop bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, stream.width,
                          stream.height, wholePath ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     auto progress = std::make_shared<Progress>();
-    std::unique_ptr<FFmpegVideoDecoder> decoder =
-        wholePath ? std::make_unique<FFmpegVideoDecoder>(false) : std::make_unique<DroppingDecoder>();
+    std::unique_ptr<ThreadCountingDecoder> decoder =
+        wholePath ? std::make_unique<ThreadCountingDecoder>() : std::make_unique<DroppingDecoder>();
     DecodeLoopObserver observer;
     observer.packetAssembled = [progress](const DECODE_UNIT&, const AVPacket*) {
         std::lock_guard guard(progress->lock);
@@ -200,6 +214,7 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
         return false;
     }
 
+    result->threads = decoder->threadCount();
     const int frameCount = stream.frameCount;
     const double cpuBefore = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
@@ -283,15 +298,18 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
     return true;
 }
 
-bool runFfmpeg(const std::string& path, int frames, Result* result)
+bool runFfmpeg(const std::string& path, int frames, int threads, Result* result)
 {
     FfmpegBenchmark figures;
-    if (!ffmpegBenchmark("-threads 4 -thread_type slice -flags low_delay -i '" + path + "' -f null -", &figures)) {
+    if (!ffmpegBenchmark("-threads " + std::to_string(threads) + " -thread_type slice -flags low_delay -i '" + path +
+                             "' -f null -",
+                         &figures)) {
         return false;
     }
     result->frames = frames;
     result->framesPerSecond = frames / figures.realSeconds;
     result->cpuMsPerFrame = (figures.userSeconds + figures.systemSeconds) * 1e3 / frames;
+    result->threads = threads;
     return true;
 }
 
@@ -307,8 +325,32 @@ Result median(std::vector<Result> runs)
 
 int main(int argc, char** argv)
 {
-    // Arguments: the codecs to run (default: all).
-    const std::vector<std::string> only(argv + 1, argv + argc);
+    // Arguments: the streams to run (default: all), --threads N, --loop-only.
+    std::vector<std::string> only;
+    int threads = 0; // the decoder's choice
+    bool loopOnly = false;
+    for (int i = 1; i < argc; i++) {
+        const std::string argument = argv[i];
+        if (argument == "--threads" && i + 1 < argc) {
+            threads = std::atoi(argv[++i]);
+            if (threads < 1 || threads > 64) {
+                std::fprintf(stderr, "--threads takes 1 to 64\n");
+                return 2;
+            }
+        }
+        else if (argument == "--loop-only") {
+            loopOnly = true;
+        }
+        else {
+            only.push_back(argument);
+        }
+    }
+    if (threads > 0) {
+        // The decoders the software path picks for these streams.
+        for (const char* variable : {"H264_AVOPTIONS", "HEVC_AVOPTIONS", "LIBDAV1D_AVOPTIONS"}) {
+            setenv(variable, ("threads=" + std::to_string(threads)).c_str(), 1);
+        }
+    }
     const std::string folder = VIDEO_CLIPS_DIR;
     if (!runCommand(std::string("/usr/bin/python3 ") + MAKE_VIDEO_CLIPS_SCRIPT + " --set bench '" + folder +
                     "' >/dev/null")) {
@@ -322,11 +364,11 @@ int main(int argc, char** argv)
     }
     TestSession session;
 
-    std::printf("1080p60 streams, %d runs each, medians; client: decode thread pulling from the core's queue;\n"
-                "ffmpeg: -threads 4 -thread_type slice -flags low_delay -f null\n\n",
+    std::printf("%d runs each, medians; client: decode thread pulling from the core's queue;\n"
+                "ffmpeg: -threads N -thread_type slice -flags low_delay -f null, N the client's thread count\n\n",
                 kRepeats);
-    std::printf("%-6s %-12s %7s %10s %10s %8s %10s %10s %10s\n", "codec", "path", "frames", "client f/s", "ffmpeg f/s",
-                "ratio", "client ms", "ffmpeg ms", "shown f/s");
+    std::printf("%-8s %-12s %7s %7s %10s %10s %8s %10s %10s %8s %10s\n", "stream", "path", "threads", "frames",
+                "client f/s", "ffmpeg f/s", "ratio", "client ms", "ffmpeg ms", "CPU ratio", "shown f/s");
     int failures = 0;
     for (const Clip& clip : kClips) {
         if (!only.empty() && std::find(only.begin(), only.end(), clip.name) == only.end()) {
@@ -339,12 +381,15 @@ int main(int argc, char** argv)
             continue;
         }
         for (bool wholePath : {false, true}) {
+            if (wholePath && loopOnly) {
+                continue;
+            }
             std::vector<Result> client;
             std::vector<Result> ffmpeg;
             for (int repeat = 0; repeat < kRepeats; repeat++) {
                 Result a;
                 Result b;
-                if (!runClient(clip, stream, wholePath, &a) || !runFfmpeg(path, stream.frameCount, &b)) {
+                if (!runClient(clip, stream, wholePath, &a) || !runFfmpeg(path, stream.frameCount, a.threads, &b)) {
                     break;
                 }
                 client.push_back(a);
@@ -356,9 +401,10 @@ int main(int argc, char** argv)
             }
             const Result c = median(client);
             const Result f = median(ffmpeg);
-            std::printf("%-6s %-12s %7d %10.1f %10.1f %8.3f %10.2f %10.2f", clip.name,
-                        wholePath ? "whole path" : "decode loop", c.frames, c.framesPerSecond, f.framesPerSecond,
-                        c.framesPerSecond / f.framesPerSecond, c.cpuMsPerFrame, f.cpuMsPerFrame);
+            std::printf("%-8s %-12s %7d %7d %10.1f %10.1f %8.3f %10.2f %10.2f %8.3f", clip.name,
+                        wholePath ? "whole path" : "decode loop", c.threads, c.frames, c.framesPerSecond,
+                        f.framesPerSecond, c.framesPerSecond / f.framesPerSecond, c.cpuMsPerFrame, f.cpuMsPerFrame,
+                        c.cpuMsPerFrame / f.cpuMsPerFrame);
             if (wholePath) {
                 std::printf(" %10.1f", c.presentedPerSecond);
             }
@@ -367,7 +413,8 @@ int main(int argc, char** argv)
         }
     }
     std::printf("\nratio: client frames/s over ffmpeg frames/s; ms: CPU time per frame (client: the whole process,\n"
-                "the feeder's receive path included; ffmpeg: user + system). shown: frames the SDL renderer drew.\n");
+                "the feeder's receive path included; ffmpeg: user + system); CPU ratio: client ms over ffmpeg ms.\n"
+                "shown: frames the SDL renderer drew.\n");
     SDL_Quit();
     return failures == 0 ? 0 : 1;
 }

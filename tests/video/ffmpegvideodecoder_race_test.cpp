@@ -54,7 +54,8 @@ TEST(DecoderRace, TwoTestOnlyDecodersAtOnce)
         SCOPED_TRACE(i);
         EXPECT_TRUE(initialized[i]);
         EXPECT_FALSE(hardware[i]);
-        EXPECT_EQ(capabilities[i], (std::min(SDL_GetCPUCount(), 4) << 24) | 0xE4);
+        // One slice per decoder thread: one at 1080p.
+        EXPECT_EQ(capabilities[i], (1 << 24) | 0xE4);
     }
     SDL_DestroyWindow(windows[0]);
     SDL_DestroyWindow(windows[1]);

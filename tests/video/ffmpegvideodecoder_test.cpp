@@ -4,6 +4,7 @@
 // the factories. Needs an X display (run under xvfb-run).
 
 #include "settings/streamingpreferences.h"
+#include "streaming/video/ffmpeg-renderers/hwaccelcandidates.h"
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
 #include "streaming/video/ffmpeg-renderers/videoenhancement.h"
 #include "streaming/video/ffmpegvideodecoder.h"
@@ -116,6 +117,7 @@ public:
     std::function<std::unique_ptr<IFFmpegRenderer>(const AVCodecHWConfig*, int)> hwAccelFactory;
     bool vulkanLike = false;
     std::vector<int> hwAccelPasses;
+    std::vector<const AVCodecHWConfig*> hwAccelConfigs;
     int rendererCount = 0;
     std::vector<std::pair<int, int>> sdlSizes;
 
@@ -126,6 +128,7 @@ protected:
     std::unique_ptr<IFFmpegRenderer> makeHwAccelRenderer(const AVCodecHWConfig* config, int pass) override
     {
         hwAccelPasses.push_back(pass);
+        hwAccelConfigs.push_back(config);
         std::unique_ptr<IFFmpegRenderer> renderer =
             hwAccelFactory ? hwAccelFactory(config, pass) : FFmpegVideoDecoder::makeHwAccelRenderer(config, pass);
         rendererCount += renderer ? 1 : 0;
@@ -146,9 +149,16 @@ protected:
     }
 };
 
-int expectedSoftwareCapabilities()
+// One slice per decoder thread; at 1080p no codec gained from a second
+// thread, whatever the CPUs.
+int expectedSoftwareThreads(int)
 {
-    return (std::min(SDL_GetCPUCount(), 4) << 24) | 0xE4;
+    return 1;
+}
+
+int expectedSoftwareCapabilities(int videoFormat = VIDEO_FORMAT_H264)
+{
+    return (expectedSoftwareThreads(videoFormat) << 24) | 0xE4;
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line)
@@ -220,8 +230,8 @@ TEST_F(DecoderSelectionTest, SoftwareDecodersWithTheSdlRendererOnThisMachine)
         ASSERT_TRUE(decoder.initialize(&p));
         EXPECT_STREQ(decoder.decoderName(), c.decoder);
         EXPECT_FALSE(decoder.isHardwareAccelerated());
-        EXPECT_EQ(decoder.getDecoderCapabilities(), expectedSoftwareCapabilities());
-        EXPECT_EQ(decoder.context()->thread_count, std::min(SDL_GetCPUCount(), 4));
+        EXPECT_EQ(decoder.getDecoderCapabilities(), expectedSoftwareCapabilities(c.videoFormat));
+        EXPECT_EQ(decoder.context()->thread_count, expectedSoftwareThreads(c.videoFormat));
         EXPECT_EQ(decoder.context()->thread_type, FF_THREAD_SLICE);
         auto lines = log.messages();
         EXPECT_TRUE(contains(lines, "Renderer 'SDL' chosen"));
@@ -486,6 +496,131 @@ TEST_F(DecoderSelectionTest, HardwarePassRules)
         if (c.type == IFFmpegRenderer::Unknown) {
             EXPECT_EQ(initializeCalls, static_cast<int>(decoder.hwAccelPasses.size()));
             EXPECT_GT(initializeCalls, 1);
+        }
+    }
+}
+
+// The name of the decoder of `codecId` a hardware configuration belongs to
+// (decoders of different codecs share configurations).
+std::string decoderOfConfig(const AVCodecHWConfig* config, AVCodecID codecId)
+{
+    void* iterator = nullptr;
+    while (const AVCodec* codec = av_codec_iterate(&iterator)) {
+        if (codec->id != codecId || !av_codec_is_decoder(codec)) {
+            continue;
+        }
+        for (int i = 0; const AVCodecHWConfig* candidate = avcodec_get_hw_config(codec, i); i++) {
+            if (candidate == config) {
+                return codec->name;
+            }
+        }
+    }
+    return "?";
+}
+
+// Every hardware configuration the passes offer a renderer, in order, as
+// "decoder pass device" with FFmpeg 5.1 as Debian 12 builds it: decoders
+// with hardware configurations in pass 0, the hardware-only decoders (those
+// with a hardware pixel format first, each through its own three passes),
+// then passes 1 and 2; a decoder that has no hardware support would be
+// dropped, but nothing here reports that.
+TEST_F(DecoderSelectionTest, HardwareCandidatesInTrialOrder)
+{
+    // What one codec's decoders offer: "<codec>" with CUDA, VA-API and VDPAU
+    // configurations, "<codec>_qsv" with Quick Sync, and the hardware-only
+    // "<codec>_cuvid" with CUDA.
+    auto walk = [](const std::string& codec) {
+        std::vector<std::string> tried;
+        auto sweep = [&](int pass) {
+            for (const char* device : {"cuda", "vaapi", "vdpau"}) {
+                tried.push_back(codec + " " + std::to_string(pass) + " " + device);
+            }
+            tried.push_back(codec + "_qsv " + std::to_string(pass) + " qsv");
+        };
+        auto ownPasses = [&] {
+            for (int pass = 0; pass < 3; pass++) {
+                tried.push_back(codec + "_cuvid " + std::to_string(pass) + " cuda");
+            }
+        };
+        sweep(0);
+        ownPasses(); // hardware-only decoders with a hardware pixel format
+        ownPasses(); // every hardware-only decoder
+        sweep(1);
+        sweep(2);
+        return tried;
+    };
+    struct Case {
+        const char* name;
+        int videoFormat;
+        AVCodecID codecId;
+        int selection;
+        std::vector<std::string> tried;
+        const char* chosenDecoder; // null: none
+    } cases[] = {
+        {"H.264, hardware only", VIDEO_FORMAT_H264, AV_CODEC_ID_H264, StreamingPreferences::VDS_FORCE_HARDWARE,
+         walk("h264"), nullptr},
+        {"HEVC, then software", VIDEO_FORMAT_H265, AV_CODEC_ID_HEVC, StreamingPreferences::VDS_AUTO, walk("hevc"),
+         "hevc"},
+        {"AV1, hardware only", VIDEO_FORMAT_AV1_MAIN8, AV_CODEC_ID_AV1, StreamingPreferences::VDS_FORCE_HARDWARE,
+         walk("av1"), nullptr},
+        {"software only", VIDEO_FORMAT_H264, AV_CODEC_ID_H264, StreamingPreferences::VDS_FORCE_SOFTWARE, {}, "h264"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDecoder decoder;
+        decoder.vulkanLike = true;
+        DECODER_PARAMETERS p = params(c.videoFormat, c.selection);
+        EXPECT_EQ(decoder.initialize(&p), c.chosenDecoder != nullptr);
+        std::vector<std::string> tried;
+        for (size_t i = 0; i < decoder.hwAccelConfigs.size(); i++) {
+            const AVCodecHWConfig* config = decoder.hwAccelConfigs[i];
+            tried.push_back(decoderOfConfig(config, c.codecId) + " " + std::to_string(decoder.hwAccelPasses[i]) + " " +
+                            av_hwdevice_get_type_name(config->device_type));
+            // None of these device types has a renderer candidate here.
+            EXPECT_EQ(findHwAccelRendererCandidate(config, decoder.hwAccelPasses[i]), nullptr) << tried.back();
+        }
+        EXPECT_EQ(tried, c.tried);
+        if (c.chosenDecoder != nullptr) {
+            EXPECT_STREQ(decoder.decoderName(), c.chosenDecoder);
+        }
+    }
+}
+
+// The candidate table itself: its order, and the renderers that exist only
+// on another platform holding their places with stand-ins that decline
+// without a reason, so the next candidate is tried.
+TEST(HwAccelRenderers, CandidateTable)
+{
+    struct Row {
+        int pass;
+        AVHWDeviceType deviceType;
+        unsigned platforms;
+        int rendererType;
+    } expected[] = {
+        {0, AV_HWDEVICE_TYPE_D3D11VA, kPlatformWindows, IFFmpegRenderer::D3D11VA},
+        {0, AV_HWDEVICE_TYPE_VULKAN, kAllPlatforms, IFFmpegRenderer::Vulkan},
+        {1, AV_HWDEVICE_TYPE_DXVA2, kPlatformWindows, IFFmpegRenderer::DXVA2},
+        {1, AV_HWDEVICE_TYPE_D3D11VA, kPlatformWindows, IFFmpegRenderer::D3D11VA},
+        {2, AV_HWDEVICE_TYPE_NONE, kAllPlatforms, IFFmpegRenderer::Unknown},
+    };
+    const auto candidates = hwAccelRendererCandidates();
+    ASSERT_EQ(candidates.size(), std::size(expected));
+    for (size_t i = 0; i < candidates.size(); i++) {
+        SCOPED_TRACE(i);
+        const HwAccelRendererCandidate& candidate = candidates[i];
+        EXPECT_EQ(candidate.pass, expected[i].pass);
+        EXPECT_EQ(candidate.deviceType, expected[i].deviceType);
+        EXPECT_EQ(candidate.platforms, expected[i].platforms);
+        const AVHWDeviceType deviceType =
+            candidate.deviceType == AV_HWDEVICE_TYPE_NONE ? AV_HWDEVICE_TYPE_MEDIACODEC : candidate.deviceType;
+        std::unique_ptr<IFFmpegRenderer> renderer = candidate.create(deviceType, candidate.pass);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->getRendererType(), expected[i].rendererType);
+        if (!(candidate.platforms & kThisPlatform)) {
+            DECODER_PARAMETERS params{};
+            params.videoFormat = VIDEO_FORMAT_H264;
+            EXPECT_FALSE(renderer->initialize(&params));
+            EXPECT_EQ(renderer->getInitFailureReason(), IFFmpegRenderer::Unspecified);
         }
     }
 }

@@ -265,3 +265,73 @@ TEST(GenericHwAccelRenderer, TypeWithoutDeviceFails)
     EXPECT_FALSE(renderer.prepareDecoderContext(context, nullptr)) << "no device to attach";
     avcodec_free_context(&context);
 }
+
+namespace {
+
+// Exposes the overlay hand-over the Windows renderers share.
+class OverlayTakingRenderer : public BaseAnswerRenderer
+{
+public:
+    using IFFmpegRenderer::takeOverlayChange;
+};
+
+class IgnoringOverlayRenderer : public Overlay::IOverlayRenderer
+{
+public:
+    void notifyOverlayUpdated(Overlay::OverlayType) override {}
+};
+
+} // namespace
+
+TEST(RendererBase, OverlayChangeFromTheManagersSurface)
+{
+    using Change = IFFmpegRenderer::OverlayChange;
+    struct Case {
+        const char* name;
+        bool surfaceWaiting; // a refresh left a new surface in the manager
+        bool enabledAfterwards;
+        bool canDraw;
+        Change expected;
+    } cases[] = {
+        {"new surface is drawn", true, true, true, Change::Replaced},
+        {"nothing new keeps the picture", false, true, true, Change::None},
+        {"switched off removes the picture", false, false, true, Change::Removed},
+        {"surface of an overlay switched off meanwhile", true, false, true, Change::Removed},
+        {"no device yet", true, true, false, Change::None},
+        {"no device, switched off", false, false, false, Change::None},
+    };
+    ASSERT_EQ(SDL_Init(0), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Overlay::OverlayManager manager;
+        IgnoringOverlayRenderer ignoring;
+        manager.setRenderer(&ignoring);
+        manager.setOverlayEnabled(Overlay::OverlayStatus, true);
+        manager.setOverlayText(Overlay::OverlayStatus, "Poor connection");
+        manager.refreshOverlay(Overlay::OverlayStatus);
+        if (!c.surfaceWaiting) {
+            SDL_FreeSurface(manager.takeOverlaySurface(Overlay::OverlayStatus));
+        }
+        manager.setOverlayEnabled(Overlay::OverlayStatus, c.enabledAfterwards);
+
+        IFFmpegRenderer::OverlaySurface surface(SDL_CreateRGBSurface(0, 1, 1, 32, 0, 0, 0, 0));
+        EXPECT_EQ(OverlayTakingRenderer::takeOverlayChange(&manager, Overlay::OverlayStatus, c.canDraw, surface),
+                  c.expected);
+        if (c.expected == Change::Replaced) {
+            ASSERT_NE(surface, nullptr);
+            EXPECT_GT(surface->w, 1);
+            EXPECT_GT(surface->h, 1);
+        }
+        else {
+            EXPECT_EQ(surface, nullptr) << "the renderer holds no surface it must not draw";
+        }
+        // Every surface is handed out once, whatever became of it.
+        EXPECT_EQ(manager.takeOverlaySurface(Overlay::OverlayStatus), nullptr);
+        manager.setRenderer(nullptr);
+    }
+
+    IFFmpegRenderer::OverlaySurface surface;
+    EXPECT_EQ(OverlayTakingRenderer::takeOverlayChange(nullptr, Overlay::OverlayStats, true, surface), Change::None)
+        << "no session, no overlays";
+    SDL_Quit();
+}

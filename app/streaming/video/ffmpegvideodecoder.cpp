@@ -3,13 +3,12 @@
 
 #include "streaming/video/ffmpegvideodecoder.h"
 
+#include "platform/processcpus.h"
 #include "streaming/environment/environmentswitch.h"
-#include "streaming/video/ffmpeg-renderers/d3d11va.h"
-#include "streaming/video/ffmpeg-renderers/dxva2renderer.h"
-#include "streaming/video/ffmpeg-renderers/genhwaccel.h"
+#include "streaming/video/decoderthreads.h"
+#include "streaming/video/ffmpeg-renderers/hwaccelcandidates.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
-#include "streaming/video/ffmpeg-renderers/standinrenderers.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 #include "streaming/video/testframes.h"
@@ -32,6 +31,24 @@ namespace {
 constexpr int kDecodeBufferSize = 1024 * 1024;
 constexpr int kTestDecodeTries = 5;
 constexpr int kTestDecodeRetryDelayMs = 100;
+constexpr int kHwAccelPasses = 3;
+
+// The hardware steps of decoder selection in the order they are tried; the
+// first success ends the search. The hardware renderer each pass offers a
+// configuration comes from the candidate table (hwaccelcandidates.h).
+struct HardwareStep
+{
+    enum Kind {
+        HwAccelPass,           // decoders with hardware configurations; argument: the pass
+        HardwareOnlyDecoders,  // argument: 1 when a hardware pixel format is required
+    } kind;
+    int argument;
+};
+constexpr HardwareStep kHardwareSteps[] = {
+    {HardwareStep::HwAccelPass, 0},          {HardwareStep::HardwareOnlyDecoders, 1},
+    {HardwareStep::HardwareOnlyDecoders, 0}, {HardwareStep::HwAccelPass, 1},
+    {HardwareStep::HwAccelPass, 2},
+};
 
 // Hardware-only decoders without a hardware configuration: what each can do.
 const QHash<QString, int>& hardwareOnlyCapabilityTable()
@@ -154,12 +171,14 @@ bool FFmpegVideoDecoder::initialize(PDECODER_PARAMETERS params)
 
     if (params->videoDecoderSelection != StreamingPreferences::VDS_FORCE_SOFTWARE) {
         std::set<const AVCodec*> noHardware;
-        if (tryInitializeHwAccelDecoder(params, 0, noHardware) ||
-            tryInitializeHardwareOnlyDecoders(params, true, noHardware) ||
-            tryInitializeHardwareOnlyDecoders(params, false, noHardware) ||
-            tryInitializeHwAccelDecoder(params, 1, noHardware) ||
-            tryInitializeHwAccelDecoder(params, 2, noHardware)) {
-            return true;
+        for (const HardwareStep& step : kHardwareSteps) {
+            const bool chosen =
+                step.kind == HardwareStep::HwAccelPass
+                    ? tryInitializeHwAccelDecoder(params, step.argument, noHardware)
+                    : tryInitializeHardwareOnlyDecoders(params, step.argument != 0, noHardware);
+            if (chosen) {
+                return true;
+            }
         }
     }
 
@@ -276,7 +295,7 @@ bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* d
     const enum AVPixelFormat* formats = decoderPixelFormats(decoder);
 
     if (tryHwAccel) {
-        for (int pass = 0; pass < 3; pass++) {
+        for (int pass = 0; pass < kHwAccelPasses; pass++) {
             const HwConfigOutcome outcome = tryHwConfigs(decoder, params, pass);
             if (outcome == HwConfigOutcome::Chosen) {
                 return true;
@@ -380,62 +399,7 @@ bool FFmpegVideoDecoder::tryInitializeRendererForUnknownDecoder(const AVCodec* d
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::createHwAccelRenderer(
     const AVCodecHWConfig* hwDecodeCfg, int pass)
 {
-    if (!(hwDecodeCfg->methods & AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX)) {
-        return nullptr;
-    }
-    switch (pass) {
-    case 0:
-        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_D3D11VA) {
-#ifdef _WIN32
-            return makeD3D11VARenderer(pass);
-#else
-            return makeD3D11VARendererStandIn();
-#endif
-        }
-        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_VULKAN) {
-            return std::make_unique<PlVkRenderer>(AV_HWDEVICE_TYPE_VULKAN, nullptr);
-        }
-        return nullptr;
-    case 1:
-        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_DXVA2) {
-#ifdef _WIN32
-            return makeDxva2Renderer();
-#else
-            return makeDxva2RendererStandIn();
-#endif
-        }
-        if (hwDecodeCfg->device_type == AV_HWDEVICE_TYPE_D3D11VA) {
-#ifdef _WIN32
-            return makeD3D11VARenderer(pass);
-#else
-            return makeD3D11VARendererStandIn();
-#endif
-        }
-        return nullptr;
-    case 2:
-        switch (hwDecodeCfg->device_type) {
-        // These have renderers of their own (or none on purpose): never the generic one.
-        case AV_HWDEVICE_TYPE_VDPAU:
-        case AV_HWDEVICE_TYPE_CUDA:
-        case AV_HWDEVICE_TYPE_VAAPI:
-        case AV_HWDEVICE_TYPE_DXVA2:
-        case AV_HWDEVICE_TYPE_QSV:
-        case AV_HWDEVICE_TYPE_VIDEOTOOLBOX:
-        case AV_HWDEVICE_TYPE_D3D11VA:
-        case AV_HWDEVICE_TYPE_DRM:
-        case AV_HWDEVICE_TYPE_VULKAN:
-#if LIBAVUTIL_VERSION_INT >= AV_VERSION_INT(59, 8, 100)
-        case AV_HWDEVICE_TYPE_D3D12VA:
-#endif
-            return nullptr;
-        default:
-            if (hwDecodeCfg->pix_fmt == AV_PIX_FMT_DRM_PRIME) {
-                return nullptr;
-            }
-            return std::make_unique<GenericHwAccelRenderer>(hwDecodeCfg->device_type);
-        }
-    default: return nullptr;
-    }
+    return ::createHwAccelRenderer(hwDecodeCfg, pass);
 }
 
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeHwAccelRenderer(
@@ -580,7 +544,8 @@ bool FFmpegVideoDecoder::completeInitialization(const AVCodec* decoder,
     }
     else {
         m_VideoDecoderCtx->thread_type = FF_THREAD_SLICE;
-        m_VideoDecoderCtx->thread_count = std::min(SDL_GetCPUCount(), 4);
+        m_VideoDecoderCtx->thread_count = softwareDecoderThreads(
+            Platform::usableCpuCount(), params->videoFormat, params->width, params->height);
     }
     m_VideoDecoderCtx->width = params->width;
     m_VideoDecoderCtx->height = params->height;
@@ -845,7 +810,9 @@ int FFmpegVideoDecoder::getDecoderCapabilities()
 
     int capabilities = m_BackendRenderer->getDecoderCapabilities();
     if (!isHardwareAccelerated()) {
-        const int slices = std::min(SDL_GetCPUCount(), 4);
+        // One slice per decoder thread: more would cost bitrate for nothing.
+        const int slices = softwareDecoderThreads(Platform::usableCpuCount(), m_VideoFormat,
+                                                  m_VideoWidth, m_VideoHeight);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Encoder configured for %d slices per frame",
                     slices);
         return capabilities | CAPABILITY_SLICES_PER_FRAME(slices) | CAPABILITY_PULL_RENDERER |

@@ -15,6 +15,8 @@ sends them: H.264 and HEVC in Annex B, AV1 as low-overhead OBUs, no B-frames.
   bench: bench-{h264,hevc,av1}-1080p60.*   5 s at 60 fps, about 20 Mbit/s of
          a noisy test picture (so the bitrate is real), 4 slices (AV1: tile
          rows) per picture, one key frame
+         bench-{h264,hevc}-2160p60.*       the same at 3840x2160, 2 s at about
+         60 Mbit/s
 """
 
 import argparse
@@ -48,15 +50,16 @@ def _test_clip(codec, width, height):
     return source + encode
 
 
-def _bench_clip(codec):
-    source = ["-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=60,noise=alls=24:allf=t", "-frames:v", "300"]
-    rate = ["-b:v", "20M", "-maxrate", "20M", "-bufsize", "20M"]
+def _bench_clip(codec, size="1920x1080", frames=300, mbits=20):
+    source = ["-f", "lavfi", "-i", f"testsrc2=size={size}:rate=60,noise=alls=24:allf=t", "-frames:v", str(frames)]
+    rate = ["-b:v", f"{mbits}M", "-maxrate", f"{mbits}M", "-bufsize", f"{mbits}M"]
+    x265 = X265_BENCH.replace("20000", str(mbits * 1000))
     if codec == "h264":
         encode = ["-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g", "100000", "-sc_threshold", "0",
                   "-slices", "4", *rate, "-pix_fmt", "yuv420p", "-f", "h264"]
     elif codec == "hevc":
-        encode = ["-c:v", "libx265", "-preset", "ultrafast", "-profile:v", "main", "-b:v", "20M",
-                  "-x265-params", X265_BENCH, "-pix_fmt", "yuv420p", "-f", "hevc"]
+        encode = ["-c:v", "libx265", "-preset", "ultrafast", "-profile:v", "main", "-b:v", f"{mbits}M",
+                  "-x265-params", x265, "-pix_fmt", "yuv420p", "-f", "hevc"]
     else:
         encode = ["-c:v", "libaom-av1", "-cpu-used", "8", "-row-mt", "1", "-lag-in-frames", "0", "-g", "100000",
                   "-tiles", "1x4", *rate, "-pix_fmt", "yuv420p", "-f", "obu"]
@@ -77,6 +80,8 @@ CLIPS = {
         "bench-h264-1080p60.h264": _bench_clip("h264"),
         "bench-hevc-1080p60.hevc": _bench_clip("hevc"),
         "bench-av1-1080p60.obu": _bench_clip("av1"),
+        "bench-h264-2160p60.h264": _bench_clip("h264", "3840x2160", 120, 60),
+        "bench-hevc-2160p60.hevc": _bench_clip("hevc", "3840x2160", 120, 60),
     },
 }
 

@@ -1349,18 +1349,11 @@ void D3D11VARenderer::drawOverlays()
 
 void D3D11VARenderer::notifyOverlayUpdated(Overlay::OverlayType type)
 {
-    Overlay::OverlayManager* overlays = IStreamSession::activeOverlayManager();
-    if (overlays == nullptr) {
-        return;
-    }
-    SDL_Surface* surface = overlays->takeOverlaySurface(type);
+    OverlaySurface surface;
     // A renderer that failed to initialize has no device to draw with.
-    if (!m_RenderDevice) {
-        SDL_FreeSurface(surface);
-        return;
-    }
-    const bool enabled = overlays->isOverlayEnabled(type);
-    if (surface == nullptr && enabled) {
+    const OverlayChange change = takeOverlayChange(IStreamSession::activeOverlayManager(), type,
+                                                   bool(m_RenderDevice), surface);
+    if (change == OverlayChange::None) {
         return;
     }
 
@@ -1373,8 +1366,7 @@ void D3D11VARenderer::notifyOverlayUpdated(Overlay::OverlayType type)
     oldView = std::move(m_OverlayViews[type]);
     SDL_AtomicUnlock(&m_OverlayLock);
 
-    if (!enabled || surface == nullptr) {
-        SDL_FreeSurface(surface);
+    if (change == OverlayChange::Removed) {
         return;
     }
 
@@ -1382,20 +1374,18 @@ void D3D11VARenderer::notifyOverlayUpdated(Overlay::OverlayType type)
     ComPtr<ID3D11Texture2D> texture;
     if (!createTexture(UINT(surface->w), UINT(surface->h), DXGI_FORMAT_B8G8R8A8_UNORM,
                        D3D11_USAGE_IMMUTABLE, &data, texture)) {
-        SDL_FreeSurface(surface);
         return;
     }
     ComPtr<ID3D11ShaderResourceView> view;
     const HRESULT hr = m_RenderDevice->CreateShaderResourceView(texture.Get(), nullptr, &view);
     if (FAILED(hr)) {
-        SDL_FreeSurface(surface);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
                      "ID3D11Device::CreateShaderResourceView() failed: %x", unsigned(hr));
         return;
     }
     ComPtr<ID3D11Buffer> vertices;
     const bool built = createOverlayVertexBuffer(type, surface->w, surface->h, vertices);
-    SDL_FreeSurface(surface);
+    surface.reset();
     if (!built) {
         return;
     }

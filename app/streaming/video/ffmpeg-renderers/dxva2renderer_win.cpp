@@ -594,18 +594,11 @@ void DXVA2Renderer::drawOverlays()
 
 void DXVA2Renderer::notifyOverlayUpdated(Overlay::OverlayType type)
 {
-    Overlay::OverlayManager* overlays = IStreamSession::activeOverlayManager();
-    if (overlays == nullptr) {
-        return;
-    }
-    SDL_Surface* surface = overlays->takeOverlaySurface(type);
+    OverlaySurface surface;
     // A renderer that failed to initialize has no device to draw with.
-    if (!m_Device) {
-        SDL_FreeSurface(surface);
-        return;
-    }
-    const bool enabled = overlays->isOverlayEnabled(type);
-    if (surface == nullptr && enabled) {
+    const OverlayChange change =
+        takeOverlayChange(IStreamSession::activeOverlayManager(), type, bool(m_Device), surface);
+    if (change == OverlayChange::None) {
         return;
     }
 
@@ -616,8 +609,7 @@ void DXVA2Renderer::notifyOverlayUpdated(Overlay::OverlayType type)
     oldVertices = std::move(m_OverlayVertexBuffers[type]);
     SDL_AtomicUnlock(&m_OverlayLock);
 
-    if (!enabled) {
-        SDL_FreeSurface(surface);
+    if (change == OverlayChange::Removed) {
         return;
     }
 
@@ -626,7 +618,6 @@ void DXVA2Renderer::notifyOverlayUpdated(Overlay::OverlayType type)
                                          D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture, nullptr);
     if (FAILED(hr)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "CreateTexture() failed: %x", unsigned(hr));
-        SDL_FreeSurface(surface);
         return;
     }
     D3DLOCKED_RECT locked;
@@ -634,7 +625,6 @@ void DXVA2Renderer::notifyOverlayUpdated(Overlay::OverlayType type)
     if (FAILED(hr)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "IDirect3DTexture9::LockRect() failed: %x",
                      unsigned(hr));
-        SDL_FreeSurface(surface);
         return;
     }
     SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
@@ -642,7 +632,7 @@ void DXVA2Renderer::notifyOverlayUpdated(Overlay::OverlayType type)
     texture->UnlockRect(0);
     const auto quad = Dxva2::overlayQuad(type == Overlay::OverlayStatus, m_BackBufferHeight,
                                          surface->w, surface->h);
-    SDL_FreeSurface(surface);
+    surface.reset();
 
     ComPtr<IDirect3DVertexBuffer9> vertices;
     hr = m_Device->CreateVertexBuffer(UINT(sizeof(quad)), D3DUSAGE_WRITEONLY, kOverlayVertexFormat,

@@ -12,6 +12,31 @@ IFFmpegRenderer::~IFFmpegRenderer() = default;
 
 void IFFmpegRenderer::notifyOverlayUpdated(Overlay::OverlayType) {}
 
+IFFmpegRenderer::OverlayChange IFFmpegRenderer::takeOverlayChange(Overlay::OverlayManager* overlays,
+                                                                  Overlay::OverlayType type,
+                                                                  bool canDraw,
+                                                                  OverlaySurface& surface)
+{
+    surface.reset();
+    if (overlays == nullptr) {
+        return OverlayChange::None;
+    }
+    // Taken even when it cannot be drawn: the manager hands each surface out once.
+    OverlaySurface taken(overlays->takeOverlaySurface(type));
+    if (!canDraw) {
+        return OverlayChange::None;
+    }
+    const bool enabled = overlays->isOverlayEnabled(type);
+    if (!enabled) {
+        return OverlayChange::Removed;
+    }
+    if (!taken) {
+        return OverlayChange::None;
+    }
+    surface = std::move(taken);
+    return OverlayChange::Replaced;
+}
+
 int IFFmpegRenderer::getInitFailureReason()
 {
     return m_InitFailureReason;

@@ -1,5 +1,5 @@
 // Hold the places of the Direct3D 11 and DXVA2 renderers in decoder
-// selection until those renderers exist: they answer the pixel-format
+// selection where those renderers do not exist: they answer the pixel-format
 // questions with the shared defaults and never initialize.
 #pragma once
 
