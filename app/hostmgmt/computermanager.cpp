@@ -2,15 +2,14 @@
 
 #include "hostmgmt/hostdiscovery.h"
 #include "hostmgmt/hostpolling.h"
+#include "hostmgmt/hoststore.h"
 #include "hostmgmt/hosttasks.h"
-#include "settings/settingsstore.h"
 #include "settings/streamingpreferences.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHostAddress>
 #include <QReadLocker>
-#include <QSettings>
 #include <QThreadPool>
 #include <QUrl>
 #include <QWriteLocker>
@@ -19,20 +18,7 @@
 
 namespace {
 
-const char kHostsArray[] = "hosts";
-const char kHostsBackupArray[] = "hostsbackup";
 constexpr quint16 kDefaultHttpPort = 47989;
-
-// The fields that are stored: a change of any other (state, running game,
-// active address, versions ...) never causes a save.
-bool persistedFieldsEqual(const NvComputer& a, const NvComputer& b)
-{
-    return a.name == b.name && a.hasCustomName == b.hasCustomName && a.uuid == b.uuid &&
-           a.macAddress == b.macAddress && a.localAddress == b.localAddress &&
-           a.remoteAddress == b.remoteAddress && a.ipv6Address == b.ipv6Address &&
-           a.manualAddress == b.manualAddress && a.serverCert == b.serverCert &&
-           a.nvidiaSoftware == b.nvidiaSoftware && a.appList == b.appList;
-}
 
 }  // namespace
 
@@ -41,42 +27,30 @@ ComputerManager::ComputerManager(StreamingPreferences* prefs, HostManagerEnviron
 {
     // Polling threads and tasks report through queued signals.
     qRegisterMetaType<NvComputer*>();
-    {
-        QSettings settings;
-        // A backup left by an interrupted save is the complete list.
-        int hosts = SettingsStore::beginReadArray(settings, QString::fromLatin1(kHostsBackupArray));
-        if (hosts == 0) {
-            settings.endArray();
-            hosts = SettingsStore::beginReadArray(settings, QString::fromLatin1(kHostsArray));
-        }
-        for (int i = 0; i < hosts; i++) {
-            settings.setArrayIndex(i);
-            auto* computer = new NvComputer(settings);
-            if (computer->uuid.isEmpty()) {
-                // Nothing can match it to a host: it would only block the address it names.
-                qWarning() << "Dropping a stored host without a uuid:" << computer->name;
-                delete computer;
-                continue;
-            }
-            if (NvComputer* duplicate = m_KnownHosts.value(computer->uuid)) {
-                // One record per uuid: a store edited by hand may repeat one.
-                qWarning() << "Ignoring a second stored host with uuid" << computer->uuid;
-                delete computer;
-                continue;
-            }
-            m_KnownHosts.insert(computer->uuid, computer);
-            m_SavedHosts.insert(computer->uuid, *computer);
-        }
-        settings.endArray();
+
+    m_Poller = std::make_unique<HostPoller>(
+        m_Environment.pollIntervalMs, this,
+        [this](NvComputer* computer) { handleComputerStateChanged(computer); });
+
+    m_Store = m_Environment.createStore ? m_Environment.createStore() : nullptr;
+    if (m_Store == nullptr) {
+        m_Store = std::make_unique<HostStore>();
+    }
+    for (std::unique_ptr<NvComputer>& computer : m_Store->load()) {
+        const QString uuid = computer->uuid;
+        m_KnownHosts.insert(uuid, computer.release());
     }
 
     if (!m_Environment.compatibilityUrl.isEmpty()) {
         m_CompatFetcher.start(m_Environment.compatibilityUrl);
     }
 
-    m_FlushThread.reset(QThread::create([this] { runFlushLoop(); }));
-    m_FlushThread->setObjectName(QStringLiteral("CM Delayed Flush Thread"));
-    m_FlushThread->start();
+    m_Store->startFlushing([this](const std::function<void(NvComputer&)>& visit) {
+        QReadLocker locker(&m_Lock);
+        for (NvComputer* computer : std::as_const(m_KnownHosts)) {
+            visit(*computer);
+        }
+    });
 
     if (QCoreApplication::instance() != nullptr) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -89,21 +63,13 @@ ComputerManager::~ComputerManager()
     // Tasks use the manager's maps and locks until they end.
     m_Tasks.waitForTasks();
 
-    {
-        QMutexLocker locker(&m_FlushMutex);
-        m_FlushThread->requestInterruption();
-        m_FlushCondition.wakeAll();
-    }
-    m_FlushThread->wait();
-    m_FlushThread.reset();
+    // A save still pending is written first.
+    m_Store->stopFlushing();
 
     QWriteLocker locker(&m_Lock);
     m_Discovery.reset();
-    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
-        entry->interrupt();
-    }
-    qDeleteAll(m_PollEntries);
-    m_PollEntries.clear();
+    // Stops every polling thread and waits for each.
+    m_Poller.reset();
     for (NvComputer* computer : std::as_const(m_KnownHosts)) {
         // Pool work may still hold the record (a pairing, a quit, box art).
         HostRecordLease::retireAndWait(computer);
@@ -113,83 +79,24 @@ ComputerManager::~ComputerManager()
     m_KnownHosts.clear();
 }
 
-void ComputerManager::runFlushLoop()
-{
-    QThread* thread = QThread::currentThread();
-    for (;;) {
-        m_FlushMutex.lock();
-        while (!m_FlushPending && !thread->isInterruptionRequested()) {
-            m_FlushCondition.wait(&m_FlushMutex);
-        }
-        if (!m_FlushPending) {
-            m_FlushMutex.unlock();
-            return;
-        }
-        m_FlushPending = false;
-        m_SavedHosts.clear();
-        {
-            QReadLocker locker(&m_Lock);
-            for (NvComputer* computer : std::as_const(m_KnownHosts)) {
-                QReadLocker recordLocker(&computer->lock);
-                m_SavedHosts.insert(computer->uuid, *computer);
-            }
-        }
-        m_FlushMutex.unlock();
-
-        saveHostList();
-    }
-}
-
 bool ComputerManager::saveHostList()
 {
-    QSettings settings;
-    SettingsStore::keepUnreadableStore(settings);
-    // The backup (without app lists) stands until the full list is
-    // written, so that an interrupted save never loses a host.
-    writeHostArray(settings, kHostsBackupArray, false);
-    writeHostArray(settings, kHostsArray, true);
-    settings.remove(kHostsBackupArray);
-    const bool saved = SettingsStore::commit(settings, "the host list");
-    m_SavesWritten++;
-    return saved;
+    return m_Store->saveNow();
 }
 
-void ComputerManager::writeHostArray(QSettings& settings, const char* array, bool withApps)
+int ComputerManager::savesWritten() const
 {
-    // Removed first, so that no element of a longer earlier list survives.
-    settings.remove(QString::fromLatin1(array));
-    settings.beginWriteArray(QString::fromLatin1(array));
-    {
-        QReadLocker locker(&m_Lock);
-        int index = 0;
-        for (NvComputer* computer : std::as_const(m_KnownHosts)) {
-            settings.setArrayIndex(index++);
-            computer->saveTo(settings, withApps);
-        }
-    }
-    settings.endArray();
+    return m_Store->savesWritten();
 }
 
 void ComputerManager::saveIfChanged(NvComputer* computer)
 {
-    bool unchanged;
-    {
-        QMutexLocker locker(&m_FlushMutex);
-        QReadLocker recordLocker(&computer->lock);
-        // A host never saved compares against an empty record: always changed.
-        const NvComputer saved = m_SavedHosts.value(computer->uuid, NvComputer());
-        unchanged = m_SavedHosts.contains(computer->uuid) && persistedFieldsEqual(*computer, saved);
-    }
-    if (!unchanged) {
-        scheduleSave();
-    }
+    m_Store->saveIfChanged(computer);
 }
 
 void ComputerManager::scheduleSave()
 {
-    QMutexLocker locker(&m_FlushMutex);
-    m_FlushPending = true;
-    m_FlushCondition.wakeOne();
+    m_Store->scheduleSave();
 }
 
 bool ComputerManager::isKnownComputer(const NvComputer* computer)
@@ -268,7 +175,7 @@ bool ComputerManager::detachHostForDeletion(const NvComputer* computer, const QS
         return false;
     }
     m_KnownHosts.erase(it);
-    pollingEntry.reset(m_PollEntries.take(uuid));
+    pollingEntry = m_Poller->take(uuid);
     return true;
 }
 
@@ -351,9 +258,7 @@ void ComputerManager::stopPollingAsync()
         return;
     }
     stopDiscovery();
-    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
-        entry->interrupt();
-    }
+    m_Poller->interruptAll();
 }
 
 void ComputerManager::startDiscovery()
@@ -380,32 +285,13 @@ void ComputerManager::startPollingComputer(NvComputer* computer)
     if (m_PollingRefCount == 0) {
         return;
     }
-    QString uuid;
-    {
-        QReadLocker recordLocker(&computer->lock);
-        uuid = computer->uuid;
-    }
-    ComputerPollingEntry*& entry = m_PollEntries[uuid];
-    if (entry == nullptr) {
-        entry = new ComputerPollingEntry();
-    }
-    entry->cleanupInterruptedThreads();
-    if (entry->activeThread() != nullptr) {
-        return;
-    }
-    auto* thread = new PcMonitorThread(computer, m_Environment.pollIntervalMs);
-    connect(thread, &PcMonitorThread::computerStateChanged, this,
-            &ComputerManager::handleComputerStateChanged);
-    entry->setActiveThread(thread);
-    thread->start();
+    m_Poller->start(computer);
 }
 
 void ComputerManager::handleAboutToQuit()
 {
     QReadLocker locker(&m_Lock);
-    for (ComputerPollingEntry* entry : std::as_const(m_PollEntries)) {
-        entry->interrupt();
-    }
+    m_Poller->interruptAll();
 }
 
 std::optional<NvEndpoint> ComputerManager::parseManualAddress(const QString& address)

@@ -1,7 +1,7 @@
-// The single owner of the hosts the client knows: loads and saves them,
-// polls them while someone holds a polling reference, and runs the add,
-// pair, quit, wake and delete work in the background, reporting through
-// its four signals on the main thread.
+// The single owner of the hosts the client knows: keeps one record per uuid,
+// has them saved by its store and polled by its poller while someone holds a
+// polling reference, and runs the add, pair, quit, wake and delete work in
+// the background, reporting through its four signals on the main thread.
 #pragma once
 
 #include "hostcomm/nvcomputer.h"
@@ -10,26 +10,21 @@
 #include "hostmgmt/hostrecordlease.h"
 #include "hostmgmt/hosttasktracker.h"
 
-#include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QSslCertificate>
-#include <QThread>
 #include <QVariant>
-#include <QWaitCondition>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 
-class ComputerManager;
 class ComputerPollingEntry;
 class HostDiscovery;
-class QSettings;
+class HostPoller;
+class HostStore;
 class StreamingPreferences;
 
 // What became of a host record offered to the manager by an add.
@@ -80,8 +75,8 @@ public:
     // when it could not be written.
     bool saveHostList();
 
-    // How many times the host list has been written by this manager.
-    int savesWritten() const { return m_SavesWritten.load(); }
+    // How many times the host list has been written through this manager's store.
+    int savesWritten() const;
 
     // The known record with this uuid, or null.
     NvComputer* findComputer(const QString& uuid);
@@ -145,27 +140,21 @@ private:
     void stopDiscovery();
     // Called with m_Lock held for writing.
     void startPollingComputer(NvComputer* computer);
-    // The save thread: writes the host list whenever a save was asked for.
-    void runFlushLoop();
-    // Writes every known host, in uuid order, as one settings array.
-    void writeHostArray(QSettings& settings, const char* array, bool withApps);
 
     StreamingPreferences* m_Prefs;
     HostManagerEnvironment m_Environment;
     int m_PollingRefCount = 0;
     QReadWriteLock m_Lock;
     QMap<QString, NvComputer*> m_KnownHosts;
-    QMap<QString, ComputerPollingEntry*> m_PollEntries;
-    QHash<QString, NvComputer> m_SavedHosts;
+    // Guarded by m_Lock.
+    std::unique_ptr<HostPoller> m_Poller;
     // Records whose deletion task has been started and not finished.
     QSet<const NvComputer*> m_PendingDeletions;
     std::unique_ptr<HostDiscovery> m_Discovery;
     CompatFetcher m_CompatFetcher;
-    std::unique_ptr<QThread> m_FlushThread;
-    QMutex m_FlushMutex;
-    QWaitCondition m_FlushCondition;
-    bool m_FlushPending = false;
-    std::atomic<int> m_SavesWritten{0};
+    // Loads the hosts and saves them on its own thread; its lock comes
+    // before m_Lock.
+    std::unique_ptr<HostStore> m_Store;
     // Background tasks of this manager not yet finished; the destructor waits for them.
     HostTaskTracker m_Tasks;
 };

@@ -3,6 +3,7 @@
 #include "hostcomm/nvpinpairing.h"
 #include "hostmgmt/compatfetcher.h"
 #include "hostmgmt/computermanager.h"
+#include "hostmgmt/hoststore.h"
 #include "hostmgmt/mdnshostdiscovery.h"
 
 #include <QReadLocker>
@@ -71,5 +72,6 @@ HostManagerEnvironment HostManagerEnvironment::standard()
                 manager->handleDiscoveredHost(hostname, port, addresses);
             });
     };
+    environment.createStore = [] { return std::make_unique<HostStore>(); };
     return environment;
 }

@@ -17,6 +17,7 @@
 #include <optional>
 
 class HostDiscovery;
+class HostStore;
 class ComputerManager;
 
 // Outcomes of a PIN pairing, with the values of NvPinPairing::Result.
@@ -57,6 +58,10 @@ struct HostManagerEnvironment
     // Makes the local-network discovery while polling runs; null: there is
     // no discovery in this build.
     std::function<std::unique_ptr<HostDiscovery>(ComputerManager* manager)> createDiscovery;
+
+    // Makes the store the manager loads its hosts from and saves them to;
+    // null: the application's default settings store.
+    std::function<std::unique_ptr<HostStore>()> createStore;
 
     // Pause before the one retry of a host that answered "service unavailable".
     int serviceUnavailableRetryMs = 5000;

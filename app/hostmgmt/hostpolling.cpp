@@ -197,3 +197,55 @@ void ComputerPollingEntry::interrupt()
         m_ActiveThread = nullptr;
     }
 }
+
+HostPoller::HostPoller(int pollIntervalMs, QObject* context,
+                       std::function<void(NvComputer*)> onChanged)
+    : m_PollIntervalMs(pollIntervalMs), m_Context(context), m_OnChanged(std::move(onChanged))
+{
+}
+
+HostPoller::~HostPoller()
+{
+    interruptAll();
+    // Each entry waits for its threads.
+    m_PollEntries.clear();
+}
+
+void HostPoller::start(NvComputer* computer)
+{
+    QString uuid;
+    {
+        QReadLocker recordLocker(&computer->lock);
+        uuid = computer->uuid;
+    }
+    std::unique_ptr<ComputerPollingEntry>& entry = m_PollEntries[uuid];
+    if (entry == nullptr) {
+        entry = std::make_unique<ComputerPollingEntry>();
+    }
+    entry->cleanupInterruptedThreads();
+    if (entry->activeThread() != nullptr) {
+        return;
+    }
+    auto* thread = new PcMonitorThread(computer, m_PollIntervalMs);
+    QObject::connect(thread, &PcMonitorThread::computerStateChanged, m_Context, m_OnChanged);
+    entry->setActiveThread(thread);
+    thread->start();
+}
+
+void HostPoller::interruptAll()
+{
+    for (const auto& [uuid, entry] : m_PollEntries) {
+        entry->interrupt();
+    }
+}
+
+std::unique_ptr<ComputerPollingEntry> HostPoller::take(const QString& uuid)
+{
+    const auto it = m_PollEntries.find(uuid);
+    if (it == m_PollEntries.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<ComputerPollingEntry> entry = std::move(it->second);
+    m_PollEntries.erase(it);
+    return entry;
+}

@@ -8,7 +8,12 @@
 #include "hostcomm/nvcomputer.h"
 
 #include <QList>
+#include <QString>
 #include <QThread>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -55,4 +60,34 @@ public:
 private:
     PcMonitorThread* m_ActiveThread = nullptr;
     QList<PcMonitorThread*> m_InterruptedThreads;
+};
+
+// The polling threads of every host, by uuid. It has no lock of its own: its
+// owner calls it only while holding the lock that guards its host list.
+class HostPoller
+{
+public:
+    // onChanged receives every host a thread reports, run by context's
+    // thread (queued when that is not the polling thread).
+    HostPoller(int pollIntervalMs, QObject* context, std::function<void(NvComputer*)> onChanged);
+    // Stops every thread and waits for each to end.
+    ~HostPoller();
+
+    HostPoller(const HostPoller&) = delete;
+    HostPoller& operator=(const HostPoller&) = delete;
+
+    // Starts a thread for computer unless one polls it already; a thread
+    // of an earlier stop that is still ending is left to end.
+    void start(NvComputer* computer);
+    // Asks every thread to stop; never waits.
+    void interruptAll();
+    // Hands over the threads of one host (null when it has none), so that
+    // the caller can wait for them outside its lock.
+    std::unique_ptr<ComputerPollingEntry> take(const QString& uuid);
+
+private:
+    int m_PollIntervalMs;
+    QObject* m_Context;
+    std::function<void(NvComputer*)> m_OnChanged;
+    std::map<QString, std::unique_ptr<ComputerPollingEntry>> m_PollEntries;
 };

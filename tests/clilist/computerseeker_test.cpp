@@ -35,7 +35,7 @@ protected:
         record.uuid = QStringLiteral("6F1E2D3C-4B5A-4968-8776-A5B4C3D2E1F0");
         record.localAddress = NvEndpoint(QStringLiteral("127.0.0.1"), m_Port);
         record.ipv6Address = NvEndpoint(QStringLiteral("::1"), m_Port);
-        storeHosts({record});
+        m_Services.storeHosts({record});
         // One poll per seeker: the test alone decides when the host is online.
         m_Manager = std::make_unique<ComputerManager>(nullptr, m_Services.environment(600000));
         ASSERT_EQ(m_Manager->computerList().size(), 1);

@@ -79,7 +79,6 @@ class LauncherTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSettings().clear();
         if (!testHostAvailable()) {
             GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
         }
@@ -96,7 +95,7 @@ protected:
         m_Host = std::make_unique<TestHostProcess>(options);
         EXPECT_TRUE(m_Host->started());
         if (paired) {
-            storeHosts({storedRecordOf(*m_Host, kHostName)});
+            m_Services.storeHosts({storedRecordOf(*m_Host, kHostName)});
         }
         return *m_Host;
     }
@@ -107,7 +106,7 @@ protected:
     {
         // The old manager saves its hosts as it goes, so it goes first.
         m_Manager.reset();
-        QSettings().clear();
+        m_Services.clearStore();
         m_SeekTimeoutMs = hostUp ? kTestHostLogWaitMs : 300;
         return hostUp ? startHost(paired, 2, faults).addressText() : absentHostAddress();
     }

@@ -71,12 +71,10 @@ QString writeScenario(const QTemporaryDir& dir, const QString& name, const QList
 class AppModelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { QSettings().clear(); }
-
     // A manager over one stored host with these apps, as loaded (state Unknown).
     void loadHost(const QList<NvApp>& apps)
     {
-        storeHosts({storedHost(apps)});
+        m_Services.storeHosts({storedHost(apps)});
         m_Manager = std::make_unique<ComputerManager>(nullptr, m_Services.environment());
         m_Record = m_Manager->findComputer(kUuid);
         ASSERT_NE(m_Record, nullptr);
@@ -111,7 +109,7 @@ TEST_F(AppModelTest, FollowsALiveHostsAppsCoversAndDisplays)
     options.scenarioFile = writeScenario(files, QStringLiteral("first.json"), {1, 2, 3});
     auto host = std::make_unique<TestHostProcess>(options);
     ASSERT_TRUE(host->started());
-    storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
+    m_Services.storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
     auto manager = std::make_unique<ComputerManager>(nullptr, m_Services.environment(20));
     NvComputer* record = manager->findComputer(kUuid);
     manager->startPolling();
@@ -343,7 +341,7 @@ TEST_F(AppModelTest, DisplayListIsEmptyWhenTheHostNeverAnswers)
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     m_Services.portTestResult = 0;
-    storeHosts({storedHost({makeApp(3, "Three")})});
+    m_Services.storeHosts({storedHost({makeApp(3, "Three")})});
     HostManagerEnvironment environment = m_Services.environment();
     environment.displayListTimeoutMs = 300;
     m_Manager = std::make_unique<ComputerManager>(nullptr, environment);

@@ -53,8 +53,6 @@ QVariantMap rowValues(const ComputerModel& model, int row)
 class ComputerModelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { QSettings().clear(); }
-
     std::unique_ptr<ComputerManager> makeManager(int pollIntervalMs = 200)
     {
         return std::make_unique<ComputerManager>(nullptr, m_Services.environment(pollIntervalMs));
@@ -160,7 +158,7 @@ TEST_F(ComputerModelTest, FollowsTwoLiveHostsThroughAddPollRenameStopAndDelete)
 
 TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
 {
-    storeHosts({storedHost(kUuidA, QStringLiteral("Den"))});
+    m_Services.storeHosts({storedHost(kUuidA, QStringLiteral("Den"))});
     NvComputer::savePairName(kUuidA, QString());
     auto manager = makeManager();
     ComputerModel model;
@@ -363,7 +361,7 @@ TEST(ConnectionAddressList, EntriesLabelsPinAndReset)
 
 TEST_F(ComputerModelTest, AddressMethodsCheckRowAndAddress)
 {
-    storeHosts({storedHost(kUuidA, QStringLiteral("Den")), storedHost(kUuidB, QStringLiteral("Study"))});
+    m_Services.storeHosts({storedHost(kUuidA, QStringLiteral("Den")), storedHost(kUuidB, QStringLiteral("Study"))});
     auto manager = makeManager();
     ComputerModel model;
     model.initialize(manager.get());
@@ -400,7 +398,7 @@ TEST_F(ComputerModelTest, AddressMethodsCheckRowAndAddress)
 
 TEST_F(ComputerModelTest, StaleRowsWarnAndChangeNothing)
 {
-    storeHosts({storedHost(kUuidA, QStringLiteral("Den")), storedHost(kUuidB, QStringLiteral("Study"))});
+    m_Services.storeHosts({storedHost(kUuidA, QStringLiteral("Den")), storedHost(kUuidB, QStringLiteral("Study"))});
     auto manager = makeManager();
     ComputerModel model;
     model.initialize(manager.get());

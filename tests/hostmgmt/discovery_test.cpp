@@ -145,7 +145,7 @@ TEST(MdnsDiscovery, ResolutionsUnderWayAreBounded)
 
 TEST(MdnsDiscovery, TheManagerStartsDiscoveryOnlyWhenThePreferenceAllows)
 {
-    QSettings().clear();
+    OfflineServices services;
     // A stored host on a loopback port nobody listens on: polling marks it offline.
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
@@ -154,9 +154,8 @@ TEST(MdnsDiscovery, TheManagerStartsDiscoveryOnlyWhenThePreferenceAllows)
     stored.name = QStringLiteral("Den");
     stored.manualAddress = NvEndpoint(QStringLiteral("127.0.0.1"), closed.serverPort());
     closed.close();
-    storeHosts({stored});
+    services.storeHosts({stored});
 
-    OfflineServices services;
     HostManagerEnvironment environment = services.environment();
     int created = 0;
     environment.createDiscovery = [&](ComputerManager*) -> std::unique_ptr<HostDiscovery> {
@@ -191,7 +190,6 @@ TEST(MdnsDiscovery, TheManagerStartsDiscoveryOnlyWhenThePreferenceAllows)
 
 TEST(MdnsDiscovery, StoppingDuringResolutionsEndsThemAndTheirTimers)
 {
-    QSettings().clear();
     OfflineServices services;
     HostManagerEnvironment environment = services.environment();
     QPointer<FakeServer> server;

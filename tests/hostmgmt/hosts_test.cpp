@@ -32,7 +32,6 @@ protected:
         if (!testHostAvailable()) {
             GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
         }
-        QSettings().clear();
     }
 
     std::unique_ptr<TestHostProcess> startHost(TestHostOptions options)
@@ -138,7 +137,7 @@ TEST_F(HostManagerTest, PairedHostListsItsAppsOnTheFirstCycleAndEveryTenth)
     options.pairedWithUs = true;
     auto host = startHost(options);
     ASSERT_TRUE(host->started());
-    storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
+    m_Services.storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
 
     auto manager = makeManager(20);
     NvComputer* record = manager->findComputer(host->uuid());
@@ -193,7 +192,7 @@ TEST_F(HostManagerTest, QuitReportsSuccessOrTheHostsRefusal)
         options.faults = c.faults;
         auto host = startHost(options);
         ASSERT_TRUE(host->started());
-        storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
+        m_Services.storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
 
         auto manager = makeManager(50);
         NvComputer* record = manager->findComputer(host->uuid());
@@ -223,7 +222,8 @@ TEST_F(HostManagerTest, DeletionStopsPollingAndRemovesBoxArtFolderAndPairName)
     otherOptions.uuid = QStringLiteral("cccc0003-0000-4000-8000-000000000003");
     auto other = startHost(otherOptions);
     ASSERT_TRUE(other->started());
-    storeHosts({storedRecordOf(*host, QStringLiteral("Den")), storedRecordOf(*other, QStringLiteral("Study"))});
+    m_Services.storeHosts(
+        {storedRecordOf(*host, QStringLiteral("Den")), storedRecordOf(*other, QStringLiteral("Study"))});
     NvComputer::savePairName(host->uuid(), QStringLiteral("my laptop"));
 
     auto manager = makeManager(50);

@@ -1,10 +1,12 @@
 // The host registry without any host on the network: loading ("hostsbackup"
-// wins), saving only persisted changes, the sorted list, the typed-address
-// rules, uuid checks and the choice among a discovered host's addresses.
+// wins) and saving only persisted changes, checked in the store's INI file;
+// the sorted list, the typed-address rules, uuid checks and the choice among
+// a discovered host's addresses.
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/hostdiscovery.h"
+#include "hostmgmt/hoststore.h"
 #include "hostmgmt/hosttasks.h"
 #include "hostmgmt/hostuuid.h"
 #include "hostmgmttest.h"
@@ -50,9 +52,9 @@ NvComputer makeHost(const QString& uuid, const QString& name)
     return host;
 }
 
-void writeArray(const char* array, const QList<NvComputer>& hosts, bool withApps)
+void writeArray(const QString& file, const char* array, const QList<NvComputer>& hosts, bool withApps)
 {
-    QSettings settings;
+    QSettings settings(file, QSettings::IniFormat);
     settings.remove(QString::fromLatin1(array));
     settings.beginWriteArray(QString::fromLatin1(array));
     for (int i = 0; i < hosts.size(); i++) {
@@ -62,9 +64,9 @@ void writeArray(const char* array, const QList<NvComputer>& hosts, bool withApps
     settings.endArray();
 }
 
-QStringList storedUuids(const char* array)
+QStringList storedUuids(const QString& file, const char* array)
 {
-    QSettings settings;
+    QSettings settings(file, QSettings::IniFormat);
     QStringList uuids;
     const int count = settings.beginReadArray(QString::fromLatin1(array));
     for (int i = 0; i < count; i++) {
@@ -75,18 +77,33 @@ QStringList storedUuids(const char* array)
     return uuids;
 }
 
+// Each test has a store of its own, an INI file that starts empty.
 class HostRegistryTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        QSettings settings;
-        settings.clear();
-    }
-
     std::unique_ptr<ComputerManager> makeManager()
     {
         return std::make_unique<ComputerManager>(nullptr, m_Services.environment());
+    }
+
+    void writeArray(const char* array, const QList<NvComputer>& hosts, bool withApps)
+    {
+        ::writeArray(m_Services.storeFile(), array, hosts, withApps);
+    }
+
+    QStringList storedUuids(const char* array) { return ::storedUuids(m_Services.storeFile(), array); }
+
+    // A key that only survives while nobody rewrites the host list.
+    void plantMarker()
+    {
+        QSettings settings(m_Services.storeFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("hosts/1/marker"), true);
+    }
+
+    bool markerSurvived()
+    {
+        QSettings settings(m_Services.storeFile(), QSettings::IniFormat);
+        return settings.contains(QStringLiteral("hosts/1/marker"));
     }
 
     OfflineServices m_Services;
@@ -104,7 +121,8 @@ TEST_F(HostRegistryTest, EveryPersistedFieldRoundTripsThroughTheStore)
         manager->scheduleSave();
     }
     {
-        QSettings settings;
+        QSettings settings(m_Services.storeFile(), QSettings::IniFormat);
+        EXPECT_TRUE(settings.childGroups().contains(QStringLiteral("hosts")));
         EXPECT_FALSE(settings.childGroups().contains(QStringLiteral("hostsbackup")));
     }
 
@@ -166,19 +184,6 @@ TEST_F(HostRegistryTest, SaveWritesKnownHostsInUuidOrderAndDropsStaleElements)
     }
     EXPECT_EQ(storedUuids("hosts"), (QStringList{"aa", "bb", "cc"}));
     EXPECT_TRUE(storedUuids("hostsbackup").isEmpty());
-}
-
-// A key that only survives while nobody rewrites the host list.
-void plantMarker()
-{
-    QSettings settings;
-    settings.setValue(QStringLiteral("hosts/1/marker"), true);
-}
-
-bool markerSurvived()
-{
-    QSettings settings;
-    return settings.contains(QStringLiteral("hosts/1/marker"));
 }
 
 void changeStateOnly(ComputerManager& manager, NvComputer* host, int gameId)
@@ -344,6 +349,32 @@ TEST_F(HostRegistryTest, UnknownRecordsFromOutsideAreRefused)
     EXPECT_FALSE(pairing[0][1].toString().isEmpty());
     EXPECT_EQ(quit.size(), 2);
     EXPECT_FALSE(stranger.quitPending);
+}
+
+// Without a store of its own, a manager keeps its hosts in the application's
+// default settings store, as the program's standard services do.
+TEST(HostStoreLocation, WithoutAStoreOfItsOwnTheManagerUsesTheDefaultSettings)
+{
+    QSettings().remove(QStringLiteral("hostsbackup"));
+    storeHosts({makeHost(QStringLiteral("aa-01"), QStringLiteral("Den"))});
+
+    std::unique_ptr<HostStore> standard = HostManagerEnvironment::standard().createStore();
+    ASSERT_NE(standard, nullptr);
+    const std::vector<std::unique_ptr<NvComputer>> loaded = standard->load();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->uuid, QStringLiteral("aa-01"));
+
+    OfflineServices services;
+    HostManagerEnvironment environment = services.environment();
+    environment.createStore = nullptr;
+    {
+        ComputerManager manager(nullptr, environment);
+        ASSERT_EQ(manager.computerList().size(), 1);
+        manager.scheduleSave();
+    }
+    // The services' own store was never touched.
+    EXPECT_FALSE(QFile::exists(services.storeFile()));
+    QSettings().remove(QStringLiteral("hosts"));
 }
 
 TEST(ManualHostAddress, TypedTextsAndTheirEndpoints)

@@ -21,8 +21,6 @@ namespace {
 class HostTasksTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { QSettings().clear(); }
-
     std::unique_ptr<TestHostProcess> startHost(TestHostOptions options)
     {
         if (!testHostAvailable()) {
@@ -43,7 +41,7 @@ TEST_F(HostTasksTest, PairingOutcomesBecomeTheirTexts)
     NvComputer stored;
     stored.uuid = QStringLiteral("0a0b");
     stored.name = QStringLiteral("Den");
-    storeHosts({stored});
+    m_Services.storeHosts({stored});
 
     using Pairing = std::function<HostPairingResult()>;
     struct Case {
@@ -139,7 +137,7 @@ TEST_F(HostTasksTest, WakeRunsInTheBackgroundForKnownHostsOnly)
     NvComputer stored;
     stored.uuid = QStringLiteral("0a0b");
     stored.macAddress = QByteArray::fromHex("001a2b3c4d5e");
-    storeHosts({stored});
+    m_Services.storeHosts({stored});
 
     std::atomic<int> wakes{0};
     QSemaphore done;
@@ -165,7 +163,7 @@ TEST_F(HostTasksTest, DeletionWaitsForAPairingThatUsesTheHost)
     NvComputer stored;
     stored.uuid = QStringLiteral("0a0b");
     stored.name = QStringLiteral("Den");
-    storeHosts({stored});
+    m_Services.storeHosts({stored});
     NvComputer::savePairName(stored.uuid, QStringLiteral("laptop"));
 
     QSemaphore pairingStarted;

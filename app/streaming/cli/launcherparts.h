@@ -1,11 +1,13 @@
 // What the command-line launchers share: the event record their slots hand
-// to the private part, the host seeker started on the launcher's behalf,
-// and what they read of a found host before they decide.
+// to the private part, what they read of a found host before they decide,
+// and the state machine every launcher runs from execute until its host is
+// found or the search for it has failed.
 #pragma once
 
 #include "hostcomm/nvcomputer.h"
 #include "streaming/cli/computerseeker.h"
 
+#include <QObject>
 #include <QReadLocker>
 #include <QString>
 
@@ -23,20 +25,6 @@ struct Event
     QString text;  // the error of a completion event
 };
 
-// A seeker for target, owned by the launcher, reporting to two of its slots
-// (each at most once), already started.
-template <typename Launcher>
-ComputerSeeker* startSeeker(ComputerManager* manager, const QString& target, Launcher* launcher,
-                            void (Launcher::*onFound)(NvComputer*), void (Launcher::*onTimeout)(),
-                            int timeoutMs)
-{
-    auto* seeker = new ComputerSeeker(manager, target, launcher);
-    QObject::connect(seeker, &ComputerSeeker::computerFound, launcher, onFound);
-    QObject::connect(seeker, &ComputerSeeker::errorTimeout, launcher, onTimeout);
-    seeker->start(timeoutMs);
-    return seeker;
-}
-
 struct HostSnapshot
 {
     QString name;
@@ -49,5 +37,83 @@ inline HostSnapshot snapshotOf(NvComputer* computer)
     QReadLocker locker(&computer->lock);
     return {computer->name, computer->pairState == NvComputer::PairStatus::Paired};
 }
+
+// The part of the state machine all launchers have in common, as the base of
+// a launcher's private part (Derived). The launcher keeps its own event and
+// state enums; the machine uses EventType::Executed, State::Idle and
+// State::Failed by name, and these of Derived:
+//   kFoundEvent, kSeekTimeoutEvent: the seeker's two answers as events;
+//   kSeekingState: the state while the host is sought;
+//   kSeekTimeoutSlot: the launcher's slot that turns the time-out into its event.
+// Executed in Idle keeps the manager and starts the seeker (the launcher's
+// onComputerFound receives the host); a found host in the seeking state goes
+// to Derived::hostFound; the time-out in the seeking state fails with
+// Derived::connectFailure. Every other event goes to Derived::handleOwnEvent,
+// which drops what its state does not expect. Derived also supplies
+// beforeSeeking (after the manager is kept, before the seeker starts),
+// seekingStarted (after it started) and reportFailure (the state is Failed
+// by then).
+template <typename Derived, typename Launcher, typename EventType, typename State>
+class LauncherMachine
+{
+public:
+    using Event = CliLaunch::Event<EventType>;
+
+    LauncherMachine(Launcher* launcher, QString computerName, int seekTimeoutMs)
+        : q(launcher), m_ComputerName(std::move(computerName)), m_SeekTimeoutMs(seekTimeoutMs)
+    {
+    }
+
+    // The only place the state changes; an event the state does not expect is dropped.
+    void handleEvent(const Event& event)
+    {
+        if (event.type == EventType::Executed && m_State == State::Idle) {
+            startSeeking(event.computerManager);
+        }
+        else if (event.type == Derived::kFoundEvent && m_State == Derived::kSeekingState) {
+            self().hostFound(event.computer, snapshotOf(event.computer));
+        }
+        else if (event.type == Derived::kSeekTimeoutEvent && m_State == Derived::kSeekingState) {
+            fail(self().connectFailure());
+        }
+        else {
+            self().handleOwnEvent(event);
+        }
+    }
+
+    bool isExecuted() const { return m_State != State::Idle; }
+
+    Launcher* q;
+    QString m_ComputerName;
+    ComputerManager* m_ComputerManager = nullptr;
+    ComputerSeeker* m_ComputerSeeker = nullptr;
+    State m_State = State::Idle;
+    int m_SeekTimeoutMs;
+
+protected:
+    void fail(const QString& text)
+    {
+        m_State = State::Failed;
+        self().reportFailure(text);
+    }
+
+private:
+    Derived& self() { return static_cast<Derived&>(*this); }
+
+    void startSeeking(ComputerManager* manager)
+    {
+        m_State = Derived::kSeekingState;
+        m_ComputerManager = manager;
+        self().beforeSeeking();
+        // Owned by the launcher; each of its signals comes at most once.
+        m_ComputerSeeker = new ComputerSeeker(manager, m_ComputerName, q);
+        QObject::connect(m_ComputerSeeker, &ComputerSeeker::computerFound, q,
+                         &Launcher::onComputerFound);
+        QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q,
+                         Derived::kSeekTimeoutSlot);
+        m_ComputerSeeker->start(m_SeekTimeoutMs);
+        self().seekingStarted();
+    }
+};
 
 }  // namespace CliLaunch

@@ -21,8 +21,6 @@ namespace {
 enum class EventType { ComputerFound = 0, ComputerSeekTimeout = 1, Executed = 2 };
 enum class State { Idle = 0, SeekingComputer = 1, ListingApps = 2, Failed = 3 };
 
-using Event = CliLaunch::Event<EventType>;
-
 void printTo(FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -36,72 +34,41 @@ const char* boolText(bool value)
 }  // namespace
 
 class LauncherPrivate
+    : public CliLaunch::LauncherMachine<LauncherPrivate, Launcher, EventType, State>
 {
 public:
+    static constexpr EventType kFoundEvent = EventType::ComputerFound;
+    static constexpr EventType kSeekTimeoutEvent = EventType::ComputerSeekTimeout;
+    static constexpr State kSeekingState = State::SeekingComputer;
+    static constexpr auto kSeekTimeoutSlot = &Launcher::onComputerSeekTimeout;
+
     LauncherPrivate(Launcher* launcher, QString computerName, ListCommandLineParser parser)
-        : q(launcher), m_ComputerName(std::move(computerName)), m_Parser(std::move(parser))
+        : LauncherMachine(launcher, std::move(computerName), Launcher::kSeekTimeoutMs),
+          m_Parser(std::move(parser))
     {
     }
 
-    // The only place the state changes; an event the state does not expect is dropped.
-    void handleEvent(const Event& event)
-    {
-        switch (event.type) {
-        case EventType::Executed:
-            if (m_State == State::Idle) {
-                startSeeking(event.computerManager);
-            }
-            break;
-        case EventType::ComputerSeekTimeout:
-            if (m_State == State::SeekingComputer) {
-                m_State = State::Failed;
-                printTo(stderr, QStringLiteral("Failed to connect to %1\n").arg(m_ComputerName));
-                QCoreApplication::exit(-1);
-            }
-            break;
-        case EventType::ComputerFound:
-            if (m_State == State::SeekingComputer) {
-                handleComputerFound(event.computer);
-            }
-            break;
-        }
-    }
-
-    Launcher* q;
-    ComputerManager* m_ComputerManager = nullptr;
-    QString m_ComputerName;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
     BoxArtManager* m_BoxArtManager = nullptr;
     NvComputer* m_Computer = nullptr;
-    State m_State = State::Idle;
     ListCommandLineParser m_Parser;
-    int m_SeekTimeoutMs = Launcher::kSeekTimeoutMs;
 
-private:
-    void startSeeking(ComputerManager* manager)
+    // The machine's steps of this launcher.
+    void beforeSeeking() {}
+
+    void seekingStarted()
     {
-        m_State = State::SeekingComputer;
-        m_ComputerManager = manager;
-        m_ComputerSeeker =
-            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
-                                   &Launcher::onComputerSeekTimeout, m_SeekTimeoutMs);
         m_BoxArtManager = new BoxArtManager(q);
         if (m_Parser.isVerbose()) {
             printTo(stdout, QStringLiteral("Establishing connection to PC...\n"));
         }
     }
 
-    void handleComputerFound(NvComputer* computer)
+    void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
-        const CliLaunch::HostSnapshot host = CliLaunch::snapshotOf(computer);
         if (!host.paired) {
-            m_State = State::Failed;
-            printTo(stderr,
-                    Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
-                                 "before retrieving games list.")
-                            .arg(host.name) +
-                        QLatin1Char('\n'));
-            QCoreApplication::exit(-1);
+            fail(Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
+                              "before retrieving games list.")
+                     .arg(host.name));
             return;
         }
 
@@ -127,6 +94,23 @@ private:
         QCoreApplication::exit(0);
     }
 
+    // The one text of the list action that is not translated.
+    QString connectFailure() const
+    {
+        return QStringLiteral("Failed to connect to %1").arg(m_ComputerName);
+    }
+
+    // The list action has no event beyond the seeker's.
+    void handleOwnEvent(const Event&) {}
+
+    // Reported on standard error; the process ends with -1.
+    void reportFailure(const QString& text)
+    {
+        printTo(stderr, text + QLatin1Char('\n'));
+        QCoreApplication::exit(-1);
+    }
+
+private:
     void printApps(const QList<NvApp>& apps)
     {
         if (!m_Parser.isPrintCsv()) {
@@ -182,7 +166,7 @@ void Launcher::execute(ComputerManager* manager)
 
 bool Launcher::isExecuted() const
 {
-    return d->m_State != State::Idle;
+    return d->isExecuted();
 }
 
 void Launcher::onComputerFound(NvComputer* computer)

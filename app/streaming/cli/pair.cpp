@@ -12,81 +12,41 @@ namespace {
 enum class EventType { ComputerFound = 0, Executed = 1, PairingCompleted = 2, Timeout = 3 };
 enum class State { Idle = 0, Seeking = 1, Pairing = 2, Failed = 3, Done = 4 };
 
-using Event = CliLaunch::Event<EventType>;
-
 }  // namespace
 
 class LauncherPrivate
+    : public CliLaunch::LauncherMachine<LauncherPrivate, Launcher, EventType, State>
 {
 public:
+    static constexpr EventType kFoundEvent = EventType::ComputerFound;
+    static constexpr EventType kSeekTimeoutEvent = EventType::Timeout;
+    static constexpr State kSeekingState = State::Seeking;
+    static constexpr auto kSeekTimeoutSlot = &Launcher::onTimeout;
+
     LauncherPrivate(Launcher* launcher, QString computerName, QString pin)
-        : q(launcher), m_ComputerName(std::move(computerName)), m_Pin(std::move(pin))
+        : LauncherMachine(launcher, std::move(computerName), Launcher::kSeekTimeoutMs),
+          m_Pin(std::move(pin))
     {
     }
 
-    // The only place the state changes; an event the state does not expect is dropped.
-    void handleEvent(const Event& event)
-    {
-        switch (event.type) {
-        case EventType::Executed:
-            if (m_State == State::Idle) {
-                startSeeking(event.computerManager);
-            }
-            break;
-        case EventType::ComputerFound:
-            if (m_State == State::Seeking) {
-                pairWith(event.computer);
-            }
-            break;
-        case EventType::PairingCompleted:
-            // Only one pairing runs per launcher, so the host is not compared.
-            if (m_State == State::Pairing) {
-                if (event.text.isEmpty()) {
-                    m_State = State::Done;
-                    emit q->success();
-                }
-                else {
-                    fail(event.text);
-                }
-            }
-            break;
-        case EventType::Timeout:
-            if (m_State == State::Seeking) {
-                fail(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
-            }
-            break;
-        }
-    }
-
-    Launcher* q;
-    QString m_ComputerName;
     QString m_Pin;
-    ComputerManager* m_ComputerManager = nullptr;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
-    State m_State = State::Idle;
-    int m_SeekTimeoutMs = Launcher::kSeekTimeoutMs;
 
-private:
-    void startSeeking(ComputerManager* manager)
+    // The machine's steps of this launcher.
+    void beforeSeeking()
     {
-        m_State = State::Seeking;
-        m_ComputerManager = manager;
-        QObject::connect(manager, &ComputerManager::pairingCompleted, q,
+        QObject::connect(m_ComputerManager, &ComputerManager::pairingCompleted, q,
                          &Launcher::onPairingCompleted);
         if (m_Pin.isEmpty()) {
             // The PIN is what keeps another machine from pairing in our
             // place, so it comes from the system's secure source.
             m_Pin = Launcher::pinFromRandom(QRandomGenerator::system()->generate());
         }
-        m_ComputerSeeker =
-            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
-                                   &Launcher::onTimeout, m_SeekTimeoutMs);
-        emit q->searchingComputer();
     }
 
-    void pairWith(NvComputer* computer)
+    void seekingStarted() { emit q->searchingComputer(); }
+
+    void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
-        const CliLaunch::HostSnapshot host = CliLaunch::snapshotOf(computer);
         if (host.paired) {
             fail(Launcher::tr("%1 is already paired").arg(host.name));
             return;
@@ -96,11 +56,26 @@ private:
         emit q->pairing(host.name, m_Pin);
     }
 
-    void fail(const QString& text)
+    QString connectFailure() const
     {
-        m_State = State::Failed;
-        emit q->failed(text);
+        return Launcher::tr("Failed to connect to %1").arg(m_ComputerName);
     }
+
+    void handleOwnEvent(const Event& event)
+    {
+        // Only one pairing runs per launcher, so the host is not compared.
+        if (event.type == EventType::PairingCompleted && m_State == State::Pairing) {
+            if (event.text.isEmpty()) {
+                m_State = State::Done;
+                emit q->success();
+            }
+            else {
+                fail(event.text);
+            }
+        }
+    }
+
+    void reportFailure(const QString& text) { emit q->failed(text); }
 };
 
 Launcher::Launcher(QString computerName, QString pin, QObject* parent)
@@ -123,7 +98,7 @@ void Launcher::execute(ComputerManager* manager)
 
 bool Launcher::isExecuted() const
 {
-    return d->m_State != State::Idle;
+    return d->isExecuted();
 }
 
 QString Launcher::pinFromRandom(quint32 random)

@@ -17,73 +17,33 @@ enum class EventType {
 };
 enum class State { Idle = 0, SeekingComputer = 1, QuittingApp = 2, Failed = 3 };
 
-using Event = CliLaunch::Event<EventType>;
-
 }  // namespace
 
 class LauncherPrivate
+    : public CliLaunch::LauncherMachine<LauncherPrivate, Launcher, EventType, State>
 {
 public:
+    static constexpr EventType kFoundEvent = EventType::ComputerFound;
+    static constexpr EventType kSeekTimeoutEvent = EventType::ComputerSeekTimeout;
+    static constexpr State kSeekingState = State::SeekingComputer;
+    static constexpr auto kSeekTimeoutSlot = &Launcher::onComputerSeekTimeout;
+
     LauncherPrivate(Launcher* launcher, QString computerName)
-        : q(launcher), m_ComputerName(std::move(computerName))
+        : LauncherMachine(launcher, std::move(computerName), Launcher::kSeekTimeoutMs)
     {
     }
 
-    // The only place the state changes; an event the state does not expect is dropped.
-    void handleEvent(const Event& event)
+    // The machine's steps of this launcher.
+    void beforeSeeking()
     {
-        switch (event.type) {
-        case EventType::Executed:
-            if (m_State == State::Idle) {
-                startSeeking(event.computerManager);
-            }
-            break;
-        case EventType::ComputerFound:
-            if (m_State == State::SeekingComputer) {
-                quitOn(event.computer);
-            }
-            break;
-        case EventType::ComputerSeekTimeout:
-            if (m_State == State::SeekingComputer) {
-                fail(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
-            }
-            break;
-        case EventType::QuitAppCompleted:
-            if (m_State == State::QuittingApp) {
-                if (event.text.isEmpty()) {
-                    QCoreApplication::exit(0);
-                }
-                else {
-                    fail(Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
-                }
-            }
-            break;
-        }
-    }
-
-    Launcher* q;
-    ComputerManager* m_ComputerManager = nullptr;
-    QString m_ComputerName;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
-    State m_State = State::Idle;
-    int m_SeekTimeoutMs = Launcher::kSeekTimeoutMs;
-
-private:
-    void startSeeking(ComputerManager* manager)
-    {
-        m_State = State::SeekingComputer;
-        m_ComputerManager = manager;
-        QObject::connect(manager, &ComputerManager::quitAppCompleted, q,
+        QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q,
                          &Launcher::onQuitAppCompleted);
-        m_ComputerSeeker =
-            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
-                                   &Launcher::onComputerSeekTimeout, m_SeekTimeoutMs);
-        emit q->searchingComputer();
     }
 
-    void quitOn(NvComputer* computer)
+    void seekingStarted() { emit q->searchingComputer(); }
+
+    void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
-        const CliLaunch::HostSnapshot host = CliLaunch::snapshotOf(computer);
         if (!host.paired) {
             fail(Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                               "before streaming.")
@@ -95,11 +55,24 @@ private:
         m_ComputerManager->requestQuit(computer);
     }
 
-    void fail(const QString& text)
+    QString connectFailure() const
     {
-        m_State = State::Failed;
-        emit q->failed(text);
+        return Launcher::tr("Failed to connect to %1").arg(m_ComputerName);
     }
+
+    void handleOwnEvent(const Event& event)
+    {
+        if (event.type == EventType::QuitAppCompleted && m_State == State::QuittingApp) {
+            if (event.text.isEmpty()) {
+                QCoreApplication::exit(0);
+            }
+            else {
+                fail(Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
+            }
+        }
+    }
+
+    void reportFailure(const QString& text) { emit q->failed(text); }
 };
 
 Launcher::Launcher(QString computerName, QObject* parent)
@@ -121,7 +94,7 @@ void Launcher::execute(ComputerManager* manager)
 
 bool Launcher::isExecuted() const
 {
-    return d->m_State != State::Idle;
+    return d->isExecuted();
 }
 
 void Launcher::onComputerFound(NvComputer* computer)

@@ -25,8 +25,6 @@ enum class EventType {
 };
 enum class State { Idle = 0, SeekingComputer = 1, SeekingApp = 2, StartingSession = 3, Failed = 4 };
 
-using Event = CliLaunch::Event<EventType>;
-
 // What one host update says about the wanted app, read under the record's lock.
 struct AppLookup
 {
@@ -38,89 +36,44 @@ struct AppLookup
 }  // namespace
 
 class LauncherPrivate
+    : public CliLaunch::LauncherMachine<LauncherPrivate, Launcher, EventType, State>
 {
 public:
+    static constexpr EventType kFoundEvent = EventType::ComputerFound;
+    static constexpr EventType kSeekTimeoutEvent = EventType::Timeout;
+    static constexpr State kSeekingState = State::SeekingComputer;
+    static constexpr auto kSeekTimeoutSlot = &Launcher::onTimeout;
+
     LauncherPrivate(Launcher* launcher, QString computerName, QString appName,
                     StreamingPreferences* preferences)
-        : q(launcher), m_ComputerName(std::move(computerName)), m_AppName(std::move(appName)),
-          m_Preferences(preferences), m_AppSearchTimer(new QTimer(launcher))
+        : LauncherMachine(launcher, std::move(computerName), Launcher::kSeekTimeoutMs),
+          m_AppName(std::move(appName)), m_Preferences(preferences),
+          m_AppSearchTimer(new QTimer(launcher))
     {
         m_AppSearchTimer->setSingleShot(true);
         QObject::connect(m_AppSearchTimer, &QTimer::timeout, q, &Launcher::onTimeout);
     }
 
-    // The only place the state changes; an event the state does not expect is dropped.
-    void handleEvent(const Event& event)
-    {
-        switch (event.type) {
-        case EventType::Executed:
-            if (m_State == State::Idle) {
-                startSeeking(event.computerManager);
-            }
-            break;
-        case EventType::ComputerFound:
-            if (m_State == State::SeekingComputer) {
-                startAppSearch(event.computer);
-            }
-            break;
-        case EventType::ComputerUpdated:
-            // Any host's update is a moment to look at the found host again.
-            if (m_State == State::SeekingApp) {
-                lookForApp();
-            }
-            break;
-        case EventType::QuitAppRequested:
-            if (m_State == State::SeekingApp) {
-                m_ComputerManager->requestQuit(m_Computer);
-            }
-            break;
-        case EventType::QuitAppCompleted:
-            // A successful quit shows in the host's next update, which starts the session.
-            if (m_State == State::SeekingApp && !event.text.isEmpty()) {
-                fail(Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
-            }
-            break;
-        case EventType::Timeout:
-            if (m_State == State::SeekingComputer) {
-                fail(Launcher::tr("Failed to connect to %1").arg(m_ComputerName));
-            }
-            else if (m_State == State::SeekingApp) {
-                fail(Launcher::tr("Failed to find application %1").arg(m_AppName));
-            }
-            break;
-        }
-    }
-
-    Launcher* q;
-    QString m_ComputerName;
     QString m_AppName;
     StreamingPreferences* m_Preferences;
-    ComputerManager* m_ComputerManager = nullptr;
-    ComputerSeeker* m_ComputerSeeker = nullptr;
     NvComputer* m_Computer = nullptr;
-    State m_State = State::Idle;
     QTimer* m_AppSearchTimer;
-    int m_SeekTimeoutMs = Launcher::kSeekTimeoutMs;
     int m_AppSearchTimeoutMs = Launcher::kAppSearchTimeoutMs;
 
-private:
-    void startSeeking(ComputerManager* manager)
+    // The machine's steps of this launcher.
+    void beforeSeeking() {}
+
+    void seekingStarted()
     {
-        m_State = State::SeekingComputer;
-        m_ComputerManager = manager;
-        m_ComputerSeeker =
-            CliLaunch::startSeeker(manager, m_ComputerName, q, &Launcher::onComputerFound,
-                                   &Launcher::onTimeout, m_SeekTimeoutMs);
-        QObject::connect(manager, &ComputerManager::computerStateChanged, q,
+        QObject::connect(m_ComputerManager, &ComputerManager::computerStateChanged, q,
                          &Launcher::onComputerUpdated);
-        QObject::connect(manager, &ComputerManager::quitAppCompleted, q,
+        QObject::connect(m_ComputerManager, &ComputerManager::quitAppCompleted, q,
                          &Launcher::onQuitAppCompleted);
         emit q->searchingComputer();
     }
 
-    void startAppSearch(NvComputer* computer)
+    void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
-        const CliLaunch::HostSnapshot host = CliLaunch::snapshotOf(computer);
         if (!host.paired) {
             fail(Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                               "before streaming.")
@@ -133,6 +86,44 @@ private:
         emit q->searchingApp();
     }
 
+    QString connectFailure() const
+    {
+        return Launcher::tr("Failed to connect to %1").arg(m_ComputerName);
+    }
+
+    // Every event after the host was found happens while the app is sought.
+    void handleOwnEvent(const Event& event)
+    {
+        if (m_State != State::SeekingApp) {
+            return;
+        }
+        switch (event.type) {
+        case EventType::ComputerUpdated:
+            // Any host's update is a moment to look at the found host again.
+            lookForApp();
+            break;
+        case EventType::QuitAppRequested: m_ComputerManager->requestQuit(m_Computer); break;
+        case EventType::QuitAppCompleted:
+            // A successful quit shows in the host's next update, which starts the session.
+            if (!event.text.isEmpty()) {
+                fail(Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
+            }
+            break;
+        case EventType::Timeout:
+            fail(Launcher::tr("Failed to find application %1").arg(m_AppName));
+            break;
+        case EventType::ComputerFound:
+        case EventType::Executed: break;
+        }
+    }
+
+    void reportFailure(const QString& text)
+    {
+        m_AppSearchTimer->stop();
+        emit q->failed(text);
+    }
+
+private:
     AppLookup lookUpApp()
     {
         AppLookup lookup;
@@ -177,13 +168,6 @@ private:
         QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
         emit q->sessionCreated(lookup.app->name, session);
     }
-
-    void fail(const QString& text)
-    {
-        m_State = State::Failed;
-        m_AppSearchTimer->stop();
-        emit q->failed(text);
-    }
 };
 
 Launcher::Launcher(QString computerName, QString appName, StreamingPreferences* preferences,
@@ -217,7 +201,7 @@ void Launcher::quitRunningApp()
 
 bool Launcher::isExecuted() const
 {
-    return d->m_State != State::Idle;
+    return d->isExecuted();
 }
 
 void Launcher::onComputerFound(NvComputer* computer)

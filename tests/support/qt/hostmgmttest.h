@@ -1,30 +1,60 @@
 // What the host management tests share: an environment that sends nothing
-// off the machine, and waiting on a condition while Qt events are served.
+// off the machine and keeps its host list in a store of its own, and waiting
+// on a condition while Qt events are served.
 #pragma once
 
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/hostenvironment.h"
+#include "hostmgmt/hoststore.h"
 #include "hostrecords.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
 
+#include <QFile>
 #include <QReadLocker>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <functional>
+#include <memory>
+
+// Writes hosts as the stored list ("hosts", with their apps) of the INI file
+// iniFile, or of the application's default settings store when it is empty.
+inline void storeHosts(const QList<NvComputer>& hosts, const QString& iniFile = QString())
+{
+    std::unique_ptr<QSettings> settings =
+        iniFile.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    settings->remove(QStringLiteral("hosts"));
+    settings->beginWriteArray(QStringLiteral("hosts"));
+    for (int i = 0; i < hosts.size(); i++) {
+        settings->setArrayIndex(i);
+        hosts[i].saveTo(*settings, true);
+    }
+    settings->endArray();
+}
 
 // No compatibility download, no port test, no STUN, no discovery: every
-// outside service answers as if it failed, and is counted.
+// outside service answers as if it failed, and is counted. Every manager
+// made with these services loads its hosts from, and saves them to, one INI
+// file of their own, empty at first.
 struct OfflineServices {
     std::atomic<int> portTests{0};
     std::atomic<int> stunQueries{0};
     int portTestResult = 0;
+    QTemporaryDir storeFolder;
+
+    QString storeFile() const { return storeFolder.filePath(QStringLiteral("hosts.ini")); }
+    // Replaces the stored host list.
+    void storeHosts(const QList<NvComputer>& hosts) const { ::storeHosts(hosts, storeFile()); }
+    // Forgets every stored host.
+    void clearStore() const { QFile::remove(storeFile()); }
 
     HostManagerEnvironment environment(int pollIntervalMs = 200)
     {
         HostManagerEnvironment env;
+        env.createStore = [file = storeFile()] { return std::make_unique<HostStore>(file); };
         env.testOutboundHostPorts = [this] {
             portTests++;
             return portTestResult;
@@ -56,18 +86,6 @@ inline NvComputer storedRecordOf(TestHostProcess& host, const QString& name)
     record.manualAddress = host.address();
     record.serverCert = host.cert();
     return record;
-}
-
-inline void storeHosts(const QList<NvComputer>& hosts)
-{
-    QSettings settings;
-    settings.remove(QStringLiteral("hosts"));
-    settings.beginWriteArray(QStringLiteral("hosts"));
-    for (int i = 0; i < hosts.size(); i++) {
-        settings.setArrayIndex(i);
-        hosts[i].saveTo(settings, true);
-    }
-    settings.endArray();
 }
 
 // Reads one field of a record under its lock.

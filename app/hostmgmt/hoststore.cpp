@@ -1,0 +1,176 @@
+#include "hostmgmt/hoststore.h"
+
+#include "settings/settingsstore.h"
+
+#include <QDebug>
+#include <QReadLocker>
+#include <QSettings>
+
+namespace {
+
+const char kHostsArray[] = "hosts";
+const char kHostsBackupArray[] = "hostsbackup";
+
+}  // namespace
+
+HostStore::HostStore() = default;
+
+HostStore::HostStore(QString iniFile) : m_IniFile(std::move(iniFile)) {}
+
+HostStore::~HostStore()
+{
+    stopFlushing();
+}
+
+std::unique_ptr<QSettings> HostStore::openSettings() const
+{
+    if (m_IniFile.isEmpty()) {
+        return std::make_unique<QSettings>();
+    }
+    return std::make_unique<QSettings>(m_IniFile, QSettings::IniFormat);
+}
+
+bool HostStore::persistedFieldsEqual(const NvComputer& a, const NvComputer& b)
+{
+    return a.name == b.name && a.hasCustomName == b.hasCustomName && a.uuid == b.uuid &&
+           a.macAddress == b.macAddress && a.localAddress == b.localAddress &&
+           a.remoteAddress == b.remoteAddress && a.ipv6Address == b.ipv6Address &&
+           a.manualAddress == b.manualAddress && a.serverCert == b.serverCert &&
+           a.nvidiaSoftware == b.nvidiaSoftware && a.appList == b.appList;
+}
+
+std::vector<std::unique_ptr<NvComputer>> HostStore::load()
+{
+    std::vector<std::unique_ptr<NvComputer>> loaded;
+    QHash<QString, NvComputer> saved;
+    const std::unique_ptr<QSettings> settings = openSettings();
+    // A backup left by an interrupted save is the complete list.
+    int hosts = SettingsStore::beginReadArray(*settings, QString::fromLatin1(kHostsBackupArray));
+    if (hosts == 0) {
+        settings->endArray();
+        hosts = SettingsStore::beginReadArray(*settings, QString::fromLatin1(kHostsArray));
+    }
+    for (int i = 0; i < hosts; i++) {
+        settings->setArrayIndex(i);
+        auto computer = std::make_unique<NvComputer>(*settings);
+        if (computer->uuid.isEmpty()) {
+            // Nothing can match it to a host: it would only block the address it names.
+            qWarning() << "Dropping a stored host without a uuid:" << computer->name;
+            continue;
+        }
+        if (saved.contains(computer->uuid)) {
+            // One record per uuid: a store edited by hand may repeat one.
+            qWarning() << "Ignoring a second stored host with uuid" << computer->uuid;
+            continue;
+        }
+        saved.insert(computer->uuid, *computer);
+        loaded.push_back(std::move(computer));
+    }
+    settings->endArray();
+
+    QMutexLocker locker(&m_FlushMutex);
+    m_SavedHosts = std::move(saved);
+    return loaded;
+}
+
+void HostStore::startFlushing(KnownHosts knownHosts)
+{
+    stopFlushing();
+    m_KnownHosts = std::move(knownHosts);
+    m_FlushThread.reset(QThread::create([this] { runFlushLoop(); }));
+    m_FlushThread->setObjectName(QStringLiteral("CM Delayed Flush Thread"));
+    m_FlushThread->start();
+}
+
+void HostStore::stopFlushing()
+{
+    if (m_FlushThread == nullptr) {
+        return;
+    }
+    {
+        QMutexLocker locker(&m_FlushMutex);
+        m_FlushThread->requestInterruption();
+        m_FlushCondition.wakeAll();
+    }
+    m_FlushThread->wait();
+    m_FlushThread.reset();
+    // The hosts it visits may go once flushing has stopped.
+    m_KnownHosts = nullptr;
+}
+
+void HostStore::runFlushLoop()
+{
+    QThread* thread = QThread::currentThread();
+    for (;;) {
+        m_FlushMutex.lock();
+        while (!m_FlushPending && !thread->isInterruptionRequested()) {
+            m_FlushCondition.wait(&m_FlushMutex);
+        }
+        if (!m_FlushPending) {
+            m_FlushMutex.unlock();
+            return;
+        }
+        m_FlushPending = false;
+        m_SavedHosts.clear();
+        m_KnownHosts([this](NvComputer& computer) {
+            QReadLocker recordLocker(&computer.lock);
+            m_SavedHosts.insert(computer.uuid, computer);
+        });
+        m_FlushMutex.unlock();
+
+        saveNow();
+    }
+}
+
+bool HostStore::saveNow()
+{
+    if (!m_KnownHosts) {
+        qWarning() << "The host list is not written: no hosts are attached to the store";
+        return false;
+    }
+    const std::unique_ptr<QSettings> settings = openSettings();
+    SettingsStore::keepUnreadableStore(*settings);
+    // The backup (without app lists) stands until the full list is
+    // written, so that an interrupted save never loses a host.
+    writeHostArray(*settings, kHostsBackupArray, false);
+    writeHostArray(*settings, kHostsArray, true);
+    settings->remove(kHostsBackupArray);
+    const bool saved = SettingsStore::commit(*settings, "the host list");
+    m_SavesWritten++;
+    return saved;
+}
+
+void HostStore::writeHostArray(QSettings& settings, const char* array, bool withApps)
+{
+    // Removed first, so that no element of a longer earlier list survives.
+    settings.remove(QString::fromLatin1(array));
+    settings.beginWriteArray(QString::fromLatin1(array));
+    int index = 0;
+    m_KnownHosts([&](NvComputer& computer) {
+        settings.setArrayIndex(index++);
+        computer.saveTo(settings, withApps);
+    });
+    settings.endArray();
+}
+
+void HostStore::saveIfChanged(NvComputer* computer)
+{
+    bool unchanged;
+    {
+        QMutexLocker locker(&m_FlushMutex);
+        QReadLocker recordLocker(&computer->lock);
+        // A host never saved compares against an empty record: always changed.
+        const auto saved = m_SavedHosts.constFind(computer->uuid);
+        unchanged = saved != m_SavedHosts.constEnd() && persistedFieldsEqual(*computer, *saved);
+    }
+    if (!unchanged) {
+        scheduleSave();
+    }
+}
+
+void HostStore::scheduleSave()
+{
+    QMutexLocker locker(&m_FlushMutex);
+    m_FlushPending = true;
+    m_FlushCondition.wakeOne();
+}
