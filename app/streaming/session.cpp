@@ -28,7 +28,6 @@
 #include <exception>
 
 QSemaphore Session::sessionSemaphore(1);
-std::atomic<Session*> Session::s_ActiveSession{nullptr};
 CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks = [] {
     CONNECTION_LISTENER_CALLBACKS callbacks{};
     callbacks.stageStarting = &Session::onStageStarting;
@@ -135,6 +134,12 @@ Session::~Session()
         m_HapticsWorker.reset();
     }
     SDL_DestroyMutex(m_DecoderLock);
+}
+
+Session* Session::activeSession()
+{
+    // A test stand-in may play the running session; it is no Session.
+    return dynamic_cast<Session*>(ActiveSession::current());
 }
 
 void Session::setLaunchWarnings(const QStringList& warnings)
@@ -278,8 +283,7 @@ void Session::start()
     // Waits for the previous session's clean-up, which ends with its core stop
     // and its quit request to the host.
     sessionSemaphore.acquire();
-    s_ActiveSession.store(this, std::memory_order_release);
-    IStreamSession::setActiveSession(this);
+    ActiveSession::setCurrent(this);
 
     if (m_ClipboardClient == nullptr) {
         m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
@@ -366,15 +370,11 @@ void Session::createInputHandler(bool hapticsForwarded)
     m_HapticsForwarded = hapticsForwarded;
     m_InputHandler = std::make_unique<StreamInputHandler>(m_Preferences, m_StreamConfig.width,
                                                           m_StreamConfig.height, hapticsForwarded);
-    IInputSession::setActiveSession(this);
 }
 
 void Session::destroyInputHandler()
 {
     m_InputHandler.reset();
-    if (IInputSession::activeSession() == this) {
-        IInputSession::setActiveSession(nullptr);
-    }
 }
 
 bool Session::isFullScreen()
@@ -824,8 +824,7 @@ void DeferredSessionCleanupTask::run()
 
 DeferredSessionCleanupTask::~DeferredSessionCleanupTask()
 {
-    Session::s_ActiveSession.store(nullptr, std::memory_order_release);
-    IStreamSession::setActiveSession(nullptr);
+    ActiveSession::setCurrent(nullptr);
     Session::sessionSemaphore.release();
     emit m_Session->readyForDeletion();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "streaming/activesession.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/launchprobes.h"
 #include "streaming/sessionaudio.h"
@@ -49,7 +50,7 @@ public:
     virtual void queueHostFrame(const char* data, int length) = 0;
 };
 
-class Session : public QObject, public IStreamSession, public IInputSession
+class Session : public QObject, public ActiveSession, public IStreamSession, public IInputSession
 {
     Q_OBJECT
     Q_PROPERTY(QStringList launchWarnings READ launchWarnings WRITE setLaunchWarnings NOTIFY
@@ -97,8 +98,10 @@ public:
     // milliseconds; tests run it faster. Default: SDL's tick count.
     void setReconnectClock(std::function<uint64_t()> clock);
 
-    // The running session, or null between sessions.
-    static Session* activeSession() { return s_ActiveSession.load(std::memory_order_acquire); }
+    // The running session, or null between sessions: the record of
+    // streaming/activesession.h, entered by start and left at the end of the
+    // clean-up.
+    static Session* activeSession();
     static QSemaphore sessionSemaphore;
     // The listener table every connection start hands to the core.
     static const CONNECTION_LISTENER_CALLBACKS& listenerCallbacks() { return s_ListenerCallbacks; }
@@ -150,7 +153,9 @@ public:
     // The audio table every connection start hands to the core.
     static AUDIO_RENDERER_CALLBACKS audioCallbacks();
 
-    // IStreamSession and IInputSession
+    // ActiveSession, IStreamSession and IInputSession
+    IStreamSession* streamView() override { return this; }
+    IInputSession* inputView() override { return this; }
     Overlay::OverlayManager* overlayManager() override { return &m_OverlayManager; }
     void flushWindowEvents() override;
     QWindow* qtWindow() override { return nullptr; }  // the stream has an SDL window
@@ -327,7 +332,6 @@ private:
     static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
     static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
 
-    static std::atomic<Session*> s_ActiveSession;
     static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;
     static int testConnectivity(uint32_t portFlags);
 

@@ -1,7 +1,7 @@
 // The seam through which video code reaches the streaming session: the
-// session implements IStreamSession and registers itself while it runs;
-// tests implement it to drive the video code without a session. Every caller
-// handles "no active session".
+// session implements IStreamSession and offers it from the record of the
+// running session (streaming/activesession.h); tests implement it to drive
+// the video code without a session. Every caller handles "no active session".
 #pragma once
 
 #include <QRect>
@@ -43,11 +43,10 @@ public:
     // events caused by building a renderer do not make the session rebuild it.
     virtual void flushWindowEvents() = 0;
 
-    // The running session or null. Set by the session on its own thread
-    // before it builds any decoder and cleared after the last one is gone;
-    // read from any video thread.
+    // The running session's view, or null. The session enters before it
+    // builds any decoder and leaves after the last one is gone; read from any
+    // video thread.
     static IStreamSession* activeSession();
-    static void setActiveSession(IStreamSession* session);
 
     // The active session's overlay manager, or null without a session.
     static Overlay::OverlayManager* activeOverlayManager();

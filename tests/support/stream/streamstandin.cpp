@@ -44,7 +44,7 @@ StreamStandIn::StreamStandIn(StandInOptions options) : m_Options(std::move(optio
     m_RtspUrl = m_Host->readyField("rtsp_url");
 
     s_Current = this;
-    IStreamSession::setActiveSession(this);
+    ActiveSession::setCurrent(this);
 
     // SDL 2 makes Vulkan surfaces only for Vulkan windows; without a Vulkan
     // loader the window is made without, and the Vulkan renderer steps aside.
@@ -76,7 +76,7 @@ StreamStandIn::~StreamStandIn()
     if (m_Window != nullptr) {
         SDL_DestroyWindow(m_Window);
     }
-    IStreamSession::setActiveSession(nullptr);
+    ActiveSession::setCurrent(nullptr);
     s_Current = nullptr;
     m_Host.reset();
 }
