@@ -11,6 +11,7 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/streamuserevent.h"
 #include "streaming/streamwindow.h"
 #include "streaming/video/streamsession.h"
 

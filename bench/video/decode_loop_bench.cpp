@@ -20,6 +20,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/video/video_decode_loop_bench
 // Arguments: the codecs to run (H.264 HEVC AV1; default all). The streams are
 // made once into the build tree (make_video_clips.py).
+#include "streaming/streamuserevent.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/streamsession.h"
 #include "videotestkit.h"

@@ -12,25 +12,6 @@ namespace Overlay {
 class OverlayManager;
 }
 
-// Pushed by the decode loop and renderers when they cannot go on; the session
-// loop rebuilds the decoder for the same window. SDL's own value.
-static_assert(SDL_RENDER_DEVICE_RESET == 0x2001, "SDL_RENDER_DEVICE_RESET must be 0x2001");
-
-// Codes of SDL_USEREVENT events handled by the session loop.
-enum class StreamUserEvent : Sint32 {
-    FrameReady = 0,      // a frame waits to be drawn on the main thread
-    FlushBarrier = 100,  // end of a window-event flush
-    ControllerRumble = 101,
-    ControllerTriggerRumble = 102,
-    ControllerMotionRate = 103,
-    ControllerLed = 104,
-    ControllerTriggerEffect = 105,
-    TouchpadFlush = 106,
-    RemoteCursorChanged = 107,
-    CursorHideTimer = 108,
-    OverlayWake = 109,  // only ends the loop's wait
-};
-
 class IStreamSession
 {
 public:

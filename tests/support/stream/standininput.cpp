@@ -1,6 +1,6 @@
 #include "standininput.h"
 
-#include "streaming/video/streamsession.h"
+#include "streaming/streamuserevent.h"
 
 StandInInput::StandInInput(StreamStandIn& standIn, StreamingPreferences* preferences) : m_StandIn(standIn)
 {

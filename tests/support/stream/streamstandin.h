@@ -19,6 +19,7 @@
 #pragma once
 
 #include "streaming/activesession.h"
+#include "streaming/streamuserevent.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
