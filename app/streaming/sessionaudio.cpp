@@ -165,39 +165,3 @@ bool Session::testAudio(int audioConfiguration)
     format.samplesPerFrame = 240;
     return createAudioRenderer(&format) != nullptr;
 }
-
-// The session's side of the core's audio table. The core never plays a
-// packet before init returned or after clean-up began, so the audio state
-// needs no lock.
-
-AUDIO_RENDERER_CALLBACKS Session::audioCallbacks()
-{
-    AUDIO_RENDERER_CALLBACKS callbacks{};
-    callbacks.init = &Session::onAudioInit;
-    callbacks.cleanup = &Session::onAudioCleanup;
-    callbacks.decodeAndPlaySample = &Session::onDecodeAndPlaySample;
-    // Longer packets at low bitrates; decoding stays on the core's audio
-    // thread, off its receive thread.
-    callbacks.capabilities = CAPABILITY_LOW_BITRATE_LONG_PACKETS;
-    return callbacks;
-}
-
-int Session::onAudioInit(int, const OPUS_MULTISTREAM_CONFIGURATION* format, void*, int)
-{
-    Session* session = activeSession();
-    return session != nullptr ? session->m_Audio.init(format) : 0;
-}
-
-void Session::onAudioCleanup()
-{
-    if (Session* session = activeSession()) {
-        session->m_Audio.cleanup();
-    }
-}
-
-void Session::onDecodeAndPlaySample(char* data, int length)
-{
-    if (Session* session = activeSession()) {
-        session->m_Audio.decodeAndPlay(data, length);
-    }
-}
