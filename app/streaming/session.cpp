@@ -116,10 +116,7 @@ Session::~Session()
 {
     releaseClipboardClient();
     stopUsbForwarding();
-    if (m_HapticsWorker) {
-        m_HapticsWorker->stop();
-        m_HapticsWorker.reset();
-    }
+    stopHapticsWorker();
     SDL_DestroyMutex(m_DecoderLock);
 }
 
@@ -285,6 +282,7 @@ void Session::start()
     else {
         s_ListenerCallbacks.hapticsPcm = &Session::onHapticsPcm;
         hapticsForwarded = true;
+        std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
         if (!m_HapticsWorker) {
             m_HapticsWorker = std::make_unique<DualSenseHapticsWorker>();
         }
@@ -334,6 +332,7 @@ void Session::startCleanupTask()
 
 void Session::setHapticsTargetNone()
 {
+    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
     if (m_HapticsWorker) {
         m_HapticsWorker->setTargetController(-1);
     }
@@ -341,15 +340,38 @@ void Session::setHapticsTargetNone()
 
 void Session::updateHapticsTarget()
 {
-    if (!m_HapticsWorker) {
+    if (!hapticsWorkerRunning()) {
         return;
     }
     std::vector<HapticsRouting::OpenPad> pads;
     if (m_InputHandler) {
         pads = HapticsRouting::openPads(m_InputHandler->gamepadSlots());
     }
-    m_HapticsWorker->setTargetController(
-        HapticsRouting::chooseTarget(pads, m_HapticsForwarded, m_Preferences->multiController));
+    const int target =
+        HapticsRouting::chooseTarget(pads, m_HapticsForwarded, m_Preferences->multiController);
+    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
+    if (m_HapticsWorker) {
+        m_HapticsWorker->setTargetController(target);
+    }
+}
+
+bool Session::hapticsWorkerRunning() const
+{
+    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
+    return m_HapticsWorker != nullptr;
+}
+
+void Session::stopHapticsWorker()
+{
+    std::unique_ptr<DualSenseHapticsWorker> worker;
+    {
+        std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
+        worker = std::move(m_HapticsWorker);
+    }
+    // Joined outside the lock: the worker's thread never waits for it.
+    if (worker) {
+        worker->stop();
+    }
 }
 
 void Session::createInputHandler(bool hapticsForwarded)
@@ -589,6 +611,51 @@ void Session::pushEvent(SDL_Event& event)
     }
 }
 
+void Session::runConnectionStart()
+{
+    m_ConnectionStartResult = startConnectionAsync();
+}
+
+void Session::runDeferredCleanup()
+{
+    const bool quitApp = !m_UnexpectedTermination && m_Preferences->quitAppAfter;
+    if (quitApp) {
+        emit quitStarting();
+    }
+    else {
+        emit sessionFinished(m_PortTestResult);
+    }
+
+    setHapticsTargetNone();
+    ZrStopConnection();
+    SDL_FilterEvents(dropRumbleEvents, nullptr);
+    stopHapticsWorker();
+
+    if (quitApp) {
+        try {
+            NvHTTP http(m_Computer);
+            http.cancelRunningGame();
+        }
+        catch (const std::exception& e) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Quitting the app on the host failed: %s",
+                        e.what());
+        }
+        emit sessionFinished(m_PortTestResult);
+    }
+
+    if (m_QuitApplicationAfterCleanup) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void Session::finishDeferredCleanup()
+{
+    ActiveSession::setCurrent(nullptr);
+    sessionSemaphore.release();
+    emit readyForDeletion();
+}
+
 AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)
 {
     setObjectName(QStringLiteral("Async Conn Start"));
@@ -596,7 +663,7 @@ AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Ses
 
 void AsyncConnectionStartThread::run()
 {
-    m_Session->m_ConnectionStartResult = m_Session->startConnectionAsync();
+    m_Session->runConnectionStart();
     // SDL keeps per-thread state (its error text) for threads it did not
     // start until they free it themselves; the audio set-up runs SDL here.
     SDL_TLSCleanup();
@@ -606,44 +673,10 @@ DeferredSessionCleanupTask::DeferredSessionCleanupTask(Session* session) : m_Ses
 
 void DeferredSessionCleanupTask::run()
 {
-    Session* session = m_Session;
-    const bool quitApp = !session->m_UnexpectedTermination && session->m_Preferences->quitAppAfter;
-    if (quitApp) {
-        emit session->quitStarting();
-    }
-    else {
-        emit session->sessionFinished(session->m_PortTestResult);
-    }
-
-    session->setHapticsTargetNone();
-    ZrStopConnection();
-    SDL_FilterEvents(dropRumbleEvents, nullptr);
-    if (session->m_HapticsWorker) {
-        session->m_HapticsWorker->stop();
-        session->m_HapticsWorker.reset();
-    }
-
-    if (quitApp) {
-        try {
-            NvHTTP http(session->m_Computer);
-            http.cancelRunningGame();
-        }
-        catch (const std::exception& e) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Quitting the app on the host failed: %s",
-                        e.what());
-        }
-        emit session->sessionFinished(session->m_PortTestResult);
-    }
-
-    if (session->m_QuitApplicationAfterCleanup) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
-    }
+    m_Session->runDeferredCleanup();
 }
 
 DeferredSessionCleanupTask::~DeferredSessionCleanupTask()
 {
-    ActiveSession::setCurrent(nullptr);
-    Session::sessionSemaphore.release();
-    emit m_Session->readyForDeletion();
+    m_Session->finishDeferredCleanup();
 }

@@ -87,7 +87,7 @@ public:
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
     const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
-    bool hapticsWorkerRunning() const { return m_HapticsWorker != nullptr; }
+    bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
     // Points the haptics worker at the one PlayStation 5 pad of the input
@@ -212,6 +212,17 @@ public:
     // Runs on the main thread when the stream loop ends, before the clean-up.
     void releaseMicrophoneStream();
 
+    // The connection start, on the thread of AsyncConnectionStartThread; the
+    // result is read once that thread has finished.
+    void runConnectionStart();
+    // The clean-up after the stream loop, on a pool thread
+    // (DeferredSessionCleanupTask::run): the end signals, the core's stop,
+    // the haptics worker's stop and the host's quit request.
+    void runDeferredCleanup();
+    // The clean-up task's last step: leaves the record of the running
+    // session, lets the next session start and tells the page.
+    void finishDeferredCleanup();
+
 signals:
     void stageStarting(QString stage);
     void stageFailed(QString stage, int errorCode, QString failingPorts);
@@ -227,9 +238,6 @@ private slots:
     void exec();
 
 private:
-    friend class AsyncConnectionStartThread;
-    friend class DeferredSessionCleanupTask;
-
     void appendLaunchWarning(const QString& text);
     bool populateDecoderProperties(SDL_Window* testWindow);
     bool startConnectionAsync();
@@ -309,6 +317,8 @@ private:
     void destroyInputHandler();
     void stopUsbForwarding();
     void setHapticsTargetNone();
+    // Stops the haptics worker (joining its thread) and drops it.
+    void stopHapticsWorker();
 
     // The user's text for a termination code, as displayLaunchError; any
     // non-zero code marks the end as unexpected.
@@ -363,7 +373,7 @@ private:
     std::atomic<bool> m_Reconnecting{false};
     std::atomic<bool> m_VideoReceived{false};
     int m_InterruptionError = 0;
-    bool m_ConnectionStartResult = false;
+    std::atomic<bool> m_ConnectionStartResult{false};
     std::atomic<int> m_PortTestResult{0};
     float m_SdrBrightness = 0;
     int m_ActiveVideoFormat = 0;
@@ -383,6 +393,10 @@ private:
     // Input and feedback
     std::unique_ptr<StreamInputHandler> m_InputHandler;
     bool m_HapticsForwarded = false;
+    // Made by start, dropped by the clean-up on its pool thread; the lock
+    // guards the holder against the core's haptics callback and the main
+    // thread.
+    mutable std::mutex m_HapticsWorkerLock;
     std::unique_ptr<DualSenseHapticsWorker> m_HapticsWorker;
     // Read by the core's status callback: the gamepad-mouse notice owns the
     // status overlay while it is above 0.

@@ -253,9 +253,13 @@ void Session::onDecodeAndPlaySample(char* data, int length)
 void Session::onHapticsPcm(const HAPTICS_PCM_PACKET* packet)
 {
     Session* session = activeSession();
+    if (session == nullptr || packet == nullptr) {
+        return;
+    }
     // The worker outlives the connection: the clean-up stops the core first.
-    DualSenseHapticsWorker* worker = session ? session->m_HapticsWorker.get() : nullptr;
-    if (worker == nullptr || packet == nullptr) {
+    std::lock_guard<std::mutex> guard(session->m_HapticsWorkerLock);
+    DualSenseHapticsWorker* worker = session->m_HapticsWorker.get();
+    if (worker == nullptr) {
         return;
     }
     DualSenseHapticsPacket copy;
