@@ -13,6 +13,7 @@
 #include "streaming/input/input.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/streamwindow.h"
+#include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/streamsession.h"
 
 #include <QCoreApplication>
@@ -528,8 +529,10 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
 
     switch (static_cast<StreamUserEvent>(event.code)) {
     case StreamUserEvent::FrameReady:
-        if (m_VideoDecoder) {
-            m_VideoDecoder->renderFrameOnMainThread();
+        // Straight to the pacer that posted it; a pacer drops its queued
+        // events when it goes.
+        if (auto* pacer = static_cast<Pacer*>(event.data1)) {
+            pacer->renderOnMainThread();
         }
         break;
     case StreamUserEvent::FlushBarrier: m_PendingWindowFlushes--; break;

@@ -13,7 +13,7 @@ static_assert(SDL_RENDER_DEVICE_RESET == 0x2001, "SDL_RENDER_DEVICE_RESET must b
 
 // Codes of SDL_USEREVENT events handled by the session loop.
 enum class StreamUserEvent : Sint32 {
-    FrameReady = 0,      // a frame waits to be drawn on the main thread
+    FrameReady = 0,      // a frame waits to be drawn on the main thread; data1: its Pacer
     FlushBarrier = 100,  // end of a window-event flush
     ControllerRumble = 101,
     ControllerTriggerRumble = 102,

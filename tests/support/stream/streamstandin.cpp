@@ -2,6 +2,8 @@
 
 #include "streamconfig.h"
 
+#include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -203,8 +205,8 @@ void StreamStandIn::dispatch(const SDL_Event& event)
     case SDL_USEREVENT:
         switch (StreamUserEvent(event.user.code)) {
         case StreamUserEvent::FrameReady:
-            if (m_Decoder != nullptr) {
-                m_Decoder->renderFrameOnMainThread();
+            if (auto* pacer = static_cast<Pacer*>(event.user.data1)) {
+                pacer->renderOnMainThread();
             }
             break;
         case StreamUserEvent::FlushBarrier: m_PendingFlushes--; break;

@@ -47,6 +47,16 @@ bool anySample(const std::deque<int>& samples, bool (*test)(int))
     return std::any_of(samples.begin(), samples.end(), test);
 }
 
+// Drops the queued FrameReady events of one pacer (userdata), keeps the rest.
+int dropFrameReadyOf(void* pacer, SDL_Event* event)
+{
+    return event->type == SDL_USEREVENT &&
+                   event->user.code == Sint32(StreamUserEvent::FrameReady) &&
+                   event->user.data1 == pacer
+               ? 0
+               : 1;
+}
+
 // Keeps the last maxSamples depths: the oldest goes once the list is full.
 // A rate under 2 would give no bound at all; such a list keeps one sample.
 void appendSample(std::deque<int>& samples, int maxSamples, size_t depth)
@@ -110,6 +120,12 @@ Pacer::~Pacer()
         av_frame_free(&frame);
     }
     av_frame_free(&m_LastRenderedFrame);
+
+    // Nothing posts any more: the session loop finds no event naming this
+    // pacer once it is gone.
+    if (!m_RenderOnOwnThread) {
+        SDL_FilterEvents(dropFrameReadyOf, this);
+    }
 }
 
 int Pacer::frameWaitMs(int displayRefreshRate)
@@ -207,10 +223,12 @@ void Pacer::enqueueFrameForRenderingAndUnlock(std::unique_lock<std::mutex>& lock
         m_RenderQueueNotEmpty.notify_one();
     }
     else {
-        // One event per frame; an event that finds the queue empty renders nothing.
+        // One event per frame, naming this pacer; an event that finds the
+        // queue empty renders nothing.
         SDL_Event event = {};
         event.type = SDL_USEREVENT;
         event.user.code = Sint32(StreamUserEvent::FrameReady);
+        event.user.data1 = this;
         SDL_PushEvent(&event);
     }
 }
