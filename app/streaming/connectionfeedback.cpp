@@ -1,6 +1,6 @@
 #include "streaming/connectionfeedback.h"
 
-#include "streaming/video/streamsession.h"
+#include "streaming/streamuserevent.h"
 
 #include <QCoreApplication>
 

@@ -12,7 +12,9 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/streamuserevent.h"
 #include "streaming/streamwindow.h"
+#include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/streamsession.h"
 
 #include <QCoreApplication>
@@ -24,25 +26,10 @@
 
 #include <openssl/rand.h>
 
-#include <cstdarg>
 #include <cstring>
 #include <exception>
 
 QSemaphore Session::sessionSemaphore(1);
-std::atomic<Session*> Session::s_ActiveSession{nullptr};
-CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks = [] {
-    CONNECTION_LISTENER_CALLBACKS callbacks{};
-    callbacks.stageStarting = &Session::onStageStarting;
-    callbacks.stageFailed = &Session::onStageFailed;
-    callbacks.connectionTerminated = &Session::onConnectionTerminated;
-    callbacks.logMessage = &Session::onLogMessage;
-    callbacks.connectionStatusUpdate = &Session::onConnectionStatusUpdate;
-    callbacks.setHdrMode = &Session::onSetHdrMode;
-    callbacks.hostClipboardData = &Session::onHostClipboardData;
-    callbacks.remoteCursorUpdate = &Session::onRemoteCursorUpdate;
-    ConnectionFeedback::addControllerFeedback(callbacks);
-    return callbacks;
-}();
 
 namespace {
 
@@ -131,11 +118,14 @@ Session::~Session()
 {
     releaseClipboardClient();
     stopUsbForwarding();
-    if (m_HapticsWorker) {
-        m_HapticsWorker->stop();
-        m_HapticsWorker.reset();
-    }
+    stopHapticsWorker();
     SDL_DestroyMutex(m_DecoderLock);
+}
+
+Session* Session::activeSession()
+{
+    // A test stand-in may play the running session; it is no Session.
+    return dynamic_cast<Session*>(ActiveSession::current());
 }
 
 void Session::setLaunchWarnings(const QStringList& warnings)
@@ -276,8 +266,7 @@ void Session::start()
     // Waits for the previous session's clean-up, which ends with its core stop
     // and its quit request to the host.
     sessionSemaphore.acquire();
-    s_ActiveSession.store(this, std::memory_order_release);
-    IStreamSession::setActiveSession(this);
+    ActiveSession::setCurrent(this);
 
     if (m_ClipboardClient == nullptr) {
         m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
@@ -292,6 +281,7 @@ void Session::start()
     else {
         s_ListenerCallbacks.hapticsPcm = &Session::onHapticsPcm;
         hapticsForwarded = true;
+        std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
         if (!m_HapticsWorker) {
             m_HapticsWorker = std::make_unique<DualSenseHapticsWorker>();
         }
@@ -341,6 +331,7 @@ void Session::startCleanupTask()
 
 void Session::setHapticsTargetNone()
 {
+    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
     if (m_HapticsWorker) {
         m_HapticsWorker->setTargetController(-1);
     }
@@ -348,15 +339,38 @@ void Session::setHapticsTargetNone()
 
 void Session::updateHapticsTarget()
 {
-    if (!m_HapticsWorker) {
+    if (!hapticsWorkerRunning()) {
         return;
     }
     std::vector<HapticsRouting::OpenPad> pads;
     if (m_InputHandler) {
         pads = HapticsRouting::openPads(m_InputHandler->gamepadSlots());
     }
-    m_HapticsWorker->setTargetController(
-        HapticsRouting::chooseTarget(pads, m_HapticsForwarded, m_Preferences->multiController));
+    const int target =
+        HapticsRouting::chooseTarget(pads, m_HapticsForwarded, m_Preferences->multiController);
+    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
+    if (m_HapticsWorker) {
+        m_HapticsWorker->setTargetController(target);
+    }
+}
+
+bool Session::hapticsWorkerRunning() const
+{
+    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
+    return m_HapticsWorker != nullptr;
+}
+
+void Session::stopHapticsWorker()
+{
+    std::unique_ptr<DualSenseHapticsWorker> worker;
+    {
+        std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
+        worker = std::move(m_HapticsWorker);
+    }
+    // Joined outside the lock: the worker's thread never waits for it.
+    if (worker) {
+        worker->stop();
+    }
 }
 
 void Session::createInputHandler(bool hapticsForwarded)
@@ -364,15 +378,11 @@ void Session::createInputHandler(bool hapticsForwarded)
     m_HapticsForwarded = hapticsForwarded;
     m_InputHandler = std::make_unique<StreamInputHandler>(m_Preferences, m_StreamConfig.width,
                                                           m_StreamConfig.height, hapticsForwarded);
-    IInputSession::setActiveSession(this);
 }
 
 void Session::destroyInputHandler()
 {
     m_InputHandler.reset();
-    if (IInputSession::activeSession() == this) {
-        IInputSession::setActiveSession(nullptr);
-    }
 }
 
 bool Session::isFullScreen()
@@ -508,108 +518,6 @@ void Session::terminationMessage(int errorCode)
     emit displayLaunchError(ConnectionFeedback::terminationText(errorCode));
 }
 
-void Session::onStageStarting(int stage)
-{
-    Session* session = activeSession();
-    if (session != nullptr) {
-        emit session->stageStarting(QString::fromLocal8Bit(ZrGetStageName(stage)));
-    }
-}
-
-void Session::onStageFailed(int stage, int errorCode)
-{
-    Session* session = activeSession();
-    if (session == nullptr) {
-        return;
-    }
-    const uint32_t portFlags = ConnectionFeedback::stagePortFlags(stage);
-    session->m_PortTestResult = testConnectivity(portFlags);
-    // Every port of the stage is named, whatever the test found: the test
-    // reaches an outside server, not this host.
-    const QString ports = ConnectionFeedback::portListText(portFlags);
-    if (!session->m_Reconnecting) {
-        emit session->stageFailed(QString::fromLocal8Bit(ZrGetStageName(stage)), errorCode, ports);
-    }
-}
-
-void Session::onConnectionTerminated(int errorCode)
-{
-    Session* session = activeSession();
-    if (session == nullptr) {
-        return;
-    }
-    session->m_PortTestResult = testConnectivity(errorCode == CONN_ERROR_NO_VIDEO_TRAFFIC
-                                                     ? ConnectionFeedback::kNoVideoTrafficPortFlags
-                                                     : 0);
-
-    // A decoder that pulls its units never runs the submit callback, so the
-    // core's byte counter also tells whether video arrived.
-    if (ZrGetVideoBytesReceived() > 0) {
-        session->m_VideoReceived = true;
-    }
-
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    event.quit.timestamp = SDL_GetTicks();
-    const bool ends = errorCode == 0 || errorCode == CONN_ERROR_PROTECTED_CONTENT ||
-                      errorCode == CONN_ERROR_HOST_ENCODER || !session->m_VideoReceived ||
-                      session->m_QuitApplicationAfterCleanup || session->m_ReconnectPending;
-    if (ends) {
-        session->terminationMessage(errorCode);
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Connection terminated: %d", errorCode);
-    }
-    else {
-        session->m_InterruptionError = errorCode;
-        session->m_ReconnectPending = true;
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "Connection interrupted (error %d); attempting to reconnect", errorCode);
-    }
-    pushEvent(event);
-}
-
-void Session::onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* report)
-{
-    Session* session = activeSession();
-    if (session == nullptr || report == nullptr) {
-        return;
-    }
-    auto update = std::make_shared<RemoteCursorUpdate>();
-    update->hasImage = (report->flags & CURSOR_HAS_IMAGE) != 0;
-    update->visible = (report->flags & CURSOR_VISIBLE) != 0;
-    update->shapeId = report->cursorId;
-    update->width = report->width;
-    update->height = report->height;
-    update->hotspotX = report->hotspotX;
-    update->hotspotY = report->hotspotY;
-    if (update->hasImage && report->image != nullptr && report->imageSize != 0) {
-        update->image =
-            QByteArray(reinterpret_cast<const char*>(report->image), qsizetype(report->imageSize));
-    }
-
-    bool post = false;
-    {
-        std::lock_guard<std::mutex> guard(session->m_CursorUpdateLock);
-        session->m_LatestCursorUpdate = std::move(update);
-        if (!session->m_CursorUpdatePending) {
-            session->m_CursorUpdatePending = true;
-            post = true;
-        }
-    }
-    if (!post) {
-        return;  // the queued event takes this newer update
-    }
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::RemoteCursorChanged);
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
-                     event.type, SDL_GetError());
-        // The next update posts again.
-        std::lock_guard<std::mutex> guard(session->m_CursorUpdateLock);
-        session->m_CursorUpdatePending = false;
-    }
-}
-
 void Session::handleUserEvent(const SDL_UserEvent& event)
 {
     const auto controller = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(event.data1));
@@ -619,8 +527,10 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
 
     switch (static_cast<StreamUserEvent>(event.code)) {
     case StreamUserEvent::FrameReady:
-        if (m_VideoDecoder) {
-            m_VideoDecoder->renderFrameOnMainThread();
+        // Straight to the pacer that posted it; a pacer drops its queued
+        // events when it goes.
+        if (auto* pacer = static_cast<Pacer*>(event.data1)) {
+            pacer->renderOnMainThread();
         }
         break;
     case StreamUserEvent::FlushBarrier: m_PendingWindowFlushes--; break;
@@ -694,78 +604,57 @@ void Session::onOverlayButtonWake()
     pushEvent(event);
 }
 
-void Session::onLogMessage(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    SDL_LogMessageV(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_INFO, format, arguments);
-    va_end(arguments);
-}
-
-int Session::onDecoderSetup(int videoFormat, int width, int height, int frameRate, void*, int)
-{
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Video stream is %dx%dx%d (format 0x%x)", width,
-                height, frameRate, videoFormat);
-    Session* session = activeSession();
-    if (session != nullptr) {
-        session->m_ActiveVideoFormat = videoFormat;
-        session->m_ActiveVideoWidth = width;
-        session->m_ActiveVideoHeight = height;
-        session->m_ActiveVideoFrameRate = frameRate;
-    }
-    return 0;
-}
-
-int Session::onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
-{
-    Session* session = activeSession();
-    if (session == nullptr) {
-        return DECODE_STATUS_OK;
-    }
-    session->m_VideoReceived = true;
-    // Only tried: a decoder being replaced on the main thread never blocks
-    // the video thread; its units are dropped meanwhile.
-    if (SDL_TryLockMutex(session->m_DecoderLock) != 0) {
-        return DECODE_STATUS_OK;
-    }
-    const int status = session->m_VideoDecoder
-                           ? session->m_VideoDecoder->submitDecodeUnit(decodeUnit)
-                           : DECODE_STATUS_OK;
-    SDL_UnlockMutex(session->m_DecoderLock);
-    return status;
-}
-
-void Session::onHapticsPcm(const HAPTICS_PCM_PACKET* packet)
-{
-    Session* session = activeSession();
-    // The worker outlives the connection: the clean-up stops the core first.
-    DualSenseHapticsWorker* worker = session ? session->m_HapticsWorker.get() : nullptr;
-    if (worker == nullptr || packet == nullptr) {
-        return;
-    }
-    DualSenseHapticsPacket copy;
-    if (HapticsRouting::acceptHostPcm(*packet, worker->targetController(), copy)) {
-        worker->submitPacket(std::move(copy));
-    }
-}
-
-void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
-{
-    if (summary == nullptr) {
-        return;
-    }
-    const ConnectionFeedback::MotorLevels levels =
-        ConnectionFeedback::emulatedHapticsLevels(*summary);
-    ConnectionFeedback::postRumble(summary->controllerNumber, levels.lowFrequency,
-                                   levels.highFrequency);
-}
-
 void Session::pushEvent(SDL_Event& event)
 {
     if (SDL_PushEvent(&event) != 1) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
                      event.type, SDL_GetError());
     }
+}
+
+void Session::runConnectionStart()
+{
+    m_ConnectionStartResult = startConnectionAsync();
+}
+
+void Session::runDeferredCleanup()
+{
+    const bool quitApp = !m_UnexpectedTermination && m_Preferences->quitAppAfter;
+    if (quitApp) {
+        emit quitStarting();
+    }
+    else {
+        emit sessionFinished(m_PortTestResult);
+    }
+
+    setHapticsTargetNone();
+    ZrStopConnection();
+    SDL_FilterEvents(dropRumbleEvents, nullptr);
+    stopHapticsWorker();
+
+    if (quitApp) {
+        try {
+            NvHTTP http(m_Computer);
+            http.cancelRunningGame();
+        }
+        catch (const std::exception& e) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Quitting the app on the host failed: %s",
+                        e.what());
+        }
+        emit sessionFinished(m_PortTestResult);
+    }
+
+    if (m_QuitApplicationAfterCleanup) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void Session::finishDeferredCleanup()
+{
+    ActiveSession::setCurrent(nullptr);
+    sessionSemaphore.release();
+    emit readyForDeletion();
 }
 
 AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)
@@ -775,7 +664,7 @@ AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Ses
 
 void AsyncConnectionStartThread::run()
 {
-    m_Session->m_ConnectionStartResult = m_Session->startConnectionAsync();
+    m_Session->runConnectionStart();
     // SDL keeps per-thread state (its error text) for threads it did not
     // start until they free it themselves; the audio set-up runs SDL here.
     SDL_TLSCleanup();
@@ -785,45 +674,10 @@ DeferredSessionCleanupTask::DeferredSessionCleanupTask(Session* session) : m_Ses
 
 void DeferredSessionCleanupTask::run()
 {
-    Session* session = m_Session;
-    const bool quitApp = !session->m_UnexpectedTermination && session->m_Preferences->quitAppAfter;
-    if (quitApp) {
-        emit session->quitStarting();
-    }
-    else {
-        emit session->sessionFinished(session->m_PortTestResult);
-    }
-
-    session->setHapticsTargetNone();
-    ZrStopConnection();
-    SDL_FilterEvents(dropRumbleEvents, nullptr);
-    if (session->m_HapticsWorker) {
-        session->m_HapticsWorker->stop();
-        session->m_HapticsWorker.reset();
-    }
-
-    if (quitApp) {
-        try {
-            NvHTTP http(session->m_Computer);
-            http.cancelRunningGame();
-        }
-        catch (const std::exception& e) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Quitting the app on the host failed: %s",
-                        e.what());
-        }
-        emit session->sessionFinished(session->m_PortTestResult);
-    }
-
-    if (session->m_QuitApplicationAfterCleanup) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
-    }
+    m_Session->runDeferredCleanup();
 }
 
 DeferredSessionCleanupTask::~DeferredSessionCleanupTask()
 {
-    Session::s_ActiveSession.store(nullptr, std::memory_order_release);
-    IStreamSession::setActiveSession(nullptr);
-    Session::sessionSemaphore.release();
-    emit m_Session->readyForDeletion();
+    m_Session->finishDeferredCleanup();
 }

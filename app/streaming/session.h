@@ -6,6 +6,7 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "streaming/activesession.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/launchprobes.h"
 #include "streaming/sessionaudio.h"
@@ -49,7 +50,7 @@ public:
     virtual void queueHostFrame(const char* data, int length) = 0;
 };
 
-class Session : public QObject, public IStreamSession, public IInputSession
+class Session : public QObject, public ActiveSession, public IStreamSession, public IInputSession
 {
     Q_OBJECT
     Q_PROPERTY(QStringList launchWarnings READ launchWarnings WRITE setLaunchWarnings NOTIFY
@@ -86,7 +87,7 @@ public:
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
     const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
-    bool hapticsWorkerRunning() const { return m_HapticsWorker != nullptr; }
+    bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
     // Points the haptics worker at the one PlayStation 5 pad of the input
@@ -97,8 +98,10 @@ public:
     // milliseconds; tests run it faster. Default: SDL's tick count.
     void setReconnectClock(std::function<uint64_t()> clock);
 
-    // The running session, or null between sessions.
-    static Session* activeSession() { return s_ActiveSession.load(std::memory_order_acquire); }
+    // The running session, or null between sessions: the record of
+    // streaming/activesession.h, entered by start and left at the end of the
+    // clean-up.
+    static Session* activeSession();
     static QSemaphore sessionSemaphore;
     // The listener table every connection start hands to the core.
     static const CONNECTION_LISTENER_CALLBACKS& listenerCallbacks() { return s_ListenerCallbacks; }
@@ -150,7 +153,9 @@ public:
     // The audio table every connection start hands to the core.
     static AUDIO_RENDERER_CALLBACKS audioCallbacks();
 
-    // IStreamSession and IInputSession
+    // ActiveSession, IStreamSession and IInputSession
+    IStreamSession* streamView() override { return this; }
+    IInputSession* inputView() override { return this; }
     Overlay::OverlayManager* overlayManager() override { return &m_OverlayManager; }
     void flushWindowEvents() override;
     QWindow* qtWindow() override { return nullptr; }  // the stream has an SDL window
@@ -207,6 +212,17 @@ public:
     // Runs on the main thread when the stream loop ends, before the clean-up.
     void releaseMicrophoneStream();
 
+    // The connection start, on the thread of AsyncConnectionStartThread; the
+    // result is read once that thread has finished.
+    void runConnectionStart();
+    // The clean-up after the stream loop, on a pool thread
+    // (DeferredSessionCleanupTask::run): the end signals, the core's stop,
+    // the haptics worker's stop and the host's quit request.
+    void runDeferredCleanup();
+    // The clean-up task's last step: leaves the record of the running
+    // session, lets the next session start and tells the page.
+    void finishDeferredCleanup();
+
 signals:
     void stageStarting(QString stage);
     void stageFailed(QString stage, int errorCode, QString failingPorts);
@@ -222,9 +238,6 @@ private slots:
     void exec();
 
 private:
-    friend class AsyncConnectionStartThread;
-    friend class DeferredSessionCleanupTask;
-
     void appendLaunchWarning(const QString& text);
     bool populateDecoderProperties(SDL_Window* testWindow);
     bool startConnectionAsync();
@@ -304,6 +317,8 @@ private:
     void destroyInputHandler();
     void stopUsbForwarding();
     void setHapticsTargetNone();
+    // Stops the haptics worker (joining its thread) and drops it.
+    void stopHapticsWorker();
 
     // The user's text for a termination code, as displayLaunchError; any
     // non-zero code marks the end as unexpected.
@@ -327,7 +342,6 @@ private:
     static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
     static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
 
-    static std::atomic<Session*> s_ActiveSession;
     static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;
     static int testConnectivity(uint32_t portFlags);
 
@@ -359,7 +373,7 @@ private:
     std::atomic<bool> m_Reconnecting{false};
     std::atomic<bool> m_VideoReceived{false};
     int m_InterruptionError = 0;
-    bool m_ConnectionStartResult = false;
+    std::atomic<bool> m_ConnectionStartResult{false};
     std::atomic<int> m_PortTestResult{0};
     float m_SdrBrightness = 0;
     int m_ActiveVideoFormat = 0;
@@ -379,6 +393,10 @@ private:
     // Input and feedback
     std::unique_ptr<StreamInputHandler> m_InputHandler;
     bool m_HapticsForwarded = false;
+    // Made by start, dropped by the clean-up on its pool thread; the lock
+    // guards the holder against the core's haptics callback and the main
+    // thread.
+    mutable std::mutex m_HapticsWorkerLock;
     std::unique_ptr<DualSenseHapticsWorker> m_HapticsWorker;
     // Read by the core's status callback: the gamepad-mouse notice owns the
     // status overlay while it is above 0.

@@ -1,6 +1,9 @@
 #include "streaming/sessionaudio.h"
 
+#include "streaming/audio/sdlaudiorenderer.h"
 #include "streaming/session.h"
+
+#include <QByteArray>
 
 #include <opus_multistream.h>
 
@@ -130,38 +133,35 @@ void SessionAudio::decodeAndPlay(const char* data, int length)
     }
 }
 
-// The session's side of the core's audio table. The core never plays a
-// packet before init returned or after clean-up began, so the audio state
-// needs no lock.
+// Making an audio output, and the device test of launch validation.
 
-AUDIO_RENDERER_CALLBACKS Session::audioCallbacks()
+std::unique_ptr<IAudioRenderer> Session::createAudioRenderer(
+    const OPUS_MULTISTREAM_CONFIGURATION* format)
 {
-    AUDIO_RENDERER_CALLBACKS callbacks{};
-    callbacks.init = &Session::onAudioInit;
-    callbacks.cleanup = &Session::onAudioCleanup;
-    callbacks.decodeAndPlaySample = &Session::onDecodeAndPlaySample;
-    // Longer packets at low bitrates; decoding stays on the core's audio
-    // thread, off its receive thread.
-    callbacks.capabilities = CAPABILITY_LOW_BITRATE_LONG_PACKETS;
-    return callbacks;
-}
-
-int Session::onAudioInit(int, const OPUS_MULTISTREAM_CONFIGURATION* format, void*, int)
-{
-    Session* session = activeSession();
-    return session != nullptr ? session->m_Audio.init(format) : 0;
-}
-
-void Session::onAudioCleanup()
-{
-    if (Session* session = activeSession()) {
-        session->m_Audio.cleanup();
+    const QByteArray backend = qgetenv("CV_AUDIO");
+    std::unique_ptr<IAudioRenderer> renderer;
+    const QByteArray lowered = backend.toLower();
+    if (lowered.isEmpty() || lowered == "sdl") {
+        renderer = std::make_unique<SdlAudioRenderer>();
     }
+    else {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unknown audio backend: %s",
+                     backend.constData());
+        return nullptr;
+    }
+
+    if (!renderer->openOutput(format)) {
+        return nullptr;
+    }
+    return renderer;
 }
 
-void Session::onDecodeAndPlaySample(char* data, int length)
+bool Session::testAudio(int audioConfiguration)
 {
-    if (Session* session = activeSession()) {
-        session->m_Audio.decodeAndPlay(data, length);
-    }
+    OPUS_MULTISTREAM_CONFIGURATION format{};
+    format.sampleRate = 48000;
+    format.channelCount =
+        static_cast<int>(CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(audioConfiguration));
+    format.samplesPerFrame = 240;
+    return createAudioRenderer(&format) != nullptr;
 }

@@ -234,15 +234,6 @@ bool Session::startConnectionAsync()
     return true;
 }
 
-void Session::onConnectionStatusUpdate(int connectionStatus)
-{
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Connection status update: %d", connectionStatus);
-    Session* session = activeSession();
-    if (session != nullptr) {
-        session->showConnectionStatus(connectionStatus);
-    }
-}
-
 void Session::showConnectionStatus(int connectionStatus)
 {
     // The gamepad-mouse notice owns the status overlay while it shows.
@@ -267,36 +258,6 @@ void Session::showConnectionStatus(int connectionStatus)
         break;
     }
     default: break;
-    }
-}
-
-void Session::onSetHdrMode(bool enabled, const HDR_METADATA*)
-{
-    Session* session = activeSession();
-    if (session == nullptr) {
-        return;
-    }
-    // Only tried: a decoder being replaced on the main thread takes the
-    // stream's HDR state when it is built.
-    if (SDL_TryLockMutex(session->m_DecoderLock) != 0) {
-        return;
-    }
-    if (session->m_VideoDecoder) {
-        session->m_VideoDecoder->setHdrMode(enabled);
-    }
-    SDL_UnlockMutex(session->m_DecoderLock);
-}
-
-void Session::onHostClipboardData(const char* data, int length)
-{
-    Session* session = activeSession();
-    if (session == nullptr || data == nullptr || length <= 0) {
-        return;
-    }
-    // Held until the frame is queued, so the client is not released meanwhile.
-    std::lock_guard<std::mutex> guard(session->m_ClipboardClientLock);
-    if (session->m_HostClipboardFrames != nullptr) {
-        session->m_HostClipboardFrames->queueHostFrame(data, length);
     }
 }
 

@@ -36,6 +36,7 @@ void Session::stopConnectionForReconnect()
     setHapticsTargetNone();
     ZrStopConnection();
     discardPendingRumble();
+    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
     if (m_HapticsWorker) {
         m_HapticsWorker->flush();
     }

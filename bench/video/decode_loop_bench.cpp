@@ -26,6 +26,8 @@
 // --loop-only skips the whole path. `taskset -c 0-2` emulates a process with
 // three CPUs. The streams are made once into the build tree
 // (make_video_clips.py).
+#include "streaming/streamuserevent.h"
+#include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/streamsession.h"
 #include "videotestkit.h"
@@ -255,7 +257,7 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, 10) && event.type == SDL_USEREVENT &&
                 StreamUserEvent(event.user.code) == StreamUserEvent::FrameReady) {
-                decoder->renderFrameOnMainThread();
+                static_cast<Pacer*>(event.user.data1)->renderOnMainThread();
                 presented++;
             }
             std::lock_guard guard(progress->lock);

@@ -1,5 +1,6 @@
 // The handler against SDL itself, without a host: set-up and teardown, and
 // what the keyboard path does when nothing can be sent.
+#include "streaming/activesession.h"
 #include "streaming/input/input.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/video/overlaymanager.h"
@@ -43,9 +44,10 @@ SDL_KeyboardEvent keyEvent(bool down, SDL_Scancode scancode, SDL_Keycode sym, Ui
 constexpr Uint16 kComboModifiers = KMOD_LCTRL | KMOD_LALT | KMOD_LSHIFT;
 
 // The session as the handler sees it: an overlay manager and nothing else.
-class OverlayOnlySession : public IInputSession
+class OverlayOnlySession : public ActiveSession, public IInputSession
 {
 public:
+    IInputSession* inputView() override { return this; }
     QWindow* qtWindow() override { return nullptr; }
     SDL_Window* sdlWindow() override { return nullptr; }
     Uint32 fullScreenFlag() override { return SDL_WINDOW_FULLSCREEN_DESKTOP; }
@@ -78,7 +80,7 @@ protected:
 
     void TearDown() override
     {
-        IInputSession::setActiveSession(nullptr);
+        ActiveSession::setCurrent(nullptr);
         SDL_Quit();
     }
 
@@ -286,7 +288,7 @@ TEST_F(INPUT_HANDLER_SUITE, DesktopCombosBecomeKeysWithoutADesktop)
 TEST_F(INPUT_HANDLER_SUITE, StatsComboTogglesTheSessionsOverlayAndQuitAndExitTellsTheSession)
 {
     OverlayOnlySession session;
-    IInputSession::setActiveSession(&session);
+    ActiveSession::setCurrent(&session);
     auto handler = makeHandler();
 
     handler->handleKeyEvent(keyEvent(true, SDL_SCANCODE_S, SDLK_s, kComboModifiers));

@@ -9,7 +9,7 @@
 #include "streaming/input/gamepadmath/gamepadmath.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
-#include "streaming/video/streamsession.h"
+#include "streaming/streamuserevent.h"
 
 #include <gtest/gtest.h>
 

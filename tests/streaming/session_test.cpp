@@ -10,6 +10,7 @@
 #include "sessionhost.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "streaming/streamuserevent.h"
 #include "streaming/video/streamsession.h"
 #include "streamingprefs.h"
 #include "testfiles.h"

@@ -9,7 +9,7 @@
 
 #include "streaming/cli/clienvironment.h"
 #include "streaming/input/input.h"
-#include "streaming/video/streamsession.h"
+#include "streaming/streamuserevent.h"
 
 #include <QFile>
 #include <QJsonObject>

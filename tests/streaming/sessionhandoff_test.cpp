@@ -11,7 +11,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
-#include "streaming/video/streamsession.h"
+#include "streaming/streamuserevent.h"
 
 #include <gtest/gtest.h>
 

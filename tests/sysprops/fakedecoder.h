@@ -34,7 +34,6 @@ public:
     int getDecoderColorRange() override { return 0; }
     QSize getDecoderMaxResolution() override { return m_Answers.maxResolution; }
     int submitDecodeUnit(PDECODE_UNIT) override { return 0; }
-    void renderFrameOnMainThread() override {}
     void setHdrMode(bool) override {}
     bool notifyWindowChanged(WindowStateChangeInfo*) override { return false; }
 

@@ -3,9 +3,9 @@
 // blanks the test releases one at a time.
 #pragma once
 
+#include "streaming/streamuserevent.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
-#include "streaming/video/streamsession.h"
 #include "streaming/video/videostats.h"
 #include "videotestsupport.h"
 

@@ -2,6 +2,7 @@
 // two threads (one of them toggling its overlay) while the render thread
 // presents frames, the way the decoder thread, the main thread and the
 // streaming core's callbacks refresh overlays during a stream.
+#include "streaming/activesession.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
@@ -22,11 +23,12 @@ using namespace Overlay;
 
 namespace {
 
-class RaceSession : public IStreamSession
+class RaceSession : public ActiveSession, public IStreamSession
 {
 public:
-    RaceSession() { IStreamSession::setActiveSession(this); }
-    ~RaceSession() override { IStreamSession::setActiveSession(nullptr); }
+    RaceSession() { ActiveSession::setCurrent(this); }
+    ~RaceSession() override { ActiveSession::setCurrent(nullptr); }
+    IStreamSession* streamView() override { return this; }
     OverlayManager* overlayManager() override { return &overlays; }
     void flushWindowEvents() override {}
     OverlayManager overlays;

@@ -451,7 +451,7 @@ TEST_F(VideoStatsCollectorTest, OverlayTextOnlyWhileTheOverlayIsOn)
     EXPECT_EQ(m_Collector.globalStats().receivedFrames, 1u) << "the window still ends";
 
     // No session: the window ends all the same.
-    IStreamSession::setActiveSession(nullptr);
+    ActiveSession::setCurrent(nullptr);
     host.nowUs = 4000000;
     m_Collector.countUnit(unitNumbered(3));
     EXPECT_EQ(m_Collector.globalStats().receivedFrames, 2u);

@@ -1,18 +1,9 @@
 #include "streaming/input/inputsession.h"
 
-namespace {
-
-// Main thread only, like the handler itself.
-IInputSession* s_ActiveSession = nullptr;
-
-}  // namespace
+#include "streaming/activesession.h"
 
 IInputSession* IInputSession::activeSession()
 {
-    return s_ActiveSession;
-}
-
-void IInputSession::setActiveSession(IInputSession* session)
-{
-    s_ActiveSession = session;
+    ActiveSession* session = ActiveSession::current();
+    return session != nullptr ? session->inputView() : nullptr;
 }

@@ -1,7 +1,8 @@
 // The seam through which the stream input handler reaches the streaming
-// session: the session implements IInputSession and registers itself while
-// it runs; the test stand-in implements it to drive the handler without a
-// session. Every caller handles "no active session".
+// session: the session implements IInputSession and offers it from the
+// record of the running session (streaming/activesession.h); the test
+// stand-in implements it to drive the handler without a session. Every
+// caller handles "no active session".
 #pragma once
 
 #include <QByteArray>
@@ -62,7 +63,6 @@ public:
     // Opens the in-stream overlay menu at its default place.
     virtual void showOverlayMenu() = 0;
 
-    // The running session or null. Main thread only.
+    // The running session's view, or null.
     static IInputSession* activeSession();
-    static void setActiveSession(IInputSession* session);
 };

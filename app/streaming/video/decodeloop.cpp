@@ -391,13 +391,6 @@ int FFmpegVideoDecoder::appendSps(const DECODE_BUFFER& buffer, int position)
     return position + int(tail);
 }
 
-void FFmpegVideoDecoder::renderFrameOnMainThread()
-{
-    if (m_Pacer) {
-        m_Pacer->renderOnMainThread();
-    }
-}
-
 StreamDescription FFmpegVideoDecoder::describeStream()
 {
     StreamDescription stream;

@@ -68,7 +68,6 @@ public:
     int getDecoderColorRange() override;
     QSize getDecoderMaxResolution() override;
     int submitDecodeUnit(PDECODE_UNIT du) override;
-    void renderFrameOnMainThread() override;
     void setHdrMode(bool enabled) override;
     bool notifyWindowChanged(WindowStateChangeInfo* info) override;
 

@@ -1,21 +1,11 @@
 #include "streaming/video/streamsession.h"
 
-#include <atomic>
-
-namespace {
-
-std::atomic<IStreamSession*> s_ActiveSession{nullptr};
-
-}  // namespace
+#include "streaming/activesession.h"
 
 IStreamSession* IStreamSession::activeSession()
 {
-    return s_ActiveSession.load(std::memory_order_acquire);
-}
-
-void IStreamSession::setActiveSession(IStreamSession* session)
-{
-    s_ActiveSession.store(session, std::memory_order_release);
+    ActiveSession* session = ActiveSession::current();
+    return session != nullptr ? session->streamView() : nullptr;
 }
 
 Overlay::OverlayManager* IStreamSession::activeOverlayManager()

@@ -1,7 +1,7 @@
 // The seam through which video code reaches the streaming session: the
-// session implements IStreamSession and registers itself while it runs;
-// tests implement it to drive the video code without a session. Every caller
-// handles "no active session".
+// session implements IStreamSession and offers it from the record of the
+// running session (streaming/activesession.h); tests implement it to drive
+// the video code without a session. Every caller handles "no active session".
 #pragma once
 
 #include <QRect>
@@ -11,25 +11,6 @@
 namespace Overlay {
 class OverlayManager;
 }
-
-// Pushed by the decode loop and renderers when they cannot go on; the session
-// loop rebuilds the decoder for the same window. SDL's own value.
-static_assert(SDL_RENDER_DEVICE_RESET == 0x2001, "SDL_RENDER_DEVICE_RESET must be 0x2001");
-
-// Codes of SDL_USEREVENT events handled by the session loop.
-enum class StreamUserEvent : Sint32 {
-    FrameReady = 0,      // a frame waits to be drawn on the main thread
-    FlushBarrier = 100,  // end of a window-event flush
-    ControllerRumble = 101,
-    ControllerTriggerRumble = 102,
-    ControllerMotionRate = 103,
-    ControllerLed = 104,
-    ControllerTriggerEffect = 105,
-    TouchpadFlush = 106,
-    RemoteCursorChanged = 107,
-    CursorHideTimer = 108,
-    OverlayWake = 109,  // only ends the loop's wait
-};
 
 class IStreamSession
 {
@@ -43,11 +24,10 @@ public:
     // events caused by building a renderer do not make the session rebuild it.
     virtual void flushWindowEvents() = 0;
 
-    // The running session or null. Set by the session on its own thread
-    // before it builds any decoder and cleared after the last one is gone;
-    // read from any video thread.
+    // The running session's view, or null. The session enters before it
+    // builds any decoder and leaves after the last one is gone; read from any
+    // video thread.
     static IStreamSession* activeSession();
-    static void setActiveSession(IStreamSession* session);
 
     // The active session's overlay manager, or null without a session.
     static Overlay::OverlayManager* activeOverlayManager();

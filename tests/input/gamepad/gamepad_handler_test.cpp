@@ -35,14 +35,14 @@ protected:
         m_Prefs->swapFaceButtons = false;
         m_Prefs->gamepadDeadzone = 0;
         m_Prefs->gamepadQuitCombo = StreamingPreferences::GQC_DEFAULT;
-        IInputSession::setActiveSession(&m_Session);
+        ActiveSession::setCurrent(&m_Session);
     }
 
     void TearDown() override
     {
         m_Handler.reset();
         m_Pads.clear();
-        IInputSession::setActiveSession(nullptr);
+        ActiveSession::setCurrent(nullptr);
         SDL_Quit();
     }
 

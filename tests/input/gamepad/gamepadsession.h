@@ -3,6 +3,7 @@
 // and a clean environment.
 #pragma once
 
+#include "streaming/activesession.h"
 #include "streaming/input/inputsession.h"
 
 #include <cstdlib>
@@ -18,12 +19,14 @@ inline void resetGamepadEnvironment()
     }
 }
 
-class GamepadSession : public IInputSession
+class GamepadSession : public ActiveSession, public IInputSession
 {
 public:
     explicit GamepadSession(Overlay::OverlayManager* overlays, SDL_Window* window = nullptr)
         : m_Overlays(overlays), m_Window(window)
     {}
+
+    IInputSession* inputView() override { return this; }
 
     QWindow* qtWindow() override { return nullptr; }
     SDL_Window* sdlWindow() override { return m_Window; }

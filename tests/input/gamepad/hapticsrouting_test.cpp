@@ -102,7 +102,7 @@ TEST(HapticsRouting, WorkerFollowsTheOnePs5Pad)
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_TIMER), 0) << SDL_GetError();
     Overlay::OverlayManager overlays;
     GamepadSession session(&overlays);
-    IInputSession::setActiveSession(&session);
+    ActiveSession::setCurrent(&session);
     StreamingPreferences* prefs = StreamingPreferences::get();
     prefs->multiController = true;
     auto handler = std::make_unique<StreamInputHandler>(prefs, 1280, 720, true);
@@ -153,7 +153,7 @@ TEST(HapticsRouting, WorkerFollowsTheOnePs5Pad)
     worker.stop();
     handler.reset();
     pads.clear();
-    IInputSession::setActiveSession(nullptr);
+    ActiveSession::setCurrent(nullptr);
     SDL_Quit();
 }
 

@@ -1,6 +1,6 @@
 #include "remotecursormailbox.h"
 
-#include "streaming/video/streamsession.h"
+#include "streaming/streamuserevent.h"
 
 #include <SDL.h>
 

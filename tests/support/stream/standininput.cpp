@@ -1,10 +1,10 @@
 #include "standininput.h"
 
-#include "streaming/video/streamsession.h"
+#include "streaming/streamuserevent.h"
 
 StandInInput::StandInInput(StreamStandIn& standIn, StreamingPreferences* preferences) : m_StandIn(standIn)
 {
-    IInputSession::setActiveSession(this);
+    m_StandIn.setInputView(this);
     m_Handler = std::make_unique<StreamInputHandler>(preferences, preferences->width, preferences->height, false);
     m_Handler->setWindow(m_StandIn.window());
 
@@ -58,7 +58,7 @@ StandInInput::~StandInInput()
         m_Handler->setCaptureActive(false);
     }
     m_Handler.reset();
-    IInputSession::setActiveSession(nullptr);
+    m_StandIn.setInputView(nullptr);
 }
 
 bool StandInInput::isFullScreen()

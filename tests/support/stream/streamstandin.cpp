@@ -2,6 +2,8 @@
 
 #include "streamconfig.h"
 
+#include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -44,7 +46,7 @@ StreamStandIn::StreamStandIn(StandInOptions options) : m_Options(std::move(optio
     m_RtspUrl = m_Host->readyField("rtsp_url");
 
     s_Current = this;
-    IStreamSession::setActiveSession(this);
+    ActiveSession::setCurrent(this);
 
     // SDL 2 makes Vulkan surfaces only for Vulkan windows; without a Vulkan
     // loader the window is made without, and the Vulkan renderer steps aside.
@@ -76,7 +78,7 @@ StreamStandIn::~StreamStandIn()
     if (m_Window != nullptr) {
         SDL_DestroyWindow(m_Window);
     }
-    IStreamSession::setActiveSession(nullptr);
+    ActiveSession::setCurrent(nullptr);
     s_Current = nullptr;
     m_Host.reset();
 }
@@ -203,8 +205,8 @@ void StreamStandIn::dispatch(const SDL_Event& event)
     case SDL_USEREVENT:
         switch (StreamUserEvent(event.user.code)) {
         case StreamUserEvent::FrameReady:
-            if (m_Decoder != nullptr) {
-                m_Decoder->renderFrameOnMainThread();
+            if (auto* pacer = static_cast<Pacer*>(event.user.data1)) {
+                pacer->renderOnMainThread();
             }
             break;
         case StreamUserEvent::FlushBarrier: m_PendingFlushes--; break;

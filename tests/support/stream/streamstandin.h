@@ -18,6 +18,8 @@
 //   builds.
 #pragma once
 
+#include "streaming/activesession.h"
+#include "streaming/streamuserevent.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
@@ -55,7 +57,7 @@ struct StandInOptions {
     DecodeLoopObserver observer;
 };
 
-class StreamStandIn : public IStreamSession
+class StreamStandIn : public ActiveSession, public IStreamSession
 {
 public:
     using EventHandler = std::function<bool(const SDL_Event&)>;
@@ -96,6 +98,12 @@ public:
     // Every message the core logged, in order.
     std::vector<std::string> coreLog();
 
+    // ActiveSession: the stand-in plays the running session; its input side
+    // (StandInInput) plugs in the input view while it lives.
+    IStreamSession* streamView() override { return this; }
+    IInputSession* inputView() override { return m_InputView.load(); }
+    void setInputView(IInputSession* view) { m_InputView = view; }
+
     // IStreamSession
     Overlay::OverlayManager* overlayManager() override { return &m_Overlays; }
     void flushWindowEvents() override;
@@ -122,6 +130,7 @@ private:
     int m_PendingFlushes = 0;
     bool m_Connected = false;
     bool m_QuitRequested = false;
+    std::atomic<IInputSession*> m_InputView{nullptr};
     std::map<Uint32, std::vector<EventHandler>> m_Handlers;
 
     std::mutex m_LogLock;

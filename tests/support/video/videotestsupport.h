@@ -2,6 +2,7 @@
 // capture, and frames read from files that ffmpeg wrote.
 #pragma once
 
+#include "streaming/activesession.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
@@ -19,11 +20,13 @@ extern "C" {
 
 // Plays the running session for the video code: owns an overlay manager and
 // counts window-event flushes. Registers itself as the active session while alive.
-class TestSession : public IStreamSession
+class TestSession : public ActiveSession, public IStreamSession
 {
 public:
-    TestSession() { IStreamSession::setActiveSession(this); }
-    ~TestSession() override { IStreamSession::setActiveSession(nullptr); }
+    TestSession() { ActiveSession::setCurrent(this); }
+    ~TestSession() override { ActiveSession::setCurrent(nullptr); }
+
+    IStreamSession* streamView() override { return this; }
 
     Overlay::OverlayManager* overlayManager() override { return &overlays; }
     void flushWindowEvents() override

@@ -1,5 +1,6 @@
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 
+#include "streaming/streamuserevent.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/streamsession.h"
 #include "streaming/video/videostats.h"
@@ -44,6 +45,16 @@ bool systemVsyncSourceForWindow(SDL_Window* window, std::unique_ptr<IVsyncSource
 bool anySample(const std::deque<int>& samples, bool (*test)(int))
 {
     return std::any_of(samples.begin(), samples.end(), test);
+}
+
+// Drops the queued FrameReady events of one pacer (userdata), keeps the rest.
+int dropFrameReadyOf(void* pacer, SDL_Event* event)
+{
+    return event->type == SDL_USEREVENT &&
+                   event->user.code == Sint32(StreamUserEvent::FrameReady) &&
+                   event->user.data1 == pacer
+               ? 0
+               : 1;
 }
 
 // Keeps the last maxSamples depths: the oldest goes once the list is full.
@@ -109,6 +120,12 @@ Pacer::~Pacer()
         av_frame_free(&frame);
     }
     av_frame_free(&m_LastRenderedFrame);
+
+    // Nothing posts any more: the session loop finds no event naming this
+    // pacer once it is gone.
+    if (!m_RenderOnOwnThread) {
+        SDL_FilterEvents(dropFrameReadyOf, this);
+    }
 }
 
 int Pacer::frameWaitMs(int displayRefreshRate)
@@ -206,10 +223,12 @@ void Pacer::enqueueFrameForRenderingAndUnlock(std::unique_lock<std::mutex>& lock
         m_RenderQueueNotEmpty.notify_one();
     }
     else {
-        // One event per frame; an event that finds the queue empty renders nothing.
+        // One event per frame, naming this pacer; an event that finds the
+        // queue empty renders nothing.
         SDL_Event event = {};
         event.type = SDL_USEREVENT;
         event.user.code = Sint32(StreamUserEvent::FrameReady);
+        event.user.data1 = this;
         SDL_PushEvent(&event);
     }
 }

@@ -75,7 +75,9 @@ public:
     // Decode thread: the pacer owns the frame from here on.
     void submitFrame(AVFrame* frame);
 
-    // Main thread, once per FrameReady event; nothing while a render thread exists.
+    // Main thread, once per FrameReady event, on the pacer the event names
+    // (its data1); nothing while a render thread exists. The destructor drops
+    // the pacer's events still queued.
     void renderOnMainThread();
 
     PacerQueueState queueStateForTest();
