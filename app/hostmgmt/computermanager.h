@@ -57,6 +57,9 @@ struct HostAdoptionResult
 class ComputerManager : public QObject
 {
     Q_OBJECT
+    // True while the local-network discovery runs (polling with discovery
+    // allowed and an engine to run it): what a "searching" indicator shows.
+    Q_PROPERTY(bool discoveryActive READ discoveryActive NOTIFY discoveryActiveChanged)
 
 public:
     explicit ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment =
@@ -68,6 +71,8 @@ public:
     Q_INVOKABLE void addNewHostManually(QString address);
     // How many polling references are held now.
     int pollingReferences();
+    // Main thread only, as polling is started and stopped there.
+    bool discoveryActive() const { return m_DiscoveryActive; }
 
     // Every known host, sorted by lower-cased name, then by uuid.
     QList<NvComputer*> computerList();
@@ -135,6 +140,7 @@ signals:
     void pairingCompleted(NvComputer* computer, QString error);
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
     void quitAppCompleted(QVariant error);
+    void discoveryActiveChanged();
 
 public slots:
     void handleAboutToQuit();
@@ -143,6 +149,7 @@ public slots:
 private:
     void startDiscovery();
     void stopDiscovery();
+    void setDiscoveryActive(bool active);
     // Called with m_Lock held for writing.
     void startPollingComputer(NvComputer* computer);
     // The save thread: writes the host list whenever a save was asked for.
@@ -160,6 +167,7 @@ private:
     // Records whose deletion task has been started and not finished.
     QSet<const NvComputer*> m_PendingDeletions;
     std::unique_ptr<HostDiscovery> m_Discovery;
+    bool m_DiscoveryActive = false;
     CompatFetcher m_CompatFetcher;
     std::unique_ptr<QThread> m_FlushThread;
     QMutex m_FlushMutex;
