@@ -4,7 +4,9 @@
 Starts an Xvfb of its own and, one after the other, a bare static Qt Quick
 Controls window (the anchor, build/bench/gui/gui_static_window) and the
 client in the states a user leaves it in: the first-run dialog of an empty
-settings folder, and the host page with no host after that dialog. Each
+settings folder, the host page with no host after that dialog, and the host
+page with one known host that does not answer (a loopback port nobody
+listens on: its tile turns offline after the first poll, polling goes on). Each
 program idles for --settle seconds, then its CPU time (user + system, from
 /proc/PID/stat) and the X server's are taken over --measure seconds. Qt Quick
 renders in software (QT_QUICK_BACKEND=software), the worst case: every frame
@@ -19,6 +21,7 @@ leaves the machine, so local-network discovery does not run.
 import argparse
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -49,13 +52,21 @@ def start_xvfb():
     return server, ":" + number
 
 
+def unused_loopback_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
 def write_settings(home, values):
+    """values: section name to its keys and values."""
     folder = os.path.join(home, "config", SETTINGS_FILE[0])
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, SETTINGS_FILE[1]), "w") as settings:
-        settings.write("[General]\n")
-        for key, value in values.items():
-            settings.write(f"{key}={value}\n")
+        for section, keys in values.items():
+            settings.write(f"[{section}]\n")
+            for key, value in keys.items():
+                settings.write(f"{key}={value}\n")
 
 
 def measure(name, command, display, xvfb, settings, args, work):
@@ -118,12 +129,19 @@ def main():
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
 
+    # Past the first-run choice, and no dialog about the missing hardware
+    # decoder of a machine without a GPU.
     host_page = {"backgroundsetupcompleted": "true", "videodec": "2"}
+    silent_host = {
+        "size": 1, "1\\hostname": "Den", "1\\uuid": "5d1c0a7e-idle", "1\\manualaddress": "127.0.0.1",
+        "1\\manualport": unused_loopback_port(),
+    }
     cases = [
         ("static Qt Quick Controls window (anchor)", [anchor], None),
-        ("client, first-run dialog", [client], None),
-        ("client, host page, no host", [client], host_page),
-        ("client, host page, no host, discovery off", [client], dict(host_page, mdns="false")),
+        ("client, first-run dialog", [client], {}),
+        ("client, host page, no host", [client], {"General": host_page}),
+        ("client, host page, no host, discovery off", [client], {"General": dict(host_page, mdns="false")}),
+        ("client, host page, one silent host", [client], {"General": host_page, "hosts": silent_host}),
     ]
     xvfb, display = start_xvfb()
     work = tempfile.mkdtemp(prefix="idle-cpu-")
