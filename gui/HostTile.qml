@@ -101,12 +101,16 @@ NavigableItemDelegate {
             sourceSize.width: Theme.hostAvatarSize
             sourceSize.height: Theme.hostAvatarSize
 
+            OnScreen {
+                id: spinnerOnScreen
+            }
+
             RotationAnimation on rotation {
                 from: 0
                 to: 360
                 duration: 1500
                 loops: Animation.Infinite
-                running: spinnerImage.visible
+                running: spinnerOnScreen.shown
             }
         }
     }

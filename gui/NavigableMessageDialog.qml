@@ -30,15 +30,18 @@ NavigableDialog {
 
             ActivitySquare {
                 step: 0
-                running: spinner.visible
+                running: spinnerOnScreen.shown
             }
             ActivitySquare {
                 step: 1
-                running: spinner.visible
+                running: spinnerOnScreen.shown
             }
             ActivitySquare {
                 step: 2
-                running: spinner.visible
+                running: spinnerOnScreen.shown
+            }
+            OnScreen {
+                id: spinnerOnScreen
             }
         }
 

@@ -198,10 +198,13 @@ CenteredGridView {
             font.letterSpacing: Theme.trackingTight(26)
         }
 
+        // Moves only while the local network is really being searched: not
+        // with discovery switched off, without a discovery engine, or while
+        // polling is stopped.
         HardProgress {
             objectName: "searchingProgress"
             width: parent.width
-            running: StreamingPreferences.enableMdns
+            running: ComputerManager.discoveryActive
         }
 
         Text {

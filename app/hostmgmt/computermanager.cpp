@@ -273,11 +273,24 @@ void ComputerManager::startDiscovery()
         return;
     }
     m_Discovery = m_Environment.createDiscovery(this);
+    setDiscoveryActive(m_Discovery != nullptr);
 }
 
 void ComputerManager::stopDiscovery()
 {
     m_Discovery.reset();
+    setDiscoveryActive(false);
+}
+
+// Called with m_Lock held: the notification is queued so that no handler
+// runs under it.
+void ComputerManager::setDiscoveryActive(bool active)
+{
+    if (m_DiscoveryActive == active) {
+        return;
+    }
+    m_DiscoveryActive = active;
+    QMetaObject::invokeMethod(this, &ComputerManager::discoveryActiveChanged, Qt::QueuedConnection);
 }
 
 void ComputerManager::startPollingComputer(NvComputer* computer)

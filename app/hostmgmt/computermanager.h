@@ -52,6 +52,9 @@ struct HostAdoptionResult
 class ComputerManager : public QObject
 {
     Q_OBJECT
+    // True while the local-network discovery runs (polling with discovery
+    // allowed and an engine to run it): what a "searching" indicator shows.
+    Q_PROPERTY(bool discoveryActive READ discoveryActive NOTIFY discoveryActiveChanged)
 
 public:
     explicit ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment =
@@ -63,6 +66,8 @@ public:
     Q_INVOKABLE void addNewHostManually(QString address);
     // How many polling references are held now.
     int pollingReferences();
+    // Main thread only, as polling is started and stopped there.
+    bool discoveryActive() const { return m_DiscoveryActive; }
 
     // Every known host, sorted by lower-cased name, then by uuid.
     QList<NvComputer*> computerList();
@@ -130,6 +135,7 @@ signals:
     void pairingCompleted(NvComputer* computer, QString error);
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
     void quitAppCompleted(QVariant error);
+    void discoveryActiveChanged();
 
 public slots:
     void handleAboutToQuit();
@@ -138,6 +144,7 @@ public slots:
 private:
     void startDiscovery();
     void stopDiscovery();
+    void setDiscoveryActive(bool active);
     // Called with m_Lock held for writing.
     void startPollingComputer(NvComputer* computer);
 
@@ -151,6 +158,7 @@ private:
     // Records whose deletion task has been started and not finished.
     QSet<const NvComputer*> m_PendingDeletions;
     std::unique_ptr<HostDiscovery> m_Discovery;
+    bool m_DiscoveryActive = false;
     CompatFetcher m_CompatFetcher;
     // Loads the hosts and saves them on its own thread; its lock comes
     // before m_Lock.

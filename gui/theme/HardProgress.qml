@@ -2,8 +2,9 @@ import QtQuick
 
 // Indeterminate progress: a row of sheared stripes advancing one pitch per
 // 520 ms. Evenly spaced stripes make the loop point invisible, so only one
-// property animates. A stopped bar stays put and dims; a hidden one runs
-// no animation.
+// property animates. A stopped bar stays put and dims; a bar that cannot be
+// seen (hidden, in a hidden or minimised window, or under a modal dialog)
+// runs no animation.
 Item {
     id: root
 
@@ -16,6 +17,10 @@ Item {
     readonly property int pitch: Math.max(1, stripeWidth + stripeGap)
 
     implicitHeight: 12
+
+    OnScreen {
+        id: onScreen
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -61,13 +66,14 @@ Item {
         }
 
         NumberAnimation {
+            objectName: "phaseAnimation"
             target: viewport
             property: "phase"
             from: 0
             to: root.pitch
             duration: 520
             loops: Animation.Infinite
-            running: root.running && root.visible
+            running: root.running && onScreen.shown
         }
     }
 

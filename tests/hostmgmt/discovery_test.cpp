@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "settings/streamingpreferences.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTcpServer>
 
@@ -184,6 +185,54 @@ TEST(MdnsDiscovery, TheManagerStartsDiscoveryOnlyWhenThePreferenceAllows)
         manager.startPolling();
         EXPECT_EQ(created, 1);
         manager.stopPollingAsync();
+    }
+    prefs->enableMdns = saved;
+}
+
+// What the host page's searching indicator follows: true only while a
+// discovery really runs, announced on the main thread after the change.
+TEST(MdnsDiscovery, DiscoveryActiveFollowsTheRunningDiscovery)
+{
+    struct IdleDiscovery : HostDiscovery {
+    };
+    struct Case {
+        const char* name;
+        bool preference;
+        bool engineStarts;
+        bool active;
+    };
+    const Case cases[] = {
+        {"discovery switched off", false, true, false},
+        {"no engine (local only, or its start failed)", true, false, false},
+        {"engine running", true, true, true},
+    };
+    QSettings().clear();
+    StreamingPreferences* prefs = StreamingPreferences::get();
+    const bool saved = prefs->enableMdns;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OfflineServices services;
+        HostManagerEnvironment environment = services.environment();
+        environment.createDiscovery = [&](ComputerManager*) -> std::unique_ptr<HostDiscovery> {
+            return c.engineStarts ? std::make_unique<IdleDiscovery>() : nullptr;
+        };
+        prefs->enableMdns = c.preference;
+        ComputerManager manager(prefs, environment);
+        int changes = 0;
+        QObject::connect(&manager, &ComputerManager::discoveryActiveChanged, [&] { ++changes; });
+        EXPECT_FALSE(manager.discoveryActive());
+        manager.startPolling();
+        EXPECT_EQ(manager.discoveryActive(), c.active);
+        manager.startPolling();
+        manager.stopPollingAsync();
+        EXPECT_EQ(manager.discoveryActive(), c.active) << "one polling reference is still held";
+        manager.stopPollingAsync();
+        EXPECT_FALSE(manager.discoveryActive());
+        if (c.active) {
+            ASSERT_TRUE(waitFor([&] { return changes == 2; }));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(changes, c.active ? 2 : 0);
     }
     prefs->enableMdns = saved;
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
@@ -6,8 +7,9 @@ import "../../support/qml"
 import "../../support/qml/Find.js" as Find
 
 // HardProgress: stripe count and shear, the one phase animation and what
-// stops and restarts it, with screenshots. A second running bar is the
-// clock: waits are on its progress, never on sleeps.
+// stops and restarts it (its own state, a hidden or minimised window, a
+// modal veil over it), with screenshots. A second running bar is the clock:
+// waits are on its progress, never on sleeps.
 Item {
     id: root
     width: 700
@@ -33,6 +35,58 @@ Item {
         }
     }
 
+    // A window of its own, so that hiding it or veiling it leaves the clock
+    // running: a bar, a modal popup with a veil and a bar of its own (as a
+    // dialog's activity indicator), and a small popup without one.
+    Component {
+        id: windowComponent
+        Window {
+            property alias bar: windowBar
+            property alias modalPopup: modalPopup
+            property alias popupBar: popupBar
+            property alias smallPopup: smallPopup
+
+            width: 400
+            height: 200
+            visible: true
+
+            Item {
+                anchors.fill: parent
+
+                HardProgress {
+                    id: windowBar
+                    x: 20
+                    y: 20
+                    width: 300
+                }
+
+                Popup {
+                    id: modalPopup
+                    modal: true
+                    x: 100
+                    y: 60
+                    width: 200
+                    height: 60
+                    Overlay.modal: Rectangle {
+                        color: "#a0000000"
+                    }
+                    HardProgress {
+                        id: popupBar
+                        width: 150
+                    }
+                }
+
+                Popup {
+                    id: smallPopup
+                    x: 20
+                    y: 120
+                    width: 120
+                    height: 40
+                }
+            }
+        }
+    }
+
     Component {
         id: contactSheetComponent
         ContactSheet {}
@@ -45,6 +99,7 @@ Item {
     }
 
     function viewport(bar) { return Find.childByName(bar, "viewport") }
+    function animation(bar) { return QmlTestSupport.findObject(bar, "phaseAnimation") }
     function stripes(bar) { return Find.childByName(bar, "stripes") }
 
     TestCase {
@@ -120,6 +175,53 @@ Item {
             bar.visible = true
             verify(phaseHolder.phase < 1, "restarts from 0, was " + phaseHolder.phase)
             compare(root.stripes(bar).count, countWhileRunning)
+        }
+
+        // The bar's own window decides as well: hidden or minimised, nobody
+        // sees the stripes, and each frame would repaint the whole window.
+        function test_window_hidden_or_minimised_stops_the_bar() {
+            const window = createTemporaryObject(windowComponent, root)
+            const bar = window.bar
+            tryVerify(() => root.animation(bar).running, 5000, "runs in a shown window")
+            tryVerify(() => root.viewport(bar).phase > 2)
+            const states = [
+                { tag: "hidden", apply: () => window.hide() },
+                { tag: "minimised", apply: () => window.showMinimized() },
+            ]
+            for (const state of states) {
+                state.apply()
+                tryVerify(() => !root.animation(bar).running, 5000, state.tag)
+                const frozen = root.viewport(bar).phase
+                waitCycles(1)
+                compare(root.viewport(bar).phase, frozen, state.tag + ": constant")
+                window.showNormal()
+                tryVerify(() => root.animation(bar).running, 5000, state.tag + ": runs again when shown")
+            }
+        }
+
+        // A modal veil over the window stops the bars beneath it, not the one
+        // in the popup itself; a small popup without a veil stops nothing.
+        function test_modal_veil_stops_the_bars_beneath() {
+            const window = createTemporaryObject(windowComponent, root)
+            const bar = window.bar
+            tryVerify(() => root.animation(bar).running, 5000, "runs before any popup")
+            window.smallPopup.open()
+            tryVerify(() => window.smallPopup.opened)
+            verify(root.animation(bar).running, "a small popup without a veil covers nothing")
+            window.smallPopup.close()
+            tryVerify(() => !window.smallPopup.visible)
+
+            window.modalPopup.open()
+            tryVerify(() => window.modalPopup.opened)
+            tryVerify(() => !root.animation(bar).running, 5000, "stopped under the veil")
+            verify(root.animation(window.popupBar).running, "the popup's own bar runs")
+            const frozen = root.viewport(bar).phase
+            waitCycles(1)
+            compare(root.viewport(bar).phase, frozen, "constant under the veil")
+            window.modalPopup.close()
+            tryVerify(() => !window.modalPopup.visible)
+            tryVerify(() => root.animation(bar).running, 5000, "runs again once the veil is gone")
+            verify(!root.animation(window.popupBar).running, "a closed popup's bar stops")
         }
 
         function test_screenshots() {

@@ -510,26 +510,33 @@ Item {
         }
 
         // Without hosts the page searches, or says that discovery is off.
+        // The bar moves only while a discovery really runs: the tests keep
+        // all traffic on the machine (CORVANTIS_LOCAL_ONLY), so none does
+        // here, whatever the preference says.
         function test_11_searching_states() {
             const grid = page()
             const column = QmlTestSupport.findObject(grid, "searchingColumn")
             const title = QmlTestSupport.findObject(grid, "searchingTitle")
             const progress = QmlTestSupport.findObject(grid, "searchingProgress")
+            const animation = QmlTestSupport.findObject(progress, "phaseAnimation")
             while (grid.count > 0) {
                 verify(!column.visible)
                 grid.computerModel.deleteComputer(0)
             }
             tryVerify(() => column.visible, 5000, "shown as the last host goes")
+            verify(QmlTestSupport.pollingReferences(ComputerManager) > 0, "polling runs")
+            compare(ComputerManager.discoveryActive, false, "no discovery without an engine")
             const discovery = StreamingPreferences.enableMdns
             const states = [
-                { mdns: true, title: "Searching", running: true, shot: "host-grid-searching" },
-                { mdns: false, title: "No Computers", running: false, shot: "host-grid-no-computers" },
+                { mdns: true, title: "Searching", shot: "host-grid-searching" },
+                { mdns: false, title: "No Computers", shot: "host-grid-no-computers" },
             ]
             for (const state of states) {
                 StreamingPreferences.enableMdns = state.mdns
                 compare(title.text, state.title, state.shot)
                 compare(title.font.capitalization, Font.AllUppercase, state.shot)
-                compare(progress.running, state.running, state.shot)
+                compare(progress.running, false, state.shot)
+                compare(animation.running, false, state.shot)
                 windowShot(state.shot)
             }
             StreamingPreferences.enableMdns = discovery

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""CPU of the client's window while nobody touches it.
+
+Starts an Xvfb of its own and, one after the other, a bare static Qt Quick
+Controls window (the anchor, build/bench/gui/gui_static_window) and the
+client in the states a user leaves it in: the first-run dialog of an empty
+settings folder, the host page with no host after that dialog, and the host
+page with one known host that does not answer (a loopback port nobody
+listens on: its tile turns offline after the first poll, polling goes on). Each
+program idles for --settle seconds, then its CPU time (user + system, from
+/proc/PID/stat) and the X server's are taken over --measure seconds. Qt Quick
+renders in software (QT_QUICK_BACKEND=software), the worst case: every frame
+of an animation is painted by the CPU and copied to the X server.
+
+    bench/gui/idle_cpu.py [--build build] [--client PATH] [--settle 10] [--measure 10]
+
+The client runs with CORVANTIS_LOCAL_ONLY=1, as the tests do: no traffic
+leaves the machine, so local-network discovery does not run.
+"""
+
+import argparse
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+SETTINGS_FILE = ("Corvantis Game Streaming Project", "Corvantis.conf")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        # The command name may hold spaces: the fields follow its ")".
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        number = display.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("Xvfb did not start")
+    return server, ":" + number
+
+
+def unused_loopback_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def write_settings(home, values):
+    """values: section name to its keys and values."""
+    folder = os.path.join(home, "config", SETTINGS_FILE[0])
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, SETTINGS_FILE[1]), "w") as settings:
+        for section, keys in values.items():
+            settings.write(f"[{section}]\n")
+            for key, value in keys.items():
+                settings.write(f"{key}={value}\n")
+
+
+def measure(name, command, display, xvfb, settings, args, work):
+    home = os.path.join(work, name.replace(" ", "_"))
+    os.makedirs(home)
+    if settings is not None:
+        write_settings(home, settings)
+    env = dict(os.environ)
+    env.update({
+        "DISPLAY": display,
+        "QT_QPA_PLATFORM": "xcb",
+        "QT_QUICK_BACKEND": "software",
+        "CORVANTIS_LOCAL_ONLY": "1",
+        "XDG_CONFIG_HOME": os.path.join(home, "config"),
+        "XDG_CACHE_HOME": os.path.join(home, "cache"),
+        "XDG_DATA_HOME": os.path.join(home, "data"),
+        "CORVANTIS_WINDOW_PLACEMENT_DIR": os.path.join(home, "placement"),
+        "QT_QUICK_CONTROLS_MATERIAL_THEME": "Dark",
+    })
+    with open(os.path.join(home, "log.txt"), "w") as log:
+        program = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        time.sleep(args.settle)
+        if program.poll() is not None:
+            sys.exit(f"{name}: exited with {program.returncode} (log in {home})")
+        if args.screenshots:
+            shot = os.path.join(args.screenshots, name.replace(" ", "_") + ".png")
+            subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080",
+                            "-i", display, "-frames:v", "1", shot], check=False)
+        start_wall = time.monotonic()
+        start_program, start_x = cpu_seconds(program.pid), cpu_seconds(xvfb.pid)
+        time.sleep(args.measure)
+        wall = time.monotonic() - start_wall
+        used_program = cpu_seconds(program.pid) - start_program
+        used_x = cpu_seconds(xvfb.pid) - start_x
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+    return 100 * used_program / wall, 100 * used_x / wall
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
+    parser.add_argument("--client", help="the client program (default: BUILD/bin/corvantis)")
+    parser.add_argument("--settle", type=float, default=10, help="idle seconds before measuring")
+    parser.add_argument("--measure", type=float, default=10, help="seconds measured")
+    parser.add_argument("--screenshots", help="folder for a picture of each state, taken before measuring")
+    args = parser.parse_args()
+    client = args.client or os.path.join(args.build, "bin", "corvantis")
+    anchor = os.path.join(args.build, "bench", "gui", "gui_static_window")
+    for path in (client, anchor):
+        if not os.access(path, os.X_OK):
+            sys.exit(f"not built: {path}")
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
+
+    # Past the first-run choice, and no dialog about the missing hardware
+    # decoder of a machine without a GPU.
+    host_page = {"backgroundsetupcompleted": "true", "videodec": "2"}
+    silent_host = {
+        "size": 1, "1\\hostname": "Den", "1\\uuid": "5d1c0a7e-idle", "1\\manualaddress": "127.0.0.1",
+        "1\\manualport": unused_loopback_port(),
+    }
+    cases = [
+        ("static Qt Quick Controls window (anchor)", [anchor], None),
+        ("client, first-run dialog", [client], {}),
+        ("client, host page, no host", [client], {"General": host_page}),
+        ("client, host page, no host, discovery off", [client], {"General": dict(host_page, mdns="false")}),
+        ("client, host page, one silent host", [client], {"General": host_page, "hosts": silent_host}),
+    ]
+    xvfb, display = start_xvfb()
+    work = tempfile.mkdtemp(prefix="idle-cpu-")
+    rows = []
+    try:
+        for name, command, settings in cases:
+            rows.append((name,) + measure(name, command, display, xvfb, settings, args, work))
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    # Kept when a program failed: its log is there.
+    shutil.rmtree(work, ignore_errors=True)
+
+    print(f"Idle CPU after {args.settle:g} s idle, over {args.measure:g} s, software Qt Quick on Xvfb "
+          f"(% of one core)")
+    print()
+    print("| state | program | X server |")
+    print("|---|---|---|")
+    for name, program, x in rows:
+        print(f"| {name} | {program:.1f}% | {x:.1f}% |")
+
+
+if __name__ == "__main__":
+    main()
