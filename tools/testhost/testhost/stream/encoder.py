@@ -22,12 +22,12 @@ CODECS = {
 
 
 # The matrices a client may ask for (encoderCscMode >> 1): their luma weights
-# (Kr, Kb) and the tags written into the bitstream's colour description
-# (matrix, primaries, transfer, as FFmpeg names them).
+# (Kr, Kb) and the matrix tag written into the bitstream's colour description
+# (as FFmpeg names it).
 MATRICES = {
-    "bt601": ((0.299, 0.114), ("smpte170m", "smpte170m", "smpte170m")),
-    "bt709": ((0.2126, 0.0722), ("bt709", "bt709", "bt709")),
-    "bt2020": ((0.2627, 0.0593), ("bt2020nc", "bt2020", "bt2020-10")),
+    "bt601": ((0.299, 0.114), "smpte170m"),
+    "bt709": ((0.2126, 0.0722), "bt709"),
+    "bt2020": ((0.2627, 0.0593), "bt2020nc"),
 }
 MATRIX_OF_CSC_SPACE = {0: "bt601", 1: "bt709", 2: "bt2020"}
 
@@ -48,10 +48,10 @@ class Colour:
         return cls(MATRIX_OF_CSC_SPACE.get((mode >> 1) & 0x3, "bt601"), bool(mode & 1))
 
     def codec_options(self) -> dict:
-        """The codec context's colour fields, as options of avcodec_open2."""
-        space, primaries, transfer = MATRICES[self.matrix][1]
-        return {"colorspace": space, "color_primaries": primaries, "color_trc": transfer,
-                "color_range": "pc" if self.full_range else "tv"}
+        """The codec context's colour fields, as options of avcodec_open2: the
+        matrix and the range, which the request names. The primaries and the
+        transfer stay unspecified, as the pictures' own are not known."""
+        return {"colorspace": MATRICES[self.matrix][1], "color_range": "pc" if self.full_range else "tv"}
 
     def convert(self, frame, pix_fmt: str):
         """The picture as pix_fmt (4:2:0, 8 or 10 bits) in this matrix and
