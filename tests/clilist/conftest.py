@@ -2,7 +2,6 @@
 
 import os
 import shutil
-import socket
 import subprocess
 import tempfile
 
@@ -47,13 +46,6 @@ class ClientHome:
         if seek_timeout_ms is not None:
             env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
         return subprocess.run([CLIENT, "list", *args], env=env, capture_output=True, timeout=timeout)
-
-
-def free_port():
-    """A loopback port nobody listens on (bound, then released)."""
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 # App names a host may send: quotes, commas, a CSV line break and text that

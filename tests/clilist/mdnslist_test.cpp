@@ -148,8 +148,17 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
     TestHostOptions options;
     options.address = QStringLiteral("127.0.0.1");
     options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inA({});
-    TestHostProcess host(options);
-    ASSERT_TRUE(host.started());
+    TestHostProcess loopbackHost(options);
+    ASSERT_TRUE(loopbackHost.started());
+    // And a real host in B, announced beside it: the client's search ends
+    // once it has heard the announcements and found this one, so the check
+    // below judges a client that did hear the loopback one (no fixed wait).
+    TestHostOptions realOptions;
+    realOptions.address = QStringLiteral("10.53.0.2");
+    realOptions.name = QStringLiteral("Real-PC");
+    realOptions.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
+    TestHostProcess realHost(realOptions);
+    ASSERT_TRUE(realHost.started());
 
     LinePeer zeroconf;
     ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
@@ -158,15 +167,23 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
                    {"instance", "loopy"},
                    {"host", "loopy.local."},
                    {"address", "127.0.0.1"},
-                   {"port", host.httpPort()}});
+                   {"port", loopbackHost.httpPort()}});
     ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered"; }));
+    zeroconf.send({{"cmd", "register"},
+                   {"instance", "real"},
+                   {"host", "real.local."},
+                   {"address", "10.53.0.2"},
+                   {"port", realHost.httpPort()}});
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) {
+        return e["event"] == "registered" && e["instance"] == "real";
+    }));
 
-    // Long enough for the announcement to be resolved and handed over.
-    environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("6000"));
-    const ProgramRun run = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Nobody")});
+    const ProgramRun run = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Real-PC")});
     EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
-    for (const QJsonObject& event : host.events()) {
+    EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
+    for (const QJsonObject& event : loopbackHost.events()) {
         EXPECT_NE(event["event"], "request") << QJsonDocument(event).toJson().constData();
     }
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
     EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("127\\.0\\.0\\.1"))));
 }

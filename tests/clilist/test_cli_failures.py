@@ -11,7 +11,8 @@ import time
 import pytest
 
 import conftest
-from conftest import PAIRTOOL, ClientHome, free_port
+from conftest import PAIRTOOL, ClientHome
+from loopback import closed_port
 
 HOST_UUID = "5a5a5a5a-1111-4222-8333-444455556666"
 APPS = [{"id": 1, "title": "Desktop"}, {"id": 2, "title": "Steam"}]
@@ -59,7 +60,7 @@ def names(done):
 def test_pairing_whose_host_list_cannot_be_saved_fails(root, host):
     home = ClientHome(os.path.join(root, "client"))
     # A first run makes and saves the client identity.
-    pairtool(home, f"127.0.0.1:{free_port()}", "1111", "--timeout-ms", "300")
+    pairtool(home, f"127.0.0.1:{closed_port()}", "1111", "--timeout-ms", "300")
     config = home.env["XDG_CONFIG_HOME"]
     done = pairtool(home, host.address, host.pin, prefix=(
         "unshare", "--mount", "sh", "-c", f'mount --bind -o ro "{config}" "{config}" && exec "$0" "$@"'))

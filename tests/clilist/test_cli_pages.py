@@ -11,6 +11,7 @@ import subprocess
 import pytest
 
 import stream_view
+from loopback import closed_port
 from cliwindow import (HOST_NAME, SCREENSHOTS, finish, home, hosts, press,  # noqa: F401
                        start_client, state_events, until, wait_for_text)
 
@@ -56,8 +57,10 @@ def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(root, hom
 def test_host_that_never_answers_fails_in_a_dialog_whose_closing_ends_the_client(root, home, action):
     command, *rest = action
     # Nothing listens there; the short search keeps the test quick.
-    client = start_client(home, command, "127.0.0.2", *rest, seek_timeout_ms=1500)
-    wait_for_text(root, client, f"never-answers-{command}", "Failed to connect to 127.0.0.2")
+    port = closed_port()
+    client = start_client(home, command, f"127.0.0.1:{port}", *rest, seek_timeout_ms=1500)
+    # The port names the address (reading the screen may lose one of its dots).
+    wait_for_text(root, client, f"never-answers-{command}", "Failed to connect to 127.", f":{port}")
     press("Escape")
     assert finish(client) == 0
 

@@ -3,7 +3,8 @@
 import csv
 import io
 
-from conftest import TRICKY_APPS, free_port
+from conftest import TRICKY_APPS
+from loopback import closed_port
 
 CSV_HEADER = "Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL"
 NAMES = [app["title"] for app in TRICKY_APPS]
@@ -74,7 +75,7 @@ def test_failed_app_list_request_exits_1_with_the_hosts_error(world):
 
 
 def test_no_host_answering_times_out_with_exit_255(world):
-    target = f"127.0.0.1:{free_port()}"
+    target = f"127.0.0.1:{closed_port()}"
     done = world["home"].list(target, seek_timeout_ms=1500)
     assert done.returncode == 255
     assert done.stdout == b""

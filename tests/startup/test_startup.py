@@ -11,6 +11,8 @@ import time
 
 import pytest
 
+from loopback import closed_address
+
 BINARY = os.environ["CORVANTIS_BINARY"]
 WORK_ROOT = os.environ["STARTUP_TEST_WORK"]
 ORG = "Corvantis Game Streaming Project"
@@ -272,11 +274,13 @@ def test_command_line_actions_and_exit_codes(home, args, code, out, err_line):
     assert saved_keys(env) <= IDENTITY_KEYS
 
 
-@pytest.mark.parametrize("args", [["stream", "127.0.0.2", "Desktop", "--4K", "--fps", "120"], ["quit", "127.0.0.2"],
-                                  ["pair", "127.0.0.2", "--pin", "1234"]], ids=lambda args: args[0])
+@pytest.mark.parametrize("args", [["stream", "HOST", "Desktop", "--4K", "--fps", "120"], ["quit", "HOST"],
+                                  ["pair", "HOST", "--pin", "1234"]], ids=lambda args: args[0])
 def test_valid_stream_quit_and_pair_lines_open_their_page_and_a_signal_ends_them_unfinished(home, args):
     _, env = home
-    code, err = start_and_terminate(args, env)
+    # A host nobody answers for: a loopback port just found closed.
+    address = closed_address()
+    code, err = start_and_terminate([address if arg == "HOST" else arg for arg in args], env)
     assert code == 128 + signal.SIGTERM, err
     assert "action is not available in this build" not in err
     # The window's gamepad navigation stores the user's controller mappings

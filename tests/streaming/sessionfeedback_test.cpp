@@ -11,9 +11,10 @@
 #include "streaming/input/input.h"
 #include "streaming/streamuserevent.h"
 
-#include <QFile>
 #include <QJsonObject>
+#include <QNetworkInterface>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -377,7 +380,7 @@ TEST(SessionLocalOnlyTest, ConnectionStartSendsNothingOffTheMachine)
 }
 
 // The child side: loopback, and a way out that leads nowhere but counts
-// what is sent to it.
+// what this process sends to it, over IPv4 and IPv6, unicast and multicast.
 class SessionInNamespaceTest : public SessionTerminationTest
 {
 protected:
@@ -386,48 +389,48 @@ protected:
         if (!qEnvironmentVariableIsSet(kInNamespaceVariable)) {
             GTEST_SKIP() << "runs only inside the namespace made by SessionLocalOnlyTest";
         }
+        // A bridge with nothing behind it, both protocols on it, and default
+        // routes through it. The kernel's own traffic there (neighbour and
+        // router solicitations, multicast reports) has no process's socket;
+        // the count below takes only packets of a process's socket, so it
+        // stays out whatever the kernel sends and whenever.
         const QList<QStringList> setup = {
             {"link", "set", "lo", "up"},
-            // An empty bridge without ARP: whatever is sent out leaves at once
-            // and is counted. Without its multicast snooping and IPv6 the
-            // kernel itself sends nothing on it once it is up (it would send
-            // a few reports in the first seconds otherwise).
-            {"link", "add", "out0", "type", "bridge", "mcast_snooping", "0"},
-            {"link", "set", "out0", "addrgenmode", "none", "arp", "off"},
-        };
-        const QList<QStringList> bringUp = {
+            {"link", "add", "out0", "type", "bridge"},
             {"link", "set", "out0", "up"},
             {"addr", "add", "192.0.2.1/24", "dev", "out0"},
+            {"-6", "addr", "add", "2001:db8::1/64", "dev", "out0", "nodad"},
             {"route", "add", "default", "dev", "out0"},
+            {"-6", "route", "add", "default", "dev", "out0"},
         };
         for (const QStringList& args : setup) {
             ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), args), 0) << args.join(' ').toStdString();
         }
-        QFile noIpv6(QStringLiteral("/proc/sys/net/ipv6/conf/out0/disable_ipv6"));
-        ASSERT_TRUE(noIpv6.open(QIODevice::WriteOnly) && noIpv6.write("1") == 1 && noIpv6.flush());
-        noIpv6.close();
-        for (const QStringList& args : bringUp) {
-            ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), args), 0) << args.join(' ').toStdString();
+        // Counted as they are sent, before any neighbour look-up can hold
+        // them back; only the namespace's processes (this one) own sockets.
+        const QList<QStringList> count = {
+            {"add", "table", "inet", "sent"},
+            {"add", "chain", "inet", "sent", "out", "{ type filter hook output priority 0; }"},
+            {"add", "rule", "inet", "sent", "out", "oifname", "out0", "meta", "skuid", QString::number(getuid()),
+             "counter"},
+        };
+        for (const QStringList& args : count) {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("nft"), args), 0) << args.join(' ').toStdString();
         }
         SessionTerminationTest::SetUp();
     }
 
-    // From the namespace's own table (sysfs shows the namespace it was
-    // mounted in): eight receive counters, then sent bytes and packets.
+    // Packets this process's sockets sent out through the bridge.
     static qint64 packetsSentOut()
     {
-        QFile file(QStringLiteral("/proc/net/dev"));
-        if (!file.open(QIODevice::ReadOnly)) {
+        QProcess nft;
+        nft.start(QStringLiteral("nft"), {"list", "chain", "inet", "sent", "out"});
+        if (!nft.waitForFinished(60000) || nft.exitCode() != 0) {
             return -1;
         }
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split(':');
-            if (parts.size() == 2 && parts[0].trimmed() == "out0") {
-                const QList<QByteArray> counters = parts[1].simplified().split(' ');
-                return counters.size() > 9 ? counters[9].toLongLong() : -1;
-            }
-        }
-        return -1;
+        const QRegularExpressionMatch counter = QRegularExpression(QStringLiteral("counter packets (\\d+)"))
+                                                    .match(QString::fromUtf8(nft.readAllStandardOutput()));
+        return counter.hasMatch() ? counter.captured(1).toLongLong() : -1;
     }
 };
 
@@ -448,11 +451,22 @@ TEST_F(SessionInNamespaceTest, LocalOnlyRunReachesOnlyTheHost)
     Session::setConnectivityTest(nullptr);
     EXPECT_EQ(packetsSentOut(), before);
 
-    // The count does see a datagram that leaves.
-    QUdpSocket socket;
-    ASSERT_EQ(socket.writeDatagram("x", 1, QHostAddress(QStringLiteral("198.51.100.7")), 9), 1)
-        << socket.errorString().toStdString();
-    EXPECT_TRUE(waitFor([&] { return packetsSentOut() > before; }, 5000));
+    // The count does see each kind of datagram that would leave: IPv4 and
+    // IPv6, unicast and multicast (mDNS's groups).
+    const char* destinations[] = {"198.51.100.7", "2001:db8::7", "224.0.0.251", "ff02::fb"};
+    qint64 seen = before;
+    for (const char* destination : destinations) {
+        SCOPED_TRACE(destination);
+        QUdpSocket socket;
+        const QHostAddress address{QString::fromLatin1(destination)};
+        if (address.isMulticast() && address.protocol() == QAbstractSocket::IPv6Protocol) {
+            ASSERT_TRUE(socket.bind(QHostAddress::AnyIPv6, 0));
+            socket.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("out0")));
+        }
+        ASSERT_EQ(socket.writeDatagram("x", 1, address, 5353), 1) << socket.errorString().toStdString();
+        EXPECT_TRUE(waitFor([&] { return packetsSentOut() > seen; }, kWaitMs));
+        seen = packetsSentOut();
+    }
 }
 
 } // namespace

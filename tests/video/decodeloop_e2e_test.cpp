@@ -27,14 +27,6 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#ifdef DECODELOOP_SANITIZED_RUN
-// SDL's D-Bus connection keeps a buffer for the process's life.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\n";
-}
-#endif
-
 namespace {
 
 constexpr int kWaitMs = 60000;

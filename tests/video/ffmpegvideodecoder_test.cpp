@@ -166,6 +166,15 @@ bool contains(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string joined;
+    for (const auto& line : lines) {
+        joined += line + "\n";
+    }
+    return joined;
+}
+
 std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines, const std::string& prefix)
 {
     std::vector<std::string> found;
@@ -288,8 +297,9 @@ TEST_P(DecoderSwitchTest, SwitchIsFollowed)
     SdlLogCapture log;
     TestDecoder decoder;
     DECODER_PARAMETERS p = params(c.videoFormat, c.selection);
-    ASSERT_EQ(decoder.initialize(&p), c.result);
+    const bool initialized = decoder.initialize(&p);
     auto lines = log.messages();
+    ASSERT_EQ(initialized, c.result) << "log:\n" << joinLines(lines);
     for (const auto& line : c.present) {
         EXPECT_TRUE(contains(lines, line)) << "missing: " << line;
     }

@@ -103,11 +103,14 @@ TEST_F(PlVkEndToEnd, TenBitStreamShowsInTheVulkanWindow)
                             360, 1);
     const std::string rawPath = testWorkPath("last.yuv");
     std::ofstream(rawPath, std::ios::binary).write(reinterpret_cast<const char*>(raw.data()), size);
+    // The frame's own matrix and range, as the stream tagged them or the
+    // decode loop filled them in from what the host was asked for.
     const char* matrix = m_LastFrame->colorspace == AVCOL_SPC_BT709 ? "bt709" : "bt601";
+    const char* range = m_LastFrame->color_range == AVCOL_RANGE_MPEG ? "tv" : "pc";
     const std::string reference = testWorkPath("reference.rgb");
     ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f rawvideo -pix_fmt yuv420p10le -s 640x360 -i " +
-                           rawPath + " -vf scale=in_color_matrix=" + matrix +
-                           ":in_range=pc:in_h_chr_pos=0:in_v_chr_pos=128:flags=bicubic+full_chroma_int+accurate_rnd,"
+                           rawPath + " -vf scale=in_color_matrix=" + matrix + ":in_range=" + range +
+                           ":in_h_chr_pos=0:in_v_chr_pos=128:flags=bicubic+full_chroma_int+accurate_rnd,"
                            "format=rgb24 -f rawvideo " +
                            reference));
     const std::vector<uint8_t> expected = readFileBytes(reference);
@@ -118,11 +121,11 @@ TEST_F(PlVkEndToEnd, TenBitStreamShowsInTheVulkanWindow)
     std::vector<uint8_t> grabbed;
     // The render thread may present the last frame a little after the loop
     // handed it over.
-    for (int attempt = 0; attempt < 20 && (grabbed.empty() || psnr(grabbed, expected) < 35); attempt++) {
+    for (int attempt = 0; attempt < 20 && (grabbed.empty() || psnr(grabbed, expected) < 40); attempt++) {
         grabbed = grabScreen(x, y, 640, 360, testWorkPath("window.rgb"));
     }
     ASSERT_EQ(grabbed.size(), expected.size());
-    EXPECT_GE(psnr(grabbed, expected), 35.0);
+    EXPECT_GE(psnr(grabbed, expected), 40.0);
     EXPECT_EQ(toneMappingState, 1) << "an SDR stream";
 }
 

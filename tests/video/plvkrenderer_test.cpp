@@ -145,6 +145,7 @@ struct StreamCase {
     AVCodecID codecId;
     int videoFormat;
     AVPixelFormat expectedFormat;
+    int cscMode; // as the client asks the host: colour space << 1 | full range
 };
 
 void PrintTo(const StreamCase& c, std::ostream* os)
@@ -166,18 +167,19 @@ TEST_P(PlVkRendererStreamTest, ShowsTheTestHostsStreamAsFfmpegDecodesIt)
     const StreamCase& c = GetParam();
     const std::string stream = testWorkPath(std::string(c.id) + ".bit");
     ASSERT_TRUE(runCommand("/usr/bin/python3 " TESTHOST_RECORDER " " + std::string(c.codec) + " " +
-                           std::to_string(kWidth) + " " + std::to_string(kHeight) + " 1 " + stream));
+                           std::to_string(kWidth) + " " + std::to_string(kHeight) + " 1 " + stream + " " +
+                           std::to_string(c.cscMode)));
     std::vector<AVFrame*> frames = decodeAnnexBFrames(stream, c.codecId, 1);
     ASSERT_EQ(frames.size(), 1u);
     ASSERT_EQ(frames[0]->format, c.expectedFormat);
 
-    // The renderer treats every frame as full range; the matrix is the one
-    // libplacebo infers for a standard-definition picture without colour
-    // data, the chroma siting the stream's (left), and the chroma is
-    // interpolated as a GPU samples it rather than with libswscale's default.
+    // ffmpeg's conversion with the stream's own matrix and range (the test
+    // host tags its streams), the chroma siting the stream's (left), and the
+    // chroma interpolated as a GPU samples it rather than with libswscale's
+    // default.
     const std::string reference = testWorkPath("reference.rgb");
     ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -i " + stream +
-                           " -frames:v 1 -vf scale=in_color_matrix=bt601:in_range=pc:in_h_chr_pos=0:"
+                           " -frames:v 1 -vf scale=in_h_chr_pos=0:"
                            "in_v_chr_pos=128:flags=bicubic+full_chroma_int+accurate_rnd,format=rgb24 "
                            "-f rawvideo " +
                            reference));
@@ -187,20 +189,22 @@ TEST_P(PlVkRendererStreamTest, ShowsTheTestHostsStreamAsFfmpegDecodesIt)
     open(kWidth, kHeight, c.videoFormat);
     EXPECT_TRUE(renderer->testRenderFrame(frames[0]));
     present(frames[0]);
-    const Grab grab = grabUntil(0, 0, kWidth, kHeight, [&](const Grab& g) { return psnr(g.rgb, expected) >= 35; });
+    const Grab grab = grabUntil(0, 0, kWidth, kHeight, [&](const Grab& g) { return psnr(g.rgb, expected) >= 40; });
     saveScreenshot(grab.rgb, kWidth, kHeight, std::string("stream_") + c.id);
     saveScreenshot(expected, kWidth, kHeight, std::string("stream_") + c.id + "_reference");
     const double onScreen = psnr(grab.rgb, expected);
     std::printf("%s: PSNR %.1f dB on screen\n", c.id, onScreen);
-    EXPECT_GE(onScreen, 35);
+    EXPECT_GE(onScreen, 40);
     EXPECT_EQ(renderer->getToneMappingState(), 1);
     av_frame_free(&frames[0]);
 }
 
 const StreamCase kStreamCases[] = {
-    {"H264", "h264", AV_CODEC_ID_H264, VIDEO_FORMAT_H264, AV_PIX_FMT_YUV420P},
-    {"HevcMain", "hevc", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265, AV_PIX_FMT_YUV420P},
-    {"HevcMain10", "hevc10", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P10LE},
+    {"H264Rec601Limited", "h264", AV_CODEC_ID_H264, VIDEO_FORMAT_H264, AV_PIX_FMT_YUV420P, 0},
+    {"H264Rec709Full", "h264", AV_CODEC_ID_H264, VIDEO_FORMAT_H264, AV_PIX_FMT_YUVJ420P, 3},
+    {"HevcMainRec709Limited", "hevc", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265, AV_PIX_FMT_YUV420P, 2},
+    {"HevcMain10Rec601Full", "hevc10", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P10LE, 1},
+    {"HevcMain10Rec709Limited", "hevc10", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P10LE, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Codecs, PlVkRendererStreamTest, ::testing::ValuesIn(kStreamCases),

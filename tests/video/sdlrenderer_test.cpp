@@ -159,7 +159,7 @@ std::vector<uint8_t> grabScreen(const std::vector<uint8_t>& expected, int width,
         if (grabbed.empty()) {
             return {};
         }
-        if (psnr(grabbed, expected) >= 35) {
+        if (psnr(grabbed, expected) >= 40) {
             break;
         }
     }
@@ -180,6 +180,15 @@ const PictureCase kPictureCases[] = {
     {"Yuvj420pFullRangeNoColourData", "YUVJ420P full range without colour data, H.264",
      "-pix_fmt yuvj420p -c:v libx264 -qp 0", "yuvj420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED,
      AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P, "scale=in_color_matrix=bt601:in_range=pc"},
+    {"Yuv420pRec601Limited", "YUV420P Rec. 601 limited, H.264",
+     "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace smpte170m -color_primaries smpte170m -color_trc smpte170m "
+     "-color_range tv",
+     "yuv420p601.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
+     "scale=in_color_matrix=bt601:in_range=tv"},
+    {"Yuvj420pRec709Full", "YUVJ420P Rec. 709 full range, H.264 (SDL has no such mode: CPU conversion)",
+     "-pix_fmt yuvj420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range pc",
+     "yuvj420p709.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P,
+     "scale=in_color_matrix=bt709:in_range=pc"},
     {"Nv12Rec601Limited", "NV12 Rec. 601 limited, raw stream", "-pix_fmt nv12 -f rawvideo", "frame.nv12",
      AV_PIX_FMT_NV12, AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12, kNv12Reference},
     {"Yuv444pRec709LimitedCpuConversion", "YUV444P Rec. 709 limited, H.264, CPU conversion",
@@ -224,11 +233,11 @@ TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
     savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + ".png");
     savePicture(expected, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_reference.png");
     const double readBack = psnr(renderer->picture, expected);
-    EXPECT_GE(readBack, 35) << "read back before the present";
+    EXPECT_GE(readBack, 40) << "read back before the present";
 
     const std::vector<uint8_t> grabbed = grabScreen(expected, kWidth, kHeight);
     const double onScreen = psnr(grabbed, expected);
-    EXPECT_GE(onScreen, 35) << "grabbed from the X server";
+    EXPECT_GE(onScreen, 40) << "grabbed from the X server";
     std::printf("%s: PSNR %.1f dB read back, %.1f dB on screen\n", c.name, readBack, onScreen);
     savePicture(grabbed, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_x11grab.png");
 
@@ -453,6 +462,13 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     EXPECT_EQ(selections, 1) << "the download format is chosen once";
 
     savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_hwframe.png");
+    // The hardware path's picture is judged by ffmpeg's conversion with the
+    // frame's own matrix and range, as every renderer is.
+    const std::string reference = workPath("hw_reference.rgb");
+    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f rawvideo -pix_fmt nv12 -s 320x240 -i " + raw +
+                           " -frames:v 1 -vf " + std::string(kNv12Reference) + ",format=rgb24 -f rawvideo " +
+                           reference));
+    EXPECT_GE(psnr(renderer->picture, readFileBytes(reference)), 40);
     // The downloaded frame is drawn exactly as the software frame it came from.
     const std::vector<uint8_t> fromHardware = renderer->picture;
     renderer->renderFrame(source);

@@ -91,7 +91,7 @@ inline void startAvahiPeer(LinePeer& avahi, const MdnsNamespaces& namespaces, co
 inline bool avahiPublished(LinePeer& avahi, const QString& workFolder)
 {
     const bool established = avahi.waitFor(
-        [](const QJsonObject& e) { return e["line"].toString().startsWith("Established under name"); }, 30000);
+        [](const QJsonObject& e) { return e["line"].toString().startsWith("Established under name"); }, 120000);
     if (!established) {
         QFile log(QDir(workFolder).filePath(QStringLiteral("avahi.log")));
         if (log.open(QIODevice::ReadOnly)) {

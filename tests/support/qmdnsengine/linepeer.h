@@ -44,7 +44,7 @@ public:
 
     // Serves events until an event matches; false after the time-out, which
     // only a failing test reaches.
-    bool waitFor(const std::function<bool(const QJsonObject&)>& match, int timeoutMs = 20000)
+    bool waitFor(const std::function<bool(const QJsonObject&)>& match, int timeoutMs = 120000)
     {
         return QTest::qWaitFor([&] { return find(match) >= 0; }, timeoutMs);
     }

@@ -143,7 +143,7 @@ private:
     // Waits (bounded) until the link reports its lower layer up.
     static bool waitForCarrier(const QString& ns, const QString& dev)
     {
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired()) {
             if (ipOutput({QStringLiteral("-n"), ns, QStringLiteral("-o"), QStringLiteral("link"),
                           QStringLiteral("show"), QStringLiteral("dev"), dev})

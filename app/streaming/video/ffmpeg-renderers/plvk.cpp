@@ -518,8 +518,8 @@ void PlVkRenderer::adjustMappedFrame(const AVFrame* avFrame, pl_frame* frame)
         frame->color.hdr.min_luma == 0) {
         frame->color.hdr.min_luma = kMinimumHdrBlackLevel;
     }
-    // The host is asked for full range, whatever the stream's headers say.
-    frame->repr.levels = PL_COLOR_LEVELS_FULL;
+    // The range is the frame's own: the stream's headers, or what the host
+    // was asked for when they say nothing (the decode loop fills that in).
 }
 
 int PlVkRenderer::collectOverlays(const pl_frame& target, pl_overlay* overlays,

@@ -56,11 +56,18 @@ private:
     public:
         void lock()
         {
+#ifndef PLVK_SEEDED_OVERLAY_RACE  // a test build's unguarded hand-over
             while (m_Flag.test_and_set(std::memory_order_acquire)) {
                 std::this_thread::yield();
             }
+#endif
         }
-        void unlock() { m_Flag.clear(std::memory_order_release); }
+        void unlock()
+        {
+#ifndef PLVK_SEEDED_OVERLAY_RACE
+            m_Flag.clear(std::memory_order_release);
+#endif
+        }
 
     private:
         std::atomic_flag m_Flag = ATOMIC_FLAG_INIT;

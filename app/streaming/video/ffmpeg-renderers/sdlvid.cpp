@@ -320,17 +320,20 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
 {
     m_NeedsCpuConversion = false;
 
-    if (isDirectYuvFormat(frame->format)) {
-        switch (getFrameColorspace(frame)) {
-        case COLORSPACE_REC_601:
-            SDL_SetYUVConversionMode(isFrameFullRange(frame) ? SDL_YUV_CONVERSION_JPEG
-                                                             : SDL_YUV_CONVERSION_BT601);
-            break;
-        case COLORSPACE_REC_709: SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT709); break;
-        default:
-            // SDL has no Rec. 2020 mode; leave whatever is set.
-            break;
-        }
+    // SDL 2.26 converts Rec. 601 in either range and Rec. 709 in limited
+    // range only; anything else is converted here, with the frame's own.
+    const int colorspace = getFrameColorspace(frame);
+    const bool fullRange = isFrameFullRange(frame);
+    SDL_YUV_CONVERSION_MODE sdlMode = SDL_YUV_CONVERSION_AUTOMATIC;
+    if (colorspace == COLORSPACE_REC_601) {
+        sdlMode = fullRange ? SDL_YUV_CONVERSION_JPEG : SDL_YUV_CONVERSION_BT601;
+    }
+    else if (colorspace == COLORSPACE_REC_709 && !fullRange) {
+        sdlMode = SDL_YUV_CONVERSION_BT709;
+    }
+
+    if (isDirectYuvFormat(frame->format) && sdlMode != SDL_YUV_CONVERSION_AUTOMATIC) {
+        SDL_SetYUVConversionMode(sdlMode);
     }
     else {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
@@ -390,7 +393,9 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
                                  sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     }
 
-    m_Texture = SDL_CreateTexture(m_SdlRenderer, textureFormatFor(frame->format),
+    m_Texture = SDL_CreateTexture(m_SdlRenderer,
+                                  m_NeedsCpuConversion ? SDL_PIXELFORMAT_XRGB8888
+                                                       : textureFormatFor(frame->format),
                                   SDL_TEXTUREACCESS_STREAMING, frame->width, frame->height);
     if (m_Texture == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_CreateTexture() failed: %s",

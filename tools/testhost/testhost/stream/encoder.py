@@ -4,6 +4,7 @@ key frame can be produced the moment the client asks for one."""
 from fractions import Fraction
 
 import av
+import numpy as np
 
 from .media import LoopedFrames
 
@@ -18,6 +19,73 @@ CODECS = {
                                            "profile": "main10"}),
     "av1": ("libaom-av1", "yuv420p", {"cpu-used": "8", "usage": "realtime", "lag-in-frames": "0", "row-mt": "1"}),
 }
+
+
+# The matrices a client may ask for (encoderCscMode >> 1): their luma weights
+# (Kr, Kb) and the matrix tag written into the bitstream's colour description
+# (as FFmpeg names it).
+MATRICES = {
+    "bt601": ((0.299, 0.114), "smpte170m"),
+    "bt709": ((0.2126, 0.0722), "bt709"),
+    "bt2020": ((0.2627, 0.0593), "bt2020nc"),
+}
+MATRIX_OF_CSC_SPACE = {0: "bt601", 1: "bt709", 2: "bt2020"}
+
+
+class Colour:
+    """How pictures become YUV samples: the matrix and the range the client
+    asked for (its encoderCscMode: colour space in the upper bits, full range
+    in the lowest), written into the stream's colour description too."""
+
+    def __init__(self, matrix: str = "bt601", full_range: bool = False):
+        if matrix not in MATRICES:
+            raise ValueError(f"unknown matrix {matrix}")
+        self.matrix = matrix
+        self.full_range = full_range
+
+    @classmethod
+    def from_csc_mode(cls, mode: int):
+        return cls(MATRIX_OF_CSC_SPACE.get((mode >> 1) & 0x3, "bt601"), bool(mode & 1))
+
+    def codec_options(self) -> dict:
+        """The codec context's colour fields, as options of avcodec_open2: the
+        matrix and the range, which the request names. The primaries and the
+        transfer stay unspecified, as the pictures' own are not known."""
+        return {"colorspace": MATRICES[self.matrix][1], "color_range": "pc" if self.full_range else "tv"}
+
+    def convert(self, frame, pix_fmt: str):
+        """The picture as pix_fmt (4:2:0, 8 or 10 bits) in this matrix and
+        range, the chroma of each 2x2 block averaged."""
+        rgb = frame.to_ndarray(format="rgb24").astype(np.float64) / 255.0
+        (kr, kb), _ = MATRICES[self.matrix]
+        y = kr * rgb[..., 0] + (1 - kr - kb) * rgb[..., 1] + kb * rgb[..., 2]
+        cb = (rgb[..., 2] - y) / (2 * (1 - kb))
+        cr = (rgb[..., 0] - y) / (2 * (1 - kr))
+        height, width = y.shape
+        if width % 2 or height % 2:
+            raise ValueError(f"4:2:0 needs an even size, not {width}x{height}")
+        cb = cb.reshape(height // 2, 2, width // 2, 2).mean(axis=(1, 3))
+        cr = cr.reshape(height // 2, 2, width // 2, 2).mean(axis=(1, 3))
+        bits = 10 if pix_fmt.endswith("10le") else 8
+        top = (1 << bits) - 1
+        if self.full_range:
+            planes = [y * top, cb * top + (1 << (bits - 1)), cr * top + (1 << (bits - 1))]
+        else:
+            unit = 1 << (bits - 8)
+            planes = [(16 + 219 * y) * unit, (128 + 224 * cb) * unit, (128 + 224 * cr) * unit]
+        dtype = np.uint16 if bits > 8 else np.uint8
+        out = av.VideoFrame(width, height, pix_fmt)
+        for plane, samples in zip(out.planes, planes):
+            samples = np.clip(np.rint(samples), 0, top).astype(dtype)
+            padded = np.zeros((plane.height, plane.line_size // samples.itemsize), dtype)
+            padded[:samples.shape[0], :samples.shape[1]] = samples
+            plane.update(padded.tobytes())
+        return out
+
+    @property
+    def is_default(self) -> bool:
+        """libswscale's own conversion: BT.601, limited range."""
+        return self.matrix == "bt601" and not self.full_range
 
 
 class TestPattern:
@@ -72,10 +140,11 @@ def slice_options(codec: str, options: dict, slices: int) -> dict:
 
 class VideoEncoder:
     def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
-                 source: str = None, loop_frames: int = 30, slices: int = 1):
+                 source: str = None, loop_frames: int = 30, slices: int = 1, colour: Colour = None):
         if codec not in CODECS:
             raise ValueError(f"unknown codec {codec}")
         name, pix_fmt, options = CODECS[codec]
+        self.colour = colour or Colour()
         self.codec = codec
         self.ctx = av.CodecContext.create(name, "w")
         self.ctx.width = width
@@ -85,17 +154,17 @@ class VideoEncoder:
         self.ctx.framerate = Fraction(fps, 1)
         self.ctx.bit_rate = bitrate_kbps * 1000
         self.ctx.gop_size = 0x7FFFFFFF if codec != "av1" else -1
-        self.ctx.options = slice_options(codec, options, slices)
+        self.ctx.options = dict(slice_options(codec, options, slices), **self.colour.codec_options())
         self.pix_fmt = pix_fmt
+        # Converted pictures of the repeating pattern, by the source picture.
+        self._converted = {}
         self.pattern = FileFrames(source, width, height) if source else TestPattern(width, height, fps, loop_frames)
         self.pts = 0
         self._pending = []
 
     def next_frame(self, force_key: bool = False):
         """(bitstream, is_key) of the next picture."""
-        frame = self.pattern.next()
-        if frame.format.name != self.pix_fmt:
-            frame = frame.reformat(format=self.pix_fmt)
+        frame = self._convert(self.pattern.next())
         frame.pts = self.pts
         self.pts += 1
         frame.pict_type = av.video.frame.PictureType.I if force_key or self.pts == 1 else av.video.frame.PictureType.NONE
@@ -103,6 +172,16 @@ class VideoEncoder:
         data = b"".join(bytes(p) for p in packets)
         is_key = any(p.is_keyframe for p in packets)
         return data, is_key
+
+    def _convert(self, frame):
+        if self.colour.is_default:
+            return frame if frame.format.name == self.pix_fmt else frame.reformat(format=self.pix_fmt)
+        if isinstance(self.pattern, TestPattern):
+            key = id(frame)
+            if key not in self._converted:
+                self._converted[key] = self.colour.convert(frame, self.pix_fmt)
+            return self._converted[key]
+        return self.colour.convert(frame, self.pix_fmt)
 
     def close(self):
         try:
@@ -119,8 +198,9 @@ class ReplayEncoder:
     live encoder cannot reach on a busy machine stay reachable."""
 
     def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
-                 source: str = None, frames: int = 60, slices: int = 1):
-        live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames, slices=slices)
+                 source: str = None, frames: int = 60, slices: int = 1, colour: Colour = None):
+        live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames, slices=slices,
+                            colour=colour)
         self.codec = codec
         self.cache = []
         attempts = 0

@@ -97,6 +97,7 @@ class Negotiated:
     fec_percentage: int = 20
     min_parity: int = 0
     slices: int = 1
+    csc_mode: int = 0
 
 
 def _service(host, timeout: float):
@@ -423,6 +424,7 @@ class StreamHost:
         n.fec_percentage = fec_pct if 0 <= fec_pct <= 100 else self.options.fec_percentage
         n.min_parity = get("x-nv-vqos[0].fec.minRequiredFecPackets", 0)
         n.slices = max(1, get("x-nv-video[0].videoEncoderSlicesPerFrame", 1))
+        n.csc_mode = get("x-nv-video[0].encoderCscMode", 0)
         self.events("sdp_offer", attributes=self.offer["attributes"], origin=self.offer["lines"].get("o"),
                     negotiated=dict(n.__dict__))
         resp.headers.append(("Session", self.session_id))
@@ -459,8 +461,9 @@ class StreamHost:
     def _video_encoder(self):
         """(encoder, kind): what produces the pictures' bitstreams."""
         from .elementary import codec_family
-        from .encoder import ReplayEncoder, VideoEncoder
+        from .encoder import Colour, ReplayEncoder, VideoEncoder
         n, o = self.negotiated, self.options
+        colour = Colour.from_csc_mode(n.csc_mode)
         if self._video_file is not None:
             if self._video_file.codec != codec_family(n.codec):
                 raise ValueError(f"{self._video_file.path} holds {self._video_file.codec}, "
@@ -468,9 +471,9 @@ class StreamHost:
             return self._video_file, "file"
         if o.video_replay_frames > 0:
             return ReplayEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, o.video_source,
-                                 o.video_replay_frames, slices=n.slices), "replay"
+                                 o.video_replay_frames, slices=n.slices, colour=colour), "replay"
         return VideoEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, o.video_source,
-                            slices=n.slices), "live"
+                            slices=n.slices, colour=colour), "live"
 
     def _send_video(self):
         if not self.options.send_video or not self._wait_to_send("video"):

@@ -182,3 +182,35 @@ def test_replayed_loop_starts_every_pass_with_a_key_frame_and_restarts_on_reques
     assert enc.next_frame(force_key=True) == frames[0]
     stream = b"".join(d for d, _ in frames)
     assert sc.ffmpeg_frame_count(stream, "h264") == 7
+
+
+# A flat picture per case: its RGB comes back from FFmpeg's decode of the
+# stream, converted with the matrix and range the stream is tagged with, only
+# when the samples were made with that same matrix and range.
+@pytest.mark.parametrize("codec,fmt", [("h264", "h264"), ("hevc", "hevc"), ("hevc10", "hevc"), ("av1", "obu")])
+@pytest.mark.parametrize("csc_mode,space,tag_range", [(0, "smpte170m", "tv"), (1, "smpte170m", "pc"),
+                                                      (2, "bt709", "tv"), (3, "bt709", "pc")],
+                         ids=["bt601-limited", "bt601-full", "bt709-limited", "bt709-full"])
+def test_stream_is_made_and_tagged_in_the_asked_matrix_and_range(tmp_path, codec, fmt, csc_mode, space, tag_range):
+    import numpy as np
+    from testhost.stream.encoder import Colour, FileFrames, VideoEncoder
+    picture = tmp_path / "flat.png"
+    rgb = (200, 60, 30)
+    subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                    "color=c=0x%02x%02x%02x:size=64x48" % rgb, "-frames:v", "1", str(picture)], check=True, timeout=60)
+    colour = Colour.from_csc_mode(csc_mode)
+    enc = VideoEncoder(codec, 64, 48, 30, 4000, source=str(picture), colour=colour)
+    stream = b"".join(enc.next_frame(force_key=i == 0)[0] for i in range(3))
+    enc.close()
+    probe = subprocess.run(["ffprobe", "-v", "error", "-f", fmt, "-i", "-", "-show_entries",
+                            "stream=color_space,color_range", "-of", "csv=p=0"], input=stream, capture_output=True,
+                           timeout=60, check=True).stdout.decode().strip()
+    assert probe == f"{tag_range},{space}"
+    decoded = subprocess.run(["ffmpeg", "-v", "error", "-f", fmt, "-i", "-", "-frames:v", "1", "-vf",
+                              "scale=flags=accurate_rnd,format=rgb24", "-f", "rawvideo", "-"], input=stream,
+                             capture_output=True, timeout=60, check=True).stdout
+    centre = np.frombuffer(decoded, np.uint8).reshape(48, 64, 3)[24, 32].astype(int)
+    given = FileFrames(str(picture), 64, 48).next().to_ndarray(format="rgb24")[24, 32].astype(int)
+    # The encoder's quantisation and the conversions' rounding: a few levels;
+    # a wrong matrix or range is off by tens.
+    assert np.abs(centre - given).max() <= 3, (centre, given)
