@@ -223,9 +223,13 @@ ApplicationWindow {
     }
 
     onActiveChanged: {
-        if (active) {
+        // An activation delivered after the window was hidden takes no
+        // polling reference: nothing would give it back.
+        if (active && visible) {
             inactivityTimer.stop()
             startPolling()
+        } else if (active) {
+            inactivityTimer.stop()
         } else {
             inactivityTimer.restart()
         }
