@@ -290,6 +290,10 @@ def test_valid_stream_quit_and_pair_lines_open_their_page_and_a_signal_ends_them
 
 def test_fatal_signal_leaves_crash_lines_and_a_dump_of_the_program(home):
     _, env = home
+    # QML's compiled script code has no unwind tables: a signal landing while
+    # the main thread runs it leaves gdb unable to walk back to main. The
+    # interpreter runs as ordinary native frames.
+    env = dict(env, QV4_FORCE_INTERPRETER="1")
     process = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                preexec_fn=lambda: __import__("resource").setrlimit(
                                    __import__("resource").RLIMIT_CORE, (0, 0)))
