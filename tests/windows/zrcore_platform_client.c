@@ -3,7 +3,8 @@
 
    zrcore_platform_client stage    platform start and stop; the core's log
                                    lines are printed as "LOG <line>"
-   zrcore_platform_client sockets  UDP and TCP on IPv4 and IPv6 loopback */
+   zrcore_platform_client sockets  UDP and TCP on IPv4 and IPv6 loopback, the
+                                   socket error classes, aligned memory */
 #include <winsock2.h>
 #include <windows.h>
 #include <ws2tcpip.h>
@@ -142,10 +143,22 @@ static void checkTcp(int family)
     CHECK(connected != INVALID_SOCKET);
     SOCKET accepted = accept(listener, NULL, NULL);
     CHECK(accepted != INVALID_SOCKET);
-    CHECK(send(connected, "hello", 5, 0) == 5);
+    setTcpNoDelay(connected);
+    BOOL noDelay = FALSE;
+    int noDelayLength = sizeof(noDelay);
+    CHECK(getsockopt(connected, IPPROTO_TCP, TCP_NODELAY, (char*)&noDelay, &noDelayLength) == 0 && noDelay);
+    CHECK(sendSocket(connected, "hello", 5) == 5);
     char buffer[8];
-    CHECK(recv(accepted, buffer, sizeof(buffer), 0) == 5);
+    CHECK(recvSocket(accepted, buffer, 5, true) == 5);
+    CHECK(memcmp(buffer, "hello", 5) == 0);
+    /* The whole length arrives in two sends. */
+    CHECK(sendSocket(accepted, "ab", 2) == 2);
+    CHECK(sendSocket(accepted, "cd", 2) == 2);
+    CHECK(recvSocket(connected, buffer, 4, true) == 4);
+    CHECK(memcmp(buffer, "abcd", 4) == 0);
     closesocket(accepted);
+    /* The peer has gone: the receive sees the end. */
+    CHECK(recvSocket(connected, buffer, sizeof(buffer), false) == 0);
     closeSocket(connected);
     closesocket(listener);
 
@@ -153,6 +166,52 @@ static void checkTcp(int family)
     SOCKET refused = connectTcpSocket(&address, length, port, 3);
     CHECK(refused == INVALID_SOCKET);
     CHECK(LastSocketError() == WSAECONNREFUSED);
+    CHECK(isConnectionRefusedError(LastSocketError()));
+}
+
+static void checkErrorClasses(void)
+{
+    static const struct {
+        int err;
+        bool connectInProgress, noDataYet, earlierSendReport, refused;
+    } cases[] = {
+        {WSAEWOULDBLOCK, true, true, false, false},
+        {WSAEINPROGRESS, true, false, false, false},
+        {WSA_IO_PENDING, false, true, false, false},
+        {WSAEINTR, false, true, false, false},
+        {WSAETIMEDOUT, false, true, false, false},
+        {WSAECONNRESET, false, false, true, false},
+        {WSAECONNREFUSED, false, false, false, true},
+        {WSAENETUNREACH, false, false, false, false},
+        {0, false, false, false, false},
+    };
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
+        CHECK(isConnectInProgressError(cases[i].err) == cases[i].connectInProgress);
+        CHECK(isNoDataYetError(cases[i].err) == cases[i].noDataYet);
+        CHECK(isEarlierSendReportError(cases[i].err) == cases[i].earlierSendReport);
+        CHECK(isConnectionRefusedError(cases[i].err) == cases[i].refused);
+    }
+
+    /* A non-blocking socket with nothing to read. */
+    SOCKET idle = bindUdpSocket(AF_INET, NULL, 0, 0, SOCK_QOS_TYPE_BEST_EFFORT);
+    CHECK(setSocketNonBlocking(idle, true) == 0);
+    char buffer[4];
+    CHECK(recvSocket(idle, buffer, sizeof(buffer), false) < 0);
+    CHECK(isNoDataYetError(LastSocketError()));
+    closeSocket(idle);
+}
+
+static void checkAlignedMemory(void)
+{
+    static const size_t alignments[] = {16, 64, 4096};
+    for (size_t i = 0; i < sizeof(alignments) / sizeof(alignments[0]); i++) {
+        unsigned char* memory = alignedAlloc(alignments[i], 2 * alignments[i]);
+        CHECK(memory != NULL && (uintptr_t)memory % alignments[i] == 0);
+        if (memory != NULL) {
+            memset(memory, 0xA5, 2 * alignments[i]);
+        }
+        alignedFree(memory);
+    }
 }
 
 static void checkPollTimeout(void)
@@ -185,6 +244,10 @@ static int runSockets(void)
     checkTcp(AF_INET6);
     WINCHECK_CASE("poll time-out");
     checkPollTimeout();
+    WINCHECK_CASE("socket error classes");
+    checkErrorClasses();
+    WINCHECK_CASE("aligned memory");
+    checkAlignedMemory();
     stopSocketLibrary();
     return WINCHECK_RESULT();
 }

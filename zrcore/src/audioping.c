@@ -47,8 +47,8 @@ static void audioPingThreadProc(void* context)
         uint8_t datagram[20];
         int length = buildAudioPing(&zrConnection()->audioPingToken, ++sequence, datagram);
         /* A lost ping is made good by the next one. */
-        (void)sendto(rtpAudioSocket, datagram, (size_t)length, 0, (struct sockaddr*)&target,
-                     zrConnection()->remoteAddressLength);
+        (void)sendSocketTo(rtpAudioSocket, datagram, length, (struct sockaddr*)&target,
+                           zrConnection()->remoteAddressLength);
         sleepMsInterruptible(&audioPingThread, AUDIO_PING_INTERVAL_MS);
     }
 }

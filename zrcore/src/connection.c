@@ -519,7 +519,7 @@ int resolveConnectionHost(void)
     }
 
     setStageFailureFormat("failed to resolve local addr: %d\n");
-    SOCKET probe = socket(zrConnection()->remoteAddress.ss_family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+    SOCKET probe = createSocket(zrConnection()->remoteAddress.ss_family, SOCK_DGRAM, IPPROTO_UDP);
     if (probe == INVALID_SOCKET) {
         err = LastSocketFail();
         Zr_Log("socket() failed: %d\n", err);

@@ -6,7 +6,6 @@
 
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 
 uint16_t portNumberForFlagBit(int bit)
 {
@@ -32,7 +31,7 @@ typedef struct _PORT_PROBE {
 static bool createProbeSocket(PORT_PROBE* probe, int family)
 {
     bool tcp = PORT_FLAG_BIT_IS_TCP(probe->bit);
-    probe->socket = socket(family, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC, tcp ? IPPROTO_TCP : IPPROTO_UDP);
+    probe->socket = createSocket(family, tcp ? SOCK_STREAM : SOCK_DGRAM, tcp ? IPPROTO_TCP : IPPROTO_UDP);
     if (probe->socket == INVALID_SOCKET) {
         Zr_Log("socket() failed: %d\n", LastSocketError());
         return false;
@@ -52,7 +51,7 @@ static void startTcpProbe(PORT_PROBE* probe, const struct sockaddr_storage* targ
         return;
     }
     int err = LastSocketError();
-    if (err != SOCKERR_WOULD_BLOCK && err != SOCKERR_IN_PROGRESS) {
+    if (!isConnectInProgressError(err)) {
         Zr_Log("Failed to start async connect to TCP %u: %d\n", port, err);
         probe->pending = false;
     }
@@ -74,7 +73,7 @@ static void startUdpProbe(PORT_PROBE* probe, const struct sockaddr_storage* targ
         return;
     }
     for (int i = 0; i < CONNECTION_TEST_PROBE_SENDS; i++) {
-        if (send(probe->socket, datagram, sizeof(datagram), MSG_NOSIGNAL) < 0) {
+        if (sendSocket(probe->socket, datagram, (int)sizeof(datagram)) < 0) {
             Zr_Log("Failed to send test packet to UDP %u: %d\n", port, LastSocketFail());
             probe->pending = false;
             return;
@@ -88,14 +87,7 @@ static bool probeSucceeded(const PORT_PROBE* probe, short revents)
 {
     uint16_t port = portNumberForFlagBit(probe->bit);
     if (PORT_FLAG_BIT_IS_TCP(probe->bit)) {
-        int pendingError = 0;
-        socklen_t length = sizeof(pendingError);
-        if (getsockopt(probe->socket, SOL_SOCKET, SO_ERROR, &pendingError, &length) < 0) {
-            pendingError = LastSocketFail();
-        }
-        else if (pendingError == 0 && (revents & (POLL_ERROR | POLLHUP)) != 0) {
-            pendingError = LastSocketFail();
-        }
+        int pendingError = pendingConnectResult(probe->socket, revents);
         if (pendingError == 0) {
             Zr_Log("TCP port %u test successful\n", port);
             return true;
@@ -105,7 +97,7 @@ static bool probeSucceeded(const PORT_PROBE* probe, short revents)
     }
 
     char answer[CONNECTION_TEST_PROBE_SIZE];
-    if (recv(probe->socket, answer, sizeof(answer), 0) >= 0) {
+    if (recvSocket(probe->socket, answer, (int)sizeof(answer), false) >= 0) {
         Zr_Log("UDP port %u test successful\n", port);
         return true;
     }
@@ -168,11 +160,17 @@ int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uin
         referencePort = ZR_DEFAULT_CONNECTION_TEST_REFERENCE_PORT;
     }
 
-    /* POSIX sockets need no library start-up. */
+    /* The test may run while no connection holds the socket library. */
+    int err = startSocketLibrary();
+    if (err != 0) {
+        Zr_Log("Failed to start the socket library: %d\n", err);
+        return -1;
+    }
     struct sockaddr_storage address;
     socklen_t addressLength = 0;
     if (resolveHostName(testServer, AF_UNSPEC, referencePort | TCP_PORT_FLAG_ALWAYS_TEST, &address, &addressLength) !=
         0) {
+        stopSocketLibrary();
         return -1;
     }
 
@@ -187,8 +185,7 @@ int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uin
         probe->bit = bit;
         probe->pending = true;
         if (!createProbeSocket(probe, address.ss_family)) {
-            int err = LastSocketFail();
-            Zr_Log("Failed to create socket: %d\n", err);
+            Zr_Log("Failed to create socket: %d\n", LastSocketFail());
             if (probe->socket == INVALID_SOCKET) {
                 probeCount--;
             }
@@ -212,6 +209,7 @@ int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uin
     for (int i = 0; i < probeCount; i++) {
         closeSocket(probes[i].socket);
     }
+    stopSocketLibrary();
     return result;
 }
 

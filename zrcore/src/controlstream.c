@@ -8,7 +8,6 @@
 #include "byteorder.h"
 
 #include <math.h>
-#include <netinet/tcp.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -269,9 +268,9 @@ bool sendControlMessageTcp(int16_t type, int payloadLength, const void* payload)
     if (payloadLength > 0) {
         memcpy(buffer + 4, payload, (size_t)payloadLength);
     }
-    ssize_t sent = send(control.tcpSocket, buffer, length, MSG_NOSIGNAL);
+    int sent = sendSocket(control.tcpSocket, buffer, (int)length);
     free(buffer);
-    return sent == (ssize_t)length;
+    return sent == (int)length;
 }
 
 bool sendControlTransaction(int16_t type, int payloadLength, const void* payload, uint8_t channel)
@@ -284,7 +283,7 @@ bool sendControlTransaction(int16_t type, int payloadLength, const void* payload
         return false;
     }
     uint8_t header[4];
-    if (recv(control.tcpSocket, header, sizeof(header), MSG_WAITALL) != (ssize_t)sizeof(header)) {
+    if (recvSocket(control.tcpSocket, header, (int)sizeof(header), true) != (int)sizeof(header)) {
         return false;
     }
     size_t answerLength = getLe16(header + 2);
@@ -293,7 +292,7 @@ bool sendControlTransaction(int16_t type, int payloadLength, const void* payload
         return false;
     }
     bool received =
-        answerLength == 0 || recv(control.tcpSocket, answer, answerLength, MSG_WAITALL) == (ssize_t)answerLength;
+        answerLength == 0 || recvSocket(control.tcpSocket, answer, (int)answerLength, true) == (int)answerLength;
     free(answer);
     return received;
 }
@@ -526,8 +525,7 @@ static int connectControlTcp(void)
         writeConnectionFlag(&control.stopping, true);
         return err;
     }
-    int enabled = 1;
-    (void)setsockopt(control.tcpSocket, IPPROTO_TCP, TCP_NODELAY, &enabled, sizeof(enabled));
+    setTcpNoDelay(control.tcpSocket);
     return 0;
 }
 

@@ -4,8 +4,6 @@
 #include "controlstream.h"
 #include "streamcipher.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -192,10 +190,8 @@ int openInputStream(void)
         if (inputTcpSocket == INVALID_SOCKET) {
             return LastSocketFail();
         }
-        int on = 1;
-        /* Latency matters more than packet count; a refusal changes nothing
-           that the host could notice. */
-        (void)setsockopt(inputTcpSocket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+        /* Latency matters more than packet count. */
+        setTcpNoDelay(inputTcpSocket);
     }
 
     if (createThread("InputSend", inputSendThreadProc, NULL, &inputSendThread) != 0) {
@@ -310,7 +306,7 @@ bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData)
         return sendOnControlStream(encrypted, encryptedLength, holder, moreData);
     }
 
-    if (send(inputTcpSocket, encrypted, (size_t)encryptedLength, MSG_NOSIGNAL) <= 0) {
+    if (sendSocket(inputTcpSocket, encrypted, encryptedLength) <= 0) {
         int error = LastSocketFail();
         Zr_Log("Input: send() failed: %d\n", error);
         connectionTerminatedAsync(error);

@@ -89,9 +89,9 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
 
     struct sockaddr_storage target = zrConnection()->remoteAddress;
     setAddressPort(&target, zrConnection()->hostMicPort);
-    ssize_t sent = sendto(micSocket, datagram, (size_t)(MIC_HEADER_SIZE + payloadLength), 0, (struct sockaddr*)&target,
-                          zrConnection()->remoteAddressLength);
-    return sent < 0 ? -1 : (int)sent;
+    int sent = sendSocketTo(micSocket, datagram, MIC_HEADER_SIZE + payloadLength, (struct sockaddr*)&target,
+                            zrConnection()->remoteAddressLength);
+    return sent < 0 ? -1 : sent;
 }
 
 void stopMicrophoneStream(void)

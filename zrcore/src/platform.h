@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 #include <stdbool.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -51,6 +52,12 @@ void platformCleanup(void);
 /* The system timer resolution of a connection (platformtimer_*.c). */
 void raiseTimerResolution(void);
 void restoreTimerResolution(void);
+
+/* Memory aligned to alignment, a power of two, for a size that is a multiple
+   of it (platformmemory_*.c); null when there is none. Only alignedFree
+   releases it. */
+void* alignedAlloc(size_t alignment, size_t size);
+void alignedFree(void* memory);
 
 #ifdef __cplusplus
 }

@@ -6,7 +6,7 @@
 #include <limits.h>
 #include <string.h>
 #ifndef _WIN32
-#include <arpa/inet.h>
+#include <netinet/tcp.h>
 #endif
 
 /* Receive buffer sizes are lowered in these steps when the system refuses
@@ -153,10 +153,31 @@ SOCKET bindUdpSocket(int addressFamily, const struct sockaddr_storage* localAddr
     return s;
 }
 
-static bool isTimeoutError(int err)
+bool isConnectInProgressError(int err)
+{
+    return err == SOCKERR_IN_PROGRESS || err == SOCKERR_WOULD_BLOCK;
+}
+
+bool isNoDataYetError(int err)
 {
     return err == SOCKERR_WOULD_BLOCK || err == SOCKERR_IO_PENDING || err == SOCKERR_INTERRUPTED ||
            err == SOCKERR_TIMED_OUT;
+}
+
+bool isEarlierSendReportError(int err)
+{
+    return err == SOCKERR_PORT_UNREACHABLE || err == SOCKERR_CONNECTION_RESET;
+}
+
+bool isConnectionRefusedError(int err)
+{
+    return err == SOCKERR_CONNECTION_REFUSED;
+}
+
+void setTcpNoDelay(SOCKET s)
+{
+    int enabled = 1;
+    (void)setsockopt(s, IPPROTO_TCP, TCP_NODELAY, (const char*)&enabled, sizeof(enabled));
 }
 
 int recvUdpSocket(SOCKET s, char* buffer, int size, bool useSelect)
@@ -175,11 +196,11 @@ int recvUdpSocket(SOCKET s, char* buffer, int size, bool useSelect)
             return received;
         }
         int err = LastSocketError();
-        if (err == SOCKERR_PORT_UNREACHABLE || err == SOCKERR_CONNECTION_RESET) {
+        if (isEarlierSendReportError(err)) {
             /* Left over from an earlier send; the next datagram may be fine. */
             continue;
         }
-        if (!useSelect && isTimeoutError(err)) {
+        if (!useSelect && isNoDataYetError(err)) {
             return 0;
         }
         return -1;
@@ -199,13 +220,17 @@ static int connectInProgressResult(SOCKET s, uint16_t port, int timeoutSeconds)
         Zr_Log("Connection timed out after %d seconds (TCP port %u)\n", timeoutSeconds, port);
         return SOCKERR_TIMED_OUT;
     }
+    return pendingConnectResult(s, entry.revents);
+}
 
+int pendingConnectResult(SOCKET s, short revents)
+{
     int pendingError = 0;
     socklen_t length = sizeof(pendingError);
     if (getsockopt(s, SOL_SOCKET, SO_ERROR, (char*)&pendingError, &length) < 0) {
         return LastSocketFail();
     }
-    if (pendingError == 0 && (entry.revents & (POLL_ERROR | POLL_HANGUP)) != 0) {
+    if (pendingError == 0 && (revents & (POLL_ERROR | POLL_HANGUP)) != 0) {
         pendingError = LastSocketFail();
     }
     return pendingError;
@@ -245,7 +270,7 @@ SOCKET connectTcpSocket(const struct sockaddr_storage* remote, socklen_t address
 
         if (connect(s, (struct sockaddr*)&target, targetLength) < 0) {
             err = LastSocketError();
-            if (err == SOCKERR_IN_PROGRESS || err == SOCKERR_WOULD_BLOCK) {
+            if (isConnectInProgressError(err)) {
                 err = connectInProgressResult(s, port, timeoutSeconds);
             }
         }

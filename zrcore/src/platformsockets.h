@@ -18,6 +18,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #else
+#include <arpa/inet.h>
 #include <errno.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -43,6 +44,7 @@ extern "C" {
    the datagram socket (unless SIO_UDP_CONNRESET is off). */
 #define SOCKERR_PORT_UNREACHABLE WSAECONNRESET
 #define SOCKERR_CONNECTION_RESET WSAECONNRESET
+#define SOCKERR_CONNECTION_REFUSED WSAECONNREFUSED
 #define SOCKERR_MESSAGE_TOO_LONG WSAEMSGSIZE
 #define SOCKERR_NETWORK_UNREACHABLE WSAENETUNREACH
 #define SOCKERR_HOST_UNREACHABLE WSAEHOSTUNREACH
@@ -80,6 +82,7 @@ typedef int SOCKET;
    receive: the datagram equivalent of a connection reset. */
 #define SOCKERR_PORT_UNREACHABLE ECONNREFUSED
 #define SOCKERR_CONNECTION_RESET ECONNRESET
+#define SOCKERR_CONNECTION_REFUSED ECONNREFUSED
 #define SOCKERR_MESSAGE_TOO_LONG EMSGSIZE
 #define SOCKERR_NETWORK_UNREACHABLE ENETUNREACH
 #define SOCKERR_HOST_UNREACHABLE EHOSTUNREACH
@@ -148,6 +151,15 @@ SOCKET createSocket(int family, int type, int protocol);
    earlier send as an error of a later receive, where the platform does. */
 void disableConnectionResetReports(SOCKET s);
 
+/* Bytes sent, or -1 with the socket error set. A peer that has gone never
+   raises a signal (SIGPIPE on POSIX): the send fails instead. */
+int sendSocket(SOCKET s, const void* data, int length);
+int sendSocketTo(SOCKET s, const void* data, int length, const struct sockaddr* target, socklen_t targetLength);
+/* Bytes received, 0 when the peer closed, or -1 with the socket error set.
+   With waitAll a blocking socket returns only once length bytes are in (or
+   the peer closed, or an error). */
+int recvSocket(SOCKET s, void* buffer, int length, bool waitAll);
+
 /* Closes a socket, keeping the caller's socket error. */
 void closeSocket(SOCKET s);
 /* Stops both directions of a TCP socket (wakes a thread blocked on it). */
@@ -156,6 +168,26 @@ void shutdownTcpSocket(SOCKET s);
 int setSocketNonBlocking(SOCKET s, bool enabled);
 /* 0, or the socket error: the receive time-out of a receive thread. */
 int setRecvTimeout(SOCKET s, int timeoutMs);
+
+/* Sends small writes of a TCP socket at once (Nagle's algorithm off); a
+   refusal is not reported, since nothing the host sees depends on it. */
+void setTcpNoDelay(SOCKET s);
+/* The outcome of a non-blocking connect that pollSockets reported with
+   revents: 0 once connected, else the connect's error (the socket error when
+   the socket itself could not tell). */
+int pendingConnectResult(SOCKET s, short revents);
+
+/* What a socket error means to the streams, whichever platform reported it. */
+/* A non-blocking connect that is still under way. */
+bool isConnectInProgressError(int err);
+/* No data yet: a non-blocking socket had none, a receive time-out ran out,
+   or a signal interrupted the wait. */
+bool isNoDataYetError(int err);
+/* An ICMP report (port unreachable) of an earlier datagram send that
+   surfaced on a later receive of the same socket. */
+bool isEarlierSendReportError(int err);
+/* The host's machine answered but nothing listens on the port (yet). */
+bool isConnectionRefusedError(int err);
 
 /* Port of an address in host byte order, and setting it. */
 uint16_t addressPort(const struct sockaddr_storage* address);

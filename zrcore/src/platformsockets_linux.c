@@ -29,6 +29,33 @@ void disableConnectionResetReports(SOCKET s)
     (void)s;
 }
 
+int sendSocket(SOCKET s, const void* data, int length)
+{
+    if (length < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return (int)send(s, data, (size_t)length, MSG_NOSIGNAL);
+}
+
+int sendSocketTo(SOCKET s, const void* data, int length, const struct sockaddr* target, socklen_t targetLength)
+{
+    if (length < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return (int)sendto(s, data, (size_t)length, MSG_NOSIGNAL, target, targetLength);
+}
+
+int recvSocket(SOCKET s, void* buffer, int length, bool waitAll)
+{
+    if (length < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return (int)recv(s, buffer, (size_t)length, waitAll ? MSG_WAITALL : 0);
+}
+
 void closeSocket(SOCKET s)
 {
     int savedError = errno;

@@ -32,6 +32,22 @@ void disableConnectionResetReports(SOCKET s)
     }
 }
 
+int sendSocket(SOCKET s, const void* data, int length)
+{
+    /* Windows Sockets raises no signal for a peer that has gone. */
+    return send(s, (const char*)data, length, 0);
+}
+
+int sendSocketTo(SOCKET s, const void* data, int length, const struct sockaddr* target, socklen_t targetLength)
+{
+    return sendto(s, (const char*)data, length, 0, target, targetLength);
+}
+
+int recvSocket(SOCKET s, void* buffer, int length, bool waitAll)
+{
+    return recv(s, (char*)buffer, length, waitAll ? MSG_WAITALL : 0);
+}
+
 void closeSocket(SOCKET s)
 {
     int savedError = WSAGetLastError();

@@ -8,7 +8,8 @@
  * buffer is touched before the block is known to be solvable. */
 #include "reedsolomon.h"
 
-#include <stdlib.h>
+#include "platform.h"
+
 #include <string.h>
 
 #define RS_MAX_SHARDS 255
@@ -45,7 +46,7 @@ ReedSolomonCodec* reedSolomonCreate(int dataShards, int parityShards)
     size_t matrixSize = (size_t)parityShards * (size_t)dataShards;
     size_t total = roundUp(header + matrixSize + scratchSize(dataShards, parityShards), RS_ALIGNMENT);
 
-    ReedSolomonCodec* codec = aligned_alloc(RS_ALIGNMENT, total);
+    ReedSolomonCodec* codec = alignedAlloc(RS_ALIGNMENT, total);
     if (codec == NULL) {
         return NULL;
     }
@@ -74,7 +75,7 @@ ReedSolomonCodec* reedSolomonCreate(int dataShards, int parityShards)
 
 void reedSolomonDestroy(ReedSolomonCodec* codec)
 {
-    free(codec);
+    alignedFree(codec);
 }
 
 static void swapRows(uint8_t* a, uint8_t* b, int width)

@@ -8,7 +8,6 @@
 #include "rtsptransport.h"
 #include "sdpoffer.h"
 
-#include <arpa/inet.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -279,6 +278,18 @@ uint32_t readRtspConnectData(const RTSP_MSG* response)
     return connectData != NULL ? (uint32_t)strtoul(connectData, NULL, 0) : 0;
 }
 
+/* The first length characters of text as a string of their own (the Windows
+   C runtime has no strndup). */
+static char* copyTextPrefix(const char* text, size_t length)
+{
+    char* copy = malloc(length + 1);
+    if (copy != NULL) {
+        memcpy(copy, text, length);
+        copy[length] = '\0';
+    }
+    return copy;
+}
+
 int takeRtspSessionId(const RTSP_MSG* response, const char* stream)
 {
     const char* value = findRtspOption(response->options, "Session");
@@ -289,7 +300,7 @@ int takeRtspSessionId(const RTSP_MSG* response, const char* stream)
     value += strspn(value, ";");
     size_t length = strcspn(value, ";");
     free(rtspSessionId);
-    rtspSessionId = length > 0 ? strndup(value, length) : NULL;
+    rtspSessionId = length > 0 ? copyTextPrefix(value, length) : NULL;
     if (rtspSessionId == NULL) {
         Zr_Log("Failed to duplicate session ID string\n");
         return -1;

@@ -2,7 +2,6 @@
    SDP offer. */
 #include "rtspsession.h"
 
-#include <arpa/inet.h>
 #include <stdio.h>
 
 static RTSP_SESSION session;

@@ -6,7 +6,6 @@
 #include "rtspsession.h"
 #include "zrtesthooks.h"
 
-#include <netinet/tcp.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -47,8 +46,10 @@ static int connectRtspOverEnet(void)
     setAddressPort(&target, zrConnection()->hostRtspPort);
     ENetAddress address;
     memset(&address, 0, sizeof(address));
-    size_t length = zrConnection()->remoteAddressLength <= sizeof(address.address) ? zrConnection()->remoteAddressLength
-                                                                                   : sizeof(address.address);
+    size_t length = (size_t)zrConnection()->remoteAddressLength;
+    if (length > sizeof(address.address)) {
+        length = sizeof(address.address);
+    }
     memcpy(&address.address, &target, length);
     address.addressLength = (int)length;
 
@@ -118,7 +119,7 @@ static SOCKET connectRtspSocket(int* error)
             return s;
         }
         *error = LastSocketFail();
-        if (*error != ECONNREFUSED || attempt == RTSP_CONNECT_RETRIES || isConnectionInterrupted()) {
+        if (!isConnectionRefusedError(*error) || attempt == RTSP_CONNECT_RETRIES || isConnectionInterrupted()) {
             return INVALID_SOCKET;
         }
         sleepMs(RTSP_CONNECT_RETRY_DELAY_MS);
@@ -130,17 +131,16 @@ static SOCKET connectRtspSocket(int* error)
 
 static bool sendAll(SOCKET s, const char* data, int length, int* error)
 {
-    int flag = 1;
-    (void)setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &flag, sizeof(flag));
+    setTcpNoDelay(s);
     for (int offset = 0; offset < length;) {
         int chunk = length - offset < RTSP_SEND_CHUNK ? length - offset : RTSP_SEND_CHUNK;
-        ssize_t sent = send(s, data + offset, (size_t)chunk, MSG_NOSIGNAL);
+        int sent = sendSocket(s, data + offset, chunk);
         if (sent < 0) {
             *error = LastSocketFail();
             Zr_Log("Failed to send RTSP message: %d\n", *error);
             return false;
         }
-        offset += (int)sent;
+        offset += sent;
     }
     return true;
 }
@@ -169,7 +169,7 @@ static char* receiveUntilClosed(SOCKET s, int* length, int* error)
             Zr_Log("Failed to wait for RTSP response: %d\n", *error);
             break;
         }
-        ssize_t received = recv(s, space, (size_t)room, 0);
+        int received = recvSocket(s, space, room, false);
         if (received < 0) {
             *error = LastSocketFail();
             Zr_Log("Failed to read RTSP response: %d\n", *error);
@@ -178,7 +178,7 @@ static char* receiveUntilClosed(SOCKET s, int* length, int* error)
         if (received == 0) {
             return takeRtspAnswer(&buffer, length);
         }
-        addRtspAnswerBytes(&buffer, (int)received);
+        addRtspAnswerBytes(&buffer, received);
     }
     releaseRtspAnswerBuffer(&buffer);
     return NULL;

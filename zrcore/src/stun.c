@@ -99,13 +99,12 @@ static int receiveStunDatagram(SOCKET s, uint8_t* buffer, int size)
         if (ready <= 0) {
             return ready < 0 ? -1 : 0;
         }
-        ssize_t received = recv(s, buffer, (size_t)size, 0);
+        int received = recvSocket(s, buffer, size, false);
         if (received >= 0) {
-            return (int)received;
+            return received;
         }
         int err = LastSocketError();
-        if (err != SOCKERR_CONNECTION_RESET && err != SOCKERR_PORT_UNREACHABLE && err != SOCKERR_WOULD_BLOCK &&
-            err != SOCKERR_INTERRUPTED) {
+        if (!isEarlierSendReportError(err) && err != SOCKERR_WOULD_BLOCK && err != SOCKERR_INTERRUPTED) {
             return -1;
         }
         /* An ICMP report of an earlier send: wait on. */
@@ -125,7 +124,7 @@ static int exchangeBindingRequest(SOCKET s, const struct addrinfo* servers, cons
             continue;
         }
         for (const struct addrinfo* server = servers; server != NULL; server = server->ai_next) {
-            if (sendto(s, request, STUN_HEADER_SIZE, MSG_NOSIGNAL, server->ai_addr, server->ai_addrlen) < 0) {
+            if (sendSocketTo(s, request, STUN_HEADER_SIZE, server->ai_addr, (socklen_t)server->ai_addrlen) < 0) {
                 Zr_Log("Failed to send STUN binding request: %d\n", LastSocketFail());
                 continue;
             }

@@ -5,7 +5,6 @@
 #include "streamcipher.h"
 #include "videodepacketizer.h"
 
-#include <arpa/inet.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -278,12 +277,12 @@ static void videoPingThread(void* context)
             sequence++;
             uint32_t wire = htonl(sequence);
             memcpy(tokenPing + sizeof(zrConnection()->videoPingToken.token), &wire, sizeof(wire));
-            (void)sendto(videoSocket, tokenPing, sizeof(tokenPing), 0, (struct sockaddr*)&destination,
-                         zrConnection()->remoteAddressLength);
+            (void)sendSocketTo(videoSocket, tokenPing, (int)sizeof(tokenPing), (struct sockaddr*)&destination,
+                               zrConnection()->remoteAddressLength);
         }
         else {
-            (void)sendto(videoSocket, "PING", 4, 0, (struct sockaddr*)&destination,
-                         zrConnection()->remoteAddressLength);
+            (void)sendSocketTo(videoSocket, "PING", 4, (struct sockaddr*)&destination,
+                               zrConnection()->remoteAddressLength);
         }
         sleepMsInterruptible(&pingThread, VIDEO_PING_INTERVAL_MS);
     }

@@ -19,7 +19,7 @@ target_link_libraries(enet_peer_client PRIVATE zrenet_win)
 # The core's platform stage and socket functions.
 set(ZRCORE_SRC ${ROOT}/zrcore/src)
 add_executable(zrcore_platform_client ${TESTS}/zrcore_platform_client.c
-  ${ZRCORE_SRC}/platform.c ${ZRCORE_SRC}/platformtimer_win.c
+  ${ZRCORE_SRC}/platform.c ${ZRCORE_SRC}/platformtimer_win.c ${ZRCORE_SRC}/platformmemory_win.c
   ${ZRCORE_SRC}/platformsockets.c ${ZRCORE_SRC}/platformsockets_win.c
   ${ZRCORE_SRC}/platformwlan.c ${ZRCORE_SRC}/platformwlan_win.c)
 target_include_directories(zrcore_platform_client PRIVATE ${ROOT}/zrcore/include ${ZRCORE_SRC}

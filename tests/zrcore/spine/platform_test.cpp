@@ -115,6 +115,24 @@ TEST_F(ZrPlatform, ClockIsMonotonicAndCountsMicroseconds)
     EXPECT_LE(coreAfter - coreBefore, systemUs + 1);
 }
 
+TEST_F(ZrPlatform, AlignedMemoryIsAlignedAndWhollyUsable)
+{
+    struct Case {
+        size_t alignment;
+        size_t size;
+    } cases[] = {{16, 16}, {16, 4112}, {64, 192}, {4096, 8192}};
+    for (const auto& c : cases) {
+        auto* memory = static_cast<unsigned char*>(alignedAlloc(c.alignment, c.size));
+        ASSERT_NE(memory, nullptr) << c.alignment << "/" << c.size;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(memory) % c.alignment, 0u) << c.alignment << "/" << c.size;
+        // Every byte is the caller's (the sanitizer reports a short block).
+        std::memset(memory, 0xA5, c.size);
+        EXPECT_EQ(memory[c.size - 1], 0xA5);
+        alignedFree(memory);
+    }
+    alignedFree(nullptr);
+}
+
 TEST_F(ZrPlatform, LinuxStageSucceedsAndReportsWlanAbsent)
 {
     ASSERT_EQ(platformStart(), 0);

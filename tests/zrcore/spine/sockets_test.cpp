@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <netinet/ip.h>
+#include <netinet/tcp.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -322,6 +324,198 @@ TEST_F(ZrSockets, PollWithoutTimeLimitBlocksUntilASocketIsReady)
     EXPECT_EQ(pollSockets(entries, 1, 0), 0);
     EXPECT_EQ(entries[0].revents, 0);
     closeSocket(receiver);
+}
+
+TEST_F(ZrSockets, SocketErrorsAreClassifiedByWhatTheyMeanToTheStreams)
+{
+    struct Case {
+        int err;
+        bool connectInProgress;
+        bool noDataYet;
+        bool earlierSendReport;
+        bool refused;
+    } cases[] = {
+        {EINPROGRESS, true, false, false, false},
+        {EWOULDBLOCK, true, true, false, false},
+        {EAGAIN, true, true, false, false},
+        {EINTR, false, true, false, false},
+        {ETIMEDOUT, false, true, false, false},
+        // A UDP receive reports an ICMP port-unreachable as a refusal.
+        {ECONNREFUSED, false, false, true, true},
+        {ECONNRESET, false, false, true, false},
+        {EPIPE, false, false, false, false},
+        {EHOSTUNREACH, false, false, false, false},
+        {EMSGSIZE, false, false, false, false},
+        {0, false, false, false, false},
+        {-1, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isConnectInProgressError(c.err), c.connectInProgress) << c.err;
+        EXPECT_EQ(isNoDataYetError(c.err), c.noDataYet) << c.err;
+        EXPECT_EQ(isEarlierSendReportError(c.err), c.earlierSendReport) << c.err;
+        EXPECT_EQ(isConnectionRefusedError(c.err), c.refused) << c.err;
+    }
+}
+
+TEST_F(ZrSockets, ErrorsOfRealSocketsFallInTheirClass)
+{
+    // A non-blocking connect to a listener that never accepts is under way.
+    Listener listener("127.0.0.1");
+    sockaddr_storage remote = makeAddress("127.0.0.1", listener.port());
+    SOCKET pending = createSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    ASSERT_NE(pending, INVALID_SOCKET);
+    EXPECT_NE(fcntl(pending, F_GETFD) & FD_CLOEXEC, 0);
+    ASSERT_EQ(setSocketNonBlocking(pending, true), 0);
+    int connected = connect(pending, reinterpret_cast<sockaddr*>(&remote), sizeof(sockaddr_in));
+    EXPECT_TRUE(connected == 0 || isConnectInProgressError(LastSocketError())) << LastSocketError();
+    POLL_ENTRY entry = {pending, POLL_WRITABLE, 0};
+    ASSERT_EQ(pollSockets(&entry, 1, 5000), 1);
+    EXPECT_EQ(pendingConnectResult(pending, entry.revents), 0);
+
+    // Nothing to read on a non-blocking socket.
+    char buffer[4];
+    EXPECT_EQ(recvSocket(pending, buffer, sizeof(buffer), false), -1);
+    EXPECT_TRUE(isNoDataYetError(LastSocketError())) << LastSocketError();
+    closeSocket(pending);
+
+    // Nothing listens: the outcome of the pending connect is a refusal.
+    ClosedPort closed(AF_INET);
+    SOCKET refused = createSocket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    ASSERT_EQ(setSocketNonBlocking(refused, true), 0);
+    sockaddr_storage nobody = makeAddress("127.0.0.1", closed.port());
+    // On loopback the refusal may already be in when connect returns.
+    int err = connect(refused, reinterpret_cast<sockaddr*>(&nobody), sizeof(sockaddr_in)) == 0 ? 0 : LastSocketError();
+    if (isConnectInProgressError(err)) {
+        entry = {refused, POLL_WRITABLE, 0};
+        ASSERT_EQ(pollSockets(&entry, 1, 5000), 1);
+        err = pendingConnectResult(refused, entry.revents);
+    }
+    EXPECT_TRUE(isConnectionRefusedError(err)) << err;
+    closeSocket(refused);
+}
+
+// The signals SIGPIPE raised while installed.
+class SigpipeCounter
+{
+public:
+    SigpipeCounter()
+    {
+        s_Count = 0;
+        struct sigaction action {
+        };
+        action.sa_handler = [](int) { s_Count = s_Count + 1; };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGPIPE, &action, &m_Previous);
+    }
+    ~SigpipeCounter() { sigaction(SIGPIPE, &m_Previous, nullptr); }
+    int count() const { return s_Count; }
+
+private:
+    static inline volatile sig_atomic_t s_Count = 0;
+    struct sigaction m_Previous {
+    };
+};
+
+// A connected TCP pair on loopback: the client made by connectTcpSocket, the
+// server side accepted from a listener with the given receive buffer.
+struct TcpPair {
+    explicit TcpPair(int serverReceiveBuffer = 0)
+    {
+        int listener = socket(AF_INET, SOCK_STREAM, 0);
+        if (serverReceiveBuffer > 0) {
+            setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &serverReceiveBuffer, sizeof(serverReceiveBuffer));
+        }
+        sockaddr_storage address = makeAddress("127.0.0.1");
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(sockaddr_in));
+        listen(listener, 1);
+        socklen_t length = sizeof(address);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        client = connectTcpSocket(&address, sizeof(sockaddr_in), addressPort(&address), 3);
+        server = accept(listener, nullptr, nullptr);
+        close(listener);
+    }
+    ~TcpPair()
+    {
+        if (client >= 0) {
+            close(client);
+        }
+        if (server >= 0) {
+            close(server);
+        }
+    }
+    SOCKET client = INVALID_SOCKET;
+    int server = -1;
+};
+
+TEST_F(ZrSockets, SendToAPeerThatHasGoneFailsWithoutASignal)
+{
+    TcpPair pair;
+    ASSERT_NE(pair.client, INVALID_SOCKET);
+    ASSERT_GE(pair.server, 0);
+    setTcpNoDelay(pair.client);
+    EXPECT_EQ(intOption(pair.client, IPPROTO_TCP, TCP_NODELAY), 1);
+    ASSERT_EQ(sendSocket(pair.client, "hello", 5), 5);
+    char buffer[8];
+    ASSERT_EQ(recv(pair.server, buffer, 5, MSG_WAITALL), 5);
+
+    SigpipeCounter sigpipes;
+    close(pair.server);
+    pair.server = -1;
+    // The first send after the close draws the peer's reset; wait for it.
+    ASSERT_EQ(sendSocket(pair.client, "x", 1), 1);
+    POLL_ENTRY hangup = {pair.client, 0, 0};
+    ASSERT_EQ(pollSockets(&hangup, 1, 5000), 1);
+    int err = 0;
+    for (int attempt = 0; attempt < 3 && err != EPIPE; attempt++) {
+        ASSERT_EQ(sendSocket(pair.client, "x", 1), -1);
+        err = LastSocketError();
+    }
+    EXPECT_EQ(err, EPIPE);
+    EXPECT_EQ(sigpipes.count(), 0);
+}
+
+TEST_F(ZrSockets, ReceiveWaitsForTheWholeLengthOnlyWhenAskedTo)
+{
+    // A receive buffer far smaller than the message: a plain receive can only
+    // return part of it.
+    TcpPair pair(4096);
+    ASSERT_NE(pair.client, INVALID_SOCKET);
+    ASSERT_GE(pair.server, 0);
+    std::vector<char> message(256 * 1024);
+    for (size_t i = 0; i < message.size(); i++) {
+        message[i] = static_cast<char>(i * 7 + i / 251);
+    }
+    const int length = static_cast<int>(message.size());
+    std::thread sender([&] {
+        for (int round = 0; round < 2; round++) {
+            for (int offset = 0; offset < length;) {
+                int sent = sendSocket(pair.client, message.data() + offset, length - offset);
+                if (sent <= 0) {
+                    return;
+                }
+                offset += sent;
+            }
+        }
+    });
+
+    std::vector<char> received(message.size());
+    int partial = recvSocket(pair.server, received.data(), length, false);
+    EXPECT_GT(partial, 0);
+    EXPECT_LT(partial, length);
+    EXPECT_EQ(std::memcmp(received.data(), message.data(), static_cast<size_t>(partial)), 0);
+    int rest = recvSocket(pair.server, received.data() + partial, length - partial, true);
+    EXPECT_EQ(rest, length - partial);
+    EXPECT_EQ(received, message);
+
+    std::fill(received.begin(), received.end(), 0);
+    EXPECT_EQ(recvSocket(pair.server, received.data(), length, true), length);
+    EXPECT_EQ(received, message);
+    sender.join();
+
+    EXPECT_EQ(sendSocket(pair.client, "x", -1), -1);
+    EXPECT_EQ(LastSocketError(), EINVAL);
+    EXPECT_EQ(recvSocket(pair.server, received.data(), -1, true), -1);
+    EXPECT_EQ(LastSocketError(), EINVAL);
 }
 
 TEST_F(ZrSockets, SeveralAnswersPickTheOneTheTcpProofReaches)
