@@ -235,6 +235,7 @@ void ComputerManager::startPolling()
     if (++m_PollingRefCount > 1) {
         return;
     }
+    setPollingActive(true);
     startDiscovery();
     for (NvComputer* computer : std::as_const(m_KnownHosts)) {
         startPollingComputer(computer);
@@ -259,6 +260,7 @@ void ComputerManager::stopPollingAsync()
     }
     stopDiscovery();
     m_Poller->interruptAll();
+    setPollingActive(false);
 }
 
 void ComputerManager::startDiscovery()
@@ -291,6 +293,16 @@ void ComputerManager::setDiscoveryActive(bool active)
     }
     m_DiscoveryActive = active;
     QMetaObject::invokeMethod(this, &ComputerManager::discoveryActiveChanged, Qt::QueuedConnection);
+}
+
+// Called with m_Lock held, as setDiscoveryActive().
+void ComputerManager::setPollingActive(bool active)
+{
+    if (m_PollingActive == active) {
+        return;
+    }
+    m_PollingActive = active;
+    QMetaObject::invokeMethod(this, &ComputerManager::pollingActiveChanged, Qt::QueuedConnection);
 }
 
 void ComputerManager::startPollingComputer(NvComputer* computer)

@@ -55,6 +55,9 @@ class ComputerManager : public QObject
     // True while the local-network discovery runs (polling with discovery
     // allowed and an engine to run it): what a "searching" indicator shows.
     Q_PROPERTY(bool discoveryActive READ discoveryActive NOTIFY discoveryActiveChanged)
+    // True while somebody holds a polling reference: hosts whose state is
+    // not known yet are being asked, so their "checking" indicator may turn.
+    Q_PROPERTY(bool pollingActive READ pollingActive NOTIFY pollingActiveChanged)
 
 public:
     explicit ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment =
@@ -68,6 +71,8 @@ public:
     int pollingReferences();
     // Main thread only, as polling is started and stopped there.
     bool discoveryActive() const { return m_DiscoveryActive; }
+    // Main thread only, like discoveryActive().
+    bool pollingActive() const { return m_PollingActive; }
 
     // Every known host, sorted by lower-cased name, then by uuid.
     QList<NvComputer*> computerList();
@@ -136,6 +141,7 @@ signals:
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
     void quitAppCompleted(QVariant error);
     void discoveryActiveChanged();
+    void pollingActiveChanged();
 
 public slots:
     void handleAboutToQuit();
@@ -145,12 +151,14 @@ private:
     void startDiscovery();
     void stopDiscovery();
     void setDiscoveryActive(bool active);
+    void setPollingActive(bool active);
     // Called with m_Lock held for writing.
     void startPollingComputer(NvComputer* computer);
 
     StreamingPreferences* m_Prefs;
     HostManagerEnvironment m_Environment;
     int m_PollingRefCount = 0;
+    bool m_PollingActive = false;
     QReadWriteLock m_Lock;
     QMap<QString, NvComputer*> m_KnownHosts;
     // Guarded by m_Lock.
