@@ -272,10 +272,12 @@ void ComputerManager::startDiscovery()
     }
     if (!m_Environment.createDiscovery) {
         qInfo() << "mDNS discovery is not available in this build";
+        setDiscoveryAvailable(false);
         return;
     }
     m_Discovery = m_Environment.createDiscovery(this);
     setDiscoveryActive(m_Discovery != nullptr);
+    setDiscoveryAvailable(m_Discovery != nullptr);
 }
 
 void ComputerManager::stopDiscovery()
@@ -293,6 +295,16 @@ void ComputerManager::setDiscoveryActive(bool active)
     }
     m_DiscoveryActive = active;
     QMetaObject::invokeMethod(this, &ComputerManager::discoveryActiveChanged, Qt::QueuedConnection);
+}
+
+// Called with m_Lock held, as setDiscoveryActive().
+void ComputerManager::setDiscoveryAvailable(bool available)
+{
+    if (m_DiscoveryAvailable == available) {
+        return;
+    }
+    m_DiscoveryAvailable = available;
+    QMetaObject::invokeMethod(this, &ComputerManager::discoveryAvailableChanged, Qt::QueuedConnection);
 }
 
 // Called with m_Lock held, as setDiscoveryActive().

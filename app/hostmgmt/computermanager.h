@@ -58,6 +58,10 @@ class ComputerManager : public QObject
     // True while somebody holds a polling reference: hosts whose state is
     // not known yet are being asked, so their "checking" indicator may turn.
     Q_PROPERTY(bool pollingActive READ pollingActive NOTIFY pollingActiveChanged)
+    // False once discovery was allowed but could not run (no engine in this
+    // build or environment, or its start failed): hosts must then be added by
+    // address, which the host page says instead of "searching".
+    Q_PROPERTY(bool discoveryAvailable READ discoveryAvailable NOTIFY discoveryAvailableChanged)
 
 public:
     explicit ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment =
@@ -73,6 +77,7 @@ public:
     bool discoveryActive() const { return m_DiscoveryActive; }
     // Main thread only, like discoveryActive().
     bool pollingActive() const { return m_PollingActive; }
+    bool discoveryAvailable() const { return m_DiscoveryAvailable; }
 
     // Every known host, sorted by lower-cased name, then by uuid.
     QList<NvComputer*> computerList();
@@ -142,6 +147,7 @@ signals:
     void quitAppCompleted(QVariant error);
     void discoveryActiveChanged();
     void pollingActiveChanged();
+    void discoveryAvailableChanged();
 
 public slots:
     void handleAboutToQuit();
@@ -152,6 +158,7 @@ private:
     void stopDiscovery();
     void setDiscoveryActive(bool active);
     void setPollingActive(bool active);
+    void setDiscoveryAvailable(bool available);
     // Called with m_Lock held for writing.
     void startPollingComputer(NvComputer* computer);
 
@@ -159,6 +166,7 @@ private:
     HostManagerEnvironment m_Environment;
     int m_PollingRefCount = 0;
     bool m_PollingActive = false;
+    bool m_DiscoveryAvailable = true;
     QReadWriteLock m_Lock;
     QMap<QString, NvComputer*> m_KnownHosts;
     // Guarded by m_Lock.

@@ -139,7 +139,8 @@ Item {
                 { tag: "cancel alone", buttons: Dialog.Cancel, focused: Dialog.Cancel },
                 { tag: "close alone", buttons: Dialog.Close, focused: Dialog.Close },
                 { tag: "ok alone", buttons: Dialog.Ok, focused: Dialog.Ok },
-                { tag: "ok and help", buttons: Dialog.Ok | Dialog.Help, focused: Dialog.Help },
+                { tag: "ok and help", buttons: Dialog.Ok | Dialog.Help, focused: Dialog.Ok },
+                { tag: "help alone", buttons: Dialog.Help, focused: Dialog.Help },
                 { tag: "no buttons", buttons: Dialog.NoButton, focused: Dialog.NoButton }
             ]
         }
@@ -377,8 +378,9 @@ Item {
             QmlTestSupport.clearOpenedUrls()
             const dialog = openDialog(errorComponent, { text: "Host unreachable",
                                                         helpUrl: "https://corvantis-stream.com/docs/gamepads" })
+            verify(dialog.standardButton(Dialog.Ok).activeFocus, "Return dismisses: OK has the focus")
             const help = dialog.standardButton(Dialog.Help)
-            verify(help.activeFocus)
+            help.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Return)
             compare(QmlTestSupport.openedUrls(), ["https://corvantis-stream.com/docs/gamepads"])
             tryCompare(dialog, "visible", false)
@@ -393,7 +395,7 @@ Item {
                                     text: "The host did not answer the launch request.",
                                     helpText: "Open the troubleshooting guide for help.",
                                     helpTextSeparator: "\n\n" })
-            shoot("error-help", dialog.standardButton(Dialog.Help))
+            shoot("error-help", dialog.standardButton(Dialog.Ok))
             dialog.close()
             dialog = openDialog(formComponent)
             shoot("form")
