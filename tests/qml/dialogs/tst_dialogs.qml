@@ -374,6 +374,23 @@ Item {
             Gamepad.stop(QmlTestSupport, SdlGamepadKeyNavigation)
         }
 
+        // The dialog's panel hides the page under it (beyond the veil): a
+        // white block under the dialog must not tint the panel's body,
+        // read in its padding where no text is drawn.
+        function test_panel_is_opaque() {
+            const under = createTemporaryObject(whiteBlock, root, { width: root.width, height: root.height })
+            const dialog = openDialog(messageComponent, { standardButtons: Dialog.Ok, text: "Over a white page" })
+            const panel = dialog.background
+            const scene = root.Window.contentItem
+            const probe = panel.mapToItem(scene, panel.width - 6, panel.height / 2)
+            const image = grabImage(scene)
+            const pixel = image.pixel(Math.round(probe.x), Math.round(probe.y))
+            verify(Qt.colorEqual(pixel, Theme.surface), "panel body " + pixel + ", expected " + Theme.surface)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            under.destroy()
+        }
+
         function test_help_opens_help_url_and_closes() {
             QmlTestSupport.clearOpenedUrls()
             const dialog = openDialog(errorComponent, { text: "Host unreachable",
@@ -412,5 +429,12 @@ Item {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+
+    Component {
+        id: whiteBlock
+        Rectangle {
+            color: "white"
+        }
     }
 }
