@@ -214,8 +214,9 @@ ComboBox {
         }
         onAboutToHide: control.resumeNavigation()
 
+        // Opaque like menus: its rows lie over other settings' text.
         background: Panel {
-            fill: Theme.surfaceLayer
+            fill: Theme.surface
             borderColor: Theme.accent
         }
 

@@ -19,6 +19,10 @@ GridView {
     function updateMargins() {
         leftMargin = horizontalMargin
         rightMargin = horizontalMargin
+        // A Flickable keeps its content position when a margin changes, so
+        // the cells would stay where the old margin put them: the grid only
+        // flows vertically, so its content always starts at the left margin.
+        contentX = -leftMargin
     }
 
     boundsBehavior: Flickable.OvershootBounds

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import ComputerManager 1.0
 import "theme"
 import "HostAvatar.js" as HostAvatar
 
@@ -105,12 +106,15 @@ NavigableItemDelegate {
                 id: spinnerOnScreen
             }
 
+            // Turns only while hosts are being asked: with polling stopped
+            // (the window never activated, or hidden) nothing is in progress.
             RotationAnimation on rotation {
+                objectName: "statusUnknownTurn"
                 from: 0
                 to: 360
                 duration: 1500
                 loops: Animation.Infinite
-                running: spinnerOnScreen.shown
+                running: spinnerOnScreen.shown && ComputerManager.pollingActive
             }
         }
     }

@@ -24,8 +24,10 @@ Dialog {
         entering: false
     }
 
+    // Opaque: a dialog's text lies over tiles, names and box art, which
+    // showed through a layer surface and made it hard to read.
     background: Panel {
-        fill: Theme.surfaceLayer
+        fill: Theme.surface
         accentBarColor: Theme.accent
         accentBarWidth: Theme.accentBar
     }

@@ -22,10 +22,11 @@ Menu {
         entering: false
     }
 
-    // No accent bar: it would compete with the entries' highlight.
+    // No accent bar: it would compete with the entries' highlight. Opaque,
+    // as dialogs: the entries lie over tile names and box art.
     background: Panel {
         implicitWidth: 200
-        fill: Theme.surfaceLayer
+        fill: Theme.surface
     }
 
     onOpened: {

@@ -90,20 +90,23 @@ NavigableDialog {
         if (buttonBox.count === 0)
             return
         // By role, not position: the box orders its buttons by the platform's
-        // layout. The last declining button wins, else Help, else the last
-        // button (the only one, where no button declines and none is Help).
-        let choice = buttonBox.itemAt(buttonBox.count - 1)
+        // layout. The last declining button wins, else the last button that
+        // closes the dialog; Help only when it is the only button. Return
+        // must never open a web page from an error the user only dismisses.
+        let choice = null
         let declining = null
         for (let i = 0; i < buttonBox.count; i++) {
             const button = buttonBox.itemAt(i)
             const role = button.DialogButtonBox.buttonRole
             if (role === DialogButtonBox.NoRole || role === DialogButtonBox.RejectRole)
                 declining = button
-            else if (role === DialogButtonBox.HelpRole && !declining)
+            else if (role !== DialogButtonBox.HelpRole)
                 choice = button
         }
         if (declining)
             choice = declining
+        if (!choice)
+            choice = buttonBox.itemAt(buttonBox.count - 1)
         choice.forceActiveFocus(Qt.TabFocusReason)
     }
 }

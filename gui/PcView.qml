@@ -186,10 +186,14 @@ CenteredGridView {
         spacing: Theme.spaceMd
         visible: pcGrid.count === 0
 
+        // Searching, or why not: discovery switched off, or allowed but
+        // unable to run here; then hosts come only by address.
+        readonly property bool searchable: StreamingPreferences.enableMdns && ComputerManager.discoveryAvailable
+
         Text {
             objectName: "searchingTitle"
             width: parent.width
-            text: StreamingPreferences.enableMdns ? qsTr("Searching") : qsTr("No Computers")
+            text: parent.searchable ? qsTr("Searching") : qsTr("No Computers")
             color: Theme.text
             font.family: Theme.fontSans
             font.pointSize: 26
@@ -204,13 +208,18 @@ CenteredGridView {
         HardProgress {
             objectName: "searchingProgress"
             width: parent.width
+            visible: parent.searchable
             running: ComputerManager.discoveryActive
         }
 
         Text {
+            objectName: "searchingText"
             width: parent.width
-            text: StreamingPreferences.enableMdns ? qsTr("Searching for compatible hosts on your local network...")
-                                                  : qsTr("Automatic PC discovery is disabled. Add your PC manually.")
+            text: !StreamingPreferences.enableMdns
+                  ? qsTr("Automatic PC discovery is disabled. Add your PC manually.")
+                  : ComputerManager.discoveryAvailable
+                    ? qsTr("Searching for compatible hosts on your local network...")
+                    : qsTr("Automatic PC discovery is not available here. Add your PC by its address with the Add PC button (+) at the top right.")
             color: Theme.textDim
             font.family: Theme.fontMono
             font.pointSize: Theme.fontBody

@@ -463,6 +463,10 @@ ApplicationWindow {
                 if (stackView.currentItem !== null)
                     stackView.currentItem.forceActiveFocus(Qt.TabFocusReason)
             }
+            // The toolbar is not inside the page stack, so its keys never
+            // reach the stack's handlers: Escape and Back go back here too.
+            Keys.onEscapePressed: stackView.backOrQuit()
+            Keys.onBackPressed: stackView.backOrQuit()
 
             NavigableToolButton {
                 id: backButton

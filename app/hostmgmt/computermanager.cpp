@@ -235,6 +235,7 @@ void ComputerManager::startPolling()
     if (++m_PollingRefCount > 1) {
         return;
     }
+    setPollingActive(true);
     startDiscovery();
     for (NvComputer* computer : std::as_const(m_KnownHosts)) {
         startPollingComputer(computer);
@@ -259,6 +260,7 @@ void ComputerManager::stopPollingAsync()
     }
     stopDiscovery();
     m_Poller->interruptAll();
+    setPollingActive(false);
 }
 
 void ComputerManager::startDiscovery()
@@ -270,10 +272,12 @@ void ComputerManager::startDiscovery()
     }
     if (!m_Environment.createDiscovery) {
         qInfo() << "mDNS discovery is not available in this build";
+        setDiscoveryAvailable(false);
         return;
     }
     m_Discovery = m_Environment.createDiscovery(this);
     setDiscoveryActive(m_Discovery != nullptr);
+    setDiscoveryAvailable(m_Discovery != nullptr);
 }
 
 void ComputerManager::stopDiscovery()
@@ -291,6 +295,26 @@ void ComputerManager::setDiscoveryActive(bool active)
     }
     m_DiscoveryActive = active;
     QMetaObject::invokeMethod(this, &ComputerManager::discoveryActiveChanged, Qt::QueuedConnection);
+}
+
+// Called with m_Lock held, as setDiscoveryActive().
+void ComputerManager::setDiscoveryAvailable(bool available)
+{
+    if (m_DiscoveryAvailable == available) {
+        return;
+    }
+    m_DiscoveryAvailable = available;
+    QMetaObject::invokeMethod(this, &ComputerManager::discoveryAvailableChanged, Qt::QueuedConnection);
+}
+
+// Called with m_Lock held, as setDiscoveryActive().
+void ComputerManager::setPollingActive(bool active)
+{
+    if (m_PollingActive == active) {
+        return;
+    }
+    m_PollingActive = active;
+    QMetaObject::invokeMethod(this, &ComputerManager::pollingActiveChanged, Qt::QueuedConnection);
 }
 
 void ComputerManager::startPollingComputer(NvComputer* computer)

@@ -55,6 +55,13 @@ class ComputerManager : public QObject
     // True while the local-network discovery runs (polling with discovery
     // allowed and an engine to run it): what a "searching" indicator shows.
     Q_PROPERTY(bool discoveryActive READ discoveryActive NOTIFY discoveryActiveChanged)
+    // True while somebody holds a polling reference: hosts whose state is
+    // not known yet are being asked, so their "checking" indicator may turn.
+    Q_PROPERTY(bool pollingActive READ pollingActive NOTIFY pollingActiveChanged)
+    // False once discovery was allowed but could not run (no engine in this
+    // build or environment, or its start failed): hosts must then be added by
+    // address, which the host page says instead of "searching".
+    Q_PROPERTY(bool discoveryAvailable READ discoveryAvailable NOTIFY discoveryAvailableChanged)
 
 public:
     explicit ComputerManager(StreamingPreferences* prefs, HostManagerEnvironment environment =
@@ -68,6 +75,9 @@ public:
     int pollingReferences();
     // Main thread only, as polling is started and stopped there.
     bool discoveryActive() const { return m_DiscoveryActive; }
+    // Main thread only, like discoveryActive().
+    bool pollingActive() const { return m_PollingActive; }
+    bool discoveryAvailable() const { return m_DiscoveryAvailable; }
 
     // Every known host, sorted by lower-cased name, then by uuid.
     QList<NvComputer*> computerList();
@@ -136,6 +146,8 @@ signals:
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
     void quitAppCompleted(QVariant error);
     void discoveryActiveChanged();
+    void pollingActiveChanged();
+    void discoveryAvailableChanged();
 
 public slots:
     void handleAboutToQuit();
@@ -145,12 +157,16 @@ private:
     void startDiscovery();
     void stopDiscovery();
     void setDiscoveryActive(bool active);
+    void setPollingActive(bool active);
+    void setDiscoveryAvailable(bool available);
     // Called with m_Lock held for writing.
     void startPollingComputer(NvComputer* computer);
 
     StreamingPreferences* m_Prefs;
     HostManagerEnvironment m_Environment;
     int m_PollingRefCount = 0;
+    bool m_PollingActive = false;
+    bool m_DiscoveryAvailable = true;
     QReadWriteLock m_Lock;
     QMap<QString, NvComputer*> m_KnownHosts;
     // Guarded by m_Lock.

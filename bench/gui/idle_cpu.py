@@ -6,7 +6,10 @@ Controls window (the anchor, build/bench/gui/gui_static_window) and the
 client in the states a user leaves it in: the first-run dialog of an empty
 settings folder, the host page with no host after that dialog, and the host
 page with one known host that does not answer (a loopback port nobody
-listens on: its tile turns offline after the first poll, polling goes on). Each
+listens on). That host is measured twice: on the bare display, where the
+window is never activated (nothing polls, its state stays unknown), and with
+openbox managing the display, which activates the window as a desktop does
+(its tile turns offline after the first poll, polling goes on). Each
 program idles for --settle seconds, then its CPU time (user + system, from
 /proc/PID/stat) and the X server's are taken over --measure seconds. Qt Quick
 renders in software (QT_QUICK_BACKEND=software), the worst case: every frame
@@ -69,7 +72,23 @@ def write_settings(home, values):
                 settings.write(f"{key}={value}\n")
 
 
-def measure(name, command, display, xvfb, settings, args, work):
+def start_window_manager(display, work):
+    """openbox on the display, as on a user's desktop: it activates a window
+    when it is mapped. Returns once openbox manages the screen."""
+    ready = os.path.join(work, "openbox-ready")
+    manager = subprocess.Popen(
+        ["openbox", "--sm-disable", "--startup", f"sh -c 'echo ready > \"$0\"' {ready}"],
+        env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 60
+    while not os.path.exists(ready):
+        if manager.poll() is not None or time.monotonic() > deadline:
+            manager.kill()
+            sys.exit("openbox did not start")
+        time.sleep(0.05)
+    return manager
+
+
+def measure(name, command, display, xvfb, settings, args, work, managed=False):
     home = os.path.join(work, name.replace(" ", "_"))
     os.makedirs(home)
     if settings is not None:
@@ -86,6 +105,7 @@ def measure(name, command, display, xvfb, settings, args, work):
         "CORVANTIS_WINDOW_PLACEMENT_DIR": os.path.join(home, "placement"),
         "QT_QUICK_CONTROLS_MATERIAL_THEME": "Dark",
     })
+    manager = start_window_manager(display, home) if managed else None
     with open(os.path.join(home, "log.txt"), "w") as log:
         program = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
@@ -109,6 +129,9 @@ def measure(name, command, display, xvfb, settings, args, work):
         except subprocess.TimeoutExpired:
             program.kill()
             program.wait()
+        if manager:
+            manager.terminate()
+            manager.wait()
     return 100 * used_program / wall, 100 * used_x / wall
 
 
@@ -141,14 +164,17 @@ def main():
         ("client, first-run dialog", [client], {}),
         ("client, host page, no host", [client], {"General": host_page}),
         ("client, host page, no host, discovery off", [client], {"General": dict(host_page, mdns="false")}),
-        ("client, host page, one silent host", [client], {"General": host_page, "hosts": silent_host}),
+        ("client, host page, one silent host, never activated", [client],
+         {"General": host_page, "hosts": silent_host}),
+        ("client, host page, one silent host, window manager (activated, polling)", [client],
+         {"General": host_page, "hosts": silent_host}, True),
     ]
     xvfb, display = start_xvfb()
     work = tempfile.mkdtemp(prefix="idle-cpu-")
     rows = []
     try:
-        for name, command, settings in cases:
-            rows.append((name,) + measure(name, command, display, xvfb, settings, args, work))
+        for name, command, settings, *managed in cases:
+            rows.append((name,) + measure(name, command, display, xvfb, settings, args, work, *managed))
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -221,8 +221,12 @@ TEST(MdnsDiscovery, DiscoveryActiveFollowsTheRunningDiscovery)
         int changes = 0;
         QObject::connect(&manager, &ComputerManager::discoveryActiveChanged, [&] { ++changes; });
         EXPECT_FALSE(manager.discoveryActive());
+        EXPECT_TRUE(manager.discoveryAvailable()) << "not known to be missing before a start";
         manager.startPolling();
         EXPECT_EQ(manager.discoveryActive(), c.active);
+        // Switched off is not missing: only an allowed search that cannot
+        // run makes the page say so.
+        EXPECT_EQ(manager.discoveryAvailable(), !c.preference || c.engineStarts);
         manager.startPolling();
         manager.stopPollingAsync();
         EXPECT_EQ(manager.discoveryActive(), c.active) << "one polling reference is still held";

@@ -139,7 +139,8 @@ Item {
                 { tag: "cancel alone", buttons: Dialog.Cancel, focused: Dialog.Cancel },
                 { tag: "close alone", buttons: Dialog.Close, focused: Dialog.Close },
                 { tag: "ok alone", buttons: Dialog.Ok, focused: Dialog.Ok },
-                { tag: "ok and help", buttons: Dialog.Ok | Dialog.Help, focused: Dialog.Help },
+                { tag: "ok and help", buttons: Dialog.Ok | Dialog.Help, focused: Dialog.Ok },
+                { tag: "help alone", buttons: Dialog.Help, focused: Dialog.Help },
                 { tag: "no buttons", buttons: Dialog.NoButton, focused: Dialog.NoButton }
             ]
         }
@@ -373,12 +374,30 @@ Item {
             Gamepad.stop(QmlTestSupport, SdlGamepadKeyNavigation)
         }
 
+        // The dialog's panel hides the page under it (beyond the veil): a
+        // white block under the dialog must not tint the panel's body,
+        // read in its padding where no text is drawn.
+        function test_panel_is_opaque() {
+            const under = createTemporaryObject(whiteBlock, root, { width: root.width, height: root.height })
+            const dialog = openDialog(messageComponent, { standardButtons: Dialog.Ok, text: "Over a white page" })
+            const panel = dialog.background
+            const scene = root.Window.contentItem
+            const probe = panel.mapToItem(scene, panel.width - 6, panel.height / 2)
+            const image = grabImage(scene)
+            const pixel = image.pixel(Math.round(probe.x), Math.round(probe.y))
+            verify(Qt.colorEqual(pixel, Theme.surface), "panel body " + pixel + ", expected " + Theme.surface)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            under.destroy()
+        }
+
         function test_help_opens_help_url_and_closes() {
             QmlTestSupport.clearOpenedUrls()
             const dialog = openDialog(errorComponent, { text: "Host unreachable",
                                                         helpUrl: "https://corvantis-stream.com/docs/gamepads" })
+            verify(dialog.standardButton(Dialog.Ok).activeFocus, "Return dismisses: OK has the focus")
             const help = dialog.standardButton(Dialog.Help)
-            verify(help.activeFocus)
+            help.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Return)
             compare(QmlTestSupport.openedUrls(), ["https://corvantis-stream.com/docs/gamepads"])
             tryCompare(dialog, "visible", false)
@@ -393,7 +412,7 @@ Item {
                                     text: "The host did not answer the launch request.",
                                     helpText: "Open the troubleshooting guide for help.",
                                     helpTextSeparator: "\n\n" })
-            shoot("error-help", dialog.standardButton(Dialog.Help))
+            shoot("error-help", dialog.standardButton(Dialog.Ok))
             dialog.close()
             dialog = openDialog(formComponent)
             shoot("form")
@@ -410,5 +429,12 @@ Item {
     Component {
         id: spyComponent
         SignalSpy {}
+    }
+
+    Component {
+        id: whiteBlock
+        Rectangle {
+            color: "white"
+        }
     }
 }

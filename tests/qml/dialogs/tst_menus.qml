@@ -171,6 +171,23 @@ Item {
             return names
         }
 
+        // The menu's panel hides what lies under it: a white block under
+        // the menu must not tint the panel's body (read in its padding,
+        // where no entry is drawn).
+        function test_panel_is_opaque() {
+            const under = createTemporaryObject(whiteBlock, root, { width: root.width, height: root.height })
+            openByKeyboard()
+            const panel = hostMenu.background
+            const scene = root.Window.contentItem
+            const probe = panel.mapToItem(scene, 2, panel.height / 2)
+            const image = grabImage(scene)
+            const pixel = image.pixel(Math.round(probe.x), Math.round(probe.y))
+            verify(Qt.colorEqual(pixel, Theme.surface), "panel body " + pixel + ", expected " + Theme.surface)
+            hostMenu.close()
+            tryCompare(hostMenu, "visible", false)
+            under.destroy()
+        }
+
         function test_keyboard_open_focuses_first_usable_entry() {
             openByKeyboard()
             verify(viewEntry.activeFocus)
@@ -315,6 +332,13 @@ Item {
             openByKeyboard()
             tryVerify(function () { return Qt.colorEqual(viewEntry.background.color, Theme.surface2) })
             grabImage(root.Window.contentItem).save(QmlTestSupport.screenshotPath("dialogs", "menu-keyboard"))
+        }
+    }
+
+    Component {
+        id: whiteBlock
+        Rectangle {
+            color: "white"
         }
     }
 }

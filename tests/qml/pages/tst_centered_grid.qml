@@ -53,6 +53,13 @@ Item {
             compare(grid.horizontalMargin, data.margin)
             compare(grid.leftMargin, data.margin)
             compare(grid.rightMargin, data.margin)
+            // Where the user sees it: the first cell starts at the margin
+            // from the parent's left edge, whatever margin came before.
+            if (data.count > 0 && data.cell > 0) {
+                tryVerify(() => grid.itemAtIndex(0) !== null, 5000, "first cell")
+                tryVerify(() => grid.itemAtIndex(0).mapToItem(holder, 0, 0).x === data.margin, 5000,
+                          "first cell drawn at the margin: " + grid.itemAtIndex(0).mapToItem(holder, 0, 0).x)
+            }
         }
 
         function test_crossing_a_full_row_switches_the_margins() {

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
+import ComputerManager 1.0
 
-// The host page before any host has been polled (nothing starts polling
-// here): a stored host whose state is unknown, and the tile menus that are
+// The host page before any host has been polled (nothing polls until the
+// last case): a stored host whose state is unknown, and the tile menus that are
 // built in the background.
 Item {
     id: root
@@ -62,16 +63,20 @@ Item {
             QmlTestSupport.stopTestHosts()
         }
 
-        function test_1_unknown_status_spins() {
+        // Nobody polls on this page: the spinner shows the state is not
+        // known but stands still, as nothing is in progress that would
+        // change it (a turning spinner redraws the window at display rate).
+        function test_1_unknown_status_shows_a_still_spinner() {
             const tile = nimbusTile()
             compare(tile.name, "Nimbus")
             verify(tile.statusUnknown && !tile.online)
+            compare(ComputerManager.pollingActive, false)
             const spinner = QmlTestSupport.findObject(tile, "statusUnknownSpinner")
             verify(spinner.visible)
             verify(!QmlTestSupport.findObject(tile, "stateIcon").visible, "no state icon while unknown")
-            const turning = spinner.children[0]
-            const start = turning.rotation
-            tryVerify(() => turning.rotation !== start, 3000, "the spinner turns")
+            const turn = QmlTestSupport.findObject(tile, "statusUnknownTurn")
+            verify(turn !== null, "the spinner's animation")
+            compare(turn.running, false, "no turning while nobody polls")
             let saved = false
             root.grabToImage(result => saved = result.saveToFile(QmlTestSupport.screenshotPath("pages", "host-unknown-status")))
             tryVerify(() => saved, 5000, "screenshot")
@@ -110,6 +115,22 @@ Item {
             stack.pop()
             tryCompare(stack, "busy", false)
             verify(!tile.pcContextMenu.visible, "nor opened on return")
+        }
+
+        // Once the host is being asked, the spinner turns until the answer
+        // (or its absence) makes the state known.
+        function test_3_spinner_turns_while_polling() {
+            const tile = nimbusTile()
+            const turn = QmlTestSupport.findObject(tile, "statusUnknownTurn")
+            verify(tile.statusUnknown && !turn.running)
+            QmlTestSupport.stopTestHosts()
+            ComputerManager.startPolling()
+            tryVerify(() => turn.running || !tile.statusUnknown, 5000, "turning while the host is asked")
+            ComputerManager.stopPollingAsync()
+            compare(ComputerManager.pollingActive, false)
+            // The change is announced from the event loop, not from inside
+            // the call.
+            tryVerify(() => !turn.running, 5000, "still again once polling stopped")
         }
     }
 }

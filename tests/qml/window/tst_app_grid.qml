@@ -176,6 +176,19 @@ Item {
             const page = openPage()
             tryCompare(page, "count", 5, 15000)
             const background = named("backgroundImage")
+            // The picture and its veil cover the page down to the window's
+            // bottom edge. (A light band near the bottom is the running app's
+            // art itself: the test host's covers have light stripes in their
+            // lower third, which the page's crop scales with the window.)
+            const scene = root.shell.contentItem
+            for (const name of ["backgroundImage", "backgroundVeil"]) {
+                const item = named(name)
+                const pageBox = page.mapToItem(scene, 0, 0, page.width, page.height)
+                tryVerify(() => {
+                    const box = item.mapToItem(scene, 0, 0, item.width, item.height)
+                    return box.y <= pageBox.y && box.y + box.height >= scene.height && box.width >= scene.width
+                }, 5000, name + " fills the page to the window's bottom")
+            }
             const racer = waitForCover(page, "Steamy Racer")
             tryCompare(background, "source", part(racer, "appIcon").source, 5000, "the running app's art")
 

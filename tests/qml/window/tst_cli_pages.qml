@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
@@ -187,7 +188,8 @@ Item {
             return [
                 { tag: "click outside", close: "click" },
                 { tag: "Escape", close: "escape" },
-                { tag: "Help", close: "return" },
+                { tag: "Return", close: "return" },
+                { tag: "Help", close: "help" },
             ]
         }
 
@@ -199,19 +201,24 @@ Item {
             tryCompare(dialog, "opened", true)
             compare(dialog.text, "LIVING-ROOM-PC is already paired")
             compare(named("stageIndicator").visible, false)
-            // This display has a desktop, so a browser: Help first.
-            compare(focusedButtonText(), "Help")
+            // This display has a desktop, so a browser: Help is offered, but
+            // the focus is on OK, so Return only dismisses.
+            verify(dialog.standardButton(Dialog.Help).visible, "Help offered")
+            compare(focusedButtonText(), "OK")
             if (data.close === "click") {
                 shot("pair-error")
                 clickOutsideDialogs()
             } else if (data.close === "escape") {
                 keyClick(Qt.Key_Escape)
+            } else if (data.close === "help") {
+                dialog.standardButton(Dialog.Help).forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
             } else {
                 keyClick(Qt.Key_Return)
             }
             tryCompare(dialog, "visible", false)
             compare(QmlTestSupport.quitRequests(), 1)
-            compare(QmlTestSupport.openedUrls().length, data.close === "return" ? 1 : 0)
+            compare(QmlTestSupport.openedUrls().length, data.close === "help" ? 1 : 0)
         }
 
         function test_stream_page_shows_its_stages() {

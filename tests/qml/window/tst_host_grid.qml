@@ -509,14 +509,16 @@ Item {
             tryVerify(() => !menu.visible)
         }
 
-        // Without hosts the page searches, or says that discovery is off.
-        // The bar moves only while a discovery really runs: the tests keep
-        // all traffic on the machine (CORVANTIS_LOCAL_ONLY), so none does
-        // here, whatever the preference says.
+        // Without hosts the page searches, or says why it does not: discovery
+        // switched off, or allowed but unable to run. The tests keep all
+        // traffic on the machine (CORVANTIS_LOCAL_ONLY), so no discovery
+        // engine runs here: the page must not claim a search and must point
+        // at adding by address.
         function test_11_searching_states() {
             const grid = page()
             const column = QmlTestSupport.findObject(grid, "searchingColumn")
             const title = QmlTestSupport.findObject(grid, "searchingTitle")
+            const text = QmlTestSupport.findObject(grid, "searchingText")
             const progress = QmlTestSupport.findObject(grid, "searchingProgress")
             const animation = QmlTestSupport.findObject(progress, "phaseAnimation")
             while (grid.count > 0) {
@@ -526,15 +528,18 @@ Item {
             tryVerify(() => column.visible, 5000, "shown as the last host goes")
             verify(QmlTestSupport.pollingReferences(ComputerManager) > 0, "polling runs")
             compare(ComputerManager.discoveryActive, false, "no discovery without an engine")
+            tryCompare(ComputerManager, "discoveryAvailable", false)
             const discovery = StreamingPreferences.enableMdns
             const states = [
-                { mdns: true, title: "Searching", shot: "host-grid-searching" },
-                { mdns: false, title: "No Computers", shot: "host-grid-no-computers" },
+                { mdns: true, title: "No Computers", text: "Automatic PC discovery is not available here. Add your PC by its address with the Add PC button (+) at the top right.", shot: "host-grid-discovery-unavailable" },
+                { mdns: false, title: "No Computers", text: "Automatic PC discovery is disabled. Add your PC manually.", shot: "host-grid-no-computers" },
             ]
             for (const state of states) {
                 StreamingPreferences.enableMdns = state.mdns
                 compare(title.text, state.title, state.shot)
+                compare(text.text, state.text, state.shot)
                 compare(title.font.capitalization, Font.AllUppercase, state.shot)
+                compare(progress.visible, false, state.shot + ": no progress bar for a search that does not run")
                 compare(progress.running, false, state.shot)
                 compare(animation.running, false, state.shot)
                 windowShot(state.shot)

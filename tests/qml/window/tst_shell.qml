@@ -356,6 +356,33 @@ Item {
             verify(String(QmlTestSupport.openedUrls()[0]).startsWith("https://"), QmlTestSupport.openedUrls()[0])
         }
 
+        // Escape goes back one page wherever the focus is, the toolbar too.
+        function test_escape_on_a_tool_button_goes_back() {
+            const stack = named("stackView")
+            stack.push("qrc:/gui/AppView.qml", { objectName: "Den" })
+            settle()
+            for (const name of ["backButton", "settingsButton"]) {
+                const button = named(name)
+                button.forceActiveFocus(Qt.TabFocusReason)
+                verify(button.activeFocus, name)
+                keyClick(Qt.Key_Escape)
+                settle()
+                compare(stack.depth, 1, name + ": Escape went back one page")
+                verify(stack.currentItem.activeFocus, name + ": the uncovered page has the focus")
+                if (name === "backButton") {
+                    stack.push("qrc:/gui/AppView.qml", { objectName: "Den" })
+                    settle()
+                }
+            }
+            named("settingsButton").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Escape)
+            compare(quitRequests.count, 1, "on the first page it asks to quit, as from the page")
+            const quitConfirmation = named("quitConfirmationDialog")
+            tryCompare(quitConfirmation, "opened", true)
+            quitConfirmation.close()
+            tryCompare(quitConfirmation, "visible", false)
+        }
+
         function test_tool_button_focus_look() {
             const button = named("settingsButton")
             button.forceActiveFocus(Qt.TabFocusReason)
