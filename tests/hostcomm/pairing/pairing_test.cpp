@@ -378,6 +378,54 @@ TEST_F(PairingTest, NoSecretReachesTheLog)
     }
 }
 
+// The host answers one stage with an HTTP error: the error the user is
+// shown names the stage's request, with no salt, challenge or secret of the
+// attempt in it or in the log.
+TEST_F(PairingTest, HttpErrorAtAnyStageShowsNoSecret)
+{
+    const struct {
+        const char* key;
+        const char* scheme;
+    } stages[] = {{"salt", ""},
+                  {"clientchallenge", ""},
+                  {"serverchallengeresp", ""},
+                  {"clientpairingsecret", ""},
+                  {"phrase", "https"}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.key);
+        startHost({}, {pairStageFault(QStringLiteral("http_status"), QString::fromLatin1(stage.key),
+                                      QString::fromLatin1(stage.scheme))});
+        LogCapture log;
+        QSslCertificate serverCert;
+        QString shown;
+        try {
+            pair(QStringLiteral("1234"), serverCert);
+            ADD_FAILURE() << "an HTTP error did not throw";
+        }
+        catch (const QtNetworkReplyException& e) {
+            shown = e.describe();
+        }
+        EXPECT_TRUE(shown.contains(QStringLiteral("/pair?uniqueid="))) << shown.toStdString();
+
+        QStringList secrets;
+        for (const QJsonObject& e : m_Host->events()) {
+            const QUrlQuery query(e[QStringLiteral("query")].toString());
+            for (const char* key : {"salt", "clientchallenge", "serverchallengeresp", "clientpairingsecret"}) {
+                const QString value = query.queryItemValue(QString::fromLatin1(key));
+                if (!value.isEmpty() && !secrets.contains(value)) {
+                    secrets << value;
+                }
+            }
+        }
+        ASSERT_FALSE(secrets.isEmpty());
+        const QString logged = log.lines().join('\n');
+        for (const QString& secret : std::as_const(secrets)) {
+            EXPECT_FALSE(shown.contains(secret)) << shown.toStdString();
+            EXPECT_FALSE(logged.contains(secret)) << secret.toStdString();
+        }
+    }
+}
+
 TEST(PairingCipherTest, AesEcbKeepsLengthAndWholeBlocksOnly)
 {
     const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
