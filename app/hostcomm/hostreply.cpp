@@ -193,12 +193,21 @@ void HostReply::onReadyRead()
             break;
         }
     }
+    // Dropped once per read, not per piece taken: a reply of many tiny
+    // chunks would otherwise move the rest of the buffer for each.
+    m_Incoming.remove(0, m_Taken);
+    m_Taken = 0;
+    announceContent();
 }
 
 bool HostReply::takeHead()
 {
     // Only the lines are counted and the end is looked for until the whole
     // block is in, so that a flood costs a linear scan of at most the bound.
+    if (m_Taken > 0) {
+        m_Incoming.remove(0, m_Taken);
+        m_Taken = 0;
+    }
     qsizetype end = -1;
     for (qsizetype i = m_HeadScanned; i < m_Incoming.size(); i++) {
         if (m_Incoming.at(i) != '\n') {
@@ -232,7 +241,7 @@ bool HostReply::takeHead()
     }
 
     const QByteArray head = m_Incoming.left(end);
-    m_Incoming.remove(0, end);
+    m_Taken = end;
     m_HeadScanned = 0;
     m_HeadLines = 0;
 
@@ -323,26 +332,18 @@ bool HostReply::takeHead()
 
 bool HostReply::takeBody()
 {
-    if (m_Incoming.isEmpty()) {
+    const qsizetype available = m_Incoming.size() - m_Taken;
+    if (available == 0) {
         return false;
     }
-    QByteArray data;
-    if (m_Remaining < 0 || m_Remaining >= m_Incoming.size()) {
-        data.swap(m_Incoming);
-    }
-    else {
-        data = m_Incoming.left(m_Remaining);
-        m_Incoming.remove(0, m_Remaining);
-    }
+    const qsizetype count = m_Remaining < 0 ? available : qMin<qint64>(m_Remaining, available);
+    m_Content.append(m_Incoming.constData() + m_Taken, count);
+    m_Taken += count;
+    m_ContentAdded = true;
     if (m_Remaining >= 0) {
-        m_Remaining -= data.size();
+        m_Remaining -= count;
     }
-    const bool complete = m_Remaining == 0;
-    deliver(data);
-    if (isFinished()) {
-        return false;
-    }
-    if (complete) {
+    if (m_Remaining == 0) {
         if (m_Stage == Stage::ChunkData) {
             m_Stage = Stage::ChunkEnd;
         }
@@ -380,15 +381,15 @@ bool HostReply::takeChunkSize()
 
 bool HostReply::takeLine(QByteArray& line, qsizetype maxLength)
 {
-    const qsizetype newline = m_Incoming.indexOf('\n');
+    const qsizetype newline = m_Incoming.indexOf('\n', m_Taken);
     if (newline < 0) {
-        if (m_Incoming.size() > maxLength + 1) {
+        if (m_Incoming.size() - m_Taken > maxLength + 1) {
             fail(ProtocolFailure, QStringLiteral("Malformed chunked reply"));
         }
         return false;
     }
-    line = m_Incoming.left(newline);
-    m_Incoming.remove(0, newline + 1);
+    line = m_Incoming.mid(m_Taken, newline - m_Taken);
+    m_Taken = newline + 1;
     if (line.endsWith('\r')) {
         line.chop(1);
     }
@@ -399,13 +400,13 @@ bool HostReply::takeLine(QByteArray& line, qsizetype maxLength)
     return true;
 }
 
-void HostReply::deliver(const QByteArray& data)
+void HostReply::announceContent()
 {
-    if (data.isEmpty()) {
-        return;
+    // Once per read, however many pieces it held.
+    if (m_ContentAdded) {
+        m_ContentAdded = false;
+        emit readyRead();
     }
-    m_Content += data;
-    emit readyRead();
 }
 
 void HostReply::onDisconnected()
@@ -450,6 +451,7 @@ void HostReply::fail(NetworkError error, const QString& text)
 void HostReply::succeed()
 {
     closeConnection();
+    announceContent();
     const NetworkError error = errorOfStatus(m_Status);
     if (error != NoError) {
         setError(error, QStringLiteral("Error transferring %1 - server replied: %2")
@@ -463,6 +465,7 @@ void HostReply::closeConnection()
 {
     m_Stage = Stage::Done;
     m_Incoming.clear();
+    m_Taken = 0;
     // Taken before the socket forgets its peer: the caller checks the
     // peer's certificate after the end.
     m_EndConfiguration = m_Socket->sslConfiguration();

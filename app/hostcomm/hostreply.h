@@ -56,7 +56,7 @@ private:
     bool takeChunkSize();
     bool takeChunkData();
     bool takeLine(QByteArray& line, qsizetype maxLength);
-    void deliver(const QByteArray& data);
+    void announceContent();
     void fail(NetworkError error, const QString& text);
     void succeed();
     void closeConnection();
@@ -65,8 +65,10 @@ private:
     QSslSocket* m_Socket;
     QSslConfiguration m_EndConfiguration;
     QByteArray m_RequestBytes;
-    QByteArray m_Incoming;  // received, not yet taken
-    QByteArray m_Content;   // taken; the caller has read its first m_ContentRead bytes
+    QByteArray m_Incoming;  // received; its first m_Taken bytes are taken
+    qsizetype m_Taken = 0;
+    bool m_ContentAdded = false;  // since readyRead was last emitted
+    QByteArray m_Content;         // taken; the caller has read its first m_ContentRead bytes
     qsizetype m_ContentRead = 0;
     Stage m_Stage = Stage::Head;
     qsizetype m_HeadScanned = 0;

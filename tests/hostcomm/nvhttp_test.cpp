@@ -299,14 +299,22 @@ TEST(NvHttpRequestTest, ChunkedRepliesAreJoinedAndCutOnesRefused)
         const QByteArray piece = whole.mid(at, 7);
         chunked += QByteArray::number(piece.size(), 16) + ";ext=1\r\n" + piece + "\r\n";
     }
+    // A long reply in one-byte chunks, all arriving at once.
+    const QByteArray longReply = xmlReply("<hostname>" + QByteArray(50000, 'x') + "</hostname>");
+    QByteArray tiny;
+    for (const char c : longReply) {
+        tiny += "1\r\n" + QByteArray(1, c) + "\r\n";
+    }
     const struct {
         const char* what;
         QByteArray body;
         bool accepted;
+        QByteArray expected;
     } cases[] = {
-        {"whole", chunked + "0\r\nX-Trailer: 1\r\n\r\n", true},
-        {"without its last chunk", chunked, false},
-        {"with a size that is not a number", "zz\r\n" + whole + "\r\n0\r\n\r\n", false},
+        {"whole", chunked + "0\r\nX-Trailer: 1\r\n\r\n", true, whole},
+        {"in one-byte chunks", tiny + "0\r\n\r\n", true, longReply},
+        {"without its last chunk", chunked, false, {}},
+        {"with a size that is not a number", "zz\r\n" + whole + "\r\n0\r\n\r\n", false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,7 +326,7 @@ TEST(NvHttpRequestTest, ChunkedRepliesAreJoinedAndCutOnesRefused)
             return http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::Error);
         };
         if (c.accepted) {
-            EXPECT_EQ(fetch(), QString::fromUtf8(whole));
+            EXPECT_EQ(fetch(), QString::fromUtf8(c.expected));
         }
         else {
             EXPECT_THROW(fetch(), QtNetworkReplyException);
