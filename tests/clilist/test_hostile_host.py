@@ -180,3 +180,5 @@ def test_huge_host_texts_are_cut_and_listed(paired):
     assert run.stdout.split("\n") == ["A" * 256, "Steam", ""]
     run.assert_bounded()
     assert stored(home, r"^\d+\\hostname$") == [("1\\hostname", "N" * 256)]
+    # The listing keeps what it listed.
+    assert [value for _, value in stored(home, r"^1\\apps\\\d+\\name$")] == ["A" * 256, "Steam"]

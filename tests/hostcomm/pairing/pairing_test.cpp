@@ -386,11 +386,12 @@ TEST_F(PairingTest, HttpErrorAtAnyStageShowsNoSecret)
     const struct {
         const char* key;
         const char* scheme;
-    } stages[] = {{"salt", ""},
-                  {"clientchallenge", ""},
-                  {"serverchallengeresp", ""},
-                  {"clientpairingsecret", ""},
-                  {"phrase", "https"}};
+        const char* lastSecretKey; // of the last request with a secret before the error
+    } stages[] = {{"salt", "", "salt"},
+                  {"clientchallenge", "", "clientchallenge"},
+                  {"serverchallengeresp", "", "serverchallengeresp"},
+                  {"clientpairingsecret", "", "clientpairingsecret"},
+                  {"phrase", "https", "clientpairingsecret"}};
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.key);
         startHost({}, {pairStageFault(QStringLiteral("http_status"), QString::fromLatin1(stage.key),
@@ -407,6 +408,14 @@ TEST_F(PairingTest, HttpErrorAtAnyStageShowsNoSecret)
         }
         EXPECT_TRUE(shown.contains(QStringLiteral("/pair?uniqueid="))) << shown.toStdString();
 
+        // The host reports its requests on its own time.
+        const QString lastSecret = QString::fromLatin1(stage.lastSecretKey);
+        ASSERT_FALSE(m_Host
+                         ->waitForEvent([&lastSecret](const QJsonObject& e) {
+                             return e[QStringLiteral("event")] == QLatin1String("request") &&
+                                    QUrlQuery(e[QStringLiteral("query")].toString()).hasQueryItem(lastSecret);
+                         })
+                         .isEmpty());
         QStringList secrets;
         for (const QJsonObject& e : m_Host->events()) {
             const QUrlQuery query(e[QStringLiteral("query")].toString());
