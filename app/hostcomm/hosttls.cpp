@@ -1,35 +1,16 @@
 #include "hostcomm/hosttls.h"
 
-#include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QVariant>
-
-namespace {
-
-const char kPinnedCertificateProperty[] = "_corvantisPairedCertificate";
-
-}  // namespace
 
 namespace HostTls {
 
-QMetaObject::Connection pinPeerCertificate(QNetworkAccessManager* nam, QObject* context,
-                                           const QSslCertificate& pinnedCert)
+void pinPeerCertificate(QNetworkReply* reply, const QSslCertificate& pinnedCert)
 {
-    const QByteArray der = pinnedCert.isNull() ? QByteArray() : pinnedCert.toDer();
-    const QVariant current = nam->property(kPinnedCertificateProperty);
-    if (!current.isValid() || current.toByteArray() != der) {
-        // A connection made under another pin must not be reused.
-        nam->clearConnectionCache();
-        nam->setProperty(kPinnedCertificateProperty, der);
-    }
-
-    return QObject::connect(
-        nam, &QNetworkAccessManager::encrypted, context, [pinnedCert](QNetworkReply* reply) {
-            if (!certificatesMatch(pinnedCert, reply->sslConfiguration().peerCertificate())) {
-                reply->abort();
-            }
-        });
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, [reply, pinnedCert] {
+        if (!certificatesMatch(pinnedCert, reply->sslConfiguration().peerCertificate())) {
+            reply->abort();
+        }
+    });
 }
 
 bool certificatesMatch(const QSslCertificate& a, const QSslCertificate& b)

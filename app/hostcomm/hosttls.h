@@ -4,21 +4,16 @@
 #pragma once
 
 #include <QList>
-#include <QMetaObject>
 #include <QSslCertificate>
 #include <QSslError>
 
-class QNetworkAccessManager;
-class QObject;
+class QNetworkReply;
 
 namespace HostTls {
 
-// Aborts every reply of nam whose peer is not pinnedCert, for as long as the
-// returned connection (owned by context) lasts. A manager that moves to
-// another pin first drops its cached connections, which were made under the
-// old one.
-QMetaObject::Connection pinPeerCertificate(QNetworkAccessManager* nam, QObject* context,
-                                           const QSslCertificate& pinnedCert);
+// Aborts reply as soon as its TLS peer shows another certificate than
+// pinnedCert, before anything is sent.
+void pinPeerCertificate(QNetworkReply* reply, const QSslCertificate& pinnedCert);
 
 // Both certificates present and equal.
 bool certificatesMatch(const QSslCertificate& a, const QSslCertificate& b);

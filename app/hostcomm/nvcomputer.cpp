@@ -127,15 +127,17 @@ NvComputer::NvComputer(QSettings& settings)
 
 NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
 {
+    // Every text kept from the reply is bounded where it is read: a host
+    // could otherwise grow every lookup, comparison and save of the record.
     serverCert = http.pinnedCertificate();
     hasCustomName = false;
 
-    name = NvHTTP::xmlValue(serverInfo, QStringLiteral("hostname"));
+    name = NvHTTP::hostText(serverInfo, QStringLiteral("hostname"));
     if (name.isEmpty()) {
         name = QStringLiteral("UNKNOWN");
     }
-    uuid = NvHTTP::xmlValue(serverInfo, QStringLiteral("uniqueid"));
-    macAddress = parseMacAddress(NvHTTP::xmlValue(serverInfo, QStringLiteral("mac")));
+    uuid = NvHTTP::hostText(serverInfo, QStringLiteral("uniqueid"));
+    macAddress = parseMacAddress(NvHTTP::hostText(serverInfo, QStringLiteral("mac")));
 
     const QString codecModes =
         NvHTTP::xmlValue(serverInfo, QStringLiteral("ServerCodecModeSupport"));
@@ -145,7 +147,7 @@ NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
     displayModes = parseDisplayModes(serverInfo);
 
     const quint16 httpPort = static_cast<quint16>(http.httpBaseUrl().port(0));
-    const QString localIp = NvHTTP::xmlValue(serverInfo, QStringLiteral("LocalIP"));
+    const QString localIp = NvHTTP::hostText(serverInfo, QStringLiteral("LocalIP"));
     if (!localIp.startsWith(QLatin1String("127."))) {
         localAddress = NvEndpoint(localIp, httpPort);
     }
@@ -153,7 +155,7 @@ NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
     activeHttpsPort = portValue(serverInfo, QStringLiteral("HttpsPort"), kDefaultHttpsPort);
     externalPort = portValue(serverInfo, QStringLiteral("ExternalPort"), httpPort);
 
-    const QString externalIp = NvHTTP::xmlValue(serverInfo, QStringLiteral("ExternalIP"));
+    const QString externalIp = NvHTTP::hostText(serverInfo, QStringLiteral("ExternalIP"));
     if (!externalIp.isEmpty()) {
         remoteAddress = NvEndpoint(externalIp, externalPort);
     }
@@ -164,9 +166,9 @@ NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
                     ? PairStatus::Paired
                     : PairStatus::NotPaired;
     currentGameId = NvHTTP::runningGameId(serverInfo);
-    appVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("appversion"));
-    gfeVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("GfeVersion"));
-    gpuType = NvHTTP::xmlValue(serverInfo, QStringLiteral("gputype"));
+    appVersion = NvHTTP::hostText(serverInfo, QStringLiteral("appversion"));
+    gfeVersion = NvHTTP::hostText(serverInfo, QStringLiteral("GfeVersion"));
+    gpuType = NvHTTP::hostText(serverInfo, QStringLiteral("gputype"));
 
     activeAddress = http.address();
     if (!activeAddress.host.isEmpty()) {

@@ -1,8 +1,10 @@
 #include "hostcomm/nvhttp.h"
 
+#include "hostcomm/hostreply.h"
 #include "hostcomm/hosttls.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
+#include "logging/redaction.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -11,9 +13,7 @@
 #include <QMetaEnum>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUuid>
 
@@ -28,18 +28,16 @@ const char kVendorHostUniqueId[] = "4991361848BDBAAE";
 
 NvHTTP::NvHTTP(const NvEndpoint& address, quint16 httpsPort, const QSslCertificate& pinnedCert,
                bool sendUniqueId, QNetworkAccessManager* nam, const QString& hostUuid)
-    : m_Nam(nam), m_PinnedCert(pinnedCert), m_SendUniqueId(sendUniqueId), m_HostUuid(hostUuid)
+    : m_PinnedCert(pinnedCert), m_SendUniqueId(sendUniqueId), m_HostUuid(hostUuid)
 {
     m_HttpBaseUrl.setScheme(QStringLiteral("http"));
     m_HttpsBaseUrl.setScheme(QStringLiteral("https"));
     setAddress(address);
     m_HttpsBaseUrl.setPort(httpsPort);
 
-    if (m_Nam == nullptr) {
-        m_Nam = new QNetworkAccessManager(this);
-    }
-    // Host traffic never goes through a system proxy.
-    m_Nam->setProxy(QNetworkProxy::NoProxy);
+    // Requests run on connections of their own (HostReply); a manager
+    // given is not used for them.
+    (void)nam;
 }
 
 NvHTTP::NvHTTP(NvComputer* computer, QNetworkAccessManager* nam)
@@ -78,14 +76,7 @@ QString NvHTTP::encodeQueryValue(const QString& value)
 
 QString NvHTTP::redactedUrl(const QUrl& url)
 {
-    // Pairing salts, challenges and secrets and the launch key must never
-    // reach a log file, whatever the log level.
-    static const QRegularExpression secretValue(QStringLiteral(
-        "([?&](?:salt|clientchallenge|serverchallengeresp|clientpairingsecret|rikey|rikeyid)=)"
-        "[^&#]*"));
-    QString text = url.toString();
-    text.replace(secretValue, QStringLiteral("\\1REDACTED"));
-    return text;
+    return redactSecrets(url.toString());
 }
 
 QString NvHTTP::clientName() const
@@ -206,21 +197,20 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
     }
 
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     request.setSslConfiguration(ClientIdentityStore::instance()->sslConfiguration());
     if (!exchange.contentType.isEmpty()) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, exchange.contentType);
     }
 
-    QMetaObject::Connection sslErrorsConnection =
-        connect(m_Nam, &QNetworkAccessManager::sslErrors, this, &NvHTTP::handleSslErrors);
-    QMetaObject::Connection pinConnection = HostTls::pinPeerCertificate(m_Nam, this, m_PinnedCert);
-
-    std::unique_ptr<QNetworkReply> reply(exchange.post ? m_Nam->post(request, exchange.body)
-                                                       : m_Nam->get(request));
+    // A connection of its own, which reads the host's header block under
+    // bounds before parsing it; nothing of an earlier pin is reused.
+    std::unique_ptr<QNetworkReply> reply = std::make_unique<HostReply>(
+        exchange.post ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation,
+        request, exchange.body);
+    QNetworkReply* pending = reply.get();
+    connect(pending, &QNetworkReply::sslErrors, this,
+            [this, pending](const QList<QSslError>& errors) { handleSslErrors(pending, errors); });
+    HostTls::pinPeerCertificate(pending, m_PinnedCert);
 
     tooLarge = false;
     const qint64 maxBytes = exchange.maxBytes;
@@ -277,9 +267,6 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
         reply->abort();
     }
 
-    disconnect(sslErrorsConnection);
-    disconnect(pinConnection);
-
     if (abandoned) {
         throw RequestAbandonedException();
     }
@@ -302,7 +289,9 @@ void NvHTTP::throwTransportError(const QNetworkReply& reply)
         throw QtNetworkReplyException(QNetworkReply::TimeoutError,
                                       QStringLiteral("Request timed out"));
     }
-    throw QtNetworkReplyException(error, reply.errorString());
+    // Qt's text of an HTTP error names the whole URL, launch keys and
+    // pairing secrets included, and it reaches dialogs and standard error.
+    throw QtNetworkReplyException(error, redactSecrets(reply.errorString()));
 }
 
 void NvHTTP::refuseRedirect(const QNetworkReply& reply)

@@ -152,7 +152,8 @@ public:
     // Builders of argument strings encode each value with it exactly once.
     static QString encodeQueryValue(const QString& value);
 
-    // The URL as it may appear in a log: pairing secrets and launch keys masked.
+    // The URL as it may appear in a log or a message: its secrets masked
+    // by redactSecrets.
     static QString redactedUrl(const QUrl& url);
 
     // Caps on what a host may send back: generous for every XML and JSON
@@ -185,11 +186,25 @@ public:
                                    const LaunchDisplayParams& params);
     void cancelRunningGame();
 
+    // Bounds on what a host may send, checked before anything is read from
+    // a reply: element nesting of an XML reply, and the length of a text a
+    // host names itself, its GPU or an app with.
+    static constexpr int kMaxXmlDepth = 32;
+    static constexpr int kMaxHostTextLength = 256;
+
+    // Reads the whole reply, which must be well-formed XML no deeper than
+    // kMaxXmlDepth, and throws GfeHttpResponseException unless its first
+    // "root" element has status 200.
     static void checkXmlStatus(const QString& xml);
     static QString xmlValue(const QString& xml, const QString& tag);
+    // A text the host chose (a name, a model, a version), cut to
+    // kMaxHostTextLength characters with a log line when longer.
+    static QString hostText(const QString& xml, const QString& tag);
+    static QString boundedHostText(const QString& text, const QString& what);
     static QByteArray xmlHexValue(const QString& xml, const QString& tag);
     static int runningGameId(const QString& serverInfo);
-    // The apps of an "applist" reply; throws std::runtime_error on an incomplete record.
+    // The apps of an "applist" reply; throws std::runtime_error on an
+    // incomplete record and on a reply that is not well-formed XML.
     static QList<NvApp> parseAppList(const QString& xml);
 
     // Host JSON API (nvhttpjson.cpp)
@@ -236,7 +251,6 @@ private:
     QUrl m_HttpBaseUrl;
     QUrl m_HttpsBaseUrl;
     NvEndpoint m_Address;
-    QNetworkAccessManager* m_Nam;
     QSslCertificate m_PinnedCert;
     bool m_SendUniqueId;
     QString m_HostUuid;

@@ -14,6 +14,46 @@ namespace {
 
 constexpr quint16 kDefaultHttpsPort = 47984;
 
+// The next token; true when it starts an element. An element deeper than
+// the bound ends the read with an error, before the reader has to keep the
+// whole nesting.
+bool readNextWithinDepth(QXmlStreamReader& reader, int& depth)
+{
+    const QXmlStreamReader::TokenType token = reader.readNext();
+    if (token == QXmlStreamReader::EndElement) {
+        depth--;
+        return false;
+    }
+    if (token != QXmlStreamReader::StartElement) {
+        return false;
+    }
+    if (++depth > NvHTTP::kMaxXmlDepth) {
+        reader.raiseError(
+            QStringLiteral("elements nested deeper than %1").arg(NvHTTP::kMaxXmlDepth));
+        return false;
+    }
+    return true;
+}
+
+// The text of the element just started, which readElementText ends.
+QString readElementTextWithinDepth(QXmlStreamReader& reader, int& depth)
+{
+    QString text = reader.readElementText();
+    if (reader.isEndElement()) {
+        depth--;
+    }
+    return text;
+}
+
+// The reader's error with where it stopped.
+QString xmlProblem(const QXmlStreamReader& reader)
+{
+    return QStringLiteral("%1 at line %2, column %3")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber());
+}
+
 quint16 advertisedHttpsPort(const QString& serverInfo)
 {
     bool ok = false;
@@ -72,8 +112,9 @@ QList<NvApp> NvHTTP::parseAppList(const QString& xml)
 {
     QList<NvApp> apps;
     QXmlStreamReader reader(xml);
+    int depth = 0;
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
+        if (!readNextWithinDepth(reader, depth)) {
             continue;
         }
         const QStringView name = reader.name();
@@ -89,18 +130,29 @@ QList<NvApp> NvHTTP::parseAppList(const QString& xml)
         }
         else if (name == QLatin1String("AppTitle")) {
             // An empty title is kept as empty, not null: only a missing one is invalid.
-            QString title = reader.readElementText();
+            QString title = boundedHostText(readElementTextWithinDepth(reader, depth),
+                                            QStringLiteral("AppTitle"));
             apps.last().name = title.isNull() ? QStringLiteral("") : title;
         }
         else if (name == QLatin1String("ID")) {
-            apps.last().id = reader.readElementText().toInt();
+            apps.last().id = readElementTextWithinDepth(reader, depth).toInt();
         }
         else if (name == QLatin1String("IsHdrSupported")) {
-            apps.last().hdrSupported = reader.readElementText() == QLatin1String("1");
+            apps.last().hdrSupported =
+                readElementTextWithinDepth(reader, depth) == QLatin1String("1");
         }
         else if (name == QLatin1String("IsAppCollectorGame")) {
-            apps.last().appCollectorGame = reader.readElementText() == QLatin1String("1");
+            apps.last().appCollectorGame =
+                readElementTextWithinDepth(reader, depth) == QLatin1String("1");
         }
+    }
+    // A list cut short by a fault in the reply would replace the whole
+    // stored list with its first part.
+    if (reader.hasError()) {
+        const QString problem = xmlProblem(reader);
+        qWarning().noquote() << "Invalid applist XML:" << problem;
+        throw std::runtime_error(
+            QStringLiteral("Invalid applist XML (%1)").arg(problem).toUtf8().toStdString());
     }
     return apps;
 }
@@ -209,34 +261,67 @@ void NvHTTP::cancelRunningGame()
 void NvHTTP::checkXmlStatus(const QString& xml)
 {
     QXmlStreamReader reader(xml);
+    int depth = 0;
+    bool rootSeen = false;
+    QString statusText;
+    QString message;
+    // The whole reply is read: its readers take it as well-formed and shallow.
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement ||
+        if (!readNextWithinDepth(reader, depth) || rootSeen ||
             reader.name() != QLatin1String("root")) {
             continue;
         }
-
-        bool ok = false;
-        const uint rawStatus = reader.attributes().value(QLatin1String("status_code")).toUInt(&ok);
-        int status = ok ? static_cast<int>(rawStatus) : 0;
-        if (status == 200) {
-            return;
-        }
-
-        QString message = reader.attributes().value(QLatin1String("status_message")).toString();
-        if (status != 401) {
-            qWarning() << "Request failed:" << status << message;
-            if (status == -1 && message == QLatin1String("Invalid")) {
-                status = 418;
-                message = QCoreApplication::translate(
-                    "NvHTTP",
-                    "Missing audio capture device. Reinstalling GeForce Experience should "
-                    "resolve this error.");
-            }
-        }
-        throw GfeHttpResponseException(status, message);
+        rootSeen = true;
+        statusText = reader.attributes().value(QLatin1String("status_code")).toString();
+        message = reader.attributes().value(QLatin1String("status_message")).toString();
+    }
+    if (!rootSeen) {
+        throw GfeHttpResponseException(-1, QStringLiteral("Malformed XML (missing root element)"));
+    }
+    if (reader.hasError()) {
+        const QString problem = xmlProblem(reader);
+        qWarning().noquote() << "Malformed XML reply:" << problem;
+        throw GfeHttpResponseException(-1, QStringLiteral("Malformed XML (%1)").arg(problem));
     }
 
-    throw GfeHttpResponseException(-1, QStringLiteral("Malformed XML (missing root element)"));
+    bool ok = false;
+    const uint rawStatus = statusText.toUInt(&ok);
+    int status = ok ? static_cast<int>(rawStatus) : 0;
+    if (status == 200) {
+        return;
+    }
+    if (status != 401) {
+        qWarning() << "Request failed:" << status << message;
+        if (status == -1 && message == QLatin1String("Invalid")) {
+            status = 418;
+            message = QCoreApplication::translate(
+                "NvHTTP", "Missing audio capture device. Reinstalling GeForce Experience should "
+                          "resolve this error.");
+        }
+    }
+    throw GfeHttpResponseException(status, message);
+}
+
+QString NvHTTP::hostText(const QString& xml, const QString& tag)
+{
+    return boundedHostText(xmlValue(xml, tag), tag);
+}
+
+QString NvHTTP::boundedHostText(const QString& text, const QString& what)
+{
+    if (text.size() <= kMaxHostTextLength) {
+        return text;
+    }
+    qsizetype keep = kMaxHostTextLength;
+    // Never half of a surrogate pair.
+    if (text.at(keep - 1).isHighSurrogate()) {
+        keep--;
+    }
+    qWarning().noquote() << QStringLiteral("Host sent %1 characters for %2; kept the first %3")
+                                .arg(text.size())
+                                .arg(what)
+                                .arg(keep);
+    return text.left(keep);
 }
 
 QString NvHTTP::xmlValue(const QString& xml, const QString& tag)

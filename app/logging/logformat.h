@@ -5,9 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// Masks launch keys ("&rikey=" and "&rikeyid=" values) in a line.
-QString redactLogLine(const QString& line);
-
 // The time field of a line: HH:mm:ss of the elapsed time, empty past a day.
 QString formatLogTime(qint64 elapsedMilliseconds);
 

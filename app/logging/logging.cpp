@@ -1,5 +1,6 @@
 #include "logging/logging.h"
 #include "logging/logformat.h"
+#include "logging/redaction.h"
 
 #include "paths/apppaths.h"
 
@@ -43,9 +44,6 @@ std::atomic<quint64> s_LoggedCharacters{0};
 QAtomicInt s_StreamScopes;
 std::atomic<bool> s_QuietLogging{false};
 
-const QRegularExpression s_RikeyPattern(QStringLiteral("&rikey=\\w+"));
-const QRegularExpression s_RikeyIdPattern(QStringLiteral("&rikeyid=[\\d-]+"));
-
 // Never destroyed: lines may still be written while static objects go away.
 QFile* s_LogFile = nullptr;
 
@@ -59,19 +57,6 @@ QMutex s_FfmpegPrefixMutex;
 int s_FfmpegPrintPrefix = 1;
 
 }  // namespace
-
-QString redactLogLine(const QString& line)
-{
-    // Both patterns start with "&rikey"; most lines have neither, and a plain
-    // search is far cheaper than two regular expressions.
-    if (!line.contains(QLatin1String("&rikey"))) {
-        return line;
-    }
-    QString result = line;
-    result.replace(s_RikeyPattern, QStringLiteral("&rikey=REDACTED"));
-    result.replace(s_RikeyIdPattern, QStringLiteral("&rikeyid=REDACTED"));
-    return result;
-}
 
 QString formatLogTime(qint64 elapsedMilliseconds)
 {
@@ -173,7 +158,7 @@ void setLogDevice(QIODevice* device)
 
 void writeLogLine(const QString& line)
 {
-    QString redacted = redactLogLine(line);
+    QString redacted = redactSecrets(line);
 
     quint64 length = static_cast<quint64>(redacted.length());
     quint64 before = s_LoggedCharacters.fetch_add(length);

@@ -3,6 +3,7 @@
 // its size cap.
 #include "logging/logformat.h"
 #include "logging/logging.h"
+#include "logging/redaction.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QRegularExpression leakedKeyId(QStringLiteral("&rikeyid=(?!REDACTED)[\\d-]"));
 
     QString line = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QString redacted = redactLogLine(line);
+    QString redacted = redactSecrets(line);
     check(!leakedKey.match(redacted).hasMatch());
     check(!leakedKeyId.match(redacted).hasMatch());
 

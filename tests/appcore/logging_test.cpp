@@ -2,6 +2,7 @@
 // under load, the log folder fallback, log files and their pruning.
 #include "logging/logformat.h"
 #include "logging/logging.h"
+#include "logging/redaction.h"
 #include "paths/apppaths.h"
 
 #include <QBuffer>
@@ -66,12 +67,21 @@ TEST(AppcoreLogFormat, RedactsLaunchKeys)
         {"GET /launch?appid=7&rikey=00ff11EE22&rikeyid=1234567&mode=1920x1080x60",
          "GET /launch?appid=7&rikey=REDACTED&rikeyid=REDACTED&mode=1920x1080x60"},
         {"resume?x=1&rikeyid=-98765&rikey=abc_DEF", "resume?x=1&rikeyid=REDACTED&rikey=REDACTED"},
-        {"launch?rikey=secret&rikeyid=5", "launch?rikey=secret&rikeyid=REDACTED"},
+        {"launch?rikey=secret&rikeyid=5", "launch?rikey=REDACTED&rikeyid=REDACTED"},
         {"&rikey=a&rikey=b", "&rikey=REDACTED&rikey=REDACTED"},
+        // Every pairing stage's secret, wherever the URL stands in the line;
+        // the client's certificate is public and stays.
+        {"Executing request: \"http://h:47989/pair?uniqueid=1&phrase=getservercert&salt=a1b2&clientcert=3031\"",
+         "Executing request: \"http://h:47989/pair?uniqueid=1&phrase=getservercert&salt=REDACTED&clientcert=3031\""},
+        {"/pair?clientchallenge=c3d4 next", "/pair?clientchallenge=REDACTED next"},
+        {"Error transferring https://h/pair?serverchallengeresp=e5f6&x=1 - server replied: Not Found",
+         "Error transferring https://h/pair?serverchallengeresp=REDACTED&x=1 - server replied: Not Found"},
+        {"pair?a=1&clientpairingsecret=0a0b#frag", "pair?a=1&clientpairingsecret=REDACTED#frag"},
+        {"not a parameter: salt=1, rikey=2", "not a parameter: salt=1, rikey=2"},
         {"no keys here", "no keys here"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(redactLogLine(QString::fromLatin1(c.line)), QString::fromLatin1(c.expected)) << c.line;
+        EXPECT_EQ(redactSecrets(QString::fromLatin1(c.line)), QString::fromLatin1(c.expected)) << c.line;
     }
 }
 

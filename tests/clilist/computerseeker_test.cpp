@@ -12,7 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -117,6 +123,47 @@ TEST_F(ComputerSeekerTest, GivesUpOnceAtTheTimeOutAndIgnoresALateHost)
     reportOnline();
     EXPECT_TRUE(found.isEmpty());
     EXPECT_EQ(timedOut.size(), 1);
+}
+
+// Matching a target that is not the host's name or uuid reads the host's
+// addresses, which locks the record itself. A polling thread that waits to
+// write the record meanwhile must never leave both waiting for good: a long
+// name keeps the seeker's own read of the record long enough for the writer
+// to be waiting nearly every time.
+TEST_F(ComputerSeekerTest, MatchingBesideAWaitingWriterEnds)
+{
+    {
+        QWriteLocker locker(&m_Host->lock);
+        m_Host->name = QString(70000, QLatin1Char('n'));
+    }
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        while (!stop) {
+            {
+                QWriteLocker locker(&m_Host->lock);
+            }
+            // Readers get their turn between two writes.
+            std::this_thread::yield();
+        }
+    });
+    std::promise<void> matched;
+    std::future<void> matching = matched.get_future();
+    std::thread seeker([&] {
+        for (int i = 0; i < 500; i++) {
+            ComputerSeeker probe(m_Manager.get(), QStringLiteral("192.0.2.7"));
+        }
+        matched.set_value();
+    });
+    const bool ended = matching.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!ended) {
+        // Both threads wait for each other; nothing can end them.
+        ADD_FAILURE() << "the seeker and a writer of the record wait for each other";
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    stop = true;
+    writer.join();
+    seeker.join();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // tool's TLS server: query shape, pinning, time-outs, size cap, redirects and
 // the GameStream XML operations with their failure texts.
 #include "fixturehost.h"
+#include "hostcomm/hostreply.h"
 #include "hostcomm/hosttls.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
@@ -190,6 +191,147 @@ TEST(NvHttpRequestTest, LoggedUrlsNeverCarryTheLaunchKeyOrPairingSecrets)
     EXPECT_TRUE(text.contains(QStringLiteral("clientcert=3031")));
     // The host itself received the real values.
     EXPECT_TRUE(host.requests()[0].target.contains("&rikey=102132435465768798a9bacbdcedfe0f&"));
+}
+
+// Every kind of request the client makes, answered with an HTTP error: the
+// error text, which reaches dialogs and standard error, names the request
+// with each secret masked, and the log holds none of them either.
+TEST(NvHttpRequestTest, ErrorTextOfEveryRequestKindCarriesNoSecret)
+{
+    FixtureHost host([](const QByteArray&) { return FixtureResponse{404, "gone"}; });
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+    const STREAM_CONFIGURATION config = makeStreamConfig(0x302CA, VIDEO_FORMAT_H264, 0x10, 0x20);
+    const QString launch = NvHTTP::launchArguments(false, 1, &config, false, false, 0, false, -1, std::nullopt,
+                                                   QString(), LaunchDisplayParams());
+    const QString pairStage = QStringLiteral("devicename=roth&updateState=1&");
+    const struct {
+        const char* command;
+        QString arguments;
+        QStringList secretKeys;
+    } kinds[] = {
+        {"serverinfo", QString(), {}},
+        {"applist", QString(), {}},
+        {"appasset", QStringLiteral("appid=1&AssetType=2&AssetIdx=0"), {}},
+        {"launch", launch, {QStringLiteral("rikey"), QStringLiteral("rikeyid")}},
+        {"resume", launch, {QStringLiteral("rikey"), QStringLiteral("rikeyid")}},
+        {"cancel", QString(), {}},
+        {"pair",
+         pairStage + QStringLiteral("phrase=getservercert&salt=5a5a5a5a5a5a5a5a&clientcert=3031"),
+         {QStringLiteral("salt")}},
+        {"pair", pairStage + QStringLiteral("clientchallenge=6b6b6b6b6b6b6b6b"), {QStringLiteral("clientchallenge")}},
+        {"pair",
+         pairStage + QStringLiteral("serverchallengeresp=7c7c7c7c7c7c7c7c"),
+         {QStringLiteral("serverchallengeresp")}},
+        {"pair",
+         pairStage + QStringLiteral("clientpairingsecret=8d8d8d8d8d8d8d8d"),
+         {QStringLiteral("clientpairingsecret")}},
+        {"pair", pairStage + QStringLiteral("phrase=pairchallenge"), {}},
+        {"unpair", QString(), {}},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.command);
+        LogCapture log;
+        const auto e = expectThrows<QtNetworkReplyException>([&] {
+            http.requestText(http.httpBaseUrl(), QString::fromLatin1(kind.command), kind.arguments, 5000,
+                             NvHTTP::Verbose);
+        });
+        EXPECT_EQ(e.errorCode(), QNetworkReply::ContentNotFoundError);
+        const QString shown = e.describe();
+        EXPECT_TRUE(shown.contains(QStringLiteral("/%1?uniqueid=").arg(QLatin1String(kind.command))))
+            << shown.toStdString();
+        const QUrlQuery sent = queryOf(host.requests().constLast().target);
+        for (const QString& key : kind.secretKeys) {
+            const QString value = sent.queryItemValue(key);
+            ASSERT_FALSE(value.isEmpty()) << key.toStdString();
+            EXPECT_TRUE(shown.contains(QStringLiteral("&%1=REDACTED").arg(key))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(value)) << shown.toStdString();
+            EXPECT_FALSE(log.all().contains(value)) << log.all().toStdString();
+        }
+    }
+}
+
+// The host's header block is taken under bounds before it is parsed: more
+// fields or bytes than the bounds make a bad reply, however many follow.
+TEST(NvHttpRequestTest, HeaderBlockOverTheBoundsIsABadReply)
+{
+    // The fixture sends three fields of its own.
+    constexpr int kOwnFields = 3;
+    const struct {
+        const char* what;
+        int extraFields;
+        int fieldBytes;
+        const char* problem; // null: accepted
+    } cases[] = {
+        {"as many fields as allowed", HostReply::kMaxHeaderFields - kOwnFields, 16, nullptr},
+        {"one field too many", HostReply::kMaxHeaderFields - kOwnFields + 1, 16, "more than 100 header fields"},
+        {"a flood of fields", 20000, 16, "more than 100 header fields"},
+        {"a field larger than the block may be", 1, static_cast<int>(HostReply::kMaxHeaderBytes),
+         "header larger than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray extra;
+        for (int i = 0; i < c.extraFields; i++) {
+            extra += "X-Extra-" + QByteArray::number(i) + ": " + QByteArray(c.fieldBytes, 'v') + "\r\n";
+        }
+        FixtureHost host([&](const QByteArray&) { return FixtureResponse{200, xmlReply("<ok/>"), extra}; });
+        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+        const auto fetch = [&] {
+            return http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 20000, NvHTTP::Error);
+        };
+        if (c.problem == nullptr) {
+            EXPECT_EQ(fetch(), QString::fromUtf8(xmlReply("<ok/>")));
+            continue;
+        }
+        const auto e = expectThrows<QtNetworkReplyException>(fetch);
+        EXPECT_EQ(e.errorCode(), QNetworkReply::ProtocolFailure);
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.problem))) << e.what();
+    }
+}
+
+// Replies framed by chunks read as the whole body; a chunk the host never
+// finishes is a failed request, not a short reply.
+TEST(NvHttpRequestTest, ChunkedRepliesAreJoinedAndCutOnesRefused)
+{
+    const QByteArray whole = xmlReply("<hostname>Den</hostname>");
+    QByteArray chunked;
+    for (qsizetype at = 0; at < whole.size(); at += 7) {
+        const QByteArray piece = whole.mid(at, 7);
+        chunked += QByteArray::number(piece.size(), 16) + ";ext=1\r\n" + piece + "\r\n";
+    }
+    // A long reply in one-byte chunks, all arriving at once.
+    const QByteArray longReply = xmlReply("<hostname>" + QByteArray(50000, 'x') + "</hostname>");
+    QByteArray tiny;
+    for (const char c : longReply) {
+        tiny += "1\r\n" + QByteArray(1, c) + "\r\n";
+    }
+    const struct {
+        const char* what;
+        QByteArray body;
+        bool accepted;
+        QByteArray expected;
+    } cases[] = {
+        {"whole", chunked + "0\r\nX-Trailer: 1\r\n\r\n", true, whole},
+        {"in one-byte chunks", tiny + "0\r\n\r\n", true, longReply},
+        {"without its last chunk", chunked, false, {}},
+        {"with a size that is not a number", "zz\r\n" + whole + "\r\n0\r\n\r\n", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureHost host([&](const QByteArray&) {
+            return FixtureResponse{200, c.body, "Transfer-Encoding: chunked\r\n"};
+        });
+        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+        const auto fetch = [&] {
+            return http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::Error);
+        };
+        if (c.accepted) {
+            EXPECT_EQ(fetch(), QString::fromUtf8(c.expected));
+        }
+        else {
+            EXPECT_THROW(fetch(), QtNetworkReplyException);
+        }
+    }
 }
 
 TEST(NvHttpRequestTest, PairNameCannotInjectParameters)
@@ -555,7 +697,6 @@ TEST_F(PinnedHostTest, SharedManagerMovesBetweenPins)
     EXPECT_EQ(good.fetchAppList().size(), 2);
     EXPECT_THROW(bad.fetchAppList(), QtNetworkReplyException);
     EXPECT_EQ(good.fetchAppList().size(), 2);
-    EXPECT_EQ(nam.property("_corvantisPairedCertificate").toByteArray(), hostCredentials(0).cert.toDer());
     EXPECT_EQ(m_Https->requests().size(), 2);
 }
 

@@ -1,9 +1,11 @@
 // Readers of GameStream XML replies and the launch query builder.
+#include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 
 #include <QString>
 
 #include "hostrecords.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -133,12 +135,119 @@ TEST(AppListTest, IncompleteRecordBeforeAnotherAppFails)
     const QList<NvApp> apps = NvHTTP::parseAppList(QStringLiteral("<root><App><AppTitle>A</AppTitle></App></root>"));
     ASSERT_EQ(apps.size(), 1);
     EXPECT_EQ(apps[0].id, 0);
+}
 
-    // A reader error ends the walk with what was read.
-    const QList<NvApp> truncated =
-        NvHTTP::parseAppList(QStringLiteral("<root><App><AppTitle>A</AppTitle><ID>1</ID></App><App><AppTi"));
-    ASSERT_EQ(truncated.size(), 2);
-    EXPECT_EQ(truncated[0].id, 1);
+// A list the reader cannot finish is refused whole: its first part would
+// replace the stored list, with a half-read app of id 0 at its end.
+TEST(AppListTest, MalformedListFailsWhole)
+{
+    const struct {
+        const char* what;
+        QString xml;
+        const char* reason;
+    } cases[] = {
+        {"cut short", QStringLiteral("<root><App><AppTitle>A</AppTitle><ID>1</ID></App><App><AppTi"),
+         "Premature end of document"},
+        {"control character in a name",
+         QStringLiteral("<root><App><AppTitle>A</AppTitle><ID>1</ID></App><App><AppTitle>B\u0001C</AppTitle>"
+                        "<ID>2</ID></App><App><AppTitle>D</AppTitle><ID>3</ID></App></root>"),
+         "Unexpected ''. at line 1"},
+        {"element inside a title", QStringLiteral("<root><App><AppTitle>A<b/></AppTitle><ID>1</ID></App></root>"),
+         "Expected character data"},
+        {"nested too deeply",
+         QStringLiteral("<root><App><AppTitle>A</AppTitle><ID>1</ID></App>") +
+             QStringLiteral("<x>").repeated(NvHTTP::kMaxXmlDepth) +
+             QStringLiteral("</x>").repeated(NvHTTP::kMaxXmlDepth) + QStringLiteral("</root>"),
+         "elements nested deeper than 32"},
+    };
+    for (const auto& c : cases) {
+        try {
+            NvHTTP::parseAppList(c.xml);
+            ADD_FAILURE() << c.what;
+        }
+        catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("Invalid applist XML (", 0), 0u) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+        }
+    }
+
+    // The deepest nesting allowed still reads.
+    const QString deepest = QStringLiteral("<root><App><AppTitle>A</AppTitle><ID>1</ID></App>") +
+                            QStringLiteral("<x>").repeated(NvHTTP::kMaxXmlDepth - 1) +
+                            QStringLiteral("</x>").repeated(NvHTTP::kMaxXmlDepth - 1) + QStringLiteral("</root>");
+    EXPECT_EQ(NvHTTP::parseAppList(deepest).size(), 1);
+}
+
+// A reply is read whole before its status counts: a fault anywhere in it,
+// or nesting past the bound, makes it a malformed reply.
+TEST(XmlStatusTest, MalformedOrTooDeepReplyIsRefused)
+{
+    const auto nestedReply = [](int depth) {
+        return QStringLiteral("<root status_code=\"200\">") + QStringLiteral("<a>").repeated(depth) +
+               QStringLiteral("</a>").repeated(depth) + QStringLiteral("</root>");
+    };
+    const struct {
+        QString xml;
+        const char* reason; // null: accepted
+    } cases[] = {
+        {nestedReply(NvHTTP::kMaxXmlDepth - 1), nullptr},
+        {nestedReply(NvHTTP::kMaxXmlDepth), "elements nested deeper than 32"},
+        {nestedReply(1000000), "elements nested deeper than 32"},
+        {QStringLiteral("<root status_code=\"200\"><hostname>A\u0001</hostname></root>"), "Unexpected ''. at line 1"},
+        {QStringLiteral("<root status_code=\"200\"><a></root>"), "Opening and ending tag mismatch"},
+        {QStringLiteral("<root status_code=\"200\"/><second/>"), "Extra content at end of document"},
+    };
+    for (const auto& c : cases) {
+        const StatusOutcome outcome = checkStatus(c.xml);
+        const std::string start = c.xml.left(60).toStdString();
+        if (c.reason == nullptr) {
+            EXPECT_FALSE(outcome.thrown) << start << ": " << outcome.message.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(outcome.thrown) << start;
+        EXPECT_EQ(outcome.status, -1) << start;
+        EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("Malformed XML ("))) << outcome.message.toStdString();
+        EXPECT_TRUE(outcome.message.contains(QLatin1String(c.reason))) << outcome.message.toStdString();
+    }
+}
+
+// Texts a host names things with are cut at the bound where they are read,
+// never inside a surrogate pair, and the cut is logged.
+TEST(HostTextTest, LongTextsAreCutAtTheBound)
+{
+    const QString pair = QString::fromUtf8("\xF0\x9F\x8E\xAE"); // one character, two UTF-16 units
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {QString(), QString()},
+        {QString(NvHTTP::kMaxHostTextLength, QLatin1Char('n')), QString(NvHTTP::kMaxHostTextLength, QLatin1Char('n'))},
+        {QString(NvHTTP::kMaxHostTextLength + 1, QLatin1Char('n')),
+         QString(NvHTTP::kMaxHostTextLength, QLatin1Char('n'))},
+        {QString(70000, QLatin1Char('n')), QString(NvHTTP::kMaxHostTextLength, QLatin1Char('n'))},
+        {QString(NvHTTP::kMaxHostTextLength - 1, QLatin1Char('n')) + pair,
+         QString(NvHTTP::kMaxHostTextLength - 1, QLatin1Char('n'))},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(NvHTTP::boundedHostText(c.text, QStringLiteral("hostname")), c.kept) << c.text.size();
+        const QString line = QStringLiteral("Host sent %1 characters for hostname; kept the first %2")
+                                 .arg(c.text.size())
+                                 .arg(c.kept.size());
+        EXPECT_EQ(log.contains(line), c.text.size() > NvHTTP::kMaxHostTextLength) << c.text.size();
+    }
+
+    // Where the record reads them: name, GPU and versions of a server-information reply.
+    const QString huge(70000, QLatin1Char('x'));
+    NvHTTP http(NvEndpoint(QStringLiteral("192.0.2.1"), 47989), 0, QSslCertificate(), true);
+    const NvComputer record(http, QStringLiteral("<root status_code=\"200\"><hostname>%1</hostname>"
+                                                 "<gputype>%1</gputype><appversion>%1</appversion>"
+                                                 "<GfeVersion>%1</GfeVersion><uniqueid>%1</uniqueid></root>")
+                                      .arg(huge));
+    for (const QString& text : {record.name, record.gpuType, record.appVersion, record.gfeVersion, record.uuid}) {
+        EXPECT_EQ(text, huge.left(NvHTTP::kMaxHostTextLength));
+    }
 }
 
 TEST(VersionQuadTest, Parsing)

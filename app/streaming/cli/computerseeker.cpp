@@ -60,10 +60,15 @@ void ComputerSeeker::onTimeout()
 bool ComputerSeeker::matchesTarget(NvComputer* computer) const
 {
     const QString target = m_ComputerName.toLower();
-    QReadLocker locker(&computer->lock);
-    if (target == computer->name.toLower() || target == computer->uuid.toLower()) {
-        return true;
+    {
+        QReadLocker locker(&computer->lock);
+        if (target == computer->name.toLower() || target == computer->uuid.toLower()) {
+            return true;
+        }
     }
+    // Taken after the lock above is released: distinctAddresses locks the
+    // record itself, and a second read lock requested while a polling thread
+    // waits for the write lock would never be granted.
     const QList<NvEndpoint> addresses = computer->distinctAddresses();
     for (const NvEndpoint& address : addresses) {
         if (target == address.host.toLower() || target == address.toString().toLower()) {

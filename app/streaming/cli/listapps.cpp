@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QReadLocker>
 #include <QStringList>
+#include <QWriteLocker>
 
 #include <cstdio>
 #include <exception>
@@ -84,6 +85,7 @@ public:
                 http = std::make_unique<NvHTTP>(computer);
             }
             const QList<NvApp> apps = http->fetchAppList();
+            keepAppList(computer, apps);
             printApps(apps);
         }
         catch (const std::exception& e) {
@@ -111,6 +113,24 @@ public:
     }
 
 private:
+    // The list just read becomes the host's stored list, as a poll's would,
+    // written before the listing ends: the process may end before its own
+    // polling has fetched a list, and before a delayed save is written.
+    void keepAppList(NvComputer* computer, const QList<NvApp>& apps)
+    {
+        if (apps.isEmpty()) {
+            return;
+        }
+        bool changed;
+        {
+            QWriteLocker locker(&computer->lock);
+            changed = computer->replaceAppList(apps);
+        }
+        if (changed) {
+            m_ComputerManager->saveHostList();
+        }
+    }
+
     void printApps(const QList<NvApp>& apps)
     {
         if (!m_Parser.isPrintCsv()) {

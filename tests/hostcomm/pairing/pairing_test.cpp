@@ -378,6 +378,63 @@ TEST_F(PairingTest, NoSecretReachesTheLog)
     }
 }
 
+// The host answers one stage with an HTTP error: the error the user is
+// shown names the stage's request, with no salt, challenge or secret of the
+// attempt in it or in the log.
+TEST_F(PairingTest, HttpErrorAtAnyStageShowsNoSecret)
+{
+    const struct {
+        const char* key;
+        const char* scheme;
+        const char* lastSecretKey; // of the last request with a secret before the error
+    } stages[] = {{"salt", "", "salt"},
+                  {"clientchallenge", "", "clientchallenge"},
+                  {"serverchallengeresp", "", "serverchallengeresp"},
+                  {"clientpairingsecret", "", "clientpairingsecret"},
+                  {"phrase", "https", "clientpairingsecret"}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.key);
+        startHost({}, {pairStageFault(QStringLiteral("http_status"), QString::fromLatin1(stage.key),
+                                      QString::fromLatin1(stage.scheme))});
+        LogCapture log;
+        QSslCertificate serverCert;
+        QString shown;
+        try {
+            pair(QStringLiteral("1234"), serverCert);
+            ADD_FAILURE() << "an HTTP error did not throw";
+        }
+        catch (const QtNetworkReplyException& e) {
+            shown = e.describe();
+        }
+        EXPECT_TRUE(shown.contains(QStringLiteral("/pair?uniqueid="))) << shown.toStdString();
+
+        // The host reports its requests on its own time.
+        const QString lastSecret = QString::fromLatin1(stage.lastSecretKey);
+        ASSERT_FALSE(m_Host
+                         ->waitForEvent([&lastSecret](const QJsonObject& e) {
+                             return e[QStringLiteral("event")] == QLatin1String("request") &&
+                                    QUrlQuery(e[QStringLiteral("query")].toString()).hasQueryItem(lastSecret);
+                         })
+                         .isEmpty());
+        QStringList secrets;
+        for (const QJsonObject& e : m_Host->events()) {
+            const QUrlQuery query(e[QStringLiteral("query")].toString());
+            for (const char* key : {"salt", "clientchallenge", "serverchallengeresp", "clientpairingsecret"}) {
+                const QString value = query.queryItemValue(QString::fromLatin1(key));
+                if (!value.isEmpty() && !secrets.contains(value)) {
+                    secrets << value;
+                }
+            }
+        }
+        ASSERT_FALSE(secrets.isEmpty());
+        const QString logged = log.lines().join('\n');
+        for (const QString& secret : std::as_const(secrets)) {
+            EXPECT_FALSE(shown.contains(secret)) << shown.toStdString();
+            EXPECT_FALSE(logged.contains(secret)) << secret.toStdString();
+        }
+    }
+}
+
 TEST(PairingCipherTest, AesEcbKeepsLengthAndWholeBlocksOnly)
 {
     const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
