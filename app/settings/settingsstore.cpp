@@ -1,11 +1,13 @@
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaObject>
 #include <QMutex>
 #include <QPointer>
@@ -21,6 +23,9 @@ namespace {
 
 // One copy at a time, so that two threads never both copy the same content.
 QMutex g_keptLock;
+// What this process last wrote to each store: a store object keeps the
+// format error of its first read after it has written the file anew.
+QHash<QString, QByteArray> g_writtenContent;
 
 QMutex g_noticeLock;
 UserNoticeSink g_noticeSink;
@@ -32,6 +37,19 @@ QByteArray fileContent(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray contentHash(const QString& path)
+{
+    return QCryptographicHash::hash(fileContent(path), QCryptographicHash::Sha256);
+}
+
+// Whether the file holds what this process itself last wrote there.
+bool writtenHere(const QString& path)
+{
+    const QByteArray current = contentHash(path);
+    QMutexLocker locker(&g_keptLock);
+    return g_writtenContent.value(path) == current;
 }
 
 // A copy kept earlier (by this run or another) of exactly this content.
@@ -139,7 +157,7 @@ bool parsedCleanly(QSettings& settings)
 
 void keepUnreadableStore(QSettings& settings)
 {
-    if (!parsedCleanly(settings)) {
+    if (!parsedCleanly(settings) && !writtenHere(settings.fileName())) {
         keepStoreCopy(settings, QStringLiteral("could not be parsed"));
     }
 }
@@ -188,6 +206,8 @@ bool commit(QSettings& settings, const char* what)
         qWarning().noquote() << "Failed to save" << what << "to" << settings.fileName();
         return false;
     }
+    QMutexLocker locker(&g_keptLock);
+    g_writtenContent.insert(settings.fileName(), contentHash(settings.fileName()));
     return true;
 }
 
