@@ -11,6 +11,7 @@
 #include "hostcomm/identity.h"
 #include "hostcomm/nvaddress.h"
 #include "hostmgmt/computermanager.h"
+#include "hostmgmt/hoststore.h"
 #include "logging/logging.h"
 #include "paths/apppaths.h"
 #include "platform/antihooking.h"
@@ -392,6 +393,8 @@ int main(int argc, char* argv[])
     // Shutdown: let background tasks finish, unhook the sinks, write every
     // queued line, then tear down.
     QThreadPool::globalInstance()->waitForDone(30000);
+    // Host lists still being written are finished before the process ends.
+    HostStore::stopAllFlushing();
     restoreDefaultLogHandlers();
     drainLoggerPool();
     std::fflush(stderr);

@@ -2,9 +2,9 @@
 
 #include "settings/settingsstore.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QReadLocker>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 
@@ -13,14 +13,30 @@ namespace {
 const char kHostsArray[] = "hosts";
 const char kHostsBackupArray[] = "hostsbackup";
 
+// Every store there is, for stopAllFlushing().
+QMutex g_StoresLock;
+QSet<HostStore*> g_Stores;
+
 }  // namespace
 
-HostStore::HostStore() = default;
+HostStore::HostStore()
+{
+    QMutexLocker locker(&g_StoresLock);
+    g_Stores.insert(this);
+}
 
-HostStore::HostStore(QString iniFile) : m_IniFile(std::move(iniFile)) {}
+HostStore::HostStore(QString iniFile) : m_IniFile(std::move(iniFile))
+{
+    QMutexLocker locker(&g_StoresLock);
+    g_Stores.insert(this);
+}
 
 HostStore::~HostStore()
 {
+    {
+        QMutexLocker locker(&g_StoresLock);
+        g_Stores.remove(this);
+    }
     stopFlushing();
 }
 
@@ -127,10 +143,17 @@ void HostStore::startFlushing(KnownHosts knownHosts)
     m_FlushThread.reset(QThread::create([this] { runFlushLoop(); }));
     m_FlushThread->setObjectName(QStringLiteral("CM Delayed Flush Thread"));
     m_FlushThread->start();
-    if (QCoreApplication::instance() != nullptr) {
-        // Direct: the save is written before the application goes on to end.
-        m_StopAtQuit = QObject::connect(QCoreApplication::instance(),
-                                        &QCoreApplication::aboutToQuit, [this] { stopFlushing(); });
+}
+
+void HostStore::stopAllFlushing()
+{
+    QList<HostStore*> stores;
+    {
+        QMutexLocker locker(&g_StoresLock);
+        stores = g_Stores.values();
+    }
+    for (HostStore* store : std::as_const(stores)) {
+        store->stopFlushing();
     }
 }
 
@@ -146,7 +169,6 @@ QString HostStore::location() const
 
 void HostStore::stopFlushing()
 {
-    QObject::disconnect(m_StopAtQuit);
     if (m_FlushThread == nullptr) {
         return;
     }

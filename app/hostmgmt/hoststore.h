@@ -8,7 +8,6 @@
 #include "hostcomm/nvcomputer.h"
 
 #include <QHash>
-#include <QMetaObject>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -46,12 +45,14 @@ public:
     std::vector<std::unique_ptr<NvComputer>> load();
 
     // Starts the flush thread, which writes the hosts knownHosts visits
-    // whenever a save was asked for. The application's end stops it.
+    // whenever a save was asked for.
     void startFlushing(KnownHosts knownHosts);
-    // Ends the flush thread after a save still pending is written. Called
-    // when the application is about to quit, so that no command ends while
-    // a save is still being written.
+    // Ends the flush thread after a save still pending is written.
     void stopFlushing();
+    // stopFlushing() on every store there is (main thread): the program
+    // calls it once its background work is over and before it returns, so
+    // that no command ends while a save is still being written.
+    static void stopAllFlushing();
 
     // Whether the store's file can be written now.
     bool isWritable() const;
@@ -82,7 +83,6 @@ private:
     const QString m_IniFile;
     KnownHosts m_KnownHosts;
     std::unique_ptr<QThread> m_FlushThread;
-    QMetaObject::Connection m_StopAtQuit;
     // The loaded store was damaged: written again as soon as flushing starts.
     bool m_RepairPending = false;
     // Guards m_FlushPending and m_SavedHosts; taken before the owner's lock
