@@ -11,6 +11,7 @@
 #include "hostcomm/identity.h"
 #include "hostcomm/nvaddress.h"
 #include "hostmgmt/computermanager.h"
+#include "hostmgmt/hoststore.h"
 #include "logging/logging.h"
 #include "paths/apppaths.h"
 #include "platform/antihooking.h"
@@ -19,8 +20,10 @@
 #include "platform/headlessdisplay.h"
 #include "platform/terminationrequest.h"
 #include "qmlregistration/qmlregistrations.h"
+#include "settings/settingsstore.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
+#include "streaming/cli/cliexitcodes.h"
 #include "streaming/cli/listapps.h"
 #include "streaming/cli/pair.h"
 #include "streaming/cli/quitstream.h"
@@ -42,6 +45,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -126,12 +130,21 @@ void matchSdlVideoDriverToQt()
     }
 }
 
+// A window action's launcher and how its run ended, asked once the window
+// has closed.
+struct CommandLineLauncher
+{
+    QObject* launcher = nullptr;
+    std::function<int()> exitCode;
+};
+
 // The stream, quit and pair actions: each parses its own command line (the
 // parser ends the process itself when it is wrong), makes its launcher with
 // the application as parent and names the page that drives it.
-QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
-                                   const QStringList& arguments, StreamingPreferences* preferences,
-                                   QObject* application, QString& initialView)
+CommandLineLauncher createCommandLineLauncher(GlobalCommandLineParser::Action action,
+                                              const QStringList& arguments,
+                                              StreamingPreferences* preferences,
+                                              QObject* application, QString& initialView)
 {
     if (action == GlobalCommandLineParser::Stream) {
         StreamCommandLineParser parser;
@@ -143,7 +156,7 @@ QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
         launcher->setAppSearchTimeoutMs(
             CliEnvironment::appSearchTimeoutMs(CliStartStream::Launcher::kAppSearchTimeoutMs));
         initialView = QStringLiteral("qrc:/gui/CliStartStreamSegue.qml");
-        return launcher;
+        return {launcher, [launcher] { return launcher->exitCode(); }};
     }
     if (action == GlobalCommandLineParser::Quit) {
         QuitCommandLineParser parser;
@@ -152,14 +165,21 @@ QObject* createCommandLineLauncher(GlobalCommandLineParser::Action action,
         launcher->setSeekTimeoutMs(
             CliEnvironment::seekTimeoutMs(CliQuitStream::Launcher::kSeekTimeoutMs));
         initialView = QStringLiteral("qrc:/gui/CliQuitStreamSegue.qml");
-        return launcher;
+        return {launcher, [launcher] { return launcher->exitCode(); }};
     }
     PairCommandLineParser parser;
     parser.parse(arguments);
     auto* launcher = new CliPair::Launcher(parser.getHost(), parser.getPin(), application);
     launcher->setSeekTimeoutMs(CliEnvironment::seekTimeoutMs(CliPair::Launcher::kSeekTimeoutMs));
     initialView = QStringLiteral("qrc:/gui/CliPair.qml");
-    return launcher;
+    return {launcher, [launcher] { return launcher->exitCode(); }};
+}
+
+// Lines the user reads once, on standard error beside the action's own output.
+void printNotice(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 // The list action loads no page: its launcher finds the host with a host
@@ -282,6 +302,10 @@ int main(int argc, char* argv[])
     if (action == GlobalCommandLineParser::List) {
         setQuietLogging(true);
     }
+    // The window shows these in a dialog once it is up; until then they wait.
+    if (action != GlobalCommandLineParser::Normal) {
+        SettingsStore::setUserNoticeSink(printNotice);
+    }
 
     // 30-36: versions, translation, window identity, QML types, client
     // identity, style and fonts.
@@ -307,6 +331,7 @@ int main(int argc, char* argv[])
     int result = 0;
     bool runEventLoop = true;
     QString firstPage;
+    std::function<int()> launcherExitCode;
     if (action == GlobalCommandLineParser::Normal) {
         firstPage = QStringLiteral("qrc:/gui/PcView.qml");
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
@@ -318,9 +343,10 @@ int main(int argc, char* argv[])
     }
     else {
         QString initialView;
-        QObject* launcher = createCommandLineLauncher(action, QCoreApplication::arguments(),
-                                                      preferences, &app, initialView);
-        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
+        const CommandLineLauncher created = createCommandLineLauncher(
+            action, QCoreApplication::arguments(), preferences, &app, initialView);
+        launcherExitCode = created.exitCode;
+        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), created.launcher);
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
         engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
         firstPage = initialView;
@@ -342,26 +368,39 @@ int main(int argc, char* argv[])
         if (engine->rootObjects().isEmpty()) {
             return -1;
         }
+        if (action == GlobalCommandLineParser::Normal) {
+            SettingsStore::setUserNoticeSink(
+                SettingsStore::windowNoticeSink(engine->rootObjects().constFirst()));
+        }
         // Before the line that tells watchers the interface is up.
         Platform::eventLoopStarting();
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Interface loaded");
 
         // 40: the event loop.
         result = QCoreApplication::exec();
+        // The pages end the run the same way after a success and after a
+        // failure's dialog: the launcher knows which it was.
+        if (result == CliExitCode::Success && launcherExitCode) {
+            result = launcherExitCode();
+        }
     }
 
     if (action != GlobalCommandLineParser::Normal && Platform::terminationSignal() != 0) {
         // Whatever the action was doing when the signal came, it did not finish.
-        result = 128 + Platform::terminationSignal();
+        result = CliExitCode::signalled(Platform::terminationSignal());
     }
 
     // Shutdown: let background tasks finish, unhook the sinks, write every
     // queued line, then tear down.
     QThreadPool::globalInstance()->waitForDone(30000);
+    // Host lists still being written are finished before the process ends.
+    HostStore::stopAllFlushing();
     restoreDefaultLogHandlers();
     drainLoggerPool();
     std::fflush(stderr);
     std::fflush(stdout);
+    // The window goes with the engine: later notices go nowhere.
+    SettingsStore::setUserNoticeSink(nullptr);
     delete engine;
     return result;
 }

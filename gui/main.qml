@@ -71,6 +71,13 @@ ApplicationWindow {
         return Qt[name] || 0
     }
 
+    // What the settings store tells the user once (a damaged settings file
+    // and where its copy is kept); several texts share one dialog.
+    function showStoreNotice(text) {
+        storeNoticeDialog.text = storeNoticeDialog.text === "" ? text : storeNoticeDialog.text + "\n\n" + text
+        storeNoticeDialog.open()
+    }
+
     function doEarlyInit() {
         // Material 2 background: placeholder box art needs the contrast.
         if (SystemProperties.usesMaterial3Theme)
@@ -766,6 +773,13 @@ ApplicationWindow {
         helpTextSeparator: "\n\n"
         helpText: qsTr("Click the Help button for information on how to map your gamepads.")
         helpUrl: ProjectLinks.gamepadMappingHelp
+    }
+
+    NavigableMessageDialog {
+        id: storeNoticeDialog
+        objectName: "storeNoticeDialog"
+        standardButtons: Dialog.Ok
+        onClosed: text = ""
     }
 
     NavigableMessageDialog {

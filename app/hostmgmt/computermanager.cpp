@@ -84,6 +84,16 @@ bool ComputerManager::saveHostList()
     return m_Store->saveNow();
 }
 
+bool ComputerManager::hostListWritable() const
+{
+    return m_Store->isWritable();
+}
+
+QString ComputerManager::hostListLocation() const
+{
+    return m_Store->location();
+}
+
 int ComputerManager::savesWritten() const
 {
     return m_Store->savesWritten();

@@ -90,6 +90,12 @@ public:
     // when it could not be written.
     bool saveHostList();
 
+    // Whether the host list's store can be written now (checked before a
+    // change that must not be lost, such as a pairing).
+    bool hostListWritable() const;
+    // The file the host list is saved to.
+    QString hostListLocation() const;
+
     // How many times the host list has been written through this manager's store.
     int savesWritten() const;
 

@@ -4,21 +4,39 @@
 
 #include <QDebug>
 #include <QReadLocker>
+#include <QSet>
 #include <QSettings>
+#include <QStringList>
 
 namespace {
 
 const char kHostsArray[] = "hosts";
 const char kHostsBackupArray[] = "hostsbackup";
 
+// Every store there is, for stopAllFlushing().
+QMutex g_StoresLock;
+QSet<HostStore*> g_Stores;
+
 }  // namespace
 
-HostStore::HostStore() = default;
+HostStore::HostStore()
+{
+    QMutexLocker locker(&g_StoresLock);
+    g_Stores.insert(this);
+}
 
-HostStore::HostStore(QString iniFile) : m_IniFile(std::move(iniFile)) {}
+HostStore::HostStore(QString iniFile) : m_IniFile(std::move(iniFile))
+{
+    QMutexLocker locker(&g_StoresLock);
+    g_Stores.insert(this);
+}
 
 HostStore::~HostStore()
 {
+    {
+        QMutexLocker locker(&g_StoresLock);
+        g_Stores.remove(this);
+    }
     stopFlushing();
 }
 
@@ -39,16 +57,40 @@ bool HostStore::persistedFieldsEqual(const NvComputer& a, const NvComputer& b)
            a.nvidiaSoftware == b.nvidiaSoftware && a.appList == b.appList;
 }
 
+namespace {
+
+// How many records of the array to read. A file cut before the array's size
+// line still holds the records above it: they are read, and the cut is damage.
+int recordsToRead(QSettings& settings, const char* array, QStringList& damage)
+{
+    const QString name = QString::fromLatin1(array);
+    bool sizeReadable = false;
+    settings.value(name + QStringLiteral("/size")).toInt(&sizeReadable);
+    const int present = SettingsStore::entriesPresent(settings, name);
+    const int declared = SettingsStore::beginReadArray(settings, name);
+    if (!sizeReadable && present > 0) {
+        damage << QStringLiteral("was cut inside its host list");
+        return present;
+    }
+    return declared;
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<NvComputer>> HostStore::load()
 {
     std::vector<std::unique_ptr<NvComputer>> loaded;
     QHash<QString, NvComputer> saved;
+    QStringList damage;
     const std::unique_ptr<QSettings> settings = openSettings();
+    if (!SettingsStore::parsedCleanly(*settings)) {
+        damage << QStringLiteral("could not be read completely");
+    }
     // A backup left by an interrupted save is the complete list.
-    int hosts = SettingsStore::beginReadArray(*settings, QString::fromLatin1(kHostsBackupArray));
+    int hosts = recordsToRead(*settings, kHostsBackupArray, damage);
     if (hosts == 0) {
         settings->endArray();
-        hosts = SettingsStore::beginReadArray(*settings, QString::fromLatin1(kHostsArray));
+        hosts = recordsToRead(*settings, kHostsArray, damage);
     }
     for (int i = 0; i < hosts; i++) {
         settings->setArrayIndex(i);
@@ -56,20 +98,36 @@ std::vector<std::unique_ptr<NvComputer>> HostStore::load()
         if (computer->uuid.isEmpty()) {
             // Nothing can match it to a host: it would only block the address it names.
             qWarning() << "Dropping a stored host without a uuid:" << computer->name;
+            damage << QStringLiteral("held the host \"%1\" without a uuid, which no host can be "
+                                     "matched to; it was left out, pair that host again")
+                          .arg(computer->name);
             continue;
         }
         if (saved.contains(computer->uuid)) {
             // One record per uuid: a store edited by hand may repeat one.
             qWarning() << "Ignoring a second stored host with uuid" << computer->uuid;
+            damage << QStringLiteral("held a second host with uuid %1; it was left out")
+                          .arg(computer->uuid);
             continue;
+        }
+        if (computer->serverCert.isNull() &&
+            !settings->value(QStringLiteral("srvcert")).toByteArray().isEmpty()) {
+            damage << QStringLiteral("held an unreadable certificate of the host \"%1\"; pair "
+                                     "that host again")
+                          .arg(computer->name);
         }
         saved.insert(computer->uuid, *computer);
         loaded.push_back(std::move(computer));
     }
     settings->endArray();
+    if (!damage.isEmpty()) {
+        // Kept as it is before the repaired list is written over it.
+        SettingsStore::keepStoreCopy(*settings, damage.join(QStringLiteral("; ")));
+    }
 
     QMutexLocker locker(&m_FlushMutex);
     m_SavedHosts = std::move(saved);
+    m_RepairPending = !damage.isEmpty();
     return loaded;
 }
 
@@ -77,9 +135,36 @@ void HostStore::startFlushing(KnownHosts knownHosts)
 {
     stopFlushing();
     m_KnownHosts = std::move(knownHosts);
+    {
+        QMutexLocker locker(&m_FlushMutex);
+        m_FlushPending = m_FlushPending || m_RepairPending;
+        m_RepairPending = false;
+    }
     m_FlushThread.reset(QThread::create([this] { runFlushLoop(); }));
     m_FlushThread->setObjectName(QStringLiteral("CM Delayed Flush Thread"));
     m_FlushThread->start();
+}
+
+void HostStore::stopAllFlushing()
+{
+    QList<HostStore*> stores;
+    {
+        QMutexLocker locker(&g_StoresLock);
+        stores = g_Stores.values();
+    }
+    for (HostStore* store : std::as_const(stores)) {
+        store->stopFlushing();
+    }
+}
+
+bool HostStore::isWritable() const
+{
+    return openSettings()->isWritable();
+}
+
+QString HostStore::location() const
+{
+    return openSettings()->fileName();
 }
 
 void HostStore::stopFlushing()

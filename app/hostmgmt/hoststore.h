@@ -38,7 +38,10 @@ public:
 
     // The stored hosts, each also remembered as saved. A backup left by an
     // interrupted save wins over "hosts"; records without a uuid and repeats
-    // of a uuid are dropped.
+    // of a uuid are dropped. A store that is damaged (it did not parse, holds
+    // NUL bytes, its list was cut or a record cannot be used) is kept aside
+    // first, the user is told where, and the first save after flushing
+    // starts writes the repaired list.
     std::vector<std::unique_ptr<NvComputer>> load();
 
     // Starts the flush thread, which writes the hosts knownHosts visits
@@ -46,6 +49,15 @@ public:
     void startFlushing(KnownHosts knownHosts);
     // Ends the flush thread after a save still pending is written.
     void stopFlushing();
+    // stopFlushing() on every store there is (main thread): the program
+    // calls it once its background work is over and before it returns, so
+    // that no command ends while a save is still being written.
+    static void stopAllFlushing();
+
+    // Whether the store's file can be written now.
+    bool isWritable() const;
+    // The store's file.
+    QString location() const;
 
     // Asks for a save when a stored field of computer differs from the copy
     // taken at the last save (a host never saved always differs).
@@ -71,6 +83,8 @@ private:
     const QString m_IniFile;
     KnownHosts m_KnownHosts;
     std::unique_ptr<QThread> m_FlushThread;
+    // The loaded store was damaged: written again as soon as flushing starts.
+    bool m_RepairPending = false;
     // Guards m_FlushPending and m_SavedHosts; taken before the owner's lock
     // of the host list, which comes before a record's lock.
     QMutex m_FlushMutex;

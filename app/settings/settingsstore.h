@@ -6,21 +6,36 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QSettings;
 
 namespace SettingsStore {
+
+// Where the user is told about a damaged store: the program hands in a line
+// printer for the command-line actions or the window's dialog. Texts told
+// before a sink is set wait for it; null holds them again.
+using UserNoticeSink = std::function<void(const QString& text)>;
+void setUserNoticeSink(UserNoticeSink sink);
+// Hands text to the sink (any thread), or keeps it until one is set.
+void tellUser(const QString& text);
+// The window's sink: each text goes to the window's QML function
+// showStoreNotice(text), called on the window's thread while it exists.
+UserNoticeSink windowNoticeSink(QObject* window);
 
 // Whether the store was read without a format error. Forces the read, so it
 // can be asked before the first value is looked up.
 bool parsedCleanly(QSettings& settings);
 
-// Before the first write into `settings`: when the store did not parse, copies
-// its file beside it (once per file and process) and logs both paths.
+// Before a write into `settings`: when the store did not parse, copies its
+// file beside it (see keepStoreCopy).
 void keepUnreadableStore(QSettings& settings);
 
-// Copies the store's file to a dated name beside it, once per file and
-// process, and logs why with both paths. For stores that parsed but hold a
-// value that cannot be used and is about to be replaced.
+// Copies the store's file to a dated name beside it, logs why with both
+// paths and tells the user where the copy is. Content that was kept before
+// (by any run) is not copied again, and the user is not told again. For
+// stores that hold a value that cannot be used and is about to be replaced.
 void keepStoreCopy(QSettings& settings, const QString& reason);
 
 // Writes pending changes and says whether they reached the file; a failure is
@@ -30,5 +45,9 @@ bool commit(QSettings& settings, const char* what);
 // beginReadArray() bounded by the entries that are present: a stored size far
 // beyond them (a damaged or hostile file) would otherwise be walked in full.
 int beginReadArray(QSettings& settings, const QString& array);
+
+// The highest entry number of the array that holds any key, whatever its
+// stored size says (a file cut before the size line has none).
+int entriesPresent(QSettings& settings, const QString& array);
 
 }  // namespace SettingsStore

@@ -6,11 +6,13 @@
 
 #include "hostmgmt/computermanager.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/cli/cliexitcodes.h"
 #include "streaming/cli/pair.h"
 #include "streaming/cli/quitstream.h"
 #include "streaming/cli/startstream.h"
 #include "streaming/session.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -227,13 +229,16 @@ TEST_F(LauncherTest, PairingOutcomesWithTheTestHost)
         QString pin;
         bool succeeds;
         QString failure; // %1: the host text
+        int exitCode;
     };
     const Case cases[] = {
-        {"the host's PIN", true, false, QStringLiteral("1234"), true, QString()},
+        {"the host's PIN", true, false, QStringLiteral("1234"), true, QString(), CliExitCode::Success},
         {"a wrong PIN", true, false, QStringLiteral("9999"), false,
-         QStringLiteral("The PIN from the PC didn't match. Please try again.")},
-        {"already paired", true, true, QStringLiteral("1234"), false, kHostName + QStringLiteral(" is already paired")},
-        {"host never online", false, false, QStringLiteral("1234"), false, QStringLiteral("Failed to connect to %1")},
+         QStringLiteral("The PIN from the PC didn't match. Please try again."), CliExitCode::PairingFailed},
+        {"already paired", true, true, QStringLiteral("1234"), false, kHostName + QStringLiteral(" is already paired"),
+         CliExitCode::AlreadyPaired},
+        {"host never online", false, false, QStringLiteral("1234"), false, QStringLiteral("Failed to connect to %1"),
+         CliExitCode::HostNotFound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,6 +261,7 @@ TEST_F(LauncherTest, PairingOutcomesWithTheTestHost)
         else {
             EXPECT_EQ(texts(failed), QStringList{QString(c.failure).replace(QStringLiteral("%1"), target)});
         }
+        EXPECT_EQ(launcher.exitCode(), c.exitCode);
         // Pairing starts only with a host found online and not paired yet.
         const bool pairingStarted = c.hostUp && !c.paired;
         ASSERT_EQ(pairing.size(), pairingStarted ? 1 : 0);
@@ -264,6 +270,36 @@ TEST_F(LauncherTest, PairingOutcomesWithTheTestHost)
             EXPECT_EQ(pairing[0][1].toString(), c.pin);
         }
     }
+}
+
+// The host list is written once the host has paired: when that fails the
+// pairing is reported as failed, since the client would not know it.
+TEST_F(LauncherTest, PairingWhoseHostListCannotBeSavedFails)
+{
+    // The host holds the PIN exchange while the store turns unwritable.
+    const QString target =
+        startCase(true, false,
+                  {QStringLiteral(R"({"kind": "delay", "command": "pair", "when": {"phrase": "getservercert"},)"
+                                  R"( "delay_ms": 1500, "times": 1})")});
+    CliPair::Launcher launcher(target, QStringLiteral("1234"));
+    launcher.setSeekTimeoutMs(m_SeekTimeoutMs);
+    QSignalSpy pairing(&launcher, &CliPair::Launcher::pairing);
+    QSignalSpy failed(&launcher, &CliPair::Launcher::failed);
+    QSignalSpy succeeded(&launcher, &CliPair::Launcher::success);
+    launcher.execute(&manager());
+    ASSERT_TRUE(waitFor([&] { return !pairing.isEmpty() || !failed.isEmpty(); }));
+    ASSERT_EQ(pairing.size(), 1) << testing::PrintToString(texts(failed));
+    // A folder where the store's file was: nothing can be written there.
+    const QString store = m_Services.storeFile();
+    QFile::remove(store);
+    ASSERT_TRUE(QDir().mkpath(store));
+
+    ASSERT_TRUE(waitFor([&] { return !failed.isEmpty() || !succeeded.isEmpty(); }));
+    EXPECT_TRUE(succeeded.isEmpty());
+    EXPECT_EQ(texts(failed), QStringList{QStringLiteral("Paired with %1, but the host list could not be saved to %2; "
+                                                        "the client will not know the pairing")
+                                             .arg(kHostName, store)});
+    EXPECT_EQ(launcher.exitCode(), CliExitCode::NotSaved);
 }
 
 TEST_F(LauncherTest, PairingWithoutAPinAsksForADrawnFourDigitPin)

@@ -162,6 +162,11 @@ def test_stored_host_without_uuid_is_dropped_and_blocks_nothing(root, host):
     done = home.list(host.address)
     assert done.returncode == 0, done.stderr
     assert names(done) == ["Desktop", "Steam"]
+    # The user hears why once, with where the file as it was is kept.
+    told = notices(done)
+    assert len(told) == 1 and 'held the host "Den-PC" without a uuid' in told[0], done.stderr
+    assert kept_copies(home) and kept_copies(home)[0] in told[0]
+    assert notices(home.list(host.address)) == []
 
 
 def test_huge_stored_array_sizes_load_at_once(root, host):
@@ -177,3 +182,72 @@ def test_huge_stored_array_sizes_load_at_once(root, host):
     done = home.list(host.address, timeout=30)
     assert done.returncode == 0, done.stderr
     assert names(done) == ["Desktop", "Steam"]
+
+
+def stored_host_names(home):
+    with open(settings_file(home), encoding="utf-8") as f:
+        return re.findall(r"^\d+\\hostname=(.*)$", f.read(), re.MULTILINE)
+
+
+def test_list_ends_only_after_the_updated_host_list_is_written(root, host):
+    home = paired_home(root, host)
+    lock = settings_file(home) + ".lock"
+    # Each run finds the host under its real name and has the record saved
+    # as it ends; ending first loses the record or leaves the lock behind.
+    for run in range(20):
+        edit_hosts_section(home, lambda section: [re.sub(r"^(\d+\\hostname)=.*$", rf"\1=Stale-{run}", line)
+                                                  for line in section])
+        done = home.list(host.address)
+        assert done.returncode == 0, (run, done.stderr)
+        assert stored_host_names(home) == ["Den-PC"], run
+        assert not os.path.exists(lock), run
+        assert b"destroying locked mutex" not in done.stderr, run
+
+
+def kept_copies(home):
+    folder = os.path.dirname(settings_file(home))
+    return sorted(os.path.join(folder, name) for name in os.listdir(folder)
+                  if name.startswith("Corvantis.conf.") and name.endswith(".unreadable"))
+
+
+def notices(done):
+    return [line for line in done.stderr.decode(errors="replace").splitlines()
+            if line.startswith("The settings file ")]
+
+
+def cut_before_the_host_lists_size(text):
+    return text[:text.index("\nsize=", text.index("[hosts]")) + len("\nsi")]
+
+
+def nul_bytes_in_an_app_name(text):
+    return text.replace("\\name=Steam", "\\name=St\0\0m", 1)
+
+
+@pytest.mark.parametrize("damage, told", [
+    (cut_before_the_host_lists_size, "was cut inside its host list"),
+    (nul_bytes_in_an_app_name, "could not be read completely"),
+], ids=["cut inside the host list", "NUL bytes in the host list"])
+def test_damaged_settings_keep_the_pairing_a_copy_and_tell_the_user_once(root, host, damage, told):
+    home = paired_home(root, host)
+    assert home.list(host.address).returncode == 0  # stores the app list too
+    with open(settings_file(home), encoding="utf-8") as f:
+        damaged = damage(f.read())
+    with open(settings_file(home), "w", encoding="utf-8") as f:
+        f.write(damaged)
+
+    first = home.list(host.address)
+    assert first.returncode == 0, first.stderr
+    assert names(first) == ["Desktop", "Steam"]
+    copies = kept_copies(home)
+    assert len(copies) == 1
+    with open(copies[0], encoding="utf-8") as f:
+        assert f.read() == damaged
+    assert notices(first) == [f"The settings file {settings_file(home)} {told}. "
+                              f"A copy of it as it was is kept as {copies[0]}."]
+    # Repaired: the next run has nothing to keep or tell.
+    with open(settings_file(home), encoding="utf-8") as f:
+        assert "\0" not in f.read()
+    second = home.list(host.address)
+    assert second.returncode == 0, second.stderr
+    assert notices(second) == []
+    assert kept_copies(home) == copies

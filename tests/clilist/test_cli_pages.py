@@ -46,7 +46,7 @@ def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(root, hom
     client = start_client(home, command, host.address, *rest)
     wait_for_text(root, client, f"not-paired-{command}", *NOT_PAIRED_SHOWN)
     press("Return")
-    assert finish(client) == 0
+    assert finish(client) == 255
     # Only the stream page writes its failure to the log, as an error.
     errors = [line for line in client.stderr.read().decode(errors="replace").splitlines()
               if "Qt Critical" in line and NOT_PAIRED in line]
@@ -62,7 +62,7 @@ def test_host_that_never_answers_fails_in_a_dialog_whose_closing_ends_the_client
     # The port names the address (reading the screen may lose one of its dots).
     wait_for_text(root, client, f"never-answers-{command}", "Failed to connect to 127.", f":{port}")
     press("Escape")
-    assert finish(client) == 0
+    assert finish(client) == 255
 
 
 @pytest.mark.parametrize("faults, running", [([], "Steam"), ([DESKTOP_ONLY_APP_LIST], "<UNKNOWN>")],
@@ -86,7 +86,7 @@ def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(root, home, hos
                           environment={"CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS": "1500"})
     wait_for_text(root, client, "unknown-app", "Failed to find application Solitaire")
     press("Escape")
-    assert finish(client) == 0
+    assert finish(client) == 2
 
 
 def picture_score(window, picture):

@@ -49,7 +49,7 @@ def test_pair_with_an_already_paired_host_asks_nothing_and_a_click_beside_the_er
     client = start_client(home, "pair", host.address, "--pin", "4321")
     wait_for_text(root, client, "pair-already-paired", f"{HOST_NAME} is already paired")
     click_outside_the_dialog()
-    assert finish(client) == 0
+    assert finish(client) == 4
     assert len(pairing_requests(host)) == requests_before
 
 
@@ -61,7 +61,7 @@ def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, page
     wait_for_text(root, client, "pair-wrong-pin", "The PIN from the PC didn't match. Please try again.")
     # Return presses the focused button.
     press("Return")
-    assert finish(client) == 0
+    assert finish(client) == 3
     until(lambda: opened_pages(home) == pages, f"the pages opened to be {pages}")
 
 

@@ -11,7 +11,11 @@
 #include "hostmgmt/hostuuid.h"
 #include "hostmgmttest.h"
 #include "hostrecords.h"
+#include "settings/settingsstore.h"
+#include "testfiles.h"
 
+#include <QDir>
+#include <QMutex>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -167,6 +172,124 @@ TEST_F(HostRegistryTest, LeftoverBackupWinsAndAnEmptyBackupFallsBackToHosts)
     const QList<NvComputer*> hosts = manager->computerList();
     ASSERT_EQ(hosts.size(), 1);
     EXPECT_EQ(hosts[0]->uuid, QStringLiteral("aa-01"));
+}
+
+// What the store tells the user, collected for the test's whole run.
+class UserNotices
+{
+public:
+    UserNotices()
+    {
+        SettingsStore::setUserNoticeSink([this](const QString& text) {
+            QMutexLocker locker(&m_Lock);
+            m_Texts << text;
+        });
+    }
+    ~UserNotices() { SettingsStore::setUserNoticeSink(nullptr); }
+
+    QStringList texts() const
+    {
+        QMutexLocker locker(&m_Lock);
+        return m_Texts;
+    }
+
+private:
+    mutable QMutex m_Lock;
+    QStringList m_Texts;
+};
+
+// A damaged store is kept as it was (once per distinct damaged content, by
+// any run), the user is told once where the copy is, and the list is written
+// again from what could be read.
+TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damage;
+        QStringList loadedUuids;
+        // A piece of the text the user is told, beside the two paths.
+        QString told;
+    };
+    const Case cases[] = {
+        {"cut inside the host list, before the second host's uuid and the size",
+         [](const QByteArray& intact) { return intact.left(intact.indexOf("2\\uuid=") + 3); },
+         {QStringLiteral("aa-01")},
+         QStringLiteral("held the host \"Attic\" without a uuid")},
+        {"NUL bytes in a host's name",
+         [](const QByteArray& intact) {
+             QByteArray damaged = intact;
+             const int at = damaged.indexOf("2\\hostname=Attic") + 13;
+             damaged[at] = '\0';
+             damaged[at + 1] = '\0';
+             return damaged;
+         },
+         {QStringLiteral("aa-01"), QStringLiteral("bb-02")},
+         QStringLiteral("could not be read completely")},
+        {"garbage before the host list",
+         [](const QByteArray& intact) { return QByteArray("\xff\xfe[[[\n=\n\x01garbage\n") + intact; },
+         {QStringLiteral("aa-01"), QStringLiteral("bb-02")},
+         QStringLiteral("could not be read completely")},
+        {"a host whose uuid is empty",
+         [](const QByteArray& intact) {
+             QByteArray damaged = intact;
+             return damaged.replace("2\\uuid=bb-02", "2\\uuid=");
+         },
+         {QStringLiteral("aa-01")},
+         QStringLiteral("held the host \"Attic\" without a uuid")},
+    };
+    const QString store = m_Services.storeFile();
+    const QDir folder = QFileInfo(store).dir();
+    const QStringList copyPattern = {QFileInfo(store).fileName() + QStringLiteral(".*.unreadable")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& file : folder.entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::remove(folder.filePath(file)));
+        }
+        writeArray("hosts",
+                   {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den")),
+                    makeHost(QStringLiteral("bb-02"), QStringLiteral("Attic"))},
+                   true);
+        const QByteArray damaged = c.damage(readFile(store));
+        ASSERT_NE(damaged, readFile(store));
+        replaceFileSeenBefore(store, damaged);
+
+        UserNotices notices;
+        {
+            auto manager = makeManager();
+            QStringList uuids;
+            for (NvComputer* host : manager->computerList()) {
+                uuids << host->uuid;
+            }
+            uuids.sort();
+            EXPECT_EQ(uuids, c.loadedUuids);
+        }
+        QStringList copies = folder.entryList(copyPattern, QDir::Files);
+        ASSERT_EQ(copies.size(), 1) << folder.entryList().join(QLatin1Char(' ')).toStdString();
+        const QString copy = folder.filePath(copies[0]);
+        EXPECT_EQ(readFile(copy), damaged);
+        ASSERT_EQ(notices.texts().size(), 1) << notices.texts().join(QLatin1Char('\n')).toStdString();
+        const QString told = notices.texts()[0];
+        EXPECT_TRUE(told.contains(store) && told.contains(copy) && told.contains(c.told)) << told.toStdString();
+
+        // Repaired: clean, and holding what was read.
+        const QByteArray repaired = readFile(store);
+        EXPECT_FALSE(repaired.contains('\0'));
+        {
+            QSettings settings(store, QSettings::IniFormat);
+            EXPECT_TRUE(SettingsStore::parsedCleanly(settings)) << repaired.toStdString();
+        }
+        QStringList stored = storedUuids("hosts");
+        stored.sort();
+        EXPECT_EQ(stored, c.loadedUuids);
+
+        // The repaired file loads with nothing to keep or tell; the same
+        // damage once more (a copy put back) is not kept or told twice.
+        makeManager().reset();
+        replaceFileSeenBefore(store, damaged);
+        makeManager().reset();
+        EXPECT_EQ(folder.entryList(copyPattern, QDir::Files), copies);
+        EXPECT_EQ(notices.texts().size(), 1) << notices.texts().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(HostRegistryTest, SaveWritesKnownHostsInUuidOrderAndDropsStaleElements)

@@ -10,6 +10,7 @@
 #include "hostmgmt/hostenvironment.h"
 #include "streaming/cli/clienvironment.h"
 #include "streaming/cli/computerseeker.h"
+#include "streaming/cli/pairingsave.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -79,19 +80,21 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // Created before any network client, as the client itself does. A pairing
-    // made with an identity that was not saved would be lost when this ends.
-    ClientIdentityStore* identity = ClientIdentityStore::instance();
-    if (identity->saveFailed()) {
-        fail(QStringLiteral("The client identity could not be saved to %1; not pairing").arg(identity->settingsPath()));
-        return 1;
-    }
+    // Created before any network client, as the client itself does.
+    ClientIdentityStore::instance();
 
     // The client's own services, less every one that reaches beyond the host:
     // no compatibility download, port test, STUN, Wake-on-LAN or discovery.
     HostManagerEnvironment environment = HostManagerEnvironment::standard();
     CliEnvironment::keepTrafficLocal(environment);
     auto manager = std::make_unique<ComputerManager>(nullptr, environment);
+    // A pairing made with an identity or into a host list that cannot be
+    // saved would be lost when this ends.
+    const QString notSavable = PairingSave::reasonNotToPair(*manager);
+    if (!notSavable.isEmpty()) {
+        fail(notSavable);
+        return 1;
+    }
 
     int exitCode = 1;
     auto* seeker = new ComputerSeeker(manager.get(), host, &app);
@@ -128,10 +131,9 @@ int main(int argc, char* argv[])
                              QReadLocker locker(&computer->lock);
                              name = computer->name;
                          }
-                         if (!manager->saveHostList()) {
-                             fail(QStringLiteral("Paired with %1, but the host list could not be saved to %2; "
-                                                 "the client will not know the pairing")
-                                      .arg(name, identity->settingsPath()));
+                         const QString unsaved = PairingSave::saveAfterPairing(*manager, name);
+                         if (!unsaved.isEmpty()) {
+                             fail(unsaved);
                              QCoreApplication::exit(1);
                              return;
                          }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hostcomm/nvcomputer.h"
+#include "streaming/cli/cliexitcodes.h"
 #include "streaming/cli/computerseeker.h"
 
 #include <QObject>
@@ -48,7 +49,7 @@ inline HostSnapshot snapshotOf(NvComputer* computer)
 // Executed in Idle keeps the manager and starts the seeker (the launcher's
 // onComputerFound receives the host); a found host in the seeking state goes
 // to Derived::hostFound; the time-out in the seeking state fails with
-// Derived::connectFailure. Every other event goes to Derived::handleOwnEvent,
+// Derived::connectFailure (exit code HostNotFound). Every other event goes to Derived::handleOwnEvent,
 // which drops what its state does not expect. Derived also supplies
 // beforeSeeking (after the manager is kept, before the seeker starts),
 // seekingStarted (after it started) and reportFailure (the state is Failed
@@ -74,7 +75,7 @@ public:
             self().hostFound(event.computer, snapshotOf(event.computer));
         }
         else if (event.type == Derived::kSeekTimeoutEvent && m_State == Derived::kSeekingState) {
-            fail(self().connectFailure());
+            fail(CliExitCode::HostNotFound, self().connectFailure());
         }
         else {
             self().handleOwnEvent(event);
@@ -83,17 +84,22 @@ public:
 
     bool isExecuted() const { return m_State != State::Idle; }
 
+    // The exit code of the failure reported, Success while there is none.
+    int exitCode() const { return m_ExitCode; }
+
     Launcher* q;
     QString m_ComputerName;
     ComputerManager* m_ComputerManager = nullptr;
     ComputerSeeker* m_ComputerSeeker = nullptr;
     State m_State = State::Idle;
     int m_SeekTimeoutMs;
+    int m_ExitCode = CliExitCode::Success;
 
 protected:
-    void fail(const QString& text)
+    void fail(CliExitCode::Code exitCode, const QString& text)
     {
         m_State = State::Failed;
+        m_ExitCode = exitCode;
         self().reportFailure(text);
     }
 

@@ -67,7 +67,8 @@ public:
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
         if (!host.paired) {
-            fail(Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
+            fail(CliExitCode::HostNotFound,
+                 Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                               "before retrieving games list.")
                      .arg(host.name));
             return;
@@ -90,10 +91,10 @@ public:
         }
         catch (const std::exception& e) {
             printTo(stderr, QString::fromLocal8Bit(e.what()) + QLatin1Char('\n'));
-            QCoreApplication::exit(1);
+            QCoreApplication::exit(CliExitCode::RequestFailed);
             return;
         }
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(CliExitCode::Success);
     }
 
     // The one text of the list action that is not translated.
@@ -105,11 +106,11 @@ public:
     // The list action has no event beyond the seeker's.
     void handleOwnEvent(const Event&) {}
 
-    // Reported on standard error; the process ends with -1.
+    // Reported on standard error; the process ends with the failure's code.
     void reportFailure(const QString& text)
     {
         printTo(stderr, text + QLatin1Char('\n'));
-        QCoreApplication::exit(-1);
+        QCoreApplication::exit(exitCode());
     }
 
 private:

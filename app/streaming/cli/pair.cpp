@@ -2,7 +2,9 @@
 
 #include "hostmgmt/computermanager.h"
 #include "streaming/cli/launcherparts.h"
+#include "streaming/cli/pairingsave.h"
 
+#include <QDebug>
 #include <QRandomGenerator>
 
 namespace CliPair {
@@ -30,6 +32,7 @@ public:
     }
 
     QString m_Pin;
+    QString m_HostName;
 
     // The machine's steps of this launcher.
     void beforeSeeking()
@@ -48,9 +51,15 @@ public:
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
         if (host.paired) {
-            fail(Launcher::tr("%1 is already paired").arg(host.name));
+            fail(CliExitCode::AlreadyPaired, Launcher::tr("%1 is already paired").arg(host.name));
             return;
         }
+        const QString notSavable = PairingSave::reasonNotToPair(*m_ComputerManager);
+        if (!notSavable.isEmpty()) {
+            fail(CliExitCode::NotSaved, notSavable);
+            return;
+        }
+        m_HostName = host.name;
         m_State = State::Pairing;
         m_ComputerManager->startPairing(computer, m_Pin);
         emit q->pairing(host.name, m_Pin);
@@ -65,17 +74,26 @@ public:
     {
         // Only one pairing runs per launcher, so the host is not compared.
         if (event.type == EventType::PairingCompleted && m_State == State::Pairing) {
-            if (event.text.isEmpty()) {
-                m_State = State::Done;
-                emit q->success();
+            if (!event.text.isEmpty()) {
+                fail(CliExitCode::PairingFailed, event.text);
+                return;
             }
-            else {
-                fail(event.text);
+            // A pairing the client cannot keep is no pairing.
+            const QString unsaved = PairingSave::saveAfterPairing(*m_ComputerManager, m_HostName);
+            if (!unsaved.isEmpty()) {
+                fail(CliExitCode::NotSaved, unsaved);
+                return;
             }
+            m_State = State::Done;
+            emit q->success();
         }
     }
 
-    void reportFailure(const QString& text) { emit q->failed(text); }
+    void reportFailure(const QString& text)
+    {
+        qWarning().noquote() << "Pairing failed:" << text;
+        emit q->failed(text);
+    }
 };
 
 Launcher::Launcher(QString computerName, QString pin, QObject* parent)
@@ -99,6 +117,11 @@ void Launcher::execute(ComputerManager* manager)
 bool Launcher::isExecuted() const
 {
     return d->isExecuted();
+}
+
+int Launcher::exitCode() const
+{
+    return d->exitCode();
 }
 
 QString Launcher::pinFromRandom(quint32 random)

@@ -4,6 +4,7 @@
 #include "streaming/cli/launcherparts.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace CliQuitStream {
 
@@ -45,7 +46,8 @@ public:
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
         if (!host.paired) {
-            fail(Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
+            fail(CliExitCode::HostNotFound,
+                 Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                               "before streaming.")
                      .arg(host.name));
             return;
@@ -64,15 +66,20 @@ public:
     {
         if (event.type == EventType::QuitAppCompleted && m_State == State::QuittingApp) {
             if (event.text.isEmpty()) {
-                QCoreApplication::exit(0);
+                QCoreApplication::exit(CliExitCode::Success);
             }
             else {
-                fail(Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
+                fail(CliExitCode::RequestFailed,
+                     Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
             }
         }
     }
 
-    void reportFailure(const QString& text) { emit q->failed(text); }
+    void reportFailure(const QString& text)
+    {
+        qWarning().noquote() << "Quit failed:" << text;
+        emit q->failed(text);
+    }
 };
 
 Launcher::Launcher(QString computerName, QObject* parent)
@@ -95,6 +102,11 @@ void Launcher::execute(ComputerManager* manager)
 bool Launcher::isExecuted() const
 {
     return d->isExecuted();
+}
+
+int Launcher::exitCode() const
+{
+    return d->exitCode();
 }
 
 void Launcher::onComputerFound(NvComputer* computer)

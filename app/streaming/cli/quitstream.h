@@ -32,6 +32,9 @@ public:
 
     Q_INVOKABLE void execute(ComputerManager* manager);
     Q_INVOKABLE bool isExecuted() const;
+    // The process's exit code once the page has ended the run: a code of
+    // CliExitCode after a failure the page showed, Success otherwise.
+    int exitCode() const;
 
 signals:
     void searchingComputer();

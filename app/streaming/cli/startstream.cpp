@@ -75,7 +75,8 @@ public:
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
         if (!host.paired) {
-            fail(Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
+            fail(CliExitCode::HostNotFound,
+                 Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                               "before streaming.")
                      .arg(host.name));
             return;
@@ -106,11 +107,13 @@ public:
         case EventType::QuitAppCompleted:
             // A successful quit shows in the host's next update, which starts the session.
             if (!event.text.isEmpty()) {
-                fail(Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
+                fail(CliExitCode::RequestFailed,
+                     Launcher::tr("Quitting app failed, reason: %1").arg(event.text));
             }
             break;
         case EventType::Timeout:
-            fail(Launcher::tr("Failed to find application %1").arg(m_AppName));
+            fail(CliExitCode::AppNotFound,
+                 Launcher::tr("Failed to find application %1").arg(m_AppName));
             break;
         case EventType::ComputerFound:
         case EventType::Executed: break;
@@ -166,6 +169,11 @@ private:
         // The page holds the only reference and drops it when the session is
         // done; the script engine then deletes the object.
         QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
+        // Either ends in the page's error dialog, after which the action has failed.
+        QObject::connect(session, &Session::displayLaunchError, q,
+                         [this] { m_ExitCode = CliExitCode::StreamFailed; });
+        QObject::connect(session, &Session::stageFailed, q,
+                         [this] { m_ExitCode = CliExitCode::StreamFailed; });
         emit q->sessionCreated(lookup.app->name, session);
     }
 };
@@ -202,6 +210,11 @@ void Launcher::quitRunningApp()
 bool Launcher::isExecuted() const
 {
     return d->isExecuted();
+}
+
+int Launcher::exitCode() const
+{
+    return d->exitCode();
 }
 
 void Launcher::onComputerFound(NvComputer* computer)

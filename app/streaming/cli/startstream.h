@@ -41,6 +41,9 @@ public:
     // Asks the host to quit the app that keeps the wanted one from starting.
     Q_INVOKABLE void quitRunningApp();
     Q_INVOKABLE bool isExecuted() const;
+    // The process's exit code once the page has ended the run: a code of
+    // CliExitCode after a failure the page showed, Success otherwise.
+    int exitCode() const;
 
 signals:
     void searchingComputer();

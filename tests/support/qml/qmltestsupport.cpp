@@ -3,6 +3,7 @@
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
+#include "settings/settingsstore.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
 #include "xwindows.h"
@@ -367,6 +368,17 @@ void QmlTestSupport::storeSetting(const QString& key, const QVariant& value) con
     QSettings settings;
     settings.setValue(key, value);
     settings.sync();
+}
+
+QString QmlTestSupport::settingsFilePath() const
+{
+    return QSettings().fileName();
+}
+
+void QmlTestSupport::showStoreNoticesIn(QObject* window) const
+{
+    SettingsStore::setUserNoticeSink(window != nullptr ? SettingsStore::windowNoticeSink(window)
+                                                       : SettingsStore::UserNoticeSink());
 }
 
 void QmlTestSupport::stopTestHosts()

@@ -146,6 +146,12 @@ public:
 
     // Writes one top-level value of the client's settings store.
     Q_INVOKABLE void storeSetting(const QString& key, const QVariant& value) const;
+    // The file of the client's settings store.
+    Q_INVOKABLE QString settingsFilePath() const;
+    // From now on what the settings store tells the user goes to window's
+    // dialog, as the program has it (texts told earlier come at once); null
+    // holds them again.
+    Q_INVOKABLE void showStoreNoticesIn(QObject* window) const;
 
     // Starts the local test host, paired with this client and answering
     // control requests, with the scenario given as a JSON object, and stores

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -31,6 +32,17 @@ inline void writeFile(const QString& path, const QByteArray& contents)
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(contents);
+}
+
+// QSettings reuses a file it read before while its size and millisecond
+// time stamp are unchanged: a rewrite of the same size within the same
+// millisecond would go unseen. This one moves the time stamp on.
+inline void replaceFileSeenBefore(const QString& path, const QByteArray& contents)
+{
+    writeFile(path, contents);
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(1), QFileDevice::FileModificationTime);
 }
 
 inline QByteArray readFile(const QString& path)
