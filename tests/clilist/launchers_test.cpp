@@ -101,13 +101,14 @@ protected:
     }
 
     // A fresh client and, when the case's host is up, that host: the host
-    // text for the command line. An absent host is searched for only briefly.
+    // text for the command line. An absent host's address refuses the
+    // connection, which alone ends its search: the time-out is far off.
     QString startCase(bool hostUp, bool paired, const QStringList& faults = {})
     {
         // The old manager saves its hosts as it goes, so it goes first.
         m_Manager.reset();
         m_Services.clearStore();
-        m_SeekTimeoutMs = hostUp ? kTestHostLogWaitMs : 300;
+        m_SeekTimeoutMs = kTestHostLogWaitMs;
         return hostUp ? startHost(paired, 2, faults).addressText() : absentHostAddress();
     }
 
@@ -178,7 +179,11 @@ TEST_F(LauncherTest, QuitFailuresAreReportedWithTheirTexts)
          {},
          QStringLiteral("Computer %1 has not been paired. Please open Corvantis to pair before streaming.")
              .arg(kHostName)},
-        {"host never online", false, false, {}, QStringLiteral("Failed to connect to %1")},
+        {"nothing listens at the address",
+         false,
+         false,
+         {},
+         QStringLiteral("Failed to connect to %1: Connection refused")},
         {"host refuses the quit",
          true,
          true,
@@ -233,7 +238,8 @@ TEST_F(LauncherTest, PairingOutcomesWithTheTestHost)
         {"a wrong PIN", true, false, QStringLiteral("9999"), false,
          QStringLiteral("The PIN from the PC didn't match. Please try again.")},
         {"already paired", true, true, QStringLiteral("1234"), false, kHostName + QStringLiteral(" is already paired")},
-        {"host never online", false, false, QStringLiteral("1234"), false, QStringLiteral("Failed to connect to %1")},
+        {"nothing listens at the address", false, false, QStringLiteral("1234"), false,
+         QStringLiteral("Failed to connect to %1: Connection refused")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,7 +367,8 @@ TEST_F(StreamLauncherTest, FailuresAreReportedWithTheirTexts)
         {"host not paired", true, false, QStringLiteral("Desktop"),
          QStringLiteral("Computer %1 has not been paired. Please open Corvantis to pair before streaming.")
              .arg(kHostName)},
-        {"host never online", false, false, QStringLiteral("Desktop"), QStringLiteral("Failed to connect to %1")},
+        {"nothing listens at the address", false, false, QStringLiteral("Desktop"),
+         QStringLiteral("Failed to connect to %1: Connection refused")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -65,6 +65,10 @@ public:
 
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
+        if (host.identityChanged) {
+            fail(CliLaunch::identityChangedText(host.name));
+            return;
+        }
         if (!host.paired) {
             fail(Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
                               "before retrieving games list.")
@@ -85,6 +89,13 @@ public:
             }
             const QList<NvApp> apps = http->fetchAppList();
             printApps(apps);
+        }
+        catch (const RequestAbandonedException&) {
+            // A termination request ended the wait; the process ends with
+            // 128 + its signal number.
+            printTo(stderr, QStringLiteral("Interrupted while loading the app list\n"));
+            QCoreApplication::exit(1);
+            return;
         }
         catch (const std::exception& e) {
             printTo(stderr, QString::fromLocal8Bit(e.what()) + QLatin1Char('\n'));
