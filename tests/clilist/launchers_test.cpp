@@ -189,6 +189,14 @@ TEST_F(LauncherTest, QuitFailuresAreReportedWithTheirTexts)
          true,
          {xmlStatusFault(QStringLiteral("cancel"), 503, QStringLiteral("Busy"))},
          QStringLiteral("Quitting app failed, reason: Busy (Error 503)")},
+        {"host shows another certificate than the pinned one",
+         true,
+         true,
+         {QStringLiteral("{\"kind\":\"wrong_certificate\",\"scheme\":\"https\"}")},
+         QStringLiteral("The identity of %1 has changed since it was paired: it was reinstalled, or "
+                        "another computer answers at its address. Pairing again will trust its new "
+                        "identity.")
+             .arg(kHostName)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
