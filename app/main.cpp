@@ -204,6 +204,10 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
 
 int main(int argc, char* argv[])
 {
+    // Before anything can block or take the requests for itself: a request
+    // from here until the event loop runs ends the process at once.
+    Platform::catchTerminationRequests();
+
     // 1-3: entry, program folder, identity.
     SDL_SetMainReady();
     const QString programDirectory = executableDirectory(argc >= 1 ? argv[0] : nullptr);
@@ -321,6 +325,12 @@ int main(int argc, char* argv[])
     // The port test of a failed stream start reaches an outside server; with
     // CORVANTIS_LOCAL_ONLY the environment leaves it out.
     Session::setConnectivityTest(CliEnvironment::hostManagerEnvironment().testStreamingPorts);
+    // A termination or interruption request ends a running stream at once.
+    Session::setEndRequestSource(
+        {&Platform::setStreamRunning, [] {
+             const Platform::StreamEndRequest request = Platform::takeStreamEndRequest();
+             return Session::EndRequest{request.signalNumber, request.endsApplication};
+         }});
     // Loaded or created here, on the main thread, before any network client.
     ClientIdentityStore::instance();
     Style::applyInterfaceStyle();

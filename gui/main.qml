@@ -796,8 +796,9 @@ ApplicationWindow {
         objectName: "streamSegueErrorDialog"
         property bool quitAfter: false
         onClosed: {
+            // The stream ended with an error: the action failed.
             if (quitAfter)
-                Qt.quit()
+                Qt.exit(1)
             // The stream page expects an empty dialog at each stream's start.
             text = ""
         }

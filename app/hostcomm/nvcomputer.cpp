@@ -298,6 +298,7 @@ bool NvComputer::mergeFrom(const NvComputer& other)
     if (!other.serverCert.isNull()) {
         take(serverCert, other.serverCert);
     }
+    take(identityChanged, other.identityChanged);
     if (!other.displayModes.isEmpty() && displayModes != other.displayModes) {
         displayModes = other.displayModes;
         changed = true;

@@ -87,6 +87,10 @@ public:
     bool hasCustomName = false;
     QString uuid;
     QSslCertificate serverCert;
+    // The host answered, but over HTTPS with another certificate than
+    // serverCert: it was reinstalled, or another machine answers at its
+    // address. It counts as not paired; a new pairing replaces serverCert.
+    bool identityChanged = false;
     QList<NvApp> appList;
     bool nvidiaSoftware = false;
     mutable NvComputerLock lock;

@@ -235,9 +235,13 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
                 });
     }
     QTimer timer;
+    bool timedOut = false;
     if (exchange.timeoutMs != 0) {
         timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(&timer, &QTimer::timeout, &loop, [&loop, &timedOut] {
+            timedOut = true;
+            loop.quit();
+        });
         timer.start(exchange.timeoutMs);
     }
 
@@ -251,7 +255,10 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
 
     bool abandoned = false;
     if (!reply->isFinished()) {
-        abandoned = applicationQuitting || (m_Canceller != nullptr && m_Canceller->isCancelled());
+        // Neither the answer nor the time-out ended the wait: the application
+        // left its event loops (a termination request) or was cancelled.
+        abandoned = applicationQuitting || !timedOut ||
+                    (m_Canceller != nullptr && m_Canceller->isCancelled());
         if (abandoned) {
             // Given up because the program is ending: nobody waits for the
             // answer, and the line would reach the user after the program's
@@ -275,6 +282,9 @@ std::unique_ptr<QNetworkReply> NvHTTP::runExchange(const QUrl& url, const Exchan
         const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
         const bool failedWithoutPeer = reply->error() != QNetworkReply::NoError && peer.isNull();
         if (!failedWithoutPeer && !HostTls::certificatesMatch(m_PinnedCert, peer)) {
+            if (!m_PinnedCert.isNull() && !peer.isNull()) {
+                throw PinnedCertificateMismatchException();
+            }
             throw QtNetworkReplyException(QNetworkReply::SslHandshakeFailedError,
                                           QStringLiteral("Server certificate mismatch"));
         }

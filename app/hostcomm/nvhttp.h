@@ -78,6 +78,19 @@ public:
     int errorCode() const { return m_Code; }
 };
 
+// An HTTPS peer that showed a certificate other than the one pinned at
+// pairing: the host was reinstalled, or another machine answers at its
+// address. Retrying cannot help; pairing again trusts the new certificate.
+class PinnedCertificateMismatchException : public QtNetworkReplyException
+{
+public:
+    PinnedCertificateMismatchException()
+        : QtNetworkReplyException(QNetworkReply::SslHandshakeFailedError,
+                                  QStringLiteral("Server certificate mismatch"))
+    {
+    }
+};
+
 // A request given up because the application is quitting or its canceller
 // was tripped. It reads like a time-out to every caller, but it must never be
 // retried: nothing is waiting for the answer any more.
@@ -236,8 +249,8 @@ private:
     // Sends with the client identity and the pinned certificate, waits in a
     // local event loop, and checks an HTTPS peer against the pin (throwing on a
     // mismatch). The reply may carry a transport error. A wait ended by the
-    // application quitting or by the canceller throws RequestAbandonedException
-    // instead.
+    // application quitting or leaving its event loops, or by the canceller,
+    // throws RequestAbandonedException instead.
     std::unique_ptr<QNetworkReply> runExchange(const QUrl& url, const Exchange& exchange,
                                                bool& tooLarge);
     // Throws the reply's transport error (a cancel is a time-out).

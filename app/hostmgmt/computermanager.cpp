@@ -372,6 +372,7 @@ void ComputerManager::startAddHost(NvEndpoint address, bool fromMdns, QString md
     auto* task = new PendingAddTask(this, address, ipv6Address, mdnsHostname, fromMdns);
     connect(task, &PendingAddTask::computerAddCompleted, this,
             &ComputerManager::computerAddCompleted);
+    connect(task, &PendingAddTask::computerAddRefused, this, &ComputerManager::computerAddRefused);
     connect(task, &PendingAddTask::computerStateChanged, this,
             &ComputerManager::handleComputerStateChanged);
     if (QCoreApplication::instance() != nullptr) {

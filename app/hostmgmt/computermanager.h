@@ -1,7 +1,7 @@
 // The single owner of the hosts the client knows: keeps one record per uuid,
 // has them saved by its store and polled by its poller while someone holds a
 // polling reference, and runs the add, pair, quit, wake and delete work in
-// the background, reporting through its four signals on the main thread.
+// the background, reporting through its signals on the main thread.
 #pragma once
 
 #include "hostcomm/nvcomputer.h"
@@ -150,6 +150,8 @@ signals:
     void computerStateChanged(NvComputer* computer);
     void pairingCompleted(NvComputer* computer, QString error);
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    // A user's add whose every address refused the connection.
+    void computerAddRefused(QString address, QString reason);
     void quitAppCompleted(QVariant error);
     void discoveryActiveChanged();
     void pollingActiveChanged();

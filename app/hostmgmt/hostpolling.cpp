@@ -35,8 +35,24 @@ bool PcMonitorThread::pollOnce(QNetworkAccessManager* manager, const NvEndpoint&
 
     try {
         NvHTTP http(address, 0, serverCert, !nvidiaSoftware, manager, uuid);
-        const QString serverInfo = http.fetchServerInfo(NvHTTP::None, true);
-        NvComputer fresh(http, serverInfo);
+        // Without a pin the host is asked over HTTP only.
+        NvHTTP unpinned(address, 0, QSslCertificate(), !nvidiaSoftware, manager, uuid);
+        NvHTTP* answered = &http;
+        QString serverInfo;
+        try {
+            serverInfo = http.fetchServerInfo(NvHTTP::None, true);
+        }
+        catch (const PinnedCertificateMismatchException&) {
+            // The host answers with another identity: no retry can mend
+            // that, so it is online, as a host to pair with again.
+            answered = &unpinned;
+            serverInfo = unpinned.fetchServerInfo(NvHTTP::None, true);
+        }
+        NvComputer fresh(*answered, serverInfo);
+        if (answered == &unpinned) {
+            fresh.identityChanged = true;
+            fresh.pairState = NvComputer::PairStatus::NotPaired;
+        }
 
         if (fresh.uuid != uuid) {
             qInfo() << "Found unexpected PC" << fresh.name << "looking for" << name;

@@ -79,7 +79,7 @@ void PendingAddTask::reportAddFailure()
     emit computerAddCompleted(false, blocked);
 }
 
-QString PendingAddTask::fetchServerInfo(NvHTTP& http)
+QString PendingAddTask::fetchServerInfo(NvHTTP& http, bool* identityChanged)
 {
     if (m_Aborted->load()) {
         return QString();
@@ -103,7 +103,26 @@ QString PendingAddTask::fetchServerInfo(NvHTTP& http)
             return serverInfo;
         }
     }
+    catch (const PinnedCertificateMismatchException&) {
+        if (identityChanged == nullptr) {
+            reportAddFailure();
+        }
+        else {
+            *identityChanged = true;
+        }
+        return QString();
+    }
+    catch (const QtNetworkReplyException& e) {
+        m_FailedFetches++;
+        if (e.errorCode() == QNetworkReply::ConnectionRefusedError) {
+            m_RefusedFetches++;
+            m_RefusedReason = QString::fromUtf8(e.what());
+        }
+        reportAddFailure();
+        return QString();
+    }
     catch (const std::exception&) {
+        m_FailedFetches++;
         reportAddFailure();
         return QString();
     }
@@ -134,6 +153,9 @@ void PendingAddTask::run()
         serverInfo = fetchServerInfo(http);
     }
     if (serverInfo.isEmpty()) {
+        if (!m_FromMdns && m_RefusedFetches > 0 && m_RefusedFetches == m_FailedFetches) {
+            emit computerAddRefused(m_Address.toString(), m_RefusedReason);
+        }
         return;
     }
 
@@ -147,12 +169,21 @@ void PendingAddTask::run()
         // client may see.
         NvHTTP pinnedHttp(http.address(), 0, *pinnedCert, !newComputer->nvidiaSoftware, nullptr,
                           newComputer->uuid);
-        const QString pinnedInfo = fetchServerInfo(pinnedHttp);
-        if (pinnedInfo.isEmpty()) {
+        bool identityChanged = false;
+        const QString pinnedInfo = fetchServerInfo(pinnedHttp, &identityChanged);
+        if (identityChanged) {
+            // Another certificate than the pinned one: the record keeps its
+            // pin, and the host is one to pair with again.
+            newComputer->identityChanged = true;
+            newComputer->pairState = NvComputer::PairStatus::NotPaired;
+        }
+        else if (pinnedInfo.isEmpty()) {
             return;
         }
-        const NvComputer pinnedComputer(pinnedHttp, pinnedInfo);
-        newComputer->mergeFrom(pinnedComputer);
+        else {
+            const NvComputer pinnedComputer(pinnedHttp, pinnedInfo);
+            newComputer->mergeFrom(pinnedComputer);
+        }
     }
 
     if (m_FromMdns) {
@@ -230,6 +261,7 @@ void PendingPairingTask::run()
             {
                 QWriteLocker locker(&m_Computer->lock);
                 m_Computer->serverCert = serverCert;
+                m_Computer->identityChanged = false;
             }
             m_Manager->saveIfChanged(m_Computer);
             break;

@@ -35,10 +35,20 @@ public:
 signals:
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
     void computerStateChanged(NvComputer* computer);
+    // After computerAddCompleted(false) of a user's add that every address
+    // refused (nothing listens there): the address asked for and the reason.
+    void computerAddRefused(QString address, QString reason);
 
 private:
-    QString fetchServerInfo(NvHTTP& http);
+    // The server information; empty on failure, which is reported unless
+    // identityChanged is given and the host showed another certificate than
+    // the pinned one (then set instead).
+    QString fetchServerInfo(NvHTTP& http, bool* identityChanged = nullptr);
     void reportAddFailure();
+
+    int m_FailedFetches = 0;
+    int m_RefusedFetches = 0;
+    QString m_RefusedReason;
 
     HostTaskTracker::Token m_Token;
     ComputerManager* m_Manager;

@@ -3,6 +3,7 @@
 // the normal shutdown runs, so queued log lines are written. A request that
 // arrives before the event loop runs ends the process at once with
 // 128 + the signal number, since nothing would read it until start-up is over.
+// A request also ends a running stream (see setStreamRunning).
 #pragma once
 
 class QCoreApplication;
@@ -10,21 +11,44 @@ class QCoreApplication;
 namespace Platform {
 
 enum class TerminationExit {
-    // The window: a termination request quits the event loop with code 0.
+    // The window: a termination request quits the event loop with code 0; an
+    // interruption (Ctrl-C) only ends a running stream.
     Quit,
     // The command-line actions: termination and interruption requests end
     // the event loop with 128 + the signal number, as shells expect.
     SignalExitCode,
 };
 
+// Catches termination and interruption requests from here on; until the
+// event loop runs, one ends the process at once. Called first thing in main,
+// before any library can take the requests for itself or anything can block.
 // Returns false when the platform has no such request or it cannot be caught.
+bool catchTerminationRequests();
+
+// How a request is answered once the event loop runs.
 bool quitOnTerminationRequest(QCoreApplication* application, TerminationExit exit);
 
 // Called right before the event loop runs: from then on a request is
 // handled by the loop instead of ending the process at once.
 void eventLoopStarting();
 
-// The signal number of the request that ended the event loop, 0 when none did.
+// The signal number of the last request since the event loop started, 0
+// when none came.
 int terminationSignal();
+
+// While a stream runs its loop holds the main thread, so a request is the
+// stream's to answer: it ends at once, and it quits the application itself
+// where the request asks for that. Main thread.
+void setStreamRunning(bool running);
+
+struct StreamEndRequest
+{
+    int signalNumber = 0;  // 0: none came
+    // False for an interruption of the window (Ctrl-C), which ends only the stream.
+    bool endsApplication = false;
+};
+
+// The request that came since the last call, if any; the call takes it.
+StreamEndRequest takeStreamEndRequest();
 
 }  // namespace Platform

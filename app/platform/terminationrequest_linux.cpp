@@ -1,5 +1,5 @@
-// Linux: SIGTERM (and SIGINT for the command-line actions), turned into an
-// event through a socket pair because a signal handler may only write a byte.
+// Linux: SIGTERM and SIGINT, turned into an event through a socket pair
+// because a signal handler may only write a byte.
 #include "platform/terminationrequest.h"
 
 #include <QCoreApplication>
@@ -17,12 +17,20 @@ namespace {
 int g_requestSockets[2] = {-1, -1};
 volatile sig_atomic_t g_eventLoopRunning = 0;
 std::atomic<int> g_receivedSignal{0};
+std::atomic<int> g_streamEndSignal{0};
+bool g_streamRunning = false;
+// A stream took the request whose byte is still to be read.
+std::atomic<bool> g_takenByStream{false};
+TerminationExit g_exit = TerminationExit::Quit;
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
 void onTerminationSignal(int signalNumber)
 {
     if (!g_eventLoopRunning) {
         _exit(128 + signalNumber);
     }
+    g_receivedSignal = signalNumber;
+    g_streamEndSignal = signalNumber;
     const char byte = static_cast<char>(signalNumber);
     [[maybe_unused]] ssize_t written = write(g_requestSockets[0], &byte, 1);
 }
@@ -38,27 +46,44 @@ bool catchSignal(int signalNumber)
 
 }  // namespace
 
+bool catchTerminationRequests()
+{
+    // SDL takes both signals for itself when it finds them unhandled at its
+    // start, and would swallow them.
+    const bool terminationCaught = catchSignal(SIGTERM);
+    return catchSignal(SIGINT) && terminationCaught;
+}
+
 bool quitOnTerminationRequest(QCoreApplication* application, TerminationExit exit)
 {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_requestSockets) != 0) {
         return false;
     }
+    g_exit = exit;
     auto* notifier = new QSocketNotifier(g_requestSockets[1], QSocketNotifier::Read, application);
     QObject::connect(notifier, &QSocketNotifier::activated, application, [notifier, exit] {
-        notifier->setEnabled(false);
         char byte = 0;
         [[maybe_unused]] ssize_t got = read(g_requestSockets[1], &byte, 1);
-        g_receivedSignal = static_cast<unsigned char>(byte);
+        const int signalNumber = static_cast<unsigned char>(byte);
+        if (g_streamRunning || g_takenByStream.exchange(false)) {
+            // The stream takes the request and answers it.
+            return;
+        }
+        // No stream to end: a later one must not take this request.
+        g_streamEndSignal = 0;
+        if (exit == TerminationExit::Quit && signalNumber == SIGINT) {
+            // Without a stream, an interruption of the window means nothing.
+            return;
+        }
+        notifier->setEnabled(false);
         if (exit == TerminationExit::SignalExitCode) {
-            QCoreApplication::exit(128 + g_receivedSignal);
+            QCoreApplication::exit(128 + signalNumber);
         }
         else {
             QCoreApplication::quit();
         }
     });
-
-    // SIGINT stays with SDL for the window, where it ends a stream.
-    return catchSignal(SIGTERM) && (exit != TerminationExit::SignalExitCode || catchSignal(SIGINT));
+    return true;
 }
 
 void eventLoopStarting()
@@ -70,6 +95,21 @@ void eventLoopStarting()
 int terminationSignal()
 {
     return g_receivedSignal;
+}
+
+void setStreamRunning(bool running)
+{
+    g_streamRunning = running;
+}
+
+StreamEndRequest takeStreamEndRequest()
+{
+    const int signalNumber = g_streamEndSignal.exchange(0);
+    if (signalNumber != 0) {
+        g_takenByStream = true;
+    }
+    return {signalNumber, signalNumber != 0 && (g_exit == TerminationExit::SignalExitCode ||
+                                                signalNumber != SIGINT)};
 }
 
 }  // namespace Platform

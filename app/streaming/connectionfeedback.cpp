@@ -62,6 +62,15 @@ QString terminationText(int errorCode)
     return tr("Connection terminated") + "\n\n" + tr("Error code: %1").arg(number);
 }
 
+QString hostStoppedAnsweringText(const QString& address)
+{
+    return QCoreApplication::translate("Session", "The host stopped answering (%1).").arg(address) +
+           "\n\n" +
+           QCoreApplication::translate("Session",
+                                       "Check that it is on and connected to the network, then "
+                                       "start the stream again.");
+}
+
 QString connectionStatusText(int connectionStatus, int bitrateKbps)
 {
     if (connectionStatus != CONN_STATUS_POOR) {

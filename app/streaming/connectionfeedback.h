@@ -26,6 +26,10 @@ QString portListText(uint32_t portFlags);
 // stream normally).
 QString terminationText(int errorCode);
 
+// The user's text for a stream whose host went silent and could not be
+// reached again, naming the host's address.
+QString hostStoppedAnsweringText(const QString& address);
+
 // The status overlay's text for a connection-quality report; empty for a
 // good connection.
 QString connectionStatusText(int connectionStatus, int bitrateKbps);

@@ -33,8 +33,9 @@ QSemaphore Session::sessionSemaphore(1);
 
 namespace {
 
-std::mutex s_ConnectivityTestLock;
+std::mutex s_ProgramHooksLock;
 Session::ConnectivityTest s_ConnectivityTest;
+Session::EndRequestSource s_EndRequestSource;
 
 // The real probes: decoders built for the hidden test window, SDL's audio
 // device, the attached gamepads and the haptics endpoint.
@@ -495,7 +496,7 @@ void Session::discardPendingRumble()
 
 void Session::setConnectivityTest(ConnectivityTest test)
 {
-    std::lock_guard<std::mutex> guard(s_ConnectivityTestLock);
+    std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
     s_ConnectivityTest = std::move(test);
 }
 
@@ -503,10 +504,39 @@ int Session::testConnectivity(uint32_t portFlags)
 {
     ConnectivityTest test;
     {
-        std::lock_guard<std::mutex> guard(s_ConnectivityTestLock);
+        std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
         test = s_ConnectivityTest;
     }
     return test ? test(portFlags) : -1;
+}
+
+void Session::setEndRequestSource(EndRequestSource source)
+{
+    std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
+    s_EndRequestSource = std::move(source);
+}
+
+Session::EndRequestSource Session::endRequestSource()
+{
+    std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
+    return s_EndRequestSource;
+}
+
+bool Session::endOnRequest()
+{
+    const EndRequestSource source = endRequestSource();
+    const EndRequest request = source.take ? source.take() : EndRequest();
+    if (request.signalNumber == 0) {
+        return false;
+    }
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Stream ended by signal %d", request.signalNumber);
+    // No reconnect and no message; the host quits the app only where the
+    // quit-after choice says so.
+    m_ReconnectPending = false;
+    if (request.endsApplication) {
+        m_QuitApplicationAfterCleanup = true;
+    }
+    return true;
 }
 
 void Session::terminationMessage(int errorCode)

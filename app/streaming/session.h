@@ -111,6 +111,21 @@ public:
     using ConnectivityTest = std::function<int(uint32_t portFlags)>;
     static void setConnectivityTest(ConnectivityTest test);
     int portTestResult() const { return m_PortTestResult; }
+    // Where a running stream learns of requests to end the process (the
+    // program sets it from its platform layer; unset, nothing is asked):
+    // streamRunning tells when the stream loop holds the main thread, and
+    // take hands over a request that came, once.
+    struct EndRequest
+    {
+        int signalNumber = 0;  // 0: none came
+        bool endsApplication = false;
+    };
+    struct EndRequestSource
+    {
+        std::function<void(bool running)> streamRunning;
+        std::function<EndRequest()> take;
+    };
+    static void setEndRequestSource(EndRequestSource source);
 
     // Launch probes made for the test window at initialize; the real ones
     // unless a caller replaced the factory (the launch rules' tests do).
@@ -344,6 +359,10 @@ private:
 
     static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;
     static int testConnectivity(uint32_t portFlags);
+    static EndRequestSource endRequestSource();
+    // Whether a request to end the process came: the stream then ends as the
+    // user's quit would, and the application with it where the request asks.
+    bool endOnRequest();
 
     // Launch inputs
     StreamingPreferences* m_Preferences;

@@ -5,6 +5,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "logging/logging.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/connectionfeedback.h"
 #include "streaming/displaybrightness.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
@@ -36,6 +37,7 @@ constexpr Uint32 kQtWindowSettleMs = 380;
 constexpr Uint32 kSdrCheckIntervalMs = 1000;
 constexpr Uint32 kOverlayPumpIntervalMs = 10;
 constexpr Uint32 kMenuEdgeDelayMs = 500;
+constexpr int kEndRequestCheckMs = 250;
 constexpr int kMenuEdgePixels = 5;
 constexpr int kWindowIconSize = 32;
 
@@ -74,7 +76,15 @@ void Session::exec()
     if (!openStreamWindow()) {
         return;
     }
+    // The loop holds the main thread: requests to end the process are its to answer.
+    const EndRequestSource endRequests = endRequestSource();
+    if (endRequests.streamRunning) {
+        endRequests.streamRunning(true);
+    }
     runStreamLoop();
+    if (endRequests.streamRunning) {
+        endRequests.streamRunning(false);
+    }
     leaveStreamLoop();
 }
 
@@ -237,13 +247,18 @@ void Session::runStreamLoop()
     m_Loop.lastSdrCheckTicks = 0;
 
     for (;;) {
+        if (endOnRequest()) {
+            return;
+        }
         hideQtWindowIfDue(false);
         tickDuduveriAbr();
         checkSdrWhiteLevel();
         pollHostFilesTasks();
         pumpClipboardClient();
 
-        int waitMs = clipboardHelperRunning() ? 100 : 1000;
+        // A request to end the process comes by a signal, which need not wake
+        // the wait: it is looked for at least this often.
+        int waitMs = clipboardHelperRunning() ? 100 : kEndRequestCheckMs;
         if (overlaysNeedPumping()) {
             waitMs = 10;
         }
@@ -286,9 +301,19 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
             if (reconnect()) {
                 return LoopStep::NextPass;
             }
-            // A quit the user asked for during the attempt needs no message.
+            // A quit the user asked for during the attempt needs no message;
+            // otherwise the host was silent for the whole reconnect window.
             if (!m_QuitApplicationAfterCleanup) {
-                terminationMessage(m_InterruptionError);
+                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                             "Connection terminated: %d; the host stopped answering",
+                             m_InterruptionError);
+                m_UnexpectedTermination = true;
+                QString address;
+                {
+                    QReadLocker locker(&m_Computer->lock);
+                    address = m_Computer->activeAddress.toString();
+                }
+                emit displayLaunchError(ConnectionFeedback::hostStoppedAnsweringText(address));
             }
         }
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Quit event received");

@@ -70,6 +70,10 @@ bool Session::handleEventsDuringReconnect()
         default: break;
         }
     }
+    if (endOnRequest()) {
+        // A request to end the process ends the attempt as the user's quit does.
+        userQuit = true;
+    }
     if (userQuit) {
         // Cuts the attempt short; the attempt thread polls this flag.
         ZrInterruptConnection();

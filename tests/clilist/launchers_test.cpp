@@ -103,13 +103,14 @@ protected:
     }
 
     // A fresh client and, when the case's host is up, that host: the host
-    // text for the command line. An absent host is searched for only briefly.
+    // text for the command line. An absent host's address refuses the
+    // connection, which alone ends its search: the time-out is far off.
     QString startCase(bool hostUp, bool paired, const QStringList& faults = {})
     {
         // The old manager saves its hosts as it goes, so it goes first.
         m_Manager.reset();
         m_Services.clearStore();
-        m_SeekTimeoutMs = hostUp ? kTestHostLogWaitMs : 300;
+        m_SeekTimeoutMs = kTestHostLogWaitMs;
         return hostUp ? startHost(paired, 2, faults).addressText() : absentHostAddress();
     }
 
@@ -180,12 +181,24 @@ TEST_F(LauncherTest, QuitFailuresAreReportedWithTheirTexts)
          {},
          QStringLiteral("Computer %1 has not been paired. Please open Corvantis to pair before streaming.")
              .arg(kHostName)},
-        {"host never online", false, false, {}, QStringLiteral("Failed to connect to %1")},
+        {"nothing listens at the address",
+         false,
+         false,
+         {},
+         QStringLiteral("Failed to connect to %1: Connection refused")},
         {"host refuses the quit",
          true,
          true,
          {xmlStatusFault(QStringLiteral("cancel"), 503, QStringLiteral("Busy"))},
          QStringLiteral("Quitting app failed, reason: Busy (Error 503)")},
+        {"host shows another certificate than the pinned one",
+         true,
+         true,
+         {QStringLiteral("{\"kind\":\"wrong_certificate\",\"scheme\":\"https\"}")},
+         QStringLiteral("The identity of %1 has changed since it was paired: it was reinstalled, or "
+                        "another computer answers at its address. Pairing again will trust its new "
+                        "identity.")
+             .arg(kHostName)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,8 +250,8 @@ TEST_F(LauncherTest, PairingOutcomesWithTheTestHost)
          QStringLiteral("The PIN from the PC didn't match. Please try again."), CliExitCode::PairingFailed},
         {"already paired", true, true, QStringLiteral("1234"), false, kHostName + QStringLiteral(" is already paired"),
          CliExitCode::AlreadyPaired},
-        {"host never online", false, false, QStringLiteral("1234"), false, QStringLiteral("Failed to connect to %1"),
-         CliExitCode::HostNotFound},
+        {"nothing listens at the address", false, false, QStringLiteral("1234"), false,
+         QStringLiteral("Failed to connect to %1: Connection refused"), CliExitCode::HostNotFound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,7 +410,8 @@ TEST_F(StreamLauncherTest, FailuresAreReportedWithTheirTexts)
         {"host not paired", true, false, QStringLiteral("Desktop"),
          QStringLiteral("Computer %1 has not been paired. Please open Corvantis to pair before streaming.")
              .arg(kHostName)},
-        {"host never online", false, false, QStringLiteral("Desktop"), QStringLiteral("Failed to connect to %1")},
+        {"nothing listens at the address", false, false, QStringLiteral("Desktop"),
+         QStringLiteral("Failed to connect to %1: Connection refused")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,8 +11,9 @@ import time
 import pytest
 
 import conftest
+import testhost_process
 from conftest import PAIRTOOL, ClientHome
-from loopback import closed_port
+from loopback import closed_port, silent_listener
 
 HOST_UUID = "5a5a5a5a-1111-4222-8333-444455556666"
 APPS = [{"id": 1, "title": "Desktop"}, {"id": 2, "title": "Steam"}]
@@ -126,21 +127,32 @@ def test_list_ends_promptly_on_a_signal_with_128_plus_its_number(root, signum):
         silent.bind(("127.0.0.1", 0))
         silent.listen()
         silent.settimeout(30)
-        process = subprocess.Popen([os.environ["CORVANTIS_BIN"], "list", "127.0.0.1:%d" % silent.getsockname()[1]],
-                                   env=home.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        try:
+
+        def seeking(process):
             connection, _ = silent.accept()  # the seek is under way
             connection.close()
-            sent = time.monotonic()
-            process.send_signal(signum)
-            out, _ = process.communicate(timeout=20)
-            assert time.monotonic() - sent < 10
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-    assert process.returncode == 128 + signum
+
+        code, out, _ = list_until_signalled(home, "127.0.0.1:%d" % silent.getsockname()[1], seeking, signum)
+    assert code == 128 + signum
     assert out == b""
+
+
+def list_until_signalled(home, target, ready, signum):
+    """Runs the list action until ready(process) returns, then sends it the
+    signal; its exit code, output and errors, which must come promptly."""
+    process = subprocess.Popen([os.environ["CORVANTIS_BIN"], "list", target], env=home.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        ready(process)
+        sent = time.monotonic()
+        process.send_signal(signum)
+        out, err = process.communicate(timeout=20)
+        assert time.monotonic() - sent < 10
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    return process.returncode, out, err
 
 
 def paired_home(root, host):
@@ -251,3 +263,129 @@ def test_damaged_settings_keep_the_pairing_a_copy_and_tell_the_user_once(root, h
     assert second.returncode == 0, second.stderr
     assert notices(second) == []
     assert kept_copies(home) == copies
+
+
+def stored_pin(home):
+    """The body of the host certificate the client pinned, as stored."""
+    with open(settings_file(home), encoding="utf-8") as f:
+        values = re.findall(r"^\d+\\srvcert=(.*)$", f.read(), re.M)
+    assert len(values) == 1, values
+    return pem_body(values[0])
+
+
+def pem_body(text):
+    return re.sub(r"\\n|[\s\"]|-----[A-Z ]+-----|@ByteArray\(|\)", "", text)
+
+
+def host_certificate(host):
+    with open(os.path.join(host.state_dir, "host-cert.pem"), encoding="ascii") as f:
+        return pem_body(f.read())
+
+
+IDENTITY_CHANGED = ("The identity of Den-PC has changed since it was paired: it was reinstalled, or another "
+                    "computer answers at its address. Pairing again will trust its new identity.")
+
+
+@pytest.mark.parametrize("change, pin, repaired", [
+    ("reinstalled", "0000", False),
+    ("reinstalled", None, True),
+    # The same host behind another certificate: its PIN passes, its HTTPS does not.
+    ("impostor", None, False),
+])
+def test_host_with_another_certificate_is_named_at_once_and_only_a_good_pairing_replaces_the_pin(
+        root, host, change, pin, repaired):
+    home = paired_home(root, host)
+    paired_pin = stored_pin(home)
+    assert paired_pin == host_certificate(host)
+    host.stop()
+    if change == "reinstalled":
+        # The same name and uuid with a new certificate and no paired clients.
+        changed = testhost_process.TestHost(os.path.join(root, "reinstalled"), "Den-PC", HOST_UUID, apps=APPS)
+    else:
+        changed = testhost_process.TestHost(host.state_dir, "Den-PC", HOST_UUID, apps=APPS,
+                                            faults=[{"kind": "wrong_certificate", "scheme": "https"}])
+    try:
+        started = time.monotonic()
+        listed = home.list(changed.address)
+        assert time.monotonic() - started < 15
+        assert listed.returncode == 255, listed.stderr
+        assert names(listed) == []
+        assert IDENTITY_CHANGED in listed.stderr.decode()
+        assert "Failed to connect" not in listed.stderr.decode()
+        assert stored_pin(home) == paired_pin
+
+        paired = pairtool(home, changed.address, pin or changed.pin)
+        if not repaired:
+            assert paired.returncode == 1, paired.stdout
+            assert stored_pin(home) == paired_pin
+            return
+        assert paired.returncode == 0, paired.stderr
+        assert paired.stdout.strip() == "Paired with Den-PC"
+        assert stored_pin(home) == host_certificate(changed) != paired_pin
+        listed = home.list(changed.address)
+        assert listed.returncode == 0, listed.stderr
+        assert names(listed) == ["Desktop", "Steam"]
+    finally:
+        changed.stop()
+
+
+def test_refused_connection_fails_at_once_with_the_reason(root):
+    home = ClientHome(os.path.join(root, "client"))
+    address = f"127.0.0.1:{closed_port()}"
+    started = time.monotonic()
+    # The search would last its whole 30 s.
+    done = home.list(address)
+    assert time.monotonic() - started < 15
+    assert done.returncode == 255
+    assert done.stdout == b""
+    assert f"Failed to connect to {address}: Connection refused\n" in done.stderr.decode()
+
+
+def test_ctrl_c_during_the_app_list_request_is_reported_as_an_interruption(root):
+    host = conftest.TestHost(root, "Den-PC", HOST_UUID, apps=APPS,
+                             faults=[{"kind": "delay", "command": "applist", "delay_ms": 60000}])
+    try:
+        home = paired_home(root, host)
+
+        def loading_apps(process):
+            assert host.wait_for(lambda e: e.get("event") == "request" and e.get("path") == "/applist", 30,
+                                 give_up=lambda: process.poll() is not None)
+
+        code, out, err = list_until_signalled(home, host.address, loading_apps, signal.SIGINT)
+    finally:
+        host.stop()
+    assert code == 128 + signal.SIGINT
+    assert out == b""
+    assert "Interrupted while loading the app list" in err.decode()
+    assert "timed out" not in err.decode()
+
+
+def catches(pid, signum):
+    """Whether the process has a handler of its own for the signal; False
+    once it has ended."""
+    try:
+        with open(f"/proc/{pid}/status", encoding="ascii") as f:
+            caught = next(line for line in f if line.startswith("SigCgt:"))
+    except (OSError, StopIteration):
+        return False
+    return bool(int(caught.split()[1], 16) >> (signum - 1) & 1)
+
+
+def test_sigterm_ends_the_process_from_the_moment_it_is_caught(root):
+    home = ClientHome(os.path.join(root, "client"))
+    # A host that never answers: a swallowed request would leave the search
+    # running for its 30 s.
+    with silent_listener() as port:
+        for attempt in range(5):
+            process = subprocess.Popen([os.environ["CORVANTIS_BIN"], "list", f"127.0.0.1:{port}"], env=home.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                # The first handler for SIGTERM, whoever installs it, must end the process.
+                while not catches(process.pid, signal.SIGTERM):
+                    assert process.poll() is None, "the process ended by itself"
+                process.send_signal(signal.SIGTERM)
+                assert process.wait(timeout=10) == 128 + signal.SIGTERM, attempt
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()

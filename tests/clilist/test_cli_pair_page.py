@@ -8,7 +8,7 @@ import os
 
 import pytest
 
-from loopback import closed_address
+from loopback import silent_listener
 from cliwindow import (HELP_PAGE, HOST_NAME, click_outside_the_dialog, finish, home, hosts,  # noqa: F401
                        opened_pages, press, screen_text, start_client, until, wait_for_text)
 
@@ -66,11 +66,13 @@ def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, page
 
 
 def test_escape_while_searching_ends_the_pairing_at_once(root, home):
-    # Far longer than the test may take: only the key can end it.
-    client = start_client(home, "pair", closed_address(), "--pin", "4321", seek_timeout_ms=600000)
-    wait_for_text(root, client, "pair-searching", "Establishing connection to PC")
-    press("Escape")
-    assert finish(client) == 0
+    # A host that never answers, and a search far longer than the test may
+    # take: only the key can end it.
+    with silent_listener() as port:
+        client = start_client(home, "pair", f"127.0.0.1:{port}", "--pin", "4321", seek_timeout_ms=600000)
+        wait_for_text(root, client, "pair-searching", "Establishing connection to PC")
+        press("Escape")
+        assert finish(client) == 0
 
 
 def test_escape_while_pairing_ends_at_once_and_the_hosts_name_stays_text(root, home, hosts):

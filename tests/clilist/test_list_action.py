@@ -4,7 +4,7 @@ import csv
 import io
 
 from conftest import TRICKY_APPS
-from loopback import closed_port
+from loopback import silent_listener
 
 CSV_HEADER = "Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL"
 NAMES = [app["title"] for app in TRICKY_APPS]
@@ -75,8 +75,11 @@ def test_failed_app_list_request_exits_1_with_the_hosts_error(world):
 
 
 def test_no_host_answering_times_out_with_exit_255(world):
-    target = f"127.0.0.1:{closed_port()}"
-    done = world["home"].list(target, seek_timeout_ms=1500)
+    # Something takes the connection and never answers: only the search's
+    # time-out ends the wait.
+    with silent_listener() as port:
+        target = f"127.0.0.1:{port}"
+        done = world["home"].list(target, seek_timeout_ms=1500)
     assert done.returncode == 255
     assert done.stdout == b""
     assert f"Failed to connect to {target}\n" in text(done.stderr)

@@ -271,6 +271,8 @@ TEST_F(TestHostTest, HostPresentingAnotherCertificateGetsNoRequest)
     catch (const QtNetworkReplyException& e) {
         EXPECT_EQ(e.errorCode(), QNetworkReply::SslHandshakeFailedError);
         EXPECT_STREQ(e.what(), "Server certificate mismatch");
+        // Told apart from other failures: no retry can mend it.
+        EXPECT_NE(dynamic_cast<const PinnedCertificateMismatchException*>(&e), nullptr);
     }
     // The next connection gets the right certificate and goes through.
     EXPECT_EQ(http.fetchAppList().size(), 4);

@@ -263,6 +263,10 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
     EXPECT_EQ(log.count("Connection interrupted ("), 1);
     EXPECT_EQ(log.count("Reconnected"), 0);
     ASSERT_EQ(errors().size(), 1) << qPrintable(errors().join('\n'));
+    // The cause in words, with the address that went silent; no bare code.
+    EXPECT_TRUE(errors()[0].startsWith(QStringLiteral("The host stopped answering (127.0.0.1:")))
+        << qPrintable(errors()[0]);
+    EXPECT_FALSE(errors()[0].contains(QStringLiteral("Error code"))) << qPrintable(errors()[0]);
 }
 
 TEST_F(StreamReconnectTest, EscapeWhileReconnectingEndsTheStreamWithoutAText)

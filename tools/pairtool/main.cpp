@@ -102,6 +102,10 @@ int main(int argc, char* argv[])
         fail(QStringLiteral("Failed to connect to %1").arg(host));
         QCoreApplication::exit(1);
     });
+    QObject::connect(seeker, &ComputerSeeker::errorRefused, &app, [&](const QString& reason) {
+        fail(QStringLiteral("Failed to connect to %1: %2").arg(host, reason));
+        QCoreApplication::exit(1);
+    });
     QObject::connect(seeker, &ComputerSeeker::computerFound, &app, [&](NvComputer* computer) {
         QString name;
         bool paired;

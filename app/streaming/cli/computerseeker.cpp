@@ -22,6 +22,8 @@ ComputerSeeker::ComputerSeeker(ComputerManager* manager, QString target, QObject
     connect(m_TimeoutTimer, &QTimer::timeout, this, &ComputerSeeker::onTimeout);
     connect(m_ComputerManager, &ComputerManager::computerStateChanged, this,
             &ComputerSeeker::onComputerUpdated);
+    connect(m_ComputerManager, &ComputerManager::computerAddRefused, this,
+            &ComputerSeeker::onAddRefused);
 }
 
 void ComputerSeeker::start(int timeoutMs)
@@ -45,16 +47,30 @@ void ComputerSeeker::onComputerUpdated(NvComputer* computer)
             return;
         }
     }
-    m_ComputerManager->stopPollingAsync();
-    m_TimeoutTimer->stop();
+    stop();
     emit computerFound(computer);
 }
 
 void ComputerSeeker::onTimeout()
 {
+    stop();
+    emit errorTimeout();
+}
+
+void ComputerSeeker::onAddRefused(const QString& address, const QString& reason)
+{
+    const std::optional<NvEndpoint> target = ComputerManager::parseManualAddress(m_ComputerName);
+    if (!m_TimeoutTimer->isActive() || !target || target->toString() != address) {
+        return;
+    }
+    stop();
+    emit errorRefused(reason);
+}
+
+void ComputerSeeker::stop()
+{
     m_TimeoutTimer->stop();
     m_ComputerManager->stopPollingAsync();
-    emit errorTimeout();
 }
 
 bool ComputerSeeker::matchesTarget(NvComputer* computer) const

@@ -1,7 +1,10 @@
 // Turns the host text of a command line (a name, a uuid or an address) into
 // an online host record: matches the known hosts, adds the text as a manual
 // host when none matches, and keeps the host manager polling until a match
-// is online or the launcher's time-out passes. Main thread only.
+// is online, the added address refused the connection (nothing listens
+// there, so waiting cannot help), or the launcher's time-out passes. A known
+// host that refuses is waited for: it may be starting after a wake-up.
+// Main thread only.
 #pragma once
 
 #include <QObject>
@@ -21,15 +24,19 @@ public:
     void start(int timeoutMs);
 
 signals:
-    // Each is emitted at most once, and never both.
+    // At most one of them is emitted, once.
     void computerFound(NvComputer* computer);
     void errorTimeout();
+    void errorRefused(QString reason);
 
 public slots:
     void onComputerUpdated(NvComputer* computer);
     void onTimeout();
+    void onAddRefused(const QString& address, const QString& reason);
 
 private:
+    void stop();
+
     bool matchesTarget(NvComputer* computer) const;
     NvComputer* findKnownComputer() const;
 

@@ -8,6 +8,7 @@
 #include "streaming/cli/cliexitcodes.h"
 #include "streaming/cli/computerseeker.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QReadLocker>
 #include <QString>
@@ -30,13 +31,27 @@ struct HostSnapshot
 {
     QString name;
     bool paired = false;
+    // Answered with another certificate than the pinned one (never paired then).
+    bool identityChanged = false;
 };
 
 // Name and pairing of a found host, read together under its lock.
 inline HostSnapshot snapshotOf(NvComputer* computer)
 {
     QReadLocker locker(&computer->lock);
-    return {computer->name, computer->pairState == NvComputer::PairStatus::Paired};
+    return {computer->name, computer->pairState == NvComputer::PairStatus::Paired,
+            computer->identityChanged};
+}
+
+// Why a host whose identity changed cannot be used, and how to trust it again.
+inline QString identityChangedText(const QString& hostName)
+{
+    return QCoreApplication::translate(
+               "CliLaunch",
+               "The identity of %1 has changed since it was paired: it was reinstalled, or "
+               "another computer answers at its address. Pairing again will trust its new "
+               "identity.")
+        .arg(hostName);
 }
 
 // The part of the state machine all launchers have in common, as the base of
@@ -49,7 +64,8 @@ inline HostSnapshot snapshotOf(NvComputer* computer)
 // Executed in Idle keeps the manager and starts the seeker (the launcher's
 // onComputerFound receives the host); a found host in the seeking state goes
 // to Derived::hostFound; the time-out in the seeking state fails with
-// Derived::connectFailure (exit code HostNotFound). Every other event goes to Derived::handleOwnEvent,
+// Derived::connectFailure (exit code HostNotFound), and a target that refused
+// the connection fails with it followed by the reason. Every other event goes to Derived::handleOwnEvent,
 // which drops what its state does not expect. Derived also supplies
 // beforeSeeking (after the manager is kept, before the seeker starts),
 // seekingStarted (after it started) and reportFailure (the state is Failed
@@ -75,7 +91,9 @@ public:
             self().hostFound(event.computer, snapshotOf(event.computer));
         }
         else if (event.type == Derived::kSeekTimeoutEvent && m_State == Derived::kSeekingState) {
-            fail(CliExitCode::HostNotFound, self().connectFailure());
+            fail(CliExitCode::HostNotFound,
+                 event.text.isEmpty() ? self().connectFailure()
+                                      : self().connectFailure() + QStringLiteral(": ") + event.text);
         }
         else {
             self().handleOwnEvent(event);
@@ -117,6 +135,13 @@ private:
                          &Launcher::onComputerFound);
         QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorTimeout, q,
                          Derived::kSeekTimeoutSlot);
+        // The private part lives as long as the launcher, the context.
+        QObject::connect(m_ComputerSeeker, &ComputerSeeker::errorRefused, q,
+                         [this](const QString& reason) {
+                             Event event{Derived::kSeekTimeoutEvent};
+                             event.text = reason;
+                             handleEvent(event);
+                         });
         m_ComputerSeeker->start(m_SeekTimeoutMs);
         self().seekingStarted();
     }

@@ -66,6 +66,10 @@ public:
 
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
+        if (host.identityChanged) {
+            fail(CliLaunch::identityChangedText(host.name));
+            return;
+        }
         if (!host.paired) {
             fail(CliExitCode::HostNotFound,
                  Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "
@@ -88,6 +92,13 @@ public:
             const QList<NvApp> apps = http->fetchAppList();
             keepAppList(computer, apps);
             printApps(apps);
+        }
+        catch (const RequestAbandonedException&) {
+            // A termination request ended the wait; the process ends with
+            // 128 + its signal number.
+            printTo(stderr, QStringLiteral("Interrupted while loading the app list\n"));
+            QCoreApplication::exit(1);
+            return;
         }
         catch (const std::exception& e) {
             printTo(stderr, QString::fromLocal8Bit(e.what()) + QLatin1Char('\n'));

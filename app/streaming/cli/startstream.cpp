@@ -74,6 +74,10 @@ public:
 
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
+        if (host.identityChanged) {
+            fail(CliLaunch::identityChangedText(host.name));
+            return;
+        }
         if (!host.paired) {
             fail(CliExitCode::HostNotFound,
                  Launcher::tr("Computer %1 has not been paired. Please open Corvantis to pair "

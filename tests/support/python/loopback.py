@@ -1,4 +1,6 @@
-"""Addresses on loopback that a test may send to expecting nobody there."""
+"""Addresses on loopback that a test may send to expecting nobody there, or
+nobody answering."""
+import contextlib
 import errno
 import socket
 
@@ -22,3 +24,13 @@ def closed_port():
 def closed_address():
     """"127.0.0.1:<closed port>", as the client's command line takes it."""
     return f"127.0.0.1:{closed_port()}"
+
+
+@contextlib.contextmanager
+def silent_listener():
+    """A TCP port on 127.0.0.1 that takes connections and never answers, for
+    as long as the block lasts: a host that is there but says nothing."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        s.listen()
+        yield s.getsockname()[1]

@@ -1,0 +1,94 @@
+"""`corvantis stream` ended by what a person or a system does to it: a
+signal while the stream runs or reconnects, a host that dies mid-stream.
+The real client in a window on this test's own X display (with a window
+manager), against a streaming local test host on loopback; the final dialog
+read off the screen."""
+
+import signal
+import threading
+import time
+
+import pytest
+
+from cliwindow import finish, home, hosts, press, start_client, until, wait_for_text  # noqa: F401
+from test_cli_pages import STREAM_OPTIONS, focused_stream_window, picture_score, streaming_host
+
+
+class ClientLog:
+    """The client's log lines as they come, read by a thread of its own."""
+
+    def __init__(self, client):
+        self.lines = []
+        self._changed = threading.Condition()
+        threading.Thread(target=self._read, args=(client,), daemon=True).start()
+
+    def _read(self, client):
+        for line in client.stderr:
+            with self._changed:
+                self.lines.append(line.decode(errors="replace"))
+                self._changed.notify_all()
+        with self._changed:
+            self.lines.append("")  # the end: wakes the waiters once more
+            self._changed.notify_all()
+
+    def wait_for(self, text, timeout):
+        """Whether a line with the text came within the time."""
+        with self._changed:
+            return self._changed.wait_for(lambda: any(text in line for line in self.lines), timeout)
+
+    def __str__(self):
+        with self._changed:
+            return "".join(self.lines)
+
+
+def stream_with_log(root, home, hosts, *options):
+    """A stream of the Desktop of a fresh paired host, in a window with the
+    focus and showing the host's picture (only a stream that showed video is
+    worth a reconnect); the host, the client and its log."""
+    host, picture = streaming_host(root, hosts)
+    home.pair(host)
+    client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, *options,
+                          environment={"SDL_AUDIODRIVER": "dummy"})
+    log = ClientLog(client)
+    window = focused_stream_window(host, client)
+    until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+    return host, client, log
+
+
+@pytest.mark.parametrize("signum, quit_after", [(signal.SIGINT, True), (signal.SIGTERM, False)],
+                         ids=["SIGINT with quit-after", "SIGTERM"])
+def test_a_signal_ends_a_running_stream_at_once(root, home, hosts, signum, quit_after):
+    host, client, log = stream_with_log(root, home, hosts, *(["--quit-after"] if quit_after else []))
+    sent = time.monotonic()
+    client.send_signal(signum)
+    assert finish(client) == 128 + signum, str(log)
+    assert time.monotonic() - sent < 10
+    # The host quits the app only where the quit-after choice says so.
+    assert any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events) == quit_after
+
+
+def kill_host(host):
+    """The host dies without a word: nothing answers at its ports any more."""
+    host.process.kill()
+    host.process.wait()
+
+
+def test_sigterm_while_reconnecting_ends_the_stream_at_once(root, home, hosts):
+    host, client, log = stream_with_log(root, home, hosts, "--quit-after")
+    kill_host(host)
+    assert log.wait_for("Reconnect attempt after", 60), str(log)
+    sent = time.monotonic()
+    client.send_signal(signal.SIGTERM)
+    assert finish(client) == 128 + signal.SIGTERM, str(log)
+    assert time.monotonic() - sent < 10
+
+
+def test_a_host_that_dies_mid_stream_is_named_in_the_final_dialog_and_the_stream_fails(root, home, hosts):
+    host, client, log = stream_with_log(root, home, hosts)
+    kill_host(host)
+    # The core notices within seconds; the reconnect window then lasts 60 s.
+    assert log.wait_for("the host stopped answering", 120), str(log)
+    wait_for_text(root, client, "host-stopped-answering", "The host stopped answering (127.", f":{host.http_port})")
+    assert "Error code" not in str(log)
+    press("Return")
+    assert finish(client) == 1
