@@ -796,9 +796,10 @@ ApplicationWindow {
         objectName: "streamSegueErrorDialog"
         property bool quitAfter: false
         onClosed: {
-            // The stream ended with an error: the action failed.
+            // The stream ended with an error: the run ends, and the stream
+            // launcher, which saw the error, gives the exit code.
             if (quitAfter)
-                Qt.exit(1)
+                Qt.quit()
             // The stream page expects an empty dialog at each stream's start.
             text = ""
         }

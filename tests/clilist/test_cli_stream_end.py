@@ -91,4 +91,4 @@ def test_a_host_that_dies_mid_stream_is_named_in_the_final_dialog_and_the_stream
     wait_for_text(root, client, "host-stopped-answering", "The host stopped answering (127.", f":{host.http_port})")
     assert "Error code" not in str(log)
     press("Return")
-    assert finish(client) == 1
+    assert finish(client) == 5  # the stream failed (README's table of exit codes)
