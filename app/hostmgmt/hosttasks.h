@@ -33,12 +33,13 @@ public:
     std::shared_ptr<std::atomic<bool>> abortFlag() const { return m_Aborted; }
 
 signals:
-    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    // failure: which address failed and why, for the user; empty on success.
+    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString failure);
     void computerStateChanged(NvComputer* computer);
 
 private:
     QString fetchServerInfo(NvHTTP& http);
-    void reportAddFailure();
+    void reportAddFailure(const NvEndpoint& address, const QString& reason);
 
     HostTaskTracker::Token m_Token;
     ComputerManager* m_Manager;
