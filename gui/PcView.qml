@@ -47,10 +47,13 @@ CenteredGridView {
         }
     }
 
-    function addComplete(success, detectedPortBlocking) {
+    function addComplete(success, detectedPortBlocking, failure) {
         if (success)
             return
+        // Which address failed and why, as the host manager found it.
         errorDialog.text = qsTr("Unable to connect to the specified PC.")
+        if (failure)
+            errorDialog.text += "\n\n" + failure
         if (detectedPortBlocking) {
             errorDialog.text += "\n\n" + Brand.text(qsTr("This PC's Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network."))
         } else {

@@ -6,6 +6,7 @@ import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "theme"
 import "Brand.js" as Brand
+import "LaunchWarnings.js" as LaunchWarnings
 
 // Stands on the stack from the moment a stream is asked for until it has
 // ended: runs the session it was given (initialise, warnings, start), follows
@@ -16,8 +17,8 @@ import "Brand.js" as Brand
 Item {
     id: page
 
-    // A Session, or anything with its seven signals, initialize(), start()
-    // and launchWarnings (the tests' stand-in), hence var.
+    // A Session, or anything with its seven signals, initialize(),
+    // start(windowHoldMs) and launchWarnings (the tests' stand-in), hence var.
     property var session: null
     property string appName
     property string boxArtUrl
@@ -154,18 +155,24 @@ Item {
         // Only now: an animation while the decoders are probed can lock up
         // a re-entrant event loop.
         stageColumn.spinner.visible = true
-        startSessionTimer.interval = 0
-        let offset = 0
         const warnings = session.launchWarnings
-        for (let i = 0; i < warnings.length; i++) {
+        for (let i = 0; i < warnings.length; i++)
             console.warn(warnings[i])
-            const tip = warningTip.createObject(page, { timeout: 3000, text: warnings[i] })
+        // A warning already shown in this run is only logged. The others
+        // show while the host connects; the stream window waits only for
+        // what is left of their reading time.
+        let offset = 0
+        let holdMs = 0
+        const unshown = LaunchWarnings.takeUnshown(warnings)
+        for (let i = 0; i < unshown.length; i++) {
+            const readable = LaunchWarnings.readableMs(unshown[i])
+            const tip = warningTip.createObject(page, { timeout: readable, text: unshown[i] })
             tip.y += offset
             tip.visible = true
             offset = tip.y + tip.padding + tip.height
-            // The tooltips' fade-out finishes before the stream starts.
-            startSessionTimer.interval = tip.timeout + 500
+            holdMs = Math.max(holdMs, readable)
         }
+        startSessionTimer.windowHoldMs = holdMs
         startSessionTimer.start()
     }
 
@@ -376,12 +383,16 @@ Item {
     Timer {
         id: startSessionTimer
         objectName: "startSessionTimer"
+
+        property int windowHoldMs: 0
+
+        interval: 0
         repeat: false
         onTriggered: {
             // No collection can run while the stream holds this thread.
             gc()
             if (page.session !== null)
-                page.session.start()
+                page.session.start(windowHoldMs)
         }
     }
 

@@ -5,6 +5,7 @@
 #include "hostmgmt/hostuuid.h"
 #include "paths/apppaths.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -59,7 +60,7 @@ bool BoxArtManager::isPlaceholderSize(QSize size)
     return size == QSize(130, 180) || size == QSize(628, 888) || size == QSize(200, 266);
 }
 
-QString BoxArtManager::filePathForBoxArt(NvComputer* computer, int appId)
+QString BoxArtManager::filePathForBoxArt(NvComputer* computer, const NvApp& app)
 {
     if (computer == nullptr) {
         return QString();
@@ -77,7 +78,10 @@ QString BoxArtManager::filePathForBoxArt(NvComputer* computer, int appId)
     if (!dir.exists(uuid)) {
         dir.mkdir(uuid);
     }
-    return QDir(hostFolder).filePath(QString::number(appId) + QStringLiteral(".png"));
+    const QByteArray nameDigest =
+        QCryptographicHash::hash(app.name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QDir(hostFolder)
+        .filePath(QStringLiteral("%1-%2.png").arg(app.id).arg(QString::fromLatin1(nameDigest)));
 }
 
 void BoxArtManager::setPlaceholderFlag(const QString& path, bool isPlaceholder)
@@ -93,7 +97,7 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
     if (!lease.isValid()) {
         return placeholderUrl();
     }
-    const QString path = filePathForBoxArt(computer, app.id);
+    const QString path = filePathForBoxArt(computer, app);
     if (path.isEmpty()) {
         return placeholderUrl();
     }
@@ -118,6 +122,10 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
         return isPlaceholder ? placeholderUrl() : QUrl::fromLocalFile(path);
     }
 
+    // A cover cached by the id alone cannot tell which app it showed: it is
+    // dropped once, when its app's cover is fetched under the new name.
+    QFile::remove(file.dir().filePath(QString::number(app.id) + QStringLiteral(".png")));
+
     auto* task = new NetworkBoxArtLoadTask(this, std::move(lease), app);
     connect(task, &NetworkBoxArtLoadTask::boxArtFetchCompleted, this,
             &BoxArtManager::handleBoxArtLoadComplete);
@@ -128,7 +136,7 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
 QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& app, bool* abandoned)
 {
     QImage image;
-    const QString path = filePathForBoxArt(computer, app.id);
+    const QString path = filePathForBoxArt(computer, app);
     if (path.isEmpty()) {
         return QUrl();
     }

@@ -34,8 +34,10 @@ public:
     QUrl lookupBoxArt(NvComputer* computer, const NvApp& app);
 
     // The cache file of an app (its host's folder is made when missing), or
-    // an empty text when the host's uuid cannot be a folder name.
-    QString filePathForBoxArt(NvComputer* computer, int appId);
+    // an empty text when the host's uuid cannot be a folder name. Hosts reuse
+    // app ids for other apps, so the file is named by the id and the app's
+    // name: an app that changed never finds the cover of the one before.
+    QString filePathForBoxArt(NvComputer* computer, const NvApp& app);
 
     // Download on a pool thread; an empty URL when nothing usable came.
     // abandoned, when given, is set when the request was given up because the

@@ -258,6 +258,17 @@ int ComputerManager::pollingReferences()
     return m_PollingRefCount;
 }
 
+void ComputerManager::refreshAppList(NvComputer* computer)
+{
+    QString uuid;
+    {
+        QReadLocker recordLocker(&computer->lock);
+        uuid = computer->uuid;
+    }
+    QReadLocker locker(&m_Lock);
+    m_Poller->requestAppList(uuid);
+}
+
 void ComputerManager::stopPollingAsync()
 {
     QWriteLocker locker(&m_Lock);
@@ -360,7 +371,8 @@ void ComputerManager::addNewHostManually(QString address)
 {
     const std::optional<NvEndpoint> endpoint = parseManualAddress(address);
     if (!endpoint) {
-        emit computerAddCompleted(false, false);
+        emit computerAddCompleted(false, false,
+                                  tr("\"%1\" is not a host address.").arg(address.trimmed()));
         return;
     }
     startAddHost(*endpoint, false, QString(), NvEndpoint());

@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE void addNewHostManually(QString address);
     // How many polling references are held now.
     int pollingReferences();
+    // Asks the host's polling thread for its app list now rather than at its
+    // next scheduled fetch; nothing while the host is not polled.
+    void refreshAppList(NvComputer* computer);
     // Main thread only, as polling is started and stopped there.
     bool discoveryActive() const { return m_DiscoveryActive; }
     // Main thread only, like discoveryActive().
@@ -149,7 +152,8 @@ public:
 signals:
     void computerStateChanged(NvComputer* computer);
     void pairingCompleted(NvComputer* computer, QString error);
-    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    // failure: which address failed and why, for the user; empty on success.
+    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString failure);
     // A user's add whose every address refused the connection.
     void computerAddRefused(QString address, QString reason);
     void quitAppCompleted(QVariant error);

@@ -95,6 +95,11 @@ bool PcMonitorThread::refreshAppList(QNetworkAccessManager* manager, bool* chang
     }
 }
 
+void PcMonitorThread::requestAppList()
+{
+    m_AppListRequested.store(true);
+}
+
 void PcMonitorThread::run()
 {
     // Polling is background work: it yields to everything the user waits for.
@@ -115,8 +120,17 @@ void PcMonitorThread::run()
             QReadLocker locker(&m_Computer->lock);
             previousState = m_Computer->state;
         }
+        // A request for the app list of a host known online is answered
+        // with that request alone: the page waiting for it already shows
+        // the cached list, and the poll can wait for its next cycle.
+        const bool appListNow = m_AppListRequested.exchange(false);
+        const bool appListOnly = appListNow && previousState == NvComputer::HostState::Online;
+        if (appListOnly) {
+            online = true;
+        }
         // A host that was online gets a second chance before it counts as gone.
-        const int passes = previousState == NvComputer::HostState::Online ? 2 : 1;
+        const int passes =
+            appListOnly ? 0 : (previousState == NvComputer::HostState::Online ? 2 : 1);
 
         for (int pass = 0; pass < passes && !online; pass++) {
             const QList<NvEndpoint> addresses = m_Computer->distinctAddresses();
@@ -145,14 +159,16 @@ void PcMonitorThread::run()
             }
         }
 
-        cyclesSinceAppList++;
+        if (!appListOnly) {
+            cyclesSinceAppList++;
+        }
         bool wantsAppList;
         {
             QReadLocker locker(&m_Computer->lock);
-            wantsAppList =
-                m_Computer->state == NvComputer::HostState::Online &&
-                m_Computer->pairState == NvComputer::PairStatus::Paired &&
-                (m_Computer->appList.isEmpty() || cyclesSinceAppList >= kAppListRefreshCycles);
+            wantsAppList = m_Computer->state == NvComputer::HostState::Online &&
+                           m_Computer->pairState == NvComputer::PairStatus::Paired &&
+                           (appListNow || m_Computer->appList.isEmpty() ||
+                            cyclesSinceAppList >= kAppListRefreshCycles);
         }
         if (wantsAppList) {
             // The state change goes out before the app-list request may take seconds.
@@ -169,8 +185,10 @@ void PcMonitorThread::run()
             emit computerStateChanged(m_Computer);
         }
 
-        // Short naps, so that a stop request is seen within 100 ms.
-        for (int slept = 0; slept < m_PollIntervalMs && !isInterruptionRequested(); slept += 100) {
+        // Short naps, so that a stop or app-list request is seen within 100 ms.
+        for (int slept = 0;
+             slept < m_PollIntervalMs && !isInterruptionRequested() && !m_AppListRequested.load();
+             slept += 100) {
             QThread::msleep(static_cast<unsigned long>(qMin(100, m_PollIntervalMs - slept)));
         }
     }
@@ -246,6 +264,14 @@ void HostPoller::start(NvComputer* computer)
     QObject::connect(thread, &PcMonitorThread::computerStateChanged, m_Context, m_OnChanged);
     entry->setActiveThread(thread);
     thread->start();
+}
+
+void HostPoller::requestAppList(const QString& uuid)
+{
+    const auto it = m_PollEntries.find(uuid);
+    if (it != m_PollEntries.end() && it->second->activeThread() != nullptr) {
+        it->second->activeThread()->requestAppList();
+    }
 }
 
 void HostPoller::interruptAll()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,10 @@ public:
     // Cycles between app-list fetches (the first cycle always fetches).
     static constexpr int kAppListRefreshCycles = 10;
 
+    // Any thread: the app list is fetched at once (within the 100 ms a nap
+    // takes to notice) instead of at the next scheduled cycle.
+    void requestAppList();
+
 signals:
     void computerStateChanged(NvComputer* computer);
 
@@ -39,6 +44,7 @@ private:
 
     NvComputer* m_Computer;
     int m_PollIntervalMs;
+    std::atomic<bool> m_AppListRequested{false};
 };
 
 // The threads of one host: the one polling now and those still stopping.
@@ -81,6 +87,8 @@ public:
     void start(NvComputer* computer);
     // Asks every thread to stop; never waits.
     void interruptAll();
+    // Asks the polling thread of one host for its app list now.
+    void requestAppList(const QString& uuid);
     // Hands over the threads of one host (null when it has none), so that
     // the caller can wait for them outside its lock.
     std::unique_ptr<ComputerPollingEntry> take(const QString& uuid);

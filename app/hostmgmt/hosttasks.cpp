@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QReadLocker>
+#include <QRegularExpression>
 #include <QThread>
+#include <QUrl>
 #include <QWriteLocker>
 
 #include <exception>
@@ -25,6 +27,25 @@ std::unique_ptr<NvHTTP> hostClientFor(NvComputer* computer)
 {
     QReadLocker locker(&computer->lock);
     return std::make_unique<NvHTTP>(computer, nullptr);
+}
+
+// A transport error's text as the user may see it: a URL in it (Qt names
+// the request) keeps scheme, host, port and path, and loses its query, which
+// carries the client's identity.
+QString withoutUrls(QString text)
+{
+    static const QRegularExpression url(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://\\S+"));
+    QRegularExpressionMatch match;
+    qsizetype from = 0;
+    while ((match = url.match(text, from)).hasMatch()) {
+        const QString shown =
+            QUrl(match.captured())
+                .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                .toString();
+        text.replace(match.capturedStart(), match.capturedLength(), shown);
+        from = match.capturedStart() + shown.size();
+    }
+    return text;
 }
 
 }  // namespace
@@ -63,11 +84,12 @@ PendingAddTask::PendingAddTask(ComputerManager* manager, NvEndpoint address, NvE
 {
 }
 
-void PendingAddTask::reportAddFailure()
+void PendingAddTask::reportAddFailure(const NvEndpoint& address, const QString& reason)
 {
     if (m_FromMdns) {
         return;
     }
+    qWarning().noquote() << "Adding the PC at" << address.toString() << "failed:" << reason;
     int portTestResult = 0;
     const StreamingPreferences* prefs = m_Manager->preferences();
     const bool detectBlocking = prefs == nullptr || prefs->detectNetworkBlocking;
@@ -76,7 +98,8 @@ void PendingAddTask::reportAddFailure()
     }
     // -1 means the test itself could not run: that proves nothing about the ports.
     const bool blocked = portTestResult != 0 && portTestResult != -1;
-    emit computerAddCompleted(false, blocked);
+    emit computerAddCompleted(false, blocked,
+                              tr("%1 could not be added: %2").arg(address.toString(), reason));
 }
 
 QString PendingAddTask::fetchServerInfo(NvHTTP& http, bool* identityChanged)
@@ -103,13 +126,18 @@ QString PendingAddTask::fetchServerInfo(NvHTTP& http, bool* identityChanged)
             return serverInfo;
         }
     }
-    catch (const PinnedCertificateMismatchException&) {
+    catch (const PinnedCertificateMismatchException& e) {
         if (identityChanged == nullptr) {
-            reportAddFailure();
+            reportAddFailure(http.address(), withoutUrls(QString::fromUtf8(e.what())));
         }
         else {
             *identityChanged = true;
         }
+        return QString();
+    }
+    catch (const GfeHttpResponseException& e) {
+        m_FailedFetches++;
+        reportAddFailure(http.address(), e.describe());
         return QString();
     }
     catch (const QtNetworkReplyException& e) {
@@ -118,12 +146,12 @@ QString PendingAddTask::fetchServerInfo(NvHTTP& http, bool* identityChanged)
             m_RefusedFetches++;
             m_RefusedReason = QString::fromUtf8(e.what());
         }
-        reportAddFailure();
+        reportAddFailure(http.address(), withoutUrls(QString::fromUtf8(e.what())));
         return QString();
     }
-    catch (const std::exception&) {
+    catch (const std::exception& e) {
         m_FailedFetches++;
-        reportAddFailure();
+        reportAddFailure(http.address(), withoutUrls(QString::fromUtf8(e.what())));
         return QString();
     }
 }
@@ -207,11 +235,13 @@ void PendingAddTask::run()
     // An added record comes with a lease held until this task ends.
     const HostAdoptionResult adoption = m_Manager->adoptOrMergeHost(std::move(newComputer));
     switch (adoption.outcome) {
-    case HostAdoption::Refused: reportAddFailure(); return;
+    case HostAdoption::Refused:
+        reportAddFailure(http.address(), tr("its answer could not be taken as a host"));
+        return;
     case HostAdoption::MergedChanged:
     case HostAdoption::MergedUnchanged:
         if (!m_FromMdns) {
-            emit computerAddCompleted(true, false);
+            emit computerAddCompleted(true, false, QString());
         }
         if (adoption.outcome == HostAdoption::MergedChanged) {
             qInfo().noquote() << adoption.name << "is now at" << adoption.activeAddress.toString();
@@ -232,7 +262,7 @@ void PendingAddTask::run()
     }
 
     if (!m_FromMdns) {
-        emit computerAddCompleted(true, false);
+        emit computerAddCompleted(true, false, QString());
     }
     emit computerStateChanged(added);
 }

@@ -33,7 +33,8 @@ public:
     std::shared_ptr<std::atomic<bool>> abortFlag() const { return m_Aborted; }
 
 signals:
-    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking);
+    // failure: which address failed and why, for the user; empty on success.
+    void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString failure);
     void computerStateChanged(NvComputer* computer);
     // After computerAddCompleted(false) of a user's add that every address
     // refused (nothing listens there): the address asked for and the reason.
@@ -44,7 +45,7 @@ private:
     // identityChanged is given and the host showed another certificate than
     // the pinned one (then set instead).
     QString fetchServerInfo(NvHTTP& http, bool* identityChanged = nullptr);
-    void reportAddFailure();
+    void reportAddFailure(const NvEndpoint& address, const QString& reason);
 
     int m_FailedFetches = 0;
     int m_RefusedFetches = 0;

@@ -1,6 +1,6 @@
 // What launch validation asks of this PC: whether a decoder exists for a
-// format, whether an audio output opens, whether gamepads lack a mapping and
-// whether a DualSense audio endpoint is there. One seam, so the launch rules
+// format, whether an audio output opens, whether gamepads lack a mapping,
+// whether a DualSense is attached and whether its audio endpoint is there. One seam, so the launch rules
 // can be driven by a table of answers.
 #pragma once
 
@@ -16,5 +16,6 @@ public:
     // An output with the channel count of the audio configuration opens.
     virtual bool audioOutputOpens(int audioConfiguration) = 0;
     virtual bool unmappedGamepadsAttached() = 0;
+    virtual bool dualSenseConnected() = 0;
     virtual bool dualSenseEndpointPresent() = 0;
 };

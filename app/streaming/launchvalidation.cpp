@@ -348,8 +348,9 @@ bool Session::validateLaunch(LaunchProbes& probes)
         return false;
     }
 
+    // Without a DualSense attached there is no endpoint to miss.
     if (m_Preferences->dualSenseHapticsMode == StreamingPreferences::DSHM_PHYSICAL &&
-        !probes.dualSenseEndpointPresent()) {
+        probes.dualSenseConnected() && !probes.dualSenseEndpointPresent()) {
         appendLaunchWarning(tr("Physical DualSense haptics was selected, but no active USB "
                                "DualSense four-channel audio endpoint was found yet. Corvantis "
                                "will keep checking during this stream."));

@@ -22,10 +22,13 @@
 #include <QReadLocker>
 #include <QScreen>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUuid>
 
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <exception>
 
@@ -60,6 +63,8 @@ public:
     {
         return !StreamInputHandler::getUnmappedGamepads().isEmpty();
     }
+
+    bool dualSenseConnected() override { return StreamInputHandler::dualSenseAttached(); }
 
     bool dualSenseEndpointPresent() override { return DualSenseHapticsWorker::isEndpointPresent(); }
 
@@ -262,8 +267,9 @@ bool Session::planLaunch(LaunchProbes& probes)
     return true;
 }
 
-void Session::start()
+void Session::start(int windowHoldMs)
 {
+    m_WindowHold = QDeadlineTimer(std::max(windowHoldMs, 0));
     // Waits for the previous session's clean-up, which ends with its core stop
     // and its quit request to the host.
     sessionSemaphore.acquire();
@@ -292,9 +298,19 @@ void Session::start()
     updateHapticsTarget();
 
     auto* thread = new AsyncConnectionStartThread(this);
-    connect(thread, &QThread::finished, this, &Session::exec);
+    connect(thread, &QThread::finished, this, &Session::execAfterWindowHold);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
+}
+
+void Session::execAfterWindowHold()
+{
+    const qint64 leftMs = m_WindowHold.remainingTime();
+    if (m_ConnectionStartResult && leftMs > 0) {
+        QTimer::singleShot(std::chrono::milliseconds(leftMs), this, &Session::exec);
+        return;
+    }
+    exec();
 }
 
 void Session::interrupt()

@@ -14,6 +14,7 @@
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -36,6 +37,7 @@
 class DualSenseHapticsWorker;
 class IAudioRenderer;
 class NvComputer;
+class NvHttpCanceller;
 class QQuickWindow;
 class QScreen;
 class StreamInputHandler;
@@ -69,8 +71,10 @@ public:
     // and the launch checks. False when the stream cannot start; a blocking
     // reason has then been emitted as displayLaunchError.
     Q_INVOKABLE bool initialize(QQuickWindow* qtWindow);
-    // Blocks while an earlier session is still cleaning up.
-    Q_INVOKABLE void start();
+    // Blocks while an earlier session is still cleaning up. The stream
+    // window opens no sooner than windowHoldMs from now, so that launch
+    // warnings shown meanwhile stay readable while the host connects.
+    Q_INVOKABLE void start(int windowHoldMs = 0);
     Q_INVOKABLE void interrupt();
 
     QStringList launchWarnings() const { return m_LaunchWarnings; }
@@ -160,9 +164,10 @@ public:
                                                         int videoDecoderSelection, int videoFormat,
                                                         int width, int height, int frameRate);
 
-    // An audio output for the format with its device open, or null.
+    // An audio output for the format with its device open, or null; a
+    // failure is reported as report asks (logged in full without one).
     static std::unique_ptr<IAudioRenderer> createAudioRenderer(
-        const OPUS_MULTISTREAM_CONFIGURATION* format);
+        const OPUS_MULTISTREAM_CONFIGURATION* format, AudioOpenReport* report = nullptr);
     // Whether an output with the channel count of the configuration opens.
     static bool testAudio(int audioConfiguration);
     // The audio table every connection start hands to the core.
@@ -251,6 +256,8 @@ signals:
 private slots:
     // The stream's own loop on the main thread, once the connection start ended.
     void exec();
+    // exec() once the window hold of start() has passed.
+    void execAfterWindowHold();
 
 private:
     void appendLaunchWarning(const QString& text);
@@ -264,6 +271,8 @@ private:
     // Handles pending SDL and Qt events while an attempt runs or its
     // back-off passes; true when the user asked to quit.
     bool handleEventsDuringReconnect();
+    // Ends the running attempt's host requests and core start.
+    void endReconnectAttempt();
     uint64_t reconnectNow() const;
     static void pushEvent(SDL_Event& event);
 
@@ -383,6 +392,7 @@ private:
     AUDIO_RENDERER_CALLBACKS m_AudioCallbacks{};
     QList<int> m_SupportedVideoFormats;
     QStringList m_LaunchWarnings;
+    QDeadlineTimer m_WindowHold;
     LaunchProbesFactory m_ProbesFactory;
 
     // Connection state
@@ -390,6 +400,9 @@ private:
     std::atomic<bool> m_QuitApplicationAfterCleanup{false};
     std::atomic<bool> m_ReconnectPending{false};
     std::atomic<bool> m_Reconnecting{false};
+    // Ends the host requests of the running reconnect attempt once the
+    // window is over or the user quit; set only while an attempt runs.
+    NvHttpCanceller* m_AttemptCanceller = nullptr;
     std::atomic<bool> m_VideoReceived{false};
     int m_InterruptionError = 0;
     std::atomic<bool> m_ConnectionStartResult{false};

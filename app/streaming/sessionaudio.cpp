@@ -45,9 +45,24 @@ void SessionAudio::cleanup()
 
 bool SessionAudio::setupOutput()
 {
-    m_Output = m_Factory(&m_StreamFormat);
+    // The first failure is logged in full; while the output keeps failing,
+    // a retry logs one line only when its reason changed.
+    AudioOpenReport report;
+    report.quiet = m_OpenFailing;
+    m_Output = m_Factory(&m_StreamFormat, &report);
     if (!m_Output) {
+        if (m_OpenFailing && report.failure != m_LastOpenFailure) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Audio output still failing: %s",
+                        report.failure.c_str());
+        }
+        m_OpenFailing = true;
+        m_LastOpenFailure = report.failure;
         return false;
+    }
+    if (m_OpenFailing) {
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio output opened after failing");
+        m_OpenFailing = false;
+        m_LastOpenFailure.clear();
     }
 
     m_DecoderFormat = m_StreamFormat;
@@ -136,21 +151,28 @@ void SessionAudio::decodeAndPlay(const char* data, int length)
 // Making an audio output, and the device test of launch validation.
 
 std::unique_ptr<IAudioRenderer> Session::createAudioRenderer(
-    const OPUS_MULTISTREAM_CONFIGURATION* format)
+    const OPUS_MULTISTREAM_CONFIGURATION* format, AudioOpenReport* report)
 {
+    const bool quiet = report != nullptr && report->quiet;
     const QByteArray backend = qgetenv("CV_AUDIO");
-    std::unique_ptr<IAudioRenderer> renderer;
     const QByteArray lowered = backend.toLower();
-    if (lowered.isEmpty() || lowered == "sdl") {
-        renderer = std::make_unique<SdlAudioRenderer>();
-    }
-    else {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unknown audio backend: %s",
-                     backend.constData());
+    if (!lowered.isEmpty() && lowered != "sdl") {
+        const std::string failure = "Unknown audio backend: " + backend.toStdString();
+        if (!quiet) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", failure.c_str());
+        }
+        if (report != nullptr) {
+            report->failure = failure;
+        }
         return nullptr;
     }
 
+    auto renderer = std::make_unique<SdlAudioRenderer>();
+    renderer->setQuiet(quiet);
     if (!renderer->openOutput(format)) {
+        if (report != nullptr) {
+            report->failure = renderer->lastError();
+        }
         return nullptr;
     }
     return renderer;

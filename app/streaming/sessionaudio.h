@@ -13,14 +13,17 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 
 struct OpusMSDecoder;
 
 class SessionAudio
 {
 public:
-    using RendererFactory =
-        std::function<std::unique_ptr<IAudioRenderer>(const OPUS_MULTISTREAM_CONFIGURATION*)>;
+    // Makes an output with its device open, or null; reports a failure as
+    // the report asks.
+    using RendererFactory = std::function<std::unique_ptr<IAudioRenderer>(
+        const OPUS_MULTISTREAM_CONFIGURATION*, AudioOpenReport*)>;
     // Milliseconds on SDL's tick clock; tests hand in one they move themselves.
     using Clock = std::function<Uint32()>;
 
@@ -67,5 +70,8 @@ private:
     // Both live as long as the session, across reconnects.
     std::atomic<int> m_PacketCount{0};
     Uint32 m_DropUntil = 0;  // 0: no drop window
+    // Set from a failed open until an open succeeds, with the last reason.
+    bool m_OpenFailing = false;
+    std::string m_LastOpenFailure;
     std::atomic<bool> m_FocusMuted{false};
 };

@@ -138,6 +138,7 @@ bool Session::startConnectionAsync()
     display.sdrBrightness = sdrWhite;
 
     NvHTTP http(m_Computer);
+    http.setCanceller(m_AttemptCanceller);
     QString rtspSessionUrl;
     const int gamepadMask = m_InputHandler ? m_InputHandler->getAttachedGamepadMask() : 0;
     try {
@@ -209,6 +210,11 @@ bool Session::startConnectionAsync()
             m_StreamConfig.width, m_StreamConfig.height, m_StreamConfig.fps, false);
     }
 
+    // An attempt whose reconnect window ran out while it asked the host
+    // must not start the streaming core.
+    if (m_AttemptCanceller != nullptr && m_AttemptCanceller->isCancelled()) {
+        return false;
+    }
     if (ZrStartConnection(&serverInformation, &m_StreamConfig, &s_ListenerCallbacks,
                           &m_VideoCallbacks, &m_AudioCallbacks, nullptr, 0, nullptr, 0) != 0) {
         return false;

@@ -1,5 +1,6 @@
 // Starting the connection again after the streaming core reported an
 // interruption of a stream that had already shown video.
+#include "hostcomm/nvhttp.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,6 +44,17 @@ void Session::stopConnectionForReconnect()
     }
 }
 
+void Session::endReconnectAttempt()
+{
+    // The attempt thread polls the core's flag and its requests end at
+    // once; the flag is set again on every call, since a core start that
+    // begins later clears it.
+    if (m_AttemptCanceller != nullptr) {
+        m_AttemptCanceller->cancel();
+    }
+    ZrInterruptConnection();
+}
+
 bool Session::handleEventsDuringReconnect()
 {
     bool userQuit = false;
@@ -57,6 +70,23 @@ bool Session::handleEventsDuringReconnect()
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 userQuit = true;
+            }
+            else if (m_InputHandler) {
+                // The quit combos end the stream here as they do in the
+                // stream loop; other keys and combos go nowhere while no
+                // connection runs.
+                const std::optional<KeyCombo> combo = m_InputHandler->specialKeyCombo(event.key);
+                if (combo == KC_QUIT_AND_EXIT) {
+                    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                                "Detected quitAndExit key combo while reconnecting");
+                    requestQuitAndExit();
+                    userQuit = true;
+                }
+                else if (combo == KC_QUIT) {
+                    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                                "Detected quit key combo while reconnecting");
+                    userQuit = true;
+                }
             }
             break;
         case SDL_USEREVENT: handleUserEvent(event.user); break;
@@ -75,8 +105,7 @@ bool Session::handleEventsDuringReconnect()
         userQuit = true;
     }
     if (userQuit) {
-        // Cuts the attempt short; the attempt thread polls this flag.
-        ZrInterruptConnection();
+        endReconnectAttempt();
     }
     pumpOverlayWindows();
     QCoreApplication::processEvents();
@@ -116,13 +145,21 @@ bool Session::reconnect()
 
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnect attempt after %llu ms",
                     static_cast<unsigned long long>(elapsed));
+        // A host that stops answering holds a request until its own time-out,
+        // far beyond the window: the attempt is ended when the window is.
+        NvHttpCanceller canceller;
+        m_AttemptCanceller = &canceller;
         const auto attempt = std::make_unique<AsyncConnectionStartThread>(this);
         attempt->start(QThread::InheritPriority);
         while (!attempt->wait(kEventPollMs)) {
             if (handleEventsDuringReconnect()) {
                 userQuit = true;
             }
+            if (!userQuit && reconnectNow() - startTick >= kReconnectWindowMs) {
+                endReconnectAttempt();
+            }
         }
+        m_AttemptCanceller = nullptr;
         if (userQuit) {
             break;
         }

@@ -10,6 +10,8 @@
 #include "streaming/session.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,9 +92,43 @@ protected:
         m_Manager->handleComputerStateChanged(m_Record);
     }
 
+    // A paired local test host listing the apps `ids`, and a manager
+    // polling it every pollIntervalMs that has its apps already.
+    void startLiveHost(const QList<int>& ids, int pollIntervalMs)
+    {
+        m_Options.stateDir = m_State.path();
+        m_Options.uuid = kUuid;
+        m_Options.pairedWithUs = true;
+        m_Options.scenarioFile = writeScenario(m_Files, QStringLiteral("apps0.json"), ids);
+        m_Host = std::make_unique<TestHostProcess>(m_Options);
+        ASSERT_TRUE(m_Host->started());
+        m_Services.storeHosts({storedRecordOf(*m_Host, QStringLiteral("Den"))});
+        m_Manager = std::make_unique<ComputerManager>(nullptr, m_Services.environment(pollIntervalMs));
+        m_Record = m_Manager->findComputer(kUuid);
+        m_Manager->startPolling();
+        ASSERT_TRUE(waitFor(
+            [&] { return readLocked(m_Record, [](const NvComputer& c) { return c.appList.size(); }) == ids.size(); }));
+    }
+
+    // The live host goes away and comes back on its ports with the apps `ids`.
+    void restartLiveHost(const QList<int>& ids)
+    {
+        m_Options.httpPort = m_Host->httpPort();
+        m_Options.httpsPort = m_Host->httpsPort();
+        m_Options.scenarioFile = writeScenario(m_Files, QStringLiteral("apps%1.json").arg(++m_Restarts), ids);
+        m_Host->stop();
+        m_Host = std::make_unique<TestHostProcess>(m_Options);
+        ASSERT_TRUE(m_Host->started());
+    }
+
     OfflineServices m_Services;
     std::unique_ptr<ComputerManager> m_Manager;
     NvComputer* m_Record = nullptr;
+    QTemporaryDir m_Files;
+    QTemporaryDir m_State;
+    TestHostOptions m_Options;
+    std::unique_ptr<TestHostProcess> m_Host;
+    int m_Restarts = 0;
 };
 
 TEST_F(AppModelTest, FollowsALiveHostsAppsCoversAndDisplays)
@@ -100,26 +136,15 @@ TEST_F(AppModelTest, FollowsALiveHostsAppsCoversAndDisplays)
     if (!testHostAvailable()) {
         GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
     }
-    QTemporaryDir files;
-    QTemporaryDir state;
-    TestHostOptions options;
-    options.stateDir = state.path();
-    options.uuid = kUuid;
-    options.pairedWithUs = true;
-    options.scenarioFile = writeScenario(files, QStringLiteral("first.json"), {1, 2, 3});
-    auto host = std::make_unique<TestHostProcess>(options);
-    ASSERT_TRUE(host->started());
-    m_Services.storeHosts({storedRecordOf(*host, QStringLiteral("Den"))});
-    auto manager = std::make_unique<ComputerManager>(nullptr, m_Services.environment(20));
-    NvComputer* record = manager->findComputer(kUuid);
-    manager->startPolling();
-    ASSERT_TRUE(waitFor([&] { return readLocked(record, [](const NvComputer& c) { return c.appList.size(); }) == 3; }));
+    startLiveHost({1, 2, 3}, 20);
+    ASSERT_FALSE(HasFatalFailure());
+    ComputerManager* manager = m_Manager.get();
 
     AppModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-    model.initialize(manager.get(), 0, false);
+    model.initialize(manager, 0, false);
     EXPECT_EQ(rowNames(model), (QStringList{"App 1", "App 2", "App 3"}));
     EXPECT_EQ(model.roleNames().size(), 7);
 
@@ -131,7 +156,7 @@ TEST_F(AppModelTest, FollowsALiveHostsAppsCoversAndDisplays)
     EXPECT_EQ(changes[0][2].value<QList<int>>(), QList<int>{AppModel::BoxArtRole});
     const QUrl cover = model.data(model.index(0), AppModel::BoxArtRole).toUrl();
     EXPECT_TRUE(cover.isLocalFile()) << cover.toString().toStdString();
-    EXPECT_TRUE(cover.toLocalFile().endsWith(kUuid + QStringLiteral("/1.png")));
+    EXPECT_EQ(QFileInfo(cover.toLocalFile()).dir().dirName(), kUuid);
 
     // A cover that arrives after the user changed the app's flag finds no row.
     {
@@ -158,17 +183,42 @@ TEST_F(AppModelTest, FollowsALiveHostsAppsCoversAndDisplays)
 
     // The host comes back with another app list: the rows follow it.
     resets.clear();
-    options.httpPort = host->httpPort();
-    options.httpsPort = host->httpsPort();
-    options.scenarioFile = writeScenario(files, QStringLiteral("second.json"), {1, 2, 5});
-    host->stop();
-    host = std::make_unique<TestHostProcess>(options);
-    ASSERT_TRUE(host->started());
+    restartLiveHost({1, 2, 5});
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitFor([&] { return rowNames(model).contains(QStringLiteral("App 5")); }));
     EXPECT_GE(resets.size(), 1);
     // App 2 stays hidden, and a row because it was one already.
     EXPECT_EQ(rowNames(model), (QStringList{"App 1", "App 2", "App 5"}));
     manager->stopPollingAsync();
+}
+
+// A page opened after the host's apps changed shows the cached list at once
+// and the host's list as soon as it is fetched: with a poll interval of a
+// minute, the next scheduled fetch would be ten minutes away.
+TEST_F(AppModelTest, NewPageShowsTheCachedListThenTheHostsOwn)
+{
+    if (!testHostAvailable()) {
+        GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
+    }
+    startLiveHost({1, 2, 3}, 60000);
+    ASSERT_FALSE(HasFatalFailure());
+    const int fetches = m_Host->answered(QStringLiteral("/applist"));
+    restartLiveHost({1, 5});
+    ASSERT_FALSE(HasFatalFailure());
+
+    AppModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.initialize(m_Manager.get(), 0, false);
+    EXPECT_EQ(rowNames(model), (QStringList{"App 1", "App 2", "App 3"}));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return rowNames(model) == QStringList{"App 1", "App 5"};
+        },
+        20000))
+        << rowNames(model).join(", ").toStdString();
+    // The restarted host answered that one request: it came from the page.
+    EXPECT_EQ(m_Host->answered(QStringLiteral("/applist")), 1) << "fetches before: " << fetches;
+    m_Manager->stopPollingAsync();
 }
 
 TEST_F(AppModelTest, HiddenAppsStayWhileShownAndAreLeftOutOfNewPages)

@@ -7,6 +7,7 @@
 #include "hostmgmttest.h"
 #include "paths/apppaths.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -91,9 +92,25 @@ protected:
         m_Record.serverCert = m_Host->cert();
     }
 
-    QString cachePath(int appId) const
+    // Where the cache keeps the cover of appOf(appId).
+    QString cachePath(int appId)
     {
-        return QDir(AppPaths::boxArtCacheDirectory()).filePath(m_Record.uuid + QStringLiteral("/%1.png").arg(appId));
+        BoxArtManager paths;
+        return paths.filePathForBoxArt(&m_Record, appOf(appId));
+    }
+
+    // A scenario of one app with a cover of one colour.
+    QString coverScenario(const QString& name, int appId, const QString& title, const QColor& colour)
+    {
+        QImage cover(300, 400, QImage::Format_RGB32);
+        cover.fill(colour);
+        const QString coverPath = m_Files.filePath(name + QStringLiteral(".png"));
+        EXPECT_TRUE(cover.save(coverPath, "PNG"));
+        const QJsonArray apps{QJsonObject{
+            {QStringLiteral("id"), appId}, {QStringLiteral("title"), title}, {QStringLiteral("boxart"), coverPath}}};
+        const QString scenario = m_Files.filePath(name + QStringLiteral(".json"));
+        writeFile(scenario, QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
+        return scenario;
     }
 
     // Looks the app up and waits for the download's signal.
@@ -184,7 +201,49 @@ TEST_F(BoxArtCacheTest, OverlappingDownloadsOfOneAppLeaveAWholePicture)
     }
     EXPECT_EQ(QImageReader(cachePath(2)).size(), QSize(320, 480));
     EXPECT_TRUE(QDir(QFileInfo(cachePath(2)).path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot) ==
-                QStringList{QStringLiteral("2.png")});
+                QStringList{QFileInfo(cachePath(2)).fileName()});
+}
+
+// A host that reuses an app id for another app: the cover of the app that
+// had the id before is never shown for the new one, and a cover cached under
+// the id alone (which app it showed is unknown) is dropped, not shown.
+TEST_F(BoxArtCacheTest, IdReusedForAnotherAppNeverShowsTheOldCover)
+{
+    auto colourOf = [](const QUrl& url) { return QImage(url.toLocalFile()).pixelColor(150, 200); };
+    NvApp racer;
+    racer.id = 9;
+    racer.name = QStringLiteral("Racer");
+    NvApp painter = racer;
+    painter.name = QStringLiteral("Painter");
+
+    m_Options.scenarioFile = coverScenario(QStringLiteral("racer"), 9, racer.name, Qt::red);
+    startHost();
+    // What an earlier version left: the id alone names the file.
+    const QString legacy = QFileInfo(cachePath(9)).dir().filePath(QStringLiteral("9.png"));
+    QImage stale(300, 400, QImage::Format_RGB32);
+    stale.fill(Qt::green);
+    ASSERT_TRUE(stale.save(legacy, "PNG"));
+
+    QUrl racerCover;
+    {
+        BoxArtManager boxArt;
+        racerCover = fetch(boxArt, racer);
+        ASSERT_TRUE(racerCover.isLocalFile()) << racerCover.toString().toStdString();
+        EXPECT_EQ(colourOf(racerCover), QColor(Qt::red));
+        EXPECT_FALSE(QFileInfo::exists(legacy));
+    }
+
+    // The host now lists another app under the same id.
+    m_Host.reset();
+    m_Options.scenarioFile = coverScenario(QStringLiteral("painter"), 9, painter.name, Qt::blue);
+    startHost();
+    BoxArtManager boxArt;
+    const QUrl painterCover = fetch(boxArt, painter);
+    ASSERT_TRUE(painterCover.isLocalFile()) << painterCover.toString().toStdString();
+    EXPECT_NE(painterCover, racerCover);
+    EXPECT_EQ(colourOf(painterCover), QColor(Qt::blue));
+    EXPECT_EQ(boxArt.lookupBoxArt(&m_Record, painter), painterCover);
+    EXPECT_EQ(m_Host->answered(QStringLiteral("/appasset")), 1);
 }
 
 // A host that holds every cover request far longer than the 5 s download

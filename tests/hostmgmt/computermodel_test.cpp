@@ -174,10 +174,11 @@ TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
         QString ipv6;
         QString pairName;
         QVariantMap expected;
+        int currentGameId = 7;
     };
     const QString common = QStringLiteral("Name: Den\nStatus: %1\nActive Address: 10.0.0.5:47989\n"
                                           "UUID: aaaa0001-0000-4000-8000-000000000001\nPair Name: %2\n"
-                                          "Local Address: <NULL>\nRemote Address: <NULL>\n"
+                                          "Local Address: Not reported\nRemote Address: Not reported\n"
                                           "IPv6 Address: %3\nManual Address: 10.0.0.5:47989\n"
                                           "MAC Address: %4\nPair State: %5\nRunning Game ID: %6\n"
                                           "HTTPS Port: %7");
@@ -196,7 +197,19 @@ TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
         {"online paired with MAC and no IPv6", NvComputer::HostState::Online, NvComputer::PairStatus::Paired, mac,
          QString(), QStringLiteral("my laptop"),
          row(true, true, true, false,
-             common.arg("Online", "my laptop", "<NULL>", "00:1a:2b:3c:4d:5e", "Paired", "7", "47984"))},
+             common.arg("Online", "my laptop", "Not reported", "00:1a:2b:3c:4d:5e", "Paired", "7", "47984"))},
+        // An online host that sent no running game: nothing made up.
+        {"online without a running game", NvComputer::HostState::Online, NvComputer::PairStatus::Paired, mac, QString(),
+         QStringLiteral("my laptop"),
+         [&] {
+             // Not busy either: no game runs.
+             QVariantMap values = row(true, true, true, false,
+                                      common.arg("Online", "my laptop", "Not reported", "00:1a:2b:3c:4d:5e", "Paired",
+                                                 "Not reported", "47984"));
+             values[QStringLiteral("busy")] = false;
+             return values;
+         }(),
+         0},
         {"offline unpaired without MAC", NvComputer::HostState::Offline, NvComputer::PairStatus::NotPaired,
          QByteArray(), QStringLiteral("2001:db8::20"), QString(),
          row(false, false, false, false,
@@ -204,7 +217,7 @@ TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
         {"unknown state as loaded", NvComputer::HostState::Unknown, NvComputer::PairStatus::Unknown, mac, QString(),
          QString(),
          row(false, false, true, true,
-             common.arg("Unknown", "Unknown", "<NULL>", "00:1a:2b:3c:4d:5e", "Unknown", "Unknown", "Unknown"))},
+             common.arg("Unknown", "Unknown", "Not reported", "00:1a:2b:3c:4d:5e", "Unknown", "Unknown", "Unknown"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +228,7 @@ TEST_F(ComputerModelTest, RolesAndDetailsFollowTheRecord)
             record->macAddress = c.mac;
             record->ipv6Address = c.ipv6.isEmpty() ? NvEndpoint() : NvEndpoint(c.ipv6, 47989);
             record->activeAddress = record->manualAddress;
-            record->currentGameId = 7;
+            record->currentGameId = c.currentGameId;
             record->activeHttpsPort = 47984;
             record->serverSupported = true;
         }

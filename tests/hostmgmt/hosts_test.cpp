@@ -320,6 +320,52 @@ TEST_F(HostManagerTest, ServiceUnavailableIsRetriedOnce)
     EXPECT_EQ(host->answered(QStringLiteral("/serverinfo")), 2);
 }
 
+// The add failure names the address that failed and why, and carries no part
+// of the request that identifies the client.
+TEST_F(HostManagerTest, FailedAddSaysWhichAddressFailedAndWhy)
+{
+    quint16 closedPort;
+    {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        closedPort = server.serverPort();
+    }
+    TestHostOptions options;
+    options.faults = {QStringLiteral(R"({"kind":"http_status","command":"serverinfo","status":500})")};
+    auto failing = startHost(options);
+    ASSERT_TRUE(failing->started());
+
+    const struct {
+        const char* name;
+        QString address;
+        QString expected; // the whole text, or its start when `whole` is false
+        bool whole;
+    } cases[] = {
+        {"nothing listens", QStringLiteral("127.0.0.1:%1").arg(closedPort),
+         QStringLiteral("127.0.0.1:%1 could not be added: Connection refused").arg(closedPort), true},
+        {"host answers with an error", failing->addressText(),
+         failing->address().toString() + QStringLiteral(" could not be added: "), false},
+        {"not an address", QStringLiteral("[::1"), QStringLiteral("\"[::1\" is not a host address."), true},
+    };
+    for (const auto& c : cases) {
+        auto manager = makeManager();
+        QSignalSpy added(manager.get(), &ComputerManager::computerAddCompleted);
+        manager->addNewHostManually(c.address);
+        ASSERT_TRUE(waitFor([&] { return added.size() == 1; })) << c.name;
+        EXPECT_FALSE(added[0][0].value<QVariant>().toBool()) << c.name;
+        const QString failure = added[0][2].toString();
+        if (c.whole) {
+            EXPECT_EQ(failure, c.expected) << c.name;
+        }
+        else {
+            EXPECT_TRUE(failure.startsWith(c.expected) && failure.size() > c.expected.size())
+                << c.name << ": " << failure.toStdString();
+        }
+        EXPECT_FALSE(failure.contains(QLatin1String("uniqueid"))) << c.name << ": " << failure.toStdString();
+        EXPECT_FALSE(failure.contains(QLatin1Char('?'))) << c.name << ": " << failure.toStdString();
+    }
+}
+
 TEST_F(HostManagerTest, FailedAddRunsThePortTestOnlyWhenAskedAndReportsBlockedPorts)
 {
     // A loopback port nobody listens on.

@@ -54,6 +54,7 @@ struct Answers {
     int software = kAllFormats;
     int maxAudioChannels = 8;
     bool unmappedGamepads = false;
+    bool dualSense = false;
     bool hapticsEndpoint = false;
 };
 
@@ -75,6 +76,7 @@ public:
                m_Answers.maxAudioChannels;
     }
     bool unmappedGamepadsAttached() override { return m_Answers.unmappedGamepads; }
+    bool dualSenseConnected() override { return m_Answers.dualSense; }
     bool dualSenseEndpointPresent() override { return m_Answers.hapticsEndpoint; }
 
 private:
@@ -234,14 +236,14 @@ const QList<Case> kCases = {
      {.hardware = H264 | HEVC | AV1, .software = 0},
      {H264, HEVC, AV1},
      {"This PC's GPU doesn't support YUV 4:4:4 decoding for selected video codec."}},
-    {"mouse mode, forced software, unmapped gamepad, no haptics endpoint",
+    {"mouse mode, forced software, unmapped gamepad, DualSense without haptics endpoint",
      {},
      [](SP& p) {
          p.absoluteMouseMode = true;
          p.videoDecoderSelection = SP::VDS_FORCE_SOFTWARE;
          p.dualSenseHapticsMode = SP::DSHM_PHYSICAL;
      },
-     {.unmappedGamepads = true},
+     {.unmappedGamepads = true, .dualSense = true},
      {H264, HEVC, AV1},
      {"Your selection to enable remote desktop mouse mode may cause problems in games.",
       "Your settings selection to force software decoding may cause poor streaming performance.",
@@ -252,7 +254,13 @@ const QList<Case> kCases = {
     {"physical haptics with an endpoint present",
      {},
      [](SP& p) { p.dualSenseHapticsMode = SP::DSHM_PHYSICAL; },
-     {.hapticsEndpoint = true},
+     {.dualSense = true, .hapticsEndpoint = true},
+     {H264, HEVC, AV1}},
+    // No controller at all: no endpoint to miss, so nothing to warn about.
+    {"physical haptics without a DualSense attached",
+     {},
+     [](SP& p) { p.dualSenseHapticsMode = SP::DSHM_PHYSICAL; },
+     {},
      {H264, HEVC, AV1}},
     {"unsupported server version",
      {.serverSupported = false},

@@ -14,6 +14,7 @@
 #include "streaming/video/streamsession.h"
 #include "streamingprefs.h"
 #include "testfiles.h"
+#include "virtualpad.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -172,6 +174,7 @@ public:
                Session::testAudio(audioConfiguration);
     }
     bool unmappedGamepadsAttached() override { return false; }
+    bool dualSenseConnected() override { return false; }
     bool dualSenseEndpointPresent() override { return false; }
 
 private:
@@ -185,6 +188,7 @@ public:
     DecoderAvailability decoderAvailability(int, int, int, int, int) override { return DA_SOFTWARE; }
     bool audioOutputOpens(int) override { return true; }
     bool unmappedGamepadsAttached() override { return false; }
+    bool dualSenseConnected() override { return false; }
     bool dualSenseEndpointPresent() override { return false; }
 };
 
@@ -371,6 +375,39 @@ TEST_F(SessionWithHostTest, PhysicalHapticsRunAWorkerUntilTheCleanUp)
     EXPECT_TRUE(session->hapticsForwarded());
     ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
     EXPECT_FALSE(session->hapticsWorkerRunning());
+}
+
+// The haptics warning speaks of the DualSense's missing audio endpoint: with
+// the real probes it comes only while a DualSense is attached.
+TEST_F(SessionWithHostTest, HapticsWarningOnlyWithADualSenseAttached)
+{
+    SP::get()->dualSenseHapticsMode = SP::DSHM_PHYSICAL;
+    const struct {
+        const char* name;
+        Uint16 vendor;
+        Uint16 product;
+        bool warned;
+    } cases[] = {
+        {"no controller", 0, 0, false},
+        {"PlayStation 4 pad", 0x054c, 0x09cc, false},
+        {"DualSense", 0x054c, 0x0ce6, true},
+    };
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    for (const auto& c : cases) {
+        std::unique_ptr<VirtualPad> pad;
+        if (c.vendor != 0) {
+            pad = std::make_unique<VirtualPad>(c.vendor, c.product, c.name);
+        }
+        auto session = makeSession();
+        ASSERT_TRUE(session->initialize(nullptr)) << c.name;
+        const QStringList warnings = session->launchWarnings();
+        const bool warned = std::any_of(warnings.begin(), warnings.end(), [](const QString& text) {
+            return text.startsWith(QLatin1String("Physical DualSense haptics was selected"));
+        });
+        EXPECT_EQ(warned, c.warned) << c.name << ": " << warnings.join('\n').toStdString();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 TEST_F(SessionWithHostTest, SecondSessionStartsFromTheFirstOnesEnd)

@@ -13,7 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,30 @@ OPUS_MULTISTREAM_CONFIGURATION stereoFormat(int samplesPerFrame = 240)
     format.mapping[0] = 0;
     format.mapping[1] = 1;
     return format;
+}
+
+// What `run` writes on the process's standard error (the ALSA library
+// writes there itself, past every log sink).
+std::string captureStandardError(const std::function<void()>& run)
+{
+    fflush(stderr);
+    char path[] = "/tmp/corvantis-stderr-XXXXXX";
+    const int file = mkstemp(path);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    run();
+    fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string written;
+    char buffer[4096];
+    lseek(file, 0, SEEK_SET);
+    for (ssize_t n; (n = read(file, buffer, sizeof(buffer))) > 0;) {
+        written.append(buffer, size_t(n));
+    }
+    close(file);
+    unlink(path);
+    return written;
 }
 
 // An SDL output on the dummy driver whose device the test holds, so that
@@ -165,6 +193,33 @@ TEST(SdlAudioOutput, AudioSystemThatDoesNotStartOpensNothing)
     EXPECT_TRUE(log.contains("Failed to open audio device: "));
 }
 
+// A quiet attempt leaves its reason to the caller and writes nothing, not
+// even the lines the ALSA library prints itself for a device that is not
+// there (on a machine whose ALSA has a device, that half proves nothing).
+TEST(SdlAudioOutput, QuietAttemptReportsItsFailureWithoutALine)
+{
+    const OPUS_MULTISTREAM_CONFIGURATION format = stereoFormat();
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        ScopedEnvironment chosen("SDL_AUDIODRIVER", driver);
+        for (bool quiet : {false, true}) {
+            SdlLogCapture log;
+            AudioOpenReport report;
+            report.quiet = quiet;
+            std::unique_ptr<IAudioRenderer> output;
+            const std::string written =
+                captureStandardError([&] { output = Session::createAudioRenderer(&format, &report); });
+            if (output != nullptr) {
+                GTEST_SKIP() << "this machine's " << driver << " has an output device";
+            }
+            EXPECT_EQ(report.failure.rfind("Failed to open audio device: ", 0), 0u) << driver << ": " << report.failure;
+            EXPECT_EQ(log.count("Failed to open audio device: "), quiet ? 0 : 1) << driver;
+            if (quiet) {
+                EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << driver << ":\n" << written;
+            }
+        }
+    }
+}
+
 // Stereo Opus packets of 5 ms, as the host sends them.
 class OpusPackets
 {
@@ -233,10 +288,17 @@ class SessionAudioTest : public ::testing::Test
 protected:
     SessionAudio::RendererFactory factory(IAudioRenderer::SampleFormat format)
     {
-        return [this, format](const OPUS_MULTISTREAM_CONFIGURATION*) -> std::unique_ptr<IAudioRenderer> {
+        return [this, format](const OPUS_MULTISTREAM_CONFIGURATION*,
+                              AudioOpenReport* report) -> std::unique_ptr<IAudioRenderer> {
             // Opening the device takes time on the session's clock.
             m_Now += m_OpenTakesMs;
             if (m_OutputMissing) {
+                // As a real output reports: in full unless asked to be quiet.
+                if (!report->quiet) {
+                    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "full report: %s", m_Failure.c_str());
+                }
+                report->failure = m_Failure;
+                m_QuietAttempts += report->quiet ? 1 : 0;
                 return nullptr;
             }
             return std::make_unique<RecordingOutput>(m_Record, format);
@@ -260,6 +322,8 @@ protected:
     Uint32 m_Now = 1000;
     Uint32 m_OpenTakesMs = 0;
     bool m_OutputMissing = false;
+    std::string m_Failure = "no device";
+    int m_QuietAttempts = 0;
 };
 
 TEST_F(SessionAudioTest, EachPacketIsDecodedIntoTheOutputsBuffer)
@@ -363,6 +427,34 @@ TEST_F(SessionAudioTest, BrokenOutputIsMadeAgainEvery200PacketsThenDropsWhatCame
     EXPECT_EQ(audio.packetCount(), 401);
     EXPECT_EQ(m_Record.played.size(), 12u);
     EXPECT_EQ(log.count("Audio drop window has ended"), 1);
+}
+
+// An output that keeps failing is tried every 200 packets, about once a
+// second: its failure is logged in full once, then a line only when the
+// reason changes, and one when it opens at last.
+TEST_F(SessionAudioTest, FailingOutputIsLoggedInFullOnceThenOnlyWhenItChanges)
+{
+    m_OutputMissing = true;
+    SdlLogCapture log;
+    SessionAudio audio(factory(IAudioRenderer::SampleFormat::Float32), clock());
+    const OPUS_MULTISTREAM_CONFIGURATION format = stereoFormat();
+    audio.init(&format);
+    play(audio, 1000);
+    EXPECT_EQ(m_QuietAttempts, 5);
+    EXPECT_EQ(log.count("full report: no device"), 1);
+    EXPECT_EQ(log.count("Audio output still failing"), 0);
+
+    m_Failure = "device busy";
+    play(audio, 600);
+    EXPECT_EQ(m_QuietAttempts, 8);
+    EXPECT_EQ(log.count("Audio output still failing: device busy"), 1);
+    EXPECT_EQ(log.count("full report"), 1);
+
+    m_OutputMissing = false;
+    play(audio, 200);
+    EXPECT_TRUE(audio.hasOutput());
+    EXPECT_EQ(log.count("Audio output opened after failing"), 1);
+    EXPECT_EQ(log.count("Audio output still failing"), 1);
 }
 
 TEST_F(SessionAudioTest, FocusMuteCountsPacketsWithoutDecodingOrReopening)

@@ -64,7 +64,9 @@ qint64 listeningProcess(quint16 port)
 class RecordingListener
 {
 public:
-    explicit RecordingListener(quint16 port)
+    // silent: connections are kept open and never answered, as by a host
+    // that stopped working without closing its sockets.
+    explicit RecordingListener(quint16 port, bool silent = false) : m_Silent(silent)
     {
         m_Socket = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
@@ -85,6 +87,9 @@ public:
         if (m_Thread.joinable()) {
             m_Thread.join();
         }
+        for (int connection : m_Held) {
+            close(connection);
+        }
         close(m_Socket);
     }
 
@@ -103,17 +108,22 @@ private:
             if (poll(&waiting, 1, 20) == 1) {
                 const int connection = accept(m_Socket, nullptr, nullptr);
                 if (connection >= 0) {
-                    {
-                        std::lock_guard<std::mutex> guard(m_Lock);
-                        m_Times.push_back(fastClock());
+                    std::lock_guard<std::mutex> guard(m_Lock);
+                    m_Times.push_back(fastClock());
+                    if (m_Silent) {
+                        m_Held.push_back(connection);
                     }
-                    close(connection);
+                    else {
+                        close(connection);
+                    }
                 }
             }
         }
     }
 
     int m_Socket = -1;
+    bool m_Silent = false;
+    std::vector<int> m_Held;
     bool m_Listening = false;
     std::atomic<bool> m_Stop{false};
     std::thread m_Thread;
@@ -121,11 +131,12 @@ private:
     std::vector<uint64_t> m_Times;
 };
 
-// Kills the host without a word and listens on its HTTPS port in its place;
+// Kills the host without a word and listens on its HTTPS port in its place
+// (silent: taking connections and never answering);
 // null when that fails. The freed port is in the ephemeral range: another
 // program's outgoing connection may hold it as its local port for a moment,
 // so the bind is tried again until it holds.
-std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host)
+std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host, bool silent = false)
 {
     const quint16 httpsPort = host.httpsPort();
     const qint64 hostPid = listeningProcess(httpsPort);
@@ -135,7 +146,7 @@ std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host)
     }
     std::unique_ptr<RecordingListener> listener;
     eventually([&] {
-        listener = std::make_unique<RecordingListener>(httpsPort);
+        listener = std::make_unique<RecordingListener>(httpsPort, silent);
         return listener->listening();
     });
     return listener->listening() ? std::move(listener) : nullptr;
@@ -269,32 +280,108 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
     EXPECT_FALSE(errors()[0].contains(QStringLiteral("Error code"))) << qPrintable(errors()[0]);
 }
 
-TEST_F(StreamReconnectTest, EscapeWhileReconnectingEndsTheStreamWithoutAText)
+TEST_F(StreamReconnectTest, EscapeOrTheQuitComboWhileReconnectingEndsTheStreamWithoutAText)
 {
-    SdlLogCapture log;
-    size_t attempts = 0;
-    runStream([&](TestHostProcess& host) {
-        const QString window = waitForPicture(host);
-        ASSERT_FALSE(window.isEmpty());
-        ASSERT_TRUE(focusWindow(window));
-        const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host);
-        ASSERT_TRUE(listener);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (listener->times().empty() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::yield();
+    const struct {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"Escape", "Escape"},
+        {"quit combo", "ctrl+alt+shift+q"},
+    };
+    for (const auto& c : cases) {
+        SdlLogCapture log;
+        m_Errors.clear();
+        size_t attempts = 0;
+        runStream([&](TestHostProcess& host) {
+            const QString window = waitForPicture(host);
+            ASSERT_FALSE(window.isEmpty()) << c.name;
+            ASSERT_TRUE(focusWindow(window)) << c.name;
+            const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host);
+            ASSERT_TRUE(listener) << c.name;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+            while (listener->times().empty() && std::chrono::steady_clock::now() < end) {
+                std::this_thread::yield();
+            }
+            ASSERT_FALSE(listener->times().empty()) << c.name << ": no reconnect attempt";
+            ASSERT_TRUE(xdotool({"key", c.keys})) << c.name;
+            EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; })) << c.name;
+            attempts = listener->times().size();
+        });
+        if (HasFailure()) {
+            fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
         }
-        ASSERT_FALSE(listener->times().empty()) << "no reconnect attempt";
-        ASSERT_TRUE(xdotool({"key", "Escape"}));
-        EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; }));
-        attempts = listener->times().size();
-    });
-    if (HasFailure()) {
-        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+        EXPECT_EQ(log.count("Reconnect ended by the user"), 1) << c.name;
+        // The keys came within the first back-off wait of a second.
+        EXPECT_LE(attempts, 2u) << c.name;
+        EXPECT_TRUE(errors().isEmpty()) << c.name << ": " << qPrintable(errors().join('\n'));
     }
-    EXPECT_EQ(log.count("Reconnect ended by the user"), 1);
-    // Escape came within the first back-off wait of a second.
-    EXPECT_LE(attempts, 2u);
-    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join('\n'));
+}
+
+// A host that takes connections and never answers: the resume request of
+// each attempt would wait for its own time-out of two minutes. The attempts
+// end with the window all the same, and the user's quit ends one at once.
+TEST_F(StreamReconnectTest, HostThatStopsAnsweringHoldsNoAttemptPastTheWindow)
+{
+    const struct {
+        const char* name;
+        bool userQuits;
+    } cases[] = {
+        {"window runs out", false},
+        {"user quits during the request", true},
+    };
+    for (const auto& c : cases) {
+        m_FastClock = !c.userQuits;
+        m_Errors.clear();
+        SdlLogCapture log;
+        std::chrono::steady_clock::duration quitTook{};
+        runStream([&](TestHostProcess& host) {
+            const QString window = waitForPicture(host);
+            ASSERT_FALSE(window.isEmpty()) << c.name;
+            ASSERT_TRUE(focusWindow(window)) << c.name;
+            const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host, true);
+            ASSERT_TRUE(listener) << c.name;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+            while (listener->times().empty() && std::chrono::steady_clock::now() < end) {
+                std::this_thread::yield();
+            }
+            ASSERT_FALSE(listener->times().empty()) << c.name << ": no reconnect attempt";
+            if (c.userQuits) {
+                const auto pressed = std::chrono::steady_clock::now();
+                ASSERT_TRUE(xdotool({"key", "ctrl+alt+shift+q"})) << c.name;
+                EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; })) << c.name;
+                quitTook = std::chrono::steady_clock::now() - pressed;
+                return;
+            }
+            while (log.count("Quit event received") == 0 && std::chrono::steady_clock::now() < end) {
+                std::this_thread::yield();
+            }
+            EXPECT_EQ(log.count("Quit event received"), 1) << c.name;
+        });
+        if (HasFailure()) {
+            fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+        }
+        if (c.userQuits) {
+            EXPECT_EQ(log.count("Reconnect ended by the user"), 1) << c.name;
+            // Far below the request's own time-out.
+            EXPECT_LT(quitTook, std::chrono::seconds(10)) << c.name;
+            EXPECT_TRUE(errors().isEmpty()) << c.name << ": " << qPrintable(errors().join('\n'));
+            continue;
+        }
+        // On the fast clock: two seconds of real time past the window are
+        // 8000 ms here, while one held request would be 480000.
+        const QRegularExpression gaveUp(QStringLiteral("Reconnecting gave up after (\\d+) ms"));
+        qint64 elapsed = -1;
+        for (const QString& line : log.lines()) {
+            const QRegularExpressionMatch match = gaveUp.match(line);
+            if (match.hasMatch()) {
+                elapsed = match.captured(1).toLongLong();
+            }
+        }
+        EXPECT_GE(elapsed, 60000) << c.name;
+        EXPECT_LT(elapsed, 68000) << c.name;
+        ASSERT_EQ(errors().size(), 1) << c.name << ": " << qPrintable(errors().join('\n'));
+    }
 }
 
 TEST_F(StreamReconnectTest, FatalTerminationsEndTheStreamWithTheirText)

@@ -310,7 +310,7 @@ protected:
                 m_Prepare(*owned);
             }
             if (owned->initialize(interfaceWindow)) {
-                owned->start();
+                owned->start(m_WindowHoldMs);
                 session = owned.get();
             }
         }
@@ -332,6 +332,7 @@ protected:
     QString m_Picture;
     bool m_HostControl = false;              // the script may cue host messages
     std::function<void(Session&)> m_Prepare; // runs on the session before it starts
+    int m_WindowHoldMs = 0;                  // the stream window's hold given to start()
     ScopedEnvironment m_Audio{"SDL_AUDIODRIVER", "dummy"};
     ScopedEnvironment m_LocalOnly{"CORVANTIS_LOCAL_ONLY", "1"};
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 
 using namespace Overlay;
 
@@ -128,6 +129,16 @@ TEST_F(OverlayTest, MarkupTable)
         {"three pairs around a blank", "*** ***", {{" ", true, true, -1, false}}, {-1}},
         {"30-digit size", "{123456789012345678901234567890}x", {{"x", false, false, INT_MAX, false}}, {128}},
         {"30-digit negative offset", "{-123456789012345678901234567890}x", {{"x", false, false, INT_MIN, true}}, {8}},
+        // Control characters reach the font as blanks, inside runs too;
+        // other multi-byte characters stay whole.
+        {"line break ending a piece",
+         "Rd{18} \nNet",
+         {{"Rd", false, false, -1, false}, {"  Net", false, false, 18, false}},
+         {-1, 18}},
+        {"tab, escape, DEL and a C1 control",
+         "a\tb\x1b**c\x7f**\xc2\x85\xc2\xb7",
+         {{"a b ", false, false, -1, false}, {"c ", true, false, -1, false}, {" \xc2\xb7", false, false, -1, false}},
+         {-1, -1, -1}},
     };
 
     for (const MarkupCase& c : cases) {
@@ -184,6 +195,38 @@ TEST_F(OverlayTest, SurfaceIsMeasuredWidthPlusMarginsAndFontHeight)
     EXPECT_NEAR(bigInk, smallInk, 1);
     EXPECT_NEAR(bigInk, 4 + big.ascent - 1, 1);
     SDL_FreeSurface(surface);
+}
+
+// The statistics text ends its first line with a line break for the log; on
+// screen it must look exactly as if a blank stood there, not a missing glyph.
+TEST_F(OverlayTest, ControlCharactersDrawAsBlanks)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        const char* blank;
+    } cases[] = {
+        {"line break", "{18}Rd{18} \n Network", "{18}Rd{18}   Network"},
+        {"tab and carriage return", "a\tb\rc", "a b c"},
+    };
+    for (const auto& c : cases) {
+        SDL_Surface* withControl = render(OverlayStats, c.text);
+        SDL_Surface* withBlank = render(OverlayStats, c.blank);
+        ASSERT_NE(withControl, nullptr) << c.name;
+        ASSERT_NE(withBlank, nullptr) << c.name;
+        savePicture(withControl, "overlay_stats_control_characters.png");
+        ASSERT_EQ(withControl->w, withBlank->w) << c.name;
+        ASSERT_EQ(withControl->h, withBlank->h) << c.name;
+        int differing = 0;
+        for (int y = 0; y < withControl->h; y++) {
+            differing += std::memcmp(static_cast<const uint8_t*>(withControl->pixels) + y * withControl->pitch,
+                                     static_cast<const uint8_t*>(withBlank->pixels) + y * withBlank->pitch,
+                                     size_t(withControl->w) * 4) != 0;
+        }
+        EXPECT_EQ(differing, 0) << c.name << ": rows that differ from the text with blanks";
+        SDL_FreeSurface(withControl);
+        SDL_FreeSurface(withBlank);
+    }
 }
 
 TEST_F(OverlayTest, StatusOverlayCentresPiecesVertically)

@@ -58,7 +58,10 @@ void AppModel::initialize(ComputerManager* computerManager, int computerIndex, b
         m_CurrentGameId = m_Computer->currentGameId;
         apps = m_Computer->appList;
     }
+    // The cached list shows at once; the host's list replaces it as soon as
+    // its request is answered, not at the poll's next scheduled fetch.
     updateAppList(apps);
+    computerManager->refreshAppList(m_Computer);
 }
 
 int AppModel::rowCount(const QModelIndex& parent) const

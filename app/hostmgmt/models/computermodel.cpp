@@ -114,20 +114,30 @@ QString ComputerModel::detailsText(const NvComputer& computer, const QString& pa
                             ? tr("Unknown")
                             : QString::fromLatin1(computer.macAddress.toHex(':'));
 
+    // What the host never sent is said so, not shown as a placeholder value.
+    const QString notReported = tr("Not reported");
+    const auto address = [&notReported](const NvEndpoint& endpoint) {
+        return endpoint.isNull() ? notReported : endpoint.toString();
+    };
+    QString runningGame = tr("Unknown");
+    if (online) {
+        runningGame =
+            computer.currentGameId != 0 ? QString::number(computer.currentGameId) : notReported;
+    }
+
     const QStringList lines = {
         tr("Name: %1").arg(computer.name),
         tr("Status: %1").arg(status),
-        tr("Active Address: %1").arg(computer.activeAddress.toString()),
+        tr("Active Address: %1").arg(address(computer.activeAddress)),
         tr("UUID: %1").arg(computer.uuid),
         tr("Pair Name: %1").arg(pairName.isEmpty() ? tr("Unknown") : pairName),
-        tr("Local Address: %1").arg(computer.localAddress.toString()),
-        tr("Remote Address: %1").arg(computer.remoteAddress.toString()),
-        tr("IPv6 Address: %1").arg(computer.ipv6Address.toString()),
-        tr("Manual Address: %1").arg(computer.manualAddress.toString()),
+        tr("Local Address: %1").arg(address(computer.localAddress)),
+        tr("Remote Address: %1").arg(address(computer.remoteAddress)),
+        tr("IPv6 Address: %1").arg(address(computer.ipv6Address)),
+        tr("Manual Address: %1").arg(address(computer.manualAddress)),
         tr("MAC Address: %1").arg(mac),
         tr("Pair State: %1").arg(pairState),
-        tr("Running Game ID: %1")
-            .arg(online ? QString::number(computer.currentGameId) : tr("Unknown")),
+        tr("Running Game ID: %1").arg(runningGame),
         tr("HTTPS Port: %1")
             .arg(online ? QString::number(computer.activeHttpsPort) : tr("Unknown")),
     };

@@ -4,6 +4,17 @@
 
 #include <zrcore.h>
 
+#include <string>
+
+// One attempt to open an output, as its caller wants it reported: with quiet
+// set the failure is only written into failure (the caller logs it), else it
+// is logged in full.
+struct AudioOpenReport
+{
+    bool quiet = false;
+    std::string failure;
+};
+
 class IAudioRenderer
 {
 public:

@@ -1,5 +1,7 @@
 #include "streaming/audio/sdlaudiorenderer.h"
 
+#include "streaming/audio/alsadiagnostics.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -20,10 +22,6 @@ SdlAudioRenderer::SdlAudioRenderer(Pacing pacing) : m_Pacing(std::move(pacing))
     if (!m_Pacing.waitOneMs) {
         m_Pacing.waitOneMs = [] { SDL_Delay(1); };
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_AUDIO) failed: %s",
-                     SDL_GetError());
-    }
 }
 
 SdlAudioRenderer::~SdlAudioRenderer()
@@ -33,11 +31,35 @@ SdlAudioRenderer::~SdlAudioRenderer()
         SDL_CloseAudioDevice(m_Device);
     }
     SDL_free(m_SampleBuffer);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_AudioInitialized) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudioRenderer::reportFailure(std::string text)
+{
+    if (!m_Quiet) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", text.c_str());
+    }
+    m_LastError = std::move(text);
 }
 
 bool SdlAudioRenderer::openOutput(const OPUS_MULTISTREAM_CONFIGURATION* format)
 {
+    if (!m_AudioInitialized) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reportFailure(
+                std::string("Failed to open audio device: SDL_InitSubSystem(SDL_INIT_AUDIO) "
+                            "failed: ") +
+                SDL_GetError());
+            return false;
+        }
+        m_AudioInitialized = true;
+    }
+    if (m_Quiet) {
+        quietAlsaDiagnostics();
+    }
+
     SDL_AudioSpec want{};
     want.freq = format->sampleRate;
     want.format = AUDIO_F32SYS;
@@ -53,14 +75,13 @@ bool SdlAudioRenderer::openOutput(const OPUS_MULTISTREAM_CONFIGURATION* format)
     SDL_AudioSpec have{};
     m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_Device == 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to open audio device: %s",
-                     SDL_GetError());
+        reportFailure(std::string("Failed to open audio device: ") + SDL_GetError());
         return false;
     }
 
     m_SampleBuffer = SDL_malloc(m_FrameSize);
     if (m_SampleBuffer == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to allocate audio buffer");
+        reportFailure("Failed to allocate audio buffer");
         return false;
     }
 

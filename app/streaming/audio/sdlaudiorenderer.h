@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <string>
 
 class SdlAudioRenderer : public IAudioRenderer
 {
@@ -34,8 +35,18 @@ public:
     // 0 while no device is open.
     SDL_AudioDeviceID device() const { return m_Device; }
 
+    // With quiet set, a failed open logs nothing (ALSA's own lines
+    // included) and leaves its reason in lastError() for the caller.
+    void setQuiet(bool quiet) { m_Quiet = quiet; }
+    const std::string& lastError() const { return m_LastError; }
+
 private:
+    void reportFailure(std::string text);
+
     Pacing m_Pacing;
+    bool m_Quiet = false;
+    bool m_AudioInitialized = false;
+    std::string m_LastError;
     SDL_AudioDeviceID m_Device = 0;
     void* m_SampleBuffer = nullptr;
     Uint32 m_FrameSize = 0;

@@ -236,6 +236,26 @@ QString StreamInputHandler::getUnmappedGamepads()
     return result;
 }
 
+bool StreamInputHandler::dualSenseAttached()
+{
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) failed: %s", SDL_GetError());
+        return false;
+    }
+    bool found = false;
+    const int joysticks = SDL_NumJoysticks();
+    for (int i = 0; i < joysticks && !found; i++) {
+        found = SDL_GameControllerTypeForIndex(i) == SDL_CONTROLLER_TYPE_PS5;
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // As for the unmapped-gamepad probe: no device event of this look may
+    // reach a session loop later.
+    SDL_FlushEvents(SDL_JOYDEVICEADDED, SDL_JOYDEVICEREMOVED);
+    SDL_FlushEvents(SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMAPPED);
+    return found;
+}
+
 void StreamInputHandler::handleJoystickArrivalEvent(const SDL_JoyDeviceEvent& event)
 {
     if (event.type != SDL_JOYDEVICEADDED || SDL_IsGameController(event.which)) {

@@ -37,6 +37,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct RemoteCursorUpdate;
 struct TouchpadRawInputContext;
@@ -196,6 +197,9 @@ public:
     // ---- keyboard and combos (keyboard.cpp, keycombos.cpp)
     // Any key event of the stream window; SDL's auto-repeats are dropped here.
     void handleKeyEvent(const SDL_KeyboardEvent& event);
+    // The combo a key press asks for: Ctrl+Alt+Shift held and the key of an
+    // enabled combo, by symbol first, then by position.
+    std::optional<KeyCombo> specialKeyCombo(const SDL_KeyboardEvent& event) const;
     // Only ids below KC_MAX; also called for the overlay menu's actions.
     void performSpecialKeyCombo(KeyCombo combo);
     // Sends a key-up for every held key; releaseLocally forgets the keys that
@@ -251,6 +255,8 @@ public:
     GamepadUiStyle gamepadUiStyle();
     int getAttachedGamepadMask();
     static QString getUnmappedGamepads();
+    // Whether a DualSense (PS5) controller is attached now.
+    static bool dualSenseAttached();
     void handleControllerDeviceEvent(const SDL_ControllerDeviceEvent& event, bool sendToHost);
     void handleJoystickArrivalEvent(const SDL_JoyDeviceEvent& event);  // unmapped-joystick report
     void handleControllerAxisEvent(const SDL_ControllerAxisEvent& event);

@@ -150,6 +150,28 @@ uint32_t StreamInputHandler::heldKeyId(uint16_t keyCode, uint8_t modifiers, uint
            (static_cast<uint32_t>(flags) << 24);
 }
 
+std::optional<KeyCombo> StreamInputHandler::specialKeyCombo(const SDL_KeyboardEvent& event) const
+{
+    const Uint16 mod = event.keysym.mod;
+    if (event.state != SDL_PRESSED || (mod & KMOD_CTRL) == 0 || (mod & KMOD_ALT) == 0 ||
+        (mod & KMOD_SHIFT) == 0) {
+        return std::nullopt;
+    }
+    // By symbol first, so the combo follows the keyboard layout; then by
+    // position for layouts where the letter is elsewhere.
+    for (const KeyComboEntry& combo : m_Keyboard.keyCombos) {
+        if (combo.enabled && combo.keyCode == event.keysym.sym) {
+            return combo.id;
+        }
+    }
+    for (const KeyComboEntry& combo : m_Keyboard.keyCombos) {
+        if (combo.enabled && combo.scanCode == event.keysym.scancode) {
+            return combo.id;
+        }
+    }
+    return std::nullopt;
+}
+
 void StreamInputHandler::handleKeyEvent(const SDL_KeyboardEvent& event)
 {
     // The host repeats held keys itself: SDL's auto-repeats stop here, the
@@ -161,28 +183,9 @@ void StreamInputHandler::handleKeyEvent(const SDL_KeyboardEvent& event)
     const bool down = event.state == SDL_PRESSED;
     const Uint16 mod = event.keysym.mod;
 
-    if (down && (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) != 0 && (mod & KMOD_SHIFT) != 0) {
-        // By symbol first, so the combo follows the keyboard layout; then by
-        // position for layouts where the letter is elsewhere.
-        const KeyComboEntry* match = nullptr;
-        for (const KeyComboEntry& combo : m_Keyboard.keyCombos) {
-            if (combo.enabled && combo.keyCode == event.keysym.sym) {
-                match = &combo;
-                break;
-            }
-        }
-        if (match == nullptr) {
-            for (const KeyComboEntry& combo : m_Keyboard.keyCombos) {
-                if (combo.enabled && combo.scanCode == event.keysym.scancode) {
-                    match = &combo;
-                    break;
-                }
-            }
-        }
-        if (match != nullptr) {
-            performSpecialKeyCombo(match->id);
-            return;
-        }
+    if (const std::optional<KeyCombo> combo = specialKeyCombo(event)) {
+        performSpecialKeyCombo(*combo);
+        return;
     }
 
     uint8_t modifiers = 0;

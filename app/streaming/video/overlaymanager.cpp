@@ -48,6 +48,30 @@ int parseDirectiveNumber(const std::string& directive)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+// The text renderer draws a missing-glyph box for a control character: each
+// one (C0, DEL and C1, the line breaks of logged statistics among them) is
+// shown as a blank. The text is UTF-8, so a byte below 0x80 is always a whole
+// character and C1 controls are the two bytes 0xC2 0x80..0x9F.
+std::string withoutControlCharacters(const char* text)
+{
+    std::string shown;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += ' ';
+        }
+        else if (byte == 0xC2 && static_cast<unsigned char>(p[1]) >= 0x80 &&
+                 static_cast<unsigned char>(p[1]) <= 0x9F) {
+            shown += ' ';
+            ++p;
+        }
+        else {
+            shown += *p;
+        }
+    }
+    return shown;
+}
+
 struct RenderedPiece
 {
     SDL_Surface* surface;
@@ -131,7 +155,7 @@ SDL_Surface* OverlayManager::takeOverlaySurface(OverlayType type)
 std::vector<TextSegment> OverlayManager::parseMarkup(const char* text)
 {
     std::vector<TextSegment> segments;
-    const std::string input(text != nullptr ? text : "");
+    const std::string input = withoutControlCharacters(text != nullptr ? text : "");
 
     int currentSize = -1;
     bool currentRelative = false;

@@ -481,7 +481,8 @@ Item {
             // Nothing listens on port 1 of loopback.
             ComputerManager.addNewHostManually("127.0.0.1:1")
             tryVerify(() => errorDialog.opened, 30000, "add failure reported")
-            compare(errorDialog.text, "Unable to connect to the specified PC.")
+            // Which address failed, and why.
+            compare(errorDialog.text, "Unable to connect to the specified PC.\n\n127.0.0.1:1 could not be added: Connection refused")
             compare(errorDialog.helpText, "Click the Help button for possible solutions.")
             closeError()
         }

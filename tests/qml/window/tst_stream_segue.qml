@@ -269,25 +269,41 @@ Item {
             QmlTestSupport.stopLogCapture()
         }
 
+        // Warnings show while the session already connects: the stream
+        // window waits only for the longest one's reading time, and a warning
+        // this run has shown before is logged but neither shown nor waited for.
         function test_launch_warnings() {
             QmlTestSupport.startLogCapture()
-            const warnings = ["Your host PC doesn't support HDR streaming.",
-                              "Failed to open audio device. Audio will be unavailable during this <i>session</i>."]
-            const session = makeSession({ launchWarnings: warnings })
-            const shown = Date.now()
-            const page = pushStream({ session: session, boxArtUrl: root.goodArt })
-            tryVerify(() => session.calls.length === 1, 5000, "initialised")
-            tryVerify(() => QmlTestSupport.countObjects(page, "QQuickToolTip") === 2, 2000, "two tooltips")
-            compare(session.calls, ["initialize"], "not started while the warnings show")
-            tryCompare(part(page, "contentRoot"), "opacity", 1)
-            shot("launch-warnings")
-            waitForStart(session)
-            verify(Date.now() - shown >= 3500, "started after the warnings' time")
+            const hdr = "Your host PC doesn't support HDR streaming."
+            const audio = "Failed to open audio device. Audio will be unavailable during this <i>session</i>."
+            const cases = [
+                // Seven words read in 1.75 s; thirteen would take longer than the 3 s cap.
+                { warnings: [hdr, audio], tips: [hdr, audio], timeouts: [1750, 3000], holdMs: 3000,
+                  shot: "launch-warnings" },
+                { warnings: [hdr, audio], tips: [], timeouts: [], holdMs: 0 },
+                // Two words still stay up for 1.5 s.
+                { warnings: [audio, "Short warning."], tips: ["Short warning."], timeouts: [1500], holdMs: 1500 }
+            ]
+            for (const c of cases) {
+                const label = c.warnings.join(" + ")
+                const session = makeSession({ launchWarnings: c.warnings })
+                const page = pushStream({ session: session, boxArtUrl: root.goodArt })
+                waitForStart(session)
+                compare(session.windowHoldMs, c.holdMs, label)
+                const shown = QmlTestSupport.findObjects(page, "launchWarning").filter(tip => tip.visible)
+                compare(shown.map(tip => tip.text), c.tips, label)
+                compare(shown.map(tip => tip.timeout), c.timeouts, label)
+                if (c.shot) {
+                    tryCompare(part(page, "contentRoot"), "opacity", 1)
+                    shot(c.shot)
+                }
+                finish(session, 0)
+            }
             const log = QmlTestSupport.capturedLog()
             QmlTestSupport.stopLogCapture()
-            for (const warning of warnings)
-                verify(log.some(line => line.indexOf(warning) >= 0), "logged: " + warning)
-            finish(session, 0)
+            for (const warning of [hdr, audio, "Short warning."])
+                verify(log.filter(line => line.indexOf(warning) >= 0).length >= 1, "logged: " + warning)
+            verify(log.filter(line => line.indexOf(hdr) >= 0).length >= 2, "logged again when shown before")
         }
 
         function test_end_texts_data() {

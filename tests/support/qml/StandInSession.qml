@@ -2,7 +2,8 @@ import QtQuick
 
 // Stands in for a streaming session in page tests: the session's seven
 // signals, which the test emits, and initialize()/start(), which record
-// their calls and answer as the test set them up.
+// their calls (and the window hold start() is given) and answer as the test
+// set them up.
 QtObject {
     signal stageStarting(string stage)
     signal stageFailed(string stage, int errorCode, string failingPorts)
@@ -37,7 +38,11 @@ QtObject {
         return initializeResult
     }
 
-    function start() {
+    // The stream window's hold that start() was given; -1 before it.
+    property int windowHoldMs: -1
+
+    function start(holdMs) {
+        windowHoldMs = holdMs === undefined ? 0 : holdMs
         calls = calls.concat(["start"])
     }
 }

@@ -236,6 +236,11 @@ QObject* QmlTestSupport::findObject(QObject* root, const QString& name) const
     return root != nullptr ? root->findChild<QObject*>(name) : nullptr;
 }
 
+QList<QObject*> QmlTestSupport::findObjects(QObject* root, const QString& name) const
+{
+    return root != nullptr ? root->findChildren<QObject*>(name) : QList<QObject*>();
+}
+
 int QmlTestSupport::pollingReferences(QObject* manager) const
 {
     auto* computerManager = qobject_cast<ComputerManager*>(manager);

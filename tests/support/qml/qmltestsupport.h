@@ -107,6 +107,8 @@ public:
     // The first object below root (QObject children, any depth) with this
     // objectName: finds timers and shortcuts that have no item parent chain.
     Q_INVOKABLE QObject* findObject(QObject* root, const QString& name) const;
+    // Every such object, in the order of the children.
+    Q_INVOKABLE QList<QObject*> findObjects(QObject* root, const QString& name) const;
 
     // The host manager singleton: its polling references, and which of its
     // outside services it has.
