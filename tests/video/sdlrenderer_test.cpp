@@ -226,6 +226,8 @@ TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
     const std::vector<uint8_t> expected = readFileBytes(reference);
     ASSERT_EQ(expected.size(), static_cast<size_t>(kWidth * kHeight * 3));
 
+    // Drawn as in a session, whose overlay manager asks SDL for smooth scaling.
+    TestSession session;
     open(kWidth, kHeight);
     renderer->renderFrame(frame);
     ASSERT_EQ(renderer->presents, 1);
@@ -302,6 +304,52 @@ TEST_F(SdlRendererTest, ResizedWindowIsFittedOnTheNextFrame)
     EXPECT_EQ(pixelAt(*renderer, 479, 120)[0], 255) << "picture";
     EXPECT_EQ(pixelAt(*renderer, 480, 120)[0], 0) << "right bar";
     av_frame_free(&frame);
+}
+
+// A frame drawn at its own size keeps its sharp colour edges whatever scale
+// quality was asked for; a scaled one is smoothed when the session asked for that.
+TEST_F(SdlRendererTest, OnlyScaledFramesAreSmoothed)
+{
+    struct Case {
+        const char* name;
+        bool session; // its overlay manager asks for smooth scaling
+        int windowWidth;
+        bool smoothed;
+    };
+    const Case cases[] = {
+        {"own size in a session", true, 64, false},
+        {"own size without one", false, 64, false},
+        {"scaled in a session", true, 128, true},
+        {"scaled without one", false, 128, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        std::unique_ptr<TestSession> session = c.session ? std::make_unique<TestSession>() : nullptr;
+        open(c.windowWidth, c.windowWidth * 3 / 4);
+        // Grey on the left half, red on the right (the same luma, the chroma
+        // changes): green is 128 on the left and 37 on the right.
+        AVFrame* frame = flatFrame(AV_PIX_FMT_NV12, 64, 48, 128);
+        frame->colorspace = AVCOL_SPC_SMPTE170M;
+        frame->color_range = AVCOL_RANGE_JPEG;
+        for (int row = 0; row < 24; row++) {
+            for (int column = 16; column < 32; column++) {
+                frame->data[1][row * frame->linesize[1] + column * 2 + 1] = 255;
+            }
+        }
+        renderer->renderFrame(frame);
+        ASSERT_EQ(renderer->width, c.windowWidth);
+        int between = 0;
+        for (int x = 0; x < renderer->width; x++) {
+            const uint8_t green = pixelAt(*renderer, x, renderer->height / 2)[1];
+            between += green > 45 && green < 120;
+        }
+        EXPECT_EQ(pixelAt(*renderer, 0, renderer->height / 2)[1], 128);
+        EXPECT_NEAR(pixelAt(*renderer, renderer->width - 1, renderer->height / 2)[1], 37, 2);
+        EXPECT_EQ(between > 0, c.smoothed) << between << " pixels between grey and red";
+        av_frame_free(&frame);
+        close();
+    }
 }
 
 TEST_F(SdlRendererTest, YuvConversionModeFollowsTheFrame)
@@ -431,6 +479,7 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     ASSERT_NE(hardware, nullptr);
 
     SdlLogCapture log;
+    TestSession session;
     open(kWidth, kHeight);
     AVFrame* downloaded = renderer->downloadHwFrame(hardware);
     ASSERT_NE(downloaded, nullptr);
@@ -462,6 +511,13 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     EXPECT_EQ(selections, 1) << "the download format is chosen once";
 
     savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_hwframe.png");
+    // The hardware path's picture is judged by ffmpeg's conversion with the
+    // frame's own matrix and range, as every renderer is.
+    const std::string reference = workPath("hw_reference.rgb");
+    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f rawvideo -pix_fmt nv12 -s 320x240 -i " + raw +
+                           " -frames:v 1 -vf " + std::string(kNv12Reference) + ",format=rgb24 -f rawvideo " +
+                           reference));
+    EXPECT_GE(psnr(renderer->picture, readFileBytes(reference)), 40);
     // The downloaded frame is drawn exactly as the software frame it came from.
     const std::vector<uint8_t> fromHardware = renderer->picture;
     renderer->renderFrame(source);
