@@ -134,6 +134,7 @@ struct PictureCase {
     AVColorRange rawRange;
     AVPixelFormat expectedFormat;
     const char* referenceFilter; // ffmpeg's conversion with the frame's matrix and range
+    bool hardware = false;       // drawn from Vulkan frames, as the generic hardware path hands them over
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os)
@@ -147,6 +148,10 @@ constexpr int kWidth = 320;
 // the lossless repack to planar first gives the reference its best path.
 constexpr const char* kNv12Reference = "format=yuv420p,scale=in_color_matrix=bt601:in_range=tv";
 constexpr int kHeight = 240;
+// As kNv12Reference for the other matrices and ranges.
+constexpr const char* kNv12Rec601FullReference = "format=yuv420p,scale=in_color_matrix=bt601:in_range=pc";
+constexpr const char* kNv12Rec709LimitedReference = "format=yuv420p,scale=in_color_matrix=bt709:in_range=tv";
+constexpr const char* kNv12Rec709FullReference = "format=yuv420p,scale=in_color_matrix=bt709:in_range=pc";
 
 // Runs x11grab over the window's area until the grab matches or tries run out
 // (the X server may not have the swapped picture at the first look).
@@ -195,6 +200,16 @@ const PictureCase kPictureCases[] = {
      "-pix_fmt yuv444p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
      "yuv444p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV444P,
      "scale=in_color_matrix=bt709:in_range=tv"},
+    // Hardware frames (Rec. 601 limited is HardwareFramesAreDownloadedAndDrawn's).
+    {"HardwareNv12Rec601Full", "NV12 Rec. 601 full range, hardware frames", "-pix_fmt nv12 -f rawvideo",
+     "hw601full.nv12", AV_PIX_FMT_NV12, AVCOL_SPC_SMPTE170M, AVCOL_RANGE_JPEG, AV_PIX_FMT_NV12,
+     kNv12Rec601FullReference, true},
+    {"HardwareNv12Rec709Limited", "NV12 Rec. 709 limited, hardware frames", "-pix_fmt nv12 -f rawvideo",
+     "hw709limited.nv12", AV_PIX_FMT_NV12, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12,
+     kNv12Rec709LimitedReference, true},
+    {"HardwareNv12Rec709FullCpuConversion", "NV12 Rec. 709 full range, hardware frames, CPU conversion",
+     "-pix_fmt nv12 -f rawvideo", "hw709full.nv12", AV_PIX_FMT_NV12, AVCOL_SPC_BT709, AVCOL_RANGE_JPEG, AV_PIX_FMT_NV12,
+     kNv12Rec709FullReference, true},
 };
 
 TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
@@ -229,6 +244,15 @@ TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
     // Drawn as in a session, whose overlay manager asks SDL for smooth scaling.
     TestSession session;
     open(kWidth, kHeight);
+    std::unique_ptr<VulkanFrames> vulkan;
+    if (c.hardware) {
+        vulkan = std::make_unique<VulkanFrames>(c.rawFormat, kWidth, kHeight);
+        ASSERT_NE(vulkan->frames, nullptr) << "Vulkan frames on lavapipe (mesa-vulkan-drivers)";
+        AVFrame* uploaded = vulkan->upload(frame);
+        ASSERT_NE(uploaded, nullptr);
+        av_frame_free(&frame);
+        frame = uploaded;
+    }
     renderer->renderFrame(frame);
     ASSERT_EQ(renderer->presents, 1);
     ASSERT_EQ(renderer->width, kWidth);

@@ -362,6 +362,11 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
         av_dict_set_int(&options, "dst_format", AV_PIX_FMT_BGR0, 0);
         av_dict_set_int(&options, "dst_range", 1, 0);
         av_dict_set_int(&options, "threads", std::min(SDL_GetCPUCount(), 4), 0);
+        // Each pixel takes the chroma of its own sample, as SDL's YUV textures
+        // drawn at their own size and libswscale's direct 4:2:0 path do; the
+        // default bicubic interpolation of interleaved chroma (NV12) is coarse
+        // and softens every colour edge.
+        av_dict_set_int(&options, "sws_flags", SWS_POINT, 0);
 
         int err = av_opt_set_dict(m_SwsContext, &options);
         av_dict_free(&options);
