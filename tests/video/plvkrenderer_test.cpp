@@ -81,9 +81,8 @@ protected:
             << "needs an X display (CTest starts it through tests/support/with-display)";
         // lavapipe is a CPU device; the product refuses those unless asked.
         setenv("PLVK_ALLOW_SOFTWARE", "1", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(startSdlVideoOnX11(), "");
     }
-    static void TearDownTestSuite() { SDL_Quit(); }
 
     void TearDown() override { close(); }
 

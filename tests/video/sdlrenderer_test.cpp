@@ -88,9 +88,8 @@ protected:
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr)
             << "needs an X display (CTest starts it through tests/support/with-display)";
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(startSdlVideoOnX11(), "");
     }
-    static void TearDownTestSuite() { SDL_Quit(); }
 
     void TearDown() override { close(); }
 
