@@ -99,6 +99,14 @@ def picture_score(window, picture):
     return score
 
 
+# The tone figures leave out the silence SDL's disk driver writes wherever the
+# client had queued nothing in time (it writes in step with the wall clock). A
+# clean stream leaves a few such gaps while host and client settle (at most
+# 2 % in the client's own audio tests); beyond this share the client failed
+# to play the sound it received.
+TOLERATED_GAP_SHARE = 0.1
+
+
 def tone_peaks(capture):
     tones = stream_view.stereo_tones(capture)
     return tones and [peak for peak, _ in tones]
@@ -137,8 +145,10 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
     window = focused_stream_window(host, client)
     until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
 
-    # The host's stereo tones: 440 Hz on the left, a fifth up on the right.
+    # The host's stereo tones: 440 Hz on the left, a fifth up on the right,
+    # with no more silence between them than tolerated.
     until(lambda: tone_peaks(capture) == [440, 660], "the host's tones in the capture")
+    assert stream_view.silent_share(capture) <= TOLERATED_GAP_SHARE
 
     subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
     until(lambda: any(e.get("event") == "input" and e.get("kind") == "key_up" and e.get("key_code") == KEY_A

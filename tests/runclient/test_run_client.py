@@ -18,6 +18,11 @@ APPS = ["Desktop", "Steamy Racer", "Puzzle Garden", "Collector's Edition"]
 # when something is wrong.
 RUN_LIMIT_S = 180
 STEP_LIMIT_S = 60
+# The recording holds what the client played. The silence SDL's disk driver
+# wrote where nothing was queued in time is left out of the tone figures; a
+# clean stream leaves little of it (at most 2 % in the client's audio tests),
+# and more is sound the client failed to play.
+TOLERATED_GAP_SHARE = 0.1
 
 
 def run_env(run_dir, **extra):
@@ -61,6 +66,7 @@ def test_headless_run_lists_the_apps_streams_and_reports_what_it_saw(tmp_path):
     subprocess.run(["ffmpeg", "-nostdin", "-loglevel", "error", "-i", recording, "-f", "f32le", "-ac", "2", "-ar",
                     "48000", samples], check=True, timeout=60)
     assert [peak for peak, _ in stream_view.stereo_tones(samples)] == [440, 660]
+    assert stream_view.silent_share(samples) <= TOLERATED_GAP_SHARE
 
     reported(r'"a" typed into the stream window reached the host', output)
     reported(r"Ctrl\+Alt\+Shift\+Q ended the stream, the client exited 0 and the host quit Desktop", output)

@@ -32,6 +32,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -701,6 +702,12 @@ protected:
     static constexpr double kSeconds = 1.5;
     // The host's tones: a sine of a quarter of full scale on each channel.
     static constexpr double kToneRms = 0.25 / M_SQRT2;
+    // The tone figures leave out the silence the disk driver writes wherever
+    // the client had queued nothing in time (it writes in step with the wall
+    // clock); that silence is counted on its own. A clean stream on a busy
+    // machine leaves a few such gaps while host and client catch up with
+    // their clocks; beyond this share the client failed to play the sound it got.
+    static constexpr double kToleratedGapShare = 0.1;
 
     // Runs a session until `until` holds (by default: the capture has
     // enough sound to check), then ends it. True when the connection started.
@@ -738,6 +745,9 @@ protected:
     // the host's level, and nothing much else.
     void expectHostTones(const QJsonObject& analysis, int channels)
     {
+        const double gaps = analysis[QStringLiteral("silent_share")].toDouble(1);
+        std::printf("silence in the played span: %.1f %%\n", gaps * 100);
+        EXPECT_LE(gaps, kToleratedGapShare) << "share of the span played as silence";
         const QJsonArray found = analysis[QStringLiteral("channels")].toArray();
         ASSERT_EQ(found.size(), channels) << QJsonDocument(analysis).toJson().toStdString();
         for (int c = 0; c < channels; c++) {
@@ -791,6 +801,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AudioChannelsTest,
 class AudioLossTest : public AudioStreamTest
 {
 protected:
+    // Concealment fills what the parity cannot repair; the host's own gaps
+    // on a busy machine remain (as kToleratedGapShare), and without
+    // concealment close to half of the span would be silence.
+    static constexpr double kToleratedGapShareWithLoss = 0.25;
+
     AudioLossTest()
     {
         // Half the packets lost: the parity cannot repair most blocks, and
@@ -808,9 +823,10 @@ TEST_F(AudioLossTest, LostPacketsAreConcealedWithoutGaps)
 
     EXPECT_GT(log.count("Unable to recover audio data block"), 0);
     const QJsonObject analysis = m_Capture.analyse(kSettleSeconds, kSeconds);
-    // Gaps are exact silence: what SDL plays when nothing was queued. A busy
-    // host leaves a few of its own; missing concealment would leave many.
-    EXPECT_LT(analysis[QStringLiteral("silent_share")].toDouble(), 0.25);
+    // Gaps are exact silence: what SDL plays when nothing was queued.
+    const double gaps = analysis[QStringLiteral("silent_share")].toDouble(1);
+    std::printf("silence in the played span: %.1f %%\n", gaps * 100);
+    EXPECT_LT(gaps, kToleratedGapShareWithLoss);
     const QJsonArray found = analysis[QStringLiteral("channels")].toArray();
     ASSERT_EQ(found.size(), 2);
     EXPECT_NEAR(found[0].toObject()[QStringLiteral("peak_hz")].toDouble(), 440, 2.0);

@@ -388,12 +388,12 @@ TEST_F(DecodeLoopEndToEnd, RendererResetRebuildsTheDecoderAndThePictureComesBack
         kWaitMs));
 }
 
-// RGB24 of a frame with the matrix and range it carries, as ffmpeg's scaler
-// converts it.
+// RGB24 of a frame with the matrix and range it carries, as ffmpeg's `scale`
+// filter converts it at the same size (each pixel with its own chroma
+// sample), the conversion every SDL renderer picture is judged by.
 std::vector<uint8_t> toRgb(const AVFrame* frame)
 {
-    // The exact path: the fast one rounds its table conversion by several levels.
-    const int flags = SWS_BICUBIC | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP | SWS_ACCURATE_RND;
+    const int flags = SWS_BICUBIC;
     SwsContext* context =
         sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
                        frame->height, AV_PIX_FMT_RGB24, flags, nullptr, nullptr, nullptr);
@@ -452,7 +452,8 @@ TEST_F(DecodeLoopEndToEnd, WindowShowsTheDecodedFrames)
         ASSERT_EQ(grabbed.size(), expected.size());
         best = std::max(best, psnr(grabbed, expected));
     }
-    EXPECT_GE(best, 35.0);
+    std::printf("the window against the closest decoded frame: PSNR %.1f dB\n", best);
+    EXPECT_GE(best, 40.0);
 }
 
 TEST_F(DecodeLoopEndToEnd, EventHandlersRunInOrderUntilOneConsumes)

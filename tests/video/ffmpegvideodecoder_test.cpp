@@ -189,12 +189,7 @@ std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines
 class DecoderSelectionTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
+    static void SetUpTestSuite() { ASSERT_EQ(startSdlVideoOnX11(), "") << "run under xvfb-run"; }
 
     void SetUp() override
     {

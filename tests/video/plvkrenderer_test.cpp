@@ -81,9 +81,8 @@ protected:
             << "needs an X display (CTest starts it through tests/support/with-display)";
         // lavapipe is a CPU device; the product refuses those unless asked.
         setenv("PLVK_ALLOW_SOFTWARE", "1", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(startSdlVideoOnX11(), "");
     }
-    static void TearDownTestSuite() { SDL_Quit(); }
 
     void TearDown() override { close(); }
 
@@ -201,10 +200,13 @@ TEST_P(PlVkRendererStreamTest, ShowsTheTestHostsStreamAsFfmpegDecodesIt)
 
 const StreamCase kStreamCases[] = {
     {"H264Rec601Limited", "h264", AV_CODEC_ID_H264, VIDEO_FORMAT_H264, AV_PIX_FMT_YUV420P, 0},
+    {"H264Rec601Full", "h264", AV_CODEC_ID_H264, VIDEO_FORMAT_H264, AV_PIX_FMT_YUVJ420P, 1},
     {"H264Rec709Full", "h264", AV_CODEC_ID_H264, VIDEO_FORMAT_H264, AV_PIX_FMT_YUVJ420P, 3},
     {"HevcMainRec709Limited", "hevc", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265, AV_PIX_FMT_YUV420P, 2},
     {"HevcMain10Rec601Full", "hevc10", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P10LE, 1},
+    {"HevcMain10Rec601Limited", "hevc10", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P10LE, 0},
     {"HevcMain10Rec709Limited", "hevc10", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P10LE, 2},
+    {"HevcMain10Rec709Full", "hevc10", AV_CODEC_ID_HEVC, VIDEO_FORMAT_H265_MAIN10, AV_PIX_FMT_YUV420P10LE, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Codecs, PlVkRendererStreamTest, ::testing::ValuesIn(kStreamCases),

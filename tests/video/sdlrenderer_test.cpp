@@ -88,9 +88,8 @@ protected:
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr)
             << "needs an X display (CTest starts it through tests/support/with-display)";
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(startSdlVideoOnX11(), "");
     }
-    static void TearDownTestSuite() { SDL_Quit(); }
 
     void TearDown() override { close(); }
 
@@ -134,6 +133,7 @@ struct PictureCase {
     AVColorRange rawRange;
     AVPixelFormat expectedFormat;
     const char* referenceFilter; // ffmpeg's conversion with the frame's matrix and range
+    bool hardware = false;       // drawn from Vulkan frames, as the generic hardware path hands them over
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os)
@@ -147,6 +147,10 @@ constexpr int kWidth = 320;
 // the lossless repack to planar first gives the reference its best path.
 constexpr const char* kNv12Reference = "format=yuv420p,scale=in_color_matrix=bt601:in_range=tv";
 constexpr int kHeight = 240;
+// As kNv12Reference for the other matrices and ranges.
+constexpr const char* kNv12Rec601FullReference = "format=yuv420p,scale=in_color_matrix=bt601:in_range=pc";
+constexpr const char* kNv12Rec709LimitedReference = "format=yuv420p,scale=in_color_matrix=bt709:in_range=tv";
+constexpr const char* kNv12Rec709FullReference = "format=yuv420p,scale=in_color_matrix=bt709:in_range=pc";
 
 // Runs x11grab over the window's area until the grab matches or tries run out
 // (the X server may not have the swapped picture at the first look).
@@ -195,6 +199,16 @@ const PictureCase kPictureCases[] = {
      "-pix_fmt yuv444p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
      "yuv444p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV444P,
      "scale=in_color_matrix=bt709:in_range=tv"},
+    // Hardware frames (Rec. 601 limited is HardwareFramesAreDownloadedAndDrawn's).
+    {"HardwareNv12Rec601Full", "NV12 Rec. 601 full range, hardware frames", "-pix_fmt nv12 -f rawvideo",
+     "hw601full.nv12", AV_PIX_FMT_NV12, AVCOL_SPC_SMPTE170M, AVCOL_RANGE_JPEG, AV_PIX_FMT_NV12,
+     kNv12Rec601FullReference, true},
+    {"HardwareNv12Rec709Limited", "NV12 Rec. 709 limited, hardware frames", "-pix_fmt nv12 -f rawvideo",
+     "hw709limited.nv12", AV_PIX_FMT_NV12, AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, AV_PIX_FMT_NV12,
+     kNv12Rec709LimitedReference, true},
+    {"HardwareNv12Rec709FullCpuConversion", "NV12 Rec. 709 full range, hardware frames, CPU conversion",
+     "-pix_fmt nv12 -f rawvideo", "hw709full.nv12", AV_PIX_FMT_NV12, AVCOL_SPC_BT709, AVCOL_RANGE_JPEG, AV_PIX_FMT_NV12,
+     kNv12Rec709FullReference, true},
 };
 
 TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
@@ -226,7 +240,18 @@ TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
     const std::vector<uint8_t> expected = readFileBytes(reference);
     ASSERT_EQ(expected.size(), static_cast<size_t>(kWidth * kHeight * 3));
 
+    // Drawn as in a session, whose overlay manager asks SDL for smooth scaling.
+    TestSession session;
     open(kWidth, kHeight);
+    std::unique_ptr<VulkanFrames> vulkan;
+    if (c.hardware) {
+        vulkan = std::make_unique<VulkanFrames>(c.rawFormat, kWidth, kHeight);
+        ASSERT_NE(vulkan->frames, nullptr) << "Vulkan frames on lavapipe (mesa-vulkan-drivers)";
+        AVFrame* uploaded = vulkan->upload(frame);
+        ASSERT_NE(uploaded, nullptr);
+        av_frame_free(&frame);
+        frame = uploaded;
+    }
     renderer->renderFrame(frame);
     ASSERT_EQ(renderer->presents, 1);
     ASSERT_EQ(renderer->width, kWidth);
@@ -302,6 +327,52 @@ TEST_F(SdlRendererTest, ResizedWindowIsFittedOnTheNextFrame)
     EXPECT_EQ(pixelAt(*renderer, 479, 120)[0], 255) << "picture";
     EXPECT_EQ(pixelAt(*renderer, 480, 120)[0], 0) << "right bar";
     av_frame_free(&frame);
+}
+
+// A frame drawn at its own size keeps its sharp colour edges whatever scale
+// quality was asked for; a scaled one is smoothed when the session asked for that.
+TEST_F(SdlRendererTest, OnlyScaledFramesAreSmoothed)
+{
+    struct Case {
+        const char* name;
+        bool session; // its overlay manager asks for smooth scaling
+        int windowWidth;
+        bool smoothed;
+    };
+    const Case cases[] = {
+        {"own size in a session", true, 64, false},
+        {"own size without one", false, 64, false},
+        {"scaled in a session", true, 128, true},
+        {"scaled without one", false, 128, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        std::unique_ptr<TestSession> session = c.session ? std::make_unique<TestSession>() : nullptr;
+        open(c.windowWidth, c.windowWidth * 3 / 4);
+        // Grey on the left half, red on the right (the same luma, the chroma
+        // changes): green is 128 on the left and 37 on the right.
+        AVFrame* frame = flatFrame(AV_PIX_FMT_NV12, 64, 48, 128);
+        frame->colorspace = AVCOL_SPC_SMPTE170M;
+        frame->color_range = AVCOL_RANGE_JPEG;
+        for (int row = 0; row < 24; row++) {
+            for (int column = 16; column < 32; column++) {
+                frame->data[1][row * frame->linesize[1] + column * 2 + 1] = 255;
+            }
+        }
+        renderer->renderFrame(frame);
+        ASSERT_EQ(renderer->width, c.windowWidth);
+        int between = 0;
+        for (int x = 0; x < renderer->width; x++) {
+            const uint8_t green = pixelAt(*renderer, x, renderer->height / 2)[1];
+            between += green > 45 && green < 120;
+        }
+        EXPECT_EQ(pixelAt(*renderer, 0, renderer->height / 2)[1], 128);
+        EXPECT_NEAR(pixelAt(*renderer, renderer->width - 1, renderer->height / 2)[1], 37, 2);
+        EXPECT_EQ(between > 0, c.smoothed) << between << " pixels between grey and red";
+        av_frame_free(&frame);
+        close();
+    }
 }
 
 TEST_F(SdlRendererTest, YuvConversionModeFollowsTheFrame)
@@ -431,6 +502,7 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     ASSERT_NE(hardware, nullptr);
 
     SdlLogCapture log;
+    TestSession session;
     open(kWidth, kHeight);
     AVFrame* downloaded = renderer->downloadHwFrame(hardware);
     ASSERT_NE(downloaded, nullptr);
@@ -462,6 +534,13 @@ TEST_F(SdlRendererTest, HardwareFramesAreDownloadedAndDrawn)
     EXPECT_EQ(selections, 1) << "the download format is chosen once";
 
     savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_hwframe.png");
+    // The hardware path's picture is judged by ffmpeg's conversion with the
+    // frame's own matrix and range, as every renderer is.
+    const std::string reference = workPath("hw_reference.rgb");
+    ASSERT_TRUE(runCommand("ffmpeg -nostdin -loglevel error -y -f rawvideo -pix_fmt nv12 -s 320x240 -i " + raw +
+                           " -frames:v 1 -vf " + std::string(kNv12Reference) + ",format=rgb24 -f rawvideo " +
+                           reference));
+    EXPECT_GE(psnr(renderer->picture, readFileBytes(reference)), 40);
     // The downloaded frame is drawn exactly as the software frame it came from.
     const std::vector<uint8_t> fromHardware = renderer->picture;
     renderer->renderFrame(source);

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -428,11 +429,21 @@ TEST_F(GamepadE2eTest, MotionRateRequestsSetTheReportInterval)
     EXPECT_TRUE(pumpUntil([&] { return slot(0).accelReportIntervalMs == 10; }));
 }
 
-// Motion samples and touchpad moves travel unreliably: the transport's
-// packet throttle may drop any one of them when the round trip to the host
-// varies (it does with the test host busy encoding). So the test keeps
-// pushing changed samples until the host has seen one of each kind; the
-// touchpad's down and up are reliable and must each arrive exactly once.
+// Motion samples and touchpad moves travel unreliably: the core keeps only
+// the latest motion sample of a kind while one waits to be sent, and the
+// transport's packet throttle lets through (t + 1) / 32 of the unreliable
+// packets, t falling by 2 at each round-trip sample far above the period's
+// lowest (the test host busy encoding makes such spikes) and rising again by
+// 2 at each one below it. So the test sends a fixed number of each, spread
+// over a couple of seconds, and fails when more than the tolerated share is
+// lost; the touchpad's down and up are reliable and must each arrive exactly once.
+constexpr int kUnreliableSamples = 40;
+constexpr Uint32 kUnreliableSpacingMs = 50;
+// A round-trip spike can hold the throttle near 0 for a few hundred
+// milliseconds and lose nearly every sample sent meanwhile; over the two
+// seconds, losing more than this share is more than such a spike.
+constexpr double kToleratedUnreliableLoss = 0.75;
+
 TEST_F(GamepadE2eTest, SensorAndTouchpadEventsReachTheHost)
 {
     attach(kSony, kDualSense);
@@ -443,31 +454,50 @@ TEST_F(GamepadE2eTest, SensorAndTouchpadEventsReachTheHost)
     ASSERT_TRUE(host.cue(R"({"kind": "motion_rate", "controller": 0, "motion_type": 2, "rate_hz": 100})"));
     ASSERT_TRUE(pumpUntil([&] { return slot(0).gyroReportIntervalMs == 10 && slot(0).accelReportIntervalMs == 10; }));
 
-    // SDL's virtual pads have no sensors or touchpads: their events are
-    // pushed for the pad's slot, a changed sample each time (the handler
-    // passes on only changes, at most one per report interval).
-    const SDL_JoystickID which = m_Pads[0]->instanceId();
-    const auto hostHas = [this](size_t from, const std::function<bool(const QJsonObject&)>& match) {
+    const int required = static_cast<int>(std::ceil(kUnreliableSamples * (1.0 - kToleratedUnreliableLoss)));
+    const auto countMatching = [this](size_t from, const std::function<bool(const QJsonObject&)>& match) {
         const HostInputs inputs = hostInputs();
-        return std::any_of(inputs.begin() + static_cast<std::ptrdiff_t>(std::min(from, inputs.size())), inputs.end(),
-                           match);
+        return static_cast<int>(std::count_if(
+            inputs.begin() + static_cast<std::ptrdiff_t>(std::min(from, inputs.size())), inputs.end(), match));
     };
+    // Pumps, sending one sample with `push` every `spacingMs` until `total`
+    // went out, and then until `arrived` holds; true when it did.
+    const auto sendSpaced = [this](int total, Uint32 spacingMs, const std::function<void(int)>& push,
+                                   const std::function<bool()>& arrived) {
+        int sent = 0;
+        Uint32 last = 0;
+        return pumpUntil([&] {
+            if (sent < total && (sent == 0 || SDL_GetTicks() - last >= spacingMs)) {
+                last = SDL_GetTicks();
+                push(sent++);
+            }
+            return sent == total && arrived();
+        });
+    };
+
+    // SDL's virtual pads have no sensors or touchpads: their events are
+    // pushed for the pad's slot, a changed sample each time, more than the
+    // report interval apart (the handler passes on only changes, at most one
+    // per report interval).
+    const SDL_JoystickID which = m_Pads[0]->instanceId();
     const auto isMotion = [](int type) {
         return [type](const QJsonObject& input) {
             return isKind(input, "controller_motion") && input.value("motion_type").toInt() == type;
         };
     };
-    size_t from = hostInputs().size();
-    int pushes = 0;
-    ASSERT_TRUE(pumpUntil([&] {
-        if (hostHas(from, isMotion(1)) && hostHas(from, isMotion(2))) {
-            return true;
-        }
-        pushes++;
-        pushSensor(which, SDL_SENSOR_ACCEL, 1.0f, 2.0f, 9.81f + 0.001f * pushes);
-        pushSensor(which, SDL_SENSOR_GYRO, 1.0f, 0.0f, -0.5f - 0.001f * pushes);
-        return false;
-    })) << describe(hostInputs());
+    const size_t motionFrom = hostInputs().size();
+    size_t from = motionFrom;
+    const bool motionArrived = sendSpaced(
+        kUnreliableSamples, kUnreliableSpacingMs,
+        [&](int i) {
+            pushSensor(which, SDL_SENSOR_ACCEL, 1.0f, 2.0f, 9.81f + 0.001f * (i + 1));
+            pushSensor(which, SDL_SENSOR_GYRO, 1.0f, 0.0f, -0.5f - 0.001f * (i + 1));
+        },
+        [&] { return countMatching(from, isMotion(1)) >= required && countMatching(from, isMotion(2)) >= required; });
+    EXPECT_TRUE(motionArrived) << countMatching(from, isMotion(1)) << " accelerometer and "
+                               << countMatching(from, isMotion(2)) << " gyroscope samples of " << kUnreliableSamples
+                               << " arrived, at least " << required << " of each must\n"
+                               << describe(hostInputs());
     for (size_t i = from; i < hostInputs().size(); i++) {
         const QJsonObject input = hostInputs()[i];
         if (!isKind(input, "controller_motion")) {
@@ -477,33 +507,32 @@ TEST_F(GamepadE2eTest, SensorAndTouchpadEventsReachTheHost)
         const QJsonArray values = input.value("values").toArray();
         if (input.value("motion_type").toInt() == 1) {
             EXPECT_FLOAT_EQ(values.at(0).toDouble(), 1.0f);
-            EXPECT_NEAR(values.at(2).toDouble(), 9.81, 0.001 * pushes + 1e-4) << "metres per second squared";
+            EXPECT_NEAR(values.at(2).toDouble(), 9.81, 0.001 * kUnreliableSamples + 1e-4)
+                << "metres per second squared";
         }
         else {
             EXPECT_NEAR(values.at(0).toDouble(), 57.29578, 1e-4) << "degrees per second";
-            EXPECT_NEAR(values.at(2).toDouble(), -28.64789, 57.29578 * 0.001 * pushes + 1e-4);
+            EXPECT_NEAR(values.at(2).toDouble(), -28.64789, 57.29578 * 0.001 * kUnreliableSamples + 1e-4);
         }
     }
 
     from = hostInputs().size();
     pushTouch(which, SDL_CONTROLLERTOUCHPADDOWN, 0.25f, 0.5f);
-    float x = 0.25f;
-    Uint32 lastMove = 0;
-    ASSERT_TRUE(pumpUntil([&] {
-        if (hostHas(from, [](const QJsonObject& input) {
-                return isKind(input, "controller_touch") && input.value("event_type").toInt() == TOUCH_EVENT_MOVE;
-            })) {
-            return true;
-        }
-        // One move per few milliseconds: moves are not coalesced, and a
-        // flood would fill the core's input queue.
-        if (SDL_GetTicks() - lastMove >= 5) {
-            lastMove = SDL_GetTicks();
-            x += 0.001f;
-            pushTouch(which, SDL_CONTROLLERTOUCHPADMOTION, x, 0.5f);
-        }
-        return false;
-    })) << describe(hostInputs());
+    const auto isMove = [](const QJsonObject& input) {
+        return isKind(input, "controller_touch") && input.value("event_type").toInt() == TOUCH_EVENT_MOVE;
+    };
+    // Moves are not coalesced; spaced, they never fill the core's input queue.
+    const bool movesArrived = sendSpaced(
+        kUnreliableSamples, kUnreliableSpacingMs,
+        [&](int i) { pushTouch(which, SDL_CONTROLLERTOUCHPADMOTION, 0.25f + 0.001f * (i + 1), 0.5f); },
+        [&] { return countMatching(from, isMove) >= required; });
+    EXPECT_TRUE(movesArrived) << countMatching(from, isMove) << " touchpad moves of " << kUnreliableSamples
+                              << " arrived, at least " << required << " must\n"
+                              << describe(hostInputs());
+    std::printf("arrived of %d: %d accelerometer and %d gyroscope samples, %d touchpad moves\n", kUnreliableSamples,
+                countMatching(motionFrom, isMotion(1)), countMatching(motionFrom, isMotion(2)),
+                countMatching(from, isMove));
+    const float x = 0.25f + 0.001f * kUnreliableSamples;
     pushTouch(which, SDL_CONTROLLERTOUCHPADUP, x, 0.5f);
     ASSERT_TRUE(waitForInput(from, [](const QJsonObject& input) {
         return isKind(input, "controller_touch") && input.value("event_type").toInt() == TOUCH_EVENT_UP;

@@ -79,6 +79,18 @@ def picture_score(window, picture, shown):
     return psnr(shown, picture, size) if size else 0
 
 
+def silent_share(capture):
+    """The share of exact silence (frames SDL's disk driver wrote where the
+    client had queued nothing in time) in the span stereo_tones analyses; None
+    until the capture holds that much."""
+    if not os.path.exists(capture):
+        return None
+    levels = tone_levels.analyse(capture, 2, 0.5, 1)
+    if levels["frames"] < tone_levels.RATE:
+        return None
+    return levels["silent_share"]
+
+
 def stereo_tones(capture):
     """Per stereo channel of an SDL disk-driver capture, the strongest
     frequency (to the nearest 10 Hz) and its RMS level, over a second after

@@ -362,6 +362,11 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
         av_dict_set_int(&options, "dst_format", AV_PIX_FMT_BGR0, 0);
         av_dict_set_int(&options, "dst_range", 1, 0);
         av_dict_set_int(&options, "threads", std::min(SDL_GetCPUCount(), 4), 0);
+        // Each pixel takes the chroma of its own sample, as SDL's YUV textures
+        // drawn at their own size and libswscale's direct 4:2:0 path do; the
+        // default bicubic interpolation of interleaved chroma (NV12) is coarse
+        // and softens every colour edge.
+        av_dict_set_int(&options, "sws_flags", SWS_POINT, 0);
 
         int err = av_opt_set_dict(m_SwsContext, &options);
         av_dict_free(&options);
@@ -403,6 +408,10 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
         return false;
     }
     SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_NONE);
+    // The mode SDL gave the texture follows the process-wide scale-quality
+    // hint (the session's overlay manager asks for smooth scaling); kept for
+    // frames drawn at another size than their own.
+    SDL_GetTextureScaleMode(m_Texture, &m_ScaledTextureMode);
     return true;
 }
 
@@ -580,6 +589,11 @@ void SdlRenderer::renderFrame(AVFrame* frame)
     const SDL_Rect destination =
         letterboxRect(outputWidth, outputHeight, frame->width, frame->height);
     SDL_RenderSetViewport(m_SdlRenderer, &destination);
+    // Drawn at its own size, every output pixel is one texel: filtering would
+    // only blend each pixel's chroma with its neighbour's, softening every
+    // colour edge that libswscale and the other renderers keep.
+    const bool ownSize = destination.w == frame->width && destination.h == frame->height;
+    SDL_SetTextureScaleMode(m_Texture, ownSize ? SDL_ScaleModeNearest : m_ScaledTextureMode);
     SDL_RenderCopy(m_SdlRenderer, m_Texture, nullptr, nullptr);
     SDL_RenderSetViewport(m_SdlRenderer, nullptr);
 

@@ -61,6 +61,7 @@ private:
     SDL_Texture* m_Texture = nullptr;
     SDL_Texture* m_OverlayTextures[Overlay::OverlayMax]{};
     SDL_Rect m_OverlayRects[Overlay::OverlayMax]{};
+    SDL_ScaleMode m_ScaledTextureMode = SDL_ScaleModeNearest;  // for frames drawn scaled
     bool m_NeedsCpuConversion = false;
     SwsContext* m_SwsContext = nullptr;
     AVFrame* m_RgbFrame;
