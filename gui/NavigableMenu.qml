@@ -29,6 +29,31 @@ Menu {
         fill: Theme.surface
     }
 
+    // However the menu closed (an entry chosen with the mouse, Escape, a
+    // press outside, close()), the keyboard must work at once: the focus goes
+    // back to the item the menu was opened for, when nothing else took the
+    // focus meanwhile (a dialog that an entry opened keeps it).
+    onClosed: returnFocus()
+
+    function returnFocus() {
+        if (visible || !initiator || !initiator.visible)
+            return
+        const window = initiator.Window.window
+        const focused = window ? window.activeFocusItem : null
+        const lost = focused === null || focused === window.contentItem || focused === window.contentItem.parent
+                     || focused === Overlay.overlay || isInside(focused, contentItem)
+        if (lost)
+            initiator.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function isInside(item: Item, ancestor: Item): bool {
+        for (let node = item; node !== null; node = node.parent) {
+            if (node === ancestor)
+                return true
+        }
+        return false
+    }
+
     onOpened: {
         if (!initiator || !initiator.focus)
             return

@@ -188,6 +188,52 @@ Item {
             under.destroy()
         }
 
+        // However the menu closes, the keyboard works again at once: the
+        // focus goes back to the item the menu was opened for.
+        function test_focus_returns_to_the_initiator_data() {
+            return [
+                { tag: "entry chosen with the mouse", close: "entry" },
+                { tag: "Escape", close: "escape" },
+                { tag: "press outside", close: "outside" },
+                { tag: "close()", close: "call" },
+            ]
+        }
+
+        function test_focus_returns_to_the_initiator(data) {
+            cell.forceActiveFocus()
+            hostMenu.popup(cell, 20, 20)
+            tryCompare(hostMenu, "opened", true)
+            if (data.close === "entry")
+                mouseClick(viewEntry)
+            else if (data.close === "escape")
+                keyClick(Qt.Key_Escape)
+            else if (data.close === "outside")
+                mouseClick(root, root.width - 5, root.height - 5)
+            else
+                hostMenu.close()
+            tryCompare(hostMenu, "visible", false)
+            tryVerify(() => cell.activeFocus, 5000, "the cell has the focus again")
+            keyClick(Qt.Key_Menu)
+            tryCompare(hostMenu, "opened", true, 5000, "the keyboard reaches the cell")
+            hostMenu.close()
+            tryCompare(hostMenu, "visible", false)
+        }
+
+        // An entry that opens a dialog keeps the focus in the dialog.
+        function test_a_dialog_opened_by_an_entry_keeps_the_focus() {
+            cell.forceActiveFocus()
+            hostMenu.popup(cell, 20, 20)
+            tryCompare(hostMenu, "opened", true)
+            mouseClick(deleteEntry)
+            tryCompare(hostMenu, "visible", false)
+            tryCompare(deleteDialog, "opened", true)
+            tryVerify(() => deleteDialog.standardButton(Dialog.No).activeFocus, 5000, "the dialog's button")
+            wait(0)
+            verify(deleteDialog.standardButton(Dialog.No).activeFocus, "not taken back by the closed menu")
+            deleteDialog.close()
+            tryCompare(deleteDialog, "visible", false)
+        }
+
         function test_keyboard_open_focuses_first_usable_entry() {
             openByKeyboard()
             verify(viewEntry.activeFocus)

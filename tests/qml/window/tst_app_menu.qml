@@ -108,6 +108,31 @@ Item {
             }
         }
 
+        // An entry chosen with the mouse leaves the page answering the
+        // keyboard: Escape goes back at once.
+        function test_7_keyboard_after_a_mouse_choice() {
+            const page = openPage()
+            const appTile = tile(page, "Steamy Racer")
+            const was = appTile.model.directLaunch
+            mouseClick(appTile, 60, 80, Qt.RightButton)
+            const menu = menuOf(appTile)
+            tryVerify(() => menu.opened, 5000, "menu open")
+            const entry = findMenuItem(menu, "directLaunchItem")
+            verify(entry !== null && entry.visible, "the direct-launch entry")
+            mouseClick(entry)
+            tryVerify(() => !menu.visible, 3000, "menu closed")
+            // The change rebuilds the tiles, the focused one and its menu
+            // with them: look it up again.
+            tryVerify(() => tile(page, "Steamy Racer").model.directLaunch !== was, 3000, "the entry was used")
+            const depth = stack().depth
+            keyClick(Qt.Key_Escape)
+            tryCompare(stack(), "depth", depth - 1, 5000, "Escape goes back after a mouse choice")
+            settle()
+            const again = openPage()
+            trigger(tile(again, "Steamy Racer"), "directLaunchItem")
+            tryVerify(() => tile(again, "Steamy Racer").model.directLaunch === was, 3000, "restored")
+        }
+
         // The gamepad: A launches, X opens any app's menu, A on Quit Game asks
         // with the focus on No, B closes the question.
         function test_8_gamepad() {
