@@ -67,7 +67,7 @@ public:
     void hostFound(NvComputer* computer, const CliLaunch::HostSnapshot& host)
     {
         if (host.identityChanged) {
-            fail(CliLaunch::identityChangedText(host.name));
+            fail(CliExitCode::HostNotFound, CliLaunch::identityChangedText(host.name));
             return;
         }
         if (!host.paired) {
