@@ -24,6 +24,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -66,6 +67,7 @@ int waitForInterruptAtStage;
 zrtest::Gate* stageEntered;
 uint16_t announcedMicPort;
 int packetSizeSeenByStages;
+std::set<ZR_CONNECTION*> descriptionsHanded;
 std::thread::id callerThread;
 std::atomic<bool> callbackOffCallerThread;
 
@@ -74,6 +76,7 @@ int scriptedStart(ZR_CONNECTION* connection)
 {
     eventLog.add("start:" + std::to_string(Stage));
     zrTestKeepConnectionStage(connection);
+    descriptionsHanded.insert(connection);
     packetSizeSeenByStages = connection->streamConfig.packetSize;
     if (Stage == STAGE_RTSP_HANDSHAKE) {
         connection->hostMicPort = announcedMicPort;
@@ -194,6 +197,7 @@ protected:
         failureCode = -77;
         waitForInterruptAtStage = 0;
         announcedMicPort = 0;
+        descriptionsHanded.clear();
         callerThread = std::this_thread::get_id();
         callbackOffCallerThread = false;
         terminationProbe = &m_Termination;
@@ -282,6 +286,22 @@ protected:
     zrtest::FakeResolver m_Resolver;
 };
 
+// First in the program: nothing has started a connection yet, so no stream
+// was handed a description. The public calls that read one find no host
+// (no features, not Duduveri) and refuse, as after a connection.
+TEST(ZrBeforeAnyConnection, PublicCallsFindNoHost)
+{
+    EXPECT_FALSE(ZrIsDuduveriHost());
+    EXPECT_EQ(ZrGetHostFeatureFlags(), 0u);
+    EXPECT_EQ(ZrGetPendingAudioDuration(), 0);
+    EXPECT_EQ(ZrSendTouchEvent(TOUCH_EVENT_DOWN, 1, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0), ERROR_UNSUPPORTED_BY_HOST);
+    EXPECT_EQ(ZrSendControllerBatteryEvent(0, 0, 0), ERROR_UNSUPPORTED_BY_HOST);
+    EXPECT_EQ(ZrSendLocalCursorMode(0), CONTROL_SEND_UNSUPPORTED);
+    EXPECT_EQ(ZrSendClientSdrWhiteLevel(203.0f), CONTROL_SEND_UNSUPPORTED);
+    HDR_METADATA metadata{};
+    EXPECT_FALSE(ZrGetHdrMetadata(&metadata));
+}
+
 TEST_F(ZrConnection, StagesRunInOrderWithTheirCallbacksThenStopInReverse)
 {
     announcedMicPort = 47999;
@@ -289,6 +309,10 @@ TEST_F(ZrConnection, StagesRunInOrderWithTheirCallbacksThenStopInReverse)
     ASSERT_EQ(start(), 0);
     EXPECT_EQ(eventLog.events(), concat(startEvents(12), {"started"}));
     EXPECT_EQ(zrTestStageCounter(), 12);
+    // Every stage was handed the one description, holding what the
+    // handshake wrote into it.
+    ASSERT_EQ(descriptionsHanded.size(), 1u);
+    EXPECT_EQ((*descriptionsHanded.begin())->hostMicPort, 47999);
 
     std::string log = LogSink::instance().text();
     EXPECT_NE(log.find("RTSP port: 48010\n"), std::string::npos);
