@@ -16,6 +16,9 @@
 
 namespace {
 
+// The description the stream is handed.
+ZR_CONNECTION benchConnection;
+
 constexpr int kPacketMs = 5;
 constexpr int kBlocks = 16384; // every sequence number once
 const uint8_t kKey[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -117,16 +120,16 @@ void runReceive(benchmark::State& state, bool encrypted, int lostPerBlock)
     auto stream = makeStream(encrypted, lostPerBlock);
     (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
     zrListenerForSetup()->logMessage = quiet;
-    parseHostVersion("7.1.431.0", zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->audioPacketMs = kPacketMs;
-    zrConnectionForSetup()->legacyAudioEncryption = encrypted;
-    zrConnectionForSetup()->audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
-    zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = discard;
-    zrConnectionForSetup()->audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
-    fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
-    memcpy(zrConnectionForSetup()->streamConfig.remoteInputAesKey, kKey, 16);
-    memset(zrConnectionForSetup()->streamConfig.remoteInputAesIv, 0, 16);
-    audioStreamInit();
+    parseHostVersion("7.1.431.0", benchConnection.hostVersion);
+    benchConnection.audioPacketMs = kPacketMs;
+    benchConnection.legacyAudioEncryption = encrypted;
+    benchConnection.audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
+    benchConnection.audioCallbacks.decodeAndPlaySample = discard;
+    benchConnection.audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
+    fillAudioDefaults(&benchConnection.audioCallbacks);
+    memcpy(benchConnection.streamConfig.remoteInputAesKey, kKey, 16);
+    memset(benchConnection.streamConfig.remoteInputAesIv, 0, 16);
+    audioStreamInit(&benchConnection);
     uint8_t first[12] = {0x80};
     processAudioDatagram(first, 12);
     noteAudioReceiveTimeout();

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The description the stream is handed.
+ZR_CONNECTION benchConnection;
+
 int g_Socket = -1;
 std::atomic<uint64_t> g_SentCount{0};
 std::atomic<int64_t> g_LastSentNs{0};
@@ -66,11 +69,11 @@ void openStream(const char* version)
     (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
     zrListenerForSetup()->logMessage = quiet;
     fillListenerDefaults(zrListenerForSetup());
-    parseHostVersion(version, zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->hostFeatureFlags = 0x33;
-    memset(zrConnectionForSetup()->streamConfig.remoteInputAesKey, 0x21, 16);
+    parseHostVersion(version, benchConnection.hostVersion);
+    benchConnection.hostFeatureFlags = 0x33;
+    memset(benchConnection.streamConfig.remoteInputAesKey, 0x21, 16);
     setInputTransport(&udpTransport);
-    prepareInputStream(inputPacketFillIns());
+    prepareInputStream(&benchConnection, inputPacketFillIns());
     openInputStream();
 }
 

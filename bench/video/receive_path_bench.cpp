@@ -58,19 +58,19 @@ const VIDEO_CONTROL_REPORTS kSilentReports = {
 
 void configure(bool encrypted)
 {
-    parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->chosenVideoFormat = VIDEO_FORMAT_H265;
-    zrConnectionForSetup()->hostRfiSupported = false;
-    zrConnectionForSetup()->streamEncryption = encrypted ? STREAM_ENCRYPTION_VIDEO : 0;
-    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-    zrConnectionForSetup()->streamConfig.packetSize = kPacketSize;
+    parseHostVersion("7.1.431.-1", videoConnection.hostVersion);
+    videoConnection.chosenVideoFormat = VIDEO_FORMAT_H265;
+    videoConnection.hostRfiSupported = false;
+    videoConnection.streamEncryption = encrypted ? STREAM_ENCRYPTION_VIDEO : 0;
+    memset(&videoConnection.streamConfig, 0, sizeof(videoConnection.streamConfig));
+    videoConnection.streamConfig.packetSize = kPacketSize;
     for (int i = 0; i < 16; i++)
-        zrConnectionForSetup()->streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i * 3);
+        videoConnection.streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i * 3);
     fillListenerDefaults(zrListenerForSetup());
     zrListenerForSetup()->logMessage = quietLog;
-    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
-    zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = discardUnit;
-    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
+    fillDecoderDefaults(&videoConnection.decoderCallbacks);
+    videoConnection.decoderCallbacks.submitDecodeUnit = discardUnit;
+    videoConnection.decoderCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
     setVideoControlReports(&kSilentReports);
 }
 
@@ -81,8 +81,7 @@ Bytes seal(const Bytes& packet, uint32_t frame, uint64_t counter)
     putLe32(&out[12], frame);
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     int length = 0;
-    EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, zrConnectionForSetup()->streamConfig.remoteInputAesKey,
-                       out.data());
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, videoConnection.streamConfig.remoteInputAesKey, out.data());
     EVP_EncryptUpdate(ctx, &out[32], &length, packet.data(), static_cast<int>(packet.size()));
     EVP_EncryptFinal_ex(ctx, &out[32 + length], &length);
     EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, &out[16]);
@@ -127,7 +126,7 @@ std::vector<Bytes> makeStream(const Scenario& scenario, bool encrypted, bool los
 void runStream(benchmark::State& state, const std::vector<Bytes>& stream, bool encrypted)
 {
     configure(encrypted);
-    videoStreamInit();
+    videoStreamInit(&videoConnection);
     const size_t blockSize = videoPacketBlockSize(kPacketSize);
     std::vector<uint8_t> encryptedBuffer(videoShardSize(kPacketSize) + ENCRYPTED_VIDEO_HEADER_SIZE);
     uint8_t* block = nullptr;
@@ -138,7 +137,7 @@ void runStream(benchmark::State& state, const std::vector<Bytes>& stream, bool e
             state.PauseTiming();
             videoStreamCleanup();
             configure(encrypted);
-            videoStreamInit();
+            videoStreamInit(&videoConnection);
             next = 0;
             state.ResumeTiming();
         }

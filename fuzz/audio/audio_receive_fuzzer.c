@@ -11,6 +11,9 @@
 #include <stdint.h>
 #include <string.h>
 
+/* The description the audio stream is handed. */
+static ZR_CONNECTION fuzzConnection;
+
 static volatile uint32_t sampleChecksum;
 
 static void quiet(const char* format, ...)
@@ -35,21 +38,19 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const int packetDurations[4] = {5, 10, 32, 5};
     uint8_t config = data[0];
     zrListenerForSetup()->logMessage = quiet;
-    parseHostVersion((config & 0x01) ? "7.1.414.0" : "7.1.431.0", zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->legacyAudioEncryption = (config & 0x02) != 0;
-    zrConnectionForSetup()->audioPacketMs = packetDurations[(config >> 2) & 3];
-    memset(&zrConnectionForSetup()->audioCallbacks, 0, sizeof(zrConnectionForSetup()->audioCallbacks));
-    zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = playSample;
+    parseHostVersion((config & 0x01) ? "7.1.414.0" : "7.1.431.0", fuzzConnection.hostVersion);
+    fuzzConnection.legacyAudioEncryption = (config & 0x02) != 0;
+    fuzzConnection.audioPacketMs = packetDurations[(config >> 2) & 3];
+    memset(&fuzzConnection.audioCallbacks, 0, sizeof(fuzzConnection.audioCallbacks));
+    fuzzConnection.audioCallbacks.decodeAndPlaySample = playSample;
     /* Without direct submit the queue fills up with no decoder behind it,
        which drives the overflow flush. */
-    zrConnectionForSetup()->audioCallbacks.capabilities = (config & 0x10) ? CAPABILITY_DIRECT_SUBMIT : 0;
-    fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
-    memset(zrConnectionForSetup()->streamConfig.remoteInputAesKey, 0x5A,
-           sizeof(zrConnectionForSetup()->streamConfig.remoteInputAesKey));
-    memset(zrConnectionForSetup()->streamConfig.remoteInputAesIv, 0,
-           sizeof(zrConnectionForSetup()->streamConfig.remoteInputAesIv));
+    fuzzConnection.audioCallbacks.capabilities = (config & 0x10) ? CAPABILITY_DIRECT_SUBMIT : 0;
+    fillAudioDefaults(&fuzzConnection.audioCallbacks);
+    memset(fuzzConnection.streamConfig.remoteInputAesKey, 0x5A, sizeof(fuzzConnection.streamConfig.remoteInputAesKey));
+    memset(fuzzConnection.streamConfig.remoteInputAesIv, 0, sizeof(fuzzConnection.streamConfig.remoteInputAesIv));
 
-    if (audioStreamInit() != 0) {
+    if (audioStreamInit(&fuzzConnection) != 0) {
         return 0;
     }
     startAudioResync();

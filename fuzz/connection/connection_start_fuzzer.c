@@ -36,15 +36,17 @@ static void formatLog(const char* format, ...)
     }
 }
 
-static int succeed(void)
+static int succeed(ZR_CONNECTION* connection)
 {
+    (void)connection;
     return 0;
 }
 
 static void nothingToStop(void) {}
 
-static int failControlStream(void)
+static int failControlStream(ZR_CONNECTION* connection)
 {
+    (void)connection;
     return -9;
 }
 

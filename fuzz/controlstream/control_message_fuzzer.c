@@ -14,6 +14,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* The description the control stream is handed. */
+static ZR_CONNECTION fuzzConnection;
+
 static const char* const versions[] = {"5.0.0.0",    "7.1.0.0",    "7.1.415.0", "7.1.431.0",
                                        "7.1.431.-1", "7.1.450.-1", "3.0.0.0",   "7.1.431.-5"};
 static const uint8_t key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -90,7 +93,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data++;
     size--;
 
-    parseHostVersion(versions[selector & 7], zrConnectionForSetup()->hostVersion);
+    parseHostVersion(versions[selector & 7], fuzzConnection.hostVersion);
     memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
     fillListenerDefaults(zrListenerForSetup());
     zrListenerForSetup()->logMessage = formatLog;
@@ -109,8 +112,8 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else {
         zrListenerForSetup()->hapticsPcm = onPcm;
     }
-    memcpy(zrConnectionForSetup()->streamConfig.remoteInputAesKey, key, sizeof(key));
-    zrConnectionForSetup()->streamEncryption = (selector & 0x08) ? STREAM_ENCRYPTION_CONTROL : 0;
+    memcpy(fuzzConnection.streamConfig.remoteInputAesKey, key, sizeof(key));
+    fuzzConnection.streamEncryption = (selector & 0x08) ? STREAM_ENCRYPTION_CONTROL : 0;
     /* A termination message must not start a real termination thread. */
     zrTestSetConnectionTerminated(true);
 
@@ -118,7 +121,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (initialised) {
         destroyControlStream();
     }
-    if (prepareControlStream() != 0) {
+    if (prepareControlStream(&fuzzConnection) != 0) {
         return 0;
     }
     initialised = true;

@@ -7,6 +7,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* The description the address text is settled from. */
+static ZR_CONNECTION fuzzConnection;
+
 static void check(int condition)
 {
     if (!condition) {
@@ -47,10 +50,10 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     free(input);
 
     /* A session URL: the host part must fit its text, the URL its buffer. */
-    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-    zrConnectionForSetup()->streamConfig.bitrate = 20000;
-    zrConnectionForSetup()->streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(2, 0x3);
-    settleRtspAddressText(text);
+    memset(&fuzzConnection.streamConfig, 0, sizeof(fuzzConnection.streamConfig));
+    fuzzConnection.streamConfig.bitrate = 20000;
+    fuzzConnection.streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(2, 0x3);
+    settleRtspAddressText(&fuzzConnection, text);
     check(strlen(rtspSessionForSetup()->rtspHostText) <= RTSP_HOST_TEXT_MAX);
     check(strlen(rtspSessionForSetup()->rtspRequestUrl) <= RTSP_REQUEST_URL_MAX);
     free(text);

@@ -11,6 +11,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* The description the answers are read into. */
+static ZR_CONNECTION fuzzConnection;
+
 static const int channelCounts[] = {2, 6, 8, 12, 1, 3};
 static const char* const hostVersions[] = {"7.1.431.-1", "7.1.431.0", "5.0.1.0", "3.0.0.0"};
 
@@ -26,21 +29,21 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     data += 4;
     size -= 4;
 
-    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
+    memset(&fuzzConnection.streamConfig, 0, sizeof(fuzzConnection.streamConfig));
+    memset(&fuzzConnection.decoderCallbacks, 0, sizeof(fuzzConnection.decoderCallbacks));
     int channels = channelCounts[choice % 6];
-    zrConnectionForSetup()->streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(channels, 0x3F);
-    zrConnectionForSetup()->streamConfig.supportedVideoFormats =
+    fuzzConnection.streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(channels, 0x3F);
+    fuzzConnection.streamConfig.supportedVideoFormats =
         VIDEO_FORMAT_H264 | ((formats & 1) ? VIDEO_FORMAT_H265 : 0) | ((formats & 2) ? VIDEO_FORMAT_H265_MAIN10 : 0) |
         ((formats & 4) ? VIDEO_FORMAT_AV1_MAIN8 | VIDEO_FORMAT_AV1_HIGH10_444 : 0) |
         ((formats & 8) ? VIDEO_FORMAT_PYROWAVE : 0);
-    zrConnectionForSetup()->decoderCallbacks.capabilities = (formats & 16) ? CAPABILITY_PYROWAVE : 0;
-    zrConnectionForSetup()->streamConfig.width = (formats & 32) ? 5120 : 1920;
-    zrConnectionForSetup()->streamConfig.hdrMode = hdr % 3;
-    zrConnectionForSetup()->streamConfig.dynamicHdrCaps = (hdr >> 2) & 0x1F;
-    zrConnectionForSetup()->streamConfig.dynamicHdrPreference = (hdr >> 7) ? 3 : 0;
-    zrConnectionForSetup()->streamConfig.colorRange = (choice >> 3) & 1;
-    parseHostVersion(hostVersions[(choice >> 4) % 4], zrConnectionForSetup()->hostVersion);
+    fuzzConnection.decoderCallbacks.capabilities = (formats & 16) ? CAPABILITY_PYROWAVE : 0;
+    fuzzConnection.streamConfig.width = (formats & 32) ? 5120 : 1920;
+    fuzzConnection.streamConfig.hdrMode = hdr % 3;
+    fuzzConnection.streamConfig.dynamicHdrCaps = (hdr >> 2) & 0x1F;
+    fuzzConnection.streamConfig.dynamicHdrPreference = (hdr >> 7) ? 3 : 0;
+    fuzzConnection.streamConfig.colorRange = (choice >> 3) & 1;
+    parseHostVersion(hostVersions[(choice >> 4) % 4], fuzzConnection.hostVersion);
 
     /* The description is a NUL-terminated text, as a decoded payload is. */
     char* text = malloc(size + 1);
@@ -50,16 +53,16 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memcpy(text, data, size);
     text[size] = '\0';
 
-    readHostDescription(text, (uint32_t)codecModes << 16 | codecModes);
+    readHostDescription(&fuzzConnection, text, (uint32_t)codecModes << 16 | codecModes);
     RTSP_MSG describe;
     memset(&describe, 0, sizeof(describe));
     describe.payload = text;
     describe.payloadLength = (int)size;
-    (void)readOpusSurroundConfigurations(&describe);
+    (void)readOpusSurroundConfigurations(&fuzzConnection, &describe);
 
     RTSP_MSG announce;
     if (decodeRtspMessage(&announce, (const char*)data, (int)size) == 0) {
-        (void)readDynamicHdrAnswer(&announce);
+        (void)readDynamicHdrAnswer(&fuzzConnection, &announce);
         releaseRtspMessage(&announce);
     }
 
@@ -76,10 +79,10 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             RTSP_MSG answer;
             if (decodeRtspMessage(&answer, plain, plainLength) == 0) {
                 if (answer.payload != NULL) {
-                    readHostDescription(answer.payload, (uint32_t)codecModes << 16 | codecModes);
+                    readHostDescription(&fuzzConnection, answer.payload, (uint32_t)codecModes << 16 | codecModes);
                 }
-                (void)readOpusSurroundConfigurations(&answer);
-                (void)readDynamicHdrAnswer(&answer);
+                (void)readOpusSurroundConfigurations(&fuzzConnection, &answer);
+                (void)readDynamicHdrAnswer(&fuzzConnection, &answer);
                 releaseRtspMessage(&answer);
             }
             free(plain);

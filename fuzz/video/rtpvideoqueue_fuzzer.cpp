@@ -25,7 +25,8 @@ size_t sealVideoDatagram(const uint8_t* plain, size_t length, uint32_t counter, 
     bool sealed =
         ctx != nullptr && EVP_EncryptInit_ex(ctx, EVP_aes_128_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr) == 1 &&
-        EVP_EncryptInit_ex(ctx, nullptr, nullptr, zrConnectionForSetup()->streamConfig.remoteInputAesKey, out) == 1 &&
+        EVP_EncryptInit_ex(ctx, nullptr, nullptr, videofuzz::videoConnection.streamConfig.remoteInputAesKey, out) ==
+            1 &&
         EVP_EncryptUpdate(ctx, out + ENCRYPTED_VIDEO_HEADER_SIZE, &written, plain, static_cast<int>(length)) == 1 &&
         EVP_EncryptFinal_ex(ctx, out + ENCRYPTED_VIDEO_HEADER_SIZE + written, &finalLength) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, 16, out + 16) == 1;
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint8_t* block = nullptr;
     uint32_t counter = 0;
     videofuzz::runRecords(data, size, [&](const uint8_t* datagram, size_t length) {
-        bool isEncrypted = (zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
+        bool isEncrypted = (videofuzz::videoConnection.streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
         // The socket never hands over more than the receive buffer holds;
         // the sealed datagram keeps within it too.
         size_t limit = readLimit - ENCRYPTED_VIDEO_HEADER_SIZE;

@@ -24,6 +24,9 @@ inline const VIDEO_CONTROL_REPORTS kSilentReports = {
     []() {},
 };
 
+// The description the video stream is handed.
+inline ZR_CONNECTION videoConnection;
+
 // bits 0-2 format, 3-4 host version, 5 renderer RFI, 6 pull instead of
 // direct submit, 7 encrypted video.
 inline void configure(uint8_t control)
@@ -32,22 +35,22 @@ inline void configure(uint8_t control)
                                   VIDEO_FORMAT_AV1_MAIN8, VIDEO_FORMAT_H265,      VIDEO_FORMAT_PYROWAVE,
                                   VIDEO_FORMAT_H264,      VIDEO_FORMAT_AV1_MAIN10};
     static const char* versions[] = {"7.1.431.-1", "7.1.409.0", "4.0.0.0", "7.1.450.0"};
-    parseHostVersion(versions[(control >> 3) & 3], zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->chosenVideoFormat = formats[control & 7];
-    zrConnectionForSetup()->hostRfiSupported = (control & 0x20) != 0;
-    zrConnectionForSetup()->streamEncryption = (control & 0x80) ? STREAM_ENCRYPTION_VIDEO : 0;
-    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-    zrConnectionForSetup()->streamConfig.packetSize = kPacketSize;
-    zrConnectionForSetup()->streamConfig.hdrMode = control & 1;
+    parseHostVersion(versions[(control >> 3) & 3], videoConnection.hostVersion);
+    videoConnection.chosenVideoFormat = formats[control & 7];
+    videoConnection.hostRfiSupported = (control & 0x20) != 0;
+    videoConnection.streamEncryption = (control & 0x80) ? STREAM_ENCRYPTION_VIDEO : 0;
+    memset(&videoConnection.streamConfig, 0, sizeof(videoConnection.streamConfig));
+    videoConnection.streamConfig.packetSize = kPacketSize;
+    videoConnection.streamConfig.hdrMode = control & 1;
     for (int i = 0; i < 16; i++) {
-        zrConnectionForSetup()->streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i);
+        videoConnection.streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(i);
     }
     memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
     fillListenerDefaults(zrListenerForSetup());
     zrListenerForSetup()->logMessage = quietLog;
-    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
-    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
-    zrConnectionForSetup()->decoderCallbacks.capabilities =
+    memset(&videoConnection.decoderCallbacks, 0, sizeof(videoConnection.decoderCallbacks));
+    fillDecoderDefaults(&videoConnection.decoderCallbacks);
+    videoConnection.decoderCallbacks.capabilities =
         ((control & 0x40) ? CAPABILITY_PULL_RENDERER : CAPABILITY_DIRECT_SUBMIT) | CAPABILITY_RFI_H264 |
         CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1 | ((control & 4) ? CAPABILITY_KEEP_HEVC_SEI : 0);
     setVideoControlReports(&kSilentReports);
@@ -85,7 +88,7 @@ void runRecords(const uint8_t* data, size_t size, Take take)
     uint8_t statusBits = data[1];
     data += 2;
     size -= 2;
-    videoStreamInit();
+    videoStreamInit(&videoConnection);
     while (size >= 2) {
         size_t length = (static_cast<size_t>(data[0]) << 8) | data[1];
         data += 2;

@@ -464,9 +464,8 @@ int64_t ZrGetMicroseconds(void);
 /* Queued audio in milliseconds (queue size times packet duration). */
 int ZrGetPendingAudioDuration(void);
 
-/* Microphone upstream: 0 (also when already open), -1, or the socket error. */
-int initializeMicrophoneStream(void);
-/* Bytes sent, or -1. */
+/* Microphone upstream, opened by the connection's start: bytes sent, or -1
+   (also when the upstream is not open). */
 int sendMicrophoneOpusData(const uint8_t* opusData, int length);
 void stopMicrophoneStream(void);
 

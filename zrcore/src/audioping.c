@@ -38,32 +38,32 @@ int buildAudioPing(const PING_PAYLOAD* token, uint32_t sequence, uint8_t out[20]
 
 static void audioPingThreadProc(void* context)
 {
-    (void)context;
-    struct sockaddr_storage target = zrConnection()->remoteAddress;
-    setAddressPort(&target, zrConnection()->hostAudioPort);
+    const ZR_CONNECTION* connection = context;
+    struct sockaddr_storage target = connection->remoteAddress;
+    setAddressPort(&target, connection->hostAudioPort);
 
     uint32_t sequence = 0;
     while (!isThreadInterrupted(&audioPingThread)) {
         uint8_t datagram[20];
-        int length = buildAudioPing(&zrConnection()->audioPingToken, ++sequence, datagram);
+        int length = buildAudioPing(&connection->audioPingToken, ++sequence, datagram);
         /* A lost ping is made good by the next one. */
         (void)sendSocketTo(rtpAudioSocket, datagram, length, (struct sockaddr*)&target,
-                           zrConnection()->remoteAddressLength);
+                           connection->remoteAddressLength);
         sleepMsInterruptible(&audioPingThread, AUDIO_PING_INTERVAL_MS);
     }
 }
 
-void openAudioSocketAndPing(void)
+void openAudioSocketAndPing(const ZR_CONNECTION* connection)
 {
     /* A socket still open belongs to an earlier handshake whose audio
        clean-up never ran; this connection must not ping through it. */
     closeAudioSocketAndPing();
-    rtpAudioSocket = bindUdpSocket(zrConnection()->remoteAddress.ss_family, &zrConnection()->localAddress,
-                                   zrConnection()->localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
+    rtpAudioSocket = bindUdpSocket(connection->remoteAddress.ss_family, &connection->localAddress,
+                                   connection->localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
     if (rtpAudioSocket == INVALID_SOCKET) {
         return;
     }
-    if (createThread("AudioPing", audioPingThreadProc, NULL, &audioPingThread) != 0) {
+    if (createThread("AudioPing", audioPingThreadProc, (void*)connection, &audioPingThread) != 0) {
         Zr_Log("Failed to start the audio ping thread: %d\n", LastSocketFail());
         return;
     }

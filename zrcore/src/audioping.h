@@ -14,9 +14,10 @@ extern "C" {
 #define AUDIO_PING_INTERVAL_MS 500
 
 /* Binds the audio socket to the connection's local address and starts
-   AudioPing towards hostAudioPort. Failures are logged; the stream goes on
-   without the socket or the thread. */
-void openAudioSocketAndPing(void);
+   AudioPing towards hostAudioPort; the thread reads the description it is
+   handed until closeAudioSocketAndPing. Failures are logged; the stream
+   goes on without the socket or the thread. */
+void openAudioSocketAndPing(const ZR_CONNECTION* connection);
 
 /* Stops AudioPing and closes the socket; nothing to do when none is open. */
 void closeAudioSocketAndPing(void);

@@ -72,6 +72,9 @@ static uint16_t lastDeliveredSequence;
 static AES_CBC_CONTEXT audioCipher;
 static uint32_t audioIvBase;
 
+/* The connection's description, handed over by audioStreamInit. */
+static const ZR_CONNECTION* connection;
+
 static BLOCKING_QUEUE audioQueue;
 static bool audioInitialized;
 static bool audioStarted;
@@ -80,7 +83,7 @@ static PLT_THREAD audioDecodeThread;
 
 static bool directSubmit(void)
 {
-    return (zrConnection()->audioCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT) != 0;
+    return (connection->audioCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT) != 0;
 }
 
 /* 16-bit sequence order across the wrap: a is before b. */
@@ -91,7 +94,7 @@ static bool isBefore16(uint16_t a, uint16_t b)
 
 int64_t audioBlockWaitUs(void)
 {
-    return 10000 + 4 * (int64_t)zrConnection()->audioPacketMs * 1000;
+    return 10000 + 4 * (int64_t)connection->audioPacketMs * 1000;
 }
 
 /* ---- decode ------------------------------------------------------------------ */
@@ -99,7 +102,7 @@ int64_t audioBlockWaitUs(void)
 static void decodeAudioPacket(uint8_t* packet, int length)
 {
     if (length == 0) {
-        zrConnection()->audioCallbacks.decodeAndPlaySample(NULL, 0);
+        connection->audioCallbacks.decodeAndPlaySample(NULL, 0);
         return;
     }
 
@@ -112,20 +115,20 @@ static void decodeAudioPacket(uint8_t* packet, int length)
 
     uint8_t* payload = packet + AUDIO_RTP_HEADER_SIZE;
     int payloadLength = length - AUDIO_RTP_HEADER_SIZE;
-    if (zrConnection()->legacyAudioEncryption) {
+    if (connection->legacyAudioEncryption) {
         uint8_t iv[16] = {0};
         putBe32(iv, audioIvBase + sequence);
         uint8_t plain[AUDIO_MAX_DATAGRAM + AES_BLOCK_SIZE];
-        int plainLength = aesCbcDecrypt(&audioCipher, zrConnection()->streamConfig.remoteInputAesKey, iv, payload,
-                                        payloadLength, plain);
+        int plainLength =
+            aesCbcDecrypt(&audioCipher, connection->streamConfig.remoteInputAesKey, iv, payload, payloadLength, plain);
         if (plainLength < 0) {
             Zr_Log("Failed to decrypt audio packet (sequence number: %u)\n", sequence);
             return;
         }
-        zrConnection()->audioCallbacks.decodeAndPlaySample((char*)plain, plainLength);
+        connection->audioCallbacks.decodeAndPlaySample((char*)plain, plainLength);
         return;
     }
-    zrConnection()->audioCallbacks.decodeAndPlaySample((char*)payload, payloadLength);
+    connection->audioCallbacks.decodeAndPlaySample((char*)payload, payloadLength);
 }
 
 static void freeQueuedPackets(PBLOCKING_QUEUE_LINK link)
@@ -298,7 +301,7 @@ static void tryRecoverBlock(AUDIO_FEC_BLOCK* block)
         header[0] = 0x80;
         header[1] = block->payloadType;
         putBe16(header + 2, (uint16_t)(block->baseSequenceNumber + i));
-        putBe32(header + 4, block->baseTimestamp + (uint32_t)(i * zrConnection()->audioPacketMs));
+        putBe32(header + 4, block->baseTimestamp + (uint32_t)(i * connection->audioPacketMs));
         putBe32(header + 8, block->ssrc);
         block->marks[i] = 0;
     }
@@ -374,8 +377,7 @@ bool processAudioDatagram(uint8_t* datagram, int length)
     if (!firstPacketSeen) {
         firstPacketSeen = true;
         Zr_Log("Received first audio packet after %d ms\n", firstPacketWaitMs);
-        Zr_Log("Initial audio resync period: %d milliseconds\n",
-               audioResyncPacketsLeft() * zrConnection()->audioPacketMs);
+        Zr_Log("Initial audio resync period: %d milliseconds\n", audioResyncPacketsLeft() * connection->audioPacketMs);
     }
 
     uint8_t payloadType = datagram[1];
@@ -417,7 +419,7 @@ bool processAudioDatagram(uint8_t* datagram, int length)
         }
         blockBase = sequence & ~(uint16_t)3;
         blockSize = (uint16_t)(length - AUDIO_RTP_HEADER_SIZE);
-        blockTimestamp = timestamp - (uint32_t)(sequence - blockBase) * (uint32_t)zrConnection()->audioPacketMs;
+        blockTimestamp = timestamp - (uint32_t)(sequence - blockBase) * (uint32_t)connection->audioPacketMs;
     }
     else if (payloadType == AUDIO_PAYLOAD_TYPE_FEC) {
         if (length < AUDIO_RTP_HEADER_SIZE + AUDIO_FEC_HEADER_SIZE) {
@@ -520,7 +522,7 @@ void noteAudioReceiveTimeout(void)
 
 void startAudioResync(void)
 {
-    int count = zrConnection()->audioPacketMs > 0 ? AUDIO_INITIAL_RESYNC_MS / zrConnection()->audioPacketMs : 0;
+    int count = connection->audioPacketMs > 0 ? AUDIO_INITIAL_RESYNC_MS / connection->audioPacketMs : 0;
     __atomic_store_n(&resyncPacketsLeft, count, __ATOMIC_RELAXED);
 }
 
@@ -582,7 +584,10 @@ static void audioDecodeThreadProc(void* context)
 int ZrGetPendingAudioDuration(void)
 {
     /* Read without the queue lock: a value one packet old is good enough. */
-    return __atomic_load_n(&audioQueue.currentSize, __ATOMIC_RELAXED) * zrConnection()->audioPacketMs;
+    if (connection == NULL) {
+        return 0;
+    }
+    return __atomic_load_n(&audioQueue.currentSize, __ATOMIC_RELAXED) * connection->audioPacketMs;
 }
 
 /* ---- stage bodies ----------------------------------------------------------------- */
@@ -620,13 +625,14 @@ static void releaseAudioResources(void)
     }
 }
 
-int audioStreamInit(void)
+int audioStreamInit(const ZR_CONNECTION* description)
 {
+    connection = description;
     if (initializeBlockingQueue(&audioQueue, AUDIO_QUEUE_BOUND) != 0) {
         return -1;
     }
     fecDisabled = false;
-    if (!hostVersionAtLeast(7, 1, 415)) {
+    if (!hostVersionAtLeast(connection, 7, 1, 415)) {
         Zr_Log("Audio FEC has been disabled due to an incompatibility with your host's old software.\n");
         Zr_Log("Audio quality may suffer on unreliable network connections due to lack of FEC!\n");
         fecDisabled = true;
@@ -642,7 +648,7 @@ int audioStreamInit(void)
     memcpy(audioCodec->parityMatrix, audioFecParityMatrix, sizeof(audioFecParityMatrix));
 
     resetReceiveState();
-    audioIvBase = getBe32(zrConnection()->streamConfig.remoteInputAesIv);
+    audioIvBase = getBe32(connection->streamConfig.remoteInputAesIv);
     audioInitialized = true;
     return 0;
 }
@@ -660,28 +666,27 @@ void audioStreamCleanup(void)
 int audioStreamStart(void)
 {
     OPUS_MULTISTREAM_CONFIGURATION config =
-        zrConnection()->highQualityAudioChosen ? zrConnection()->opusConfigHigh : zrConnection()->opusConfigNormal;
-    config.samplesPerFrame = 48 * zrConnection()->audioPacketMs;
-    int error =
-        zrConnection()->audioCallbacks.init(zrConnection()->streamConfig.audioConfiguration, &config,
-                                            zrConnection()->audioRenderContext, zrConnection()->audioRenderFlags);
+        connection->highQualityAudioChosen ? connection->opusConfigHigh : connection->opusConfigNormal;
+    config.samplesPerFrame = 48 * connection->audioPacketMs;
+    int error = connection->audioCallbacks.init(connection->streamConfig.audioConfiguration, &config,
+                                                connection->audioRenderContext, connection->audioRenderFlags);
     if (error != 0) {
         return error;
     }
-    zrConnection()->audioCallbacks.start();
+    connection->audioCallbacks.start();
 
     if (createThread("AudioRecv", audioReceiveThreadProc, NULL, &audioReceiveThread) != 0) {
-        zrConnection()->audioCallbacks.stop();
+        connection->audioCallbacks.stop();
         closeAudioSocketAndPing();
-        zrConnection()->audioCallbacks.cleanup();
+        connection->audioCallbacks.cleanup();
         return -1;
     }
     if (!directSubmit() && createThread("AudioDec", audioDecodeThreadProc, NULL, &audioDecodeThread) != 0) {
-        zrConnection()->audioCallbacks.stop();
+        connection->audioCallbacks.stop();
         interruptThread(&audioReceiveThread);
         joinThread(&audioReceiveThread);
         closeAudioSocketAndPing();
-        zrConnection()->audioCallbacks.cleanup();
+        connection->audioCallbacks.cleanup();
         return -1;
     }
     audioStarted = true;
@@ -694,7 +699,7 @@ void audioStreamStop(void)
         return;
     }
     audioStarted = false;
-    zrConnection()->audioCallbacks.stop();
+    connection->audioCallbacks.stop();
     interruptThread(&audioReceiveThread);
     if (!directSubmit()) {
         shutdownBlockingQueue(&audioQueue);
@@ -707,5 +712,5 @@ void audioStreamStop(void)
     if (!firstPacketSeen) {
         Zr_Log("No audio traffic was ever received from the host!\n");
     }
-    zrConnection()->audioCallbacks.cleanup();
+    connection->audioCallbacks.cleanup();
 }

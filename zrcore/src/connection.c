@@ -4,6 +4,7 @@
    completed, in reverse order; termination detected on any core thread
    reaches the caller once, on its own thread. */
 #include "inputpackets.h"
+#include "microphonestream.h"
 #include "zrinternal.h"
 #include "zrtesthooks.h"
 
@@ -24,11 +25,26 @@
 static const uint16_t defaultProofPorts[] = {47984, 47989, DEFAULT_RTSP_PORT};
 #define NAME_RESOLUTION_RETRY_DELAY_MS 1000
 
+/* The description of the connection: filled in by the start, the name
+   resolution and the RTSP handshake, then handed read-only to each stream's
+   init. It stays in force until the next start. */
+static ZR_CONNECTION connectionRecord;
+
 /* The lifecycle: the last completed stage, and the two connection flags
    that every interruptible wait reads. */
 static int stageCounter;
 static bool connectionTerminatedFlag;
 static bool connectionInterruptedFlag;
+
+bool ZrIsDuduveriHost(void)
+{
+    return isDuduveriHost(&connectionRecord);
+}
+
+uint32_t ZrGetHostFeatureFlags(void)
+{
+    return connectionRecord.hostFeatureFlags;
+}
 
 bool isConnectionInterrupted(void)
 {
@@ -66,46 +82,94 @@ typedef struct _STAGE_ENTRY {
 
 static const SERVER_INFORMATION* startingServerInfo;
 
-static int rtspHandshakeStage(void)
+/* The stage bodies as the stage table calls them: the name resolution and
+   the handshake fill in the description, the streams' inits are handed it
+   read-only, the other stages work from what their init kept. */
+static int audioInitStage(ZR_CONNECTION* connection)
 {
-    return runRtspHandshake(startingServerInfo);
+    return audioStreamInit(connection);
 }
 
-static int inputPrepareStage(void)
+static int rtspHandshakeStage(ZR_CONNECTION* connection)
 {
-    return prepareInputStream(inputPacketFillIns());
+    return runRtspHandshake(connection, startingServerInfo);
 }
 
-static int microphoneStage(void)
+static int controlPrepareStage(ZR_CONNECTION* connection)
 {
-    return initializeMicrophoneStream();
+    return prepareControlStream(connection);
+}
+
+static int videoInitStage(ZR_CONNECTION* connection)
+{
+    return videoStreamInit(connection);
+}
+
+static int inputPrepareStage(ZR_CONNECTION* connection)
+{
+    return prepareInputStream(connection, inputPacketFillIns());
+}
+
+static int microphoneStage(ZR_CONNECTION* connection)
+{
+    return initializeMicrophoneStream(connection);
+}
+
+static int platformStage(ZR_CONNECTION* connection)
+{
+    (void)connection;
+    return platformStart();
+}
+
+static int controlOpenStage(ZR_CONNECTION* connection)
+{
+    (void)connection;
+    return openControlStream();
+}
+
+static int videoStartStage(ZR_CONNECTION* connection)
+{
+    (void)connection;
+    return videoStreamStart();
+}
+
+static int audioStartStage(ZR_CONNECTION* connection)
+{
+    (void)connection;
+    return audioStreamStart();
+}
+
+static int inputOpenStage(ZR_CONNECTION* connection)
+{
+    (void)connection;
+    return openInputStream();
 }
 
 static const STAGE_ENTRY builtInStages[STAGE_MAX] = {
-    [STAGE_PLATFORM_INIT] = {"Initializing platform...", NULL, NULL, "Cleaning up platform...", platformStart,
+    [STAGE_PLATFORM_INIT] = {"Initializing platform...", NULL, NULL, "Cleaning up platform...", platformStage,
                              platformCleanup},
     [STAGE_NAME_RESOLUTION] = {"Resolving host name...", NULL, NULL, NULL, resolveConnectionHost, NULL},
     [STAGE_AUDIO_STREAM_INIT] = {"Initializing audio stream...",
                                  "Control-only mode: skipping audio stream initialization\n", NULL,
-                                 "Cleaning up audio stream...", audioStreamInit, audioStreamCleanup},
+                                 "Cleaning up audio stream...", audioInitStage, audioStreamCleanup},
     [STAGE_RTSP_HANDSHAKE] = {"Starting RTSP handshake...", NULL, NULL, NULL, rtspHandshakeStage, NULL},
     [STAGE_CONTROL_STREAM_INIT] = {"Initializing control stream...", NULL, NULL, "Cleaning up control stream...",
-                                   prepareControlStream, destroyControlStream},
+                                   controlPrepareStage, destroyControlStream},
     [STAGE_VIDEO_STREAM_INIT] = {"Initializing video stream...",
                                  "Control-only mode: skipping video stream initialization\n", NULL,
-                                 "Cleaning up video stream...", videoStreamInit, videoStreamCleanup},
+                                 "Cleaning up video stream...", videoInitStage, videoStreamCleanup},
     [STAGE_INPUT_STREAM_INIT] = {"Initializing input stream...", NULL, NULL, "Cleaning up input stream...",
                                  inputPrepareStage, destroyInputStream},
     [STAGE_CONTROL_STREAM_START] = {"Starting control stream...", NULL, NULL, "Stopping control stream...",
-                                    openControlStream, closeControlStream},
+                                    controlOpenStage, closeControlStream},
     [STAGE_VIDEO_STREAM_START] = {"Starting video stream...", "Control-only mode: skipping video stream start\n",
-                                  "Video stream start failed: %d\n", "Stopping video stream...", videoStreamStart,
+                                  "Video stream start failed: %d\n", "Stopping video stream...", videoStartStage,
                                   videoStreamStop},
     [STAGE_AUDIO_STREAM_START] = {"Starting audio stream...", "Control-only mode: skipping audio stream start\n",
-                                  "Audio stream start failed: %d\n", "Stopping audio stream...", audioStreamStart,
+                                  "Audio stream start failed: %d\n", "Stopping audio stream...", audioStartStage,
                                   audioStreamStop},
     [STAGE_INPUT_STREAM_START] = {"Starting input stream...", NULL, "Input stream start failed: %d\n",
-                                  "Stopping input stream...", openInputStream, closeInputStream},
+                                  "Stopping input stream...", inputOpenStage, closeInputStream},
     [STAGE_MICROPHONE_STREAM_INIT] = {"Initializing microphone stream...", NULL,
                                       "failed: %d (microphone will be unavailable)\n", "Stopping microphone stream...",
                                       microphoneStage, stopMicrophoneStream},
@@ -218,8 +282,8 @@ void ZrStopConnection(void)
         stageCounter--;
     }
 
-    free(zrConnection()->hostAddressText);
-    zrConnectionForSetup()->hostAddressText = NULL;
+    free(connectionRecord.hostAddressText);
+    connectionRecord.hostAddressText = NULL;
 }
 
 /* Fails a parameter check: the connection is taken down (nothing is up
@@ -232,19 +296,19 @@ static int failValidation(void)
 
 static void negotiateAudioCodec(void)
 {
-    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
-    bool duduveri = ZrIsDuduveriHost();
+    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(connectionRecord.streamConfig.audioConfiguration);
+    bool duduveri = isDuduveriHost(&connectionRecord);
 
-    zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_OPUS;
-    zrConnectionForSetup()->negotiatedAudioBitrate = 0;
+    connectionRecord.negotiatedAudioCodec = AUDIO_CODEC_OPUS;
+    connectionRecord.negotiatedAudioBitrate = 0;
 
-    switch (zrConnection()->streamConfig.audioCodec) {
+    switch (connectionRecord.streamConfig.audioCodec) {
     case AUDIO_CODEC_OPUS: break;
     case AUDIO_CODEC_AC3:
     case AUDIO_CODEC_EAC3:
         if (!duduveri) {
             Zr_Log("Requested audio codec %d is not supported by GFE; falling back to Opus\n",
-                   zrConnection()->streamConfig.audioCodec);
+                   connectionRecord.streamConfig.audioCodec);
         }
         else if (channelCount < 2) {
             Zr_Log("AC3/E-AC3 requires multichannel audio; falling back to Opus\n");
@@ -254,14 +318,14 @@ static void negotiateAudioCodec(void)
                    channelCount);
         }
         else {
-            zrConnectionForSetup()->negotiatedAudioCodec = zrConnectionForSetup()->streamConfig.audioCodec;
-            if (zrConnection()->streamConfig.audioBitrate > 0) {
-                zrConnectionForSetup()->negotiatedAudioBitrate = zrConnectionForSetup()->streamConfig.audioBitrate;
+            connectionRecord.negotiatedAudioCodec = connectionRecord.streamConfig.audioCodec;
+            if (connectionRecord.streamConfig.audioBitrate > 0) {
+                connectionRecord.negotiatedAudioBitrate = connectionRecord.streamConfig.audioBitrate;
             }
             else {
-                zrConnectionForSetup()->negotiatedAudioBitrate =
-                    zrConnection()->streamConfig.audioCodec == AUDIO_CODEC_AC3 ? AC3_DEFAULT_BITRATE
-                                                                               : EAC3_DEFAULT_BITRATE;
+                connectionRecord.negotiatedAudioBitrate = connectionRecord.streamConfig.audioCodec == AUDIO_CODEC_AC3
+                                                              ? AC3_DEFAULT_BITRATE
+                                                              : EAC3_DEFAULT_BITRATE;
             }
         }
         break;
@@ -274,17 +338,17 @@ static void negotiateAudioCodec(void)
                    channelCount);
         }
         else {
-            zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_PCM;
-            zrConnectionForSetup()->negotiatedAudioBitrate = channelCount * PCM_BITRATE_PER_CHANNEL;
+            connectionRecord.negotiatedAudioCodec = AUDIO_CODEC_PCM;
+            connectionRecord.negotiatedAudioBitrate = channelCount * PCM_BITRATE_PER_CHANNEL;
         }
         break;
     default:
-        Zr_Log("Unknown audio codec %d requested; falling back to Opus\n", zrConnection()->streamConfig.audioCodec);
+        Zr_Log("Unknown audio codec %d requested; falling back to Opus\n", connectionRecord.streamConfig.audioCodec);
         break;
     }
 
-    Zr_Log("Negotiated audio codec: %d (bitrate %d bps)\n", zrConnection()->negotiatedAudioCodec,
-           zrConnection()->negotiatedAudioBitrate);
+    Zr_Log("Negotiated audio codec: %d (bitrate %d bps)\n", connectionRecord.negotiatedAudioCodec,
+           connectionRecord.negotiatedAudioBitrate);
 }
 
 static void adoptCallbackTables(PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDECODER_RENDERER_CALLBACKS drCallbacks,
@@ -302,18 +366,18 @@ static void adoptCallbackTables(PCONNECTION_LISTENER_CALLBACKS clCallbacks, PDEC
 
     if (drCallbacks != NULL) {
         fillDecoderDefaults(drCallbacks);
-        zrConnectionForSetup()->decoderCallbacks = *drCallbacks;
+        connectionRecord.decoderCallbacks = *drCallbacks;
     }
     else {
-        zrConnectionForSetup()->decoderCallbacks = *defaultDecoderCallbacks();
+        connectionRecord.decoderCallbacks = *defaultDecoderCallbacks();
     }
 
     if (arCallbacks != NULL) {
         fillAudioDefaults(arCallbacks);
-        zrConnectionForSetup()->audioCallbacks = *arCallbacks;
+        connectionRecord.audioCallbacks = *arCallbacks;
     }
     else {
-        zrConnectionForSetup()->audioCallbacks = *defaultAudioCallbacks();
+        connectionRecord.audioCallbacks = *defaultAudioCallbacks();
     }
 }
 
@@ -324,14 +388,14 @@ static int runStages(void)
     for (int stage = STAGE_PLATFORM_INIT; stage < STAGE_MAX; stage++) {
         const STAGE_ENTRY* entry = &stages[stage];
 
-        if (zrConnection()->streamConfig.controlOnly && entry->controlOnlySkipText != NULL) {
+        if (connectionRecord.streamConfig.controlOnly && entry->controlOnlySkipText != NULL) {
             Zr_Log("%s", entry->controlOnlySkipText);
             stageCounter++;
             continue;
         }
         if (stage == STAGE_MICROPHONE_STREAM_INIT &&
-            (zrConnection()->streamConfig.controlOnly || !zrConnection()->streamConfig.enableMicrophone ||
-             zrConnection()->hostMicPort == 0)) {
+            (connectionRecord.streamConfig.controlOnly || !connectionRecord.streamConfig.enableMicrophone ||
+             connectionRecord.hostMicPort == 0)) {
             stageCounter++;
             continue;
         }
@@ -339,7 +403,7 @@ static int runStages(void)
         Zr_Log("%s", entry->startText);
         zrListener()->stageStarting(stage);
         stageFailureFormat = NULL;
-        int err = entry->start();
+        int err = entry->start(&connectionRecord);
         if (err != 0) {
             const char* format = stageFailureFormat != NULL     ? stageFailureFormat
                                  : entry->failureFormat != NULL ? entry->failureFormat
@@ -395,50 +459,50 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
         return failValidation();
     }
 
-    parseHostVersion(serverInfo->appVersion, zrConnectionForSetup()->hostVersion);
+    parseHostVersion(serverInfo->appVersion, connectionRecord.hostVersion);
 
     adoptCallbackTables(clCallbacks, drCallbacks, arCallbacks);
-    zrConnectionForSetup()->decoderRenderContext = renderContext;
-    zrConnectionForSetup()->decoderRenderFlags = drFlags;
-    zrConnectionForSetup()->audioRenderContext = audioContext;
-    zrConnectionForSetup()->audioRenderFlags = arFlags;
+    connectionRecord.decoderRenderContext = renderContext;
+    connectionRecord.decoderRenderFlags = drFlags;
+    connectionRecord.audioRenderContext = audioContext;
+    connectionRecord.audioRenderFlags = arFlags;
 
-    zrConnectionForSetup()->chosenVideoFormat = 0;
-    zrConnectionForSetup()->videoFecControlEnabled = false;
-    zrConnectionForSetup()->hostFeatureFlags = 0;
-    zrConnectionForSetup()->hostRfiSupported = false;
-    memset(&zrConnectionForSetup()->localAddress, 0, sizeof(zrConnectionForSetup()->localAddress));
-    zrConnectionForSetup()->localAddressLength = 0;
-    zrConnectionForSetup()->streamConfig = *streamConfigIn;
-    free(zrConnection()->hostAddressText);
-    zrConnectionForSetup()->hostAddressText = strdup(serverInfo->address);
-    if (zrConnection()->hostAddressText == NULL) {
+    connectionRecord.chosenVideoFormat = 0;
+    connectionRecord.videoFecControlEnabled = false;
+    connectionRecord.hostFeatureFlags = 0;
+    connectionRecord.hostRfiSupported = false;
+    memset(&connectionRecord.localAddress, 0, sizeof(connectionRecord.localAddress));
+    connectionRecord.localAddressLength = 0;
+    connectionRecord.streamConfig = *streamConfigIn;
+    free(connectionRecord.hostAddressText);
+    connectionRecord.hostAddressText = strdup(serverInfo->address);
+    if (connectionRecord.hostAddressText == NULL) {
         Zr_Log("Out of memory copying the host address\n");
         return failValidation();
     }
 
-    if (zrConnection()->streamConfig.fecPercentage < FEC_PERCENTAGE_HOST_DEFAULT ||
-        zrConnection()->streamConfig.fecPercentage > 100) {
+    if (connectionRecord.streamConfig.fecPercentage < FEC_PERCENTAGE_HOST_DEFAULT ||
+        connectionRecord.streamConfig.fecPercentage > 100) {
         return failValidation();
     }
 
-    zrConnectionForSetup()->hostVideoPort = 0;
-    zrConnectionForSetup()->hostAudioPort = 0;
-    zrConnectionForSetup()->hostControlPort = 0;
+    connectionRecord.hostVideoPort = 0;
+    connectionRecord.hostAudioPort = 0;
+    connectionRecord.hostControlPort = 0;
     bool portParsed;
-    zrConnectionForSetup()->hostRtspPort = parseRtspPortFromSessionUrl(serverInfo->rtspSessionUrl, &portParsed);
+    connectionRecord.hostRtspPort = parseRtspPortFromSessionUrl(serverInfo->rtspSessionUrl, &portParsed);
     if (portParsed) {
-        Zr_Log("RTSP port: %u\n", zrConnection()->hostRtspPort);
+        Zr_Log("RTSP port: %u\n", connectionRecord.hostRtspPort);
     }
     else {
-        Zr_Log("RTSP port: %u (RTSP URL parsing failed)\n", zrConnection()->hostRtspPort);
+        Zr_Log("RTSP port: %u (RTSP URL parsing failed)\n", connectionRecord.hostRtspPort);
     }
 
     writeConnectionFlag(&connectionTerminatedFlag, false);
     writeConnectionFlag(&connectionInterruptedFlag, false);
 
-    if ((zrConnection()->streamConfig.audioConfiguration & 0xFF) != AUDIO_CONFIGURATION_MAGIC ||
-        CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration) >
+    if ((connectionRecord.streamConfig.audioConfiguration & 0xFF) != AUDIO_CONFIGURATION_MAGIC ||
+        CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(connectionRecord.streamConfig.audioConfiguration) >
             AUDIO_CONFIGURATION_MAX_CHANNEL_COUNT) {
         Zr_Log("Invalid audio configuration specified\n");
         return failValidation();
@@ -448,30 +512,31 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
 
     /* A negative size would pass the zero check and reach the video stream
        as a huge buffer length, so it is refused as well. */
-    zrConnectionForSetup()->streamConfig.packetSize -= zrConnectionForSetup()->streamConfig.packetSize % 16;
-    if (zrConnection()->streamConfig.packetSize <= 0) {
+    connectionRecord.streamConfig.packetSize -= connectionRecord.streamConfig.packetSize % 16;
+    if (connectionRecord.streamConfig.packetSize <= 0) {
         Zr_Log("Invalid packet size specified\n");
         return failValidation();
     }
 
-    if (zrConnection()->streamConfig.height % 2 != 0) {
-        int evenHeight = zrConnection()->streamConfig.height - zrConnection()->streamConfig.height % 2;
-        Zr_Log("Encoder height must not be odd. Rounding %d to %d\n", zrConnection()->streamConfig.height, evenHeight);
-        zrConnectionForSetup()->streamConfig.height = evenHeight;
+    if (connectionRecord.streamConfig.height % 2 != 0) {
+        int evenHeight = connectionRecord.streamConfig.height - connectionRecord.streamConfig.height % 2;
+        Zr_Log("Encoder height must not be odd. Rounding %d to %d\n", connectionRecord.streamConfig.height, evenHeight);
+        connectionRecord.streamConfig.height = evenHeight;
     }
 
-    if ((zrConnection()->streamConfig.supportedVideoFormats & ~(VIDEO_FORMAT_MASK_H264 | VIDEO_FORMAT_PYROWAVE)) == 0 &&
-        (zrConnection()->streamConfig.width > 4096 || zrConnection()->streamConfig.height > 4096)) {
+    if ((connectionRecord.streamConfig.supportedVideoFormats & ~(VIDEO_FORMAT_MASK_H264 | VIDEO_FORMAT_PYROWAVE)) ==
+            0 &&
+        (connectionRecord.streamConfig.width > 4096 || connectionRecord.streamConfig.height > 4096)) {
         Zr_Log("WARNING: Streaming at resolutions above 4K using H.264 will likely fail! Trying anyway!\n");
     }
-    else if (zrConnection()->streamConfig.width > 8192 || zrConnection()->streamConfig.height > 8192) {
+    else if (connectionRecord.streamConfig.width > 8192 || connectionRecord.streamConfig.height > 8192) {
         Zr_Log("WARNING: Streaming at resolutions above 8K will likely fail! Trying anyway!\n");
     }
 
-    if (zrConnection()->streamConfig.width == 3840 && zrConnection()->streamConfig.height == 2160 &&
-        !ZrIsDuduveriHost() && (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_H264)) {
+    if (connectionRecord.streamConfig.width == 3840 && connectionRecord.streamConfig.height == 2160 &&
+        !isDuduveriHost(&connectionRecord) && (connectionRecord.decoderCallbacks.capabilities & CAPABILITY_RFI_H264)) {
         Zr_Log("Disabling reference frame invalidation for 4K streaming with GFE\n");
-        zrConnectionForSetup()->decoderCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
+        connectionRecord.decoderCallbacks.capabilities &= ~CAPABILITY_RFI_H264;
     }
 
     startingServerInfo = serverInfo;
@@ -494,24 +559,23 @@ int ZrStartConnection(const SERVER_INFORMATION* serverInfo, const STREAM_CONFIGU
 /* Stage 2: resolve the host, proving the address by a TCP connect to one of
    its ports, find the local address the streams bind to, and settle the
    automatic local/remote decision. */
-int resolveConnectionHost(void)
+int resolveConnectionHost(ZR_CONNECTION* connection)
 {
     int err;
-    if (zrConnection()->hostRtspPort == DEFAULT_RTSP_PORT) {
+    if (connection->hostRtspPort == DEFAULT_RTSP_PORT) {
         err = -1;
         for (size_t i = 0; i < sizeof(defaultProofPorts) / sizeof(defaultProofPorts[0]) && err != 0; i++) {
-            err = resolveHostName(zrConnectionForSetup()->hostAddressText, AF_UNSPEC, defaultProofPorts[i],
-                                  &zrConnectionForSetup()->remoteAddress, &zrConnectionForSetup()->remoteAddressLength);
+            err = resolveHostName(connection->hostAddressText, AF_UNSPEC, defaultProofPorts[i],
+                                  &connection->remoteAddress, &connection->remoteAddressLength);
         }
     }
     else {
-        err = resolveHostName(zrConnectionForSetup()->hostAddressText, AF_UNSPEC, zrConnectionForSetup()->hostRtspPort,
-                              &zrConnectionForSetup()->remoteAddress, &zrConnectionForSetup()->remoteAddressLength);
+        err = resolveHostName(connection->hostAddressText, AF_UNSPEC, connection->hostRtspPort,
+                              &connection->remoteAddress, &connection->remoteAddressLength);
         if (err != 0) {
             sleepMs(NAME_RESOLUTION_RETRY_DELAY_MS);
-            err = resolveHostName(zrConnectionForSetup()->hostAddressText, AF_UNSPEC,
-                                  zrConnectionForSetup()->hostRtspPort, &zrConnectionForSetup()->remoteAddress,
-                                  &zrConnectionForSetup()->remoteAddressLength);
+            err = resolveHostName(connection->hostAddressText, AF_UNSPEC, connection->hostRtspPort,
+                                  &connection->remoteAddress, &connection->remoteAddressLength);
         }
     }
     if (err != 0) {
@@ -519,23 +583,22 @@ int resolveConnectionHost(void)
     }
 
     setStageFailureFormat("failed to resolve local addr: %d\n");
-    SOCKET probe = createSocket(zrConnection()->remoteAddress.ss_family, SOCK_DGRAM, IPPROTO_UDP);
+    SOCKET probe = createSocket(connection->remoteAddress.ss_family, SOCK_DGRAM, IPPROTO_UDP);
     if (probe == INVALID_SOCKET) {
         err = LastSocketFail();
         Zr_Log("socket() failed: %d\n", err);
         return err;
     }
-    struct sockaddr_storage target = zrConnection()->remoteAddress;
-    setAddressPort(&target, zrConnection()->hostRtspPort);
-    if (connect(probe, (struct sockaddr*)&target, zrConnection()->remoteAddressLength) < 0) {
+    struct sockaddr_storage target = connection->remoteAddress;
+    setAddressPort(&target, connection->hostRtspPort);
+    if (connect(probe, (struct sockaddr*)&target, connection->remoteAddressLength) < 0) {
         err = LastSocketFail();
         Zr_Log("UDP connect() failed: %d\n", err);
         closeSocket(probe);
         return err;
     }
-    zrConnectionForSetup()->localAddressLength = sizeof(zrConnectionForSetup()->localAddress);
-    if (getsockname(probe, (struct sockaddr*)&zrConnectionForSetup()->localAddress,
-                    &zrConnectionForSetup()->localAddressLength) < 0) {
+    connection->localAddressLength = sizeof(connection->localAddress);
+    if (getsockname(probe, (struct sockaddr*)&connection->localAddress, &connection->localAddressLength) < 0) {
         err = LastSocketFail();
         Zr_Log("getsockname() failed: %d\n", err);
         closeSocket(probe);
@@ -544,21 +607,21 @@ int resolveConnectionHost(void)
     closeSocket(probe);
     setStageFailureFormat(NULL);
 
-    if (zrConnection()->streamConfig.streamingRemotely == STREAM_AUTO) {
-        bool nat64 = isNat64SynthesizedAddress(&zrConnection()->remoteAddress);
-        if (nat64 || !isPrivateNetworkAddress(&zrConnection()->remoteAddress)) {
-            zrConnectionForSetup()->streamConfig.streamingRemotely = STREAM_REMOTE;
-            if (zrConnection()->remoteAddress.ss_family == AF_INET || nat64) {
+    if (connection->streamConfig.streamingRemotely == STREAM_AUTO) {
+        bool nat64 = isNat64SynthesizedAddress(&connection->remoteAddress);
+        if (nat64 || !isPrivateNetworkAddress(&connection->remoteAddress)) {
+            connection->streamConfig.streamingRemotely = STREAM_REMOTE;
+            if (connection->remoteAddress.ss_family == AF_INET || nat64) {
                 Zr_Log("Packet size capped at 1024 bytes for remote IPv4 streaming\n");
-                zrConnectionForSetup()->streamConfig.packetSize = REMOTE_IPV4_PACKET_SIZE;
+                connection->streamConfig.packetSize = REMOTE_IPV4_PACKET_SIZE;
             }
             else {
                 Zr_Log("Packet size capped at 1184 bytes for remote IPv6 streaming\n");
-                zrConnectionForSetup()->streamConfig.packetSize = REMOTE_IPV6_PACKET_SIZE;
+                connection->streamConfig.packetSize = REMOTE_IPV6_PACKET_SIZE;
             }
         }
         else {
-            zrConnectionForSetup()->streamConfig.streamingRemotely = STREAM_LOCAL;
+            connection->streamConfig.streamingRemotely = STREAM_LOCAL;
         }
     }
     return 0;

@@ -1,6 +1,5 @@
-/* The connection description every stage shares and the listener table
-   the log reaches, the version rules and the plain accessors of the public
-   interface. */
+/* The listener table the log reaches, the version rules and the plain
+   accessors of the public interface. */
 #include "zrinternal.h"
 #include "zrtesthooks.h"
 
@@ -10,7 +9,6 @@
 #include <string.h>
 
 static CONNECTION_LISTENER_CALLBACKS listener;
-static ZR_CONNECTION connection;
 
 const CONNECTION_LISTENER_CALLBACKS* zrListener(void)
 {
@@ -20,16 +18,6 @@ const CONNECTION_LISTENER_CALLBACKS* zrListener(void)
 CONNECTION_LISTENER_CALLBACKS* zrListenerForSetup(void)
 {
     return &listener;
-}
-
-const ZR_CONNECTION* zrConnection(void)
-{
-    return &connection;
-}
-
-ZR_CONNECTION* zrConnectionForSetup(void)
-{
-    return &connection;
 }
 
 static const char* const stageNames[STAGE_MAX] = {
@@ -54,16 +42,6 @@ const char* ZrGetStageName(int stage)
         return "unknown";
     }
     return stageNames[stage];
-}
-
-bool ZrIsDuduveriHost(void)
-{
-    return zrConnection()->hostVersion[3] < 0;
-}
-
-uint32_t ZrGetHostFeatureFlags(void)
-{
-    return zrConnection()->hostFeatureFlags;
 }
 
 void parseHostVersion(const char* appVersion, int version[4])
@@ -116,30 +94,30 @@ uint16_t parseRtspPortFromSessionUrl(const char* url, bool* parsed)
     return (uint16_t)port;
 }
 
-int compareHostVersion(int major, int minor, int patch)
+int compareHostVersion(const ZR_CONNECTION* connection, int major, int minor, int patch)
 {
     const int wanted[3] = {major, minor, patch};
     for (int i = 0; i < 3; i++) {
-        if (zrConnection()->hostVersion[i] != wanted[i]) {
-            return zrConnection()->hostVersion[i] < wanted[i] ? -1 : 1;
+        if (connection->hostVersion[i] != wanted[i]) {
+            return connection->hostVersion[i] < wanted[i] ? -1 : 1;
         }
     }
     return 0;
 }
 
-bool isReferenceFrameInvalidationEnabled(void)
+bool isReferenceFrameInvalidationEnabled(const ZR_CONNECTION* connection)
 {
-    if (!zrConnection()->hostRfiSupported) {
+    if (!connection->hostRfiSupported) {
         return false;
     }
-    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
-        return (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_H264) != 0;
+    if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
+        return (connection->decoderCallbacks.capabilities & CAPABILITY_RFI_H264) != 0;
     }
-    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
-        return (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_HEVC) != 0;
+    if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
+        return (connection->decoderCallbacks.capabilities & CAPABILITY_RFI_HEVC) != 0;
     }
-    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
-        return (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_RFI_AV1) != 0;
+    if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
+        return (connection->decoderCallbacks.capabilities & CAPABILITY_RFI_AV1) != 0;
     }
     return false;
 }

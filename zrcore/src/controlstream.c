@@ -26,7 +26,12 @@
 #define SDR_WHITE_LEVEL_MAX_NITS 1000.0f
 #define CURSOR_MODE_MESSAGE_VERSION 1
 
+/* Read in place of a connection's description until the first
+   preparation: no host features, the oldest host generation. */
+static const ZR_CONNECTION noConnection;
+
 static CONTROL_STREAM_STATE control = {
+    .connection = &noConnection,
     .tcpSocket = INVALID_SOCKET,
     .enetLock = PTHREAD_MUTEX_INITIALIZER,
     .tcpPort = CONTROL_TCP_PORT,
@@ -50,18 +55,19 @@ static PLT_THREAD invalidationThread;
 
 static bool controlEncryptionNegotiated(void)
 {
-    return (zrConnection()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0;
+    return (control.connection->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0;
 }
 
 static bool controlOverTcp(void)
 {
-    return HOST_VERSION_MAJOR < 5;
+    return control.connection->hostVersion[0] < 5;
 }
 
 /* ---- stage 5 ------------------------------------------------------------ */
 
-int prepareControlStream(void)
+int prepareControlStream(const ZR_CONNECTION* connection)
 {
+    control.connection = connection;
     writeConnectionFlag(&control.stopping, false);
     writeConnectionFlag(&control.disconnectPending, false);
 
@@ -76,12 +82,12 @@ int prepareControlStream(void)
 
     resetLossStatistics();
 
-    selectControlTables(controlGenerationOfHost());
-    CONTROL_GENERATION generation = controlGenerationOfHost();
+    selectControlTables(controlGenerationOfHost(control.connection));
+    CONTROL_GENERATION generation = controlGenerationOfHost(control.connection);
     control.idrRequestMessageSupported =
         generation == CONTROL_GENERATION_3 || generation == CONTROL_GENERATION_4 || generation == CONTROL_GENERATION_7E;
-    control.encrypted = hostVersionAtLeast(7, 1, 431);
-    control.periodicPingMode = hostVersionAtLeast(7, 1, 415);
+    control.encrypted = hostVersionAtLeast(control.connection, 7, 1, 431);
+    control.periodicPingMode = hostVersionAtLeast(control.connection, 7, 1, 415);
     controlSequence = 0;
 
     /* Without its ciphers an encrypted stream could not say a word, and a
@@ -148,7 +154,7 @@ static bool packetAwaitingAcknowledgement(ENetPeer* peer, const ENetPacket* pack
 
 static uint8_t controlChannelFor(uint8_t channel)
 {
-    if (ZrIsDuduveriHost() && control.peer != NULL && channel < control.peer->channelCount) {
+    if (isDuduveriHost(control.connection) && control.peer != NULL && channel < control.peer->channelCount) {
         return channel;
     }
     return CTRL_CHANNEL_GENERIC;
@@ -160,7 +166,7 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
     if (payloadLength < 0 || payloadLength >= CONTROL_MAX_PAYLOAD || (payloadLength > 0 && payload == NULL)) {
         return false;
     }
-    if (!ZrIsDuduveriHost()) {
+    if (!isDuduveriHost(control.connection)) {
         packetFlags = ENET_PACKET_FLAG_RELIABLE;
     }
 
@@ -175,7 +181,7 @@ bool sendControlMessage(int16_t type, int payloadLength, const void* payload, ui
         }
         pthread_mutex_lock(&control.enetLock);
         uint32_t sequence = controlSequence++;
-        if (!sealControlMessage(&controlSendCipher, zrConnection()->streamConfig.remoteInputAesKey,
+        if (!sealControlMessage(&controlSendCipher, control.connection->streamConfig.remoteInputAesKey,
                                 controlEncryptionNegotiated(), sequence, (uint16_t)type, payload, payloadLength,
                                 packet->data)) {
             Zr_Log("Failed to encrypt control stream message\n");
@@ -382,7 +388,7 @@ static void deliverAsyncCallback(CONTROL_CALLBACK_ITEM* item)
     case CMI_HDR_MODE: {
         bool enabled = control.hostHdrEnabled;
         HDR_METADATA metadata = control.hostHdrMetadata;
-        zrListener()->setHdrMode(enabled, ZrIsDuduveriHost() && enabled ? &metadata : NULL);
+        zrListener()->setHdrMode(enabled, isDuduveriHost(control.connection) && enabled ? &metadata : NULL);
         break;
     }
     case CMI_TRIGGER_RUMBLE:
@@ -518,7 +524,7 @@ static void releaseControlTransport(bool graceful)
 
 static int connectControlTcp(void)
 {
-    control.tcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
+    control.tcpSocket = connectTcpSocket(&control.connection->remoteAddress, control.connection->remoteAddressLength,
                                          control.tcpPort, CONTROL_TCP_CONNECT_TIMEOUT_SECONDS);
     if (control.tcpSocket == INVALID_SOCKET) {
         int err = LastSocketFail();
@@ -552,15 +558,17 @@ static int connectControlEnet(void)
 {
     ENetAddress local;
     ENetAddress* bindAddress = NULL;
-    if (zrConnection()->localAddress.ss_family == AF_INET || zrConnection()->localAddress.ss_family == AF_INET6) {
-        makeEnetAddress(&local, &zrConnection()->localAddress, zrConnection()->localAddressLength, 0);
+    if (control.connection->localAddress.ss_family == AF_INET ||
+        control.connection->localAddress.ss_family == AF_INET6) {
+        makeEnetAddress(&local, &control.connection->localAddress, control.connection->localAddressLength, 0);
         bindAddress = &local;
     }
     ENetAddress remote;
-    makeEnetAddress(&remote, &zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
-                    zrConnection()->hostControlPort);
+    makeEnetAddress(&remote, &control.connection->remoteAddress, control.connection->remoteAddressLength,
+                    control.connection->hostControlPort);
 
-    control.enetHost = enet_host_create(zrConnection()->remoteAddress.ss_family, bindAddress, CONTROL_CHANNEL_COUNT);
+    control.enetHost =
+        enet_host_create(control.connection->remoteAddress.ss_family, bindAddress, CONTROL_CHANNEL_COUNT);
     if (control.enetHost == NULL) {
         writeConnectionFlag(&control.stopping, true);
         return -1;
@@ -572,7 +580,7 @@ static int connectControlEnet(void)
     enet_socket_set_option(control.enetHost->socket, ENET_SOCKOPT_QOS, 1);
 
     control.peer =
-        enet_host_connect(control.enetHost, &remote, CONTROL_CHANNEL_COUNT, zrConnection()->controlConnectValue);
+        enet_host_connect(control.enetHost, &remote, CONTROL_CHANNEL_COUNT, control.connection->controlConnectValue);
     if (control.peer == NULL) {
         writeConnectionFlag(&control.stopping, true);
         enet_host_destroy(control.enetHost);
@@ -583,20 +591,21 @@ static int connectControlEnet(void)
     ENetEvent event;
     int result = serviceEnetHostInterruptible(control.enetHost, &event, CONTROL_CONNECT_TIMEOUT_MS);
     if (result == 0) {
-        Zr_Log("Failed to establish ENet connection on UDP port %u: timed out\n", zrConnection()->hostControlPort);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: timed out\n", control.connection->hostControlPort);
         failEnetConnect();
         return SOCKERR_TIMED_OUT;
     }
     if (result < 0) {
         int err = LastSocketFail();
-        Zr_Log("Failed to establish ENet connection on UDP port %u: error %d\n", zrConnection()->hostControlPort, err);
+        Zr_Log("Failed to establish ENet connection on UDP port %u: error %d\n", control.connection->hostControlPort,
+               err);
         failEnetConnect();
         return err;
     }
     if (event.type != ENET_EVENT_TYPE_CONNECT) {
         int err = LastSocketError();
         Zr_Log("Failed to establish ENet connection on UDP port %u: unexpected event %d (error: %d)\n",
-               zrConnection()->hostControlPort, (int)event.type, err);
+               control.connection->hostControlPort, (int)event.type, err);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
@@ -642,7 +651,7 @@ int openControlStream(void)
         createThread("CtrlAsyncCb", asyncCallbackThreadEntry, NULL, &asyncCallbackThread) != 0) {
         goto fail;
     }
-    if (isReferenceFrameInvalidationEnabled() &&
+    if (isReferenceFrameInvalidationEnabled(control.connection) &&
         createThread("InvRefFrames", invalidateRefFramesThread, &invalidationThread, &invalidationThread) != 0) {
         goto fail;
     }
@@ -682,7 +691,7 @@ bool ZrGetControlRttInfo(uint32_t* rttMs, uint32_t* rttVarianceMs)
 
 static bool controlMessageSupported(int index)
 {
-    return HOST_VERSION_MAJOR >= 5 && controlMessageType(index) != CONTROL_TYPE_NONE;
+    return control.connection->hostVersion[0] >= 5 && controlMessageType(index) != CONTROL_TYPE_NONE;
 }
 
 static bool controlPeerConnected(void)
@@ -719,7 +728,7 @@ int ZrSendLocalCursorMode(uint32_t mode)
     if (mode > LOCAL_CURSOR_MODE_CLIENT_DRAWS) {
         return CONTROL_SEND_BAD_ARGUMENT;
     }
-    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CURSOR_SYNC) || !controlMessageSupported(CMI_CURSOR)) {
+    if (!(control.connection->hostFeatureFlags & HOST_FEATURE_CURSOR_SYNC) || !controlMessageSupported(CMI_CURSOR)) {
         return CONTROL_SEND_UNSUPPORTED;
     }
     uint8_t payload[4] = {CURSOR_MODE_MESSAGE_VERSION, (uint8_t)mode, 0, 0};
@@ -731,8 +740,9 @@ int ZrSendClientSdrWhiteLevel(float nits)
     if (!isfinite(nits) || nits < SDR_WHITE_LEVEL_MIN_NITS || nits > SDR_WHITE_LEVEL_MAX_NITS) {
         return CONTROL_SEND_BAD_ARGUMENT;
     }
-    if (!ZrIsDuduveriHost() || !control.encrypted ||
-        !(zrConnection()->hostFeatureFlags & HOST_FEATURE_SDR_WHITE_LEVEL) || !controlMessageSupported(CMI_VALUE_SET)) {
+    if (!isDuduveriHost(control.connection) || !control.encrypted ||
+        !(control.connection->hostFeatureFlags & HOST_FEATURE_SDR_WHITE_LEVEL) ||
+        !controlMessageSupported(CMI_VALUE_SET)) {
         return CONTROL_SEND_UNSUPPORTED;
     }
     uint8_t payload[8];

@@ -72,7 +72,8 @@ bool ZrIsHostHdrModeEnabled(void)
 
 bool ZrGetHdrMetadata(PHDR_METADATA metadata)
 {
-    if (metadata == NULL || !ZrIsDuduveriHost() || !controlStreamState()->hostHdrEnabled) {
+    if (metadata == NULL || !isDuduveriHost(controlStreamState()->connection) ||
+        !controlStreamState()->hostHdrEnabled) {
         return false;
     }
     *metadata = controlStreamState()->hostHdrMetadata;
@@ -194,7 +195,7 @@ static void queueStateCallback(int kind)
 static void handleHdrMode(MESSAGE_READER* reader)
 {
     controlStreamState()->hostHdrEnabled = readU8(reader) != 0;
-    if (ZrIsDuduveriHost()) {
+    if (isDuduveriHost(controlStreamState()->connection)) {
         uint16_t values[13];
         for (int i = 0; i < 13; i++) {
             values[i] = readU16(reader);
@@ -540,10 +541,10 @@ static bool receiveControlPacket(ENetPacket* packet)
     }
     const uint8_t* message;
     int messageLength;
-    bool opened =
-        openControlPacket(&controlStreamState()->receiveCipher, zrConnection()->streamConfig.remoteInputAesKey,
-                          (zrConnection()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, packet->data,
-                          packetLength, work, &message, &messageLength);
+    bool opened = openControlPacket(
+        &controlStreamState()->receiveCipher, controlStreamState()->connection->streamConfig.remoteInputAesKey,
+        (controlStreamState()->connection->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0, packet->data,
+        packetLength, work, &message, &messageLength);
     if (opened) {
         /* Only an authenticated message may move the peer to a new
            address. */
@@ -589,7 +590,7 @@ static uint32_t receiveWaitMs(void)
 void controlReceiveThread(void* context)
 {
     PLT_THREAD* self = context;
-    if (HOST_VERSION_MAJOR < 5) {
+    if (controlStreamState()->connection->hostVersion[0] < 5) {
         return;
     }
 

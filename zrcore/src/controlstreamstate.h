@@ -15,6 +15,9 @@ extern "C" {
 #endif
 
 typedef struct _CONTROL_STREAM_STATE {
+    /* The connection's description, handed over by prepareControlStream. */
+    const ZR_CONNECTION* connection;
+
     /* The transport: the ENet host and peer (generations 5 and later), or
        the TCP socket (INVALID_SOCKET when none). */
     ENetHost* enetHost;

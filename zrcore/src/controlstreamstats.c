@@ -230,7 +230,8 @@ void noteFrameCompleted(uint32_t frameNumber)
 
 void noteFecBlockCounts(uint32_t frameNumber, uint8_t blockIndex, uint16_t dataPackets, uint16_t receivedDataPackets)
 {
-    if (!zrConnection()->videoFecControlEnabled || dataPackets == 0 || receivedDataPackets > dataPackets) {
+    if (!controlStreamState()->connection->videoFecControlEnabled || dataPackets == 0 ||
+        receivedDataPackets > dataPackets) {
         return;
     }
     pthread_mutex_lock(&fecCountersLock);
@@ -301,7 +302,7 @@ static void offerInvalidationItem(uint32_t startFrame, uint32_t endFrame, bool i
 
 void queueReferenceInvalidation(uint32_t endFrame)
 {
-    if (!isReferenceFrameInvalidationEnabled()) {
+    if (!isReferenceFrameInvalidationEnabled(controlStreamState()->connection)) {
         ZrRequestIdrFrame();
         return;
     }
@@ -341,7 +342,7 @@ static bool sendLossStatsReport(uint8_t* payload)
     putLe32(payload + 24, 0);
     putLe32(payload + 28, 20);
     int16_t type = controlMessageType(CMI_LOSS_STATS);
-    if (HOST_VERSION_MAJOR < 5) {
+    if (controlStreamState()->connection->hostVersion[0] < 5) {
         return sendControlMessageTcp(type, LOSS_STATS_PAYLOAD_SIZE, payload);
     }
     return sendControlMessage(type, LOSS_STATS_PAYLOAD_SIZE, payload, CTRL_CHANNEL_GENERIC, 0, false);
@@ -350,7 +351,8 @@ static bool sendLossStatsReport(uint8_t* payload)
 /* Sends the FEC block counters once a second; false when the send failed. */
 static bool sendFecCountersWhenDue(void)
 {
-    if (!zrConnection()->videoFecControlEnabled || nowMs() - lastFecReportMs < FEC_REPORT_INTERVAL_MS) {
+    if (!controlStreamState()->connection->videoFecControlEnabled ||
+        nowMs() - lastFecReportMs < FEC_REPORT_INTERVAL_MS) {
         return true;
     }
     pthread_mutex_lock(&fecCountersLock);
@@ -404,7 +406,7 @@ static void periodicPingLoop(PLT_THREAD* self)
             connectionTerminatedAsync(failureCode());
             return;
         }
-        int err = ZrIsDuduveriHost() ? sendQueuedFecStatus() : 0;
+        int err = isDuduveriHost(controlStreamState()->connection) ? sendQueuedFecStatus() : 0;
         if (err != 0) {
             connectionTerminatedAsync(err);
             return;

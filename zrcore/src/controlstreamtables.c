@@ -51,13 +51,13 @@ static const int16_t* controlMessageTypes;
 static const int16_t* controlPayloadLengths;
 static const uint8_t* const* controlPresetPayloads;
 
-CONTROL_GENERATION controlGenerationOfHost(void)
+CONTROL_GENERATION controlGenerationOfHost(const ZR_CONNECTION* connection)
 {
-    switch (HOST_VERSION_MAJOR) {
+    switch (connection->hostVersion[0]) {
     case 3: return CONTROL_GENERATION_3;
     case 4: return CONTROL_GENERATION_4;
     case 5: return CONTROL_GENERATION_5;
-    default: return hostVersionAtLeast(7, 1, 431) ? CONTROL_GENERATION_7E : CONTROL_GENERATION_7;
+    default: return hostVersionAtLeast(connection, 7, 1, 431) ? CONTROL_GENERATION_7E : CONTROL_GENERATION_7;
     }
 }
 

@@ -4,6 +4,8 @@
 #ifndef ZRCORE_CONTROLSTREAMTABLES_H
 #define ZRCORE_CONTROLSTREAMTABLES_H
 
+#include "zrinternal.h"
+
 #include <stdbool.h>
 #include <stdint.h>
 
@@ -59,7 +61,7 @@ typedef enum {
 } CONTROL_GENERATION;
 
 /* The generation of the connection's host version. */
-CONTROL_GENERATION controlGenerationOfHost(void);
+CONTROL_GENERATION controlGenerationOfHost(const ZR_CONNECTION* connection);
 
 /* Puts a generation's tables in force (none are until the control stream
    is initialised). */

@@ -62,23 +62,22 @@ bool isDynamicHdrFormatAllowed(uint32_t format, int hdrMode)
     }
 }
 
-static uint32_t requiredPyroWaveCapabilities(void)
+static uint32_t requiredPyroWaveCapabilities(const ZR_CONNECTION* connection)
 {
     uint32_t required = PYROWAVE_CAP_REQUIRED;
-    if (zrConnection()->streamConfig.hdrMode == 1) {
+    if (connection->streamConfig.hdrMode == 1) {
         required |= PYROWAVE_CAP_PQ;
     }
-    else if (zrConnection()->streamConfig.hdrMode == 2) {
+    else if (connection->streamConfig.hdrMode == 2) {
         required |= PYROWAVE_CAP_HLG;
     }
     else {
         required |= PYROWAVE_CAP_SDR;
     }
-    required |= zrConnection()->streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE
-                                                                            : PYROWAVE_CAP_LIMITED_RANGE;
-    if (isDynamicHdrRequested(zrConnection()->streamConfig.hdrMode,
-                              (uint32_t)zrConnection()->streamConfig.dynamicHdrCaps,
-                              zrConnection()->streamConfig.dynamicHdrPreference)) {
+    required |=
+        connection->streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE : PYROWAVE_CAP_LIMITED_RANGE;
+    if (isDynamicHdrRequested(connection->streamConfig.hdrMode, (uint32_t)connection->streamConfig.dynamicHdrCaps,
+                              connection->streamConfig.dynamicHdrPreference)) {
         required |= PYROWAVE_CAP_DYNAMIC_HDR;
     }
     return required;
@@ -86,7 +85,7 @@ static uint32_t requiredPyroWaveCapabilities(void)
 
 /* The host's PyroWave offer, taken only when complete, in range and equal
    to what this client speaks. */
-static bool hostOffersUsablePyroWave(const char* description)
+static bool hostOffersUsablePyroWave(const ZR_CONNECTION* connection, const char* description)
 {
     static const char* const names[] = {
         "x-ss-pyrowave.protocolVersion", "x-ss-pyrowave.bitstreamVersion", "x-ss-pyrowave.payloadVersion",
@@ -103,7 +102,7 @@ static bool hostOffersUsablePyroWave(const char* description)
     if (protocol > 65535 || bitstream > 65535 || payload > 65535) {
         return false;
     }
-    uint32_t required = requiredPyroWaveCapabilities();
+    uint32_t required = requiredPyroWaveCapabilities(connection);
     return protocol == PYROWAVE_PROTOCOL_VERSION && bitstream == PYROWAVE_BITSTREAM_VERSION &&
            payload == PYROWAVE_PAYLOAD_VERSION && maxPacketSize >= 65 && maxPacketSize <= 65536 &&
            ((uint32_t)capabilities & required) == required;
@@ -115,23 +114,24 @@ typedef struct _CODEC_PAIR {
 } CODEC_PAIR;
 
 /* The first pair whose host and client bits are both set, else fallback. */
-static int pickFormat(const CODEC_PAIR* pairs, size_t count, uint32_t serverCodecModeSupport, int fallback)
+static int pickFormat(const ZR_CONNECTION* connection, const CODEC_PAIR* pairs, size_t count,
+                      uint32_t serverCodecModeSupport, int fallback)
 {
     for (size_t i = 0; i < count; i++) {
         if ((serverCodecModeSupport & pairs[i].hostMode) &&
-            (zrConnection()->streamConfig.supportedVideoFormats & pairs[i].clientFormat)) {
+            (connection->streamConfig.supportedVideoFormats & pairs[i].clientFormat)) {
             return pairs[i].clientFormat;
         }
     }
     return fallback;
 }
 
-static int chooseVideoFormat(const char* description, uint32_t serverCodecModeSupport)
+static int chooseVideoFormat(const ZR_CONNECTION* connection, const char* description, uint32_t serverCodecModeSupport)
 {
-    int formats = zrConnection()->streamConfig.supportedVideoFormats;
+    int formats = connection->streamConfig.supportedVideoFormats;
 
-    if ((formats & VIDEO_FORMAT_PYROWAVE) && (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_PYROWAVE) &&
-        hostOffersUsablePyroWave(description)) {
+    if ((formats & VIDEO_FORMAT_PYROWAVE) && (connection->decoderCallbacks.capabilities & CAPABILITY_PYROWAVE) &&
+        hostOffersUsablePyroWave(connection, description)) {
         return VIDEO_FORMAT_PYROWAVE;
     }
     if ((formats & VIDEO_FORMAT_MASK_AV1) && strstr(description, "AV1/90000") != NULL) {
@@ -140,7 +140,7 @@ static int chooseVideoFormat(const char* description, uint32_t serverCodecModeSu
             {CODEC_MODE_AV1_MAIN10, VIDEO_FORMAT_AV1_MAIN10},
             {CODEC_MODE_AV1_HIGH8_444, VIDEO_FORMAT_AV1_HIGH8_444},
         };
-        return pickFormat(av1, 3, serverCodecModeSupport, VIDEO_FORMAT_AV1_MAIN8);
+        return pickFormat(connection, av1, 3, serverCodecModeSupport, VIDEO_FORMAT_AV1_MAIN8);
     }
     if ((formats & VIDEO_FORMAT_MASK_H265) && strstr(description, "sprop-parameter-sets=AAAAAU") != NULL) {
         static const CODEC_PAIR hevc[] = {
@@ -148,15 +148,15 @@ static int chooseVideoFormat(const char* description, uint32_t serverCodecModeSu
             {CODEC_MODE_HEVC_MAIN10, VIDEO_FORMAT_H265_MAIN10},
             {CODEC_MODE_HEVC_REXT8_444, VIDEO_FORMAT_H265_REXT8_444},
         };
-        return pickFormat(hevc, 3, serverCodecModeSupport, VIDEO_FORMAT_H265);
+        return pickFormat(connection, hevc, 3, serverCodecModeSupport, VIDEO_FORMAT_H265);
     }
 
-    if (zrConnection()->streamConfig.width > 4096 || zrConnection()->streamConfig.height > 4096) {
+    if (connection->streamConfig.width > 4096 || connection->streamConfig.height > 4096) {
         Zr_Log("WARNING: Host PC doesn't support HEVC. Streaming at resolutions above 4K using H.264 will likely "
                "fail!\n");
     }
     static const CODEC_PAIR h264[] = {{CODEC_MODE_H264_HIGH8_444, VIDEO_FORMAT_H264_HIGH8_444}};
-    return pickFormat(h264, 1, serverCodecModeSupport, VIDEO_FORMAT_H264);
+    return pickFormat(connection, h264, 1, serverCodecModeSupport, VIDEO_FORMAT_H264);
 }
 
 static const char* videoFamilyName(int format)
@@ -170,35 +170,34 @@ static const char* videoFamilyName(int format)
     return "H.264";
 }
 
-void readHostDescription(const char* description, uint32_t serverCodecModeSupport)
+void readHostDescription(ZR_CONNECTION* connection, const char* description, uint32_t serverCodecModeSupport)
 {
     if (description == NULL) {
         description = "";
     }
 
-    zrConnectionForSetup()->chosenVideoFormat = chooseVideoFormat(description, serverCodecModeSupport);
-    if ((zrConnection()->streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) &&
-        zrConnection()->chosenVideoFormat != VIDEO_FORMAT_PYROWAVE) {
-        Zr_Log("PyroWave negotiation failed. Falling back to %s.\n",
-               videoFamilyName(zrConnection()->chosenVideoFormat));
+    connection->chosenVideoFormat = chooseVideoFormat(connection, description, serverCodecModeSupport);
+    if ((connection->streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) &&
+        connection->chosenVideoFormat != VIDEO_FORMAT_PYROWAVE) {
+        Zr_Log("PyroWave negotiation failed. Falling back to %s.\n", videoFamilyName(connection->chosenVideoFormat));
     }
 
-    zrConnectionForSetup()->hostRfiSupported = strstr(description, "x-nv-video[0].refPicInvalidation") != NULL;
-    if (!zrConnection()->hostRfiSupported) {
+    connection->hostRfiSupported = strstr(description, "x-nv-video[0].refPicInvalidation") != NULL;
+    if (!connection->hostRfiSupported) {
         Zr_Log("Reference frame invalidation is not supported by this host\n");
     }
 
     unsigned long value;
     readDescriptionNumber(description, "x-ss-video[0].fecControlVersion", &value);
-    zrConnectionForSetup()->videoFecControlEnabled =
-        ZrIsDuduveriHost() && zrConnectionForSetup()->chosenVideoFormat != VIDEO_FORMAT_PYROWAVE && value == 1;
+    connection->videoFecControlEnabled =
+        isDuduveriHost(connection) && connection->chosenVideoFormat != VIDEO_FORMAT_PYROWAVE && value == 1;
 
     readDescriptionNumber(description, "x-ss-general.featureFlags", &value);
-    zrConnectionForSetup()->hostFeatureFlags = (uint32_t)value;
+    connection->hostFeatureFlags = (uint32_t)value;
     readDescriptionNumber(description, "x-ss-general.encryptionSupported", &value);
-    zrConnectionForSetup()->hostEncryptionSupported = (uint32_t)value;
+    connection->hostEncryptionSupported = (uint32_t)value;
     readDescriptionNumber(description, "x-ss-general.encryptionRequested", &value);
-    zrConnectionForSetup()->hostEncryptionRequested = (uint32_t)value;
+    connection->hostEncryptionRequested = (uint32_t)value;
 }
 
 static bool isSurroundDelimiter(char c)
@@ -330,18 +329,18 @@ static void moveLastMappingEntryToIndex3(OPUS_MULTISTREAM_CONFIGURATION* config)
     config->mapping[3] = moved;
 }
 
-int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer)
+int readOpusSurroundConfigurations(ZR_CONNECTION* connection, const RTSP_MSG* describeAnswer)
 {
-    zrConnectionForSetup()->hostOffersHighQualityAudio = false;
-    memset(&zrConnectionForSetup()->opusConfigNormal, 0, sizeof(zrConnectionForSetup()->opusConfigNormal));
-    memset(&zrConnectionForSetup()->opusConfigHigh, 0, sizeof(zrConnectionForSetup()->opusConfigHigh));
-    zrConnectionForSetup()->opusConfigNormal.sampleRate = OPUS_SAMPLE_RATE;
-    zrConnectionForSetup()->opusConfigHigh.sampleRate = OPUS_SAMPLE_RATE;
+    connection->hostOffersHighQualityAudio = false;
+    memset(&connection->opusConfigNormal, 0, sizeof(connection->opusConfigNormal));
+    memset(&connection->opusConfigHigh, 0, sizeof(connection->opusConfigHigh));
+    connection->opusConfigNormal.sampleRate = OPUS_SAMPLE_RATE;
+    connection->opusConfigHigh.sampleRate = OPUS_SAMPLE_RATE;
 
-    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
+    int channelCount = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(connection->streamConfig.audioConfiguration);
     if (channelCount == 2) {
         static const uint8_t stereo[] = {0, 1};
-        setOpusConfiguration(&zrConnectionForSetup()->opusConfigNormal, 2, 1, 1, stereo);
+        setOpusConfiguration(&connection->opusConfigNormal, 2, 1, 1, stereo);
         return 0;
     }
 
@@ -351,22 +350,20 @@ int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer)
 
     const char* found = strstr(description, prefix);
     if (found != NULL) {
-        int err =
-            readOpusSurroundParams(found + strlen(prefix), channelCount, &zrConnectionForSetup()->opusConfigNormal);
+        int err = readOpusSurroundParams(found + strlen(prefix), channelCount, &connection->opusConfigNormal);
         if (err != 0) {
             return err;
         }
         if (channelCount == 6 || channelCount == 8) {
-            moveLastMappingEntryToIndex3(&zrConnectionForSetup()->opusConfigNormal);
+            moveLastMappingEntryToIndex3(&connection->opusConfigNormal);
         }
         const char* second = strstr(found + 1, prefix);
         if (second != NULL) {
-            err =
-                readOpusSurroundParams(second + strlen(prefix), channelCount, &zrConnectionForSetup()->opusConfigHigh);
+            err = readOpusSurroundParams(second + strlen(prefix), channelCount, &connection->opusConfigHigh);
             if (err != 0) {
                 return err;
             }
-            zrConnectionForSetup()->hostOffersHighQualityAudio = true;
+            connection->hostOffersHighQualityAudio = true;
         }
         return 0;
     }
@@ -374,12 +371,12 @@ int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer)
     Zr_Log("No surround parameters found for channel count: %d\n", channelCount);
     if (channelCount == 6) {
         static const uint8_t surround51[] = {0, 4, 1, 5, 2, 3};
-        setOpusConfiguration(&zrConnectionForSetup()->opusConfigNormal, 6, 4, 2, surround51);
+        setOpusConfiguration(&connection->opusConfigNormal, 6, 4, 2, surround51);
         return 0;
     }
     if (channelCount == 12) {
         static const uint8_t surround714[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        setOpusConfiguration(&zrConnectionForSetup()->opusConfigNormal, 12, 8, 4, surround714);
+        setOpusConfiguration(&connection->opusConfigNormal, 12, 8, 4, surround714);
         return 0;
     }
     return -4;
@@ -406,35 +403,33 @@ static int fallbackReasonCode(const char* value)
     return 0;
 }
 
-bool readDynamicHdrAnswer(const RTSP_MSG* announceAnswer)
+bool readDynamicHdrAnswer(ZR_CONNECTION* connection, const RTSP_MSG* announceAnswer)
 {
-    zrConnectionForSetup()->dynamicHdrFormat = 0;
-    zrConnectionForSetup()->dynamicHdrFallbackReason = 0;
+    connection->dynamicHdrFormat = 0;
+    connection->dynamicHdrFallbackReason = 0;
     const char* value = announceAnswer != NULL ? findRtspOption(announceAnswer->options, "X-SS-Dynamic-HDR") : NULL;
     if (value == NULL) {
         return true;
     }
 
-    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+    if (connection->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
         bool single = value[0] >= '0' && value[0] <= '5' && value[1] == '\0';
-        if (!single || !isDynamicHdrFormatAllowed((uint32_t)(value[0] - '0'), zrConnection()->streamConfig.hdrMode)) {
+        if (!single || !isDynamicHdrFormatAllowed((uint32_t)(value[0] - '0'), connection->streamConfig.hdrMode)) {
             Zr_Log("PyroWave dynamic HDR negotiation failed: format does not match the requested signal mode\n");
             return false;
         }
-        zrConnectionForSetup()->dynamicHdrFormat = value[0] - '0';
+        connection->dynamicHdrFormat = value[0] - '0';
     }
     else {
         /* Taken as the host sent it: other formats carry no HDR check here.
            Saturating keeps an absurd value from overflowing. */
         long number = strtol(value, NULL, 10);
-        zrConnectionForSetup()->dynamicHdrFormat = number > INT_MAX   ? INT_MAX
-                                                   : number < INT_MIN ? INT_MIN
-                                                                      : (int)number;
+        connection->dynamicHdrFormat = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : (int)number;
     }
 
-    zrConnectionForSetup()->dynamicHdrFallbackReason =
+    connection->dynamicHdrFallbackReason =
         fallbackReasonCode(findRtspOption(announceAnswer->options, "X-SS-Dynamic-HDR-Fallback"));
-    Zr_Log("Dynamic HDR negotiated: %d (dolby vision fallback: %d)\n", zrConnection()->dynamicHdrFormat,
-           zrConnection()->dynamicHdrFallbackReason);
+    Zr_Log("Dynamic HDR negotiated: %d (dolby vision fallback: %d)\n", connection->dynamicHdrFormat,
+           connection->dynamicHdrFallbackReason);
     return true;
 }

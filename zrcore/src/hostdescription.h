@@ -29,12 +29,12 @@ extern "C" {
 /* Reads the description text (steps that never fail): the video format,
    reference-frame invalidation, FEC control, feature and encryption flags.
    serverCodecModeSupport is the host's CODEC_MODE_* bits. */
-void readHostDescription(const char* description, uint32_t serverCodecModeSupport);
+void readHostDescription(ZR_CONNECTION* connection, const char* description, uint32_t serverCodecModeSupport);
 
 /* Fills opusConfigNormal and opusConfigHigh from the DESCRIBE answer's
    payload: 0, or -1 to -4 (see readOpusSurroundParams; -4 when a channel
    count other than 2, 6 or 12 has no layout in the description). */
-int readOpusSurroundConfigurations(const RTSP_MSG* describeAnswer);
+int readOpusSurroundConfigurations(ZR_CONNECTION* connection, const RTSP_MSG* describeAnswer);
 
 /* One "surround-params" value after the channel count: 0, -1 (stream or
    channel count unusable), -2 (coupled stream count), -3 (mapping). */
@@ -43,7 +43,7 @@ int readOpusSurroundParams(const char* text, int channelCount, OPUS_MULTISTREAM_
 /* Reads "X-SS-Dynamic-HDR" of the ANNOUNCE answer into the connection's
    dynamicHdrFormat (and the host's fallback reason, logged only); false
    only for an unusable PyroWave answer. */
-bool readDynamicHdrAnswer(const RTSP_MSG* announceAnswer);
+bool readDynamicHdrAnswer(ZR_CONNECTION* connection, const RTSP_MSG* announceAnswer);
 
 bool isDynamicHdrRequested(int hdrMode, uint32_t dynamicHdrCaps, int dynamicHdrPreference);
 bool isDynamicHdrFormatAllowed(uint32_t format, int hdrMode);

@@ -10,6 +10,12 @@ _Static_assert(QUEUE_OK == INPUT_SEND_OK && QUEUE_INTERRUPTED == INPUT_SEND_QUEU
                    QUEUE_FULL == INPUT_SEND_QUEUE_FULL,
                "input sender results follow the queue status");
 
+/* The connection's description, handed over when the input stream is
+   prepared. Before the first connection the senders read an empty one: no
+   host features, the oldest host generation. */
+static const ZR_CONNECTION noConnection;
+static const ZR_CONNECTION* connection = &noConnection;
+
 /* Coalescing state, guarded by inputLock. The lock is never held while a
    holder is taken or queued. */
 static pthread_mutex_t inputLock = PTHREAD_MUTEX_INITIALIZER;
@@ -43,6 +49,12 @@ static void resetInputCoalescing(void)
     pthread_mutex_unlock(&inputLock);
 }
 
+static void prepareInputSenders(const ZR_CONNECTION* description)
+{
+    connection = description;
+    resetInputCoalescing();
+}
+
 static void destroyInputCoalescing(void)
 {
     /* The holders the slots pointed at are freed with the queue. */
@@ -56,25 +68,25 @@ static bool isStarted(void)
 
 uint32_t relativeMoveMagic(void)
 {
-    return HOST_VERSION_MAJOR >= 5 ? 0x07 : 0x06;
+    return connection->hostVersion[0] >= 5 ? 0x07 : 0x06;
 }
 
 uint32_t mouseButtonMagic(uint8_t action)
 {
-    return HOST_VERSION_MAJOR >= 5 ? (uint32_t)action + 1 : action;
+    return connection->hostVersion[0] >= 5 ? (uint32_t)action + 1 : action;
 }
 
 uint32_t verticalScrollMagic(void)
 {
-    return HOST_VERSION_MAJOR >= 5 ? 0x0A : 0x09;
+    return connection->hostVersion[0] >= 5 ? 0x0A : 0x09;
 }
 
 uint32_t controllerStateMagic(void)
 {
-    if (HOST_VERSION_MAJOR >= 5) {
+    if (connection->hostVersion[0] >= 5) {
         return 0x0C;
     }
-    return HOST_VERSION_MAJOR == 4 ? 0x0D : 0x0A;
+    return connection->hostVersion[0] == 4 ? 0x0D : 0x0A;
 }
 
 static void putFloat(uint8_t* p, float value)
@@ -304,7 +316,7 @@ static void writeHorizontalScroll(uint8_t* payload, const void* arguments)
 
 int ZrSendHighResHScrollEvent(int16_t amount)
 {
-    if (!ZrIsDuduveriHost()) {
+    if (!isDuduveriHost(connection)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (amount == 0) {
@@ -332,7 +344,7 @@ static void writeKey(uint8_t* payload, const void* arguments)
 int ZrSendKeyboardEvent2(int16_t keyCode, uint8_t keyAction, uint8_t modifiers, uint8_t flags)
 {
     KEY_ARGUMENTS key = {flags, keyCode, modifiers};
-    if (!ZrIsDuduveriHost()) {
+    if (!isDuduveriHost(connection)) {
         /* Older hosts take the modifier state from the packet, including the
            change the key itself makes. */
         switch (keyCode & 0xFF) {
@@ -391,7 +403,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     if (!isStarted()) {
         return INPUT_SEND_NOT_STARTED;
     }
-    bool duduveri = ZrIsDuduveriHost();
+    bool duduveri = isDuduveriHost(connection);
     /* The unsigned view keeps the slot in range for any controller number. */
     int slot = (int)((uint16_t)controllerNumber % (duduveri ? 16u : 4u));
     uint32_t buttons = (uint32_t)buttonFlags;
@@ -408,7 +420,7 @@ int ZrSendMultiControllerEvent(int16_t controllerNumber, int16_t activeGamepadMa
     uint16_t highButtons = duduveri ? (uint16_t)(buttons >> 16) : 0;
     uint8_t channel = (uint8_t)(INPUT_CHANNEL_CONTROLLER_BASE + slot);
 
-    if (HOST_VERSION_MAJOR < 4) {
+    if (connection->hostVersion[0] < 4) {
         PINPUT_PACKET_HOLDER holder = newPacket(controllerStateMagic(), 20, channel, true);
         if (holder == NULL) {
             return INPUT_SEND_NO_PACKET;
@@ -499,7 +511,7 @@ int ZrSendControllerArrivalEvent(uint8_t controllerNumber, int16_t activeGamepad
     if (!isStarted()) {
         return INPUT_SEND_NOT_STARTED;
     }
-    if (ZrIsDuduveriHost()) {
+    if (isDuduveriHost(connection)) {
         if (capabilities & CC_MULTIPLE_TOUCHPADS) {
             capabilities |= CC_TOUCHPAD;
         }
@@ -522,7 +534,7 @@ static void writeBattery(uint8_t* payload, const void* arguments)
 
 int ZrSendControllerBatteryEvent(uint8_t controllerNumber, uint8_t batteryState, uint8_t batteryPercentage)
 {
-    if (!ZrIsDuduveriHost()) {
+    if (!isDuduveriHost(connection)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     uint8_t battery[3] = {controllerNumber, batteryState, batteryPercentage};
@@ -559,7 +571,7 @@ static void writeControllerTouch(uint8_t* payload, const void* arguments)
 int ZrSendControllerTouchEvent(uint8_t controllerNumber, uint8_t eventType, uint8_t touchpadIndex, uint32_t pointerId,
                                float x, float y, float pressure)
 {
-    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
+    if (!(connection->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     CONTROLLER_TOUCH_ARGUMENTS touch = {controllerNumber, eventType, touchpadIndex, pointerId, x, y, pressure};
@@ -573,7 +585,7 @@ int ZrSendControllerMotionEvent(uint8_t controllerNumber, uint8_t motionType, fl
     if (motionType != MOTION_TYPE_ACCEL && motionType != MOTION_TYPE_GYRO) {
         return INPUT_SEND_BAD_ARGUMENT;
     }
-    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
+    if (!(connection->hostFeatureFlags & HOST_FEATURE_CONTROLLER_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
@@ -641,7 +653,7 @@ static void writeTouch(uint8_t* payload, const void* arguments)
 int ZrSendTouchEvent(uint8_t eventType, uint32_t pointerId, float x, float y, float pressureOrDistance,
                      float contactAreaMajor, float contactAreaMinor, uint16_t rotation)
 {
-    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(connection->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     TOUCH_ARGUMENTS touch = {eventType,        pointerId,        x,       y, pressureOrDistance,
@@ -686,7 +698,7 @@ static bool reliableUnlessUnchangedMotion(bool allHoverOrMove, uint8_t buttons, 
 int ZrSendPenEvent(uint8_t eventType, uint8_t toolType, uint8_t penButtons, float x, float y, float pressureOrDistance,
                    float contactAreaMajor, float contactAreaMinor, uint16_t rotation, uint8_t tilt)
 {
-    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
+    if (!(connection->hostFeatureFlags & HOST_FEATURE_PEN_TOUCH)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
@@ -722,7 +734,7 @@ static void writeTouchpad(uint8_t* payload, const void* arguments)
 int ZrSendTouchpadEvent(uint8_t eventType, uint8_t buttons, uint32_t pointerId, uint16_t touchpadInfoA,
                         uint16_t touchpadInfoB, float x, float y, float pressure)
 {
-    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_EVENTS)) {
+    if (!(connection->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_EVENTS)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (!isStarted()) {
@@ -765,7 +777,7 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
     if (!isStarted()) {
         return INPUT_SEND_NOT_STARTED;
     }
-    if (!(zrConnection()->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_FRAMES)) {
+    if (!(connection->hostFeatureFlags & HOST_FEATURE_TOUCHPAD_FRAMES)) {
         return ERROR_UNSUPPORTED_BY_HOST;
     }
     if (contactCount > MAX_TOUCHPAD_FRAME_CONTACTS || contactCount < 0 || (contactCount > 0 && contacts == NULL)) {
@@ -783,7 +795,7 @@ int ZrSendTouchpadFrameEvent(int contactCount, const TOUCHPAD_CONTACT* contacts,
 static const INPUT_FILL_INS packetFillIns = {
     .relativeMoveMagic = relativeMoveMagic,
     .controllerStateMagic = controllerStateMagic,
-    .resetCoalescing = resetInputCoalescing,
+    .prepareSenders = prepareInputSenders,
     .destroyCoalescing = destroyInputCoalescing,
     .takeRelativeMovePiece = takeRelativeMovePiece,
     .fillAbsolutePosition = fillAbsolutePosition,

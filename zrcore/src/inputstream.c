@@ -24,6 +24,8 @@ static BLOCKING_QUEUE inputQueue;
 static bool inputOnControlStream;
 static bool scrollNotchMode;
 static const INPUT_FILL_INS* fillIns;
+/* The connection's description, handed over by prepareInputStream. */
+static const ZR_CONNECTION* connection;
 
 static BLOCKING_QUEUE holderPool;
 static bool inputPrepared;
@@ -144,10 +146,11 @@ static void freeHolderList(PBLOCKING_QUEUE_LINK link)
 
 /* ---- stage bodies -------------------------------------------------------- */
 
-int prepareInputStream(const INPUT_FILL_INS* senderFillIns)
+int prepareInputStream(const ZR_CONNECTION* description, const INPUT_FILL_INS* senderFillIns)
 {
+    connection = description;
     fillIns = senderFillIns;
-    memcpy(inputIv, zrConnection()->streamConfig.remoteInputAesIv, sizeof(inputIv));
+    memcpy(inputIv, connection->streamConfig.remoteInputAesIv, sizeof(inputIv));
     initializeBlockingQueue(&inputQueue, INPUT_QUEUE_BOUND);
     initializeBlockingQueue(&holderPool, INPUT_QUEUE_BOUND);
     /* A cipher context that cannot be had shows as an encryption failure
@@ -155,14 +158,14 @@ int prepareInputStream(const INPUT_FILL_INS* senderFillIns)
     (void)createAesGcmContext(&inputGcm);
     (void)createAesCbcContext(&inputCbc);
 
-    inputOnControlStream = hostVersionAtLeast(7, 1, 431);
-    scrollNotchMode = hostVersionAtLeast(7, 1, 409) && !ZrIsDuduveriHost();
+    inputOnControlStream = hostVersionAtLeast(connection, 7, 1, 431);
+    scrollNotchMode = hostVersionAtLeast(connection, 7, 1, 409) && !isDuduveriHost(connection);
 
     lastMousePacketMs = -1;
     lastPenPacketMs = -1;
     lastTouchpadFlushUs = 0;
     inputHoldersFinished = 0;
-    fillIns->resetCoalescing();
+    fillIns->prepareSenders(connection);
     inputPrepared = true;
     return 0;
 }
@@ -184,9 +187,9 @@ static void inputSendThreadProc(void* context);
 
 int openInputStream(void)
 {
-    if (HOST_VERSION_MAJOR < 5) {
-        inputTcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
-                                          inputTcpPort, INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
+    if (connection->hostVersion[0] < 5) {
+        inputTcpSocket = connectTcpSocket(&connection->remoteAddress, connection->remoteAddressLength, inputTcpPort,
+                                          INPUT_TCP_CONNECT_TIMEOUT_SECONDS);
         if (inputTcpSocket == INVALID_SOCKET) {
             return LastSocketFail();
         }
@@ -203,7 +206,7 @@ int openInputStream(void)
     }
     writeConnectionFlag(&inputStarted, true);
 
-    if (hostVersionAtLeast(7, 1, 0)) {
+    if (hostVersionAtLeast(connection, 7, 1, 0)) {
         PINPUT_PACKET_HOLDER holder = allocInputPacket(0);
         if (holder != NULL) {
             holder->channel = INPUT_CHANNEL_OPENING;
@@ -242,7 +245,7 @@ static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* o
 {
     uint8_t* tag = out + 4;
     uint8_t* ciphertext = out + 4 + AES_GCM_TAG_SIZE;
-    if (!aesGcmEncrypt(&inputGcm, zrConnection()->streamConfig.remoteInputAesKey, inputIv, sizeof(inputIv), wire,
+    if (!aesGcmEncrypt(&inputGcm, connection->streamConfig.remoteInputAesKey, inputIv, sizeof(inputIv), wire,
                        wireLength, ciphertext, tag)) {
         return false;
     }
@@ -261,7 +264,7 @@ static bool encryptGcm(const uint8_t* wire, int wireLength, uint8_t* out, int* o
    chain across all packets. */
 static bool encryptCbc(const uint8_t* wire, int wireLength, uint8_t* out, int outCapacity, int* outLength)
 {
-    int length = aesCbcEncrypt(&inputCbc, zrConnection()->streamConfig.remoteInputAesKey, inputIv,
+    int length = aesCbcEncrypt(&inputCbc, connection->streamConfig.remoteInputAesKey, inputIv,
                                AES_CBC_PAD_PARTIAL_BLOCK | AES_CBC_CHAIN, wire, wireLength, out + 4, outCapacity - 4);
     if (length < 0) {
         return false;
@@ -292,17 +295,17 @@ bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData)
 
     uint8_t encrypted[INPUT_MAX_ENCRYPTED_PACKET];
     int encryptedLength = 0;
-    bool encryptedOk =
-        wireLength <= INPUT_MAX_WIRE_PACKET &&
-        (HOST_VERSION_MAJOR >= 7 ? encryptGcm(wire, wireLength, encrypted, &encryptedLength)
-                                 : encryptCbc(wire, wireLength, encrypted, sizeof(encrypted), &encryptedLength));
+    bool encryptedOk = wireLength <= INPUT_MAX_WIRE_PACKET &&
+                       (connection->hostVersion[0] >= 7
+                            ? encryptGcm(wire, wireLength, encrypted, &encryptedLength)
+                            : encryptCbc(wire, wireLength, encrypted, sizeof(encrypted), &encryptedLength));
     if (!encryptedOk) {
         Zr_Log("Input: Encryption failed: %d\n", -1);
         connectionTerminatedAsync(-1);
         return false;
     }
 
-    if (HOST_VERSION_MAJOR >= 5) {
+    if (connection->hostVersion[0] >= 5) {
         return sendOnControlStream(encrypted, encryptedLength, holder, moreData);
     }
 
@@ -400,7 +403,7 @@ static bool sendTextInPieces(PINPUT_PACKET_HOLDER holder)
 {
     const uint8_t* text = holder->payload;
     int textLength = inputPacketLength(holder) - 4;
-    bool duduveri = ZrIsDuduveriHost();
+    bool duduveri = isDuduveriHost(connection);
 
     if (!duduveri) {
         /* Older hosts drop text typed while earlier input is unacknowledged. */

@@ -112,8 +112,10 @@ bool transmitInputPacket(PINPUT_PACKET_HOLDER holder, bool moreData);
 typedef struct _INPUT_FILL_INS {
     uint32_t (*relativeMoveMagic)(void);
     uint32_t (*controllerStateMagic)(void);
-    /* Clears the coalescing state (stream preparation and destruction). */
-    void (*resetCoalescing)(void);
+    /* Hands the senders the connection's description and clears their
+       coalescing state (stream preparation); destroyCoalescing clears it at
+       the stream's destruction. */
+    void (*prepareSenders)(const ZR_CONNECTION* connection);
     void (*destroyCoalescing)(void);
     /* Relative move: takes the next piece of the delta sums under the input
        lock; false (and the pending flag cleared) when both sums are zero.
@@ -125,9 +127,10 @@ typedef struct _INPUT_FILL_INS {
     void (*fillMotionSample)(PINPUT_PACKET_HOLDER holder);
 } INPUT_FILL_INS;
 
-/* Stage 7: the queue, the holder pool and the ciphers, with the senders'
-   fill-ins (kept until the next preparation). */
-int prepareInputStream(const INPUT_FILL_INS* fillIns);
+/* Stage 7: the queue, the holder pool and the ciphers, with the connection's
+   description and the senders' fill-ins (both kept until the next
+   preparation). */
+int prepareInputStream(const ZR_CONNECTION* connection, const INPUT_FILL_INS* fillIns);
 void destroyInputStream(void);
 /* Stage 11: the input TCP connection of old hosts and InputSend. */
 int openInputStream(void);

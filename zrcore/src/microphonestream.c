@@ -9,24 +9,27 @@
 /* The longest ciphertext: the largest Opus packet padded to whole blocks. */
 #define MIC_MAX_CIPHERTEXT 1416
 
+/* The connection's description, handed over by initializeMicrophoneStream. */
+static const ZR_CONNECTION* connection;
 static SOCKET micSocket = INVALID_SOCKET;
 static AES_CBC_CONTEXT micCipher;
 static uint32_t micIvBase;
 static uint16_t micSequence;
 
-int initializeMicrophoneStream(void)
+int initializeMicrophoneStream(const ZR_CONNECTION* description)
 {
     if (micSocket != INVALID_SOCKET) {
         return 0;
     }
+    connection = description;
     if (!createAesCbcContext(&micCipher)) {
         return -1;
     }
-    micIvBase = getBe32(zrConnection()->streamConfig.remoteInputAesIv);
+    micIvBase = getBe32(connection->streamConfig.remoteInputAesIv);
     micSequence = 0;
 
-    micSocket = bindUdpSocket(zrConnection()->remoteAddress.ss_family, &zrConnection()->localAddress,
-                              zrConnection()->localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
+    micSocket = bindUdpSocket(connection->remoteAddress.ss_family, &connection->localAddress,
+                              connection->localAddressLength, 0, SOCK_QOS_TYPE_AUDIO);
     if (micSocket == INVALID_SOCKET) {
         int error = LastSocketFail();
         destroyAesCbcContext(&micCipher);
@@ -40,8 +43,8 @@ static int encryptMicrophonePayload(const uint8_t* opus, int length, uint16_t se
 {
     uint8_t iv[AES_BLOCK_SIZE] = {0};
     putBe32(iv, micIvBase + sequence);
-    return aesCbcEncrypt(&micCipher, zrConnection()->streamConfig.remoteInputAesKey, iv, AES_CBC_PAD_PKCS7, opus,
-                         length, out, MIC_MAX_CIPHERTEXT);
+    return aesCbcEncrypt(&micCipher, connection->streamConfig.remoteInputAesKey, iv, AES_CBC_PAD_PKCS7, opus, length,
+                         out, MIC_MAX_CIPHERTEXT);
 }
 
 int sendMicrophoneOpusData(const uint8_t* opusData, int length)
@@ -61,7 +64,7 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
        before it is refused. */
     uint8_t datagram[MIC_HEADER_SIZE + MIC_MAX_CIPHERTEXT];
     int payloadLength = length;
-    if (zrConnection()->streamEncryption & STREAM_ENCRYPTION_MICROPHONE) {
+    if (connection->streamEncryption & STREAM_ENCRYPTION_MICROPHONE) {
         payloadLength = encryptMicrophonePayload(opusData, length, sequence, datagram + MIC_HEADER_SIZE);
         if (payloadLength < 0) {
             Zr_Log("MIC: Encryption failed\n");
@@ -87,10 +90,10 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
     putLe32(datagram + 8, MIC_SSRC);
     micSequence++;
 
-    struct sockaddr_storage target = zrConnection()->remoteAddress;
-    setAddressPort(&target, zrConnection()->hostMicPort);
+    struct sockaddr_storage target = connection->remoteAddress;
+    setAddressPort(&target, connection->hostMicPort);
     int sent = sendSocketTo(micSocket, datagram, MIC_HEADER_SIZE + payloadLength, (struct sockaddr*)&target,
-                            zrConnection()->remoteAddressLength);
+                            connection->remoteAddressLength);
     return sent < 0 ? -1 : sent;
 }
 

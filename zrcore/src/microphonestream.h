@@ -1,6 +1,6 @@
 /* The microphone stream: Opus packets from the application's microphone
    worker, wrapped in the microphone datagram and sent to the host's
-   microphone port. The public operations are in zrcore.h. */
+   microphone port. Sending and stopping are public (zrcore.h). */
 #ifndef ZRCORE_MICROPHONESTREAM_H
 #define ZRCORE_MICROPHONESTREAM_H
 
@@ -15,6 +15,11 @@ extern "C" {
 #define MIC_MAX_OPUS_PACKET (MIC_MAX_DATAGRAM - MIC_HEADER_SIZE)
 #define MIC_PAYLOAD_TYPE 0x61
 #define MIC_SSRC 0x12345678u
+
+/* Opens the microphone upstream to the host's microphone port of the
+   connection's description, which it keeps until the stream stops: 0 (also
+   when already open), -1, or the socket error. */
+int initializeMicrophoneStream(const ZR_CONNECTION* connection);
 
 #ifdef __cplusplus
 }

@@ -65,9 +65,11 @@ static void unlinkEntry(VIDEO_ENTRY_LIST* list, PVIDEO_QUEUE_ENTRY entry)
     list->count--;
 }
 
-void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize, const VIDEO_PAYLOAD_SINK* sink)
+void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, const ZR_CONNECTION* connection, bool multiBlockCapable, int packetSize,
+                       const VIDEO_PAYLOAD_SINK* sink)
 {
     memset(queue, 0, sizeof(*queue));
+    queue->connection = connection;
     queue->currentFrame = 1;
     queue->multiBlockCapable = multiBlockCapable;
     queue->packetSize = packetSize;
@@ -101,7 +103,7 @@ static void reportFecStatus(VIDEO_RTP_QUEUE* queue)
 {
     videoControlReports()->noteFecBlockCounts(queue->currentFrame, (uint8_t)queue->currentBlock,
                                               (uint16_t)queue->dataShards, (uint16_t)queue->receivedData);
-    if (!ZrIsDuduveriHost()) {
+    if (!isDuduveriHost(queue->connection)) {
         return;
     }
     uint8_t report[VIDEO_FEC_STATUS_SIZE];
@@ -476,8 +478,8 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
     }
 
     if (queue->pending.count < queue->dataShards) {
-        if (isReferenceFrameInvalidationEnabled() && !queue->speculativeRfiRequested && !queue->speculationDisabled &&
-            queue->parityShards < queue->missingPackets) {
+        if (isReferenceFrameInvalidationEnabled(queue->connection) && !queue->speculativeRfiRequested &&
+            !queue->speculationDisabled && queue->parityShards < queue->missingPackets) {
             queue->sink.frameLost(queue->currentFrame, true);
             queue->speculativeRfiRequested = true;
         }
@@ -494,8 +496,8 @@ int rtpVideoQueueAddPacket(VIDEO_RTP_QUEUE* queue, uint8_t* packet, int length, 
         videoControlReports()->noteFecBlockCounts(queue->currentFrame, (uint8_t)queue->currentBlock,
                                                   (uint16_t)queue->dataShards, (uint16_t)queue->receivedData);
     }
-    else if (HOST_VERSION_MAJOR < 5) {
-        Zr_Log("FEC recovery not supported on Gen %d servers\n", HOST_VERSION_MAJOR);
+    else if (queue->connection->hostVersion[0] < 5) {
+        Zr_Log("FEC recovery not supported on Gen %d servers\n", queue->connection->hostVersion[0]);
         return RTPQ_PACKET_KEPT;
     }
     else if (recoverBlock(queue) != 0) {

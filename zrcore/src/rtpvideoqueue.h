@@ -8,6 +8,7 @@
 #define ZRCORE_RTPVIDEOQUEUE_H
 
 #include "videopacket.h"
+#include "zrinternal.h"
 
 #include <stdbool.h>
 #include <stdint.h>
@@ -78,7 +79,10 @@ typedef struct _VIDEO_RTP_QUEUE {
 
     uint32_t packetCounters[VIDEO_PACKET_COUNTER_COUNT];
 
-    /* Fixed at initialisation from the connection. */
+    /* Fixed at initialisation from the connection, whose description the
+       queue keeps reading (host version and class, reference-frame
+       invalidation). */
+    const ZR_CONNECTION* connection;
     int packetSize;
     VIDEO_PAYLOAD_SINK sink;
 } VIDEO_RTP_QUEUE;
@@ -89,7 +93,8 @@ typedef struct _VIDEO_RTP_QUEUE {
 
 /* Zeroes the queue: frame 1, speculation on; finished frames and losses go
    to sink (copied, both entries set). */
-void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, bool multiBlockCapable, int packetSize, const VIDEO_PAYLOAD_SINK* sink);
+void rtpVideoQueueInit(VIDEO_RTP_QUEUE* queue, const ZR_CONNECTION* connection, bool multiBlockCapable, int packetSize,
+                       const VIDEO_PAYLOAD_SINK* sink);
 /* Frees every packet still on either list. */
 void rtpVideoQueueCleanup(VIDEO_RTP_QUEUE* queue);
 

@@ -28,11 +28,11 @@ static char* rtspSessionId;
 #define LOW_BITRATE_KBPS 15000
 #define IF_MODIFIED_SINCE "Thu, 01 Jan 1970 00:00:00 GMT"
 
-static void buildRequestUrl(void)
+static void buildRequestUrl(const ZR_CONNECTION* connection)
 {
     snprintf(rtspSessionForSetup()->rtspRequestUrl, sizeof(rtspSessionForSetup()->rtspRequestUrl), "rtsp%s://%s:%u",
              rtspSessionForSetup()->rtspOverEnet ? "ru" : "", rtspSessionForSetup()->rtspHostText,
-             zrConnection()->hostRtspPort);
+             connection->hostRtspPort);
 }
 
 /* The host part of a session URL into rtspHostText and the URL itself into
@@ -76,24 +76,24 @@ static bool takeSessionUrl(const char* url)
     return true;
 }
 
-void settleRtspAddressText(const char* rtspSessionUrl)
+void settleRtspAddressText(const ZR_CONNECTION* connection, const char* rtspSessionUrl)
 {
-    int channels = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
-    if (zrConnection()->streamConfig.bitrate < LOW_BITRATE_KBPS ||
-        (zrConnection()->audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) ||
-        (zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE && channels > 2)) {
+    int channels = (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(connection->streamConfig.audioConfiguration);
+    if (connection->streamConfig.bitrate < LOW_BITRATE_KBPS ||
+        (connection->audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) ||
+        (connection->streamConfig.streamingRemotely == STREAM_REMOTE && channels > 2)) {
         snprintf(rtspSessionForSetup()->rtspHostText, sizeof(rtspSessionForSetup()->rtspHostText), "0.0.0.0");
-        buildRequestUrl();
+        buildRequestUrl(connection);
         return;
     }
     if (rtspSessionUrl != NULL && takeSessionUrl(rtspSessionUrl)) {
         return;
     }
-    if (!formatRemoteAddressText(&zrConnectionForSetup()->remoteAddress, rtspSessionForSetup()->rtspHostText,
+    if (!formatRemoteAddressText(&connection->remoteAddress, rtspSessionForSetup()->rtspHostText,
                                  sizeof(rtspSessionForSetup()->rtspHostText))) {
         rtspSessionForSetup()->rtspHostText[0] = '\0';
     }
-    buildRequestUrl();
+    buildRequestUrl(connection);
 }
 
 bool addRtspOption(RTSP_MSG* request, const char* name, const char* value)
@@ -200,20 +200,20 @@ static bool sendRtspDescribe(RTSP_MSG* response, int* error)
     return sendRtspRequest("DESCRIBE", rtspSession()->rtspRequestUrl, options, NULL, 0, true, response, error);
 }
 
-static bool sendRtspSetup(const char* target, RTSP_MSG* response, int* error)
+static bool sendRtspSetup(const ZR_CONNECTION* connection, const char* target, RTSP_MSG* response, int* error)
 {
-    const char* transport = HOST_VERSION_MAJOR >= 6 ? "unicast;X-GS-ClientPort=50000-50001" : " ";
+    const char* transport = connection->hostVersion[0] >= 6 ? "unicast;X-GS-ClientPort=50000-50001" : " ";
     const char* withSession[] = {"Session",           rtspSessionId,     "Transport", transport,
                                  "If-Modified-Since", IF_MODIFIED_SINCE, NULL};
     return sendRtspRequest("SETUP", target, rtspSessionId != NULL ? withSession : withSession + 2, NULL, 0, false,
                            response, error);
 }
 
-static bool sendRtspAnnounce(RTSP_MSG* response, int* error)
+static bool sendRtspAnnounce(ZR_CONNECTION* connection, RTSP_MSG* response, int* error)
 {
     *error = -1;
     int offerLength = 0;
-    char* offer = buildSdpOffer(&offerLength);
+    char* offer = buildSdpOffer(connection, &offerLength);
     if (offer == NULL) {
         return false;
     }
@@ -223,7 +223,7 @@ static bool sendRtspAnnounce(RTSP_MSG* response, int* error)
        has no value. */
     const char* options[] = {"Session", rtspSessionId, "Content-type", "application/sdp", "Content-length",
                              length,    NULL};
-    const char* target = hostVersionAtLeast(7, 1, 431) ? controlStreamTarget : "streamid=video";
+    const char* target = hostVersionAtLeast(connection, 7, 1, 431) ? controlStreamTarget : "streamid=video";
     bool ok = sendRtspRequest("ANNOUNCE", target, options, offer, offerLength, false, response, error);
     free(offer);
     return ok;
@@ -310,13 +310,13 @@ int takeRtspSessionId(const RTSP_MSG* response, const char* stream)
 
 /* The requests of the handshake in order (OPTIONS, DESCRIBE, the SETUPs,
    ANNOUNCE, PLAY); the caller owns opening and closing the transport. */
-static int negotiateSession(const SERVER_INFORMATION* serverInfo)
+static int negotiateSession(ZR_CONNECTION* connection, const SERVER_INFORMATION* serverInfo)
 {
     RTSP_MSG response;
     int error;
     int result = 0;
     bool ok;
-    bool newStreamIds = HOST_VERSION_MAJOR >= 5;
+    bool newStreamIds = connection->hostVersion[0] >= 5;
 
     ok = sendRtspOptions(&response, &error);
     if (!exchangeStep(ok, &response, error, "RTSP OPTIONS request failed: %d\n", &result)) {
@@ -333,54 +333,54 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         result = -1;
         goto failed;
     }
-    readHostDescription(response.payload, serverInfo->serverCodecModeSupport);
-    zrConnectionForSetup()->streamEncryption = 0;
-    result = readOpusSurroundConfigurations(&response);
+    readHostDescription(connection, response.payload, serverInfo->serverCodecModeSupport);
+    connection->streamEncryption = 0;
+    result = readOpusSurroundConfigurations(connection, &response);
     if (result != 0) {
         goto failed;
     }
     releaseRtspMessage(&response);
 
-    if (!zrConnection()->streamConfig.controlOnly) {
-        ok = sendRtspSetup(newStreamIds ? "streamid=audio/0/0" : "streamid=audio", &response, &error);
+    if (!connection->streamConfig.controlOnly) {
+        ok = sendRtspSetup(connection, newStreamIds ? "streamid=audio/0/0" : "streamid=audio", &response, &error);
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=audio request failed: %d\n", &result)) {
             goto failed;
         }
-        readServerPort(&response, "Audio", DEFAULT_AUDIO_PORT, &zrConnectionForSetup()->hostAudioPort);
-        readRtspPingToken(&response, &zrConnectionForSetup()->audioPingToken);
-        openAudioSocketAndPing();
+        readServerPort(&response, "Audio", DEFAULT_AUDIO_PORT, &connection->hostAudioPort);
+        readRtspPingToken(&response, &connection->audioPingToken);
+        openAudioSocketAndPing(connection);
         result = takeRtspSessionId(&response, "streamid=audio");
         if (result != 0) {
             goto failed;
         }
         releaseRtspMessage(&response);
 
-        ok = sendRtspSetup(newStreamIds ? "streamid=video/0/0" : "streamid=video", &response, &error);
+        ok = sendRtspSetup(connection, newStreamIds ? "streamid=video/0/0" : "streamid=video", &response, &error);
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=video request failed: %d\n", &result)) {
             goto failed;
         }
-        readRtspPingToken(&response, &zrConnectionForSetup()->videoPingToken);
-        readServerPort(&response, "Video", DEFAULT_VIDEO_PORT, &zrConnectionForSetup()->hostVideoPort);
+        readRtspPingToken(&response, &connection->videoPingToken);
+        readServerPort(&response, "Video", DEFAULT_VIDEO_PORT, &connection->hostVideoPort);
         releaseRtspMessage(&response);
     }
 
-    if (zrConnection()->streamConfig.enableMicrophone) {
-        ok = sendRtspSetup(newStreamIds ? "streamid=mic/0/0" : "streamid=mic", &response, &error);
+    if (connection->streamConfig.enableMicrophone) {
+        ok = sendRtspSetup(connection, newStreamIds ? "streamid=mic/0/0" : "streamid=mic", &response, &error);
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=mic request failed: %d\n", &result)) {
             goto failed;
         }
-        readServerPort(&response, "Microphone", DEFAULT_MIC_PORT, &zrConnectionForSetup()->hostMicPort);
+        readServerPort(&response, "Microphone", DEFAULT_MIC_PORT, &connection->hostMicPort);
         releaseRtspMessage(&response);
     }
 
     if (newStreamIds) {
-        ok = sendRtspSetup(controlStreamTarget, &response, &error);
+        ok = sendRtspSetup(connection, controlStreamTarget, &response, &error);
         if (!exchangeStep(ok, &response, error, "RTSP SETUP streamid=control request failed: %d\n", &result)) {
             goto failed;
         }
-        zrConnectionForSetup()->controlConnectValue = readRtspConnectData(&response);
-        readServerPort(&response, "Control", DEFAULT_CONTROL_PORT, &zrConnectionForSetup()->hostControlPort);
-        if (zrConnection()->streamConfig.controlOnly && rtspSessionId == NULL) {
+        connection->controlConnectValue = readRtspConnectData(&response);
+        readServerPort(&response, "Control", DEFAULT_CONTROL_PORT, &connection->hostControlPort);
+        if (connection->streamConfig.controlOnly && rtspSessionId == NULL) {
             result = takeRtspSessionId(&response, "streamid=control");
             if (result != 0) {
                 goto failed;
@@ -389,22 +389,22 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         releaseRtspMessage(&response);
     }
 
-    ok = sendRtspAnnounce(&response, &error);
+    ok = sendRtspAnnounce(connection, &response, &error);
     if (!exchangeStep(ok, &response, error, "RTSP ANNOUNCE request failed: %d\n", &result)) {
         goto failed;
     }
-    if (!readDynamicHdrAnswer(&response)) {
+    if (!readDynamicHdrAnswer(connection, &response)) {
         result = RTSP_STATUS_UNSUPPORTED_MEDIA_TYPE;
         goto failed;
     }
     releaseRtspMessage(&response);
 
-    if (zrConnection()->streamConfig.controlOnly) {
+    if (connection->streamConfig.controlOnly) {
         Zr_Log("Control-only mode: skipping PLAY for video/audio streams\n");
         return 0;
     }
 
-    if (hostVersionAtLeast(7, 1, 431)) {
+    if (hostVersionAtLeast(connection, 7, 1, 431)) {
         ok = sendRtspPlay("/", &response, &error);
         if (!ok) {
             Zr_Log("RTSP PLAY request failed: %d\n", error);
@@ -426,7 +426,7 @@ static int negotiateSession(const SERVER_INFORMATION* serverInfo)
         {"streamid=audio", "RTSP PLAY streamid=audio request failed: %d\n", "RTSP PLAY streamid=audio failed: %d\n"},
         {"streamid=mic", "RTSP PLAY streamid=mic request failed: %d\n", "RTSP PLAY streamid=mic failed: %d\n"},
     };
-    int playCount = zrConnection()->streamConfig.enableMicrophone ? 3 : 2;
+    int playCount = connection->streamConfig.enableMicrophone ? 3 : 2;
     for (int i = 0; i < playCount; i++) {
         ok = sendRtspPlay(plays[i].target, &response, &error);
         if (!ok) {
@@ -447,30 +447,30 @@ failed:
     return result;
 }
 
-int runRtspHandshake(const SERVER_INFORMATION* serverInfo)
+int runRtspHandshake(ZR_CONNECTION* connection, const SERVER_INFORMATION* serverInfo)
 {
     const char* sessionUrl = serverInfo != NULL ? serverInfo->rtspSessionUrl : NULL;
 
     rtspSessionForSetup()->rtspOverEnet =
-        HOST_VERSION_MAJOR >= 5 && HOST_VERSION_MAJOR <= 7 && zrConnectionForSetup()->hostVersion[2] < 404;
+        connection->hostVersion[0] >= 5 && connection->hostVersion[0] <= 7 && connection->hostVersion[2] < 404;
     free(rtspSessionId);
     rtspSessionId = NULL;
     rtspSequenceNumber = 1;
-    controlStreamTarget = hostVersionAtLeast(7, 1, 431) ? "streamid=control/13/0" : "streamid=control/1/0";
-    zrConnectionForSetup()->legacyAudioEncryption = false;
-    zrConnectionForSetup()->streamEncryption = 0;
-    zrConnectionForSetup()->hostMicPort = 0;
+    controlStreamTarget = hostVersionAtLeast(connection, 7, 1, 431) ? "streamid=control/13/0" : "streamid=control/1/0";
+    connection->legacyAudioEncryption = false;
+    connection->streamEncryption = 0;
+    connection->hostMicPort = 0;
     rtspSessionForSetup()->rtspEncrypted = sessionUrl != NULL && strstr(sessionUrl, "rtspenc://") != NULL;
-    memset(&zrConnectionForSetup()->audioPingToken, 0, sizeof(zrConnectionForSetup()->audioPingToken));
-    memset(&zrConnectionForSetup()->videoPingToken, 0, sizeof(zrConnectionForSetup()->videoPingToken));
-    zrConnectionForSetup()->controlConnectValue = 0;
-    settleRtspAddressText(sessionUrl);
-    rtspSessionForSetup()->rtspClientVersion = rtspClientVersionForMajor(HOST_VERSION_MAJOR);
+    memset(&connection->audioPingToken, 0, sizeof(connection->audioPingToken));
+    memset(&connection->videoPingToken, 0, sizeof(connection->videoPingToken));
+    connection->controlConnectValue = 0;
+    settleRtspAddressText(connection, sessionUrl);
+    rtspSessionForSetup()->rtspClientVersion = rtspClientVersionForMajor(connection->hostVersion[0]);
 
-    if (serverInfo == NULL || openRtspTransport() != 0) {
+    if (serverInfo == NULL || openRtspTransport(connection) != 0) {
         return -1;
     }
-    int result = negotiateSession(serverInfo);
+    int result = negotiateSession(connection, serverInfo);
 
     closeRtspTransport();
     free(rtspSessionId);

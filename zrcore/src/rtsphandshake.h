@@ -16,7 +16,7 @@ extern "C" {
 /* Settles rtspHostText and rtspRequestUrl from the session URL (or null)
    and the stream configuration (Host text "0.0.0.0" for streams the host
    must not send surround or high bit rates to by its own reckoning). */
-void settleRtspAddressText(const char* rtspSessionUrl);
+void settleRtspAddressText(const ZR_CONNECTION* connection, const char* rtspSessionUrl);
 
 /* Fills a request: protocol, command, target and the options CSeq,
    X-GS-ClientVersion and (over TCP) Host. False, with nothing left

@@ -23,6 +23,8 @@ uint32_t rtspFrameSequence(void)
 #define RTSP_RECEIVE_TIMEOUT_MS 15000
 #define RTSP_ENET_CONNECT_TIMEOUT_MS 10000
 
+/* The connection's description, handed over by openRtspTransport. */
+static const ZR_CONNECTION* connection;
 static AES_GCM_CONTEXT requestCipher;
 static AES_GCM_CONTEXT responseCipher;
 static ENetHost* rtspEnetHost;
@@ -38,15 +40,15 @@ void zrTestSetRtspAnswerSource(ZrRtspAnswerSource source)
 
 static int connectRtspOverEnet(void)
 {
-    rtspEnetHost = enet_host_create(zrConnection()->remoteAddress.ss_family, NULL, 1);
+    rtspEnetHost = enet_host_create(connection->remoteAddress.ss_family, NULL, 1);
     if (rtspEnetHost == NULL) {
         return -1;
     }
-    struct sockaddr_storage target = zrConnection()->remoteAddress;
-    setAddressPort(&target, zrConnection()->hostRtspPort);
+    struct sockaddr_storage target = connection->remoteAddress;
+    setAddressPort(&target, connection->hostRtspPort);
     ENetAddress address;
     memset(&address, 0, sizeof(address));
-    size_t length = (size_t)zrConnection()->remoteAddressLength;
+    size_t length = (size_t)connection->remoteAddressLength;
     if (length > sizeof(address.address)) {
         length = sizeof(address.address);
     }
@@ -66,7 +68,7 @@ static int connectRtspOverEnet(void)
         if (result > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
             enet_packet_destroy(event.packet);
         }
-        Zr_Log("RTSP: Failed to connect to UDP port %u: error %d\n", zrConnection()->hostRtspPort,
+        Zr_Log("RTSP: Failed to connect to UDP port %u: error %d\n", connection->hostRtspPort,
                result < 0 ? LastSocketFail() : -1);
         enet_peer_reset(rtspEnetPeer);
         enet_host_destroy(rtspEnetHost);
@@ -79,8 +81,9 @@ static int connectRtspOverEnet(void)
     return 0;
 }
 
-int openRtspTransport(void)
+int openRtspTransport(const ZR_CONNECTION* description)
 {
+    connection = description;
     bool ciphers = createAesGcmContext(&requestCipher);
     ciphers = createAesGcmContext(&responseCipher) && ciphers;
     /* An encrypted session cannot say a word without its ciphers. */
@@ -113,8 +116,8 @@ void closeRtspTransport(void)
 static SOCKET connectRtspSocket(int* error)
 {
     for (int attempt = 0;; attempt++) {
-        SOCKET s = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
-                                    zrConnection()->hostRtspPort, RTSP_CONNECT_TIMEOUT_SECONDS);
+        SOCKET s = connectTcpSocket(&connection->remoteAddress, connection->remoteAddressLength,
+                                    connection->hostRtspPort, RTSP_CONNECT_TIMEOUT_SECONDS);
         if (s != INVALID_SOCKET) {
             return s;
         }
@@ -213,8 +216,8 @@ static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
     char* wire = encodeRtspMessage(request, &length);
     if (wire != NULL && rtspSession()->rtspEncrypted) {
         int frameLength = 0;
-        char* frame = sealRtspFrame(&requestCipher, zrConnection()->streamConfig.remoteInputAesKey, frameSequence + 1,
-                                    wire, length, &frameLength);
+        char* frame = sealRtspFrame(&requestCipher, connection->streamConfig.remoteInputAesKey, frameSequence + 1, wire,
+                                    length, &frameLength);
         free(wire);
         wire = frame;
         length = frameLength;
@@ -232,7 +235,7 @@ static bool exchangeOverTcp(RTSP_MSG* request, RTSP_MSG* response, int* error)
         answer = receiveUntilClosed(s, &length, error);
     }
     ok = readRtspTcpAnswer(answer, length, rtspSession()->rtspEncrypted ? &responseCipher : NULL,
-                           zrConnection()->streamConfig.remoteInputAesKey, response);
+                           connection->streamConfig.remoteInputAesKey, response);
 
 done:
     free(wire);

@@ -16,9 +16,10 @@ extern "C" {
    counting across handshakes. */
 uint32_t rtspFrameSequence(void);
 
-/* Creates the cipher contexts and, over reliable UDP, connects the peer.
-   0, or -1 (after logging) with everything released again. */
-int openRtspTransport(void);
+/* Creates the cipher contexts and, over reliable UDP, connects the peer to
+   the host of the connection's description, which the exchanges read until
+   the next open. 0, or -1 (after logging) with everything released again. */
+int openRtspTransport(const ZR_CONNECTION* connection);
 /* Disconnects and destroys the peer and frees the cipher contexts. */
 void closeRtspTransport(void);
 

@@ -76,41 +76,40 @@ static int appendUnsigned(SDP_ATTRIBUTE** list, const char* name, uint32_t value
     return appendText(list, name, text);
 }
 
-int adjustedSdpBitrateKbps(void)
+int adjustedSdpBitrateKbps(const ZR_CONNECTION* connection)
 {
-    int adjusted = (int)(zrConnection()->streamConfig.bitrate * 0.8);
-    if (zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE && adjusted > REMOTE_BITRATE_MARGIN_KBPS) {
+    int adjusted = (int)(connection->streamConfig.bitrate * 0.8);
+    if (connection->streamConfig.streamingRemotely == STREAM_REMOTE && adjusted > REMOTE_BITRATE_MARGIN_KBPS) {
         adjusted -= REMOTE_BITRATE_MARGIN_KBPS;
     }
     return adjusted > MAX_ADJUSTED_BITRATE_KBPS ? MAX_ADJUSTED_BITRATE_KBPS : adjusted;
 }
 
-static bool isPyroWaveOffered(void)
+static bool isPyroWaveOffered(const ZR_CONNECTION* connection)
 {
-    return ZrIsDuduveriHost() && (zrConnection()->streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) &&
-           (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_PYROWAVE);
+    return isDuduveriHost(connection) && (connection->streamConfig.supportedVideoFormats & VIDEO_FORMAT_PYROWAVE) &&
+           (connection->decoderCallbacks.capabilities & CAPABILITY_PYROWAVE);
 }
 
-static uint32_t clientPyroWaveCapabilities(void)
+static uint32_t clientPyroWaveCapabilities(const ZR_CONNECTION* connection)
 {
     uint32_t caps = PYROWAVE_CAP_REQUIRED | PYROWAVE_CAP_SDR;
-    caps |= zrConnection()->streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE
-                                                                        : PYROWAVE_CAP_LIMITED_RANGE;
-    if (zrConnection()->streamConfig.hdrMode == 1) {
+    caps |=
+        connection->streamConfig.colorRange == COLOR_RANGE_FULL ? PYROWAVE_CAP_FULL_RANGE : PYROWAVE_CAP_LIMITED_RANGE;
+    if (connection->streamConfig.hdrMode == 1) {
         caps |= PYROWAVE_CAP_PQ;
     }
-    else if (zrConnection()->streamConfig.hdrMode == 2) {
+    else if (connection->streamConfig.hdrMode == 2) {
         caps |= PYROWAVE_CAP_HLG;
     }
-    if (isDynamicHdrRequested(zrConnection()->streamConfig.hdrMode,
-                              (uint32_t)zrConnection()->streamConfig.dynamicHdrCaps,
-                              zrConnection()->streamConfig.dynamicHdrPreference)) {
+    if (isDynamicHdrRequested(connection->streamConfig.hdrMode, (uint32_t)connection->streamConfig.dynamicHdrCaps,
+                              connection->streamConfig.dynamicHdrPreference)) {
         caps |= PYROWAVE_CAP_DYNAMIC_HDR;
     }
     return caps;
 }
 
-static uint32_t clientFeatureFlags(void)
+static uint32_t clientFeatureFlags(const ZR_CONNECTION* connection)
 {
     uint32_t flags = CLIENT_FEATURE_BASE;
     if (zrListener()->hapticsPcm != NULL) {
@@ -119,7 +118,7 @@ static uint32_t clientFeatureFlags(void)
     if (zrListener()->hapticsRumble != NULL) {
         flags |= CLIENT_FEATURE_HAPTICS_BANDS;
     }
-    if (isPyroWaveOffered()) {
+    if (isPyroWaveOffered(connection)) {
         flags |= CLIENT_FEATURE_PYROWAVE;
     }
     return flags;
@@ -127,16 +126,16 @@ static uint32_t clientFeatureFlags(void)
 
 /* Duduveri hosts only: each stream is encrypted when both sides can and the
    client wants it, or when the host insists. */
-static uint32_t negotiateStreamEncryption(void)
+static uint32_t negotiateStreamEncryption(const ZR_CONNECTION* connection)
 {
-    uint32_t supported = zrConnection()->hostEncryptionSupported;
-    uint32_t requested = zrConnection()->hostEncryptionRequested;
+    uint32_t supported = connection->hostEncryptionSupported;
+    uint32_t requested = connection->hostEncryptionRequested;
     uint32_t encryption = 0;
 
     if (supported & STREAM_ENCRYPTION_CONTROL) {
         encryption |= STREAM_ENCRYPTION_CONTROL;
     }
-    if (zrConnection()->streamConfig.encryptionFlags & CLIENT_ENCRYPT_VIDEO) {
+    if (connection->streamConfig.encryptionFlags & CLIENT_ENCRYPT_VIDEO) {
         if (supported & STREAM_ENCRYPTION_VIDEO) {
             encryption |= STREAM_ENCRYPTION_VIDEO;
         }
@@ -145,7 +144,7 @@ static uint32_t negotiateStreamEncryption(void)
         Zr_Log("Enabling video encryption by host request despite client opt-out. Performance may suffer!");
         encryption |= STREAM_ENCRYPTION_VIDEO;
     }
-    if (zrConnection()->streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) {
+    if (connection->streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) {
         if (supported & STREAM_ENCRYPTION_AUDIO) {
             encryption |= STREAM_ENCRYPTION_AUDIO;
         }
@@ -161,32 +160,31 @@ static uint32_t negotiateStreamEncryption(void)
     return encryption;
 }
 
-static int channelCount(void)
+static int channelCount(const ZR_CONNECTION* connection)
 {
-    return (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration);
+    return (int)CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(connection->streamConfig.audioConfiguration);
 }
 
-static void settleAudioPacketDuration(void)
+static void settleAudioPacketDuration(ZR_CONNECTION* connection)
 {
-    bool slowOpus = (zrConnection()->audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) != 0;
-    zrConnectionForSetup()->highQualityAudioChosen = HOST_VERSION_MAJOR >= 7 && channelCount() > 2 &&
-                                                     zrConnectionForSetup()->streamConfig.bitrate >= 15000 &&
-                                                     zrConnection()->hostOffersHighQualityAudio && !slowOpus;
+    bool slowOpus = (connection->audioCallbacks.capabilities & CAPABILITY_SLOW_OPUS_DECODER) != 0;
+    connection->highQualityAudioChosen = connection->hostVersion[0] >= 7 && channelCount(connection) > 2 &&
+                                         connection->streamConfig.bitrate >= 15000 &&
+                                         connection->hostOffersHighQualityAudio && !slowOpus;
 
-    zrConnectionForSetup()->audioPacketMs = 5;
-    if (HOST_VERSION_MAJOR >= 7 && !zrConnection()->highQualityAudioChosen) {
-        bool longPackets = (zrConnection()->audioCallbacks.capabilities & CAPABILITY_LOW_BITRATE_LONG_PACKETS) != 0 &&
-                           zrConnection()->streamConfig.bitrate < 5000;
+    connection->audioPacketMs = 5;
+    if (connection->hostVersion[0] >= 7 && !connection->highQualityAudioChosen) {
+        bool longPackets = (connection->audioCallbacks.capabilities & CAPABILITY_LOW_BITRATE_LONG_PACKETS) != 0 &&
+                           connection->streamConfig.bitrate < 5000;
         if (slowOpus || longPackets) {
-            zrConnectionForSetup()->audioPacketMs = 10;
+            connection->audioPacketMs = 10;
         }
     }
-    if (zrConnection()->negotiatedAudioCodec == AUDIO_CODEC_AC3 ||
-        zrConnection()->negotiatedAudioCodec == AUDIO_CODEC_EAC3) {
-        zrConnectionForSetup()->audioPacketMs = 32;
+    if (connection->negotiatedAudioCodec == AUDIO_CODEC_AC3 || connection->negotiatedAudioCodec == AUDIO_CODEC_EAC3) {
+        connection->audioPacketMs = 32;
     }
-    else if (zrConnection()->negotiatedAudioCodec == AUDIO_CODEC_PCM) {
-        zrConnectionForSetup()->audioPacketMs = 5;
+    else if (connection->negotiatedAudioCodec == AUDIO_CODEC_PCM) {
+        connection->audioPacketMs = 5;
     }
 }
 
@@ -212,15 +210,15 @@ int appendVersion3SdpAttributes(SDP_ATTRIBUTE** list, const char* addressText)
     return err;
 }
 
-int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
+int appendVersion5SdpAttributes(ZR_CONNECTION* connection, SDP_ATTRIBUTE** list)
 {
     int err = 0;
-    if (hostVersionAtLeast(7, 1, 431)) {
+    if (hostVersionAtLeast(connection, 7, 1, 431)) {
         uint32_t flags = LEGACY_FEATURE_FLAGS;
-        if ((zrConnection()->streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) ||
-            (zrConnection()->streamEncryption & STREAM_ENCRYPTION_AUDIO)) {
+        if ((connection->streamConfig.encryptionFlags & CLIENT_ENCRYPT_AUDIO) ||
+            (connection->streamEncryption & STREAM_ENCRYPTION_AUDIO)) {
             flags |= LEGACY_FEATURE_AUDIO_ENCRYPTION;
-            zrConnectionForSetup()->legacyAudioEncryption = true;
+            connection->legacyAudioEncryption = true;
         }
         err = err ? err : appendUnsigned(list, "x-nv-general.featureFlags", flags);
         err = err ? err : appendText(list, "x-nv-general.useReliableUdp", "13");
@@ -228,9 +226,9 @@ int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
         err = err ? err : appendText(list, "x-nv-vqos[0].bllFec.enable", "0");
     }
     else {
-        bool remote = zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE;
+        bool remote = connection->streamConfig.streamingRemotely == STREAM_REMOTE;
         const char* repairPercent;
-        if (zrConnection()->streamConfig.width >= 3840 && zrConnection()->streamConfig.height >= 2160) {
+        if (connection->streamConfig.width >= 3840 && connection->streamConfig.height >= 2160) {
             repairPercent = remote ? "10" : "5";
         }
         else {
@@ -241,8 +239,8 @@ int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
         err = err ? err : appendText(list, "x-nv-vqos[0].fec.repairPercent", repairPercent);
     }
 
-    if (hostVersionAtLeast(7, 1, 446) &&
-        (zrConnection()->streamConfig.width < 720 || zrConnection()->streamConfig.height < 540)) {
+    if (hostVersionAtLeast(connection, 7, 1, 446) &&
+        (connection->streamConfig.width < 720 || connection->streamConfig.height < 540)) {
         err = err ? err : appendText(list, "x-nv-vqos[0].drc.enable", "1");
         err = err ? err : appendText(list, "x-nv-vqos[0].drc.tableType", "2");
     }
@@ -253,19 +251,19 @@ int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list)
     return err;
 }
 
-static int appendCodecAttributes(SDP_ATTRIBUTE** list)
+static int appendCodecAttributes(const ZR_CONNECTION* connection, SDP_ATTRIBUTE** list)
 {
     int err = 0;
-    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+    if (connection->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
         err = appendUnsigned(list, "x-nv-vqos[0].bitStreamFormat", 65536);
     }
-    else if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
+    else if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
         err = appendText(list, "x-nv-vqos[0].bitStreamFormat", "2");
     }
-    else if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
+    else if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
         err = appendText(list, "x-nv-clientSupportHevc", "1");
         err = err ? err : appendText(list, "x-nv-vqos[0].bitStreamFormat", "1");
-        if (!hostVersionAtLeast(7, 1, 408)) {
+        if (!hostVersionAtLeast(connection, 7, 1, 408)) {
             /* Older hosts corrupt HEVC when they split the encode. */
             Zr_Log("Disabling split encode for HEVC on older GFE version");
             err = err ? err : appendText(list, "x-nv-video[0].encoderFeatureSetting", "0");
@@ -278,42 +276,41 @@ static int appendCodecAttributes(SDP_ATTRIBUTE** list)
     return err;
 }
 
-static const char* dynamicRangeMode(void)
+static const char* dynamicRangeMode(const ZR_CONNECTION* connection)
 {
-    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
-        return zrConnection()->streamConfig.hdrMode == 1 ? "1" : zrConnection()->streamConfig.hdrMode == 2 ? "2" : "0";
+    if (connection->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+        return connection->streamConfig.hdrMode == 1 ? "1" : connection->streamConfig.hdrMode == 2 ? "2" : "0";
     }
-    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_10BIT) {
-        return zrConnection()->streamConfig.hdrMode == 2 ? "2" : "1";
+    if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_10BIT) {
+        return connection->streamConfig.hdrMode == 2 ? "2" : "1";
     }
     return "0";
 }
 
-static bool decoderTakesReferenceInvalidation(void)
+static bool decoderTakesReferenceInvalidation(const ZR_CONNECTION* connection)
 {
-    int caps = zrConnection()->decoderCallbacks.capabilities;
-    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
+    int caps = connection->decoderCallbacks.capabilities;
+    if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) {
         return (caps & CAPABILITY_RFI_H264) != 0;
     }
-    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
+    if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) {
         return (caps & CAPABILITY_RFI_HEVC) != 0;
     }
-    if (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
+    if (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_AV1) {
         return (caps & CAPABILITY_RFI_AV1) != 0;
     }
     return false;
 }
 
-static int encoderCscMode(void)
+static int encoderCscMode(const ZR_CONNECTION* connection)
 {
-    int range = zrConnection()->streamConfig.colorRange == COLOR_RANGE_FULL ? 1 : 0;
-    if (zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
-        return (zrConnection()->streamConfig.hdrMode == 1 || zrConnection()->streamConfig.hdrMode == 2 ? 4 : 2) + range;
+    int range = connection->streamConfig.colorRange == COLOR_RANGE_FULL ? 1 : 0;
+    if (connection->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE) {
+        return (connection->streamConfig.hdrMode == 1 || connection->streamConfig.hdrMode == 2 ? 4 : 2) + range;
     }
     /* The values may come from a user's override of any size: the bits are
        combined unsigned, which is the same for the defined values. */
-    return (int)(((unsigned)zrConnection()->streamConfig.colorSpace << 1) |
-                 (unsigned)zrConnection()->streamConfig.colorRange);
+    return (int)(((unsigned)connection->streamConfig.colorSpace << 1) | (unsigned)connection->streamConfig.colorRange);
 }
 
 static const char* surroundCodecName(int codec)
@@ -325,55 +322,54 @@ static const char* surroundCodecName(int codec)
     }
 }
 
-SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
+SDP_ATTRIBUTE* buildSdpAttributes(ZR_CONNECTION* connection, const char* addressText)
 {
     SDP_ATTRIBUTE* list = NULL;
     SDP_ATTRIBUTE** l = &list;
     int err = 0;
-    bool duduveri = ZrIsDuduveriHost();
-    int major = HOST_VERSION_MAJOR;
-    int bitrate = adjustedSdpBitrateKbps();
-    bool local = zrConnection()->streamConfig.streamingRemotely == STREAM_LOCAL;
+    bool duduveri = isDuduveriHost(connection);
+    int major = connection->hostVersion[0];
+    int bitrate = adjustedSdpBitrateKbps(connection);
+    bool local = connection->streamConfig.streamingRemotely == STREAM_LOCAL;
 
     if (duduveri) {
-        zrConnectionForSetup()->streamEncryption = negotiateStreamEncryption();
+        connection->streamEncryption = negotiateStreamEncryption(connection);
     }
-    if (zrConnection()->streamEncryption & STREAM_ENCRYPTION_VIDEO) {
-        zrConnectionForSetup()->streamConfig.packetSize -= VIDEO_ENCRYPTION_OVERHEAD;
+    if (connection->streamEncryption & STREAM_ENCRYPTION_VIDEO) {
+        connection->streamConfig.packetSize -= VIDEO_ENCRYPTION_OVERHEAD;
     }
-    settleAudioPacketDuration();
+    settleAudioPacketDuration(connection);
 
-    if (isPyroWaveOffered()) {
+    if (isPyroWaveOffered(connection)) {
         err = err ? err : appendUnsigned(l, "x-cv-pyrowave.protocolVersion", PYROWAVE_PROTOCOL_VERSION);
         err = err ? err : appendUnsigned(l, "x-cv-pyrowave.bitstreamVersion", PYROWAVE_BITSTREAM_VERSION);
         err = err ? err : appendUnsigned(l, "x-cv-pyrowave.payloadVersion", PYROWAVE_PAYLOAD_VERSION);
-        err = err ? err : appendUnsigned(l, "x-cv-pyrowave.capabilityFlags", clientPyroWaveCapabilities());
+        err = err ? err : appendUnsigned(l, "x-cv-pyrowave.capabilityFlags", clientPyroWaveCapabilities(connection));
         err = err ? err : appendUnsigned(l, "x-cv-pyrowave.maxPacketSize", 65536);
     }
     if (duduveri) {
-        err = err ? err : appendUnsigned(l, "x-cv-general.featureFlags", clientFeatureFlags());
-        err = err ? err : appendUnsigned(l, "x-ss-general.encryptionEnabled", zrConnection()->streamEncryption);
+        err = err ? err : appendUnsigned(l, "x-cv-general.featureFlags", clientFeatureFlags(connection));
+        err = err ? err : appendUnsigned(l, "x-ss-general.encryptionEnabled", connection->streamEncryption);
         err = err ? err
                   : appendText(l, "x-ss-video[0].chromaSamplingType",
-                               (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_YUV444) ? "1" : "0");
-        if (zrConnection()->streamConfig.dynamicHdrCaps != 0 ||
-            zrConnection()->streamConfig.dynamicHdrPreference != 0) {
-            err = err ? err : appendInt(l, "x-ss-video[0].dynamicHdrCaps", zrConnection()->streamConfig.dynamicHdrCaps);
+                               (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_YUV444) ? "1" : "0");
+        if (connection->streamConfig.dynamicHdrCaps != 0 || connection->streamConfig.dynamicHdrPreference != 0) {
+            err = err ? err : appendInt(l, "x-ss-video[0].dynamicHdrCaps", connection->streamConfig.dynamicHdrCaps);
             err = err ? err
                       : appendText(l, "x-ss-video[0].dolbyVisionDirectSurface",
-                                   zrConnection()->streamConfig.dolbyVisionDirectSurface != 0 ? "1" : "0");
-            err = err ? err
-                      : appendInt(l, "x-ss-video[0].dynamicHdrPreference",
-                                  zrConnection()->streamConfig.dynamicHdrPreference);
+                                   connection->streamConfig.dolbyVisionDirectSurface != 0 ? "1" : "0");
+            err =
+                err ? err
+                    : appendInt(l, "x-ss-video[0].dynamicHdrPreference", connection->streamConfig.dynamicHdrPreference);
         }
     }
 
-    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportWd", zrConnection()->streamConfig.width);
-    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportHt", zrConnection()->streamConfig.height);
-    err = err ? err : appendInt(l, "x-nv-video[0].maxFPS", zrConnection()->streamConfig.fps);
-    err = err ? err : appendInt(l, "x-nv-video[0].packetSize", zrConnection()->streamConfig.packetSize);
-    if (zrConnection()->videoFecControlEnabled) {
-        err = err ? err : appendInt(l, "x-cv-video.fecPercentage", zrConnection()->streamConfig.fecPercentage);
+    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportWd", connection->streamConfig.width);
+    err = err ? err : appendInt(l, "x-nv-video[0].clientViewportHt", connection->streamConfig.height);
+    err = err ? err : appendInt(l, "x-nv-video[0].maxFPS", connection->streamConfig.fps);
+    err = err ? err : appendInt(l, "x-nv-video[0].packetSize", connection->streamConfig.packetSize);
+    if (connection->videoFecControlEnabled) {
+        err = err ? err : appendInt(l, "x-cv-video.fecPercentage", connection->streamConfig.fecPercentage);
         err = err ? err : appendText(l, "x-cv-video.fecSummaryVersion", "1");
     }
     err = err ? err : appendText(l, "x-nv-video[0].rateControlMode", "4");
@@ -386,13 +382,13 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
         err = err ? err : appendInt(l, "x-nv-vqos[0].bw.minimumBitrateKbps", bitrate);
         err = err ? err : appendInt(l, "x-nv-vqos[0].bw.maximumBitrateKbps", bitrate);
         if (duduveri) {
-            err = err ? err
-                      : appendUnsigned(l, "x-cv-video.configuredBitrateKbps",
-                                       (uint32_t)zrConnection()->streamConfig.bitrate);
+            err =
+                err ? err
+                    : appendUnsigned(l, "x-cv-video.configuredBitrateKbps", (uint32_t)connection->streamConfig.bitrate);
         }
     }
     else {
-        if (zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE) {
+        if (connection->streamConfig.streamingRemotely == STREAM_REMOTE) {
             err = err ? err : appendText(l, "x-nv-video[0].averageBitrate", "4");
             err = err ? err : appendText(l, "x-nv-video[0].peakBitrate", "4");
         }
@@ -410,48 +406,44 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
     }
     else if (major == 4) {
         char serverAddress[RTSP_HOST_TEXT_MAX + 16];
-        snprintf(serverAddress, sizeof(serverAddress), "rtsp://%s:%u", addressText, zrConnection()->hostRtspPort);
+        snprintf(serverAddress, sizeof(serverAddress), "rtsp://%s:%u", addressText, connection->hostRtspPort);
         err = err ? err : appendText(l, "x-nv-general.serverAddress", serverAddress);
     }
     else {
-        err = err ? err : appendVersion5SdpAttributes(l);
+        err = err ? err : appendVersion5SdpAttributes(connection, l);
     }
 
     if (major >= 4) {
-        int slices = SLICES_PER_FRAME_FROM_CAPABILITIES(zrConnection()->decoderCallbacks.capabilities);
+        int slices = SLICES_PER_FRAME_FROM_CAPABILITIES(connection->decoderCallbacks.capabilities);
         err = err ? err : appendInt(l, "x-nv-video[0].videoEncoderSlicesPerFrame", slices != 0 ? slices : 1);
-        err = err ? err : appendCodecAttributes(l);
+        err = err ? err : appendCodecAttributes(connection, l);
     }
     if (major >= 7) {
-        err = err ? err : appendText(l, "x-nv-video[0].dynamicRangeMode", dynamicRangeMode());
-        err =
-            err ? err
-                : appendText(l, "x-nv-video[0].maxNumReferenceFrames", decoderTakesReferenceInvalidation() ? "0" : "1");
+        err = err ? err : appendText(l, "x-nv-video[0].dynamicRangeMode", dynamicRangeMode(connection));
         err = err ? err
-                  : appendInt(l, "x-nv-video[0].clientRefreshRateX100",
-                              zrConnection()->streamConfig.clientRefreshRateX100);
+                  : appendText(l, "x-nv-video[0].maxNumReferenceFrames",
+                               decoderTakesReferenceInvalidation(connection) ? "0" : "1");
+        err = err ? err
+                  : appendInt(l, "x-nv-video[0].clientRefreshRateX100", connection->streamConfig.clientRefreshRateX100);
     }
     if (major >= 4) {
-        err = err ? err : appendInt(l, "x-nv-audio.surround.numChannels", channelCount());
+        err = err ? err : appendInt(l, "x-nv-audio.surround.numChannels", channelCount(connection));
         err = err ? err
-                  : appendInt(
-                        l, "x-nv-audio.surround.channelMask",
-                        (int)CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(zrConnection()->streamConfig.audioConfiguration));
-        err = err ? err : appendText(l, "x-nv-audio.surround.enable", channelCount() > 2 ? "1" : "0");
-        if (zrConnection()->negotiatedAudioCodec != AUDIO_CODEC_OPUS) {
-            err =
-                err ? err : appendText(l, "x-cv-audio.codec", surroundCodecName(zrConnection()->negotiatedAudioCodec));
-            if (zrConnection()->negotiatedAudioBitrate > 0) {
-                err = err ? err : appendInt(l, "x-cv-audio.bitrate", zrConnection()->negotiatedAudioBitrate);
+                  : appendInt(l, "x-nv-audio.surround.channelMask",
+                              (int)CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(connection->streamConfig.audioConfiguration));
+        err = err ? err : appendText(l, "x-nv-audio.surround.enable", channelCount(connection) > 2 ? "1" : "0");
+        if (connection->negotiatedAudioCodec != AUDIO_CODEC_OPUS) {
+            err = err ? err : appendText(l, "x-cv-audio.codec", surroundCodecName(connection->negotiatedAudioCodec));
+            if (connection->negotiatedAudioBitrate > 0) {
+                err = err ? err : appendInt(l, "x-cv-audio.bitrate", connection->negotiatedAudioBitrate);
             }
         }
     }
     if (major >= 7) {
-        err =
-            err ? err
-                : appendText(l, "x-nv-audio.surround.AudioQuality", zrConnection()->highQualityAudioChosen ? "1" : "0");
-        err = err ? err : appendInt(l, "x-nv-aqos.packetDuration", zrConnection()->audioPacketMs);
-        err = err ? err : appendInt(l, "x-nv-video[0].encoderCscMode", encoderCscMode());
+        err = err ? err
+                  : appendText(l, "x-nv-audio.surround.AudioQuality", connection->highQualityAudioChosen ? "1" : "0");
+        err = err ? err : appendInt(l, "x-nv-aqos.packetDuration", connection->audioPacketMs);
+        err = err ? err : appendInt(l, "x-nv-video[0].encoderCscMode", encoderCscMode(connection));
     }
 
     if (err != 0) {
@@ -461,13 +453,13 @@ SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText)
     return list;
 }
 
-char* buildSdpOffer(int* length)
+char* buildSdpOffer(ZR_CONNECTION* connection, int* length)
 {
     char addressText[RTSP_HOST_TEXT_MAX + 1];
-    if (!formatRemoteAddressText(&zrConnection()->remoteAddress, addressText, sizeof(addressText))) {
+    if (!formatRemoteAddressText(&connection->remoteAddress, addressText, sizeof(addressText))) {
         return NULL;
     }
-    SDP_ATTRIBUTE* attributes = buildSdpAttributes(addressText);
+    SDP_ATTRIBUTE* attributes = buildSdpAttributes(connection, addressText);
     if (attributes == NULL) {
         return NULL;
     }
@@ -476,10 +468,10 @@ char* buildSdpOffer(int* length)
     char trailer[SDP_HEADER_TRAILER_MAX + 1];
     int headerLength =
         snprintf(header, sizeof(header), "v=0\r\no=android 0 %d IN %s %s\r\ns=NVIDIA Streaming Client\r\n",
-                 rtspSession()->rtspClientVersion, zrConnection()->remoteAddress.ss_family == AF_INET ? "IPv4" : "IPv6",
+                 rtspSession()->rtspClientVersion, connection->remoteAddress.ss_family == AF_INET ? "IPv4" : "IPv6",
                  addressText);
     int trailerLength = snprintf(trailer, sizeof(trailer), "t=0 0\r\nm=video %d  \r\n",
-                                 HOST_VERSION_MAJOR < 4 ? LEGACY_VIDEO_PORT : zrConnection()->hostVideoPort);
+                                 connection->hostVersion[0] < 4 ? LEGACY_VIDEO_PORT : connection->hostVideoPort);
     if (headerLength < 0 || headerLength > SDP_HEADER_TRAILER_MAX || trailerLength < 0 ||
         trailerLength > SDP_HEADER_TRAILER_MAX) {
         freeSdpAttributes(attributes);

@@ -26,21 +26,21 @@ typedef struct _SDP_ATTRIBUTE {
 
 /* A new offer text (free() it) of *length bytes, or null when any part
    failed. */
-char* buildSdpOffer(int* length);
+char* buildSdpOffer(ZR_CONNECTION* connection, int* length);
 
 /* The attribute list in sending order, or null (everything freed) when an
    attribute could not be added. */
-SDP_ATTRIBUTE* buildSdpAttributes(const char* addressText);
+SDP_ATTRIBUTE* buildSdpAttributes(ZR_CONNECTION* connection, const char* addressText);
 
 /* 0, or -1 when the record cannot be allocated or the name is too long. */
 int appendSdpAttribute(SDP_ATTRIBUTE** list, const char* name, const void* value, int valueLength);
 int appendVersion3SdpAttributes(SDP_ATTRIBUTE** list, const char* addressText);
-int appendVersion5SdpAttributes(SDP_ATTRIBUTE** list);
+int appendVersion5SdpAttributes(ZR_CONNECTION* connection, SDP_ATTRIBUTE** list);
 
 void freeSdpAttributes(SDP_ATTRIBUTE* list);
 
 /* bitrate x 0.8, less 500 for remote streams above 500, at most 100000. */
-int adjustedSdpBitrateKbps(void);
+int adjustedSdpBitrateKbps(const ZR_CONNECTION* connection);
 
 #ifdef __cplusplus
 }

@@ -55,6 +55,8 @@ typedef struct _DEPACKETIZER_STATE {
 } DEPACKETIZER_STATE;
 
 static DEPACKETIZER_STATE state;
+/* The connection's description, handed over by depacketizerInit. */
+static const ZR_CONNECTION* connection;
 static BLOCKING_QUEUE decodeUnitQueue;
 static bool decodeUnitQueueReady;
 /* The stack record of the direct-submit path, never freed. */
@@ -307,7 +309,7 @@ static void fillDecodeUnit(PDECODE_UNIT unit, uint32_t frameIndex)
     unit->bufferList = state.chainHead;
     unit->hdrActive = ZrIsHostHdrModeEnabled();
     if (state.isPyroWave) {
-        unit->colorspace = (zrConnection()->streamConfig.hdrMode == 1 || zrConnection()->streamConfig.hdrMode == 2)
+        unit->colorspace = (connection->streamConfig.hdrMode == 1 || connection->streamConfig.hdrMode == 2)
                                ? COLORSPACE_REC_2020
                                : COLORSPACE_REC_709;
         const PYROWAVE_FRAME_BUFFER* frame = (const PYROWAVE_FRAME_BUFFER*)(const void*)state.chainHead;
@@ -315,7 +317,7 @@ static void fillDecodeUnit(PDECODE_UNIT unit, uint32_t frameIndex)
         unit->pyroWaveFrameInfo = frame->metadataLength;
     }
     else {
-        unit->colorspace = unit->hdrActive ? COLORSPACE_REC_2020 : (uint8_t)zrConnection()->streamConfig.colorSpace;
+        unit->colorspace = unit->hdrActive ? COLORSPACE_REC_2020 : (uint8_t)connection->streamConfig.colorSpace;
     }
 }
 
@@ -344,7 +346,7 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
     if (state.directSubmit) {
         directSubmitUnit = unit;
         ZrScanDecodeUnitSei(unit);
-        ZrCompleteDecodeUnit(unit, zrConnection()->decoderCallbacks.submitDecodeUnit(unit));
+        ZrCompleteDecodeUnit(unit, connection->decoderCallbacks.submitDecodeUnit(unit));
         directSubmitUnit = NULL;
     }
     else {
@@ -375,7 +377,7 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
     }
 
     videoControlReports()->noteFrameCompleted(frameIndex);
-    if (ltrWanted && ZrIsDuduveriHost() && isReferenceFrameInvalidationEnabled()) {
+    if (ltrWanted && isDuduveriHost(connection) && isReferenceFrameInvalidationEnabled(connection)) {
         videoControlReports()->queueLtrFrameAcknowledgement(frameIndex);
     }
     state.consecutiveDrops = 0;
@@ -385,22 +387,22 @@ static void queueDecodeUnit(uint32_t frameIndex, bool ltrWanted)
 
 static int frameHeaderLength(uint8_t headerType)
 {
-    if (hostVersionAtLeast(7, 1, 450)) {
+    if (hostVersionAtLeast(connection, 7, 1, 450)) {
         return headerType == 1 ? 8 : 44;
     }
-    if (hostVersionAtLeast(7, 1, 446)) {
+    if (hostVersionAtLeast(connection, 7, 1, 446)) {
         return headerType == 1 ? 8 : 41;
     }
-    if (hostVersionAtLeast(7, 1, 415)) {
+    if (hostVersionAtLeast(connection, 7, 1, 415)) {
         return headerType == 1 ? 8 : 24;
     }
-    if (hostVersionAtLeast(7, 1, 350)) {
+    if (hostVersionAtLeast(connection, 7, 1, 350)) {
         return 8;
     }
-    if (hostVersionAtLeast(7, 1, 320)) {
+    if (hostVersionAtLeast(connection, 7, 1, 320)) {
         return 12;
     }
-    if (HOST_VERSION_MAJOR >= 5) {
+    if (connection->hostVersion[0] >= 5) {
         return 8;
     }
     return 0;
@@ -434,10 +436,10 @@ static void handleFrameType(uint8_t frameType, uint32_t frameIndex)
    many bytes it takes. */
 static int readFrameHeader(const uint8_t* data, int length, uint32_t frameIndex)
 {
-    if (ZrIsDuduveriHost() && length > 2) {
+    if (isDuduveriHost(connection) && length > 2) {
         state.frameHostProcessingLatency = getLe16(data + 1);
     }
-    if (hostVersionAtLeast(7, 1, 350) && length >= 4) {
+    if (hostVersionAtLeast(connection, 7, 1, 350) && length >= 4) {
         handleFrameType(data[3], frameIndex);
     }
     else if (state.waitingForRfi) {
@@ -546,10 +548,10 @@ static void processPyroWavePayload(const uint8_t* data, int length, uint64_t rec
     state.nextFrameNumber = frameIndex + 1;
     state.decodingFrame = false;
     PYROWAVE_HDR_RULES rules = {
-        .dynamicHdrFormat = zrConnection()->dynamicHdrFormat,
-        .hdrMode = zrConnection()->streamConfig.hdrMode,
+        .dynamicHdrFormat = connection->dynamicHdrFormat,
+        .hdrMode = connection->streamConfig.hdrMode,
         .formatAllowed =
-            isDynamicHdrFormatAllowed((uint32_t)zrConnection()->dynamicHdrFormat, zrConnection()->streamConfig.hdrMode),
+            isDynamicHdrFormatAllowed((uint32_t)connection->dynamicHdrFormat, connection->streamConfig.hdrMode),
     };
     PYROWAVE_FRAME_BUFFER* frame = NULL;
     uint16_t latency = 0;
@@ -740,16 +742,16 @@ void notifyFrameLoss(uint32_t frameIndex, bool speculative)
 
 /* ---- lifecycle ------------------------------------------------------------- */
 
-void depacketizerInit(void)
+void depacketizerInit(const ZR_CONNECTION* description)
 {
     memset(&state, 0, sizeof(state));
-    state.isH264 = (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) != 0;
-    state.isHevc = (zrConnection()->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) != 0;
-    state.isPyroWave = zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
-    state.keepHevcSei = (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_KEEP_HEVC_SEI) != 0;
-    state.directSubmit =
-        !state.isPyroWave && (zrConnection()->decoderCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT);
-    state.rfiUnavailable = !state.isPyroWave && !isReferenceFrameInvalidationEnabled();
+    connection = description;
+    state.isH264 = (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_H264) != 0;
+    state.isHevc = (connection->chosenVideoFormat & VIDEO_FORMAT_MASK_H265) != 0;
+    state.isPyroWave = connection->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
+    state.keepHevcSei = (connection->decoderCallbacks.capabilities & CAPABILITY_KEEP_HEVC_SEI) != 0;
+    state.directSubmit = !state.isPyroWave && (connection->decoderCallbacks.capabilities & CAPABILITY_DIRECT_SUBMIT);
+    state.rfiUnavailable = !state.isPyroWave && !isReferenceFrameInvalidationEnabled(connection);
     state.nextFrameNumber = 1;
     state.lastPacketInStream = 0xFFFFFF;
     state.waitingForIdr = true;

@@ -8,6 +8,7 @@
 #define ZRCORE_VIDEODEPACKETIZER_H
 
 #include "videopacket.h"
+#include "zrinternal.h"
 
 #include <stdbool.h>
 #include <stdint.h>
@@ -22,8 +23,9 @@ extern "C" {
 #define DECODE_STATUS_NOT_DECODED (-1000)
 
 /* Resets the state for a new connection and creates the decode-unit queue;
-   reads the negotiated format and capabilities. */
-void depacketizerInit(void);
+   reads the negotiated format and capabilities, and keeps the connection's
+   description for the frames to come. */
+void depacketizerInit(const ZR_CONNECTION* connection);
 /* Completes every queued unit with DECODE_STATUS_NOT_DECODED and frees the
    frame in progress. */
 void depacketizerCleanup(void);

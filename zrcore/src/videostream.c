@@ -27,6 +27,8 @@
 
 /* The queue of the current connection (receive thread only, except the
    counters, which any thread may read). */
+/* The connection's description, handed over by videoStreamInit. */
+static const ZR_CONNECTION* connection;
 static VIDEO_RTP_QUEUE rtpVideoQueue;
 /* The queue hands finished frames and losses to the depacketizer. */
 static const VIDEO_PAYLOAD_SINK depacketizerSink = {
@@ -50,14 +52,14 @@ static bool videoEncrypted;
 
 static bool isPyroWaveStream(void)
 {
-    return zrConnection()->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
+    return connection->chosenVideoFormat == VIDEO_FORMAT_PYROWAVE;
 }
 
 /* PyroWave frames always pass the queue unless the renderer pulls them;
    other formats unless the renderer takes them directly or pulls them. */
 static bool needsDecodeThread(void)
 {
-    int capabilities = zrConnection()->decoderCallbacks.capabilities;
+    int capabilities = connection->decoderCallbacks.capabilities;
     if (isPyroWaveStream()) {
         return !(capabilities & CAPABILITY_PULL_RENDERER);
     }
@@ -69,7 +71,7 @@ static bool needsDecodeThread(void)
 static bool decryptVideoDatagram(const uint8_t* datagram, int length, uint8_t* plaintext, int* plaintextLength)
 {
     int cipherLength = length - ENCRYPTED_VIDEO_HEADER_SIZE;
-    if (!aesGcmDecrypt(&decryptionContext, zrConnection()->streamConfig.remoteInputAesKey, datagram, VIDEO_NONCE_LENGTH,
+    if (!aesGcmDecrypt(&decryptionContext, connection->streamConfig.remoteInputAesKey, datagram, VIDEO_NONCE_LENGTH,
                        datagram + ENCRYPTED_VIDEO_HEADER_SIZE, cipherLength, datagram + VIDEO_TAG_OFFSET, plaintext)) {
         return false;
     }
@@ -154,7 +156,7 @@ bool processVideoDatagram(uint8_t* datagram, int length, uint8_t* packetBlock)
         return false;
     }
     uint8_t* header = packet + rtpLength;
-    if (!hostVersionAtLeast(7, 1, 431)) {
+    if (!hostVersionAtLeast(connection, 7, 1, 431)) {
         header[VPH_MULTI_FEC_FLAGS] = 0x10;
         header[VPH_MULTI_FEC_BLOCKS] = 0;
     }
@@ -180,7 +182,7 @@ static uint64_t nowMs(void)
 static void videoReceiveThread(void* context)
 {
     (void)context;
-    int packetSize = zrConnection()->streamConfig.packetSize;
+    int packetSize = connection->streamConfig.packetSize;
     size_t blockSize = videoPacketBlockSize(packetSize);
     int readSize = videoShardSize(packetSize) + (videoEncrypted ? ENCRYPTED_VIDEO_HEADER_SIZE : 0);
     uint8_t* encryptedBuffer = NULL;
@@ -257,32 +259,32 @@ static void videoDecodeThread(void* context)
             break;
         }
         ZrScanDecodeUnitSei(unit);
-        ZrCompleteDecodeUnit(unit, zrConnection()->decoderCallbacks.submitDecodeUnit(unit));
+        ZrCompleteDecodeUnit(unit, connection->decoderCallbacks.submitDecodeUnit(unit));
     }
 }
 
 static void videoPingThread(void* context)
 {
     (void)context;
-    struct sockaddr_storage destination = zrConnection()->remoteAddress;
-    setAddressPort(&destination, zrConnection()->hostVideoPort);
+    struct sockaddr_storage destination = connection->remoteAddress;
+    setAddressPort(&destination, connection->hostVideoPort);
 
-    uint8_t tokenPing[sizeof(zrConnection()->videoPingToken.token) + 4];
-    bool useToken = zrConnection()->videoPingToken.token[0] != 0;
-    memcpy(tokenPing, zrConnection()->videoPingToken.token, sizeof(zrConnection()->videoPingToken.token));
+    uint8_t tokenPing[sizeof(connection->videoPingToken.token) + 4];
+    bool useToken = connection->videoPingToken.token[0] != 0;
+    memcpy(tokenPing, connection->videoPingToken.token, sizeof(connection->videoPingToken.token));
     uint32_t sequence = 0;
 
     while (!isThreadInterrupted(&pingThread)) {
         if (useToken) {
             sequence++;
             uint32_t wire = htonl(sequence);
-            memcpy(tokenPing + sizeof(zrConnection()->videoPingToken.token), &wire, sizeof(wire));
+            memcpy(tokenPing + sizeof(connection->videoPingToken.token), &wire, sizeof(wire));
             (void)sendSocketTo(videoSocket, tokenPing, (int)sizeof(tokenPing), (struct sockaddr*)&destination,
-                               zrConnection()->remoteAddressLength);
+                               connection->remoteAddressLength);
         }
         else {
             (void)sendSocketTo(videoSocket, "PING", 4, (struct sockaddr*)&destination,
-                               zrConnection()->remoteAddressLength);
+                               connection->remoteAddressLength);
         }
         sleepMsInterruptible(&pingThread, VIDEO_PING_INTERVAL_MS);
     }
@@ -290,18 +292,19 @@ static void videoPingThread(void* context)
 
 /* ---- stages ------------------------------------------------------------------ */
 
-int videoStreamInit(void)
+int videoStreamInit(const ZR_CONNECTION* description)
 {
-    rtpVideoQueueInit(&rtpVideoQueue, hostVersionAtLeast(7, 1, 431), zrConnection()->streamConfig.packetSize,
-                      &depacketizerSink);
-    depacketizerInit();
+    connection = description;
+    rtpVideoQueueInit(&rtpVideoQueue, connection, hostVersionAtLeast(connection, 7, 1, 431),
+                      connection->streamConfig.packetSize, &depacketizerSink);
+    depacketizerInit(connection);
     videoSocket = INVALID_SOCKET;
     videoTcpSocket = INVALID_SOCKET;
     videoStarted = false;
     receivedFirstPacket = false;
     firstPacketTimeMs = 0;
     __atomic_store_n(&videoBytesReceived, 0, __ATOMIC_RELAXED);
-    videoEncrypted = (zrConnection()->streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
+    videoEncrypted = (connection->streamEncryption & STREAM_ENCRYPTION_VIDEO) != 0;
     /* Without a context an encrypted stream drops every datagram as
        undecryptable and ends with the no-frame time-out. */
     destroyAesGcmContext(&decryptionContext);
@@ -331,38 +334,38 @@ static void closeVideoSockets(void)
 /* Undoes a start that failed after the renderer was started. */
 static void abortVideoStart(void)
 {
-    zrConnection()->decoderCallbacks.stop();
+    connection->decoderCallbacks.stop();
     depacketizerShutdownQueue();
     interruptThread(&receiveThread);
     interruptThread(&decodeThread);
     joinThread(&receiveThread);
     joinThread(&decodeThread);
     closeVideoSockets();
-    zrConnection()->decoderCallbacks.cleanup();
+    connection->decoderCallbacks.cleanup();
 }
 
 int videoStreamStart(void)
 {
     videoTcpSocket = INVALID_SOCKET;
-    int result = zrConnection()->decoderCallbacks.setup(
-        zrConnection()->chosenVideoFormat, zrConnection()->streamConfig.width, zrConnection()->streamConfig.height,
-        zrConnection()->streamConfig.fps, zrConnection()->decoderRenderContext, zrConnection()->decoderRenderFlags);
+    int result = connection->decoderCallbacks.setup(connection->chosenVideoFormat, connection->streamConfig.width,
+                                                    connection->streamConfig.height, connection->streamConfig.fps,
+                                                    connection->decoderRenderContext, connection->decoderRenderFlags);
     if (result != 0) {
         return result;
     }
 
-    int bufferPackets = zrConnection()->streamConfig.streamingRemotely == STREAM_REMOTE ? RECEIVE_BUFFER_PACKETS_REMOTE
-                                                                                        : RECEIVE_BUFFER_PACKETS_LOCAL;
-    videoSocket = bindUdpSocket(
-        zrConnection()->remoteAddress.ss_family, &zrConnection()->localAddress, zrConnection()->localAddressLength,
-        bufferPackets * videoShardSize(zrConnection()->streamConfig.packetSize), SOCK_QOS_TYPE_VIDEO);
+    int bufferPackets = connection->streamConfig.streamingRemotely == STREAM_REMOTE ? RECEIVE_BUFFER_PACKETS_REMOTE
+                                                                                    : RECEIVE_BUFFER_PACKETS_LOCAL;
+    videoSocket =
+        bindUdpSocket(connection->remoteAddress.ss_family, &connection->localAddress, connection->localAddressLength,
+                      bufferPackets * videoShardSize(connection->streamConfig.packetSize), SOCK_QOS_TYPE_VIDEO);
     if (videoSocket == INVALID_SOCKET) {
         int error = LastSocketError();
-        zrConnection()->decoderCallbacks.cleanup();
+        connection->decoderCallbacks.cleanup();
         return error != 0 ? error : -1;
     }
 
-    zrConnection()->decoderCallbacks.start();
+    connection->decoderCallbacks.start();
 
     if (createThread("VideoRecv", videoReceiveThread, NULL, &receiveThread) != 0) {
         abortVideoStart();
@@ -373,10 +376,10 @@ int videoStreamStart(void)
         return -1;
     }
 
-    if (HOST_VERSION_MAJOR == 3) {
+    if (connection->hostVersion[0] == 3) {
         /* These hosts only start sending once this connection exists. */
-        videoTcpSocket = connectTcpSocket(&zrConnection()->remoteAddress, zrConnection()->remoteAddressLength,
-                                          VIDEO_TCP_PORT, VIDEO_TCP_CONNECT_TIMEOUT_S);
+        videoTcpSocket = connectTcpSocket(&connection->remoteAddress, connection->remoteAddressLength, VIDEO_TCP_PORT,
+                                          VIDEO_TCP_CONNECT_TIMEOUT_S);
         if (videoTcpSocket == INVALID_SOCKET) {
             int error = LastSocketError();
             abortVideoStart();
@@ -407,7 +410,7 @@ void videoStreamStop(void)
     if (!receivedFirstPacket) {
         Zr_Log("No video traffic was ever received from the host!\n");
     }
-    zrConnection()->decoderCallbacks.stop();
+    connection->decoderCallbacks.stop();
     depacketizerShutdownQueue();
 
     interruptThread(&receiveThread);
@@ -422,7 +425,7 @@ void videoStreamStop(void)
     joinThread(&decodeThread);
 
     closeVideoSockets();
-    zrConnection()->decoderCallbacks.cleanup();
+    connection->decoderCallbacks.cleanup();
 }
 
 uint64_t ZrGetVideoBytesReceived(void)

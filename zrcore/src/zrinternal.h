@@ -32,11 +32,10 @@ typedef struct _PING_PAYLOAD {
 
 /* The description of the one connection the core runs: the caller's
    records as ZrStartConnection adopted them, the host's address and
-   version, and what the RTSP handshake negotiated. ZrStartConnection, the
-   name resolution and the handshake write it (through
-   zrConnectionForSetup) before any stream starts; from then on every stream
-   only reads it (zrConnection). It stays in force until the next
-   ZrStartConnection. */
+   version, and what the RTSP handshake negotiated. connection.c owns it;
+   ZrStartConnection, the name resolution and the handshake fill it in
+   before any stream starts, and each stream's init is handed it read-only
+   and keeps it. It stays in force until the next ZrStartConnection. */
 typedef struct _ZR_CONNECTION {
     /* The core's copies of the caller's other tables and records (the
        listener table is in zrlog.h). */
@@ -106,13 +105,12 @@ typedef struct _ZR_CONNECTION {
     int audioPacketMs;
 } ZR_CONNECTION;
 
-/* The description in force, for reading. */
-const ZR_CONNECTION* zrConnection(void);
-/* The same, for the start of a connection and the handshake that fill it
-   in (and for tests that stand in for them). */
-ZR_CONNECTION* zrConnectionForSetup(void);
-
-#define HOST_VERSION_MAJOR (zrConnection()->hostVersion[0])
+/* True for a Duduveri host, which marks itself by a negative fourth
+   version component. */
+static inline bool isDuduveriHost(const ZR_CONNECTION* connection)
+{
+    return connection->hostVersion[3] < 0;
+}
 
 /* The flags are single bytes without a lock: a set flag only has to become
    visible to the other threads, no ordering with other data is needed. */
@@ -137,12 +135,12 @@ void parseHostVersion(const char* appVersion, int version[4]);
    *parsed false. */
 uint16_t parseRtspPortFromSessionUrl(const char* url, bool* parsed);
 
-/* Compares the first three components of the host version with a.b.c:
-   negative, zero or positive. */
-int compareHostVersion(int major, int minor, int patch);
-static inline bool hostVersionAtLeast(int major, int minor, int patch)
+/* Compares the first three components of the connection's host version
+   with a.b.c: negative, zero or positive. */
+int compareHostVersion(const ZR_CONNECTION* connection, int major, int minor, int patch);
+static inline bool hostVersionAtLeast(const ZR_CONNECTION* connection, int major, int minor, int patch)
 {
-    return compareHostVersion(major, minor, patch) >= 0;
+    return compareHostVersion(connection, major, minor, patch) >= 0;
 }
 
 /* Writes the defaults into the empty slots of a caller's table. */
@@ -160,7 +158,7 @@ void connectionTerminatedAsync(int errorCode);
 
 /* True when the host and the decoder both allow reference-frame invalidation
    for the family of the negotiated format. */
-bool isReferenceFrameInvalidationEnabled(void);
+bool isReferenceFrameInvalidationEnabled(const ZR_CONNECTION* connection);
 
 /* The ENet service of the connection's transports: services the host in
    slices of at most 100 ms until an event, an error or the time-out, and
@@ -174,14 +172,17 @@ void setStageFailureFormat(const char* format);
 
 /* Stage bodies, one start/stop pair per stage, in stage order. A start
    returns 0 or the stage's error; a stop must find nothing to do when its
-   start was skipped (control-only mode) or failed. */
-int resolveConnectionHost(void); /* stage 2 */
-int audioStreamInit(void);       /* stage 3 */
+   start was skipped (control-only mode) or failed. Name resolution and the
+   handshake fill in the connection's description; every stream's init is
+   handed it read-only and keeps it until the next init, so the description
+   must outlive the stream. */
+int resolveConnectionHost(ZR_CONNECTION* connection); /* stage 2 */
+int audioStreamInit(const ZR_CONNECTION* connection); /* stage 3 */
 void audioStreamCleanup(void);
-int runRtspHandshake(const SERVER_INFORMATION* serverInfo); /* stage 4 */
-int prepareControlStream(void);                             /* stage 5 */
+int runRtspHandshake(ZR_CONNECTION* connection, const SERVER_INFORMATION* serverInfo); /* stage 4 */
+int prepareControlStream(const ZR_CONNECTION* connection);                             /* stage 5 */
 void destroyControlStream(void);
-int videoStreamInit(void); /* stage 6 */
+int videoStreamInit(const ZR_CONNECTION* connection); /* stage 6 */
 void videoStreamCleanup(void);
 /* stage 7: prepareInputStream (inputstream.h) */
 int openControlStream(void); /* stage 8 */
@@ -191,7 +192,7 @@ void videoStreamStop(void);
 int audioStreamStart(void); /* stage 10 */
 void audioStreamStop(void);
 /* stage 11: openInputStream (inputstream.h) */
-/* stage 12: initializeMicrophoneStream / stopMicrophoneStream (zrcore.h) */
+/* stage 12: initializeMicrophoneStream (microphonestream.h) / stopMicrophoneStream (zrcore.h) */
 
 #ifdef __cplusplus
 }

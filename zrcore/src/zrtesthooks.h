@@ -12,8 +12,12 @@ extern "C" {
 
 struct _WLAN_SERVICE;
 struct _ZR_RESOLVER;
+struct _ZR_CONNECTION;
 
-typedef int (*ZrStageStartFunction)(void);
+/* A stage's start is handed the connection's description: a stand-in for
+   the name resolution or the handshake fills it in, a stand-in for a
+   stream's init may keep it as the stream would. */
+typedef int (*ZrStageStartFunction)(struct _ZR_CONNECTION* connection);
 typedef void (*ZrStageStopFunction)(void);
 
 /* Replaces the body of a stage 1..12 (null start or stop keeps the built-in

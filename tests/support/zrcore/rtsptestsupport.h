@@ -5,6 +5,7 @@
 #pragma once
 
 #include "audioping.h"
+#include "connectionrecord.h"
 #include "hostscript.h"
 #include "listenerrecorder.h"
 #include "rtsphandshake.h"
@@ -182,11 +183,17 @@ inline void interruptWhenStarting(int stage)
     }
 }
 
-inline int succeedStage()
+inline int succeedStage(ZR_CONNECTION*)
 {
     return 0;
 }
 inline void noStop() {}
+// The real name resolution, keeping the description it fills in.
+inline int keepAndResolve(ZR_CONNECTION* connection)
+{
+    zrTestKeepConnectionStage(connection);
+    return resolveConnectionHost(connection);
+}
 inline void stopAudioStandIn()
 {
     closeAudioSocketAndPing();
@@ -195,31 +202,40 @@ inline void stopAudioStandIn()
 // Replaces every stage after the handshake, and the audio stream's, so a
 // connection runs exactly stages 1, 2 and 4 for real. The audio stand-in's
 // teardown closes the audio socket and its ping thread, as the audio
-// stream's clean-up does.
+// stream's clean-up does. The name resolution keeps the description it is
+// handed, which the handshake goes on to fill in (handshakeResult).
 inline void installHandshakeOnlyStages()
 {
     zrTestResetStages();
+    *zrTestHandedConnectionSlot() = nullptr;
+    zrTestSetStage(STAGE_NAME_RESOLUTION, keepAndResolve, nullptr);
     zrTestSetStage(STAGE_AUDIO_STREAM_INIT, succeedStage, stopAudioStandIn);
     for (int stage = STAGE_CONTROL_STREAM_INIT; stage < STAGE_MAX; stage++) {
         zrTestSetStage(stage, succeedStage, noStop);
     }
 }
 
-// Sets the connection's remote address from a numeric IPv4 or IPv6 text.
-inline void setRemoteAddress(const char* numeric)
+// The description the last handshake-only connection's handshake filled in.
+inline const ZR_CONNECTION& handshakeResult()
 {
-    memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
+    return *zrTestHandedConnection();
+}
+
+// Sets a description's remote address from a numeric IPv4 or IPv6 text.
+inline void setRemoteAddress(ZR_CONNECTION& connection, const char* numeric)
+{
+    memset(&connection.remoteAddress, 0, sizeof(connection.remoteAddress));
     if (strchr(numeric, ':') != nullptr) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&zrConnectionForSetup()->remoteAddress);
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&connection.remoteAddress);
         v6->sin6_family = AF_INET6;
         inet_pton(AF_INET6, numeric, &v6->sin6_addr);
-        zrConnectionForSetup()->remoteAddressLength = sizeof(*v6);
+        connection.remoteAddressLength = sizeof(*v6);
     }
     else {
-        auto* v4 = reinterpret_cast<sockaddr_in*>(&zrConnectionForSetup()->remoteAddress);
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&connection.remoteAddress);
         v4->sin_family = AF_INET;
         inet_pton(AF_INET, numeric, &v4->sin_addr);
-        zrConnectionForSetup()->remoteAddressLength = sizeof(*v4);
+        connection.remoteAddressLength = sizeof(*v4);
     }
 }
 

@@ -75,16 +75,16 @@ static void toolPrintLine(const char* format, ...)
     va_end(args);
 }
 
-/* Sets the stream key and IV from their hex texts; false unless both are
-   16 bytes. */
-static bool toolSetKeyAndIv(const char* keyHex, const char* ivHex)
+/* Sets a description's stream key and IV from their hex texts; false unless
+   both are 16 bytes. */
+static bool toolSetKeyAndIv(ZR_CONNECTION* connection, const char* keyHex, const char* ivHex)
 {
     if (strlen(keyHex) != 32 || strlen(ivHex) != 32) {
         fprintf(stderr, "key and IV are 16 bytes each\n");
         return false;
     }
-    return toolParseHex(keyHex, zrConnectionForSetup()->streamConfig.remoteInputAesKey, 16) == 16 &&
-           toolParseHex(ivHex, zrConnectionForSetup()->streamConfig.remoteInputAesIv, 16) == 16;
+    return toolParseHex(keyHex, connection->streamConfig.remoteInputAesKey, 16) == 16 &&
+           toolParseHex(ivHex, connection->streamConfig.remoteInputAesIv, 16) == 16;
 }
 
 #endif

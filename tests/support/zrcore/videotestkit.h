@@ -3,6 +3,7 @@
 // (headers, FEC blocks with Cauchy parity) the way a host does.
 #pragma once
 
+#include "connectionrecord.h"
 #include "rs_test_util.h"
 #include "videodepacketizer.h"
 #include "videostream.h"
@@ -122,29 +123,30 @@ struct StreamSetup {
     uint32_t encryption = 0;
 };
 
-// Sets the connection state and runs the video stream's initialisation.
+// The description the video stream is handed by initVideo.
+inline ZR_CONNECTION videoConnection;
+
+// Fills in the video stream's description and runs its initialisation.
 inline void initVideo(Recorder& rec, const StreamSetup& setup)
 {
     recorder = &rec;
-    parseHostVersion(setup.version, zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->chosenVideoFormat = setup.format;
-    zrConnectionForSetup()->hostRfiSupported = setup.hostRfi;
-    zrConnectionForSetup()->streamEncryption = setup.encryption;
-    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-    zrConnectionForSetup()->streamConfig.packetSize = setup.packetSize;
-    zrConnectionForSetup()->streamConfig.colorSpace = COLORSPACE_REC_709;
+    zrTestInitConnectionRecord(&videoConnection, setup.version);
+    videoConnection.chosenVideoFormat = setup.format;
+    videoConnection.hostRfiSupported = setup.hostRfi;
+    videoConnection.streamEncryption = setup.encryption;
+    videoConnection.streamConfig.packetSize = setup.packetSize;
+    videoConnection.streamConfig.colorSpace = COLORSPACE_REC_709;
     for (int i = 0; i < 16; i++) {
-        zrConnectionForSetup()->streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(0xA0 + i);
+        videoConnection.streamConfig.remoteInputAesKey[i] = static_cast<uint8_t>(0xA0 + i);
     }
     memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
     fillListenerDefaults(zrListenerForSetup());
     zrListenerForSetup()->logMessage = recordLog;
-    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
-    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
-    zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = recordSubmit;
-    zrConnectionForSetup()->decoderCallbacks.capabilities = setup.capabilities;
+    fillDecoderDefaults(&videoConnection.decoderCallbacks);
+    videoConnection.decoderCallbacks.submitDecodeUnit = recordSubmit;
+    videoConnection.decoderCallbacks.capabilities = setup.capabilities;
     setVideoControlReports(&recordingReports);
-    videoStreamInit();
+    videoStreamInit(&videoConnection);
 }
 
 inline void cleanupVideo()
@@ -347,12 +349,12 @@ private:
 // Feeds one datagram through the receive path as the receive thread does.
 inline void receive(const Bytes& datagram)
 {
-    std::vector<uint8_t> block(videoPacketBlockSize(zrConnectionForSetup()->streamConfig.packetSize));
+    std::vector<uint8_t> block(videoPacketBlockSize(videoConnection.streamConfig.packetSize));
     uint8_t* heap = static_cast<uint8_t*>(malloc(block.size()));
     std::vector<uint8_t> encrypted(datagram);
     int length = static_cast<int>(datagram.size());
     uint8_t* source = heap;
-    if (zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_VIDEO) {
+    if (videoConnection.streamEncryption & STREAM_ENCRYPTION_VIDEO) {
         source = encrypted.data();
     }
     else {

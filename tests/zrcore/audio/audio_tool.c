@@ -21,6 +21,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+/* The description the audio stream is handed. */
+static ZR_CONNECTION toolConnection;
+
 static void playSample(char* data, int length)
 {
     pthread_mutex_lock(&toolOutputLock);
@@ -59,17 +62,17 @@ int main(int argc, char** argv)
     }
     zrListenerForSetup()->logMessage = toolLogJson;
     zrListenerForSetup()->connectionTerminated = connectionTerminated;
-    parseHostVersion(argv[1], zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->audioPacketMs = atoi(argv[2]);
-    if (!toolSetKeyAndIv(argv[3], argv[4])) {
+    parseHostVersion(argv[1], toolConnection.hostVersion);
+    toolConnection.audioPacketMs = atoi(argv[2]);
+    if (!toolSetKeyAndIv(&toolConnection, argv[3], argv[4])) {
         return 2;
     }
-    zrConnectionForSetup()->legacyAudioEncryption = atoi(argv[5]) != 0;
-    zrConnectionForSetup()->audioCallbacks.init = rendererInit;
-    zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = playSample;
-    zrConnectionForSetup()->audioCallbacks.capabilities = atoi(argv[6]) != 0 ? CAPABILITY_DIRECT_SUBMIT : 0;
-    fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
-    zrConnectionForSetup()->opusConfigNormal = (OPUS_MULTISTREAM_CONFIGURATION){48000, 2, 1, 1, 0, {0, 1}};
+    toolConnection.legacyAudioEncryption = atoi(argv[5]) != 0;
+    toolConnection.audioCallbacks.init = rendererInit;
+    toolConnection.audioCallbacks.decodeAndPlaySample = playSample;
+    toolConnection.audioCallbacks.capabilities = atoi(argv[6]) != 0 ? CAPABILITY_DIRECT_SUBMIT : 0;
+    fillAudioDefaults(&toolConnection.audioCallbacks);
+    toolConnection.opusConfigNormal = (OPUS_MULTISTREAM_CONFIGURATION){48000, 2, 1, 1, 0, {0, 1}};
 
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     struct sockaddr_in address = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
@@ -86,7 +89,7 @@ int main(int argc, char** argv)
     }
     setAudioSocket(fd);
 
-    if (audioStreamInit() != 0 || audioStreamStart() != 0) {
+    if (audioStreamInit(&toolConnection) != 0 || audioStreamStart() != 0) {
         fprintf(stderr, "the audio stream did not start\n");
         return 1;
     }

@@ -3,6 +3,7 @@
 // datagram (parity made with the codec's own kernels and the fixed matrix).
 #include "audioping.h"
 #include "audiostream.h"
+#include "connectionrecord.h"
 #include "reedsolomon.h"
 #include "zrinternal.h"
 #include "zrtestsupport.h"
@@ -26,6 +27,10 @@
 #include <vector>
 
 namespace {
+
+// The connection's description the streams under test are handed (static: the
+// modules keep it).
+ZR_CONNECTION g_Connection;
 
 std::vector<std::vector<uint8_t>> g_Samples; // empty vector: a lost marker
 
@@ -106,17 +111,17 @@ protected:
         g_Samples.clear();
         (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
         zrListenerForSetup()->logMessage = zrtest::logToSink;
-        parseHostVersion(version, zrConnectionForSetup()->hostVersion);
-        zrConnectionForSetup()->audioPacketMs = 5;
-        zrConnectionForSetup()->legacyAudioEncryption = encrypted;
-        zrConnectionForSetup()->audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
-        zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = captureSample;
-        zrConnectionForSetup()->audioCallbacks.capabilities = direct ? CAPABILITY_DIRECT_SUBMIT : 0;
-        fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
-        memset(zrConnectionForSetup()->streamConfig.remoteInputAesKey, 0x33, 16);
-        memset(zrConnectionForSetup()->streamConfig.remoteInputAesIv, 0, 16);
-        zrConnectionForSetup()->streamConfig.remoteInputAesIv[3] = 9;
-        ASSERT_EQ(audioStreamInit(), 0);
+        zrTestInitConnectionRecord(&g_Connection, version);
+        g_Connection.audioPacketMs = 5;
+        g_Connection.legacyAudioEncryption = encrypted;
+        g_Connection.audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
+        g_Connection.audioCallbacks.decodeAndPlaySample = captureSample;
+        g_Connection.audioCallbacks.capabilities = direct ? CAPABILITY_DIRECT_SUBMIT : 0;
+        fillAudioDefaults(&g_Connection.audioCallbacks);
+        memset(g_Connection.streamConfig.remoteInputAesKey, 0x33, 16);
+        memset(g_Connection.streamConfig.remoteInputAesIv, 0, 16);
+        g_Connection.streamConfig.remoteInputAesIv[3] = 9;
+        ASSERT_EQ(audioStreamInit(&g_Connection), 0);
         // What the receive loop does as it starts.
         startAudioResync();
         m_Started = true;
@@ -394,14 +399,14 @@ protected:
         (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
         zrListenerForSetup()->logMessage = zrtest::logToSink;
         fillListenerDefaults(zrListenerForSetup());
-        parseHostVersion("7.1.431.0", zrConnectionForSetup()->hostVersion);
-        zrConnectionForSetup()->legacyAudioEncryption = false;
-        zrConnectionForSetup()->highQualityAudioChosen = false;
-        zrConnectionForSetup()->opusConfigNormal = OPUS_MULTISTREAM_CONFIGURATION{48000, 2, 1, 1, 0, {0, 1}};
-        zrConnectionForSetup()->audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
-        zrConnectionForSetup()->audioCallbacks.decodeAndPlaySample = deliver;
-        zrConnectionForSetup()->audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
-        fillAudioDefaults(&zrConnectionForSetup()->audioCallbacks);
+        zrTestInitConnectionRecord(&g_Connection, "7.1.431.0");
+        g_Connection.legacyAudioEncryption = false;
+        g_Connection.highQualityAudioChosen = false;
+        g_Connection.opusConfigNormal = OPUS_MULTISTREAM_CONFIGURATION{48000, 2, 1, 1, 0, {0, 1}};
+        g_Connection.audioCallbacks = AUDIO_RENDERER_CALLBACKS{};
+        g_Connection.audioCallbacks.decodeAndPlaySample = deliver;
+        g_Connection.audioCallbacks.capabilities = CAPABILITY_DIRECT_SUBMIT;
+        fillAudioDefaults(&g_Connection.audioCallbacks);
 
         int receiver = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in address{};
@@ -414,10 +419,10 @@ protected:
         m_Sender = socket(AF_INET, SOCK_DGRAM, 0);
         ASSERT_EQ(connect(m_Sender, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 
-        zrConnectionForSetup()->audioPacketMs = 0; // not negotiated yet
-        ASSERT_EQ(audioStreamInit(), 0);
+        g_Connection.audioPacketMs = 0; // not negotiated yet
+        ASSERT_EQ(audioStreamInit(&g_Connection), 0);
         m_Initialized = true;
-        zrConnectionForSetup()->audioPacketMs = packetMs; // the SDP offer
+        g_Connection.audioPacketMs = packetMs; // the SDP offer
     }
 
     void startLoop()

@@ -86,6 +86,9 @@ protected:
             g_Audio.packets.clear();
         }
         zrTestResetStages();
+        // Every stage runs for real; the name resolution keeps the
+        // description for the checks of what was negotiated.
+        zrTestSetStage(STAGE_NAME_RESOLUTION, zrtest::keepAndResolve, nullptr);
         zrtest::LogSink::instance().clear();
         STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
         config.enableMicrophone = true;
@@ -217,7 +220,7 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
     EXPECT_TRUE(host.linesWith("\"event\": \"input_error\"").empty());
 
     // Microphone: stereo Opus packets, decoded by the host.
-    ASSERT_NE(zrConnectionForSetup()->hostMicPort, 0);
+    ASSERT_NE(zrTestHandedConnection()->hostMicPort, 0);
     int error = 0;
     OpusEncoder* encoder = opus_encoder_create(48000, 2, OPUS_APPLICATION_VOIP, &error);
     std::vector<int16_t> pcm(480 * 2);
@@ -229,7 +232,7 @@ TEST_P(StreamSession, AudioPlaysInputArrivesAndMicrophoneIsAccepted)
         int length = opus_encode(encoder, pcm.data(), 480, packet, sizeof(packet));
         ASSERT_GT(length, 0);
         EXPECT_EQ(sendMicrophoneOpusData(packet, length),
-                  (zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_MICROPHONE)
+                  (zrTestHandedConnection()->streamEncryption & STREAM_ENCRYPTION_MICROPHONE)
                       ? 12 + (length / 16 + 1) * 16
                       : 12 + length);
     }

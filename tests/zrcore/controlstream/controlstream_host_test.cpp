@@ -4,6 +4,7 @@
 // stream up through ZrStartConnection; the stages that need the rest of a
 // host (name resolution, RTSP, input) are scripted so that the control
 // stream meets the test host directly.
+#include "connectionrecord.h"
 #include "controlhostprocess.h"
 #include "controlstream.h"
 #include "controlstreamstate.h"
@@ -172,36 +173,38 @@ struct Negotiation {
     std::function<void()> beforeControlStart;
 } negotiation;
 
-int scriptedResolution()
+int scriptedResolution(ZR_CONNECTION* connection)
 {
-    zrConnectionForSetup()->remoteAddress = zrtest::makeAddress("127.0.0.1");
-    zrConnectionForSetup()->remoteAddressLength = sizeof(sockaddr_in);
-    zrConnectionForSetup()->localAddress = zrtest::makeAddress("127.0.0.1");
-    zrConnectionForSetup()->localAddressLength = sizeof(sockaddr_in);
+    connection->remoteAddress = zrtest::makeAddress("127.0.0.1");
+    connection->remoteAddressLength = sizeof(sockaddr_in);
+    connection->localAddress = zrtest::makeAddress("127.0.0.1");
+    connection->localAddressLength = sizeof(sockaddr_in);
     return 0;
 }
 
-int scriptedHandshake()
+int scriptedHandshake(ZR_CONNECTION* connection)
 {
-    zrConnectionForSetup()->hostControlPort = negotiation.controlPort;
-    zrConnectionForSetup()->streamEncryption = negotiation.encryption;
-    zrConnectionForSetup()->controlConnectValue = 0x2A;
-    zrConnectionForSetup()->hostFeatureFlags = negotiation.features;
-    zrConnectionForSetup()->chosenVideoFormat = VIDEO_FORMAT_H264;
-    zrConnectionForSetup()->hostRfiSupported = negotiation.rfi;
-    zrConnectionForSetup()->videoFecControlEnabled = negotiation.fecControl;
+    connection->hostControlPort = negotiation.controlPort;
+    connection->streamEncryption = negotiation.encryption;
+    connection->controlConnectValue = 0x2A;
+    connection->hostFeatureFlags = negotiation.features;
+    connection->chosenVideoFormat = VIDEO_FORMAT_H264;
+    connection->hostRfiSupported = negotiation.rfi;
+    connection->videoFecControlEnabled = negotiation.fecControl;
     return 0;
 }
 
-int scriptedInputInit()
+// Keeps the description for the checks of what was negotiated.
+int scriptedInputInit(ZR_CONNECTION* connection)
 {
+    zrTestKeepConnectionStage(connection);
     if (negotiation.beforeControlStart) {
         negotiation.beforeControlStart();
     }
     return 0;
 }
 
-int nothingToDo()
+int nothingToDo(ZR_CONNECTION*)
 {
     return 0;
 }
@@ -428,7 +431,7 @@ TEST_P(AfterTheHandshake, TheControlStreamCarriesMessagesBothWaysAndEndsGraceful
     ASSERT_TRUE(connected.has_value());
     EXPECT_EQ((*connected)["connect_data"].toInt(), 0x2A);
     // A Duduveri-class host negotiates control encryption: the 12-byte IVs.
-    EXPECT_EQ((zrConnectionForSetup()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0,
+    EXPECT_EQ((zrTestHandedConnection()->streamEncryption & STREAM_ENCRYPTION_CONTROL) != 0,
               std::string(GetParam()) == "7.1.431.-1");
     EXPECT_TRUE(m_Host.waitForMessage("start_b").has_value());
     m_Host.command(message("rumble", {{"controller", 2}, {"low", 7}, {"high", 8}}));

@@ -2,6 +2,7 @@
 // needed: delivery order and coalescing of the asynchronous callbacks, the
 // validated haptics and cursor messages at their limits, and the choice of
 // the message tables and IV forms.
+#include "connectionrecord.h"
 #include "controlstream.h"
 #include "controlstreamstate.h"
 #include "zrtestsupport.h"
@@ -14,6 +15,10 @@
 #include <vector>
 
 namespace {
+
+// The connection's description the streams under test are handed (static: the
+// modules keep it).
+ZR_CONNECTION g_Connection;
 
 std::vector<std::string> delivered;
 
@@ -65,7 +70,7 @@ protected:
     void SetUp() override
     {
         delivered.clear();
-        parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+        zrTestInitConnectionRecord(&g_Connection, "7.1.431.-1");
         memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
         fillListenerDefaults(zrListenerForSetup());
         zrListenerForSetup()->logMessage = zrtest::logToSink;
@@ -73,7 +78,7 @@ protected:
         zrListenerForSetup()->setControllerLed = onLed;
         zrListenerForSetup()->setMotionEventState = onMotion;
         zrListenerForSetup()->remoteCursorUpdate = onCursor;
-        ASSERT_EQ(prepareControlStream(), 0);
+        ASSERT_EQ(prepareControlStream(&g_Connection), 0);
     }
     void TearDown() override { destroyControlStream(); }
 
@@ -297,10 +302,10 @@ TEST(ConnectionQuality, FramesOfTheFirstSecondsNeverReport)
     fakeNowMs = 5000;
     uint64_t (*clock)(void) = controlStreamState()->lossStatsClockMs;
     controlStreamState()->lossStatsClockMs = fakeClock;
-    parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+    zrTestInitConnectionRecord(&g_Connection, "7.1.431.-1");
     fillListenerDefaults(zrListenerForSetup());
     zrListenerForSetup()->connectionStatusUpdate = onStatus;
-    ASSERT_EQ(prepareControlStream(), 0);
+    ASSERT_EQ(prepareControlStream(&g_Connection), 0);
     for (uint32_t frame = 1; frame < 200; frame++) {
         noteFrameSeen(frame * 10);
         fakeNowMs += 15;
@@ -422,8 +427,8 @@ class MessageTables : public ::testing::TestWithParam<TableCase>
 
 TEST_P(MessageTables, FollowTheHostVersion)
 {
-    parseHostVersion(GetParam().version, zrConnectionForSetup()->hostVersion);
-    ASSERT_EQ(prepareControlStream(), 0);
+    zrTestInitConnectionRecord(&g_Connection, GetParam().version);
+    ASSERT_EQ(prepareControlStream(&g_Connection), 0);
     EXPECT_EQ(controlMessageType(CMI_IDR_REQUEST), GetParam().idrType);
     EXPECT_EQ(controlStreamState()->encrypted, GetParam().encrypted);
     EXPECT_EQ(controlStreamState()->periodicPingMode, GetParam().periodicPing);

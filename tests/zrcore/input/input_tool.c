@@ -23,6 +23,9 @@
 #include <time.h>
 #include <unistd.h>
 
+/* The description the input stream is handed. */
+static ZR_CONNECTION toolConnection;
+
 static bool captureSend(const uint8_t* data, int length, uint8_t channel, bool reliable, bool moreData)
 {
     pthread_mutex_lock(&toolOutputLock);
@@ -211,9 +214,9 @@ int main(int argc, char** argv)
     }
     zrListenerForSetup()->logMessage = toolLogJson;
     zrListenerForSetup()->connectionTerminated = connectionTerminated;
-    parseHostVersion(argv[1], zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->hostFeatureFlags = (uint32_t)strtoul(argv[2], NULL, 0);
-    if (!toolSetKeyAndIv(argv[3], argv[4])) {
+    parseHostVersion(argv[1], toolConnection.hostVersion);
+    toolConnection.hostFeatureFlags = (uint32_t)strtoul(argv[2], NULL, 0);
+    if (!toolSetKeyAndIv(&toolConnection, argv[3], argv[4])) {
         return 2;
     }
 
@@ -221,7 +224,7 @@ int main(int argc, char** argv)
     int listener = -1;
     pthread_t readerThread;
     READER reader = {-1};
-    if (HOST_VERSION_MAJOR < 5) {
+    if (toolConnection.hostVersion[0] < 5) {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         struct sockaddr_in address = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
         socklen_t length = sizeof(address);
@@ -231,15 +234,15 @@ int main(int argc, char** argv)
             return 1;
         }
         setInputTcpPort(ntohs(address.sin_port));
-        memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
-        memcpy(&zrConnectionForSetup()->remoteAddress, &address, sizeof(address));
-        zrConnectionForSetup()->remoteAddressLength = sizeof(address);
+        memset(&toolConnection.remoteAddress, 0, sizeof(toolConnection.remoteAddress));
+        memcpy(&toolConnection.remoteAddress, &address, sizeof(address));
+        toolConnection.remoteAddressLength = sizeof(address);
     }
     else {
         setInputTransport(&captureTransport);
     }
 
-    prepareInputStream(inputPacketFillIns());
+    prepareInputStream(&toolConnection, inputPacketFillIns());
     int opened = openInputStream();
     if (opened != 0) {
         fprintf(stderr, "openInputStream: %d\n", opened);

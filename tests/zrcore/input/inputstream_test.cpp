@@ -1,6 +1,7 @@
 // Input queue and sending: coalescing while InputSend is busy, queue limits,
 // the stop, relative-move pieces and the cipher lengths of each generation,
 // seen through a transport that records and can hold back what leaves.
+#include "connectionrecord.h"
 #include "inputpackets.h"
 #include "inputstream.h"
 #include "zrinternal.h"
@@ -16,6 +17,10 @@
 #include <vector>
 
 namespace {
+
+// The connection's description the streams under test are handed (static: the
+// modules keep it).
+ZR_CONNECTION g_Connection;
 
 struct Sent {
     std::vector<uint8_t> bytes;
@@ -67,12 +72,12 @@ protected:
         (*zrListenerForSetup()) = CONNECTION_LISTENER_CALLBACKS{};
         zrListenerForSetup()->logMessage = zrtest::logToSink;
         fillListenerDefaults(zrListenerForSetup());
-        parseHostVersion(version, zrConnectionForSetup()->hostVersion);
-        zrConnectionForSetup()->hostFeatureFlags = features;
-        memset(zrConnectionForSetup()->streamConfig.remoteInputAesKey, 0x21, 16);
-        memset(zrConnectionForSetup()->streamConfig.remoteInputAesIv, 0, 16);
+        zrTestInitConnectionRecord(&g_Connection, version);
+        g_Connection.hostFeatureFlags = features;
+        memset(g_Connection.streamConfig.remoteInputAesKey, 0x21, 16);
+        memset(g_Connection.streamConfig.remoteInputAesIv, 0, 16);
         setInputTransport(&recordingTransport);
-        ASSERT_EQ(prepareInputStream(inputPacketFillIns()), 0);
+        ASSERT_EQ(prepareInputStream(&g_Connection, inputPacketFillIns()), 0);
         ASSERT_EQ(openInputStream(), 0);
         m_Open = true;
         settle();

@@ -16,6 +16,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* The description the microphone stream is handed. */
+static ZR_CONNECTION toolConnection;
+
 int main(int argc, char** argv)
 {
     if (argc != 5) {
@@ -23,26 +26,26 @@ int main(int argc, char** argv)
         return 2;
     }
     zrListenerForSetup()->logMessage = toolLogJson;
-    zrConnectionForSetup()->hostMicPort = (uint16_t)atoi(argv[1]);
-    if (!toolSetKeyAndIv(argv[2], argv[3])) {
+    toolConnection.hostMicPort = (uint16_t)atoi(argv[1]);
+    if (!toolSetKeyAndIv(&toolConnection, argv[2], argv[3])) {
         return 2;
     }
-    zrConnectionForSetup()->streamEncryption = atoi(argv[4]) != 0 ? STREAM_ENCRYPTION_MICROPHONE : 0;
+    toolConnection.streamEncryption = atoi(argv[4]) != 0 ? STREAM_ENCRYPTION_MICROPHONE : 0;
 
     struct sockaddr_in loopback = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
-    memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
-    memcpy(&zrConnectionForSetup()->remoteAddress, &loopback, sizeof(loopback));
-    zrConnectionForSetup()->remoteAddressLength = sizeof(loopback);
-    memset(&zrConnectionForSetup()->localAddress, 0, sizeof(zrConnectionForSetup()->localAddress));
-    memcpy(&zrConnectionForSetup()->localAddress, &loopback, sizeof(loopback));
-    zrConnectionForSetup()->localAddressLength = sizeof(loopback);
+    memset(&toolConnection.remoteAddress, 0, sizeof(toolConnection.remoteAddress));
+    memcpy(&toolConnection.remoteAddress, &loopback, sizeof(loopback));
+    toolConnection.remoteAddressLength = sizeof(loopback);
+    memset(&toolConnection.localAddress, 0, sizeof(toolConnection.localAddress));
+    memcpy(&toolConnection.localAddress, &loopback, sizeof(loopback));
+    toolConnection.localAddressLength = sizeof(loopback);
 
     static char line[8192];
     static uint8_t opus[4096];
     while (fgets(line, sizeof(line), stdin) != NULL) {
         int result = -100;
         if (strncmp(line, "init", 4) == 0) {
-            result = initializeMicrophoneStream();
+            result = initializeMicrophoneStream(&toolConnection);
         }
         else if (strncmp(line, "stop", 4) == 0) {
             stopMicrophoneStream();

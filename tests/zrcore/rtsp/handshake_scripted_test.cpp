@@ -168,8 +168,8 @@ TEST_F(ScriptedHandshake, SevenOneSurroundWithoutLayoutFailsWithMinusFour)
     ScriptedRtspHost host(AF_INET, [](const ScriptedRequest& r) { return normalAnswer(r); });
     STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.audioConfiguration = AUDIO_CONFIGURATION_71_SURROUND;
-    int result = zrtest::startHandshakeConnection("127.0.0.1", kV431,
-                                                    "rtsp://127.0.0.1:" + std::to_string(host.port()), config);
+    int result =
+        zrtest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()), config);
     EXPECT_EQ(result, -4);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("No surround parameters found for channel count: 8\n"));
     // Nothing was set up after the DESCRIBE.
@@ -182,7 +182,7 @@ TEST_F(ScriptedHandshake, ControlOnlyBelowMajorFiveCannotAnnounceWithoutASession
     STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.controlOnly = true;
     int result = zrtest::startHandshakeConnection("127.0.0.1", "4.0.0.0",
-                                                    "rtsp://127.0.0.1:" + std::to_string(host.port()), config);
+                                                  "rtsp://127.0.0.1:" + std::to_string(host.port()), config);
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("RTSP ANNOUNCE request failed: -1\n"));
     EXPECT_EQ(host.requests().size(), 2u);
@@ -213,11 +213,11 @@ TEST_F(ScriptedHandshake, WholeHandshakeOverIpv6)
     for (const ScriptedRequest& request : requests) {
         EXPECT_NE(request.text.find("\r\nHost: [::1]\r\n"), std::string::npos) << request.text;
     }
-    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, audioPort);
-    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, 40002);
-    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, 40002);
-    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 0x10u);
-    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
+    EXPECT_EQ(zrtest::handshakeResult().hostAudioPort, audioPort);
+    EXPECT_EQ(zrtest::handshakeResult().hostVideoPort, 40002);
+    EXPECT_EQ(zrtest::handshakeResult().hostControlPort, 40002);
+    EXPECT_EQ(zrtest::handshakeResult().controlConnectValue, 0x10u);
+    EXPECT_EQ(zrtest::handshakeResult().chosenVideoFormat, VIDEO_FORMAT_H265);
 
     const std::string& announce = requests[5].text;
     EXPECT_EQ(requests[5].method, "ANNOUNCE");
@@ -239,9 +239,9 @@ TEST_F(ScriptedHandshake, LowBitrateSendsTheZeroHostText)
     ScriptedRtspHost host(AF_INET, [](const ScriptedRequest& r) { return normalAnswer(r); });
     STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
     config.bitrate = 10000;
-    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
-                                                 config),
-              0);
+    ASSERT_EQ(
+        zrtest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()), config),
+        0);
     std::vector<ScriptedRequest> requests = host.requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].target, "rtsp://0.0.0.0:" + std::to_string(host.port()));
@@ -267,16 +267,16 @@ TEST_F(ScriptedHandshake, UnusablePortsAndTokensKeepTheDefaults)
         return answer(r, "RTSP/1.0 200 OK", headers);
     });
     STREAM_CONFIGURATION config = zrtest::defaultStreamConfiguration();
-    ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()),
-                                                 config),
-              0);
-    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, 48000);
-    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, 47998);
-    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, 47999);
-    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 0u);
+    ASSERT_EQ(
+        zrtest::startHandshakeConnection("127.0.0.1", kV431, "rtsp://127.0.0.1:" + std::to_string(host.port()), config),
+        0);
+    EXPECT_EQ(zrtest::handshakeResult().hostAudioPort, 48000);
+    EXPECT_EQ(zrtest::handshakeResult().hostVideoPort, 47998);
+    EXPECT_EQ(zrtest::handshakeResult().hostControlPort, 47999);
+    EXPECT_EQ(zrtest::handshakeResult().controlConnectValue, 0u);
     const PING_PAYLOAD zero{};
-    EXPECT_EQ(memcmp(&zrConnectionForSetup()->audioPingToken, &zero, sizeof(zero)), 0);
-    EXPECT_EQ(memcmp(&zrConnectionForSetup()->videoPingToken, &zero, sizeof(zero)), 0);
+    EXPECT_EQ(memcmp(&zrtest::handshakeResult().audioPingToken, &zero, sizeof(zero)), 0);
+    EXPECT_EQ(memcmp(&zrtest::handshakeResult().videoPingToken, &zero, sizeof(zero)), 0);
     for (const char* line : {"Audio port: 48000 (RTSP parsing failed)\n", "Video port: 47998 (RTSP parsing failed)\n",
                              "Control port: 47999 (RTSP parsing failed)\n"}) {
         EXPECT_TRUE(zrtest::LogSink::instance().contains(line)) << line;
@@ -319,8 +319,8 @@ TEST_F(ScriptedHandshake, RefusedConnectsAreRetriedUntilInterrupted)
     refusals = 0;
     int result = 0;
     std::thread start([&] {
-        result = zrtest::startHandshakeConnection("127.0.0.1", kV431, url, zrtest::defaultStreamConfiguration(),
-                                                    0x301, 0, countRefusals);
+        result = zrtest::startHandshakeConnection("127.0.0.1", kV431, url, zrtest::defaultStreamConfiguration(), 0x301,
+                                                  0, countRefusals);
     });
     {
         std::unique_lock<std::mutex> lock(refusalMutex);
@@ -342,7 +342,7 @@ TEST_F(ScriptedHandshake, InterruptedReliableUdpConnectFailsWithItsLine)
     // transport; an interrupt ends the wait for its connect.
     zrtest::interruptAtStage() = STAGE_RTSP_HANDSHAKE;
     int result = zrtest::startHandshakeConnection("127.0.0.1", "7.1.400.0", "rtsp://127.0.0.1:9",
-                                                    zrtest::defaultStreamConfiguration());
+                                                  zrtest::defaultStreamConfiguration());
     zrtest::interruptAtStage() = 0;
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("ENet wait interrupted\n"));

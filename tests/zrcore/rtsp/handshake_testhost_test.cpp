@@ -56,26 +56,26 @@ TEST_F(TestHostHandshake, PlainSessionLearnsPortsTokensAndNegotiatesHevc)
     ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
 
-    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
-    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, host.readyPort("video_port"));
-    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, host.readyPort("control_port"));
-    EXPECT_EQ(zrConnectionForSetup()->hostMicPort, 0);
-    EXPECT_EQ(zrConnectionForSetup()->controlConnectValue, 42u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(zrConnectionForSetup()->audioPingToken.token), 16),
+    EXPECT_EQ(zrtest::handshakeResult().hostAudioPort, host.readyPort("audio_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostVideoPort, host.readyPort("video_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostControlPort, host.readyPort("control_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostMicPort, 0);
+    EXPECT_EQ(zrtest::handshakeResult().controlConnectValue, 42u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(zrtest::handshakeResult().audioPingToken.token), 16),
               host.readyField("audio_token"));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(zrConnectionForSetup()->videoPingToken.token), 16),
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(zrtest::handshakeResult().videoPingToken.token), 16),
               host.readyField("video_token"));
-    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
-    EXPECT_TRUE(zrConnectionForSetup()->hostRfiSupported);
-    EXPECT_TRUE(zrConnectionForSetup()->videoFecControlEnabled);
-    EXPECT_EQ(zrConnectionForSetup()->hostFeatureFlags, 80u);
-    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionSupported, 15u);
-    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionRequested, 0u);
+    EXPECT_EQ(zrtest::handshakeResult().chosenVideoFormat, VIDEO_FORMAT_H265);
+    EXPECT_TRUE(zrtest::handshakeResult().hostRfiSupported);
+    EXPECT_TRUE(zrtest::handshakeResult().videoFecControlEnabled);
+    EXPECT_EQ(zrtest::handshakeResult().hostFeatureFlags, 80u);
+    EXPECT_EQ(zrtest::handshakeResult().hostEncryptionSupported, 15u);
+    EXPECT_EQ(zrtest::handshakeResult().hostEncryptionRequested, 0u);
     // Control always; audio and microphone because the client asks for
     // audio encryption; video not, since it did not ask.
-    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, 13u);
-    EXPECT_TRUE(zrConnectionForSetup()->legacyAudioEncryption);
-    EXPECT_EQ(zrConnectionForSetup()->audioPacketMs, 5);
+    EXPECT_EQ(zrtest::handshakeResult().streamEncryption, 13u);
+    EXPECT_TRUE(zrtest::handshakeResult().legacyAudioEncryption);
+    EXPECT_EQ(zrtest::handshakeResult().audioPacketMs, 5);
 
     EXPECT_EQ(requestTargets(host, "OPTIONS"), std::vector<std::string>{url});
     EXPECT_EQ(requestTargets(host, "SETUP"),
@@ -123,9 +123,9 @@ TEST_F(TestHostHandshake, EncryptedFramingKeepsCountingAcrossHandshakes)
     uint32_t before = rtspFrameSequence();
     ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", url, config), 0)
         << zrtest::LogSink::instance().text();
-    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
-    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, host.readyPort("control_port"));
-    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
+    EXPECT_EQ(zrtest::handshakeResult().hostAudioPort, host.readyPort("audio_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostControlPort, host.readyPort("control_port"));
+    EXPECT_EQ(zrtest::handshakeResult().chosenVideoFormat, VIDEO_FORMAT_H265);
     // OPTIONS, DESCRIBE, three SETUPs, ANNOUNCE, PLAY.
     EXPECT_EQ(rtspFrameSequence() - before, 7u);
     ZrStopConnection();
@@ -177,9 +177,9 @@ TEST_P(TestHostGenerations, NegotiatesTheGenerationsRequests)
 
     EXPECT_EQ(requestTargets(host, "SETUP"), c.setups);
     EXPECT_EQ(requestTargets(host, "PLAY"), c.plays);
-    EXPECT_EQ(zrConnectionForSetup()->hostAudioPort, host.readyPort("audio_port"));
-    EXPECT_EQ(zrConnectionForSetup()->hostVideoPort, host.readyPort("video_port"));
-    EXPECT_EQ(zrConnectionForSetup()->hostMicPort, host.readyPort("microphone_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostAudioPort, host.readyPort("audio_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostVideoPort, host.readyPort("video_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostMicPort, host.readyPort("microphone_port"));
     for (const std::string& line : host.linesWith("\"event\": \"rtsp_request\"")) {
         EXPECT_EQ(StreamHostProcess::field(line, "client_version"), c.clientVersion);
         // Requests over the reliable-UDP transport carry no Host option.
@@ -249,16 +249,16 @@ TEST_F(TestHostHandshake, SurroundLayoutsAndHighQualityAudioFromTheDescription)
     ASSERT_EQ(zrtest::startHandshakeConnection("127.0.0.1", "7.1.431.-1", host.readyField("rtsp_url"), config), 0)
         << zrtest::LogSink::instance().text();
 
-    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.sampleRate, 48000);
-    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.channelCount, 6);
-    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.streams, 4);
-    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.coupledStreams, 2);
+    EXPECT_EQ(zrtest::handshakeResult().opusConfigNormal.sampleRate, 48000);
+    EXPECT_EQ(zrtest::handshakeResult().opusConfigNormal.channelCount, 6);
+    EXPECT_EQ(zrtest::handshakeResult().opusConfigNormal.streams, 4);
+    EXPECT_EQ(zrtest::handshakeResult().opusConfigNormal.coupledStreams, 2);
     const uint8_t normal[] = {0, 1, 4, 5, 2, 3};
-    EXPECT_EQ(0, memcmp(zrConnectionForSetup()->opusConfigNormal.mapping, normal, sizeof(normal)));
-    EXPECT_TRUE(zrConnectionForSetup()->hostOffersHighQualityAudio);
-    EXPECT_EQ(zrConnectionForSetup()->opusConfigHigh.streams, 6);
-    EXPECT_EQ(zrConnectionForSetup()->opusConfigHigh.coupledStreams, 0);
-    EXPECT_TRUE(zrConnectionForSetup()->highQualityAudioChosen);
+    EXPECT_EQ(0, memcmp(zrtest::handshakeResult().opusConfigNormal.mapping, normal, sizeof(normal)));
+    EXPECT_TRUE(zrtest::handshakeResult().hostOffersHighQualityAudio);
+    EXPECT_EQ(zrtest::handshakeResult().opusConfigHigh.streams, 6);
+    EXPECT_EQ(zrtest::handshakeResult().opusConfigHigh.coupledStreams, 0);
+    EXPECT_TRUE(zrtest::handshakeResult().highQualityAudioChosen);
 
     std::string offer = host.waitForLine({"\"event\": \"sdp_offer\""});
     EXPECT_NE(offer.find("\"channels\": 6"), std::string::npos) << offer;
@@ -275,7 +275,7 @@ TEST_F(TestHostHandshake, ControlOnlyModeSetsUpOnlyTheControlStream)
         << zrtest::LogSink::instance().text();
     EXPECT_EQ(requestTargets(host, "SETUP"), std::vector<std::string>{"streamid=control/13/0"});
     EXPECT_TRUE(requestTargets(host, "PLAY").empty());
-    EXPECT_EQ(zrConnectionForSetup()->hostControlPort, host.readyPort("control_port"));
+    EXPECT_EQ(zrtest::handshakeResult().hostControlPort, host.readyPort("control_port"));
     EXPECT_EQ(audioSocket(), INVALID_SOCKET);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("Control-only mode: skipping PLAY for video/audio streams\n"));
     // The ANNOUNCE carried the session id learnt from the control SETUP.

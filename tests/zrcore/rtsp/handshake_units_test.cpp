@@ -37,15 +37,14 @@ class RtspAddressText : public ::testing::TestWithParam<AddressCase>
 TEST_P(RtspAddressText, SettlesHostTextAndRequestUrl)
 {
     const AddressCase& c = GetParam();
-    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-    memset(&zrConnectionForSetup()->audioCallbacks, 0, sizeof(zrConnectionForSetup()->audioCallbacks));
-    zrConnectionForSetup()->streamConfig.bitrate = c.bitrate;
-    zrConnectionForSetup()->streamConfig.streamingRemotely = c.streaming;
-    zrConnectionForSetup()->streamConfig.audioConfiguration = c.audioConfiguration;
-    zrtest::setRemoteAddress(c.remote);
-    zrConnectionForSetup()->hostRtspPort = 48010;
+    ZR_CONNECTION connection{};
+    connection.streamConfig.bitrate = c.bitrate;
+    connection.streamConfig.streamingRemotely = c.streaming;
+    connection.streamConfig.audioConfiguration = c.audioConfiguration;
+    zrtest::setRemoteAddress(connection, c.remote);
+    connection.hostRtspPort = 48010;
     rtspSessionForSetup()->rtspOverEnet = c.overEnet;
-    settleRtspAddressText(c.url);
+    settleRtspAddressText(&connection, c.url);
     EXPECT_STREQ(rtspSessionForSetup()->rtspHostText, c.hostText);
     EXPECT_STREQ(rtspSessionForSetup()->rtspRequestUrl, c.requestUrl);
 }

@@ -1,5 +1,6 @@
 // Reading the host's session description (video format, flags, Opus
 // layouts) and its dynamic HDR answer.
+#include "connectionrecord.h"
 #include "hostdescription.h"
 #include "zrtestsupport.h"
 
@@ -11,6 +12,9 @@
 
 namespace {
 
+// The connection's description the answers are read into.
+ZR_CONNECTION g_Connection;
+
 class HostDescription : public ::testing::Test
 {
 protected:
@@ -19,12 +23,10 @@ protected:
         zrtest::LogSink::instance().clear();
         memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
         zrListenerForSetup()->logMessage = zrtest::logToSink;
-        memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-        memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
-        zrConnectionForSetup()->streamConfig.width = 1920;
-        zrConnectionForSetup()->streamConfig.height = 1080;
-        zrConnectionForSetup()->streamConfig.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
-        parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
+        zrTestInitConnectionRecord(&g_Connection, "7.1.431.-1");
+        g_Connection.streamConfig.width = 1920;
+        g_Connection.streamConfig.height = 1080;
+        g_Connection.streamConfig.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
     }
     static bool logged(const std::string& text) { return zrtest::LogSink::instance().contains(text); }
 };
@@ -45,11 +47,10 @@ std::string pyroWaveOffer(const char* payloadVersion = "3", const char* maxPacke
 
 TEST_F(HostDescription, PyroWaveChosenOnlyForACompleteMatchingOffer)
 {
-    zrConnectionForSetup()->streamConfig.supportedVideoFormats =
-        VIDEO_FORMAT_PYROWAVE | VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265;
-    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
-    readHostDescription(pyroWaveOffer().c_str(), CODEC_MODE_H264 | CODEC_MODE_HEVC);
-    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
+    g_Connection.streamConfig.supportedVideoFormats = VIDEO_FORMAT_PYROWAVE | VIDEO_FORMAT_H264 | VIDEO_FORMAT_H265;
+    g_Connection.decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
+    readHostDescription(&g_Connection, pyroWaveOffer().c_str(), CODEC_MODE_H264 | CODEC_MODE_HEVC);
+    EXPECT_EQ(g_Connection.chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
     EXPECT_FALSE(logged("PyroWave negotiation failed"));
 
     const std::string fallbacks[] = {
@@ -58,21 +59,21 @@ TEST_F(HostDescription, PyroWaveChosenOnlyForACompleteMatchingOffer)
     };
     for (const std::string& description : fallbacks) {
         zrtest::LogSink::instance().clear();
-        readHostDescription(description.c_str(), CODEC_MODE_H264 | CODEC_MODE_HEVC);
-        EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265) << description;
+        readHostDescription(&g_Connection, description.c_str(), CODEC_MODE_H264 | CODEC_MODE_HEVC);
+        EXPECT_EQ(g_Connection.chosenVideoFormat, VIDEO_FORMAT_H265) << description;
         EXPECT_TRUE(logged("PyroWave negotiation failed. Falling back to HEVC.\n")) << description;
     }
 
     // A decoder without PyroWave, or HDR (PQ needs 0x40, which 0x7ff has;
     // dynamic HDR needs 0x400, which it has too).
-    zrConnectionForSetup()->decoderCallbacks.capabilities = 0;
-    readHostDescription(pyroWaveOffer().c_str(), CODEC_MODE_H264);
-    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_H265);
-    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
-    zrConnectionForSetup()->streamConfig.hdrMode = 1;
-    zrConnectionForSetup()->streamConfig.dynamicHdrCaps = 0x1;
-    readHostDescription(pyroWaveOffer().c_str(), CODEC_MODE_H264);
-    EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
+    g_Connection.decoderCallbacks.capabilities = 0;
+    readHostDescription(&g_Connection, pyroWaveOffer().c_str(), CODEC_MODE_H264);
+    EXPECT_EQ(g_Connection.chosenVideoFormat, VIDEO_FORMAT_H265);
+    g_Connection.decoderCallbacks.capabilities = CAPABILITY_PYROWAVE;
+    g_Connection.streamConfig.hdrMode = 1;
+    g_Connection.streamConfig.dynamicHdrCaps = 0x1;
+    readHostDescription(&g_Connection, pyroWaveOffer().c_str(), CODEC_MODE_H264);
+    EXPECT_EQ(g_Connection.chosenVideoFormat, VIDEO_FORMAT_PYROWAVE);
 }
 
 TEST_F(HostDescription, CodecFamiliesAndTheirProfilePairs)
@@ -100,39 +101,38 @@ TEST_F(HostDescription, CodecFamiliesAndTheirProfilePairs)
         {VIDEO_FORMAT_H264_HIGH8_444, CODEC_MODE_H264, "", VIDEO_FORMAT_H264},
     };
     for (const auto& c : cases) {
-        zrConnectionForSetup()->streamConfig.supportedVideoFormats = c.clientFormats;
-        readHostDescription(c.description, c.hostModes);
-        EXPECT_EQ(zrConnectionForSetup()->chosenVideoFormat, c.expected)
-            << c.description << " client " << c.clientFormats;
+        g_Connection.streamConfig.supportedVideoFormats = c.clientFormats;
+        readHostDescription(&g_Connection, c.description, c.hostModes);
+        EXPECT_EQ(g_Connection.chosenVideoFormat, c.expected) << c.description << " client " << c.clientFormats;
     }
 }
 
 TEST_F(HostDescription, FlagsRfiAndFecControl)
 {
-    zrConnectionForSetup()->streamConfig.supportedVideoFormats = VIDEO_FORMAT_H264;
-    zrConnectionForSetup()->streamConfig.width = 5120;
+    g_Connection.streamConfig.supportedVideoFormats = VIDEO_FORMAT_H264;
+    g_Connection.streamConfig.width = 5120;
     const char* description = "a=x-nv-video[0].refPicInvalidation:1\r\n"
                               "a=x-ss-general.featureFlags:0x41\r\n"
                               "a=x-ss-general.encryptionSupported:017\r\n"
                               "a=x-ss-general.encryptionRequested:2\r\n"
                               "a=x-ss-video[0].fecControlVersion:1\r\n";
-    readHostDescription(description, CODEC_MODE_H264);
-    EXPECT_TRUE(zrConnectionForSetup()->hostRfiSupported);
-    EXPECT_EQ(zrConnectionForSetup()->hostFeatureFlags, 0x41u);
-    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionSupported, 15u);
-    EXPECT_EQ(zrConnectionForSetup()->hostEncryptionRequested, 2u);
-    EXPECT_TRUE(zrConnectionForSetup()->videoFecControlEnabled);
+    readHostDescription(&g_Connection, description, CODEC_MODE_H264);
+    EXPECT_TRUE(g_Connection.hostRfiSupported);
+    EXPECT_EQ(g_Connection.hostFeatureFlags, 0x41u);
+    EXPECT_EQ(g_Connection.hostEncryptionSupported, 15u);
+    EXPECT_EQ(g_Connection.hostEncryptionRequested, 2u);
+    EXPECT_TRUE(g_Connection.videoFecControlEnabled);
     EXPECT_TRUE(logged("WARNING: Host PC doesn't support HEVC. Streaming at resolutions above 4K using H.264 will "
                        "likely fail!\n"));
 
     // The same text from a vendor host: no FEC control.
-    parseHostVersion("7.1.431.0", zrConnectionForSetup()->hostVersion);
-    readHostDescription(description, CODEC_MODE_H264);
-    EXPECT_FALSE(zrConnectionForSetup()->videoFecControlEnabled);
+    zrTestInitConnectionRecord(&g_Connection, "7.1.431.0");
+    readHostDescription(&g_Connection, description, CODEC_MODE_H264);
+    EXPECT_FALSE(g_Connection.videoFecControlEnabled);
 
-    readHostDescription("v=0\r\na=x-ss-video[0].fecControlVersion:2\r\n", CODEC_MODE_H264);
-    EXPECT_FALSE(zrConnectionForSetup()->hostRfiSupported);
-    EXPECT_EQ(zrConnectionForSetup()->hostFeatureFlags, 0u);
+    readHostDescription(&g_Connection, "v=0\r\na=x-ss-video[0].fecControlVersion:2\r\n", CODEC_MODE_H264);
+    EXPECT_FALSE(g_Connection.hostRfiSupported);
+    EXPECT_EQ(g_Connection.hostFeatureFlags, 0u);
     EXPECT_TRUE(logged("Reference frame invalidation is not supported by this host\n"));
 }
 
@@ -155,22 +155,22 @@ TEST_P(OpusSurround, ReadsTheLayoutOrFails)
 {
     const SurroundCase& c = GetParam();
     static const uint32_t masks[13] = {0, 0, 0x3, 0, 0, 0, 0x3F, 0, 0x63F, 0, 0, 0, 0xF63F};
-    zrConnectionForSetup()->streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(c.channels, masks[c.channels]);
+    g_Connection.streamConfig.audioConfiguration = MAKE_AUDIO_CONFIGURATION(c.channels, masks[c.channels]);
     std::string text = c.description;
     RTSP_MSG answer{};
     answer.payload = text.data();
     answer.payloadLength = static_cast<int>(text.size());
-    EXPECT_EQ(readOpusSurroundConfigurations(&answer), c.result) << zrtest::LogSink::instance().text();
-    EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.sampleRate, 48000);
+    EXPECT_EQ(readOpusSurroundConfigurations(&g_Connection, &answer), c.result) << zrtest::LogSink::instance().text();
+    EXPECT_EQ(g_Connection.opusConfigNormal.sampleRate, 48000);
     if (c.result == 0) {
-        EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.channelCount, c.channels);
-        EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.streams, c.streams);
-        EXPECT_EQ(zrConnectionForSetup()->opusConfigNormal.coupledStreams, c.coupled);
-        EXPECT_EQ(std::vector<uint8_t>(zrConnectionForSetup()->opusConfigNormal.mapping,
-                                       zrConnectionForSetup()->opusConfigNormal.mapping + c.channels),
+        EXPECT_EQ(g_Connection.opusConfigNormal.channelCount, c.channels);
+        EXPECT_EQ(g_Connection.opusConfigNormal.streams, c.streams);
+        EXPECT_EQ(g_Connection.opusConfigNormal.coupledStreams, c.coupled);
+        EXPECT_EQ(std::vector<uint8_t>(g_Connection.opusConfigNormal.mapping,
+                                       g_Connection.opusConfigNormal.mapping + c.channels),
                   c.mapping);
     }
-    EXPECT_EQ(zrConnectionForSetup()->hostOffersHighQualityAudio, c.high);
+    EXPECT_EQ(g_Connection.hostOffersHighQualityAudio, c.high);
     if (c.log != nullptr) {
         EXPECT_TRUE(logged(c.log)) << zrtest::LogSink::instance().text();
     }
@@ -279,12 +279,12 @@ TEST_F(HostDescription, DynamicHdrAnswer)
     };
     for (const auto& c : cases) {
         zrtest::LogSink::instance().clear();
-        zrConnectionForSetup()->chosenVideoFormat = c.format;
-        zrConnectionForSetup()->streamConfig.hdrMode = c.hdrMode;
+        g_Connection.chosenVideoFormat = c.format;
+        g_Connection.streamConfig.hdrMode = c.hdrMode;
         RTSP_MSG msg = announceAnswer(std::string("RTSP/1.0 200 OK\r\nCSeq: 7\r\n") + c.headers + "\r\n");
-        EXPECT_EQ(readDynamicHdrAnswer(&msg), c.ok) << c.headers;
-        EXPECT_EQ(zrConnectionForSetup()->dynamicHdrFormat, c.dynamicFormat) << c.headers;
-        EXPECT_EQ(zrConnectionForSetup()->dynamicHdrFallbackReason, c.reason) << c.headers;
+        EXPECT_EQ(readDynamicHdrAnswer(&g_Connection, &msg), c.ok) << c.headers;
+        EXPECT_EQ(g_Connection.dynamicHdrFormat, c.dynamicFormat) << c.headers;
+        EXPECT_EQ(g_Connection.dynamicHdrFallbackReason, c.reason) << c.headers;
         if (!c.ok) {
             EXPECT_TRUE(logged("PyroWave dynamic HDR negotiation failed: format does not match the requested signal "
                                "mode\n"));

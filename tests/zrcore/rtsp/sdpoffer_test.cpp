@@ -4,6 +4,7 @@
 //
 // CORVANTIS_UPDATE_GOLDEN=1 rewrites the golden files from the current
 // offers; review every changed line before committing them.
+#include "connectionrecord.h"
 #include "hostdescription.h"
 #include "rtsphandshake.h"
 #include "rtsptestsupport.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+// The connection's description the offers are built from.
+ZR_CONNECTION g_Connection;
+
 void hapticsPcmSlot(const HAPTICS_PCM_PACKET*) {}
 
 // The connection state an offer is built from, as a handshake leaves it
@@ -31,34 +35,32 @@ void prepare(const char* appVersion, int chosenFormat = VIDEO_FORMAT_H265)
     zrtest::LogSink::instance().clear();
     memset(zrListenerForSetup(), 0, sizeof(*zrListenerForSetup()));
     zrListenerForSetup()->logMessage = zrtest::logToSink;
-    memset(&zrConnectionForSetup()->decoderCallbacks, 0, sizeof(zrConnectionForSetup()->decoderCallbacks));
-    memset(&zrConnectionForSetup()->audioCallbacks, 0, sizeof(zrConnectionForSetup()->audioCallbacks));
-    parseHostVersion(appVersion, zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->streamConfig = zrtest::defaultStreamConfiguration();
-    zrConnectionForSetup()->streamConfig.width = 640;
-    zrConnectionForSetup()->streamConfig.height = 480;
-    zrConnectionForSetup()->streamConfig.encryptionFlags = 0;
-    zrConnectionForSetup()->streamConfig.fecPercentage = 20;
-    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_RFI_HEVC;
-    zrtest::setRemoteAddress("192.168.1.10");
-    zrConnectionForSetup()->hostVideoPort = 47998;
-    zrConnectionForSetup()->hostRtspPort = 48010;
-    zrConnectionForSetup()->chosenVideoFormat = chosenFormat;
-    zrConnectionForSetup()->videoFecControlEnabled = false;
-    zrConnectionForSetup()->hostEncryptionSupported = 0;
-    zrConnectionForSetup()->hostEncryptionRequested = 0;
-    zrConnectionForSetup()->hostOffersHighQualityAudio = false;
-    zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_OPUS;
-    zrConnectionForSetup()->negotiatedAudioBitrate = 0;
-    zrConnectionForSetup()->streamEncryption = 0;
-    zrConnectionForSetup()->legacyAudioEncryption = false;
-    rtspSessionForSetup()->rtspClientVersion = rtspClientVersionForMajor(zrConnectionForSetup()->hostVersion[0]);
+    zrTestInitConnectionRecord(&g_Connection, appVersion);
+    g_Connection.streamConfig = zrtest::defaultStreamConfiguration();
+    g_Connection.streamConfig.width = 640;
+    g_Connection.streamConfig.height = 480;
+    g_Connection.streamConfig.encryptionFlags = 0;
+    g_Connection.streamConfig.fecPercentage = 20;
+    g_Connection.decoderCallbacks.capabilities = CAPABILITY_RFI_HEVC;
+    zrtest::setRemoteAddress(g_Connection, "192.168.1.10");
+    g_Connection.hostVideoPort = 47998;
+    g_Connection.hostRtspPort = 48010;
+    g_Connection.chosenVideoFormat = chosenFormat;
+    g_Connection.videoFecControlEnabled = false;
+    g_Connection.hostEncryptionSupported = 0;
+    g_Connection.hostEncryptionRequested = 0;
+    g_Connection.hostOffersHighQualityAudio = false;
+    g_Connection.negotiatedAudioCodec = AUDIO_CODEC_OPUS;
+    g_Connection.negotiatedAudioBitrate = 0;
+    g_Connection.streamEncryption = 0;
+    g_Connection.legacyAudioEncryption = false;
+    rtspSessionForSetup()->rtspClientVersion = rtspClientVersionForMajor(g_Connection.hostVersion[0]);
 }
 
 std::string offerText()
 {
     int length = -1;
-    char* offer = buildSdpOffer(&length);
+    char* offer = buildSdpOffer(&g_Connection, &length);
     EXPECT_NE(offer, nullptr);
     if (offer == nullptr) {
         return {};
@@ -116,16 +118,16 @@ TEST_P(GoldenOffers, MatchTheReviewedOffer)
     const GoldenCase& c = GetParam();
     prepare(c.appVersion, c.chosenFormat);
     if (c.pyroWave) {
-        zrConnectionForSetup()->streamConfig.supportedVideoFormats |= VIDEO_FORMAT_PYROWAVE;
-        zrConnectionForSetup()->decoderCallbacks.capabilities |= CAPABILITY_PYROWAVE;
+        g_Connection.streamConfig.supportedVideoFormats |= VIDEO_FORMAT_PYROWAVE;
+        g_Connection.decoderCallbacks.capabilities |= CAPABILITY_PYROWAVE;
     }
     if (c.encryption) {
-        zrConnectionForSetup()->hostEncryptionSupported = STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO |
-                                                          STREAM_ENCRYPTION_AUDIO | STREAM_ENCRYPTION_MICROPHONE;
-        zrConnectionForSetup()->streamConfig.encryptionFlags = CLIENT_ENCRYPT_ALL;
+        g_Connection.hostEncryptionSupported = STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO |
+                                               STREAM_ENCRYPTION_AUDIO | STREAM_ENCRYPTION_MICROPHONE;
+        g_Connection.streamConfig.encryptionFlags = CLIENT_ENCRYPT_ALL;
     }
-    if (ZrIsDuduveriHost() && !c.pyroWave) {
-        zrConnectionForSetup()->videoFecControlEnabled = true;
+    if (isDuduveriHost(&g_Connection) && !c.pyroWave) {
+        g_Connection.videoFecControlEnabled = true;
     }
     std::string offer = offerText();
 
@@ -165,44 +167,44 @@ TEST(SdpOffer, VendorHostGetsNoExtendedAttributesAndLegacyAudioEncryption)
     EXPECT_EQ(offer.find("a=x-cv-"), std::string::npos);
     EXPECT_EQ(offer.find("a=x-ss-"), std::string::npos);
     EXPECT_EQ(valueOf(offer, "x-nv-general.featureFlags"), "135");
-    EXPECT_FALSE(zrConnectionForSetup()->legacyAudioEncryption);
+    EXPECT_FALSE(g_Connection.legacyAudioEncryption);
 
     prepare("7.1.431.0");
-    zrConnectionForSetup()->streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
+    g_Connection.streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
     offer = offerText();
     EXPECT_EQ(valueOf(offer, "x-nv-general.featureFlags"), "167");
-    EXPECT_TRUE(zrConnectionForSetup()->legacyAudioEncryption);
-    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, 0u);
+    EXPECT_TRUE(g_Connection.legacyAudioEncryption);
+    EXPECT_EQ(g_Connection.streamEncryption, 0u);
 }
 
 TEST(SdpOffer, DuduveriEncryptionNegotiation)
 {
     prepare("7.1.431.-1");
-    zrConnectionForSetup()->hostEncryptionSupported = 15;
-    zrConnectionForSetup()->streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
+    g_Connection.hostEncryptionSupported = 15;
+    g_Connection.streamConfig.encryptionFlags = CLIENT_ENCRYPT_AUDIO;
     std::string offer = offerText();
-    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, 13u);
+    EXPECT_EQ(g_Connection.streamEncryption, 13u);
     EXPECT_EQ(valueOf(offer, "x-ss-general.encryptionEnabled"), "13");
     EXPECT_EQ(valueOf(offer, "x-nv-general.featureFlags"), "167");
     EXPECT_EQ(valueOf(offer, "x-nv-video[0].packetSize"), "1392");
 
     // Opting out of video encryption against a host that requests it.
     prepare("7.1.431.-1");
-    zrConnectionForSetup()->hostEncryptionSupported = 15;
-    zrConnectionForSetup()->hostEncryptionRequested = STREAM_ENCRYPTION_VIDEO;
+    g_Connection.hostEncryptionSupported = 15;
+    g_Connection.hostEncryptionRequested = STREAM_ENCRYPTION_VIDEO;
     offer = offerText();
-    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO);
+    EXPECT_EQ(g_Connection.streamEncryption, STREAM_ENCRYPTION_CONTROL | STREAM_ENCRYPTION_VIDEO);
     EXPECT_EQ(valueOf(offer, "x-nv-video[0].packetSize"), "1360");
-    EXPECT_EQ(zrConnectionForSetup()->streamConfig.packetSize, 1360);
+    EXPECT_EQ(g_Connection.streamConfig.packetSize, 1360);
     EXPECT_TRUE(zrtest::LogSink::instance().contains(
         "Enabling video encryption by host request despite client opt-out. Performance may suffer!"));
 
     // The microphone follows a host request even without audio encryption.
     prepare("7.1.431.-1");
-    zrConnectionForSetup()->hostEncryptionSupported = STREAM_ENCRYPTION_MICROPHONE;
-    zrConnectionForSetup()->hostEncryptionRequested = STREAM_ENCRYPTION_MICROPHONE | STREAM_ENCRYPTION_AUDIO;
+    g_Connection.hostEncryptionSupported = STREAM_ENCRYPTION_MICROPHONE;
+    g_Connection.hostEncryptionRequested = STREAM_ENCRYPTION_MICROPHONE | STREAM_ENCRYPTION_AUDIO;
     offerText();
-    EXPECT_EQ(zrConnectionForSetup()->streamEncryption, STREAM_ENCRYPTION_AUDIO | STREAM_ENCRYPTION_MICROPHONE);
+    EXPECT_EQ(g_Connection.streamEncryption, STREAM_ENCRYPTION_AUDIO | STREAM_ENCRYPTION_MICROPHONE);
     EXPECT_TRUE(zrtest::LogSink::instance().contains("Enabling audio encryption by host request"));
 }
 
@@ -218,8 +220,8 @@ TEST(SdpOffer, AdjustedBitrate)
     };
     for (const auto& c : cases) {
         prepare("7.1.431.-1");
-        zrConnectionForSetup()->streamConfig.bitrate = c.bitrate;
-        zrConnectionForSetup()->streamConfig.streamingRemotely = c.streaming;
+        g_Connection.streamConfig.bitrate = c.bitrate;
+        g_Connection.streamConfig.streamingRemotely = c.streaming;
         std::string offer = offerText();
         EXPECT_EQ(valueOf(offer, "x-nv-video[0].initialBitrateKbps"), c.expected) << c.bitrate;
         EXPECT_EQ(valueOf(offer, "x-nv-vqos[0].bw.maximumBitrateKbps"), c.expected) << c.bitrate;
@@ -244,9 +246,9 @@ TEST(SdpOffer, RepairPercentAndDynamicResolutionControl)
     };
     for (const auto& c : cases) {
         prepare(c.version);
-        zrConnectionForSetup()->streamConfig.width = c.width;
-        zrConnectionForSetup()->streamConfig.height = c.height;
-        zrConnectionForSetup()->streamConfig.streamingRemotely = c.streaming;
+        g_Connection.streamConfig.width = c.width;
+        g_Connection.streamConfig.height = c.height;
+        g_Connection.streamConfig.streamingRemotely = c.streaming;
         std::string offer = offerText();
         EXPECT_EQ(valueOf(offer, "x-nv-vqos[0].fec.repairPercent"), c.repair) << c.version << " " << c.width;
         EXPECT_EQ(valueOf(offer, "x-nv-vqos[0].drc.enable"), c.drc) << c.version << " " << c.width;
@@ -275,40 +277,40 @@ TEST(SdpOffer, AudioQualityAndPacketDuration)
     };
     for (const auto& c : cases) {
         prepare("7.1.431.-1");
-        zrConnectionForSetup()->audioCallbacks.capabilities = c.capabilities;
-        zrConnectionForSetup()->streamConfig.audioConfiguration = AUDIO_CONFIGURATION_51_SURROUND;
-        zrConnectionForSetup()->streamConfig.bitrate = c.bitrate;
-        zrConnectionForSetup()->hostOffersHighQualityAudio = c.hostHigh;
-        zrConnectionForSetup()->negotiatedAudioCodec = c.codec;
-        zrConnectionForSetup()->negotiatedAudioBitrate = c.codec == AUDIO_CODEC_EAC3 ? 384000 : 0;
+        g_Connection.audioCallbacks.capabilities = c.capabilities;
+        g_Connection.streamConfig.audioConfiguration = AUDIO_CONFIGURATION_51_SURROUND;
+        g_Connection.streamConfig.bitrate = c.bitrate;
+        g_Connection.hostOffersHighQualityAudio = c.hostHigh;
+        g_Connection.negotiatedAudioCodec = c.codec;
+        g_Connection.negotiatedAudioBitrate = c.codec == AUDIO_CODEC_EAC3 ? 384000 : 0;
         std::string offer = offerText();
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.AudioQuality"), c.quality) << c.capabilities << " " << c.codec;
         EXPECT_EQ(valueOf(offer, "x-nv-aqos.packetDuration"), std::to_string(c.packetMs));
-        EXPECT_EQ(zrConnectionForSetup()->audioPacketMs, c.packetMs);
+        EXPECT_EQ(g_Connection.audioPacketMs, c.packetMs);
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.numChannels"), "6");
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.channelMask"), "63");
         EXPECT_EQ(valueOf(offer, "x-nv-audio.surround.enable"), "1");
     }
     prepare("7.1.431.-1");
-    zrConnectionForSetup()->negotiatedAudioCodec = AUDIO_CODEC_EAC3;
-    zrConnectionForSetup()->negotiatedAudioBitrate = 384000;
+    g_Connection.negotiatedAudioCodec = AUDIO_CODEC_EAC3;
+    g_Connection.negotiatedAudioBitrate = 384000;
     std::string offer = offerText();
     EXPECT_EQ(valueOf(offer, "x-cv-audio.codec"), "eac3");
     EXPECT_EQ(valueOf(offer, "x-cv-audio.bitrate"), "384000");
 
     // Below major 7 the duration is 5 and not sent.
     prepare("6.2.0.0");
-    zrConnectionForSetup()->audioCallbacks.capabilities = CAPABILITY_SLOW_OPUS_DECODER;
+    g_Connection.audioCallbacks.capabilities = CAPABILITY_SLOW_OPUS_DECODER;
     offer = offerText();
-    EXPECT_EQ(zrConnectionForSetup()->audioPacketMs, 5);
+    EXPECT_EQ(g_Connection.audioPacketMs, 5);
     EXPECT_EQ(valueOf(offer, "x-nv-aqos.packetDuration"), "<absent>");
-    EXPECT_FALSE(zrConnectionForSetup()->highQualityAudioChosen);
+    EXPECT_FALSE(g_Connection.highQualityAudioChosen);
 }
 
 TEST(SdpOffer, Ipv6OriginAndVersionFourServerAddress)
 {
     prepare("4.0.0.0");
-    zrtest::setRemoteAddress("2001:db8::10");
+    zrtest::setRemoteAddress(g_Connection, "2001:db8::10");
     std::string offer = offerText();
     EXPECT_EQ(offer.rfind("v=0\r\no=android 0 11 IN IPv6 [2001:db8::10]\r\ns=NVIDIA Streaming Client\r\n", 0), 0u)
         << offer;
@@ -319,11 +321,11 @@ TEST(SdpOffer, ClientFeaturesColourAndReferenceFrames)
 {
     prepare("7.1.431.-1", VIDEO_FORMAT_H265_REXT10_444);
     zrListenerForSetup()->hapticsPcm = hapticsPcmSlot;
-    zrConnectionForSetup()->streamConfig.hdrMode = 2;
-    zrConnectionForSetup()->streamConfig.colorSpace = COLORSPACE_REC_2020;
-    zrConnectionForSetup()->streamConfig.colorRange = COLOR_RANGE_FULL;
-    zrConnectionForSetup()->streamConfig.dynamicHdrPreference = 1;
-    zrConnectionForSetup()->decoderCallbacks.capabilities = CAPABILITY_RFI_H264 | CAPABILITY_SLICES_PER_FRAME(4);
+    g_Connection.streamConfig.hdrMode = 2;
+    g_Connection.streamConfig.colorSpace = COLORSPACE_REC_2020;
+    g_Connection.streamConfig.colorRange = COLOR_RANGE_FULL;
+    g_Connection.streamConfig.dynamicHdrPreference = 1;
+    g_Connection.decoderCallbacks.capabilities = CAPABILITY_RFI_H264 | CAPABILITY_SLICES_PER_FRAME(4);
     std::string offer = offerText();
     EXPECT_EQ(valueOf(offer, "x-cv-general.featureFlags"), "7");
     EXPECT_EQ(valueOf(offer, "x-ss-video[0].chromaSamplingType"), "1");
@@ -351,8 +353,8 @@ TEST(SdpOffer, ColourModeOfOverriddenValuesKeepsTheirBits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         prepare("7.1.431.0");
-        zrConnectionForSetup()->streamConfig.colorSpace = c.colorSpace;
-        zrConnectionForSetup()->streamConfig.colorRange = c.colorRange;
+        g_Connection.streamConfig.colorSpace = c.colorSpace;
+        g_Connection.streamConfig.colorRange = c.colorRange;
         EXPECT_EQ(valueOf(offerText(), "x-nv-video[0].encoderCscMode"), c.mode);
     }
 }
@@ -370,9 +372,9 @@ TEST(SdpOffer, FailedAttributeLeavesNoOffer)
 
     // An address that cannot be written gives no offer.
     prepare("7.1.431.-1");
-    zrConnectionForSetup()->remoteAddress.ss_family = AF_UNIX;
+    g_Connection.remoteAddress.ss_family = AF_UNIX;
     int length = 0;
-    EXPECT_EQ(buildSdpOffer(&length), nullptr);
+    EXPECT_EQ(buildSdpOffer(&g_Connection, &length), nullptr);
 }
 
 } // namespace

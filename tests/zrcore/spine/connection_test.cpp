@@ -6,6 +6,7 @@
 // Stages 1 (platform) and 2 (name resolution on loopback) run for real; the
 // stream stages are replaced by scripted ones, since their hosts are not
 // part of these tests.
+#include "connectionrecord.h"
 #include "fakeresolver.h"
 #include "platformsockets.h"
 #include "stagenotavailable.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -65,16 +67,19 @@ int waitForInterruptAtStage;
 zrtest::Gate* stageEntered;
 uint16_t announcedMicPort;
 int packetSizeSeenByStages;
+std::set<ZR_CONNECTION*> descriptionsHanded;
 std::thread::id callerThread;
 std::atomic<bool> callbackOffCallerThread;
 
 template <int Stage>
-int scriptedStart()
+int scriptedStart(ZR_CONNECTION* connection)
 {
     eventLog.add("start:" + std::to_string(Stage));
-    packetSizeSeenByStages = zrConnectionForSetup()->streamConfig.packetSize;
+    zrTestKeepConnectionStage(connection);
+    descriptionsHanded.insert(connection);
+    packetSizeSeenByStages = connection->streamConfig.packetSize;
     if (Stage == STAGE_RTSP_HANDSHAKE) {
-        zrConnectionForSetup()->hostMicPort = announcedMicPort;
+        connection->hostMicPort = announcedMicPort;
     }
     if (Stage == waitForInterruptAtStage) {
         stageEntered->open();
@@ -192,6 +197,7 @@ protected:
         failureCode = -77;
         waitForInterruptAtStage = 0;
         announcedMicPort = 0;
+        descriptionsHanded.clear();
         callerThread = std::this_thread::get_id();
         callbackOffCallerThread = false;
         terminationProbe = &m_Termination;
@@ -280,6 +286,22 @@ protected:
     zrtest::FakeResolver m_Resolver;
 };
 
+// First in the program: nothing has started a connection yet, so no stream
+// was handed a description. The public calls that read one find no host
+// (no features, not Duduveri) and refuse, as after a connection.
+TEST(ZrBeforeAnyConnection, PublicCallsFindNoHost)
+{
+    EXPECT_FALSE(ZrIsDuduveriHost());
+    EXPECT_EQ(ZrGetHostFeatureFlags(), 0u);
+    EXPECT_EQ(ZrGetPendingAudioDuration(), 0);
+    EXPECT_EQ(ZrSendTouchEvent(TOUCH_EVENT_DOWN, 1, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0), ERROR_UNSUPPORTED_BY_HOST);
+    EXPECT_EQ(ZrSendControllerBatteryEvent(0, 0, 0), ERROR_UNSUPPORTED_BY_HOST);
+    EXPECT_EQ(ZrSendLocalCursorMode(0), CONTROL_SEND_UNSUPPORTED);
+    EXPECT_EQ(ZrSendClientSdrWhiteLevel(203.0f), CONTROL_SEND_UNSUPPORTED);
+    HDR_METADATA metadata{};
+    EXPECT_FALSE(ZrGetHdrMetadata(&metadata));
+}
+
 TEST_F(ZrConnection, StagesRunInOrderWithTheirCallbacksThenStopInReverse)
 {
     announcedMicPort = 47999;
@@ -287,6 +309,10 @@ TEST_F(ZrConnection, StagesRunInOrderWithTheirCallbacksThenStopInReverse)
     ASSERT_EQ(start(), 0);
     EXPECT_EQ(eventLog.events(), concat(startEvents(12), {"started"}));
     EXPECT_EQ(zrTestStageCounter(), 12);
+    // Every stage was handed the one description, holding what the
+    // handshake wrote into it.
+    ASSERT_EQ(descriptionsHanded.size(), 1u);
+    EXPECT_EQ((*descriptionsHanded.begin())->hostMicPort, 47999);
 
     std::string log = LogSink::instance().text();
     EXPECT_NE(log.find("RTSP port: 48010\n"), std::string::npos);
@@ -344,7 +370,7 @@ TEST_F(ZrConnection, PlatformAndNameResolutionFailuresTearDownWhatCameBefore)
 {
     // Stage 1 failing leaves nothing to clean up.
     zrTestSetStage(
-        STAGE_PLATFORM_INIT, [] { return -5; }, nullptr);
+        STAGE_PLATFORM_INIT, [](ZR_CONNECTION*) { return -5; }, nullptr);
     EXPECT_EQ(start(), -5);
     EXPECT_EQ(eventLog.events(), (std::vector<std::string>{"starting:1", "failed:1:-5"}));
     EXPECT_EQ(LogSink::instance().text().find("Cleaning up platform"), std::string::npos);
@@ -556,7 +582,7 @@ TEST_F(ZrConnection, RtspPortComesFromTheSessionUrl)
     };
     // Stop right after the port is known.
     zrTestSetStage(
-        STAGE_PLATFORM_INIT, [] { return -9; }, nullptr);
+        STAGE_PLATFORM_INIT, [](ZR_CONNECTION*) { return -9; }, nullptr);
     for (const auto& c : cases) {
         LogSink::instance().clear();
         m_ServerInfo.rtspSessionUrl = c.url;
@@ -595,7 +621,12 @@ TEST_F(ZrConnection, AudioCodecNegotiation)
          "Unknown audio codec 9 requested; falling back to Opus\n"},
     };
     zrTestSetStage(
-        STAGE_PLATFORM_INIT, [] { return -9; }, nullptr);
+        STAGE_PLATFORM_INIT,
+        [](ZR_CONNECTION* connection) {
+            zrTestKeepConnectionStage(connection);
+            return -9;
+        },
+        nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.codec) + " " + c.appVersion);
         LogSink::instance().clear();
@@ -604,8 +635,8 @@ TEST_F(ZrConnection, AudioCodecNegotiation)
         m_Config.audioConfiguration = c.audioConfiguration;
         m_Config.audioBitrate = c.audioBitrate;
         EXPECT_EQ(start(), -9);
-        EXPECT_EQ(zrConnectionForSetup()->negotiatedAudioCodec, c.expectedCodec);
-        EXPECT_EQ(zrConnectionForSetup()->negotiatedAudioBitrate, c.expectedBitrate);
+        EXPECT_EQ(zrTestHandedConnection()->negotiatedAudioCodec, c.expectedCodec);
+        EXPECT_EQ(zrTestHandedConnection()->negotiatedAudioBitrate, c.expectedBitrate);
         if (c.expectedMessage != nullptr) {
             EXPECT_TRUE(LogSink::instance().contains(c.expectedMessage)) << LogSink::instance().text();
         }
@@ -630,19 +661,19 @@ TEST_F(ZrConnection, HostVersionParsingAndClass)
         {"99999999999.1.2.-99999999999", {INT_MAX, 1, 2, INT_MIN}, true},
         {"7.1.431.-1.5", {7, 1, 431, -1}, true},
     };
+    ZR_CONNECTION record;
     for (const auto& c : cases) {
-        parseHostVersion(c.text, zrConnectionForSetup()->hostVersion);
+        zrTestInitConnectionRecord(&record, c.text);
         for (int i = 0; i < 4; i++) {
-            EXPECT_EQ(zrConnectionForSetup()->hostVersion[i], c.expected[i])
-                << (c.text ? c.text : "null") << " component " << i;
+            EXPECT_EQ(record.hostVersion[i], c.expected[i]) << (c.text ? c.text : "null") << " component " << i;
         }
-        EXPECT_EQ(ZrIsDuduveriHost(), c.duduveri);
+        EXPECT_EQ(isDuduveriHost(&record), c.duduveri);
     }
-    parseHostVersion("7.1.431.-1", zrConnectionForSetup()->hostVersion);
-    EXPECT_TRUE(hostVersionAtLeast(7, 1, 431));
-    EXPECT_TRUE(hostVersionAtLeast(7, 1, 409));
-    EXPECT_FALSE(hostVersionAtLeast(7, 1, 446));
-    EXPECT_FALSE(hostVersionAtLeast(8, 0, 0));
+    zrTestInitConnectionRecord(&record, "7.1.431.-1");
+    EXPECT_TRUE(hostVersionAtLeast(&record, 7, 1, 431));
+    EXPECT_TRUE(hostVersionAtLeast(&record, 7, 1, 409));
+    EXPECT_FALSE(hostVersionAtLeast(&record, 7, 1, 446));
+    EXPECT_FALSE(hostVersionAtLeast(&record, 8, 0, 0));
 }
 
 TEST_F(ZrConnection, StageNames)
@@ -698,8 +729,8 @@ TEST_F(ZrConnection, NullTablesUseTheStaticDefaults)
     EXPECT_EQ(zrListenerForSetup()->remoteCursorUpdate, nullptr);
     EXPECT_EQ(zrListenerForSetup()->hapticsPcm, nullptr);
     EXPECT_EQ(zrListenerForSetup()->hapticsRumble, nullptr);
-    EXPECT_NE(zrConnectionForSetup()->decoderCallbacks.setup, nullptr);
-    EXPECT_NE(zrConnectionForSetup()->audioCallbacks.init, nullptr);
+    EXPECT_NE(zrTestHandedConnection()->decoderCallbacks.setup, nullptr);
+    EXPECT_NE(zrTestHandedConnection()->audioCallbacks.init, nullptr);
 }
 
 TEST_F(ZrConnection, PullRendererTableStaysReusable)
@@ -719,14 +750,14 @@ TEST_F(ZrConnection, ReferenceFrameInvalidationIsSwitchedOffFor4kWithGfe)
 
     m_ServerInfo.appVersion = "7.1.431.0";
     ASSERT_EQ(start(), 0);
-    EXPECT_EQ(zrConnectionForSetup()->decoderCallbacks.capabilities, CAPABILITY_RFI_HEVC);
+    EXPECT_EQ(zrTestHandedConnection()->decoderCallbacks.capabilities, CAPABILITY_RFI_HEVC);
     EXPECT_EQ(m_Decoder.capabilities, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC) << "only the core's copy changes";
     EXPECT_TRUE(LogSink::instance().contains("Disabling reference frame invalidation for 4K streaming with GFE\n"));
     ZrStopConnection();
 
     m_ServerInfo.appVersion = "7.1.431.-1";
     ASSERT_EQ(start(), 0);
-    EXPECT_EQ(zrConnectionForSetup()->decoderCallbacks.capabilities, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC);
+    EXPECT_EQ(zrTestHandedConnection()->decoderCallbacks.capabilities, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC);
 }
 
 TEST_F(ZrConnection, ReferenceFrameInvalidationFollowsTheNegotiatedFamily)
@@ -745,11 +776,12 @@ TEST_F(ZrConnection, ReferenceFrameInvalidationFollowsTheNegotiatedFamily)
         {false, VIDEO_FORMAT_H264, CAPABILITY_RFI_H264, false},
         {true, VIDEO_FORMAT_PYROWAVE, CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1, false},
     };
+    ZR_CONNECTION record{};
     for (const auto& c : cases) {
-        zrConnectionForSetup()->hostRfiSupported = c.hostSupport;
-        zrConnectionForSetup()->chosenVideoFormat = c.format;
-        zrConnectionForSetup()->decoderCallbacks.capabilities = c.capabilities;
-        EXPECT_EQ(isReferenceFrameInvalidationEnabled(), c.enabled) << c.format;
+        record.hostRfiSupported = c.hostSupport;
+        record.chosenVideoFormat = c.format;
+        record.decoderCallbacks.capabilities = c.capabilities;
+        EXPECT_EQ(isReferenceFrameInvalidationEnabled(&record), c.enabled) << c.format;
     }
 }
 
@@ -910,10 +942,10 @@ TEST_F(ZrConnection, AutomaticModeMakesNonPrivateAddressesRemoteWithSmallerPacke
         m_ServerInfo.address = c.address;
         m_Config.streamingRemotely = STREAM_AUTO;
         ASSERT_EQ(start(), 0);
-        EXPECT_EQ(zrConnectionForSetup()->streamConfig.streamingRemotely, c.expectedMode);
-        EXPECT_EQ(zrConnectionForSetup()->streamConfig.packetSize, c.expectedPacketSize);
+        EXPECT_EQ(zrTestHandedConnection()->streamConfig.streamingRemotely, c.expectedMode);
+        EXPECT_EQ(zrTestHandedConnection()->streamConfig.packetSize, c.expectedPacketSize);
         EXPECT_TRUE(LogSink::instance().contains(c.expectedLog));
-        EXPECT_EQ(zrConnectionForSetup()->remoteAddress.ss_family, zrConnectionForSetup()->localAddress.ss_family);
+        EXPECT_EQ(zrTestHandedConnection()->remoteAddress.ss_family, zrTestHandedConnection()->localAddress.ss_family);
         ZrStopConnection();
     }
 
@@ -921,8 +953,8 @@ TEST_F(ZrConnection, AutomaticModeMakesNonPrivateAddressesRemoteWithSmallerPacke
     m_Config.streamingRemotely = STREAM_LOCAL;
     m_ServerInfo.address = "127.0.0.1";
     ASSERT_EQ(start(), 0);
-    EXPECT_EQ(zrConnectionForSetup()->streamConfig.streamingRemotely, STREAM_LOCAL);
-    EXPECT_EQ(zrConnectionForSetup()->streamConfig.packetSize, 1392);
+    EXPECT_EQ(zrTestHandedConnection()->streamConfig.streamingRemotely, STREAM_LOCAL);
+    EXPECT_EQ(zrTestHandedConnection()->streamConfig.packetSize, 1392);
 }
 
 TEST_F(ZrConnection, StartStopStartLeavesNoThreadOrDescriptorBehind)
@@ -938,7 +970,7 @@ TEST_F(ZrConnection, StartStopStartLeavesNoThreadOrDescriptorBehind)
     }
     EXPECT_EQ(zrtest::threadCount(), threadsBefore);
     EXPECT_EQ(zrtest::descriptorCount(), descriptorsBefore);
-    EXPECT_EQ(zrConnectionForSetup()->hostAddressText, nullptr);
+    EXPECT_EQ(zrTestHandedConnection()->hostAddressText, nullptr);
 }
 
 TEST_F(ZrConnection, EnetServiceRunsOutItsTimeInSlicesAndStopsOnInterrupt)

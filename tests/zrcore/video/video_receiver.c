@@ -15,6 +15,8 @@
 
 #define MAX_RECORDS 4096
 
+/* The description the video stream is handed. */
+static ZR_CONNECTION receiverConnection;
 static FILE* unitsFile;
 static int deliveredFrames[MAX_RECORDS];
 static int deliveredCount;
@@ -87,15 +89,15 @@ int main(int argc, char** argv)
         return 2;
     }
     bool rfi = false;
-    memset(&zrConnectionForSetup()->streamConfig, 0, sizeof(zrConnectionForSetup()->streamConfig));
-    zrConnectionForSetup()->streamEncryption = 0;
+    memset(&receiverConnection.streamConfig, 0, sizeof(receiverConnection.streamConfig));
+    receiverConnection.streamEncryption = 0;
     for (int i = 6; i < argc; i++) {
         if (strcmp(argv[i], "rfi") == 0) {
             rfi = true;
         }
         else if (strncmp(argv[i], "key=", 4) == 0 &&
-                 parseKey(argv[i] + 4, zrConnectionForSetup()->streamConfig.remoteInputAesKey)) {
-            zrConnectionForSetup()->streamEncryption = STREAM_ENCRYPTION_VIDEO;
+                 parseKey(argv[i] + 4, receiverConnection.streamConfig.remoteInputAesKey)) {
+            receiverConnection.streamEncryption = STREAM_ENCRYPTION_VIDEO;
         }
         else {
             fprintf(stderr, "unknown option %s\n", argv[i]);
@@ -108,33 +110,33 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    parseHostVersion(argv[2], zrConnectionForSetup()->hostVersion);
-    zrConnectionForSetup()->chosenVideoFormat = formatOf(argv[1]);
-    zrConnectionForSetup()->hostRfiSupported = rfi;
-    zrConnectionForSetup()->streamConfig.packetSize = atoi(argv[3]);
-    zrConnectionForSetup()->streamConfig.width = 128;
-    zrConnectionForSetup()->streamConfig.height = 72;
-    zrConnectionForSetup()->streamConfig.fps = 30;
-    zrConnectionForSetup()->streamConfig.colorSpace = COLORSPACE_REC_709;
+    parseHostVersion(argv[2], receiverConnection.hostVersion);
+    receiverConnection.chosenVideoFormat = formatOf(argv[1]);
+    receiverConnection.hostRfiSupported = rfi;
+    receiverConnection.streamConfig.packetSize = atoi(argv[3]);
+    receiverConnection.streamConfig.width = 128;
+    receiverConnection.streamConfig.height = 72;
+    receiverConnection.streamConfig.fps = 30;
+    receiverConnection.streamConfig.colorSpace = COLORSPACE_REC_709;
 
     fillListenerDefaults(zrListenerForSetup());
     zrListenerForSetup()->logMessage = logToStderr;
-    fillDecoderDefaults(&zrConnectionForSetup()->decoderCallbacks);
-    zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = writeUnit;
-    zrConnectionForSetup()->decoderCallbacks.capabilities =
+    fillDecoderDefaults(&receiverConnection.decoderCallbacks);
+    receiverConnection.decoderCallbacks.submitDecodeUnit = writeUnit;
+    receiverConnection.decoderCallbacks.capabilities =
         CAPABILITY_DIRECT_SUBMIT | (rfi ? CAPABILITY_RFI_H264 | CAPABILITY_RFI_HEVC | CAPABILITY_RFI_AV1 : 0);
     VIDEO_CONTROL_REPORTS reports = {.queueReferenceInvalidation = recordInvalidation,
                                      .requestIdrFrame = recordIdrRequest};
     setVideoControlReports(&reports);
 
     struct sockaddr_in host = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
-    memcpy(&zrConnectionForSetup()->remoteAddress, &host, sizeof(host));
-    zrConnectionForSetup()->remoteAddressLength = sizeof(host);
-    memcpy(&zrConnectionForSetup()->localAddress, &host, sizeof(host));
-    zrConnectionForSetup()->localAddressLength = sizeof(host);
-    zrConnectionForSetup()->hostVideoPort = (uint16_t)atoi(argv[4]);
+    memcpy(&receiverConnection.remoteAddress, &host, sizeof(host));
+    receiverConnection.remoteAddressLength = sizeof(host);
+    memcpy(&receiverConnection.localAddress, &host, sizeof(host));
+    receiverConnection.localAddressLength = sizeof(host);
+    receiverConnection.hostVideoPort = (uint16_t)atoi(argv[4]);
 
-    videoStreamInit();
+    videoStreamInit(&receiverConnection);
     if (videoStreamStart() != 0) {
         fprintf(stderr, "video stream start failed\n");
         return 1;

@@ -51,7 +51,7 @@ TEST_F(VideoReceiveTest, EncryptedDatagramsAreCheckedAndDecrypted)
     setup.encryption = STREAM_ENCRYPTION_VIDEO;
     initVideo(rec, setup);
     HostPacketizer host(setup.packetSize, setup.version);
-    const uint8_t* key = zrConnectionForSetup()->streamConfig.remoteInputAesKey;
+    const uint8_t* key = videoConnection.streamConfig.remoteInputAesKey;
 
     receive(Bytes(43, 0)); // shorter than header and RTP header: dropped unseen
     EXPECT_FALSE(rec.logged("Failed to decrypt"));
@@ -163,18 +163,18 @@ protected:
         getsockname(hostSocket, reinterpret_cast<sockaddr*>(&address), &length);
 
         initVideo(rec, setup);
-        zrConnectionForSetup()->decoderCallbacks.submitDecodeUnit = threadedSubmit;
-        memset(&zrConnectionForSetup()->remoteAddress, 0, sizeof(zrConnectionForSetup()->remoteAddress));
-        memcpy(&zrConnectionForSetup()->remoteAddress, &address, sizeof(address));
-        zrConnectionForSetup()->remoteAddressLength = sizeof(address);
-        zrConnectionForSetup()->hostVideoPort = ntohs(address.sin_port);
+        videoConnection.decoderCallbacks.submitDecodeUnit = threadedSubmit;
+        memset(&videoConnection.remoteAddress, 0, sizeof(videoConnection.remoteAddress));
+        memcpy(&videoConnection.remoteAddress, &address, sizeof(address));
+        videoConnection.remoteAddressLength = sizeof(address);
+        videoConnection.hostVideoPort = ntohs(address.sin_port);
         address.sin_port = 0;
-        memset(&zrConnectionForSetup()->localAddress, 0, sizeof(zrConnectionForSetup()->localAddress));
-        memcpy(&zrConnectionForSetup()->localAddress, &address, sizeof(address));
-        zrConnectionForSetup()->localAddressLength = sizeof(address);
-        memset(&zrConnectionForSetup()->videoPingToken, 0, sizeof(zrConnectionForSetup()->videoPingToken));
+        memset(&videoConnection.localAddress, 0, sizeof(videoConnection.localAddress));
+        memcpy(&videoConnection.localAddress, &address, sizeof(address));
+        videoConnection.localAddressLength = sizeof(address);
+        memset(&videoConnection.videoPingToken, 0, sizeof(videoConnection.videoPingToken));
         if (pingToken != nullptr)
-            memcpy(zrConnectionForSetup()->videoPingToken.token, pingToken, 16);
+            memcpy(videoConnection.videoPingToken.token, pingToken, 16);
         ASSERT_EQ(videoStreamStart(), 0);
         started = true;
     }
