@@ -35,7 +35,6 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QSettings>
 #include <QSurfaceFormat>
 #include <QThreadPool>
@@ -307,23 +306,17 @@ int main(int argc, char* argv[])
     int result = 0;
     bool runEventLoop = true;
     QString firstPage;
+    QObject* launcher = nullptr;
     if (action == GlobalCommandLineParser::Normal) {
         firstPage = QStringLiteral("qrc:/gui/PcView.qml");
-        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
-        engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), true);
     }
     else if (action == GlobalCommandLineParser::List) {
         result = runListAction(app, preferences);
         runEventLoop = false;
     }
     else {
-        QString initialView;
-        QObject* launcher = createCommandLineLauncher(action, QCoreApplication::arguments(),
-                                                      preferences, &app, initialView);
-        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
-        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
-        engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
-        firstPage = initialView;
+        launcher = createCommandLineLauncher(action, QCoreApplication::arguments(), preferences,
+                                             &app, firstPage);
     }
     if (runEventLoop && withoutDisplay) {
         std::fprintf(
@@ -336,7 +329,8 @@ int main(int argc, char* argv[])
         // The window's own inputs, declared in its document.
         QVariantMap windowInputs = {
             {QStringLiteral("initialView"), firstPage},
-            {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal}};
+            {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal},
+            {QStringLiteral("launcher"), QVariant::fromValue(launcher)}};
         engine->setInitialProperties(windowInputs);
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
         if (engine->rootObjects().isEmpty()) {
