@@ -35,6 +35,7 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QSettings>
 #include <QSurfaceFormat>
 #include <QThreadPool>
@@ -309,6 +310,8 @@ int main(int argc, char* argv[])
     QObject* launcher = nullptr;
     if (action == GlobalCommandLineParser::Normal) {
         firstPage = QStringLiteral("qrc:/gui/PcView.qml");
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
+        engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), true);
     }
     else if (action == GlobalCommandLineParser::List) {
         result = runListAction(app, preferences);
@@ -317,6 +320,9 @@ int main(int argc, char* argv[])
     else {
         launcher = createCommandLineLauncher(action, QCoreApplication::arguments(), preferences,
                                              &app, firstPage);
+        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
+        engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
     }
     if (runEventLoop && withoutDisplay) {
         std::fprintf(
@@ -326,7 +332,9 @@ int main(int argc, char* argv[])
         runEventLoop = false;
     }
     if (runEventLoop) {
-        // The window's own inputs, declared in its document.
+        // The window's own inputs, declared in its document, where the
+        // interface reads them typed (the root-context properties above
+        // hold the same values).
         QVariantMap windowInputs = {
             {QStringLiteral("initialView"), firstPage},
             {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal},
