@@ -342,6 +342,7 @@ int main(int argc, char* argv[])
     bool runEventLoop = true;
     QString firstPage;
     std::function<int()> launcherExitCode;
+    QObject* launcher = nullptr;
     if (action == GlobalCommandLineParser::Normal) {
         firstPage = QStringLiteral("qrc:/gui/PcView.qml");
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
@@ -352,14 +353,13 @@ int main(int argc, char* argv[])
         runEventLoop = false;
     }
     else {
-        QString initialView;
         const CommandLineLauncher created = createCommandLineLauncher(
-            action, QCoreApplication::arguments(), preferences, &app, initialView);
+            action, QCoreApplication::arguments(), preferences, &app, firstPage);
+        launcher = created.launcher;
         launcherExitCode = created.exitCode;
-        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), created.launcher);
-        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), initialView);
+        engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
+        engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
         engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
-        firstPage = initialView;
     }
     if (runEventLoop && withoutDisplay) {
         std::fprintf(
@@ -369,10 +369,13 @@ int main(int argc, char* argv[])
         runEventLoop = false;
     }
     if (runEventLoop) {
-        // The window's own inputs, declared in its document.
+        // The window's own inputs, declared in its document, where the
+        // interface reads them typed (the root-context properties above
+        // hold the same values).
         QVariantMap windowInputs = {
             {QStringLiteral("initialView"), firstPage},
-            {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal}};
+            {QStringLiteral("runConfigChecks"), action == GlobalCommandLineParser::Normal},
+            {QStringLiteral("launcher"), QVariant::fromValue(launcher)}};
         engine->setInitialProperties(windowInputs);
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
         if (engine->rootObjects().isEmpty()) {

@@ -62,3 +62,25 @@ function(corvantis_qml_lint_type name)
   add_custom_target(qml_lint_type_${name} DEPENDS ${_module}/${name}.qmltypes)
   add_dependencies(qml_lint_types qml_lint_type_${name})
 endfunction()
+
+# corvantis_qml_lint_qtquick(): QtQuick's own type data for the lint, as
+# installed, with one correction. QtQuick exports the enumeration
+# QKeySequence::StandardKey as "StandardKey" (Shortcut { sequence:
+# StandardKey.New }), but its type data calls the carrier a value type, whose
+# name Qt 6.4's qmllint does not let a script reach; as the namespace that
+# it is to QML, its values are found and checked. The lint puts this folder
+# before Qt's own imports (qmllint --bare, then the installed QML folder).
+function(corvantis_qml_lint_qtquick)
+  set(_installed ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}/QtQuick)
+  set(_module ${CORVANTIS_QML_LINT_IMPORTS}/QtQuick)
+  file(GLOB _typeinfo RELATIVE ${_installed} ${_installed}/*.qmltypes)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_installed}/qmldir)
+  configure_file(${_installed}/qmldir ${_module}/qmldir COPYONLY)
+  foreach(_file ${_typeinfo})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_installed}/${_file})
+    file(READ ${_installed}/${_file} _types)
+    string(REPLACE "name: \"QKeySequence\"\n        accessSemantics: \"value\""
+      "name: \"QKeySequence\"\n        accessSemantics: \"none\"" _types "${_types}")
+    file(WRITE ${_module}/${_file} "${_types}")
+  endforeach()
+endfunction()

@@ -17,6 +17,8 @@ NavigableItemDelegate {
     required property var page
 
     property alias appNameText: appNameTextLoader.item
+    // Whether the cover shows the host's placeholder rather than box art.
+    readonly property alias coverIsPlaceholder: appIcon.isPlaceholder
     readonly property Menu appContextMenu: contextMenu.menu
     readonly property int menuOnTile: contextMenu.onTile
     readonly property int menuAtPointer: contextMenu.atPointer
@@ -46,9 +48,6 @@ NavigableItemDelegate {
         accentBarWidth: appTile.model.running ? Theme.accentBarStrong : 0
     }
 
-    // The delegates of a view or repeater and the components of a loader see
-    // this document's ids; Qt 6.4's linter does not (6.5's "pragma
-    // ComponentBehavior: Bound" lets it).
     contentItem: Item {}
 
     // Starts or resumes this app; another running app is quit first when
@@ -141,22 +140,7 @@ NavigableItemDelegate {
             // While running, the upper part is left to the resume and quit buttons.
             height: appTile.model.running ? 175 : parent.height
 
-            sourceComponent: Text {
-                objectName: "appNameText"
-                text: appTile.model.name // qmllint disable unqualified
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: 20
-                font.weight: Font.ExtraBold
-                font.letterSpacing: Theme.trackingTight(20)
-                leftPadding: Theme.spaceLg
-                rightPadding: Theme.spaceLg
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("AppTilePlaceholderName.qml"), { tile: appTile })
         }
 
         Rectangle {
@@ -222,59 +206,7 @@ NavigableItemDelegate {
             anchors.fill: parent
             anchors.bottomMargin: infoBar.visible ? infoBar.height : 0
 
-            sourceComponent: Item {
-                objectName: "runningOverlay"
-
-                // Real covers are darkened so the buttons read; the
-                // placeholder is flat grey already.
-                Rectangle {
-                    objectName: "overlayDim"
-                    anchors.fill: parent
-                    color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.55)
-                    visible: !appIcon.isPlaceholder // qmllint disable unqualified
-                }
-
-                Row {
-                    objectName: "overlayButtons"
-                    anchors.centerIn: parent
-                    // Clear of the large name a placeholder shows below.
-                    anchors.verticalCenterOffset: appIcon.isPlaceholder ? -70 : 0 // qmllint disable unqualified
-                    spacing: Theme.spaceMd
-
-                    // No focus: a click leaves the keyboard focus where it
-                    // was; keys and gamepad reach these through the menu.
-                    HardButton {
-                        objectName: "resumeButton"
-                        width: 62
-                        height: 62
-                        focusPolicy: Qt.NoFocus
-                        icon.source: "qrc:/res/play_arrow_FILL1_wght700_GRAD200_opsz48.svg"
-                        icon.width: 34
-                        icon.height: 34
-                        icon.color: Theme.text
-                        ToolTip.text: qsTr("Resume Game")
-                        ToolTip.delay: 1000
-                        ToolTip.timeout: 3000
-                        ToolTip.visible: hovered
-                        onClicked: appTile.launchOrResumeSelectedApp(true) // qmllint disable unqualified
-                    }
-                    HardButton {
-                        objectName: "quitButton"
-                        width: 62
-                        height: 62
-                        focusPolicy: Qt.NoFocus
-                        icon.source: "qrc:/res/stop_FILL1_wght700_GRAD200_opsz48.svg"
-                        icon.width: 34
-                        icon.height: 34
-                        icon.color: Theme.danger
-                        ToolTip.text: qsTr("Quit Game")
-                        ToolTip.delay: 1000
-                        ToolTip.timeout: 3000
-                        ToolTip.visible: hovered
-                        onClicked: appTile.doQuitGame() // qmllint disable unqualified
-                    }
-                }
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("AppTileRunningOverlay.qml"), { tile: appTile })
         }
 
         // The status marks paint last, over the overlay's dim: they are
@@ -333,9 +265,8 @@ NavigableItemDelegate {
     TileContextMenu {
         id: contextMenu
         page: appTile.page
+        owner: appTile
         loaderName: "appContextMenuLoader"
-        menuComponent: AppTileMenu {
-            tile: appTile // qmllint disable unqualified
-        }
+        menuSource: Qt.resolvedUrl("AppTileMenu.qml")
     }
 }

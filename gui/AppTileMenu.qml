@@ -7,7 +7,7 @@ import QtQuick.Controls
 NavigableMenu {
     id: menu
 
-    required property var tile
+    required property AppTile tile
 
     initiator: tile
     parent: tile

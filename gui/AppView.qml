@@ -216,9 +216,15 @@ CenteredGridView {
     Connections {
         target: appGrid.appModel
         function onDataChanged() {
-            // The linter of Qt 6.4 takes Qt.callLater for a property of unknown kind.
-            Qt.callLater(appGrid.updateBackground) // qmllint disable type
+            backgroundUpdateTimer.start()
         }
+    }
+
+    // Once per turn of the event loop, however many rows changed at once.
+    Timer {
+        id: backgroundUpdateTimer
+        interval: 0
+        onTriggered: appGrid.updateBackground()
     }
 
     Column {

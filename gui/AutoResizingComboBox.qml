@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import SdlGamepadKeyNavigation 1.0
@@ -42,7 +43,7 @@ ComboBox {
 
     function recalculateWidth() {
         textMetrics.font = control.font
-        popupMetrics.font = comboPopup.font
+        popupMetrics.font = control.popup.font
         let widest = 0
         for (let i = 0; i < control.count; ++i) {
             const text = control.textAt(i)
@@ -78,7 +79,7 @@ ComboBox {
     Component.onDestruction: resumeNavigation()
 
     Keys.onUpPressed: event => {
-        if (comboPopup.visible || !control.arrowNavigation) {
+        if (control.popup.visible || !control.arrowNavigation) {
             event.accepted = false
             return
         }
@@ -87,7 +88,7 @@ ComboBox {
             control.navUpItem.forceActiveFocus(Qt.TabFocusReason)
     }
     Keys.onDownPressed: event => {
-        if (comboPopup.visible || !control.arrowNavigation) {
+        if (control.popup.visible || !control.arrowNavigation) {
             event.accepted = false
             return
         }
@@ -97,10 +98,10 @@ ComboBox {
     }
     // Sideways sweeps move focus across a page, never the value.
     Keys.onLeftPressed: event => {
-        event.accepted = comboPopup.visible
+        event.accepted = control.popup.visible
     }
     Keys.onRightPressed: event => {
-        event.accepted = comboPopup.visible
+        event.accepted = control.popup.visible
     }
 
     TextMetrics {
@@ -125,9 +126,6 @@ ComboBox {
         }
     }
 
-    // Qt 6.4's linter does not see the document's ids inside a delegate (6.5's
-    // "pragma ComponentBehavior: Bound" lets it).
-    // qmllint disable unqualified
     delegate: ItemDelegate {
         id: comboItem
 
@@ -168,15 +166,13 @@ ComboBox {
         }
     }
 
-    // qmllint enable unqualified
-
-    // Named: the keys and the measurement read it; it is built at once.
-    popup: Popup { // qmllint disable deferred-property-id
-        id: comboPopup
-
+    // Reached as control.popup: reading the property builds it when it is
+    // still deferred.
+    popup: Popup {
         property real maxHeight: 320
-        readonly property real wantedHeight: Math.max(control.count * control.popupItemHeight, popupList.contentHeight)
-                                             + topPadding + bottomPadding
+        // The list's implicit height is its content height.
+        readonly property real wantedHeight: Math.max(control.count * control.popupItemHeight,
+                                                      contentItem.implicitHeight) + topPadding + bottomPadding
 
         y: control.height
         width: control.width
@@ -222,8 +218,7 @@ ComboBox {
 
         // The row count sets the wanted height: at about-to-show the list
         // has not created its rows yet, so its content height is short.
-        contentItem: ListView { // qmllint disable deferred-property-id
-            id: popupList
+        contentItem: ListView {
             objectName: "popupList"
             clip: true
             implicitHeight: contentHeight

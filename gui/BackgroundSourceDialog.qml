@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -48,9 +49,6 @@ NavigableDialog {
             wrapMode: Text.Wrap
         }
 
-        // The delegates of a view or repeater and the components of a loader see
-        // this document's ids; Qt 6.4's linter does not (6.5's "pragma
-        // ComponentBehavior: Bound" lets it).
         Repeater {
             id: choiceRepeater
             model: dialog.choices
@@ -61,7 +59,7 @@ NavigableDialog {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 42
                 text: modelData.label
-                onClicked: dialog.chooseSource(modelData.source) // qmllint disable unqualified
+                onClicked: dialog.chooseSource(modelData.source)
             }
         }
     }

@@ -26,10 +26,9 @@ Item {
         return Window.window
     }
 
-    // The launcher of this action, the program's root-context property
-    // "launcher": context properties are out of the linter's sight.
+    // The launcher of this action, an input of the window.
     function actionLauncher(): var {
-        return launcher // qmllint disable unqualified
+        return applicationWindow().launcher
     }
 
     StackView.onActivated: {

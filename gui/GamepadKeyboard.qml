@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -103,9 +104,6 @@ NavigableDialog {
                     readonly property int row: index
                     spacing: Theme.spaceXs
 
-                    // Qt 6.4's linter does not see the document's ids inside a delegate (6.5's
-                    // "pragma ComponentBehavior: Bound" lets it).
-                    // qmllint disable unqualified
                     Repeater {
                         model: keyRow.modelData
 
@@ -137,7 +135,6 @@ NavigableDialog {
                             onClicked: osk.commitKey(modelData)
                         }
                     }
-                    // qmllint enable unqualified
                 }
             }
 

@@ -133,15 +133,11 @@ NavigableItemDelegate {
         elide: Text.ElideRight
     }
 
-    // The delegates of a view or repeater and the components of a loader see
-    // this document's ids; Qt 6.4's linter does not (6.5's "pragma
-    // ComponentBehavior: Bound" lets it).
     TileContextMenu {
         id: contextMenu
         page: hostTile.page
+        owner: hostTile
         loaderName: "pcContextMenuLoader"
-        menuComponent: HostTileMenu {
-            tile: hostTile // qmllint disable unqualified
-        }
+        menuSource: Qt.resolvedUrl("HostTileMenu.qml")
     }
 }

@@ -6,7 +6,7 @@ import QtQuick.Controls
 NavigableMenu {
     id: menu
 
-    required property var tile
+    required property HostTile tile
 
     initiator: tile
     parent: tile

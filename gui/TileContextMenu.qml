@@ -11,7 +11,10 @@ Item {
 
     // The tile's page, as a StackView page.
     required property Item page
-    property alias menuComponent: menuLoader.sourceComponent
+    // The tile, and the menu's document: a menu whose required property
+    // "tile" is given that tile.
+    required property Item owner
+    required property url menuSource
     property alias loaderName: menuLoader.objectName
     readonly property Menu menu: menuLoader.item as Menu
 
@@ -50,6 +53,7 @@ Item {
     Loader {
         id: menuLoader
         asynchronous: true
+        Component.onCompleted: setSource(tileMenu.menuSource, { tile: tileMenu.owner })
         onLoaded: {
             if (tileMenu.pendingRequest === 0)
                 return

@@ -20,10 +20,13 @@ import "Brand.js" as Brand
 ApplicationWindow {
     id: window
 
-    // Set by the program: the first page, and whether this is the normal
-    // start (a command-line start runs no configuration checks).
+    // Set by the program: the first page, whether this is the normal start
+    // (a command-line start runs no configuration checks), and the launcher
+    // of a command-line action (null for the normal start), which its first
+    // page drives.
     required property string initialView
     required property bool runConfigChecks
+    required property QtObject launcher
 
     property bool pollingActive: false
     property bool revealAfterFirstFrame: false
@@ -203,7 +206,7 @@ ApplicationWindow {
         }
         console.info("Window start-up: shown as " + ["hidden", "automatic", "windowed", "minimized", "maximized", "full screen"][visibility])
         if (runConfigChecks && !StreamingPreferences.backgroundSetupCompleted)
-            Qt.callLater(openInitialBackgroundChoice)
+            initialBackgroundChoiceTimer.start()
         else
             startConfigurationChecks()
     }
@@ -251,6 +254,13 @@ ApplicationWindow {
             inactivityTimer.restart()
         }
         SdlGamepadKeyNavigation.notifyWindowFocus(visible && active)
+    }
+
+    // Opens the first-run background choice once the window is shown.
+    Timer {
+        id: initialBackgroundChoiceTimer
+        interval: 0
+        onTriggered: window.openInitialBackgroundChoice()
     }
 
     Timer {
@@ -612,12 +622,10 @@ ApplicationWindow {
                 onClicked: window.addPcRequested()
 
                 // Also while the button is hidden, from any page.
-                // StandardKey here and below: Qt 6.4's linter cannot name the enumeration
-                // of a value type (QKeySequence) that QtQuick exports.
                 Shortcut {
                     id: newPcShortcut
                     objectName: "newPcShortcut"
-                    sequence: StandardKey.New // qmllint disable unqualified
+                    sequence: StandardKey.New
                     onActivated: addPcButton.clicked()
                 }
             }
@@ -647,7 +655,7 @@ ApplicationWindow {
                 Shortcut {
                     id: helpShortcut
                     objectName: "helpShortcut"
-                    sequence: StandardKey.HelpContents // qmllint disable unqualified
+                    sequence: StandardKey.HelpContents
                     onActivated: helpButton.clicked()
                 }
             }
@@ -699,7 +707,7 @@ ApplicationWindow {
                 Shortcut {
                     id: settingsShortcut
                     objectName: "settingsShortcut"
-                    sequence: StandardKey.Preferences // qmllint disable unqualified
+                    sequence: StandardKey.Preferences
                     enabled: settingsButton.visible
                     onActivated: settingsButton.clicked()
                 }

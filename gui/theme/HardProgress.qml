@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Indeterminate progress: a row of sheared stripes advancing one pitch per
@@ -42,9 +43,6 @@ Item {
             // A spare stripe at each end keeps the ends filled while the row moves.
             model: Math.ceil((root.width + root.slant * root.height) / root.pitch) + 2
 
-            // Qt 6.4's linter does not see the document's ids inside a delegate (6.5's
-            // "pragma ComponentBehavior: Bound" lets it).
-            // qmllint disable unqualified
             Rectangle {
                 required property int index
                 x: (index - 1) * root.pitch + viewport.phase
@@ -62,7 +60,6 @@ Item {
                                          0, 0, 0, 1)
                 }
             }
-            // qmllint enable unqualified
         }
 
         NumberAnimation {

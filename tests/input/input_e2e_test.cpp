@@ -5,6 +5,7 @@
 #include "streamstandin.h"
 
 #include "sdllogcapture.h"
+#include "sdlvideoenvironment.h"
 
 #include "streaming/video/overlaymanager.h"
 
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
 constexpr int kWaitMs = 20000;
 
@@ -85,7 +88,6 @@ protected:
         // The controller database download stays off in tests.
         setenv("CORVANTIS_LOCAL_ONLY", "1", 1);
         unsetenv("HAS_DESKTOP_ENVIRONMENT");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
 
         m_Preferences = StreamingPreferences::get();
         m_Preferences->width = 1920;
@@ -101,7 +103,6 @@ protected:
     {
         m_Input.reset();
         m_StandIn.reset();
-        SDL_Quit();
     }
 
     // The stream, connected, with the handler routed and the window focused.

@@ -4,6 +4,7 @@
 // The judge is ffmpeg: the packets the decoder was given, written to a file,
 // must decode with the ffmpeg program to exactly the frames the loop handed
 // to the pacer, and the window must show what ffmpeg makes of one of them.
+#include "sdlvideoenvironment.h"
 #include "streamstandin.h"
 #include "videotestsupport.h"
 
@@ -28,6 +29,14 @@ extern "C" {
 #include <vector>
 
 namespace {
+
+#ifdef DECODELOOP_SANITIZED_RUN
+// Under the sanitizers the display drivers stay loaded, so that the leak
+// report can name (and skip) their blocks.
+const auto* const kSdlVideo = SdlVideoEnvironment::install(0, SdlVideoEnvironment::AtEnd::KeepLoaded);
+#else
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
+#endif
 
 constexpr int kWaitMs = 60000;
 // Frames kept for comparing with the window: under load the main thread may
@@ -108,21 +117,7 @@ struct Recording {
 class DecodeLoopEndToEnd : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-
-    void TearDown() override
-    {
-        m_StandIn.reset();
-#ifndef DECODELOOP_SANITIZED_RUN
-        // Under the sanitizers the display drivers stay loaded, so that the
-        // leak report can name (and skip) their blocks.
-        SDL_Quit();
-#endif
-    }
+    void TearDown() override { m_StandIn.reset(); }
 
     // Starts host, window and decoder, recording into m_Recording, and connects.
     void start(StandInOptions options, const std::string& name)

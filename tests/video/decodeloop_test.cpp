@@ -4,6 +4,7 @@
 // ones. Covers the key-frame start, failure counting and the reset request,
 // the queue wake-up, the SPS rewrite, packet padding, cropping, and the
 // colour and HDR data a completed frame gets.
+#include "sdlvideoenvironment.h"
 #include "videotestsupport.h"
 
 #include "h264bitstream.h"
@@ -27,6 +28,8 @@ extern "C" {
 #include <vector>
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
 using Bytes = std::vector<uint8_t>;
 
@@ -184,13 +187,6 @@ const DecodeCoreOperations kScriptedOperations = {
 class DecodeLoopTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
-
     void SetUp() override
     {
         g_Core = &m_Core;

@@ -1,6 +1,7 @@
 // Two test-only decoders built at once on two threads, as the interface's
 // system-properties probe does; run under ThreadSanitizer.
 
+#include "sdlvideoenvironment.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
@@ -13,10 +14,10 @@
 
 namespace {
 
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
+
 TEST(DecoderRace, TwoTestOnlyDecodersAtOnce)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* windows[2] = {
         SDL_CreateWindow("probe", 0, 0, 64, 36, SDL_WINDOW_HIDDEN),
         SDL_CreateWindow("probe", 0, 0, 64, 36, SDL_WINDOW_HIDDEN),
@@ -59,7 +60,6 @@ TEST(DecoderRace, TwoTestOnlyDecodersAtOnce)
     }
     SDL_DestroyWindow(windows[0]);
     SDL_DestroyWindow(windows[1]);
-    SDL_Quit();
 }
 
 } // namespace

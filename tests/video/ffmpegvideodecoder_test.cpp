@@ -10,6 +10,7 @@
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/testframes.h"
 
+#include "sdlvideoenvironment.h"
 #include "videotestsupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
 // Sets environment variables for one scope and restores what was there.
 class EnvironmentScope
@@ -189,8 +192,6 @@ std::vector<std::string> linesStartingWith(const std::vector<std::string>& lines
 class DecoderSelectionTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_EQ(startSdlVideoOnX11(), "") << "run under xvfb-run"; }
-
     void SetUp() override
     {
         window = SDL_CreateWindow("decoder", 0, 0, 320, 180, SDL_WINDOW_HIDDEN);

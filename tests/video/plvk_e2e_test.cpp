@@ -3,6 +3,7 @@
 // stand-in's decoder picks the Vulkan renderer on lavapipe and its window shows
 // what ffmpeg makes of the last decoded frame; without PLVK_ALLOW_SOFTWARE the
 // CPU device is refused and an 8-bit stream falls back to the SDL renderer.
+#include "sdlvideoenvironment.h"
 #include "streamstandin.h"
 #include "videotestsupport.h"
 
@@ -18,22 +19,17 @@ extern "C" {
 
 namespace {
 
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
+
 constexpr int kWaitMs = 60000;
 
 class PlVkEndToEnd : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display";
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-
     void TearDown() override
     {
         m_StandIn.reset();
         av_frame_free(&m_LastFrame);
-        SDL_Quit();
         unsetenv("PLVK_ALLOW_SOFTWARE");
     }
 

@@ -2,6 +2,7 @@
 // two threads (one of them toggling its overlay) while the render thread
 // presents frames, the way the decoder thread, the main thread and the
 // streaming core's callbacks refresh overlays during a stream.
+#include "sdlvideoenvironment.h"
 #include "streaming/activesession.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/overlaymanager.h"
@@ -23,6 +24,8 @@ using namespace Overlay;
 
 namespace {
 
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
+
 class RaceSession : public ActiveSession, public IStreamSession
 {
 public:
@@ -40,13 +43,11 @@ constexpr int kFrames = 60;
 
 TEST(PlVkRace, OverlayUpdatesFromTwoThreadsWhileRendering)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
     setenv("PLVK_ALLOW_SOFTWARE", "1", 1);
     // ThreadSanitizer ignores calls from lavapipe (its suppression file) and
     // refuses to see such a library unloaded, which the Vulkan loader does
     // with its driver when the device goes: hold one more reference.
     ASSERT_NE(dlopen("libvulkan_lvp.so", RTLD_NOW), nullptr) << dlerror();
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window =
         SDL_CreateWindow("plvk race", 0, 0, 320, 240, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN | SDL_WINDOW_VULKAN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -111,5 +112,4 @@ TEST(PlVkRace, OverlayUpdatesFromTwoThreadsWhileRendering)
         av_frame_free(&frame);
     }
     SDL_DestroyWindow(window);
-    SDL_Quit();
 }

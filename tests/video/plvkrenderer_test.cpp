@@ -2,6 +2,7 @@
 // of the local test host's encoder presented and grabbed from the X server
 // (compared with ffmpeg's own decode), the aspect-ratio fit, both overlays,
 // HDR device choice and tone mapping, and the present modes.
+#include "sdlvideoenvironment.h"
 #include "videotestsupport.h"
 
 #include "streaming/video/ffmpeg-renderers/plvk.h"
@@ -24,6 +25,8 @@ extern "C" {
 using namespace Overlay;
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
 void saveScreenshot(const std::vector<uint8_t>& rgb, int width, int height, const std::string& name)
 {
@@ -77,11 +80,8 @@ class PlVkRendererTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr)
-            << "needs an X display (CTest starts it through tests/support/with-display)";
         // lavapipe is a CPU device; the product refuses those unless asked.
         setenv("PLVK_ALLOW_SOFTWARE", "1", 1);
-        ASSERT_EQ(startSdlVideoOnX11(), "");
     }
 
     void TearDown() override { close(); }

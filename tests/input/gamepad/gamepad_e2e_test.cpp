@@ -7,6 +7,7 @@
 
 #include "gamepadsession.h"
 #include "sdllogcapture.h"
+#include "sdlvideoenvironment.h"
 #include "virtualpad.h"
 
 #include "streaming/connectionfeedback.h"
@@ -31,6 +32,9 @@
 #include <vector>
 
 namespace {
+
+// The program's own joystick reference keeps the virtual pads alive.
+const auto* const kSdlVideo = SdlVideoEnvironment::install(SDL_INIT_JOYSTICK | SDL_INIT_TIMER);
 
 constexpr int kWaitMs = 20000;
 constexpr Uint16 kSony = 0x054C, kDualSense = 0x0CE6;
@@ -84,8 +88,6 @@ protected:
     void SetUp() override
     {
         resetGamepadEnvironment();
-        // The test's own joystick reference keeps the virtual pads alive.
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_TIMER), 0) << SDL_GetError();
         m_Prefs = StreamingPreferences::get();
         m_Prefs->multiController = true;
         m_Prefs->gamepadMouse = true;
@@ -101,7 +103,6 @@ protected:
         m_Input.reset();
         m_Pads.clear();
         m_StandIn.reset();
-        SDL_Quit();
     }
 
     // The stream, connected, with the pads attached so far arriving through

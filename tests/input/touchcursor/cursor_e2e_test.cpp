@@ -6,6 +6,7 @@
 
 #include "cursorwatch.h"
 #include "remotecursormailbox.h"
+#include "sdlvideoenvironment.h"
 #include "streamstandin.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install(SDL_INIT_TIMER);
 
 constexpr int kWaitMs = 20000;
 constexpr int kWidth = 12;
@@ -58,8 +61,6 @@ protected:
     void SetUp() override
     {
         setenv("CORVANTIS_LOCAL_ONLY", "1", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER), 0) << SDL_GetError();
-
         StandInOptions options;
         options.hostOptions = "\"feature_flags\": " + std::to_string(HOST_FEATURE_CURSOR_SYNC);
         options.listener.remoteCursorUpdate = RemoteCursorMailbox::onRemoteCursorUpdate;
@@ -98,7 +99,6 @@ protected:
         handler.reset();
         EXPECT_TRUE(cursorwatch::liveCursors().empty()) << cursorwatch::liveCursors().size() << " cursors still live";
         standIn.reset();
-        SDL_Quit();
     }
 
     void cue(const std::string& json)

@@ -6,6 +6,7 @@
 
 #include "cursorwatch.h"
 #include "sdllogcapture.h"
+#include "sdlvideoenvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <memory>
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install(SDL_INIT_TIMER);
 
 using cursorwatch::liveCursors;
 
@@ -71,7 +74,6 @@ protected:
     void SetUp() override
     {
         setenv("CORVANTIS_LOCAL_ONLY", "1", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER), 0) << SDL_GetError();
         SDL_LogSetAllPriority(SDL_LOG_PRIORITY_VERBOSE);
         m_Window = SDL_CreateWindow("remote cursor", 0, 0, 640, 360, SDL_WINDOW_SHOWN);
         ASSERT_NE(m_Window, nullptr) << SDL_GetError();
@@ -92,7 +94,6 @@ protected:
         EXPECT_TRUE(liveCursors().empty()) << liveCursors().size() << " cursors still live";
         EXPECT_EQ(SDL_GetCursor(), m_DefaultCursor);
         SDL_DestroyWindow(m_Window);
-        SDL_Quit();
     }
 
     // Pumps SDL events (the hide timer's among them) until done or 5 s.

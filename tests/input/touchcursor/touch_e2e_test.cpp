@@ -10,6 +10,7 @@
 #include "fakehid.h"
 #include "faketouch.h"
 #include "sdllogcapture.h"
+#include "sdlvideoenvironment.h"
 #include "streamstandin.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install(SDL_INIT_TIMER);
 
 constexpr SDL_TouchID kScreen = 1;
 constexpr SDL_TouchID kPen = 2;
@@ -67,7 +70,6 @@ protected:
     void SetUp() override
     {
         setenv("CORVANTIS_LOCAL_ONLY", "1", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER), 0) << SDL_GetError();
         devices.add(kScreen, SDL_TOUCH_DEVICE_DIRECT, "touch screen");
         devices.add(kPen, SDL_TOUCH_DEVICE_DIRECT, "pen");
         devices.add(kPad, SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE, "touch pad");
@@ -79,7 +81,6 @@ protected:
         handler.reset();
         standIn.reset();
         setTouchpadSenders(nullptr);
-        SDL_Quit();
     }
 
     void start(const Options& options)

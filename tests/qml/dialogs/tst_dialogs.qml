@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -54,9 +55,7 @@ Item {
             property bool pageHadFocusWhenClosed: false
             onClosed: {
                 closedCount++
-                // Delegates and components see this document's ids; Qt 6.4's linter does
-                // not (6.5's "pragma ComponentBehavior: Bound" lets it).
-                pageHadFocusWhenClosed = pageButton.activeFocus // qmllint disable unqualified
+                pageHadFocusWhenClosed = pageButton.activeFocus
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtTest
@@ -114,9 +115,7 @@ Item {
     Component {
         id: unusableMenuComponent
         NavigableMenu {
-            // Delegates and components see this document's ids; Qt 6.4's linter does
-            // not (6.5's "pragma ComponentBehavior: Bound" lets it).
-            initiator: cell // qmllint disable unqualified
+            initiator: cell
             MenuItem {
                 text: "Den — offline"
                 enabled: false

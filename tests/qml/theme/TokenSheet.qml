@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "qrc:/gui/theme"
 
@@ -60,15 +61,13 @@ Rectangle {
                 required property string modelData
                 spacing: 4
                 Repeater {
-                    // Delegates and components see this document's ids; Qt 6.4's linter does
-                    // not (6.5's "pragma ComponentBehavior: Bound" lets it).
-                    model: sheet.typeScale // qmllint disable unqualified
+                    model: sheet.typeScale
                     Text {
                         required property var modelData
-                        text: familyColumn.modelData + " " + modelData[1] + " pt 0123" // qmllint disable unqualified
+                        text: familyColumn.modelData + " " + modelData[1] + " pt 0123"
                         textFormat: Text.PlainText
                         color: Theme.text
-                        font.family: familyColumn.modelData // qmllint disable unqualified
+                        font.family: familyColumn.modelData
                         font.pointSize: modelData[1]
                     }
                 }

@@ -16,41 +16,42 @@ Item {
     height: 100
 
     property var shell: null
-    // The stand-in for the program's root-context property "launcher" of
-    // the command-line actions, set there for the pages by open().
-    property var launcher: null
+    // The stand-in for the launcher of the command-line actions, given to
+    // the window by open() as the program gives it.
+    property StandInLauncher launcher: null
 
     // Records what a page asks of it and reports only on request. It counts
     // every execute, also a second one, which the real launcher would ignore.
+    component StandInLauncher: QtObject {
+        property int executions: 0
+        property var manager: null
+        property int quitRunningAppCalls: 0
+
+        signal searchingComputer
+        signal pairing(string pcName, string pin)
+        signal failed(string text)
+        signal success
+        signal searchingApp
+        signal quittingApp
+        signal appQuitRequired(string appName)
+        signal sessionCreated(string appName, var session)
+
+        function isExecuted() {
+            return executions > 0
+        }
+        function execute(computerManager) {
+            executions++
+            manager = computerManager
+            searchingComputer()
+        }
+        function quitRunningApp() {
+            quitRunningAppCalls++
+        }
+    }
+
     Component {
         id: standInLauncher
-
-        QtObject {
-            property int executions: 0
-            property var manager: null
-            property int quitRunningAppCalls: 0
-
-            signal searchingComputer
-            signal pairing(string pcName, string pin)
-            signal failed(string text)
-            signal success
-            signal searchingApp
-            signal quittingApp
-            signal appQuitRequired(string appName)
-            signal sessionCreated(string appName, var session)
-
-            function isExecuted() {
-                return executions > 0
-            }
-            function execute(computerManager) {
-                executions++
-                manager = computerManager
-                searchingComputer()
-            }
-            function quitRunningApp() {
-                quitRunningAppCalls++
-            }
-        }
+        StandInLauncher {}
     }
 
     TestCase {
@@ -65,9 +66,9 @@ Item {
 
         function open(page) {
             root.launcher = standInLauncher.createObject(root)
-            QmlTestSupport.setRootContextProperty(root, "launcher", root.launcher)
             QmlTestSupport.catchQuit(root, true)
-            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/" + page + ".qml", runConfigChecks: false })
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/" + page + ".qml", runConfigChecks: false,
+                                                  launcher: root.launcher })
             verify(root.shell !== null)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
@@ -103,7 +104,6 @@ Item {
                 wait(0)
             }
             if (root.launcher) {
-                QmlTestSupport.setRootContextProperty(root, "launcher", null)
                 root.launcher.destroy()
                 root.launcher = null
             }

@@ -344,8 +344,7 @@ Item {
             stack.push("qrc:/gui/SettingsView.qml")
             settle()
             verify(!named("addPcButton").visible)
-            // Qt 6.4's linter cannot name the StandardKey enumeration.
-            keySequence(StandardKey.New) // qmllint disable unqualified
+            keySequence(StandardKey.New)
             compare(addPcRequests.count, 1, "the hidden add-host button still answers")
         }
 

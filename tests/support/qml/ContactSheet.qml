@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Joins saved screenshots into one labelled picture: `shots` is a list of
@@ -28,9 +29,7 @@ Rectangle {
                 Image {
                     source: "file://" + parent.modelData.path
                     cache: false
-                    // Delegates and components see this document's ids; Qt 6.4's linter does
-                    // not (6.5's "pragma ComponentBehavior: Bound" lets it).
-                    onStatusChanged: if (status === Image.Ready) sheet.loadedCount++ // qmllint disable unqualified
+                    onStatusChanged: if (status === Image.Ready) sheet.loadedCount++
                 }
                 Text {
                     text: parent.modelData.label

@@ -103,13 +103,6 @@ bool QmlTestSupport::grabWindowArea(QObject* window, const QRectF& area, const Q
     return image.copy(pixels.intersected(image.rect())).save(path);
 }
 
-void QmlTestSupport::setRootContextProperty(QObject* object, const QString& name, QObject* value) const
-{
-    QQmlEngine* engine = qmlEngine(object);
-    if (engine != nullptr)
-        engine->rootContext()->setContextProperty(name, value);
-}
-
 QString QmlTestSupport::applicationDisplayName() const
 {
     return QGuiApplication::applicationDisplayName();

@@ -142,10 +142,6 @@ public:
     Q_INVOKABLE int startTestHostWith(const QVariantMap& options);
     Q_INVOKABLE void stopTestHosts();
 
-    // Sets a property of the root context of the engine of `object`, as the
-    // program sets "launcher" for the command-line actions; null removes it.
-    Q_INVOKABLE void setRootContextProperty(QObject* object, const QString& name, QObject* value) const;
-
     // Writes one top-level value of the client's settings store.
     Q_INVOKABLE void storeSetting(const QString& key, const QVariant& value) const;
     // The file of the client's settings store.
