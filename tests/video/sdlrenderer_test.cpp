@@ -3,6 +3,7 @@
 // grabbed from the X server after it), the letterbox, colour modes, hardware
 // frames downloaded from Vulkan on lavapipe, and the two overlays.
 #include "videotestsupport.h"
+#include "sdlvideoenvironment.h"
 
 #include "streaming/video/ffmpeg-renderers/sdlvid.h"
 
@@ -25,6 +26,8 @@ extern "C" {
 using namespace Overlay;
 
 namespace {
+
+const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
 // Inputs and references that ffmpeg writes for this process.
 std::string workPath(const std::string& name)
@@ -84,13 +87,6 @@ std::vector<uint8_t> crop(const CapturingRenderer& r, int x, int y, int w, int h
 class SdlRendererTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr)
-            << "needs an X display (CTest starts it through tests/support/with-display)";
-        ASSERT_EQ(startSdlVideoOnX11(), "");
-    }
-
     void TearDown() override { close(); }
 
     void close()

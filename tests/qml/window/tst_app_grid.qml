@@ -106,6 +106,47 @@ Item {
             settle()
         }
 
+        // The page as a user sees it at a small and a full-HD window: whole
+        // cells centred once they fill more than a row (a single row starts
+        // at the left), the background to the bottom edge, and a menu over
+        // box art and a dialog over tiles drawn opaque.
+        function test_0_window_sizes() {
+            const sizes = [
+                { width: 1024, height: 600, margin: 42 },  // 4 of 5 per row: (1004 mod 230) / 2
+                { width: 1920, height: 1080, margin: 10 }, // all 5 in one row
+            ]
+            const saved = [root.shell.width, root.shell.height]
+            for (const size of sizes) {
+                const tag = size.width + "x" + size.height
+                root.shell.width = size.width
+                root.shell.height = size.height
+                const page = openPage()
+                tryCompare(page, "count", 5, 15000, tag)
+                tryCompare(page, "leftMargin", size.margin, 5000, tag)
+                const first = waitForCover(page, "Desktop")
+                tryVerify(() => first.mapToItem(page, 0, 0).x === size.margin, 5000,
+                          tag + ": first tile at the margin, " + first.mapToItem(page, 0, 0).x)
+                windowShot("app-page-" + tag)
+                tileNamed(page, "Steamy Racer").openContextMenu(false)
+                tryVerify(() => tileNamed(page, "Steamy Racer").appContextMenu !== null
+                          && tileNamed(page, "Steamy Racer").appContextMenu.opened, 5000, tag + ": menu")
+                windowShot("app-menu-over-art-" + tag)
+                tileNamed(page, "Steamy Racer").appContextMenu.close()
+                tryVerify(() => !tileNamed(page, "Steamy Racer").appContextMenu.visible, 5000, tag + ": menu closed")
+                const dialog = part(page, "quitAppDialog")
+                dialog.appName = "Steamy Racer"
+                dialog.open()
+                tryCompare(dialog, "opened", true, 5000, tag + ": dialog")
+                windowShot("app-dialog-over-tiles-" + tag)
+                dialog.close()
+                tryCompare(dialog, "visible", false, 5000, tag + ": dialog closed")
+                stack().pop(null)
+                settle()
+            }
+            root.shell.width = saved[0]
+            root.shell.height = saved[1]
+        }
+
         function test_1_tiles() {
             const page = openPage()
             tryCompare(page, "count", 5, 15000, "the host's apps")

@@ -36,6 +36,14 @@ public:
         // in the environment still wins over this hint.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         ASSERT_EQ(SDL_Init(m_Subsystems), 0) << SDL_GetError();
+        // SDL 2.26's x11 driver sometimes fails to start again after SDL_Quit
+        // in the same process (more often under load), and SDL then quietly
+        // falls back to its offscreen driver, whose windows no renderer
+        // takes: hence once per program, and a wrong driver fails here.
+        const char* wanted = std::getenv("SDL_VIDEODRIVER");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        ASSERT_NE(driver, nullptr);
+        ASSERT_STREQ(driver, wanted != nullptr ? wanted : "x11");
     }
 
     void TearDown() override

@@ -138,24 +138,6 @@ AVFrame* flatFrame(AVPixelFormat format, int width, int height, uint8_t y)
     return frame;
 }
 
-std::string startSdlVideoOnX11()
-{
-    if (std::getenv("DISPLAY") == nullptr) {
-        return "needs an X display (DISPLAY is not set)";
-    }
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            return std::string("SDL video did not start: ") + SDL_GetError();
-        }
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::strcmp(driver, "x11") != 0) {
-        return std::string("SDL video runs on ") + (driver != nullptr ? driver : "no driver") + ", not x11";
-    }
-    return {};
-}
-
 std::string testWorkPath(const std::string& name)
 {
     static QTemporaryDir work;

@@ -70,14 +70,6 @@ struct CaseName {
     }
 };
 
-// Starts SDL's video on the X server of $DISPLAY as the client does under X
-// (the x11 driver named, so that a display SDL cannot use fails here instead
-// of SDL quietly falling back to its offscreen driver, whose windows no
-// renderer takes), once per process: SDL 2.26's x11 driver sometimes fails to
-// start again after SDL_Quit in the same process, more often under load.
-// Empty on success, else what went wrong.
-std::string startSdlVideoOnX11();
-
 // Runs a command through the shell; true when it exited 0.
 bool runCommand(const std::string& command);
 
