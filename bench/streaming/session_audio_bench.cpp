@@ -95,7 +95,8 @@ double sessionNsPerPacket(const Layout& layout, const std::vector<std::vector<un
     // packets come here; emptying it when the output would wait plays it at
     // once, so no wait is timed.
     SdlAudioRenderer* renderer = nullptr;
-    SessionAudio audio([&renderer](const OPUS_MULTISTREAM_CONFIGURATION* format) -> std::unique_ptr<IAudioRenderer> {
+    SessionAudio audio([&renderer](const OPUS_MULTISTREAM_CONFIGURATION* format,
+                                    AudioOpenReport*) -> std::unique_ptr<IAudioRenderer> {
         SdlAudioRenderer::Pacing pacing;
         pacing.pendingCoreAudioMs = [] { return 0; };
         pacing.waitOneMs = [&renderer] { SDL_ClearQueuedAudio(renderer->device()); };
