@@ -53,16 +53,17 @@ def test_pair_with_an_already_paired_host_asks_nothing_and_a_click_beside_the_er
     assert len(pairing_requests(host)) == requests_before
 
 
-@pytest.mark.parametrize("browser, pages", [({}, [HELP_PAGE]), ({"HAS_DESKTOP_ENVIRONMENT": "0"}, [])],
-                         ids=["help focused with a browser", "ok alone without one"])
-def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, pages, hosts):
+@pytest.mark.parametrize("browser", [{}, {"HAS_DESKTOP_ENVIRONMENT": "0"}],
+                         ids=["help offered with a browser", "ok alone without one"])
+def test_pair_with_a_wrong_pin_shows_the_hosts_verdict(root, home, browser, hosts):
     host = hosts(pin="4321")
     client = start_client(home, "pair", host.address, "--pin", "1111", environment=browser)
     wait_for_text(root, client, "pair-wrong-pin", "The PIN from the PC didn't match. Please try again.")
-    # Return presses the focused button.
+    # Return presses the focused button: OK, which only closes, also where
+    # Help is offered.
     press("Return")
     assert finish(client) == 3
-    until(lambda: opened_pages(home) == pages, f"the pages opened to be {pages}")
+    assert opened_pages(home) == []
 
 
 def test_escape_while_searching_ends_the_pairing_at_once(root, home):

@@ -1,6 +1,7 @@
 """`corvantis list` end to end against local test hosts."""
 
 import csv
+import re
 import io
 
 from conftest import TRICKY_APPS
@@ -40,7 +41,8 @@ def test_csv_shows_box_art_cached_by_an_earlier_listing(world):
     assert done.returncode == 0, done.stderr
     rows = list(csv.reader(io.StringIO(text(done.stdout).split("\n", 1)[1])))
     box_art = {row[0]: row[6] for row in rows}
-    assert box_art["Desktop"].startswith("file://") and box_art["Desktop"].endswith("/1.png")
+    # Cached under the app id and a digest of its name.
+    assert box_art["Desktop"].startswith("file://") and re.search(r"/1-[0-9a-f]{16}\.png$", box_art["Desktop"])
 
 
 def test_verbose_prints_progress_before_the_names(world):
