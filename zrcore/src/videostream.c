@@ -283,8 +283,7 @@ static void videoPingThread(void* context)
                                connection->remoteAddressLength);
         }
         else {
-            (void)sendSocketTo(videoSocket, "PING", 4, (struct sockaddr*)&destination,
-                               connection->remoteAddressLength);
+            (void)sendSocketTo(videoSocket, "PING", 4, (struct sockaddr*)&destination, connection->remoteAddressLength);
         }
         sleepMsInterruptible(&pingThread, VIDEO_PING_INTERVAL_MS);
     }
