@@ -6,6 +6,7 @@ import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../../support/qml"
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/HeldProbe.js" as HeldProbe
 
 // The stream page in the real window while the decoder probe still runs (this
 // run's system properties hold it at a gate): the page initialises its
@@ -48,20 +49,10 @@ Item {
         }
 
         function test_session_initialised_only_after_the_probe() {
-            // The limit only ends the hold of a page that never waits; it is
-            // far longer than such a page takes to reach its session.
-            QmlTestSupport.holdDecoderProbe(4000)
-            SystemProperties.startAsyncLoad()
-            tryVerify(() => QmlTestSupport.decoderProbeWaiting(), 10000, "probe held at its gate")
-            verify(QmlTestSupport.asyncLoadRunning(SystemProperties), "probe running before the push")
-
+            HeldProbe.hold(this, QmlTestSupport, SystemProperties)
             const session = standIn.createObject(root)
             verify(session !== null)
-            let probeRunningAtInitialize = null
-            session.initializing.connect(() => {
-                probeRunningAtInitialize = QmlTestSupport.asyncLoadRunning(SystemProperties)
-                QmlTestSupport.releaseDecoderProbe()
-            })
+            const atInitialize = HeldProbe.watchInitialize(session, QmlTestSupport, SystemProperties)
             const component = Qt.createComponent("qrc:/gui/StreamSegue.qml")
             compare(component.status, Component.Ready, component.errorString())
             const page = component.createObject(stack(), { appName: "Desktop", session: session })
@@ -69,7 +60,7 @@ Item {
             stack().push(page)
             tryVerify(() => session.calls.indexOf("start") >= 0, 15000, "session started")
             compare(session.calls, ["initialize", "start"])
-            compare(probeRunningAtInitialize, false, "session initialised while the probe still ran")
+            compare(atInitialize.probeRunning, false, "session initialised while the probe still ran")
             verify(!QmlTestSupport.decoderProbeWaiting())
 
             session.sessionFinished(0)
