@@ -1,7 +1,7 @@
 // The real client binary finds a host on the local network by mDNS: the
 // client runs in namespace A with discovery on (CORVANTIS_LOCAL_ONLY unset;
 // A has no route but to B), the local test host listens on B's veth address
-// and avahi-daemon in B announces it.
+// and avahi-daemon (or python-zeroconf) in B announces it.
 #include "avahipeer.h"
 #include "testhostprocess.h"
 
@@ -174,9 +174,8 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
                    {"host", "real.local."},
                    {"address", "10.53.0.2"},
                    {"port", realHost.httpPort()}});
-    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) {
-        return e["event"] == "registered" && e["instance"] == "real";
-    }));
+    ASSERT_TRUE(
+        zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered" && e["instance"] == "real"; }));
 
     const ProgramRun run = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Real-PC")});
     EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
@@ -186,4 +185,63 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
     }
     EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
     EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("127\\.0\\.0\\.1"))));
+}
+
+TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
+{
+    TestHostOptions options;
+    options.address = QStringLiteral("10.53.0.2");
+    options.name = QStringLiteral("Renamed-PC");
+    options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
+    TestHostProcess host(options);
+    ASSERT_TRUE(host.started());
+
+    // First announced under a name that leads to a port where only a bare
+    // listener answers: it tells when the client has followed that name.
+    LinePeer decoy;
+    decoy.start(QStringLiteral("/usr/sbin/ip"),
+                namespaces.inB({QStringLiteral("/usr/bin/python3"), QStringLiteral("-u"), QStringLiteral("-c"),
+                                QStringLiteral("import socket\n"
+                                               "s = socket.create_server(('10.53.0.2', 0))\n"
+                                               "print('port', s.getsockname()[1])\n"
+                                               "while True:\n"
+                                               "    c, _ = s.accept()\n"
+                                               "    print('connected')\n"
+                                               "    c.close()\n")}));
+    int decoyPort = 0;
+    ASSERT_TRUE(decoy.waitFor([&decoyPort](const QJsonObject& e) {
+        const QString line = e["line"].toString();
+        decoyPort = line.startsWith("port ") ? line.mid(5).toInt() : 0;
+        return decoyPort > 0;
+    })) << decoy.process.readAllStandardError().constData();
+    LinePeer zeroconf;
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
+        << zeroconf.process.readAllStandardError().constData();
+    zeroconf.send({{"cmd", "register"},
+                   {"instance", "before"},
+                   {"host", "before.local."},
+                   {"address", "10.53.0.2"},
+                   {"port", decoyPort}});
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered"; }));
+
+    std::unique_ptr<QProcess> search =
+        startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Renamed-PC")});
+    ASSERT_TRUE(decoy.waitFor([](const QJsonObject& e) { return e["line"] == "connected"; }, SearchMs))
+        << "the client never followed the first name";
+    ASSERT_EQ(search->state(), QProcess::Running) << search->readAllStandardError().constData();
+
+    // The host goes under a new name (goodbyes for the old one), now at the
+    // address it answers on: the running search follows it there.
+    zeroconf.send({{"cmd", "unregister"}, {"instance", "before"}});
+    zeroconf.send({{"cmd", "register"},
+                   {"instance", "after"},
+                   {"host", "after.local."},
+                   {"address", "10.53.0.2"},
+                   {"port", host.httpPort()}});
+    ASSERT_TRUE(
+        zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered" && e["instance"] == "after"; }));
+    const ProgramRun run = finish(*search);
+    EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
 }
