@@ -245,3 +245,39 @@ TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
     EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
     EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
 }
+
+TEST_F(MdnsListTest, HostWhosePublisherStopsIsKeptButNotReachedAgain)
+{
+    TestHostOptions options;
+    options.address = QStringLiteral("10.53.0.2");
+    options.name = QStringLiteral("Gone-PC");
+    options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
+    TestHostProcess host(options);
+    ASSERT_TRUE(host.started());
+    LinePeer zeroconf;
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
+        << zeroconf.process.readAllStandardError().constData();
+    zeroconf.send({{"cmd", "register"},
+                   {"instance", "gone"},
+                   {"host", "gone.local."},
+                   {"address", "10.53.0.2"},
+                   {"port", host.httpPort()}});
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered"; }));
+    const ProgramRun found = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
+    ASSERT_EQ(found.exitCode, 255) << found.err.toStdString();
+    ASSERT_TRUE(found.err.contains("has not been paired")) << found.err.toStdString();
+
+    // The publisher says goodbye and the host is gone: the client keeps the
+    // host it saved, and a search for it ends in a connection failure once
+    // its time is up (short here: nothing will answer).
+    zeroconf.send({{"cmd", "unregister"}, {"instance", "gone"}});
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "unregistered"; }));
+    host.stop();
+    environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("5000"));
+    const ProgramRun gone = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
+    EXPECT_NE(gone.exitCode, 0) << gone.err.toStdString();
+    EXPECT_NE(gone.exitCode, -1) << "the search did not end by itself";
+    EXPECT_TRUE(gone.err.contains("Failed to connect to Gone-PC")) << gone.err.toStdString();
+    EXPECT_FALSE(gone.err.contains("has not been paired")) << gone.err.toStdString();
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
+}
