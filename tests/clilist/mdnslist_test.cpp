@@ -95,6 +95,29 @@ protected:
         return false;
     }
 
+    // A local test host named name on B's veth address.
+    TestHostOptions hostInB(const QString& name) const
+    {
+        TestHostOptions options;
+        options.address = QStringLiteral("10.53.0.2");
+        options.name = name;
+        options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
+        return options;
+    }
+
+    // Has the zeroconf peer announce instance as <instance>.local. at
+    // address and port; true once it is registered.
+    static bool announce(LinePeer& zeroconf, const QString& instance, const QString& address, int port)
+    {
+        zeroconf.send({{"cmd", "register"},
+                       {"instance", instance},
+                       {"host", instance + QStringLiteral(".local.")},
+                       {"address", address},
+                       {"port", port}});
+        return zeroconf.waitFor(
+            [&instance](const QJsonObject& e) { return e["event"] == "registered" && e["instance"] == instance; });
+    }
+
     MdnsNamespaces namespaces;
     QTemporaryDir home;
     QTemporaryDir avahiWork;
@@ -189,11 +212,7 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
 
 TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
 {
-    TestHostOptions options;
-    options.address = QStringLiteral("10.53.0.2");
-    options.name = QStringLiteral("Renamed-PC");
-    options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
-    TestHostProcess host(options);
+    TestHostProcess host(hostInB(QStringLiteral("Renamed-PC")));
     ASSERT_TRUE(host.started());
 
     // First announced under a name that leads to a port where only a bare
@@ -217,12 +236,7 @@ TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
     LinePeer zeroconf;
     ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
         << zeroconf.process.readAllStandardError().constData();
-    zeroconf.send({{"cmd", "register"},
-                   {"instance", "before"},
-                   {"host", "before.local."},
-                   {"address", "10.53.0.2"},
-                   {"port", decoyPort}});
-    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered"; }));
+    ASSERT_TRUE(announce(zeroconf, QStringLiteral("before"), QStringLiteral("10.53.0.2"), decoyPort));
 
     std::unique_ptr<QProcess> search =
         startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Renamed-PC")});
@@ -233,13 +247,7 @@ TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
     // The host goes under a new name (goodbyes for the old one), now at the
     // address it answers on: the running search follows it there.
     zeroconf.send({{"cmd", "unregister"}, {"instance", "before"}});
-    zeroconf.send({{"cmd", "register"},
-                   {"instance", "after"},
-                   {"host", "after.local."},
-                   {"address", "10.53.0.2"},
-                   {"port", host.httpPort()}});
-    ASSERT_TRUE(
-        zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered" && e["instance"] == "after"; }));
+    ASSERT_TRUE(announce(zeroconf, QStringLiteral("after"), QStringLiteral("10.53.0.2"), host.httpPort()));
     const ProgramRun run = finish(*search);
     EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
@@ -248,21 +256,12 @@ TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
 
 TEST_F(MdnsListTest, HostWhosePublisherStopsIsKeptButNotReachedAgain)
 {
-    TestHostOptions options;
-    options.address = QStringLiteral("10.53.0.2");
-    options.name = QStringLiteral("Gone-PC");
-    options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
-    TestHostProcess host(options);
+    TestHostProcess host(hostInB(QStringLiteral("Gone-PC")));
     ASSERT_TRUE(host.started());
     LinePeer zeroconf;
     ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
         << zeroconf.process.readAllStandardError().constData();
-    zeroconf.send({{"cmd", "register"},
-                   {"instance", "gone"},
-                   {"host", "gone.local."},
-                   {"address", "10.53.0.2"},
-                   {"port", host.httpPort()}});
-    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered"; }));
+    ASSERT_TRUE(announce(zeroconf, QStringLiteral("gone"), QStringLiteral("10.53.0.2"), host.httpPort()));
     const ProgramRun found = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
     ASSERT_EQ(found.exitCode, 255) << found.err.toStdString();
     ASSERT_TRUE(found.err.contains("has not been paired")) << found.err.toStdString();
