@@ -1,7 +1,7 @@
 // The real client binary finds a host on the local network by mDNS: the
 // client runs in namespace A with discovery on (CORVANTIS_LOCAL_ONLY unset;
 // A has no route but to B), the local test host listens on B's veth address
-// and avahi-daemon in B announces it.
+// and avahi-daemon (or python-zeroconf) in B announces it.
 #include "avahipeer.h"
 #include "testhostprocess.h"
 
@@ -95,6 +95,29 @@ protected:
         return false;
     }
 
+    // A local test host named name on B's veth address.
+    TestHostOptions hostInB(const QString& name) const
+    {
+        TestHostOptions options;
+        options.address = QStringLiteral("10.53.0.2");
+        options.name = name;
+        options.runUnder = QStringList{QStringLiteral("/usr/sbin/ip")} + namespaces.inB({});
+        return options;
+    }
+
+    // Has the zeroconf peer announce instance as <instance>.local. at
+    // address and port; true once it is registered.
+    static bool announce(LinePeer& zeroconf, const QString& instance, const QString& address, int port)
+    {
+        zeroconf.send({{"cmd", "register"},
+                       {"instance", instance},
+                       {"host", instance + QStringLiteral(".local.")},
+                       {"address", address},
+                       {"port", port}});
+        return zeroconf.waitFor(
+            [&instance](const QJsonObject& e) { return e["event"] == "registered" && e["instance"] == instance; });
+    }
+
     MdnsNamespaces namespaces;
     QTemporaryDir home;
     QTemporaryDir avahiWork;
@@ -174,9 +197,8 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
                    {"host", "real.local."},
                    {"address", "10.53.0.2"},
                    {"port", realHost.httpPort()}});
-    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) {
-        return e["event"] == "registered" && e["instance"] == "real";
-    }));
+    ASSERT_TRUE(
+        zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered" && e["instance"] == "real"; }));
 
     const ProgramRun run = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Real-PC")});
     EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
@@ -186,4 +208,75 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
     }
     EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
     EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("127\\.0\\.0\\.1"))));
+}
+
+TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
+{
+    TestHostProcess host(hostInB(QStringLiteral("Renamed-PC")));
+    ASSERT_TRUE(host.started());
+
+    // First announced under a name that leads to a port where only a bare
+    // listener answers: it tells when the client has followed that name.
+    LinePeer decoy;
+    decoy.start(QStringLiteral("/usr/sbin/ip"),
+                namespaces.inB({QStringLiteral("/usr/bin/python3"), QStringLiteral("-u"), QStringLiteral("-c"),
+                                QStringLiteral("import socket\n"
+                                               "s = socket.create_server(('10.53.0.2', 0))\n"
+                                               "print('port', s.getsockname()[1])\n"
+                                               "while True:\n"
+                                               "    c, _ = s.accept()\n"
+                                               "    print('connected')\n"
+                                               "    c.close()\n")}));
+    int decoyPort = 0;
+    ASSERT_TRUE(decoy.waitFor([&decoyPort](const QJsonObject& e) {
+        const QString line = e["line"].toString();
+        decoyPort = line.startsWith("port ") ? line.mid(5).toInt() : 0;
+        return decoyPort > 0;
+    })) << decoy.process.readAllStandardError().constData();
+    LinePeer zeroconf;
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
+        << zeroconf.process.readAllStandardError().constData();
+    ASSERT_TRUE(announce(zeroconf, QStringLiteral("before"), QStringLiteral("10.53.0.2"), decoyPort));
+
+    std::unique_ptr<QProcess> search =
+        startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Renamed-PC")});
+    ASSERT_TRUE(decoy.waitFor([](const QJsonObject& e) { return e["line"] == "connected"; }, SearchMs))
+        << "the client never followed the first name";
+    ASSERT_EQ(search->state(), QProcess::Running) << search->readAllStandardError().constData();
+
+    // The host goes under a new name (goodbyes for the old one), now at the
+    // address it answers on: the running search follows it there.
+    zeroconf.send({{"cmd", "unregister"}, {"instance", "before"}});
+    ASSERT_TRUE(announce(zeroconf, QStringLiteral("after"), QStringLiteral("10.53.0.2"), host.httpPort()));
+    const ProgramRun run = finish(*search);
+    EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
+}
+
+TEST_F(MdnsListTest, HostWhosePublisherStopsIsKeptButNotReachedAgain)
+{
+    TestHostProcess host(hostInB(QStringLiteral("Gone-PC")));
+    ASSERT_TRUE(host.started());
+    LinePeer zeroconf;
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
+        << zeroconf.process.readAllStandardError().constData();
+    ASSERT_TRUE(announce(zeroconf, QStringLiteral("gone"), QStringLiteral("10.53.0.2"), host.httpPort()));
+    const ProgramRun found = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
+    ASSERT_EQ(found.exitCode, 255) << found.err.toStdString();
+    ASSERT_TRUE(found.err.contains("has not been paired")) << found.err.toStdString();
+
+    // The publisher says goodbye and the host is gone: the client keeps the
+    // host it saved, and a search for it ends in a connection failure once
+    // its time is up (short here: nothing will answer).
+    zeroconf.send({{"cmd", "unregister"}, {"instance", "gone"}});
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "unregistered"; }));
+    host.stop();
+    environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("5000"));
+    const ProgramRun gone = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
+    EXPECT_NE(gone.exitCode, 0) << gone.err.toStdString();
+    EXPECT_NE(gone.exitCode, -1) << "the search did not end by itself";
+    EXPECT_TRUE(gone.err.contains("Failed to connect to Gone-PC")) << gone.err.toStdString();
+    EXPECT_FALSE(gone.err.contains("has not been paired")) << gone.err.toStdString();
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
 }

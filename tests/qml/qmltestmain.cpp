@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
+#include "helddecoderprobe.h"
 #include "paths/apppaths.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "qmltestsupport.h"
 #include "style/interfacestyle.h"
+#include "sysprops/systemproperties.h"
 
 class QmlTestSetup : public QObject
 {
@@ -38,6 +40,14 @@ public slots:
         Style::applyInterfaceStyle();
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
         registerQmlTypes();
+        // A test that must catch a page before the decoder probe has ended
+        // gets system properties whose probe it holds. Registered after the
+        // program's own, so the documents resolve this one.
+        if (qEnvironmentVariableIntValue("CORVANTIS_TEST_HELD_DECODER_PROBE") == 1) {
+            QmlRegistration::registerSingleton<SystemProperties>(
+                "SystemProperties",
+                [](QQmlEngine*, QJSEngine*) -> QObject* { return new SystemProperties(HeldDecoderProbe::factory()); });
+        }
         // One helper for the whole run, so the URL recorder is in place before
         // any test opens a page.
         static QmlTestSupport* support = new QmlTestSupport;

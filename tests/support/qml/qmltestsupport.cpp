@@ -1,5 +1,6 @@
 #include "qmltestsupport.h"
 
+#include "helddecoderprobe.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
@@ -580,4 +581,26 @@ void QmlTestSupport::catchQuit(QObject* object, bool catching)
             QCoreApplication::exit(0);
         }
     });
+}
+
+void QmlTestSupport::holdDecoderProbe(int limitMs) const
+{
+    HeldDecoderProbe::hold(limitMs);
+}
+
+bool QmlTestSupport::decoderProbeWaiting() const
+{
+    return HeldDecoderProbe::waiting();
+}
+
+void QmlTestSupport::releaseDecoderProbe() const
+{
+    HeldDecoderProbe::release();
+}
+
+bool QmlTestSupport::asyncLoadRunning(QObject* systemProperties) const
+{
+    // The probe thread is the object's only thread child.
+    const QThread* thread = systemProperties ? systemProperties->findChild<QThread*>() : nullptr;
+    return thread && thread->isRunning();
 }

@@ -200,6 +200,16 @@ public:
     Q_INVOKABLE void catchQuit(QObject* object, bool catching);
     Q_INVOKABLE int quitRequests() const { return m_QuitRequests; }
 
+    // The decoder probe of a run whose SystemProperties uses the held probe
+    // (CORVANTIS_TEST_HELD_DECODER_PROBE=1): holdDecoderProbe closes its gate
+    // for at most limitMs, decoderProbeWaiting tells whether the probe waits
+    // there, releaseDecoderProbe opens it.
+    Q_INVOKABLE void holdDecoderProbe(int limitMs) const;
+    Q_INVOKABLE bool decoderProbeWaiting() const;
+    Q_INVOKABLE void releaseDecoderProbe() const;
+    // Whether the probe thread of a SystemProperties object is running now.
+    Q_INVOKABLE bool asyncLoadRunning(QObject* systemProperties) const;
+
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
