@@ -528,6 +528,54 @@ TEST_F(DecodeLoopTest, SpsIsRewrittenOnlyWhenItAllowsMoreThanOneReference)
     }
 }
 
+// A key-frame unit whose SPS buffers all grow when rewritten, sized so that
+// one growth allowance for the whole unit would leave it inside the first
+// assembly buffer (1 MiB) while the rewritten unit runs past it.
+TEST_F(DecodeLoopTest, EverySpsOfAUnitMayGrowWhenRewritten)
+{
+    const std::vector<Bytes> units = encodeH264("manysps", 64, 64, 1, "ref=1");
+    ASSERT_EQ(units.size(), 1u);
+    const std::vector<Bytes> nals = splitNalUnits(units[0]);
+    ASSERT_EQ(nalType(nals[0]), 7);
+    const Bytes redeclared = redeclaredSps(nals[0]);
+    constexpr size_t kSpsCount = 24;
+    constexpr size_t kFirstAssemblyBuffer = 1024 * 1024;
+
+    std::vector<Bytes> unit(kSpsCount, redeclared);
+    unit.insert(unit.end(), nals.begin() + 1, nals.end());
+    size_t total = 0;
+    for (const Bytes& nal : unit) {
+        total += nal.size();
+    }
+    // Filler data fills the unit up to where a single allowance of 16 bytes
+    // and the padding just fit the first buffer.
+    const size_t fillerSize = kFirstAssemblyBuffer - 64 - 16 - total;
+    Bytes filler(fillerSize, 0xFF);
+    std::copy_n(Bytes{0, 0, 0, 1, 12}.begin(), 5, filler.begin());
+    filler.back() = 0x80;
+    unit.push_back(filler);
+
+    startDecoder(64, 64);
+    queue(1, FRAME_TYPE_IDR, unit);
+    ASSERT_TRUE(waitForCompleted(1));
+
+    std::lock_guard<std::mutex> hold(m_Core.lock);
+    EXPECT_EQ(m_Core.completed, (std::vector<std::pair<int, int>>{{1, DECODE_STATUS_OK}}));
+    ASSERT_EQ(m_Packets.size(), 1u);
+    const Bytes& padded = m_Packets[0].second;
+    const Bytes packet(padded.begin(), padded.end() - 64);
+    EXPECT_GT(packet.size() + 64, kFirstAssemblyBuffer);
+    const std::vector<Bytes> sent = splitNalUnits(packet);
+    ASSERT_EQ(sent.size(), unit.size());
+    for (size_t i = 0; i < kSpsCount; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(sent[i].size(), redeclared.size());
+        EXPECT_EQ(parseSps(sent[i]).num_ref_frames, 1);
+    }
+    EXPECT_TRUE(std::equal(unit.begin() + kSpsCount, unit.end(), sent.begin() + kSpsCount));
+    EXPECT_TRUE(std::all_of(padded.end() - 64, padded.end(), [](uint8_t b) { return b == 0; }));
+}
+
 TEST_F(DecodeLoopTest, PaddingIsZeroAfterAShorterUnit)
 {
     const std::vector<Bytes> units = encodeH264("padding", 64, 64, 3, "ref=1");
