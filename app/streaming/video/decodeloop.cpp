@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/mastering_display_metadata.h>
 }
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -296,7 +297,7 @@ int FFmpegVideoDecoder::submitDecodeUnit(PDECODE_UNIT du)
     // by the rewrite, whatever kind of frame it arrives with.
     qsizetype room = kPacketPadding;
     for (PDECODE_BUFFER buffer = du->bufferList; buffer != nullptr; buffer = buffer->next) {
-        room += buffer->length;
+        room += std::max(buffer->length, 0);
         if (buffer->bufferType == BUFFER_TYPE_SPS && m_NeedsSpsFixup) {
             room += kSpsGrowth;
         }
@@ -307,6 +308,10 @@ int FFmpegVideoDecoder::submitDecodeUnit(PDECODE_UNIT du)
 
     int position = 0;
     for (PDECODE_BUFFER buffer = du->bufferList; buffer != nullptr; buffer = buffer->next) {
+        // An empty buffer may carry no data pointer at all.
+        if (buffer->length <= 0) {
+            continue;
+        }
         if (buffer->bufferType == BUFFER_TYPE_SPS && m_NeedsSpsFixup) {
             position = appendSps(*buffer, position);
         }
