@@ -15,6 +15,7 @@
 #include "settings/streamingpreferences.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -57,7 +58,8 @@ struct UnitQueue {
     bool completed = false;
     bool wake = false;
 };
-UnitQueue g_Queue;
+// Never destroyed: the decode thread still waits on it when the process exits.
+UnitQueue& g_Queue = *new UnitQueue;
 
 bool waitForUnit(PDECODE_UNIT* unit)
 {
@@ -103,7 +105,39 @@ const DecodeCoreOperations kQueueOperations = {
     [](PHDR_METADATA) { return false; },
 };
 
-FuzzDecoder* g_Decoder = nullptr;
+std::unique_ptr<FuzzDecoder> g_Decoder;
+
+void startDecoder()
+{
+    g_Decoder.reset();
+    DECODER_PARAMETERS params{};
+    params.videoDecoderSelection = StreamingPreferences::VDS_FORCE_SOFTWARE;
+    params.videoFormat = VIDEO_FORMAT_H264;
+    params.width = 64;
+    params.height = 64;
+    params.frameRate = 30;
+    g_Decoder = std::make_unique<FuzzDecoder>();
+    g_Decoder->setCoreOperations(kQueueOperations);
+    if (!g_Decoder->initialize(&params)) {
+        abort();
+    }
+}
+
+// After failures in a row the decode thread ends and asks for a new decoder,
+// as it asks the session; the unit it left is dropped, as a rebuild drops it.
+bool rebuildIfAsked()
+{
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_RENDER_DEVICE_RESET, SDL_RENDER_DEVICE_RESET) <= 0) {
+        return false;
+    }
+    SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
+    {
+        std::lock_guard<std::mutex> hold(g_Queue.lock);
+        g_Queue.pending = nullptr;
+    }
+    startDecoder();
+    return true;
+}
 
 } // namespace
 
@@ -111,18 +145,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);
     av_log_set_level(AV_LOG_QUIET);
-    DECODER_PARAMETERS params{};
-    params.videoDecoderSelection = StreamingPreferences::VDS_FORCE_SOFTWARE;
-    params.videoFormat = VIDEO_FORMAT_H264;
-    params.width = 64;
-    params.height = 64;
-    params.frameRate = 30;
-    // Lives as long as the process: the decode thread runs between inputs.
-    g_Decoder = new FuzzDecoder();
-    g_Decoder->setCoreOperations(kQueueOperations);
-    if (!g_Decoder->initialize(&params)) {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         abort();
     }
+    startDecoder();
     return 0;
 }
 
@@ -175,10 +201,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     unit.fullLength = fullLength;
     unit.bufferList = buffers.empty() ? nullptr : buffers.data();
 
+    rebuildIfAsked();
     std::unique_lock<std::mutex> hold(g_Queue.lock);
     g_Queue.completed = false;
     g_Queue.pending = &unit;
     g_Queue.changed.notify_all();
-    g_Queue.changed.wait(hold, [] { return g_Queue.completed; });
+    while (!g_Queue.changed.wait_for(hold, std::chrono::milliseconds(10), [] { return g_Queue.completed; })) {
+        hold.unlock();
+        if (rebuildIfAsked()) {
+            return 0;
+        }
+        hold.lock();
+    }
     return 0;
 }
