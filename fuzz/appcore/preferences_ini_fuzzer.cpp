@@ -53,10 +53,12 @@ void check(bool condition)
 
 // A stored @Variant may claim a size no allocator can give (Qt asks for it
 // as it reads): such an allocation fails as it would outside the sanitizer,
-// instead of ending the run.
+// instead of ending the run. Claims above 2 GiB are refused outright rather
+// than mapped, so that what the run judges is the memory really used; the
+// target's malloc limit (CMakeLists.txt) sits above this cap.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1";
+    return "allocator_may_return_null=1:max_allocation_size_mb=2048";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
