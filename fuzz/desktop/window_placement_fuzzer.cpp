@@ -5,6 +5,8 @@
 // store.
 #include "desktop/windowplacement.h"
 
+#include "../support/storedsettingsfuzz.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,8 @@
 #include <new>
 
 namespace {
+
+using storedsettingsfuzz::check;
 
 struct Folders {
     QTemporaryDir main;
@@ -39,21 +43,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + generation++), QFileDevice::FileModificationTime);
 }
 
-void check(bool condition)
-{
-    if (!condition) {
-        abort();
-    }
-}
-
 } // namespace
-
-// A stored @Variant may claim a size no allocator can give: the allocator
-// refuses claims above 2 GiB (Qt throws), below the target's malloc limit.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1:max_allocation_size_mb=2048";
-}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
