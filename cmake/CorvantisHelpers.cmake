@@ -130,9 +130,16 @@ function(corvantis_add_fuzzer name)
   if(NOT CORVANTIS_HAVE_FUZZING)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "SECONDS;DICT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SECONDS;DICT;MALLOC_LIMIT_MB" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SECONDS)
     set(ARG_SECONDS ${CORVANTIS_FUZZ_SECONDS})
+  endif()
+  # libFuzzer reports any single allocation above this (by default the RSS
+  # limit) before the allocator answers it; a harness that lets the allocator
+  # refuse huge claims sets it above the allocator's own cap.
+  set(malloc_arg "")
+  if(ARG_MALLOC_LIMIT_MB)
+    set(malloc_arg -malloc_limit_mb=${ARG_MALLOC_LIMIT_MB})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${CORVANTIS_SANITIZE_FLAGS})
@@ -154,7 +161,7 @@ function(corvantis_add_fuzzer name)
   add_test(NAME fuzz.${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
       sh -c "rm -rf '${work}' && mkdir -p '${work}/corpus' && exec \"$0\" \"$@\"" $<TARGET_FILE:${name}>
-      -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${dict_arg}
+      -max_total_time=${ARG_SECONDS} -rss_limit_mb=2048 ${malloc_arg} -print_final_stats=1 ${dict_arg}
       -artifact_prefix=${work}/ ${work}/corpus ${seed_arg})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 600)
 endfunction()

@@ -1,5 +1,7 @@
 #include "hostmgmt/boxartmanager.h"
 
+#include "hostmgmt/boxartimage.h"
+
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "hostmgmt/hostuuid.h"
@@ -8,7 +10,6 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QSaveFile>
@@ -104,9 +105,6 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
 
     const QFileInfo file(path);
     if (file.exists() && file.size() > 0) {
-        if (app.appCollectorGame) {
-            return QUrl::fromLocalFile(path);
-        }
         bool isPlaceholder;
         bool known;
         {
@@ -114,12 +112,19 @@ QUrl BoxArtManager::lookupBoxArt(NvComputer* computer, const NvApp& app)
             known = m_PlaceholderFlags.contains(path);
             isPlaceholder = m_PlaceholderFlags.value(path);
         }
-        if (!known) {
-            // Only the header is read: the size decides.
-            isPlaceholder = isPlaceholderSize(QImageReader(path).size());
-            setPlaceholderFlag(path, isPlaceholder);
+        // Only the header is read: the size decides. A file that is not
+        // box art as this cache writes it is a miss and is downloaded again.
+        const QSize size = known ? QSize() : BoxArtImage::declaredSize(path);
+        if (known || size.isValid()) {
+            if (!known) {
+                isPlaceholder = isPlaceholderSize(size);
+                setPlaceholderFlag(path, isPlaceholder);
+            }
+            if (app.appCollectorGame) {
+                return QUrl::fromLocalFile(path);
+            }
+            return isPlaceholder ? placeholderUrl() : QUrl::fromLocalFile(path);
         }
-        return isPlaceholder ? placeholderUrl() : QUrl::fromLocalFile(path);
     }
 
     // A cover cached by the id alone cannot tell which app it showed: it is
@@ -152,8 +157,7 @@ QUrl BoxArtManager::fetchBoxArtFromNetwork(NvComputer* computer, const NvApp& ap
             http->sendRequest(http->httpsBaseUrl(), QStringLiteral("appasset"),
                               QStringLiteral("appid=%1&AssetType=2&AssetIdx=0").arg(app.id),
                               kAssetTimeoutMs, NvHTTP::Verbose, NvHTTP::kMaxBoxArtBytes);
-        QImageReader reader(reply.get());
-        image = reader.read();
+        image = BoxArtImage::read(reply.get());
     }
     catch (const RequestAbandonedException&) {
         if (abandoned != nullptr) {

@@ -2,6 +2,8 @@
 // clamped value must land in its range, and a save must load back the same.
 #include "settings/streamingpreferences.h"
 
+#include "../support/storedsettingsfuzz.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +28,8 @@ struct StreamingPreferencesTestAccess {
 
 namespace {
 
+using storedsettingsfuzz::check;
+
 QString iniPath()
 {
     // An object, not a pointer: removed when the fuzzer exits.
@@ -42,22 +46,7 @@ QString iniPath()
     return path;
 }
 
-void check(bool condition)
-{
-    if (!condition) {
-        abort();
-    }
-}
-
 } // namespace
-
-// A stored @Variant may claim a size no allocator can give (Qt asks for it
-// as it reads): such an allocation fails as it would outside the sanitizer,
-// instead of ending the run.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -70,7 +70,23 @@ protected:
                               sized(4, 628, 888, true),
                               sized(5, 629, 888),
                               sized(6, 130, 181),
-                              sized(7, 200, 266)};
+                              sized(7, 200, 266),
+                              QJsonObject{{QStringLiteral("id"), 8},
+                                          {QStringLiteral("title"), QStringLiteral("Bitmap")},
+                                          {QStringLiteral("boxart"), m_Files.filePath(QStringLiteral("cover.bmp"))}},
+                              QJsonObject{{QStringLiteral("id"), 9},
+                                          {QStringLiteral("title"), QStringLiteral("Portable pixmap")},
+                                          {QStringLiteral("boxart"), m_Files.filePath(QStringLiteral("cover.ppm"))}},
+                              QJsonObject{{QStringLiteral("id"), 10},
+                                          {QStringLiteral("title"), QStringLiteral("Huge")},
+                                          {QStringLiteral("boxart"), m_Files.filePath(QStringLiteral("huge.png"))}}};
+        // Pictures Qt reads that no host sends, and a PNG wider than any
+        // cover (one bit per pixel, so that the file itself stays small).
+        ASSERT_TRUE(jpeg.save(m_Files.filePath(QStringLiteral("cover.bmp")), "BMP"));
+        ASSERT_TRUE(jpeg.save(m_Files.filePath(QStringLiteral("cover.ppm")), "PPM"));
+        QImage huge(5000, 64, QImage::Format_Mono);
+        huge.fill(1);
+        ASSERT_TRUE(huge.save(m_Files.filePath(QStringLiteral("huge.png")), "PNG"));
         const QString scenario = m_Files.filePath(QStringLiteral("scenario.json"));
         writeFile(scenario, QJsonDocument(QJsonObject{{QStringLiteral("apps"), apps}}).toJson());
 
@@ -187,6 +203,35 @@ TEST_F(BoxArtCacheTest, EmptyCacheFileIsAMissAndIsReplaced)
     BoxArtManager boxArt;
     EXPECT_EQ(fetch(boxArt, appOf(1)), QUrl::fromLocalFile(cachePath(1)));
     EXPECT_TRUE(isPngFile(cachePath(1)));
+}
+
+TEST_F(BoxArtCacheTest, ArtOtherThanPngOrJpegOrLargerThanACoverIsNotCached)
+{
+    startHost();
+    BoxArtManager boxArt;
+    for (int appId : {8, 9, 10}) {
+        SCOPED_TRACE(appId);
+        EXPECT_EQ(boxArt.lookupBoxArt(&m_Record, appOf(appId)), BoxArtManager::placeholderUrl());
+        boxArt.waitForDownloads();
+        EXPECT_FALSE(QFileInfo::exists(cachePath(appId)));
+    }
+    // Each was asked for twice: the download and its one retry.
+    EXPECT_TRUE(m_Host->waitForResponses(QStringLiteral("/appasset"), 6));
+    EXPECT_EQ(m_Host->answered(QStringLiteral("/appasset")), 6);
+}
+
+TEST_F(BoxArtCacheTest, CacheFileThatIsNotACoverIsAMissAndIsReplaced)
+{
+    startHost();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(cachePath(1)).path()));
+    ASSERT_TRUE(QFile::copy(m_Files.filePath(QStringLiteral("cover.bmp")), cachePath(1)));
+    ASSERT_TRUE(QFile::copy(m_Files.filePath(QStringLiteral("huge.png")), cachePath(4)));
+    BoxArtManager boxArt;
+    EXPECT_EQ(fetch(boxArt, appOf(1)), QUrl::fromLocalFile(cachePath(1)));
+    EXPECT_EQ(fetch(boxArt, appOf(4, true)), QUrl::fromLocalFile(cachePath(4)));
+    EXPECT_TRUE(isPngFile(cachePath(1)));
+    EXPECT_EQ(QImageReader(cachePath(1)).size(), QSize(300, 400));
+    EXPECT_EQ(QImageReader(cachePath(4)).size(), QSize(628, 888));
 }
 
 TEST_F(BoxArtCacheTest, OverlappingDownloadsOfOneAppLeaveAWholePicture)

@@ -230,8 +230,9 @@ protected:
         ASSERT_TRUE(m_Decoder->initialize(&params));
     }
 
-    // Queues a unit made of these NAL units (SPS and PPS typed as such).
-    void queue(int frameNumber, int frameType, const std::vector<Bytes>& nals)
+    // Queues a unit made of these NAL units (SPS and PPS typed as such,
+    // unless `types` names the type of each buffer).
+    void queue(int frameNumber, int frameType, const std::vector<Bytes>& nals, const std::vector<int>& types = {})
     {
         ScriptedUnit& scripted = m_Units.emplace_back();
         scripted.buffers.resize(nals.size());
@@ -243,6 +244,9 @@ protected:
             buffer.length = static_cast<int>(stored.size());
             const int type = stored.size() > 4 ? nalType(stored) : 0;
             buffer.bufferType = type == 7 ? BUFFER_TYPE_SPS : type == 8 ? BUFFER_TYPE_PPS : BUFFER_TYPE_PICDATA;
+            if (!types.empty()) {
+                buffer.bufferType = types[i];
+            }
             buffer.next = i + 1 < nals.size() ? &scripted.buffers[i + 1] : nullptr;
             total += buffer.length;
         }
@@ -522,6 +526,87 @@ TEST_F(DecodeLoopTest, SpsIsRewrittenOnlyWhenItAllowsMoreThanOneReference)
         const size_t restAt = static_cast<size_t>(m_PacketSizes[i]) - rest.size();
         EXPECT_TRUE(std::equal(rest.begin(), rest.end(), packet.begin() + static_cast<long>(restAt)));
     }
+}
+
+// A key-frame unit whose SPS buffers all grow when rewritten, sized so that
+// one growth allowance for the whole unit would leave it inside the first
+// assembly buffer (1 MiB) while the rewritten unit runs past it.
+TEST_F(DecodeLoopTest, EverySpsOfAUnitMayGrowWhenRewritten)
+{
+    const std::vector<Bytes> units = encodeH264("manysps", 64, 64, 1, "ref=1");
+    ASSERT_EQ(units.size(), 1u);
+    const std::vector<Bytes> nals = splitNalUnits(units[0]);
+    ASSERT_EQ(nalType(nals[0]), 7);
+    const Bytes redeclared = redeclaredSps(nals[0]);
+    constexpr size_t kSpsCount = 24;
+    constexpr size_t kFirstAssemblyBuffer = 1024 * 1024;
+
+    std::vector<Bytes> unit(kSpsCount, redeclared);
+    unit.insert(unit.end(), nals.begin() + 1, nals.end());
+    size_t total = 0;
+    for (const Bytes& nal : unit) {
+        total += nal.size();
+    }
+    // Filler data fills the unit up to where a single allowance of 16 bytes
+    // and the padding just fit the first buffer.
+    const size_t fillerSize = kFirstAssemblyBuffer - 64 - 16 - total;
+    Bytes filler(fillerSize, 0xFF);
+    std::copy_n(Bytes{0, 0, 0, 1, 12}.begin(), 5, filler.begin());
+    filler.back() = 0x80;
+    unit.push_back(filler);
+
+    startDecoder(64, 64);
+    queue(1, FRAME_TYPE_IDR, unit);
+    ASSERT_TRUE(waitForCompleted(1));
+
+    std::lock_guard<std::mutex> hold(m_Core.lock);
+    EXPECT_EQ(m_Core.completed, (std::vector<std::pair<int, int>>{{1, DECODE_STATUS_OK}}));
+    ASSERT_EQ(m_Packets.size(), 1u);
+    const Bytes& padded = m_Packets[0].second;
+    const Bytes packet(padded.begin(), padded.end() - 64);
+    EXPECT_GT(packet.size() + 64, kFirstAssemblyBuffer);
+    const std::vector<Bytes> sent = splitNalUnits(packet);
+    ASSERT_EQ(sent.size(), unit.size());
+    for (size_t i = 0; i < kSpsCount; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(sent[i].size(), redeclared.size());
+        EXPECT_EQ(parseSps(sent[i]).num_ref_frames, 1);
+    }
+    EXPECT_TRUE(std::equal(unit.begin() + kSpsCount, unit.end(), sent.begin() + kSpsCount));
+    EXPECT_TRUE(std::all_of(padded.end() - 64, padded.end(), [](uint8_t b) { return b == 0; }));
+}
+
+// Empty buffers (with no data pointer) of each type add nothing to the unit.
+TEST_F(DecodeLoopTest, EmptyBuffersAreSkipped)
+{
+    const std::vector<Bytes> units = encodeH264("empty", 64, 64, 1, "ref=4");
+    ASSERT_EQ(units.size(), 1u);
+    const std::vector<Bytes> nals = splitNalUnits(units[0]);
+    ASSERT_EQ(nalType(nals[0]), 7);
+    std::vector<Bytes> unit;
+    std::vector<int> types;
+    for (const Bytes& nal : nals) {
+        for (int empty : {BUFFER_TYPE_SPS, BUFFER_TYPE_PICDATA}) {
+            unit.emplace_back();
+            types.push_back(empty);
+        }
+        unit.push_back(nal);
+        const int type = nalType(nal);
+        types.push_back(type == 7 ? BUFFER_TYPE_SPS : type == 8 ? BUFFER_TYPE_PPS : BUFFER_TYPE_PICDATA);
+    }
+    startDecoder(64, 64);
+    queue(1, FRAME_TYPE_IDR, unit, types);
+    ASSERT_TRUE(waitForCompleted(1));
+
+    std::lock_guard<std::mutex> hold(m_Core.lock);
+    EXPECT_EQ(m_Core.completed, (std::vector<std::pair<int, int>>{{1, DECODE_STATUS_OK}}));
+    ASSERT_EQ(m_Packets.size(), 1u);
+    const Bytes& padded = m_Packets[0].second;
+    const std::vector<Bytes> sent = splitNalUnits(Bytes(padded.begin(), padded.end() - 64));
+    ASSERT_EQ(sent.size(), nals.size());
+    EXPECT_EQ(parseSps(sent[0]).num_ref_frames, 1);
+    EXPECT_TRUE(std::equal(nals.begin() + 1, nals.end(), sent.begin() + 1));
+    EXPECT_EQ(m_Frames.size(), 1u);
 }
 
 TEST_F(DecodeLoopTest, PaddingIsZeroAfterAShorterUnit)

@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/mastering_display_metadata.h>
 }
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int kFailuresBeforeReset = 20;
 // FFmpeg reads up to this far past a packet's end; the bytes must be zero.
 constexpr int kPacketPadding = AV_INPUT_BUFFER_PADDING_SIZE;
 static_assert(kPacketPadding == 64, "the assembly buffer reserves 64 bytes of padding");
-// What an SPS rewrite may add to a key-frame unit.
+// What the rewrite of one SPS buffer may add to it.
 constexpr int kSpsGrowth = 16;
 // Frames larger than the stream by at most this much are cropped back.
 constexpr int kMaxCropPixels = 63;
@@ -292,13 +293,25 @@ int FFmpegVideoDecoder::submitDecodeUnit(PDECODE_UNIT du)
     m_Stats.countUnit(*du);
 
     const bool idr = du->frameType == FRAME_TYPE_IDR;
-    const int room = du->fullLength + kPacketPadding + (idr ? kSpsGrowth : 0);
+    // Sized from the buffers themselves: every SPS buffer of the unit may grow
+    // by the rewrite, whatever kind of frame it arrives with.
+    qsizetype room = kPacketPadding;
+    for (PDECODE_BUFFER buffer = du->bufferList; buffer != nullptr; buffer = buffer->next) {
+        room += std::max(buffer->length, 0);
+        if (buffer->bufferType == BUFFER_TYPE_SPS && m_NeedsSpsFixup) {
+            room += kSpsGrowth;
+        }
+    }
     if (m_DecodeBuffer.size() < room) {
         m_DecodeBuffer.resize(room);
     }
 
     int position = 0;
     for (PDECODE_BUFFER buffer = du->bufferList; buffer != nullptr; buffer = buffer->next) {
+        // An empty buffer may carry no data pointer at all.
+        if (buffer->length <= 0) {
+            continue;
+        }
         if (buffer->bufferType == BUFFER_TYPE_SPS && m_NeedsSpsFixup) {
             position = appendSps(*buffer, position);
         }
@@ -374,11 +387,12 @@ int FFmpegVideoDecoder::appendSps(const DECODE_BUFFER& buffer, int position)
     applyLowLatencyRewrite(sps);
 
     // The writer lays a 0x00 over the last start-code byte; the start code is
-    // copied in afterwards.
+    // copied in afterwards. Its room is the NAL unit's own plus kSpsGrowth, so
+    // with the tail after it the buffer grows by kSpsGrowth at most.
     const int startCodeLength = int(nalStart);
     const H264Stream stream = {&nal, &sps};
     const int written = H264Bitstream::writeNalUnit(stream, out + position + startCodeLength - 1,
-                                                    buffer.length - startCodeLength + kSpsGrowth);
+                                                    int(nalEnd - nalStart) + 1 + kSpsGrowth);
     if (written < 0) {
         return copyUnchanged();
     }
