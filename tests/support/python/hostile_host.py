@@ -72,7 +72,7 @@ class HostileHost:
             ("uniqueid", self.uuid), ("HttpsPort", self.https_port), ("ExternalPort", self.http_port),
             ("MaxLumaPixelsHEVC", 0), ("mac", "00:00:00:00:00:00"), ("LocalIP", "127.0.0.1"),
             ("ServerCodecModeSupport", 1), ("PairStatus", 1 if scheme == "https" else 0),
-            ("currentgame", 0), ("state", "SUNSHINE_SERVER_FREE"), ("gputype", self.gpu)]))
+            ("currentgame", 0), ("state", "DUDUVERI_SERVER_FREE"), ("gputype", self.gpu)]))
 
     def stop(self):
         self._stopping.set()
