@@ -232,16 +232,6 @@ ApplicationWindow {
         SdlGamepadKeyNavigation.notifyWindowFocus(visible && active)
     }
 
-    // The keyboard never goes dead: when the focus falls back to the window
-    // itself (the focused tile went with a model reset, a menu closed while
-    // its entry removed its initiator), the current page takes it.
-    onActiveFocusItemChanged: {
-        if (!active || stackView.currentItem === null)
-            return
-        if (activeFocusItem === null || activeFocusItem === contentItem || activeFocusItem === contentItem.parent)
-            stackView.currentItem.forceActiveFocus(Qt.OtherFocusReason)
-    }
-
     onActiveChanged: {
         // An activation delivered after the window was hidden takes no
         // polling reference: nothing would give it back.
