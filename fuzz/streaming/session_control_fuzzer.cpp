@@ -11,7 +11,11 @@
 // Input: byte 0 bit 0 set = the host is a Duduveri-class host (HDR messages
 // carry metadata), else GFE; then messages, each [length, 2 bytes
 // little-endian][type, 2 bytes little-endian][payload], the last one cut at
-// the end of the input.
+// the end of the input. While the host's HDR mode is on, a decoded frame
+// takes the host's metadata as the decode loop attaches it, and the colour
+// space libplacebo reads from that frame must be usable.
+
+#include "framecolorspace.h"
 
 #include "controlstream.h"
 #include "controlstreamstate.h"
@@ -23,6 +27,11 @@
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 #include "streaming/streamuserevent.h"
+#include "streaming/video/ffmpegvideodecoder.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,6 +40,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +153,36 @@ void runLoopPass()
     }
 }
 
+bool finite(float value)
+{
+    return std::isfinite(value);
+}
+
+// The decode loop's part for a frame decoded while the host's HDR mode is on.
+void checkHdrFrame()
+{
+    HDR_METADATA metadata{};
+    if (!ZrIsHostHdrModeEnabled() || !ZrGetHdrMetadata(&metadata)) {
+        return;
+    }
+    AVFrame* frame = av_frame_alloc();
+    check(frame != nullptr);
+    FFmpegVideoDecoder::attachHostHdrMetadata(frame, metadata);
+    FFmpegVideoDecoder::applyColorDefaults(frame, COLORSPACE_REC_2020, COLOR_RANGE_LIMITED, true);
+    pl_color_space space{};
+    frameColorSpace(frame, &space);
+    pl_color_space_infer(&space);
+    const pl_hdr_metadata& hdr = space.hdr;
+    const pl_raw_primaries& prim = hdr.prim;
+    for (float value : {hdr.min_luma, hdr.max_luma, hdr.max_cll, hdr.max_fall, prim.red.x, prim.red.y, prim.green.x,
+                        prim.green.y, prim.blue.x, prim.blue.y, prim.white.x, prim.white.y}) {
+        check(finite(value));
+    }
+    // The tone mapping needs a black below the peak.
+    check(hdr.min_luma >= 0 && hdr.min_luma < hdr.max_luma);
+    av_frame_free(&frame);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -226,5 +266,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     drainBlockingQueue(&controlStreamState()->asyncCallbackQueue);
     runAsyncCallbackLoop();
     runLoopPass();
+    checkHdrFrame();
     return 0;
 }
