@@ -34,6 +34,7 @@ extern "C" {
 }
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -122,7 +123,6 @@ private:
 };
 
 struct Harness {
-    QTemporaryDir configDir;
     PadFeedback dualSense;
     PadFeedback xbox;
     NvComputer host; // no address: the connection start fails at once
@@ -153,11 +153,6 @@ void runLoopPass()
     }
 }
 
-bool finite(float value)
-{
-    return std::isfinite(value);
-}
-
 // The decode loop's part for a frame decoded while the host's HDR mode is on.
 void checkHdrFrame()
 {
@@ -176,7 +171,7 @@ void checkHdrFrame()
     const pl_raw_primaries& prim = hdr.prim;
     for (float value : {hdr.min_luma, hdr.max_luma, hdr.max_cll, hdr.max_fall, prim.red.x, prim.red.y, prim.green.x,
                         prim.green.y, prim.blue.x, prim.blue.y, prim.white.x, prim.white.y}) {
-        check(finite(value));
+        check(std::isfinite(value));
     }
     // The tone mapping needs a black below the peak.
     check(hdr.min_luma >= 0 && hdr.min_luma < hdr.max_luma);
@@ -192,9 +187,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("SDL_AUDIODRIVER", "dummy");
     // Only the virtual pads: no controller of the machine takes part.
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    // The settings live in a folder of the run's own, removed at exit.
+    static QTemporaryDir configDir(QDir::tempPath() + QStringLiteral("/session_control_fuzzer-XXXXXX"));
+    check(configDir.isValid());
+    qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
     g_Harness = new Harness;
-    check(g_Harness->configDir.isValid());
-    qputenv("XDG_CONFIG_HOME", g_Harness->configDir.path().toUtf8());
     new QGuiApplication(*argc, *argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     SDL_LogSetOutputFunction(&discardSdlLog, nullptr);
