@@ -45,6 +45,8 @@ PACKAGES=(
   python3-bitstring
   # real mDNS peers of the mDNS engine tests, run only inside network namespaces
   python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus libfaketime
+  # the host's file-mapping session endpoint in the file-mapping client tests
+  python3-websockets
 )
 
 # avahi-daemon must never run in the machine's own namespace, where it would

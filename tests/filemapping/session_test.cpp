@@ -9,11 +9,14 @@
 #include "hostcomm/nvcomputer.h"
 #include "qtprinters.h"
 #include "scriptpeer.h"
+#include "selfinnamespace.h"
 #include "testfiles.h"
+#include "testhostprocess.h"
 #include "websocketframing.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSslSocket>
 #include <QTemporaryDir>
 
@@ -540,6 +543,131 @@ TEST_F(FileMappingSessionTest, WebSocketsPeerAcceptsTheClientsFramesAndHandshake
         EXPECT_EQ(reply.value(QStringLiteral("size")).toInteger(), size);
         EXPECT_EQ(peer->waitForEvent("message").value(QStringLiteral("size")).toInteger(), size);
     }
+}
+
+TEST_F(FileMappingSessionTest, Ipv6HostIsBracketedInTheUrlsAndHostHeaders)
+{
+    const QString body = QStringLiteral(R"({"ok":true,"enabled":true,"listening":true,"port":{port},)"
+                                        R"("session_endpoint":"fm"})");
+    auto peer = startRawPeer(
+        {{step("read_head"),
+          step("send_text", QStringLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: "
+                                           "close\r\n\r\n") +
+                                body),
+          step("close")},
+         openedSession()},
+        QStringLiteral("::1"));
+    ASSERT_TRUE(peer->started());
+    NvComputer host = pairedHost(QStringLiteral("::1"));
+    host.activeHttpsPort = peer->port();
+    FileMappingClient client(&host);
+    const Capability capability = client.fetchCapability(10000);
+    ASSERT_TRUE(capability.ok) << capability.error.toStdString();
+    EXPECT_EQ(capability.port, peer->port());
+    const QStringList request = peer->waitForEvent("head").value(QStringLiteral("text")).toString().split("\r\n");
+    ASSERT_GE(request.size(), 2);
+    EXPECT_EQ(request[0], QStringLiteral("GET /api/v1/file-mapping/capability?client_uuid=%1 HTTP/1.1")
+                              .arg(ClientIdentityStore::instance()->uniqueId()));
+    EXPECT_EQ(request[1], QStringLiteral("Host: [::1]:%1").arg(peer->port()));
+
+    QString error;
+    ASSERT_TRUE(client.openSession(capability, 10000, &error)) << error.toStdString();
+    const QStringList upgrade = peer->waitForEvent("head").value(QStringLiteral("text")).toString().split("\r\n");
+    ASSERT_GE(upgrade.size(), 2);
+    EXPECT_EQ(upgrade[0], QStringLiteral("GET /fm HTTP/1.1"));
+    EXPECT_EQ(upgrade[1], QStringLiteral("Host: [::1]:%1").arg(peer->port()));
+}
+
+const char kInNamespaceVariable[] = "CORVANTIS_FILEMAPPING_IN_NETNS";
+
+// The port of a URL that names none is 443, which only a namespace of the
+// test's own lets it bind.
+TEST_F(FileMappingSessionTest, Port443IsLeftOutOfTheHostHeader)
+{
+    if (qEnvironmentVariableIsSet(kInNamespaceVariable)) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"link", "set", "lo", "up"}), 0);
+        auto peer = startRawPeer({openedSession()}, QStringLiteral("127.0.0.1"), 443);
+        ASSERT_EQ(peer->port(), 443);
+        NvComputer host = pairedHost();
+        FileMappingClient client(&host);
+        QString error;
+        ASSERT_TRUE(client.openSession(capabilityFor(QStringLiteral("wss://127.0.0.1/fm")), 10000, &error))
+            << error.toStdString();
+        const QStringList head = peer->waitForEvent("head").value(QStringLiteral("text")).toString().split("\r\n");
+        ASSERT_GE(head.size(), 2);
+        EXPECT_EQ(head[1], QStringLiteral("Host: 127.0.0.1"));
+        return;
+    }
+    const NamespaceRun child = runSelfInNetworkNamespace(
+        kInNamespaceVariable, QStringLiteral("FileMappingSessionTest.Port443IsLeftOutOfTheHostHeader"), 120000);
+    if (!child.available) {
+        GTEST_SKIP() << "network namespaces are not available here";
+    }
+    ASSERT_TRUE(child.finished) << "the namespace run did not finish";
+    EXPECT_EQ(child.exitCode, 0) << child.output.toStdString();
+    EXPECT_TRUE(child.output.contains("[  PASSED  ] 1 test")) << child.output.toStdString();
+}
+
+// End to end with the local test host: its capability answer names a
+// session endpoint served by python3-websockets with the same certificate.
+TEST_F(FileMappingSessionTest, TestHostCapabilityLeadsToItsSession)
+{
+    if (!testHostAvailable()) {
+        GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
+    }
+    auto session = startWebSocketsPeer();
+    // The test host keeps its identity in its state folder; it is given ours.
+    QTemporaryDir state;
+    writeFile(state.filePath(QStringLiteral("host-cert.pem")), s_Host->cert.toPem());
+    writeFile(state.filePath(QStringLiteral("host-key.pem")), s_Host->key.toPem());
+    const auto startHost = [&](const QJsonObject& jsonApi) {
+        TestHostOptions options;
+        options.stateDir = state.path();
+        options.pairedWithUs = true;
+        if (!jsonApi.isEmpty()) {
+            options.scenario = QJsonObject{{QStringLiteral("json_api"), jsonApi}};
+        }
+        return std::make_unique<TestHostProcess>(options);
+    };
+
+    {
+        auto testHost = startHost({});
+        ASSERT_TRUE(testHost->started());
+        ASSERT_EQ(testHost->cert(), s_Host->cert);
+        NvComputer host = pairedHost();
+        host.activeHttpsPort = testHost->httpsPort();
+        FileMappingClient client(&host);
+        const Capability capability = client.fetchCapability(10000);
+        EXPECT_FALSE(capability.ok);
+        EXPECT_TRUE(capability.error.startsWith(QStringLiteral("Capability request failed with HTTP 404: ")))
+            << capability.error.toStdString();
+        EXPECT_TRUE(capability.error.endsWith(QStringLiteral(R"( body={"error": "file mapping is not available"})")))
+            << capability.error.toStdString();
+    }
+
+    const QJsonObject answer{{QStringLiteral("ok"), true},
+                             {QStringLiteral("enabled"), true},
+                             {QStringLiteral("listening"), true},
+                             {QStringLiteral("session_url"), urlFor(*session)},
+                             {QStringLiteral("session_token"), QStringLiteral("t-1")},
+                             {QStringLiteral("client_uuid"), QStringLiteral("known-as-this")}};
+    auto testHost = startHost({{QStringLiteral("api/v1/file-mapping/capability"),
+                                QJsonObject{{QStringLiteral("status"), 200}, {QStringLiteral("body"), answer}}}});
+    ASSERT_TRUE(testHost->started());
+    NvComputer host = pairedHost();
+    host.activeHttpsPort = testHost->httpsPort();
+    FileMappingClient client(&host);
+    const Capability capability = client.fetchCapability(10000);
+    ASSERT_TRUE(capability.ok) << capability.error.toStdString();
+    EXPECT_EQ(capability.clientUuid, QStringLiteral("known-as-this"));
+    QString error;
+    ASSERT_TRUE(client.openSession(capability, 10000, &error)) << error.toStdString();
+    EXPECT_EQ(session->waitForEvent("handshake").value(QStringLiteral("path")),
+              QStringLiteral("/api/v1/file-mapping/session?token=t-1"));
+    EXPECT_EQ(client.helloReply().value(QStringLiteral("client_uuid")), QStringLiteral("known-as-this"));
+    const FileMappingClient::RpcResult result = client.listDirectory(QStringLiteral("docs"), QString(), 10000);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.reply.value(QStringLiteral("request_type")), QStringLiteral("list"));
 }
 
 } // namespace

@@ -12,8 +12,9 @@ other, each a list of steps:
   {"read_frame": true}    read one client frame (masked) and report it
   {"send": "hex"}         write bytes
   {"send_text": "text"}   write text, "{port}" replaced by the listening port
+  {"close": true}         close the connection at once
 
-After its steps a connection is read until the client closes it. Events go
+After its steps (unless closed) a connection is read until the client closes it. Events go
 to standard output as JSON lines: {"event": "listening", "port": N}, then
 {"event": "head", "text": ...}, {"event": "frame", "opcode": n, "payload":
 hex}, {"event": "closed"} per connection and {"event": "done"}.
@@ -98,6 +99,8 @@ def play(conn, steps, port):
             conn.sendall(bytes.fromhex(step["send"]))
         elif "send_text" in step:
             conn.sendall(step["send_text"].replace("{port}", str(port)).encode())
+        elif "close" in step:
+            return
     while conn.recv(65536):
         pass
 
