@@ -28,6 +28,16 @@ protected:
         return host;
     }
 
+    // A host that answers every request with a usable capability.
+    static FixtureHost answeringOk()
+    {
+        return FixtureHost(
+            [](const QByteArray&) {
+                return FixtureResponse{200, R"({"ok":true})"};
+            },
+            s_Trusted->cert, s_Trusted->key);
+    }
+
     static Capability fetch(const FixtureResponse& response, int timeoutMs = 10000)
     {
         FixtureHost fixture([&response](const QByteArray&) { return response; }, s_Trusted->cert, s_Trusted->key);
@@ -39,11 +49,7 @@ protected:
 
 TEST_F(FileMappingCapabilityTest, SendsTheClientIdOverThePinnedConnection)
 {
-    FixtureHost fixture(
-        [](const QByteArray&) {
-            return FixtureResponse{200, R"({"ok":true})"};
-        },
-        s_Trusted->cert, s_Trusted->key);
+    FixtureHost fixture = answeringOk();
     NvComputer host = pairedHost(fixture.port());
     FileMappingClient client(&host);
     const Capability capability = client.fetchCapability(10000);
@@ -154,11 +160,7 @@ TEST_F(FileMappingCapabilityTest, FailuresGiveTheirTexts)
 
 TEST_F(FileMappingCapabilityTest, AnotherCertificateIsAMismatch)
 {
-    FixtureHost fixture(
-        [](const QByteArray&) {
-            return FixtureResponse{200, R"({"ok":true})"};
-        },
-        s_Trusted->cert, s_Trusted->key);
+    FixtureHost fixture = answeringOk();
     NvComputer host = pairedHost(fixture.port(), ClientIdentityStore::instance()->sslCertificate());
     FileMappingClient client(&host);
     const Capability capability = client.fetchCapability(10000);
@@ -170,11 +172,7 @@ TEST_F(FileMappingCapabilityTest, AnotherCertificateIsAMismatch)
 
 TEST_F(FileMappingCapabilityTest, NothingIsSentWithoutHostAddressPortOrCertificate)
 {
-    FixtureHost fixture(
-        [](const QByteArray&) {
-            return FixtureResponse{200, R"({"ok":true})"};
-        },
-        s_Trusted->cert, s_Trusted->key);
+    FixtureHost fixture = answeringOk();
     NvComputer noAddress = pairedHost(fixture.port());
     noAddress.activeAddress = NvEndpoint();
     NvComputer noPort = pairedHost(0);
