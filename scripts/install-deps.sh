@@ -49,6 +49,8 @@ PACKAGES=(
   python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus libfaketime
   # fixture pictures of the background tests, and their check after conversion
   python3-pil imagemagick
+  # the host's file-mapping session endpoint in the file-mapping client tests
+  python3-websockets
 )
 
 # avahi-daemon must never run in the machine's own namespace, where it would

@@ -75,6 +75,11 @@ HostReply::HostReply(QNetworkAccessManager::Operation operation, const QNetworkR
     const bool post = operation == QNetworkAccessManager::PostOperation;
     m_RequestBytes = (post ? "POST " : "GET ") + target + " HTTP/1.1\r\nHost: " + hostField + ":" +
                      QByteArray::number(port) + "\r\nConnection: close\r\n";
+    // Headers a caller set on the request itself (an identifying header of its
+    // own), after the fixed ones.
+    for (const QByteArray& name : request.rawHeaderList()) {
+        m_RequestBytes += name + ": " + request.rawHeader(name) + "\r\n";
+    }
     if (post) {
         const QString contentType = request.header(QNetworkRequest::ContentTypeHeader).toString();
         if (!contentType.isEmpty()) {

@@ -1,0 +1,117 @@
+// Client side of the host's file-mapping service: one HTTPS request asks
+// whether the host shares files with this client and where its session
+// endpoint is; a session is a TLS connection upgraded to a WebSocket by
+// hand, greeted, and then carries one numbered JSON request and reply at a
+// time. Both channels present the client certificate and accept the host
+// only by the certificate pinned at pairing.
+//
+// Synchronous: every operation blocks its thread until it has a result or
+// its time-out has run out, so it is used from background tasks only, one
+// thread at a time. Failures are English texts; nothing is thrown.
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+class NvComputer;
+class QIODevice;
+class QNetworkReply;
+class QSslSocket;
+
+class FileMappingClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Capability
+    {
+        bool ok = false;
+        bool enabled = false;
+        bool listening = false;
+        quint16 port = 0;  // 0 when the host gave none, or none in 1..65535
+        QString sessionEndpoint;
+        QString sessionUrl;
+        QString sessionToken;
+        QString clientUuid;
+        QJsonArray features;
+        QString error;
+    };
+
+    struct RpcResult
+    {
+        bool ok = false;
+        QString error;
+        QJsonObject reply;  // the host's reply whenever one arrived
+    };
+
+    // The host record is read, not owned, and must outlive the client.
+    explicit FileMappingClient(NvComputer* host);
+    ~FileMappingClient() override;
+
+    // On any failure ok is false and error holds the reason.
+    Capability fetchCapability(int timeoutMs);
+    // Opens and greets a session; an open one is closed first unless the
+    // capability or its URL is refused.
+    bool openSession(const Capability& capability, int timeoutMs, QString* error);
+    // Safe at any time, also without a session.
+    void close();
+    bool isConnected() const { return m_Connected; }
+    QJsonObject helloReply() const { return m_HelloReply; }
+
+    // One numbered request and its reply. A transport or protocol failure
+    // closes the session; an error reply leaves it open.
+    RpcResult call(QJsonObject request, int timeoutMs);
+    RpcResult listDirectory(const QString& mappingId, const QString& path, int timeoutMs);
+    RpcResult stat(const QString& mappingId, const QString& path, int timeoutMs);
+    RpcResult read(const QString& mappingId, const QString& path, quint64 offset, quint32 length,
+                   int timeoutMs);
+
+    // Empty unless the reply's "type" is "error": then its message (or a
+    // fallback) followed by " (<code>)" when it carries a string code.
+    static QString rpcErrorText(const QJsonObject& reply);
+    static QString compactJson(const QJsonObject& object);
+
+    // Bounds on what a host may send before the session runs.
+    static constexpr qint64 kMaxCapabilityBytes = 1024 * 1024;
+    static constexpr qsizetype kMaxUpgradeHeadBytes = 65536;
+    static constexpr qint64 kSocketReadBufferBytes = 16 * 1024 * 1024 + 14;
+
+    // The pieces of the exchanges, pure so that they can be checked alone.
+    // A capability body: a JSON object whose members default by type; false
+    // with the parser's text in error otherwise.
+    static bool parseCapabilityBody(const QByteArray& body, Capability* capability, QString* error);
+    // The session URL the capability names (with its token), or an invalid URL.
+    static QUrl sessionUrl(const Capability& capability, const QString& hostAddress);
+    // The upgrade request's bytes for url and key.
+    static QByteArray upgradeRequest(const QUrl& url, const QByteArray& key);
+    // The Sec-WebSocket-Accept value the host must answer key with.
+    static QByteArray expectedAcceptKey(const QByteArray& key);
+    // Checks the head of the upgrade reply (without its CR LF CR LF); the
+    // failure text, empty when the upgrade is accepted.
+    static QString checkUpgradeReply(const QByteArray& head, const QByteArray& key);
+
+private:
+    bool fail(QString* error, const QString& text);
+    bool exchange(const QJsonObject& request, QJsonObject* reply, const QDeadlineTimer& deadline,
+                  QString* error);
+    bool readUpgradeHead(const QDeadlineTimer& deadline, QByteArray* head, QString* error);
+    void onNetworkSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
+    void onSocketSslErrors(const QList<QSslError>& errors);
+    QSslCertificate pinnedCertificate() const;
+
+    NvComputer* m_Host;
+    QSslSocket* m_Socket = nullptr;  // child of this client while a session is open
+    QByteArray m_ReceiveBuffer;
+    QJsonObject m_HelloReply;
+    quint64 m_NextRpcId = 1;
+    bool m_Connected = false;
+    bool m_RpcInFlight = false;
+};
