@@ -315,6 +315,9 @@ typedef struct ENetPeer {
     uint32_t packetLossEpoch;
     uint32_t packetsSent;
     uint32_t packetsLost;
+    /* Reliable commands sent again after their time-out, counted from the
+       connection's start (packetsLost restarts with each loss interval). */
+    uint32_t retransmissions;
     uint32_t packetLoss;
     uint32_t packetLossVariance;
     uint32_t packetThrottle;

@@ -256,6 +256,7 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
         }
 
         ++peer->packetsLost;
+        ++peer->retransmissions;
         outgoingCommand->roundTripTimeout =
             enet_protocol_retransmission_timeout(peer, 1, outgoingCommand->sendAttempts);
 
