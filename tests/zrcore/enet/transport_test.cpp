@@ -163,6 +163,46 @@ TEST(Retransmission, BackOffIsLinearUpToTheLimit)
     EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 1, 40), 32 * base);
 }
 
+namespace {
+
+struct TimeOutCase {
+    const char* name;
+    uint32_t rtt, variance, highestVariance, lastVariance, timeoutMaximum, expected;
+};
+
+class RetransmissionBase : public ::testing::TestWithParam<TimeOutCase>
+{
+};
+
+} // namespace
+
+TEST_P(RetransmissionBase, FollowsTheLargestRecentVariance)
+{
+    const TimeOutCase& c = GetParam();
+    Connecting fixture;
+    ENetPeer* peer = fixture.peer;
+    peer->roundTripTime = c.rtt;
+    peer->roundTripTimeVariance = c.variance;
+    peer->highestRoundTripTimeVariance = c.highestVariance;
+    peer->lastRoundTripTimeVariance = c.lastVariance;
+    peer->timeoutMaximum = c.timeoutMaximum;
+    EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 0, 0), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, RetransmissionBase,
+                         ::testing::Values(
+                             // Four times the variance, at least 1, above the round trip; the
+                             // round trip no longer caps that term (it left 2 ms on loopback).
+                             TimeOutCase{"Loopback", 1, 0, 0, 0, 30000, 5},
+                             TimeOutCase{"SteadyPath", 10, 3, 3, 3, 30000, 22},
+                             // A delay earlier in this throttle interval, or in the one before,
+                             // still counts after the running variance has forgotten it.
+                             TimeOutCase{"DelayInThisInterval", 1, 0, 6, 1, 30000, 25},
+                             TimeOutCase{"DelayInThePreviousInterval", 1, 1, 1, 4, 30000, 17},
+                             TimeOutCase{"RunningVarianceLargest", 20, 9, 5, 2, 30000, 56},
+                             TimeOutCase{"CappedByAFifthOfTheMaximum", 1, 0, 900, 0, 10000, 2000}),
+                         [](const ::testing::TestParamInfo<TimeOutCase>& info) { return info.param.name; });
+
 TEST(Connect, ChannelCountIsCappedAt255)
 {
     ENetHost* host = enet_host_create(AF_INET6, nullptr, 48);
@@ -342,6 +382,72 @@ TEST(TimeOut, ControlSettingsDeclareTheConnectionLostAfterTenSeconds)
     EXPECT_GE(lostAt, 10000u);
     EXPECT_LT(lostAt, 10000u + 1008u);
     EXPECT_EQ(peer->state, ENET_PEER_STATE_DISCONNECTED);
+}
+
+TEST(Retransmission, CommandOvertakenByAnAcknowledgedDatagramWaitsOneRoundTrip)
+{
+    Connected c;
+    ENetPeer* peer = c.peer;
+    peer->roundTripTime = 100;
+    peer->roundTripTimeVariance = peer->highestRoundTripTimeVariance = peer->lastRoundTripTimeVariance = 25;
+    const uint32_t start = enet_time_get();
+    c.host->serviceTime = start;
+    peer->lastReceiveTime = start;                            // no ping in between
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1); // the handshake's acknowledgement
+
+    // Reliable commands on channel 0 (numbers 1, 2, 3, 4) in three datagrams,
+    // sent at start, start + 1 (two of them) and start + 2.
+    auto sendAt = [&](uint32_t offset, int messages) {
+        for (int i = 0; i < messages; ++i)
+            ASSERT_EQ(enet_peer_send(peer, 0, enet_packet_create("msg", 3, ENET_PACKET_FLAG_RELIABLE)), 0);
+        c.host->serviceTime = start + offset;
+        enet_protocol_send_outgoing_commands(c.host, nullptr, 0);
+    };
+    sendAt(0, 1);
+    sendAt(1, 2);
+    sendAt(2, 1);
+    ASSERT_EQ(enet_list_size(&peer->sentReliableCommands), 4u);
+    auto timeoutOf = [&](uint16_t sequence) -> uint32_t {
+        for (ENetListIterator i = enet_list_begin(&peer->sentReliableCommands);
+             i != enet_list_end(&peer->sentReliableCommands); i = enet_list_next(i)) {
+            auto* command = reinterpret_cast<ENetOutgoingCommand*>(i);
+            if (command->command.channelID == 0 && command->reliableSequenceNumber == sequence)
+                return command->roundTripTimeout;
+        }
+        return 0;
+    };
+    for (uint16_t sequence = 1; sequence <= 4; ++sequence)
+        EXPECT_EQ(timeoutOf(sequence), 200u) << sequence; // 100 + 4 x 25
+
+    // The second datagram's first command is acknowledged one round trip
+    // after its sending (the sample leaves the estimate at 100).
+    c.host->serviceTime = start + 101;
+    ENetProtocol ack{};
+    ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+    ack.channelID = 0;
+    ack.acknowledge.receivedReliableSequenceNumber = 2;
+    ack.acknowledge.receivedSentTime = static_cast<uint16_t>(start + 1);
+    ASSERT_EQ(enet_protocol_handle_acknowledge(c.host, nullptr, peer, &ack), 0);
+    ASSERT_EQ(peer->roundTripTime, 100u);
+
+    // Only the command sent before it waits less: a round trip plus the
+    // reordering margin (a quarter of it). Its neighbour from the same
+    // millisecond and the later one keep their time-outs.
+    EXPECT_EQ(timeoutOf(1), 125u);
+    EXPECT_EQ(timeoutOf(3), 200u);
+    EXPECT_EQ(timeoutOf(4), 200u);
+    EXPECT_EQ(peer->nextTimeout, start + 125);
+
+    c.host->serviceTime = start + 124;
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+    EXPECT_EQ(peer->retransmissions, 0u);
+    c.host->serviceTime = start + 125;
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+    EXPECT_EQ(peer->retransmissions, 1u);
+    auto* resent =
+        reinterpret_cast<ENetOutgoingCommand*>(enet_list_previous(enet_list_end(&peer->sentReliableCommands)));
+    EXPECT_EQ(resent->reliableSequenceNumber, 1u);
+    EXPECT_EQ(resent->sendAttempts, 2u);
 }
 
 TEST(Ping, QuietConnectedPeerPingsAfterThePingInterval)

@@ -55,8 +55,16 @@ void enet_protocol_update_round_trip(ENetPeer* peer, uint32_t sample)
 
 uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTimeout, uint16_t sendAttempts)
 {
-    uint32_t variance = ENET_MAX(peer->roundTripTimeVariance, 1);
-    uint32_t base = peer->roundTripTime + ENET_MIN(peer->roundTripTime, 4 * variance);
+    /* The variance term is the largest of this throttle interval and the
+       previous one: with an acknowledgement for every message the running
+       variance forgets a delay within a few samples, long before the next
+       scheduling delay of a loaded machine comes, and a time-out that
+       followed it down would fire before round trips complete. Nor is the
+       term capped by the round trip itself: on loopback (1 ms) that cap
+       left 2 ms. */
+    uint32_t variance = ENET_MAX(peer->roundTripTimeVariance, peer->highestRoundTripTimeVariance);
+    variance = ENET_MAX(ENET_MAX(variance, peer->lastRoundTripTimeVariance), 1);
+    uint32_t base = peer->roundTripTime + 4 * variance;
     base = ENET_MIN(base, peer->timeoutMaximum / 5);
     if (!afterTimeout)
         return base;
@@ -64,6 +72,36 @@ uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTim
     if (sendAttempts < peer->timeoutLimit)
         return base * ENET_MAX(sendAttempts, 1u);
     return base * peer->timeoutLimit;
+}
+
+uint32_t enet_protocol_reordering_margin(const ENetPeer* peer)
+{
+    return ENET_MAX(peer->roundTripTime / 4, 1u);
+}
+
+void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime)
+{
+    /* Acknowledgements come back in the order the datagrams were sent, so a
+       command still waiting behind an acknowledged later datagram was lost
+       (or its acknowledgement was): it need not wait for the full time-out,
+       whose variance term is sized for delays, not for losses. Times are in
+       whole milliseconds, so only datagrams sent in a later millisecond
+       count. The list is in order of (latest) sending, so the overtaken
+       commands are a prefix of it. */
+    uint32_t wait = peer->roundTripTime + enet_protocol_reordering_margin(peer);
+    ENetListIterator current;
+    for (current = enet_list_begin(&peer->sentReliableCommands); current != enet_list_end(&peer->sentReliableCommands);
+         current = enet_list_next(current)) {
+        ENetOutgoingCommand* outgoingCommand = (ENetOutgoingCommand*)current;
+        if (!ENET_TIME_LESS(outgoingCommand->sentTime, acknowledgedSentTime))
+            break;
+        if (outgoingCommand->roundTripTimeout > wait)
+            outgoingCommand->roundTripTimeout = wait;
+    }
+    if (current != enet_list_begin(&peer->sentReliableCommands)) {
+        ENetOutgoingCommand* first = (ENetOutgoingCommand*)enet_list_front(&peer->sentReliableCommands);
+        peer->nextTimeout = first->sentTime + first->roundTripTimeout;
+    }
 }
 
 uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reliableSequenceNumber, uint8_t channelID)
@@ -158,6 +196,7 @@ int enet_protocol_handle_acknowledge(ENetHost* host, ENetEvent* event, ENetPeer*
 
     uint8_t commandNumber = enet_protocol_remove_sent_reliable_command(
         peer, command->acknowledge.receivedReliableSequenceNumber, command->channelID);
+    enet_protocol_shorten_overtaken_timeouts(peer, receivedSentTime);
 
     switch (peer->state) {
     case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
