@@ -61,11 +61,13 @@ uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTim
 /* How much later than the round trip an acknowledgement may still come
    when datagrams overtake each other on the way. */
 uint32_t enet_protocol_reordering_margin(const ENetPeer* peer);
-/* An acknowledged datagram sent after commands that still wait for theirs
-   shows that those (or their acknowledgements) were lost on a path that
-   otherwise delivers: their time-outs shrink to a round trip plus the
-   reordering margin, counted from their sending. */
-void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime);
+/* An acknowledgement of a command sent after others that still wait for
+   theirs shows that those (or their acknowledgements) were lost on a path
+   that otherwise delivers: their time-outs shrink to a round trip plus the
+   reordering margin, counted from their sending. Called with the
+   acknowledged command still in sentReliableCommands. */
+void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime,
+                                              uint16_t reliableSequenceNumber, uint8_t channelID);
 
 /* host.c: the receive step */
 int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event);

@@ -79,21 +79,35 @@ uint32_t enet_protocol_reordering_margin(const ENetPeer* peer)
     return ENET_MAX(peer->roundTripTime / 4, 1u);
 }
 
-void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime)
+void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime,
+                                              uint16_t reliableSequenceNumber, uint8_t channelID)
 {
-    /* Acknowledgements come back in the order the datagrams were sent, so a
-       command still waiting behind an acknowledged later datagram was lost
-       (or its acknowledgement was): it need not wait for the full time-out,
-       whose variance term is sized for delays, not for losses. Times are in
-       whole milliseconds, so only datagrams sent in a later millisecond
-       count. The list is in order of (latest) sending, so the overtaken
-       commands are a prefix of it. */
+    /* Acknowledgements come back in the order the commands were sent, so a
+       command still waiting when a later one is acknowledged was lost (or
+       its acknowledgement was): it need not wait for the full time-out,
+       whose variance term is sized for delays, not for losses. The list is
+       in order of (latest) sending, so the overtaken commands are a prefix
+       of it: those ahead of the acknowledged command when the
+       acknowledgement is for its latest sending; when it is for an earlier
+       one, only those sent in an earlier millisecond than that (the echoed
+       time is all that tells the sendings apart). */
+    ENetListIterator end = enet_list_end(&peer->sentReliableCommands);
+    ENetListIterator acknowledged;
+    for (acknowledged = enet_list_begin(&peer->sentReliableCommands); acknowledged != end;
+         acknowledged = enet_list_next(acknowledged)) {
+        const ENetOutgoingCommand* command = (const ENetOutgoingCommand*)acknowledged;
+        if (command->reliableSequenceNumber == reliableSequenceNumber && command->command.channelID == channelID)
+            break;
+    }
+    int latestSending =
+        acknowledged != end && !ENET_TIME_LESS(acknowledgedSentTime, ((ENetOutgoingCommand*)acknowledged)->sentTime);
+
     uint32_t wait = peer->roundTripTime + enet_protocol_reordering_margin(peer);
     ENetListIterator current;
-    for (current = enet_list_begin(&peer->sentReliableCommands); current != enet_list_end(&peer->sentReliableCommands);
+    for (current = enet_list_begin(&peer->sentReliableCommands); current != acknowledged;
          current = enet_list_next(current)) {
         ENetOutgoingCommand* outgoingCommand = (ENetOutgoingCommand*)current;
-        if (!ENET_TIME_LESS(outgoingCommand->sentTime, acknowledgedSentTime))
+        if (!latestSending && !ENET_TIME_LESS(outgoingCommand->sentTime, acknowledgedSentTime))
             break;
         if (outgoingCommand->roundTripTimeout > wait)
             outgoingCommand->roundTripTimeout = wait;
@@ -194,9 +208,10 @@ int enet_protocol_handle_acknowledge(ENetHost* host, ENetEvent* event, ENetPeer*
     peer->lastReceiveTime = ENET_MAX(host->serviceTime, 1u);
     peer->earliestTimeout = 0;
 
+    enet_protocol_shorten_overtaken_timeouts(peer, receivedSentTime,
+                                             command->acknowledge.receivedReliableSequenceNumber, command->channelID);
     uint8_t commandNumber = enet_protocol_remove_sent_reliable_command(
         peer, command->acknowledge.receivedReliableSequenceNumber, command->channelID);
-    enet_protocol_shorten_overtaken_timeouts(peer, receivedSentTime);
 
     switch (peer->state) {
     case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
