@@ -191,14 +191,16 @@ TEST_P(RetransmissionBase, FollowsTheLargestRecentVariance)
 
 INSTANTIATE_TEST_SUITE_P(Estimates, RetransmissionBase,
                          ::testing::Values(
-                             // Four times the variance, at least 1, above the round trip; the
-                             // round trip no longer caps that term (it left 2 ms on loopback).
-                             TimeOutCase{"Loopback", 1, 0, 0, 0, 30000, 5},
+                             // Four times the variance, at least 1, above the round trip, and no
+                             // less than 20 ms: on loopback the old cap of the variance term by
+                             // the round trip left 2 ms, below a busy machine's scheduling delay.
+                             TimeOutCase{"FloorOnLoopback", 1, 0, 0, 0, 30000, 20},
                              TimeOutCase{"SteadyPath", 10, 3, 3, 3, 30000, 22},
+                             TimeOutCase{"VarianceAboveTheRoundTrip", 4, 5, 5, 5, 30000, 24},
                              // A delay earlier in this throttle interval, or in the one before,
                              // still counts after the running variance has forgotten it.
                              TimeOutCase{"DelayInThisInterval", 1, 0, 6, 1, 30000, 25},
-                             TimeOutCase{"DelayInThePreviousInterval", 1, 1, 1, 4, 30000, 17},
+                             TimeOutCase{"DelayInThePreviousInterval", 1, 1, 1, 7, 30000, 29},
                              TimeOutCase{"RunningVarianceLargest", 20, 9, 5, 2, 30000, 56},
                              TimeOutCase{"CappedByAFifthOfTheMaximum", 1, 0, 900, 0, 10000, 2000}),
                          [](const ::testing::TestParamInfo<TimeOutCase>& info) { return info.param.name; });

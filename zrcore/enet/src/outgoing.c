@@ -61,10 +61,12 @@ uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTim
        scheduling delay of a loaded machine comes, and a time-out that
        followed it down would fire before round trips complete. Nor is the
        term capped by the round trip itself: on loopback (1 ms) that cap
-       left 2 ms. */
+       left 2 ms. The floor covers a delay larger than any seen lately (a
+       busy machine schedules the far side late); losses are mostly found
+       sooner, by overtaking (below). */
     uint32_t variance = ENET_MAX(peer->roundTripTimeVariance, peer->highestRoundTripTimeVariance);
     variance = ENET_MAX(ENET_MAX(variance, peer->lastRoundTripTimeVariance), 1);
-    uint32_t base = peer->roundTripTime + 4 * variance;
+    uint32_t base = ENET_MAX(peer->roundTripTime + 4 * variance, ENET_PEER_RETRANSMISSION_TIMEOUT_MINIMUM);
     base = ENET_MIN(base, peer->timeoutMaximum / 5);
     if (!afterTimeout)
         return base;
