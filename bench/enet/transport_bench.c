@@ -1,16 +1,21 @@
-/* Reliable-message throughput and round-trip latency on loopback, the
-   client's transport side by side with libenet driving the same exchange
-   (tools/enetpeer, its own process) against the same libenet echo server.
+/* Reliable-message throughput and delivery latency, the client's transport
+   side by side with libenet (tools/enetpeer, its own process, at libenet's
+   defaults) running the same exchange against the same libenet echo server:
+   `window` messages in flight on one reliable channel, every message echoed,
+   every echo checked to arrive once and in order (exchange.h).
 
-   transport_bench [runs] [--loss PERCENT]   prints one line per message size
-   with both figures and the ratios (client / libenet for throughput, libenet /
-   client for p99 round trip: above 1 means the client's transport is better).
+   transport_bench [runs] [--loss 0,1,5] [--count N]
+   prints one line per loss rate and message size (100 and 1,400 bytes) with
+   both sides' figures and the ratios: client / libenet for throughput,
+   libenet / client for the p99 delivery latency (above 1 the client's
+   transport is better), and the client's retransmissions.
 
-   With --loss (root only) the benchmark first moves itself into a network
-   namespace of its own, whose loopback drops that share of UDP datagrams at
-   random (an nftables "numgen random" rule: this kernel has no netem); both
-   echo servers and the libenet client are started inside it, so both
-   transports cross the same lossy link. */
+   Needs root: the benchmark moves itself into a network namespace of its
+   own, whose loopback drops the given share of UDP datagrams at random (an
+   nftables "numgen random" rule on the input hook, so each datagram in
+   either direction is dropped with that chance once); the echo servers and
+   the libenet client are started inside it, so both transports cross the
+   same link. */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <sched.h>
@@ -81,12 +86,16 @@ static int start_echo_server(Child* server, unsigned* port)
     return 0;
 }
 
+#define BENCH_WINDOW 64
+#define BENCH_MAX_RUNS 16
+#define NOT_CONNECTED (-2)
+
 typedef struct {
-    double seconds, p50, p99;
-    double retransmissions; /* client only: time-outs during the throughput run */
+    ExchangeResult exchange;
+    double retransmissions; /* client only */
 } Figures;
 
-static int run_client(size_t size, int count, int pings, Figures* figures)
+static int run_client(size_t size, int count, Figures* figures)
 {
     Child server;
     unsigned port;
@@ -99,11 +108,13 @@ static int run_client(size_t size, int count, int pings, Figures* figures)
     ENetEvent event;
     enet_address_set(&address, "::ffff:127.0.0.1", (uint16_t)port);
     ENetPeer* peer = host ? enet_host_connect(host, &address, 1, 0) : NULL;
-    if (peer != NULL && enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) > 0 &&
-        event.type == ENET_EVENT_TYPE_CONNECT && exchange_throughput(host, peer, size, count, &figures->seconds) == 0) {
-        figures->retransmissions = peer->packetsLost;
-        if (exchange_latency(host, peer, size, pings, &figures->p50, &figures->p99) == 0)
-            result = 0;
+    if (peer == NULL || enet_host_service(host, &event, EXCHANGE_CONNECT_WAIT_MS) <= 0 ||
+        event.type != ENET_EVENT_TYPE_CONNECT) {
+        result = NOT_CONNECTED;
+    }
+    else if (exchange_run(host, peer, size, count, BENCH_WINDOW, &figures->exchange) == 0) {
+        figures->retransmissions = peer->retransmissions;
+        result = 0;
     }
     if (peer != NULL)
         enet_peer_disconnect_now(peer);
@@ -112,141 +123,189 @@ static int run_client(size_t size, int count, int pings, Figures* figures)
     return result;
 }
 
-static int run_libenet(size_t size, int count, int pings, Figures* figures)
+static int run_libenet(size_t size, int count, Figures* figures)
 {
     Child server, client;
     unsigned port;
     if (start_echo_server(&server, &port) != 0)
         return -1;
 
-    char portText[16], sizeText[16], countText[16], pingText[16];
+    char portText[16], sizeText[16], countText[16], windowText[16];
     snprintf(portText, sizeof(portText), "%u", port);
     snprintf(sizeText, sizeof(sizeText), "%zu", size);
     snprintf(countText, sizeof(countText), "%d", count);
-    snprintf(pingText, sizeof(pingText), "%d", pings);
-    char* argv[] = {(char*)ENETPEER_PATH, (char*)"bench", portText, sizeText, countText, pingText, NULL};
+    snprintf(windowText, sizeof(windowText), "%d", BENCH_WINDOW);
+    char* argv[] = {(char*)ENETPEER_PATH, (char*)"bench", portText, sizeText, countText, windowText, NULL};
     int result = -1;
     if (spawn(&client, argv) == 0) {
         char line[128];
-        int got = 0;
+        ExchangeResult* r = &figures->exchange;
         while (fgets(line, sizeof(line), client.out) != NULL) {
-            if (sscanf(line, "THROUGHPUT %lf", &figures->seconds) == 1)
-                ++got;
-            else if (sscanf(line, "LATENCY %lf %lf", &figures->p50, &figures->p99) == 2)
-                ++got;
+            if (sscanf(line, "RESULT %lf %lf %lf %d", &r->seconds, &r->p50Us, &r->p99Us, &r->misordered) == 4)
+                result = 0;
+            else if (strncmp(line, "ERR connect", 11) == 0)
+                result = NOT_CONNECTED;
             else if (strncmp(line, "ERR", 3) == 0)
                 fprintf(stderr, "enetpeer: %s", line);
         }
-        waitpid(client.pid, NULL, 0);
+        int status = 0;
+        waitpid(client.pid, &status, 0);
         close(client.in);
         fclose(client.out);
-        result = got == 2 ? 0 : -1;
+        if (result == 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0))
+            result = -1;
+        figures->retransmissions = 0;
     }
     reap(&server);
     return result;
 }
 
-static double median_of(Figures* runs, int n, size_t field)
+/* A connection request lost often enough makes either side give up before
+   anything is measured; such a run is started again, a few times. */
+static int run_connected(int (*run)(size_t, int, Figures*), size_t size, int count, Figures* figures)
 {
-    double values[16];
+    int result = NOT_CONNECTED;
+    for (int attempt = 0; attempt < 3 && result == NOT_CONNECTED; ++attempt)
+        result = run(size, count, figures);
+    return result;
+}
+
+static double median_of(const Figures* runs, int n, double (*field)(const Figures*))
+{
+    double values[BENCH_MAX_RUNS];
     for (int i = 0; i < n; ++i)
-        values[i] = *(double*)((char*)&runs[i] + field);
+        values[i] = field(&runs[i]);
     qsort(values, (size_t)n, sizeof(double), exchange_compare_double);
     return values[n / 2];
 }
 
-typedef struct {
-    size_t size;
-    int count;
-} BenchCase;
+static double seconds_of(const Figures* f)
+{
+    return f->exchange.seconds;
+}
 
-/* The namespace's loopback must be brought up; the drop rule sits on the
-   input hook, so each datagram (either direction) is dropped with the given
-   chance once. */
-static int enter_lossy_namespace(int percent)
+static double p99_of(const Figures* f)
+{
+    return f->exchange.p99Us;
+}
+
+static double retransmissions_of(const Figures* f)
+{
+    return f->retransmissions;
+}
+
+/* The namespace's loopback must be brought up before anything runs in it. */
+static int enter_namespace(void)
 {
     if (unshare(CLONE_NEWNET) != 0) {
-        perror("unshare(CLONE_NEWNET) (--loss needs root)");
+        perror("unshare(CLONE_NEWNET) (the benchmark needs root)");
         return -1;
     }
     if (system("ip link set lo up") != 0) {
         fprintf(stderr, "cannot bring up the namespace's loopback\n");
         return -1;
     }
+    return 0;
+}
+
+/* Replaces the drop rule: the table is declared, deleted and made anew in
+   one nft transaction, so each loss rate starts from a single rule. */
+static int set_loss(int percent)
+{
     FILE* nft = popen("nft -f -", "w");
     if (nft == NULL)
         return -1;
-    fprintf(nft,
-            "table inet bench_loss {\n"
-            "  chain input {\n"
-            "    type filter hook input priority 0; policy accept;\n"
-            "    meta l4proto udp numgen random mod 100 < %d drop\n"
-            "  }\n"
-            "}\n",
-            percent);
+    fprintf(nft, "table inet bench_loss\ndelete table inet bench_loss\n");
+    if (percent > 0)
+        fprintf(nft,
+                "table inet bench_loss {\n"
+                "  chain input {\n"
+                "    type filter hook input priority 0; policy accept;\n"
+                "    meta l4proto udp numgen random mod 100 < %d drop\n"
+                "  }\n"
+                "}\n",
+                percent);
     if (pclose(nft) != 0) {
-        fprintf(stderr, "nft could not install the drop rule\n");
+        fprintf(stderr, "nft could not set the drop rule for %d%%\n", percent);
         return -1;
     }
     return 0;
 }
 
+/* "0,1,5" -> {0, 1, 5}; -1 on anything else. */
+static int parse_loss_list(const char* text, int* rates, int capacity)
+{
+    int n = 0;
+    while (*text != '\0') {
+        char* end;
+        long value = strtol(text, &end, 10);
+        if (end == text || value < 0 || value > 50 || n == capacity || (*end != ',' && *end != '\0'))
+            return -1;
+        rates[n++] = (int)value;
+        text = *end == ',' ? end + 1 : end;
+    }
+    return n;
+}
+
 int main(int argc, char** argv)
 {
-    int runs = 3;
-    int lossPercent = 0;
+    int runs = 3, count = 20000;
+    int rates[8] = {0, 1, 5};
+    int rateCount = 3;
     for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--loss") == 0 && i + 1 < argc)
-            lossPercent = atoi(argv[++i]);
-        else
-            runs = atoi(argv[i]);
-    }
-    if (runs < 1 || runs > 16)
-        runs = 3;
-    if (lossPercent < 0 || lossPercent > 50) {
-        fprintf(stderr, "--loss takes 0..50 (percent)\n");
-        return 2;
-    }
-    if (lossPercent > 0 && enter_lossy_namespace(lossPercent) != 0)
-        return 1;
-    /* Under loss every lost datagram costs a retransmission time-out: fewer
-       messages keep a run within minutes. */
-    static const BenchCase lossless[] = {{100, 20000}, {1400, 10000}};
-    static const BenchCase lossy[] = {{100, 2000}, {1400, 1000}};
-    const int pings = lossPercent > 0 ? 500 : 2000;
-    const size_t caseCount = sizeof(lossless) / sizeof(lossless[0]);
-    const BenchCase* cases = lossPercent > 0 ? lossy : lossless;
-    if (lossPercent > 0)
-        printf("%d%% of UDP datagrams dropped at random in each direction\n", lossPercent);
-
-    printf("%-6s %-8s %14s %12s %12s %12s\n", "bytes", "side", "messages/s", "MB/s", "p50 rtt us", "p99 rtt us");
-    for (size_t c = 0; c < caseCount; ++c) {
-        Figures ours[16], theirs[16];
-        for (int r = 0; r < runs; ++r) {
-            if (run_client(cases[c].size, cases[c].count, pings, &ours[r]) != 0) {
-                fprintf(stderr, "client exchange failed for %zu-byte messages\n", cases[c].size);
-                return 1;
-            }
-            if (run_libenet(cases[c].size, cases[c].count, pings, &theirs[r]) != 0) {
-                fprintf(stderr, "libenet exchange failed for %zu-byte messages\n", cases[c].size);
-                return 1;
+        if (strcmp(argv[i], "--loss") == 0 && i + 1 < argc) {
+            rateCount = parse_loss_list(argv[++i], rates, 8);
+            if (rateCount <= 0) {
+                fprintf(stderr, "--loss takes a list of percentages 0..50, such as 0,1,5\n");
+                return 2;
             }
         }
-        double oursSeconds = median_of(ours, runs, offsetof(Figures, seconds));
-        double theirsSeconds = median_of(theirs, runs, offsetof(Figures, seconds));
-        double oursP50 = median_of(ours, runs, offsetof(Figures, p50));
-        double theirsP50 = median_of(theirs, runs, offsetof(Figures, p50));
-        double oursP99 = median_of(ours, runs, offsetof(Figures, p99));
-        double theirsP99 = median_of(theirs, runs, offsetof(Figures, p99));
-        int messages = cases[c].count + 1;
-        printf("%-6zu %-8s %14.0f %12.2f %12.1f %12.1f\n", cases[c].size, "client", messages / oursSeconds,
-               messages * (double)cases[c].size / oursSeconds / 1e6, oursP50, oursP99);
-        printf("%-6zu %-8s %14.0f %12.2f %12.1f %12.1f\n", cases[c].size, "libenet", messages / theirsSeconds,
-               messages * (double)cases[c].size / theirsSeconds / 1e6, theirsP50, theirsP99);
-        printf("%-6zu ratio    throughput client/libenet %.2f, p99 round trip libenet/client %.2f"
-               " (client retransmissions, median: %.0f)\n",
-               cases[c].size, theirsSeconds / oursSeconds, theirsP99 / oursP99,
-               median_of(ours, runs, offsetof(Figures, retransmissions)));
+        else if (strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
+            count = atoi(argv[++i]);
+        }
+        else {
+            runs = atoi(argv[i]);
+        }
+    }
+    if (runs < 1 || runs > BENCH_MAX_RUNS || count < 1) {
+        fprintf(stderr, "usage: enet_transport_bench [runs 1..16] [--loss 0,1,5] [--count N]\n");
+        return 2;
+    }
+    if (enter_namespace() != 0)
+        return 1;
+
+    static const size_t sizes[] = {100, 1400};
+    printf("%d reliable messages a case, %d in flight, every one echoed; medians of %d runs\n", count, BENCH_WINDOW,
+           runs);
+    printf("%-5s %-6s %12s %12s %7s %12s %12s %7s %8s\n", "loss", "bytes", "client msg/s", "libenet", "ratio",
+           "client p99", "libenet p99", "ratio", "retrans");
+    int failures = 0;
+    for (int l = 0; l < rateCount; ++l) {
+        if (set_loss(rates[l]) != 0)
+            return 1;
+        for (size_t c = 0; c < sizeof(sizes) / sizeof(sizes[0]); ++c) {
+            Figures ours[BENCH_MAX_RUNS], theirs[BENCH_MAX_RUNS];
+            for (int r = 0; r < runs; ++r) {
+                if (run_connected(run_client, sizes[c], count, &ours[r]) != 0 ||
+                    run_connected(run_libenet, sizes[c], count, &theirs[r]) != 0) {
+                    fprintf(stderr, "exchange failed at %d%% loss with %zu-byte messages\n", rates[l], sizes[c]);
+                    return 1;
+                }
+                failures += ours[r].exchange.misordered + theirs[r].exchange.misordered;
+            }
+            double oursSeconds = median_of(ours, runs, seconds_of);
+            double theirsSeconds = median_of(theirs, runs, seconds_of);
+            double oursP99 = median_of(ours, runs, p99_of);
+            double theirsP99 = median_of(theirs, runs, p99_of);
+            printf("%4d%% %-6zu %12.0f %12.0f %7.2f %10.2fms %10.2fms %7.2f %8.0f\n", rates[l], sizes[c],
+                   count / oursSeconds, count / theirsSeconds, theirsSeconds / oursSeconds, oursP99 / 1e3,
+                   theirsP99 / 1e3, theirsP99 / oursP99, median_of(ours, runs, retransmissions_of));
+            fflush(stdout);
+        }
+    }
+    if (failures > 0) {
+        fprintf(stderr, "%d echoes arrived twice or out of order\n", failures);
+        return 1;
     }
     return 0;
 }

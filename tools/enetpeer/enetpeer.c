@@ -13,9 +13,10 @@
        "DISCONNECT <data>", "SENT" or "ERR" on standard output. With --echo
        every message whose first byte is not 0 is sent back.
 
-   enetpeer bench <port> <size> <count> <pings>
-       Connects to an echo server at 127.0.0.1:<port> and prints
-       "THROUGHPUT <seconds>" and "LATENCY <p50 us> <p99 us>". */
+   enetpeer bench <port> <size> <count> <window>
+       Connects to an echo server at 127.0.0.1:<port> with libenet's defaults,
+       runs the benchmark's exchange (exchange.h) and prints
+       "RESULT <seconds> <p50 us> <p99 us> <misordered>". */
 #include <enet/enet.h>
 #include <poll.h>
 #include <stdio.h>
@@ -152,12 +153,11 @@ static int run_server(int echo, size_t channels)
     return 0;
 }
 
-static int run_bench(unsigned port, size_t size, int count, int pings)
+static int run_bench(unsigned port, size_t size, int count, int window)
 {
     ENetHost* host = enet_host_create(NULL, 1, 1, 0, 0);
     if (host == NULL)
         return 1;
-    host->mtu = 900; /* the same datagrams as the client's transport */
     ENetAddress address;
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = (enet_uint16)port;
@@ -168,13 +168,12 @@ static int run_bench(unsigned port, size_t size, int count, int pings)
         report("ERR connect");
         return 1;
     }
-    double seconds, p50, p99;
-    if (exchange_throughput(host, peer, size, count, &seconds) != 0 ||
-        exchange_latency(host, peer, size, pings, &p50, &p99) != 0) {
+    ExchangeResult result;
+    if (exchange_run(host, peer, size, count, window, &result) != 0) {
         report("ERR exchange");
         return 1;
     }
-    printf("THROUGHPUT %.6f\nLATENCY %.1f %.1f\n", seconds, p50, p99);
+    printf("RESULT %.6f %.1f %.1f %d\n", result.seconds, result.p50Us, result.p99Us, result.misordered);
     fflush(stdout);
     enet_peer_disconnect_now(peer, 0);
     enet_host_destroy(host);
@@ -202,7 +201,7 @@ int main(int argc, char** argv)
     }
     else {
         fprintf(stderr,
-                "usage: enetpeer server [--echo] [--channels N] | enetpeer bench <port> <size> <count> <pings>\n");
+                "usage: enetpeer server [--echo] [--channels N] | enetpeer bench <port> <size> <count> <window>\n");
     }
     enet_deinitialize();
     return result;

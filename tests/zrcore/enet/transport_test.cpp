@@ -163,6 +163,48 @@ TEST(Retransmission, BackOffIsLinearUpToTheLimit)
     EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 1, 40), 32 * base);
 }
 
+namespace {
+
+struct TimeOutCase {
+    const char* name;
+    uint32_t rtt, variance, highestVariance, lastVariance, timeoutMaximum, expected;
+};
+
+class RetransmissionBase : public ::testing::TestWithParam<TimeOutCase>
+{
+};
+
+} // namespace
+
+TEST_P(RetransmissionBase, FollowsTheLargestRecentVariance)
+{
+    const TimeOutCase& c = GetParam();
+    Connecting fixture;
+    ENetPeer* peer = fixture.peer;
+    peer->roundTripTime = c.rtt;
+    peer->roundTripTimeVariance = c.variance;
+    peer->highestRoundTripTimeVariance = c.highestVariance;
+    peer->lastRoundTripTimeVariance = c.lastVariance;
+    peer->timeoutMaximum = c.timeoutMaximum;
+    EXPECT_EQ(enet_protocol_retransmission_timeout(peer, 0, 0), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, RetransmissionBase,
+                         ::testing::Values(
+                             // Four times the variance, at least 1, above the round trip, and no
+                             // less than 20 ms: on loopback the old cap of the variance term by
+                             // the round trip left 2 ms, below a busy machine's scheduling delay.
+                             TimeOutCase{"FloorOnLoopback", 1, 0, 0, 0, 30000, 20},
+                             TimeOutCase{"SteadyPath", 10, 3, 3, 3, 30000, 22},
+                             TimeOutCase{"VarianceAboveTheRoundTrip", 4, 5, 5, 5, 30000, 24},
+                             // A delay earlier in this throttle interval, or in the one before,
+                             // still counts after the running variance has forgotten it.
+                             TimeOutCase{"DelayInThisInterval", 1, 0, 6, 1, 30000, 25},
+                             TimeOutCase{"DelayInThePreviousInterval", 1, 1, 1, 7, 30000, 29},
+                             TimeOutCase{"RunningVarianceLargest", 20, 9, 5, 2, 30000, 56},
+                             TimeOutCase{"CappedByAFifthOfTheMaximum", 1, 0, 900, 0, 10000, 2000}),
+                         [](const ::testing::TestParamInfo<TimeOutCase>& info) { return info.param.name; });
+
 TEST(Connect, ChannelCountIsCappedAt255)
 {
     ENetHost* host = enet_host_create(AF_INET6, nullptr, 48);
@@ -342,6 +384,118 @@ TEST(TimeOut, ControlSettingsDeclareTheConnectionLostAfterTenSeconds)
     EXPECT_GE(lostAt, 10000u);
     EXPECT_LT(lostAt, 10000u + 1008u);
     EXPECT_EQ(peer->state, ENET_PEER_STATE_DISCONNECTED);
+}
+
+namespace {
+
+// A connected peer with a 100 ms round trip (variance 25) that has sent four
+// reliable commands on channel 0 (numbers 1 to 4) in three datagrams: at
+// `start`, at start + 1 (numbers 2 and 3, in that order) and at start + 2.
+struct FourInFlight : Connected {
+    FourInFlight()
+    {
+        peer->roundTripTime = 100;
+        peer->roundTripTimeVariance = peer->highestRoundTripTimeVariance = peer->lastRoundTripTimeVariance = 25;
+        start = enet_time_get();
+        host->serviceTime = start;
+        peer->lastReceiveTime = start;                          // no ping in between
+        enet_protocol_send_outgoing_commands(host, nullptr, 1); // the handshake's acknowledgement
+        sendAt(0, 1);
+        sendAt(1, 2);
+        sendAt(2, 1);
+    }
+    void sendAt(uint32_t offset, int messages)
+    {
+        for (int i = 0; i < messages; ++i)
+            EXPECT_EQ(enet_peer_send(peer, 0, enet_packet_create("msg", 3, ENET_PACKET_FLAG_RELIABLE)), 0);
+        host->serviceTime = start + offset;
+        enet_protocol_send_outgoing_commands(host, nullptr, 0);
+    }
+    // Time-out of a command still waiting for its acknowledgement, else 0.
+    uint32_t timeoutOf(uint16_t sequence)
+    {
+        for (ENetListIterator i = enet_list_begin(&peer->sentReliableCommands);
+             i != enet_list_end(&peer->sentReliableCommands); i = enet_list_next(i)) {
+            auto* command = reinterpret_cast<ENetOutgoingCommand*>(i);
+            if (command->command.channelID == 0 && command->reliableSequenceNumber == sequence)
+                return command->roundTripTimeout;
+        }
+        return 0;
+    }
+    // The acknowledgement of `sequence` echoing `echoedOffset`, arriving
+    // one round trip after it (the sample leaves the estimate at 100).
+    void acknowledge(uint16_t sequence, uint32_t echoedOffset)
+    {
+        host->serviceTime = start + echoedOffset + 100;
+        ENetProtocol ack{};
+        ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
+        ack.channelID = 0;
+        ack.acknowledge.receivedReliableSequenceNumber = sequence;
+        ack.acknowledge.receivedSentTime = static_cast<uint16_t>(start + echoedOffset);
+        EXPECT_EQ(enet_protocol_handle_acknowledge(host, nullptr, peer, &ack), 0);
+        EXPECT_EQ(peer->roundTripTime, 100u);
+    }
+    uint32_t start = 0;
+};
+
+struct OvertakenCase {
+    const char* name;
+    uint16_t acknowledged;
+    uint32_t echoedOffset;
+    uint32_t expected[4]; // time-outs of 1 to 4 afterwards (0: acknowledged)
+};
+
+class Overtaken : public ::testing::TestWithParam<OvertakenCase>
+{
+};
+
+} // namespace
+
+// A waiting command that a later one overtook waits a round trip plus the
+// reordering margin (a quarter of it), 125 ms, instead of 100 + 4 x 25.
+TEST_P(Overtaken, OnlyCommandsSentBeforeTheAcknowledgedOneWaitLess)
+{
+    const OvertakenCase& k = GetParam();
+    FourInFlight c;
+    ASSERT_EQ(enet_list_size(&c.peer->sentReliableCommands), 4u);
+    for (uint16_t sequence = 1; sequence <= 4; ++sequence)
+        ASSERT_EQ(c.timeoutOf(sequence), 200u) << sequence;
+    c.acknowledge(k.acknowledged, k.echoedOffset);
+    for (uint16_t sequence = 1; sequence <= 4; ++sequence)
+        EXPECT_EQ(c.timeoutOf(sequence), k.expected[sequence - 1]) << sequence;
+}
+
+INSTANTIATE_TEST_SUITE_P(Acknowledgements, Overtaken,
+                         ::testing::Values(
+                             // The order of sending counts, also within one datagram.
+                             OvertakenCase{"FirstOfTheSecondDatagram", 2, 1, {125, 0, 200, 200}},
+                             OvertakenCase{"SecondOfTheSecondDatagram", 3, 1, {125, 125, 0, 200}},
+                             OvertakenCase{"Latest", 4, 2, {125, 125, 125, 0}},
+                             // An acknowledgement of an earlier sending than the latest (its echo
+                             // predates it) tells only by the time: those sent before that.
+                             OvertakenCase{"EarlierSending", 4, 1, {125, 200, 200, 0}},
+                             // One for nothing waiting (a duplicate) likewise.
+                             OvertakenCase{"NothingWaiting", 9, 2, {125, 125, 125, 200}},
+                             OvertakenCase{"Oldest", 1, 0, {0, 200, 200, 200}}),
+                         [](const ::testing::TestParamInfo<OvertakenCase>& info) { return info.param.name; });
+
+TEST(Retransmission, OvertakenCommandIsSentAgainAfterARoundTripAndTheMargin)
+{
+    FourInFlight c;
+    c.acknowledge(2, 1);
+    EXPECT_EQ(c.peer->nextTimeout, c.start + 125);
+
+    c.host->serviceTime = c.start + 124;
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+    EXPECT_EQ(c.peer->retransmissions, 0u);
+    c.host->serviceTime = c.start + 125;
+    enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+    EXPECT_EQ(c.peer->retransmissions, 1u);
+    auto* resent =
+        reinterpret_cast<ENetOutgoingCommand*>(enet_list_previous(enet_list_end(&c.peer->sentReliableCommands)));
+    EXPECT_EQ(resent->reliableSequenceNumber, 1u);
+    EXPECT_EQ(resent->sendAttempts, 2u);
+    EXPECT_EQ(c.timeoutOf(3), 200u); // the others still wait
 }
 
 TEST(Ping, QuietConnectedPeerPingsAfterThePingInterval)

@@ -69,6 +69,7 @@ enum {
     ENET_PEER_TIMEOUT_LIMIT = 32,
     ENET_PEER_TIMEOUT_MINIMUM = 5000,
     ENET_PEER_TIMEOUT_MAXIMUM = 30000,
+    ENET_PEER_RETRANSMISSION_TIMEOUT_MINIMUM = 20,
     ENET_PEER_PING_INTERVAL = 500,
     ENET_PEER_UNSEQUENCED_WINDOWS = 64,
     ENET_PEER_UNSEQUENCED_WINDOW_SIZE = 1024,
@@ -315,6 +316,9 @@ typedef struct ENetPeer {
     uint32_t packetLossEpoch;
     uint32_t packetsSent;
     uint32_t packetsLost;
+    /* Reliable commands sent again after their time-out, counted from the
+       connection's start (packetsLost restarts with each loss interval). */
+    uint32_t retransmissions;
     uint32_t packetLoss;
     uint32_t packetLossVariance;
     uint32_t packetThrottle;

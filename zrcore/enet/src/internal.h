@@ -58,6 +58,16 @@ int enet_protocol_handle_acknowledge(ENetHost* host, ENetEvent* event, ENetPeer*
 uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reliableSequenceNumber, uint8_t channelID);
 void enet_protocol_update_round_trip(ENetPeer* peer, uint32_t sample);
 uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTimeout, uint16_t sendAttempts);
+/* How much later than the round trip an acknowledgement may still come
+   when datagrams overtake each other on the way. */
+uint32_t enet_protocol_reordering_margin(const ENetPeer* peer);
+/* An acknowledgement of a command sent after others that still wait for
+   theirs shows that those (or their acknowledgements) were lost on a path
+   that otherwise delivers: their time-outs shrink to a round trip plus the
+   reordering margin, counted from their sending. Called with the
+   acknowledged command still in sentReliableCommands. */
+void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime,
+                                              uint16_t reliableSequenceNumber, uint8_t channelID);
 
 /* host.c: the receive step */
 int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event);

@@ -55,8 +55,18 @@ void enet_protocol_update_round_trip(ENetPeer* peer, uint32_t sample)
 
 uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTimeout, uint16_t sendAttempts)
 {
-    uint32_t variance = ENET_MAX(peer->roundTripTimeVariance, 1);
-    uint32_t base = peer->roundTripTime + ENET_MIN(peer->roundTripTime, 4 * variance);
+    /* The variance term is the largest of this throttle interval and the
+       previous one: with an acknowledgement for every message the running
+       variance forgets a delay within a few samples, long before the next
+       scheduling delay of a loaded machine comes, and a time-out that
+       followed it down would fire before round trips complete. Nor is the
+       term capped by the round trip itself: on loopback (1 ms) that cap
+       left 2 ms. The floor covers a delay larger than any seen lately (a
+       busy machine schedules the far side late); losses are mostly found
+       sooner, by overtaking (below). */
+    uint32_t variance = ENET_MAX(peer->roundTripTimeVariance, peer->highestRoundTripTimeVariance);
+    variance = ENET_MAX(ENET_MAX(variance, peer->lastRoundTripTimeVariance), 1);
+    uint32_t base = ENET_MAX(peer->roundTripTime + 4 * variance, ENET_PEER_RETRANSMISSION_TIMEOUT_MINIMUM);
     base = ENET_MIN(base, peer->timeoutMaximum / 5);
     if (!afterTimeout)
         return base;
@@ -64,6 +74,50 @@ uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTim
     if (sendAttempts < peer->timeoutLimit)
         return base * ENET_MAX(sendAttempts, 1u);
     return base * peer->timeoutLimit;
+}
+
+uint32_t enet_protocol_reordering_margin(const ENetPeer* peer)
+{
+    return ENET_MAX(peer->roundTripTime / 4, 1u);
+}
+
+void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime,
+                                              uint16_t reliableSequenceNumber, uint8_t channelID)
+{
+    /* Acknowledgements come back in the order the commands were sent, so a
+       command still waiting when a later one is acknowledged was lost (or
+       its acknowledgement was): it need not wait for the full time-out,
+       whose variance term is sized for delays, not for losses. The list is
+       in order of (latest) sending, so the overtaken commands are a prefix
+       of it: those ahead of the acknowledged command when the
+       acknowledgement is for its latest sending; when it is for an earlier
+       one, only those sent in an earlier millisecond than that (the echoed
+       time is all that tells the sendings apart). */
+    ENetListIterator end = enet_list_end(&peer->sentReliableCommands);
+    ENetListIterator acknowledged;
+    for (acknowledged = enet_list_begin(&peer->sentReliableCommands); acknowledged != end;
+         acknowledged = enet_list_next(acknowledged)) {
+        const ENetOutgoingCommand* command = (const ENetOutgoingCommand*)acknowledged;
+        if (command->reliableSequenceNumber == reliableSequenceNumber && command->command.channelID == channelID)
+            break;
+    }
+    int latestSending =
+        acknowledged != end && !ENET_TIME_LESS(acknowledgedSentTime, ((ENetOutgoingCommand*)acknowledged)->sentTime);
+
+    uint32_t wait = peer->roundTripTime + enet_protocol_reordering_margin(peer);
+    ENetListIterator current;
+    for (current = enet_list_begin(&peer->sentReliableCommands); current != acknowledged;
+         current = enet_list_next(current)) {
+        ENetOutgoingCommand* outgoingCommand = (ENetOutgoingCommand*)current;
+        if (!latestSending && !ENET_TIME_LESS(outgoingCommand->sentTime, acknowledgedSentTime))
+            break;
+        if (outgoingCommand->roundTripTimeout > wait)
+            outgoingCommand->roundTripTimeout = wait;
+    }
+    if (current != enet_list_begin(&peer->sentReliableCommands)) {
+        ENetOutgoingCommand* first = (ENetOutgoingCommand*)enet_list_front(&peer->sentReliableCommands);
+        peer->nextTimeout = first->sentTime + first->roundTripTimeout;
+    }
 }
 
 uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reliableSequenceNumber, uint8_t channelID)
@@ -156,6 +210,8 @@ int enet_protocol_handle_acknowledge(ENetHost* host, ENetEvent* event, ENetPeer*
     peer->lastReceiveTime = ENET_MAX(host->serviceTime, 1u);
     peer->earliestTimeout = 0;
 
+    enet_protocol_shorten_overtaken_timeouts(peer, receivedSentTime,
+                                             command->acknowledge.receivedReliableSequenceNumber, command->channelID);
     uint8_t commandNumber = enet_protocol_remove_sent_reliable_command(
         peer, command->acknowledge.receivedReliableSequenceNumber, command->channelID);
 
@@ -256,6 +312,7 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
         }
 
         ++peer->packetsLost;
+        ++peer->retransmissions;
         outgoingCommand->roundTripTimeout =
             enet_protocol_retransmission_timeout(peer, 1, outgoingCommand->sendAttempts);
 

@@ -281,6 +281,7 @@ void enet_peer_reset(ENetPeer* peer)
     peer->packetLossEpoch = 0;
     peer->packetsSent = 0;
     peer->packetsLost = 0;
+    peer->retransmissions = 0;
     peer->packetLoss = 0;
     peer->packetLossVariance = 0;
     peer->packetThrottle = ENET_PEER_DEFAULT_PACKET_THROTTLE;
