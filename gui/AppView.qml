@@ -32,6 +32,10 @@ CenteredGridView {
     // stack has let go of it.
     property bool popped: false
 
+    // Where the keyboard was when the app list last began to change.
+    property bool keyboardBeforeReset: false
+    property int indexBeforeReset: -1
+
     focus: true
     activeFocusOnTab: true
     topMargin: 72
@@ -218,6 +222,45 @@ CenteredGridView {
         function onDataChanged() {
             backgroundUpdateTimer.start()
         }
+        // A changed app list rebuilds every tile: the focused tile goes, and
+        // so does a menu open or closing on it, whose going would leave the
+        // focus with the window itself. The keyboard stays with this page:
+        // on the tile at the same place, or on the grid when there was none
+        // (a mouse user).
+        function onModelAboutToBeReset() {
+            appGrid.keyboardBeforeReset = appGrid.holdsKeyboard()
+            appGrid.indexBeforeReset = appGrid.currentIndex
+        }
+        function onModelReset() {
+            if (appGrid.keyboardBeforeReset)
+                appGrid.keepKeyboardFocus()
+        }
+    }
+
+    // Whether the keyboard is with this page, a menu of one of its tiles or
+    // nothing (a closing menu has already let go of the focus).
+    function holdsKeyboard(): bool {
+        if (!stillActivePage())
+            return false
+        const window = Window.window
+        const focused = window !== null ? window.activeFocusItem : null
+        if (activeFocus || focused === null || focused === window.contentItem || focused === window.contentItem.parent
+                || focused === Overlay.overlay)
+            return true
+        for (let i = 0; i < count; i++) {
+            const tile = itemAtIndex(i) as AppTile
+            if (tile !== null && tile.appContextMenu !== null && tile.appContextMenu.activeFocus)
+                return true
+        }
+        return false
+    }
+
+    function keepKeyboardFocus() {
+        if (!stillActivePage())
+            return
+        if (indexBeforeReset >= 0 && count > 0)
+            currentIndex = Math.min(indexBeforeReset, count - 1)
+        forceActiveFocus(Qt.OtherFocusReason)
     }
 
     // Once per turn of the event loop, however many rows changed at once.

@@ -108,29 +108,70 @@ Item {
             }
         }
 
-        // An entry chosen with the mouse leaves the page answering the
-        // keyboard: Escape goes back at once.
+        // A change of the marks rebuilds the tiles, the focused one and its
+        // menu with them, whether the menu closes for a chosen entry or is
+        // still open. The page keeps answering the keyboard: on the tile at
+        // the same place for a keyboard user, on the grid after the mouse;
+        // Escape goes back at once.
         function test_7_keyboard_after_a_mouse_choice() {
-            const page = openPage()
-            const appTile = tile(page, "Steamy Racer")
-            const was = appTile.model.directLaunch
-            mouseClick(appTile, 60, 80, Qt.RightButton)
-            const menu = menuOf(appTile)
-            tryVerify(() => menu.opened, 5000, "menu open")
-            const entry = findMenuItem(menu, "directLaunchItem")
-            verify(entry !== null && entry.visible, "the direct-launch entry")
-            mouseClick(entry)
-            tryVerify(() => !menu.visible, 3000, "menu closed")
-            // The change rebuilds the tiles, the focused one and its menu
-            // with them: look it up again.
-            tryVerify(() => tile(page, "Steamy Racer").model.directLaunch !== was, 3000, "the entry was used")
-            const depth = stack().depth
-            keyClick(Qt.Key_Escape)
-            tryCompare(stack(), "depth", depth - 1, 5000, "Escape goes back after a mouse choice")
-            settle()
-            const again = openPage()
-            trigger(tile(again, "Steamy Racer"), "directLaunchItem")
-            tryVerify(() => tile(again, "Steamy Racer").model.directLaunch === was, 3000, "restored")
+            const cases = [
+                { tag: "mouse, Direct Launch", entry: "directLaunchItem", keyboard: false },
+                { tag: "mouse, Hide Game", entry: "hideItem", keyboard: false },
+                { tag: "keyboard, Hide Game", entry: "hideItem", keyboard: true },
+                { tag: "keyboard, another app hidden under the open menu", entry: "", keyboard: true }
+            ]
+            for (const c of cases) {
+                const page = openPage()
+                const appTile = tile(page, "Steamy Racer")
+                const row = appTile.index
+                let menu = null
+                if (c.keyboard) {
+                    page.currentIndex = row
+                    page.forceActiveFocus()
+                    tryVerify(() => appTile.activeFocus, 3000, c.tag + ": tile focused")
+                    keyClick(Qt.Key_Menu)
+                    menu = menuOf(appTile)
+                    tryVerify(() => menu.opened, 5000, c.tag + ": menu open")
+                } else {
+                    mouseClick(appTile, 60, 80, Qt.RightButton)
+                    menu = menuOf(appTile)
+                    tryVerify(() => menu.opened, 5000, c.tag + ": menu open")
+                }
+                const marksBefore = JSON.stringify([0, 1, 2, 3].map(i => [page.itemAtIndex(i).model.hidden,
+                                                                           page.itemAtIndex(i).model.directLaunch]))
+                if (c.entry === "") {
+                    page.appModel.setAppHidden(row + 1, true)
+                } else if (c.keyboard) {
+                    const entry = findMenuItem(menu, c.entry)
+                    for (let i = 0; i < menu.count && !entry.activeFocus; i++)
+                        keyClick(Qt.Key_Down)
+                    verify(entry.activeFocus, c.tag + ": entry reached with the arrows")
+                    keyClick(Qt.Key_Return)
+                } else {
+                    const entry = findMenuItem(menu, c.entry)
+                    verify(entry !== null && entry.visible, c.tag + ": the entry")
+                    mouseClick(entry)
+                }
+                // The menu went with its tile: look the tile up again.
+                tryVerify(() => {
+                    const marks = [0, 1, 2, 3].map(i => page.itemAtIndex(i)).filter(t => t !== null)
+                                  .map(t => [t.model.hidden, t.model.directLaunch])
+                    return marks.length === 4 && JSON.stringify(marks) !== marksBefore
+                }, 3000, c.tag + ": the marks changed")
+                if (c.keyboard) {
+                    tryVerify(() => page.currentItem !== null && page.currentItem.activeFocus, 3000,
+                              c.tag + ": the tile at the same place holds the focus")
+                    compare(page.currentIndex, row, c.tag)
+                    keyClick(Qt.Key_Right)
+                    compare(page.currentIndex, row + 1, c.tag + ": the arrows move on from there")
+                } else {
+                    tryVerify(() => page.activeFocus, 3000, c.tag + ": the page holds the focus")
+                }
+                const depth = stack().depth
+                keyClick(Qt.Key_Escape)
+                tryCompare(stack(), "depth", depth - 1, 5000, c.tag + ": Escape goes back")
+                cleanup()
+            }
         }
 
         // The gamepad: A launches, X opens any app's menu, A on Quit Game asks

@@ -59,6 +59,9 @@ class HostileHost:
         self._tls.load_cert_chain(cert_file, key_file)
         self._stopping = threading.Event()
         self._listeners = []
+        self._threads = []
+        self._connections = set()
+        self._connections_lock = threading.Lock()
         self.http_port = self._listen("http")
         self.https_port = self._listen("https")
 
@@ -75,16 +78,29 @@ class HostileHost:
             ("currentgame", 0), ("state", "DUDUVERI_SERVER_FREE"), ("gputype", self.gpu)]))
 
     def stop(self):
+        """Stops listening and answering, and returns once every thread of
+        the host has ended. A listening socket that is only closed goes on
+        taking connections while a thread waits in accept() on it, and a later
+        client would find this host still answering at its old address."""
         self._stopping.set()
+        with self._connections_lock:
+            connections = list(self._connections)
+        for sock in self._listeners + connections:
+            try:
+                sock.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
         for listener in self._listeners:
             listener.close()
+        for thread in self._threads:
+            thread.join()
 
     def _listen(self, scheme):
         listener = socket.socket()
         listener.bind(("127.0.0.1", 0))
         listener.listen(16)
         self._listeners.append(listener)
-        threading.Thread(target=self._accept, args=(listener, scheme), daemon=True).start()
+        self._start_thread(self._accept, listener, scheme)
         return listener.getsockname()[1]
 
     def _accept(self, listener, scheme):
@@ -93,13 +109,31 @@ class HostileHost:
                 conn, _ = listener.accept()
             except OSError:
                 return
-            threading.Thread(target=self._serve, args=(conn, scheme), daemon=True).start()
+            with self._connections_lock:
+                if self._stopping.is_set():
+                    conn.close()
+                    return
+                self._connections.add(conn)
+            self._start_thread(self._serve, conn, scheme)
+
+    def _start_thread(self, target, *args):
+        thread = threading.Thread(target=target, args=args, daemon=True)
+        self._threads.append(thread)
+        thread.start()
 
     def _serve(self, conn, scheme):
         conn.settimeout(IDLE_S)
         try:
             if scheme == "https":
-                conn = self._tls.wrap_socket(conn, server_side=True)
+                # The TLS socket takes the connection over: it is the one
+                # that stop() shuts down from now on.
+                plain = conn
+                conn = self._tls.wrap_socket(plain, server_side=True)
+                with self._connections_lock:
+                    self._connections.discard(plain)
+                    if self._stopping.is_set():
+                        return
+                    self._connections.add(conn)
             head = b""
             while b"\r\n\r\n" not in head:
                 data = conn.recv(4096)
@@ -116,6 +150,8 @@ class HostileHost:
         except (OSError, ssl.SSLError):
             pass
         finally:
+            with self._connections_lock:
+                self._connections.discard(conn)
             try:
                 conn.close()
             except OSError:

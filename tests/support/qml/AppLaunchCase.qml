@@ -151,14 +151,18 @@ TestCase {
     }
 
     function cleanup() {
-        if (dialog().visible)
-            dialog().close()
+        // The question lives on an app page, which a test may have left.
+        const question = part(testCase.shell, "quitAppDialog")
+        if (question !== null && question.visible)
+            question.close()
         stack().pop(null)
         settle()
         control({}, "faults/clear")
-        control({ running_app: 0 })
         // Marks a failed test left behind.
         const all = AppPage.openPage(this, stack(), { showHiddenGames: true })
+        // The client's record of the host, not only the host, runs nothing:
+        // a page made before the next poll would show the app still running.
+        runOnHost(all, 0)
         for (let row = 0; row < all.count; row++) {
             const app = all.itemAtIndex(row).model
             if (app.hidden)
