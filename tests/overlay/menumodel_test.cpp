@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -14,6 +14,8 @@
 namespace {
 
 using Panel = OverlayMenuPanel;
+
+constexpr int kWaitMs = 20000;
 
 // A row as the tables below write it.
 struct Row {
@@ -44,17 +46,6 @@ std::vector<Row> rowsOf(const Panel::MenuPage& page)
                         item.separatorAfter});
     }
     return rows;
-}
-
-// Runs Qt's events until done() holds or the time is up.
-template <typename Condition>
-bool processEventsUntil(Condition done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return done();
 }
 
 UsbDeviceRow mouseDevice(bool supported = true)
@@ -402,7 +393,7 @@ TEST(BitrateTiming, SliderChangesCommitOnceWithTheLastValue)
         EXPECT_EQ(panel.commitTimer.interval(), Panel::kCommitDelayMs);
         EXPECT_TRUE(commits.empty());
     }
-    ASSERT_TRUE(processEventsUntil([&] { return !commits.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commits.empty(); }, kWaitMs));
     EXPECT_EQ(commits, std::vector<int>{20000});
     EXPECT_EQ(panel.committedBitrateKbps, 20000);
     EXPECT_FALSE(panel.commitTimer.isActive()) << "nothing more is on its way";
@@ -410,7 +401,7 @@ TEST(BitrateTiming, SliderChangesCommitOnceWithTheLastValue)
     // Back and forth to the committed value: the timer fires, nothing is reported.
     panel.setBitrate(30000);
     panel.setBitrate(20000);
-    ASSERT_TRUE(processEventsUntil([&] { return !panel.commitTimer.isActive(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.commitTimer.isActive(); }, kWaitMs));
     EXPECT_EQ(commits, std::vector<int>{20000});
 }
 

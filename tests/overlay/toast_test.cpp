@@ -16,17 +16,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <SDL.h>
 
@@ -126,6 +127,20 @@ protected:
             timeoutMs);
     }
 
+    // A slow check (a grab) made at most every 200 ms, so that the stream's
+    // events keep flowing between two checks.
+    static std::function<bool()> every(std::function<bool()> check)
+    {
+        auto last = std::make_shared<QElapsedTimer>();
+        return [check = std::move(check), last] {
+            if (last->isValid() && last->elapsed() < 200) {
+                return false;
+            }
+            last->start();
+            return check();
+        };
+    }
+
     // The stream window's client area in global coordinates.
     QRect streamArea() const
     {
@@ -183,17 +198,19 @@ TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
     // Over the stream: grabbed with its colours, and clicked through.
     const QRect area = streamArea();
     toast.showMessage(QStringLiteral("Reconnected"), 60000, area);
-    ASSERT_TRUE(pump([&] { return toast.isExposed(); }));
-    EXPECT_EQ(toast.geometry().bottom() + 1, area.bottom() + 1 - 60 + 6);
+    // The X server reports the earlier sizes of the window on its way here.
+    const QRect expected(area.x() + (area.width() - 160) / 2, area.bottom() + 1 - 60 - oneLine, 166, oneLine + 6);
+    EXPECT_TRUE(pump([&] { return toast.isExposed() && toast.geometry() == expected; }))
+        << ::testing::PrintToString(toast.geometry());
     const QString streamId = XWindows::viewableWindowTitled(QStringLiteral("Corvantis stream stand-in"));
     ASSERT_FALSE(streamId.isEmpty());
-    ASSERT_TRUE(pump([&] { return showsPicture(grab(streamId, QStringLiteral("stream.png"))); }))
+    ASSERT_TRUE(pump(every([&] { return showsPicture(grab(streamId, QStringLiteral("stream.png"))); })))
         << "the host's picture never showed";
     QImage shot;
-    ASSERT_TRUE(pump([&] {
+    ASSERT_TRUE(pump(every([&] {
         shot = grab(xId(toast), QStringLiteral("toast.png"));
         return !shot.isNull() && shot.pixelColor(10, 3) == QColor(0x17, 0x1A, 0x20);
-    }));
+    })));
     const int panelBottom = shot.height() - 7;
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(0x2B, 0x30, 0x38)) << "border";
     EXPECT_EQ(shot.pixelColor(shot.width() - 7, panelBottom), QColor(0x2B, 0x30, 0x38)) << "border";
@@ -269,6 +286,54 @@ TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
     EXPECT_FALSE(toast.isVisible());
     EXPECT_DOUBLE_EQ(toast.opacity(), 1.0);
     EXPECT_FALSE(toast.needsContinuousPumping());
+}
+
+// A window of the base class that paints itself in a colour that changes
+// with every repaint and notes how much of itself each repaint could reach.
+class ProbeWindow : public OverlayRasterWindow
+{
+public:
+    int paints = 0;
+    QRect reached;
+
+protected:
+    void paintContent(QPainter& painter) override
+    {
+        paints++;
+        reached = painter.hasClipping() ? painter.clipBoundingRect().toRect() : QRect(QPoint(0, 0), size());
+        painter.fillRect(QRect(QPoint(0, 0), size()), paints % 2 ? Qt::red : Qt::blue);
+    }
+};
+
+TEST(OverlayWindowBase, RepaintsDrawTheWholeWindowAndOpacityAnimates)
+{
+    ProbeWindow window;
+    window.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 120, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isExposed() && window.paints > 0; }, kWaitMs));
+
+    const int before = window.paints;
+    window.update(QRect(3, 3, 2, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.paints > before; }, kWaitMs));
+    EXPECT_TRUE(window.reached.contains(QRect(0, 0, 120, 80)))
+        << "reached only " << ::testing::PrintToString(window.reached);
+
+    std::vector<double> opacities;
+    QObject::connect(&window, &QWindow::opacityChanged, [&](qreal opacity) { opacities.push_back(opacity); });
+    QPropertyAnimation fadeIn(&window, "opacity");
+    fadeIn.setDuration(200);
+    fadeIn.setStartValue(0.0);
+    fadeIn.setEndValue(1.0);
+    fadeIn.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fadeIn.state() == QAbstractAnimation::Stopped; }, kWaitMs));
+    ASSERT_GE(opacities.size(), 3u) << "no steps between the ends";
+    EXPECT_DOUBLE_EQ(opacities.front(), 0.0);
+    EXPECT_DOUBLE_EQ(opacities.back(), 1.0);
+    EXPECT_DOUBLE_EQ(window.opacity(), 1.0);
+    for (size_t i = 1; i < opacities.size(); i++) {
+        EXPECT_GE(opacities[i], opacities[i - 1]) << "step " << i;
+    }
 }
 
 // Runs in the child on the offscreen platform with two screens side by side;
