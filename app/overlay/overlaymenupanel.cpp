@@ -247,18 +247,17 @@ void OverlayMenuPanel::refreshBitrateLabels()
 
 void OverlayMenuPanel::setMicrophoneActive(bool active)
 {
-    MenuItem* row =
-        findMainRow([](const MenuItem& item) { return item.action == MA_TOGGLE_MICROPHONE; });
-    if (row != nullptr) {
-        row->active = active;
-        repaintNow();
-    }
+    setToggleActive(MA_TOGGLE_MICROPHONE, active);
 }
 
 void OverlayMenuPanel::setGamepadMouseActive(bool active)
 {
-    MenuItem* row =
-        findMainRow([](const MenuItem& item) { return item.action == MA_TOGGLE_GAMEPAD_MOUSE; });
+    setToggleActive(MA_TOGGLE_GAMEPAD_MOUSE, active);
+}
+
+void OverlayMenuPanel::setToggleActive(MenuAction action, bool active)
+{
+    MenuItem* row = findMainRow([action](const MenuItem& item) { return item.action == action; });
     if (row != nullptr) {
         row->active = active;
         repaintNow();

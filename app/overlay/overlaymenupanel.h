@@ -159,6 +159,7 @@ protected:
 
 private:
     void disarmAutoHide();
+    void setToggleActive(MenuAction action, bool active);
     int sliderRowIndex() const;
     QString gamepadStatsCombo() const;
     MenuPage buildMainPage() const;

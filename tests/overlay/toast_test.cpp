@@ -10,6 +10,7 @@
 
 #include "qtprinters.h"
 #include "sdlvideoenvironment.h"
+#include "selfrun.h"
 #include "testfiles.h"
 #include "xwindows.h"
 
@@ -23,7 +24,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -40,6 +40,8 @@ namespace {
 const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
 constexpr int kWaitMs = 20000;
+// Under a loaded machine the software decoder takes its time to start.
+constexpr int kPictureWaitMs = 60000;
 const char kTwoScreensVariable[] = "CORVANTIS_TOAST_TWO_SCREENS";
 
 // The toast's own font, to find texts of a known width.
@@ -71,18 +73,6 @@ QString textOfAdvance(int advance)
     return QString();
 }
 
-// Whether a grab shows more than a black window: the host's picture.
-bool showsPicture(const QImage& image)
-{
-    int lit = 0;
-    for (int y = 0; y < image.height(); y += 16) {
-        for (int x = 0; x < image.width(); x += 16) {
-            lit += qGray(image.pixel(x, y)) > 40 ? 1 : 0;
-        }
-    }
-    return lit > 100;
-}
-
 QString xId(const QWindow& window)
 {
     return QStringLiteral("0x") + QString::number(window.winId(), 16);
@@ -102,7 +92,12 @@ protected:
             m_Clicks.push_back(QPoint(event.button.x, event.button.y));
             return false;
         });
-        ASSERT_TRUE(pump([this] { return m_StandIn->decoder() != nullptr; }));
+        m_StandIn->addEventHandler(SDL_USEREVENT, [this](const SDL_Event& event) {
+            m_FramesShown += StreamUserEvent(event.user.code) == StreamUserEvent::FrameReady ? 1 : 0;
+            return false;
+        });
+        // The toast goes over a stream that shows the host's picture.
+        ASSERT_TRUE(pump([this] { return m_FramesShown >= 10; }, true, kPictureWaitMs)) << "no picture came";
     }
 
     void TearDown() override
@@ -160,6 +155,7 @@ protected:
     std::unique_ptr<StreamStandIn> m_StandIn;
     std::unique_ptr<OverlayToast> m_Toast;
     std::vector<QPoint> m_Clicks;
+    int m_FramesShown = 0;
 };
 
 TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
@@ -204,8 +200,6 @@ TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
         << ::testing::PrintToString(toast.geometry());
     const QString streamId = XWindows::viewableWindowTitled(QStringLiteral("Corvantis stream stand-in"));
     ASSERT_FALSE(streamId.isEmpty());
-    ASSERT_TRUE(pump(every([&] { return showsPicture(grab(streamId, QStringLiteral("stream.png"))); })))
-        << "the host's picture never showed";
     QImage shot;
     ASSERT_TRUE(pump(every([&] {
         shot = grab(xId(toast), QStringLiteral("toast.png"));
@@ -364,17 +358,13 @@ TEST(ToastScreens, AreaOnTheRightScreenMovesTheToast)
     writeFile(config, R"({"screens": [
         {"name": "Left", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
         {"name": "Right", "x": 1920, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kTwoScreensVariable), QStringLiteral("1"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ToastScreens.AreaOnTheRightScreenMovesTheToast")});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    const SelfRun child = runSelf(environment, QStringLiteral("ToastScreens.AreaOnTheRightScreenMovesTheToast"), 60000);
+    ASSERT_TRUE(child.finished);
+    const QByteArray& output = child.output;
+    EXPECT_EQ(child.exitCode, 0) << output.constData();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
 }
 
