@@ -6,6 +6,7 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
+#include "overlay/overlaytoast.h"
 #include "streaming/activesession.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/launchprobes.h"
@@ -456,7 +457,8 @@ private:
     bool m_MicrophoneToggleRequested = false;
     std::function<uint64_t()> m_ReconnectClock;
 
-    // Overlay menu
+    // Overlay menu. The overlay windows live while the stream loop runs.
+    std::unique_ptr<OverlayToast> m_OverlayToast;
     bool m_CaptureReleasedForMenu = false;
     Uint32 m_MenuClosedTicks = 0;
 

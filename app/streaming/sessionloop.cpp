@@ -414,17 +414,6 @@ void Session::afterEvent()
     }
 }
 
-void Session::pumpOverlayWindows()
-{
-    m_Loop.lastOverlayPumpTicks = SDL_GetTicks();
-    QCoreApplication::processEvents();
-}
-
-bool Session::overlaysNeedPumping()
-{
-    return overlayMenuVisibleOrClosing();
-}
-
 void Session::hideQtWindowIfDue(bool force)
 {
     if (m_Loop.qtWindowHideTicks == 0 || m_QtWindow == nullptr) {
@@ -796,15 +785,6 @@ bool Session::offerPointerToOverlayButton(const SDL_Event&)
     return false;
 }
 
-int Session::overlayToastMsUntilFade() const
-{
-    return -1;
-}
-
-void Session::createOverlayWindows() {}
-
-void Session::destroyOverlayWindows() {}
-
 void Session::syncOverlayWindows() {}
 
 void Session::toggleOverlayMenu() {}
@@ -837,6 +817,3 @@ bool Session::startMicrophoneStream()
 }
 
 void Session::resendClipboardConfiguration() {}
-
-// Without the overlay's toast window there is nowhere to show a toast.
-void Session::showOverlayToast(const QString&, int) {}

@@ -4,10 +4,7 @@
 // die with it.
 #pragma once
 
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QProcess>
-#include <QString>
+#include "selfrun.h"
 
 struct NamespaceRun {
     bool available = false; // false: this machine makes no network namespaces
@@ -24,20 +21,12 @@ inline NamespaceRun runSelfUnshared(const QString& unshareOption, const char* va
         return result;
     }
     result.available = true;
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral("unshare"), {unshareOption, QCoreApplication::applicationFilePath(),
-                                            QStringLiteral("--gtest_filter=") + gtestFilter});
-    result.finished = child.waitForFinished(timeoutMs);
-    if (!result.finished) {
-        child.kill();
-        child.waitForFinished(5000);
-    }
-    result.exitCode = child.exitCode();
-    result.output = child.readAll();
+    const SelfRun run = runSelf(env, gtestFilter, timeoutMs, {QStringLiteral("unshare"), unshareOption});
+    result.finished = run.finished;
+    result.exitCode = run.exitCode;
+    result.output = run.output;
     return result;
 }
 

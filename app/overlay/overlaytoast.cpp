@@ -1,0 +1,173 @@
+#include "overlay/overlaytoast.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QSurfaceFormat>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QColor kShadowColor(0, 0, 0, 140);
+const QColor kPanelColor(0x17, 0x1A, 0x20);
+const QColor kBorderColor(0x2B, 0x30, 0x38);
+const QColor kAccentColor(0x39, 0xC5, 0xBB);
+const QColor kTextColor(0xEE, 0xF0, 0xEC);
+
+constexpr int kMeasureHeight = 200;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+QScreen* screenContaining(const QPoint& point)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().contains(point)) {
+            return screen;
+        }
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+OverlayToast::OverlayToast(QWindow* parent) : OverlayRasterWindow(parent)
+{
+    m_Font.setFamily(QStringLiteral("Manrope"));
+    m_Font.setPixelSize(15);
+    m_Font.setWeight(QFont::DemiBold);
+    m_Font.setStyleHint(QFont::SansSerif);
+
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+             Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    QSurfaceFormat surface = format();
+    surface.setAlphaBufferSize(8);
+    setFormat(surface);
+
+    m_FadeAnimation = new QPropertyAnimation(this, "opacity", this);
+    m_FadeAnimation->setDuration(kFadeMs);
+    m_FadeAnimation->setStartValue(1.0);
+    m_FadeAnimation->setEndValue(0.0);
+    connect(m_FadeAnimation, &QPropertyAnimation::finished, this, &OverlayToast::onFadeFinished);
+
+    m_Clock.start();
+}
+
+OverlayToast::~OverlayToast()
+{
+    hideNow();
+}
+
+void OverlayToast::showMessage(const QString& text, int durationMs, const QRect& area)
+{
+    if (!area.isValid()) {
+        return;
+    }
+    m_Message = text;
+
+    QScreen* target =
+        screenContaining(area.topLeft() + QPoint(area.width() / 2, area.height() / 2));
+    if (target != nullptr && target != screen()) {
+        setScreen(target);
+    }
+
+    m_FadeAnimation->stop();
+    m_State = Visible;
+    m_FadeAt = m_Clock.elapsed() + std::max(durationMs, 0);
+    m_NeedsPump = true;
+    setOpacity(1.0);
+
+    const QFontMetrics metrics(m_Font);
+    const int side = 2 * (m_HorizontalPadding + 2);
+    const int width =
+        std::max(std::min(metrics.horizontalAdvance(m_Message) + side, kMaxWidth), kMinWidth);
+    const int textHeight =
+        metrics.boundingRect(QRect(0, 0, width - side, kMeasureHeight), kTextFlags, m_Message)
+            .height();
+    const int height = std::clamp(textHeight + 2 * m_VerticalPadding, kMinHeight, kMaxHeight);
+
+    setGeometry(area.x() + (area.width() - width) / 2,
+                area.y() + area.height() - height - kBottomMargin, width + kShadowOffset,
+                height + kShadowOffset);
+    show();
+    raise();
+    update();
+}
+
+void OverlayToast::tick()
+{
+    m_NeedsPump = false;
+    if (m_State == Visible && m_Clock.elapsed() >= m_FadeAt) {
+        m_State = Fading;
+        startFadeOut();
+    }
+}
+
+bool OverlayToast::needsContinuousPumping() const
+{
+    return m_NeedsPump || m_State == Fading ||
+           (m_State == Visible && m_Clock.elapsed() >= m_FadeAt);
+}
+
+int OverlayToast::msUntilFade() const
+{
+    if (m_State != Visible || m_NeedsPump) {
+        return -1;
+    }
+    const qint64 left = std::max<qint64>(m_FadeAt - m_Clock.elapsed(), 0);
+    return static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max()));
+}
+
+void OverlayToast::hideNow()
+{
+    m_FadeAnimation->stop();
+    onFadeFinished();
+}
+
+void OverlayToast::startFadeOut()
+{
+    if (m_State == Fading) {
+        m_FadeAnimation->start();
+    }
+}
+
+void OverlayToast::onFadeFinished()
+{
+    m_State = Hidden;
+    m_FadeAt = 0;
+    m_NeedsPump = false;
+    hide();
+    setOpacity(1.0);
+}
+
+void OverlayToast::paintContent(QPainter& painter)
+{
+    const int w = width();
+    const int h = height();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, 0, w, h), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    painter.fillRect(QRect(kShadowOffset, kShadowOffset, w - kShadowOffset, h - kShadowOffset),
+                     kShadowColor);
+    painter.fillRect(QRect(0, 0, w - kShadowOffset, h - kShadowOffset), kPanelColor);
+
+    QPen border(kBorderColor, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter.setPen(border);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, w - kShadowOffset - 1, h - kShadowOffset - 1));
+
+    painter.fillRect(QRect(1, 1, 4, h - kShadowOffset - 2), kAccentColor);
+
+    painter.setFont(m_Font);
+    painter.setPen(kTextColor);
+    const QRect textArea(m_HorizontalPadding + 4, m_VerticalPadding,
+                         w - 2 * m_HorizontalPadding - 10, h - 2 * m_VerticalPadding - 6);
+    painter.setClipRect(textArea);
+    painter.drawText(textArea, kTextFlags, m_Message);
+}
