@@ -4,6 +4,10 @@
 
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 
+extern "C" {
+#include <libavutil/hwcontext.h>
+}
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -37,6 +41,22 @@ DECODER_PARAMETERS decoderParameters(const StandInOptions& options, SDL_Window* 
     params.enableFramePacing = options.enableFramePacing;
     return params;
 }
+
+// The stream's decoder, with the stand-in's options for its Vulkan renderers.
+class StandInDecoder : public FFmpegVideoDecoder
+{
+public:
+    explicit StandInDecoder(PlVkRenderer::Options vulkan) : FFmpegVideoDecoder(false), m_Vulkan(std::move(vulkan)) {}
+
+protected:
+    std::unique_ptr<IFFmpegRenderer> makeVulkanRenderer() override
+    {
+        return std::make_unique<PlVkRenderer>(AV_HWDEVICE_TYPE_NONE, nullptr, m_Vulkan);
+    }
+
+private:
+    const PlVkRenderer::Options m_Vulkan;
+};
 
 } // namespace
 
@@ -86,7 +106,7 @@ StreamStandIn::~StreamStandIn()
 bool StreamStandIn::buildDecoder()
 {
     DECODER_PARAMETERS params = decoderParameters(m_Options, m_Window, m_VideoFormat);
-    auto decoder = std::make_unique<FFmpegVideoDecoder>(false);
+    auto decoder = std::make_unique<StandInDecoder>(m_Options.vulkan);
     decoder->setDecodeLoopObserver(m_Options.observer);
     if (!decoder->initialize(&params)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to load FFmpeg decoder");
@@ -223,6 +243,10 @@ void StreamStandIn::handleRendererReset()
     m_ResetRequests++;
     m_Decoder.reset();
     flushWindowEvents();
+    // As the session does: requests the old renderer queued before it
+    // stopped are answered by this one rebuild.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
     if (!buildDecoder()) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to recreate decoder after reset");
         m_QuitRequested = true;
