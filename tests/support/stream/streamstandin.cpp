@@ -4,10 +4,6 @@
 
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 
-extern "C" {
-#include <libavutil/hwcontext.h>
-}
-
 #include <cstdarg>
 #include <cstdio>
 
@@ -41,22 +37,6 @@ DECODER_PARAMETERS decoderParameters(const StandInOptions& options, SDL_Window* 
     params.enableFramePacing = options.enableFramePacing;
     return params;
 }
-
-// The stream's decoder, with the stand-in's options for its Vulkan renderers.
-class StandInDecoder : public FFmpegVideoDecoder
-{
-public:
-    explicit StandInDecoder(PlVkRenderer::Options vulkan) : FFmpegVideoDecoder(false), m_Vulkan(std::move(vulkan)) {}
-
-protected:
-    std::unique_ptr<IFFmpegRenderer> makeVulkanRenderer() override
-    {
-        return std::make_unique<PlVkRenderer>(AV_HWDEVICE_TYPE_NONE, nullptr, m_Vulkan);
-    }
-
-private:
-    const PlVkRenderer::Options m_Vulkan;
-};
 
 } // namespace
 
@@ -106,8 +86,9 @@ StreamStandIn::~StreamStandIn()
 bool StreamStandIn::buildDecoder()
 {
     DECODER_PARAMETERS params = decoderParameters(m_Options, m_Window, m_VideoFormat);
-    auto decoder = std::make_unique<StandInDecoder>(m_Options.vulkan);
+    auto decoder = std::make_unique<FFmpegVideoDecoder>(false);
     decoder->setDecodeLoopObserver(m_Options.observer);
+    decoder->setVulkanRendererOptions(std::make_shared<const PlVkRenderer::Options>(m_Options.vulkan));
     if (!decoder->initialize(&params)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to load FFmpeg decoder");
         return false;
