@@ -84,16 +84,20 @@ protected:
     }
 
     // Whether the client's settings files hold a match.
-    bool savedHostsMatch(const QRegularExpression& pattern) const
+    bool savedHostsMatch(const QRegularExpression& pattern) const { return savedSettings().contains(pattern); }
+
+    // The client's settings files, one after the other.
+    QString savedSettings() const
     {
+        QString text;
         QDirIterator files(home.filePath(QStringLiteral("xdg_config_home")), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(pattern)) {
-                return true;
+            if (file.open(QIODevice::ReadOnly)) {
+                text += QString::fromUtf8(file.readAll());
             }
         }
-        return false;
+        return text;
     }
 
     // A local test host named name on B's veth address.
@@ -325,8 +329,10 @@ TEST_P(LinkLocalHost, IsFoundAndAddedByTheAddressItCanBeReachedAt)
         runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Linklocal-PC")});
     EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
-    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QString::fromLatin1(c.savedLocalAddress))));
-    EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("ipv6address=\\S"))));
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QString::fromLatin1(c.savedLocalAddress))))
+        << savedSettings().toStdString();
+    EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("ipv6address=\\S"))))
+        << savedSettings().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
