@@ -6,6 +6,7 @@
 #include "hostcomm/versioncompare.h"
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QReadLocker>
 #include <QSettings>
 #include <QWriteLocker>
@@ -148,7 +149,13 @@ NvComputer::NvComputer(NvHTTP& http, const QString& serverInfo)
 
     const quint16 httpPort = static_cast<quint16>(http.httpBaseUrl().port(0));
     const QString localIp = NvHTTP::hostText(serverInfo, QStringLiteral("LocalIP"));
-    if (!localIp.startsWith(QLatin1String("127."))) {
+    // An IPv6 link-local address is reached through the client's own
+    // interface for the link, which the host cannot name: the address the
+    // client found the host at stays.
+    const QHostAddress reported(localIp);
+    const bool linkLocalIpv6 =
+        reported.protocol() == QAbstractSocket::IPv6Protocol && reported.isLinkLocal();
+    if (!localIp.startsWith(QLatin1String("127.")) && !linkLocalIpv6) {
         localAddress = NvEndpoint(localIp, httpPort);
     }
 

@@ -20,6 +20,8 @@ MdnsHostDiscovery::MdnsHostDiscovery(ResolvedHostSink resolvedHost, ServerFactor
         m_MdnsServer.data(), "_nvstream._tcp.local.", m_MdnsCache.data());
     connect(m_MdnsBrowser.get(), &QMdnsEngine::Browser::serviceAdded, this,
             &MdnsHostDiscovery::handleMdnsServiceAdded);
+    connect(m_MdnsBrowser.get(), &QMdnsEngine::Browser::serviceRemoved, this,
+            &MdnsHostDiscovery::handleMdnsServiceRemoved);
 }
 
 // Pending resolutions may be running the very signal that stopped polling,
@@ -42,22 +44,47 @@ void MdnsHostDiscovery::handleMdnsServiceAdded(const QMdnsEngine::Service& servi
 {
     qInfo().noquote() << "Discovered mDNS host:" << service.hostname();
 
-    // A name under way is not resolved twice at once; a later announcement
+    // A name under way or waiting is not taken twice; a later announcement
     // after its resolution ended starts a new one.
-    for (const MdnsPendingComputer* pending : std::as_const(m_PendingMdnsHosts)) {
-        if (pending->hostname() == service.hostname()) {
-            return;
-        }
-    }
-    if (m_PendingMdnsHosts.size() >= MaxPendingResolutions) {
-        if (!m_CapLogged) {
-            m_CapLogged = true;
-            qWarning() << "mDNS discovery resolves at most" << MaxPendingResolutions
-                       << "host names at once; further announcements are ignored until some end";
-        }
+    if (isPendingOrWaiting(service.hostname())) {
         return;
     }
+    if (m_PendingMdnsHosts.size() < MaxPendingResolutions) {
+        startResolution(service);
+        return;
+    }
+    if (!m_CapLogged) {
+        m_CapLogged = true;
+        qWarning() << "mDNS discovery resolves at most" << MaxPendingResolutions
+                   << "host names at once; further names wait until some end";
+    }
+    m_WaitingServices.append(service);
+}
 
+void MdnsHostDiscovery::handleMdnsServiceRemoved(const QMdnsEngine::Service& service)
+{
+    m_WaitingServices.removeIf([&](const QMdnsEngine::Service& waiting) {
+        return waiting.hostname() == service.hostname();
+    });
+}
+
+bool MdnsHostDiscovery::isPendingOrWaiting(const QByteArray& hostname) const
+{
+    for (const MdnsPendingComputer* pending : std::as_const(m_PendingMdnsHosts)) {
+        if (pending->hostname() == hostname) {
+            return true;
+        }
+    }
+    for (const QMdnsEngine::Service& waiting : std::as_const(m_WaitingServices)) {
+        if (waiting.hostname() == hostname) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MdnsHostDiscovery::startResolution(const QMdnsEngine::Service& service)
+{
     auto* computer = new MdnsPendingComputer(m_MdnsServer.toWeakRef(), m_MdnsCache.toWeakRef(),
                                              service.hostname(), service.port(), m_AttemptInterval);
     connect(computer, &MdnsPendingComputer::resolvedHost, this,
@@ -96,4 +123,7 @@ void MdnsHostDiscovery::removePending(MdnsPendingComputer* computer)
     m_PendingMdnsHosts.removeOne(computer);
     computer->disconnect(this);
     computer->deleteLater();
+    if (!m_WaitingServices.isEmpty()) {
+        startResolution(m_WaitingServices.takeFirst());
+    }
 }

@@ -48,16 +48,24 @@ public:
     // Resolutions under way at once: every machine on the local network can
     // announce names.
     static constexpr int MaxPendingResolutions = 32;
+    // Names announced while that many are under way wait for a free place,
+    // in the order they came: the browser reports a service only once, so a
+    // name dropped here would never be resolved. The wait is bounded by the
+    // browser, which keeps at most Browser::MaxServices services.
 
     int pendingResolutions() const { return static_cast<int>(m_PendingMdnsHosts.size()); }
+    int waitingNames() const { return static_cast<int>(m_WaitingServices.size()); }
 
 private slots:
     void handleMdnsServiceAdded(const QMdnsEngine::Service& service);
     void handleMdnsServiceResolved(MdnsPendingComputer* computer,
                                    const QList<QHostAddress>& addresses);
     void handleResolutionGivenUp(MdnsPendingComputer* computer);
+    void handleMdnsServiceRemoved(const QMdnsEngine::Service& service);
 
 private:
+    bool isPendingOrWaiting(const QByteArray& hostname) const;
+    void startResolution(const QMdnsEngine::Service& service);
     void removePending(MdnsPendingComputer* computer);
 
     const ResolvedHostSink m_ResolvedHost;
@@ -66,5 +74,6 @@ private:
     QSharedPointer<QMdnsEngine::Cache> m_MdnsCache;
     std::unique_ptr<QMdnsEngine::Browser> m_MdnsBrowser;
     QList<MdnsPendingComputer*> m_PendingMdnsHosts;
+    QList<QMdnsEngine::Service> m_WaitingServices;
     bool m_CapLogged = false;
 };

@@ -50,14 +50,19 @@ void ResolverPrivate::onMessageReceived(const Message& message)
     if (!message.isResponse()) {
         return;
     }
-    const QList<Record>& records = message.records();
-    for (const Record& record : records) {
+    // Only this name's addresses: the cache may be shared, and another
+    // name's records in it (a browser's, another resolver's) are not this
+    // resolver's to supersede.
+    QList<Record> own;
+    for (const Record& record : message.records()) {
+        if (record.name() == name && (record.type() == A || record.type() == AAAA)) {
+            own.append(record);
+        }
+    }
+    for (const Record& record : std::as_const(own)) {
         cache->removeSupersededRecords(record);
     }
-    for (const Record& record : records) {
-        if (record.name() != name || (record.type() != A && record.type() != AAAA)) {
-            continue;
-        }
+    for (const Record& record : std::as_const(own)) {
         cache->addRecord(record);
         if (!addresses.contains(record.address())) {
             addresses.insert(record.address());

@@ -6,6 +6,7 @@
 #include <qmdnsengine/mdns.h>
 #include <qmdnsengine/message.h>
 
+#include <QNetworkDatagram>
 #include <QNetworkInterface>
 
 namespace QMdnsEngine {
@@ -56,24 +57,50 @@ void ServerPrivate::onTimeout()
     timer.start();
 }
 
+// An IPv6 link-local address names a machine only together with the link it
+// is on: one heard without its interface could not be reached, so it gets
+// the interface the datagram came in on.
+static Record withScope(const Record& record, const QString& scope)
+{
+    QHostAddress address = record.address();
+    if (record.type() != AAAA || scope.isEmpty() || !address.scopeId().isEmpty() || !address.isLinkLocal()) {
+        return record;
+    }
+    Record scoped = record;
+    address.setScopeId(scope);
+    scoped.setAddress(address);
+    return scoped;
+}
+
 void ServerPrivate::onReadyRead()
 {
     auto* socket = qobject_cast<QUdpSocket*>(sender());
     if (!socket || !socket->hasPendingDatagrams()) {
         return;
     }
-    QByteArray packet(qMax<qint64>(socket->pendingDatagramSize(), 0), Qt::Uninitialized);
-    QHostAddress address;
-    quint16 port = 0;
-    if (socket->readDatagram(packet.data(), packet.size(), &address, &port) < 0) {
+    const QNetworkDatagram datagram = socket->receiveDatagram();
+    if (!datagram.isValid()) {
         return;
     }
+    Message parsed;
+    if (!parseMessage(datagram.data(), parsed)) {
+        return;
+    }
+    const QString scope = datagram.interfaceIndex() != 0
+                              ? QNetworkInterface::interfaceNameFromIndex(static_cast<int>(datagram.interfaceIndex()))
+                              : QString();
     Message message;
-    if (!parseMessage(packet, message)) {
-        return;
+    message.setTransactionId(parsed.transactionId());
+    message.setResponse(parsed.isResponse());
+    message.setTruncated(parsed.isTruncated());
+    for (const Query& query : parsed.queries()) {
+        message.addQuery(query);
     }
-    message.setAddress(address);
-    message.setPort(port);
+    for (const Record& record : parsed.records()) {
+        message.addRecord(withScope(record, scope));
+    }
+    message.setAddress(datagram.senderAddress());
+    message.setPort(static_cast<quint16>(datagram.senderPort()));
     emit q->messageReceived(message);
 }
 

@@ -6,6 +6,7 @@
 #include "testhostprocess.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -83,16 +84,20 @@ protected:
     }
 
     // Whether the client's settings files hold a match.
-    bool savedHostsMatch(const QRegularExpression& pattern) const
+    bool savedHostsMatch(const QRegularExpression& pattern) const { return savedSettings().contains(pattern); }
+
+    // The client's settings files, one after the other.
+    QString savedSettings() const
     {
+        QString text;
         QDirIterator files(home.filePath(QStringLiteral("xdg_config_home")), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(pattern)) {
-                return true;
+            if (file.open(QIODevice::ReadOnly)) {
+                text += QString::fromUtf8(file.readAll());
             }
         }
-        return false;
+        return text;
     }
 
     // A local test host named name on B's veth address.
@@ -106,8 +111,8 @@ protected:
     }
 
     // Has the zeroconf peer announce instance as <instance>.local. at
-    // address and port; true once it is registered.
-    static bool announce(LinePeer& zeroconf, const QString& instance, const QString& address, int port)
+    // address (one, or a list) and port; true once it is registered.
+    static bool announce(LinePeer& zeroconf, const QString& instance, const QJsonValue& address, int port)
     {
         zeroconf.send({{"cmd", "register"},
                        {"instance", instance},
@@ -279,4 +284,89 @@ TEST_F(MdnsListTest, HostWhosePublisherStopsIsKeptButNotReachedAgain)
     EXPECT_TRUE(gone.err.contains("Failed to connect to Gone-PC")) << gone.err.toStdString();
     EXPECT_FALSE(gone.err.contains("has not been paired")) << gone.err.toStdString();
     EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
+}
+
+// A host on a link without a router has only link-local addresses. The
+// client takes an IPv4 address of any kind as the host's local address (a
+// 169.254.x.y one included) before an IPv6 one, and never takes an IPv6
+// link-local address as the global one; with IPv6 link-local alone, it
+// reaches the host on the link it heard the address on.
+struct LinkLocalCase {
+    const char* name;
+    const char* listenAddress;     // the test host's, in B
+    QStringList announced;         // the addresses the announcement carries
+    const char* savedLocalAddress; // pattern of the saved local address line
+};
+
+std::ostream& operator<<(std::ostream& os, const LinkLocalCase& c)
+{
+    return os << c.name;
+}
+
+class LinkLocalHost : public MdnsListTest, public ::testing::WithParamInterface<LinkLocalCase>
+{
+};
+
+TEST_P(LinkLocalHost, IsFoundAndAddedByTheAddressItCanBeReachedAt)
+{
+    const LinkLocalCase& c = GetParam();
+    ASSERT_TRUE(MdnsNamespaces::ip({QStringLiteral("-n"), namespaces.a, QStringLiteral("addr"), QStringLiteral("add"),
+                                    QStringLiteral("169.254.53.1/16"), QStringLiteral("dev"), QStringLiteral("va0")}));
+    ASSERT_TRUE(MdnsNamespaces::ip({QStringLiteral("-n"), namespaces.b, QStringLiteral("addr"), QStringLiteral("add"),
+                                    QStringLiteral("169.254.53.2/16"), QStringLiteral("dev"), QStringLiteral("vb0")}));
+    TestHostOptions options = hostInB(QStringLiteral("Linklocal-PC"));
+    options.address = QString::fromLatin1(c.listenAddress);
+    TestHostProcess host(options);
+    ASSERT_TRUE(host.started());
+
+    LinePeer zeroconf;
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
+        << zeroconf.process.readAllStandardError().constData();
+    ASSERT_TRUE(
+        announce(zeroconf, QStringLiteral("linklocal"), QJsonArray::fromStringList(c.announced), host.httpPort()));
+
+    const ProgramRun run =
+        runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Linklocal-PC")});
+    EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QString::fromLatin1(c.savedLocalAddress))))
+        << savedSettings().toStdString();
+    EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("ipv6address=\\S"))))
+        << savedSettings().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LinkLocalHost,
+    ::testing::Values(
+        LinkLocalCase{
+            "Ipv4AndIpv6LinkLocal", "169.254.53.2", {"fe80::b0", "169.254.53.2"}, "localaddress=169\\.254\\.53\\.2\\n"},
+        LinkLocalCase{"Ipv6LinkLocalOnly", "fe80::b0%vb0", {"fe80::b0"}, "localaddress=\"?fe80::b0%va0\"?\\n"}),
+    [](const ::testing::TestParamInfo<LinkLocalCase>& info) { return std::string(info.param.name); });
+
+// 500 names announced at once on the link, all but one leading nowhere
+// (a port nobody listens on): the client resolves a bounded number at a
+// time and lets the rest wait rather than forget them (the list command
+// keeps its log quiet; the bound itself is checked beside the discovery's
+// other tests), so it still finds the real host announced after the flood,
+// and ends by itself well inside its search time.
+TEST_F(MdnsListTest, RealHostIsFoundAmongAFloodOfFiveHundredNames)
+{
+    TestHostProcess host(hostInB(QStringLiteral("Flooded-PC")));
+    ASSERT_TRUE(host.started());
+    LinePeer zeroconf;
+    ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
+        << zeroconf.process.readAllStandardError().constData();
+
+    std::unique_ptr<QProcess> search =
+        startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Flooded-PC")});
+    zeroconf.send({{"cmd", "flood"}, {"prefix", "flood"}, {"count", 500}, {"address", "10.53.0.2"}, {"port", 9}});
+    ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "flooded"; }, SearchMs))
+        << zeroconf.process.readAllStandardError().constData();
+    ASSERT_TRUE(announce(zeroconf, QStringLiteral("real"), QStringLiteral("10.53.0.2"), host.httpPort()));
+
+    const ProgramRun run = finish(*search);
+    EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
+    EXPECT_TRUE(savedHostsMatch(QRegularExpression(QStringLiteral("localaddress=10\\.53\\.0\\.2\\n"))));
+    EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("localport=9\\n"))));
 }

@@ -138,6 +138,14 @@ TEST(NvComputerTest, MissingOrOddTagsFallBack)
     EXPECT_EQ(pc.pairState, NvComputer::PairStatus::NotPaired);
     EXPECT_EQ(pc.currentGameId, 0);
 
+    // A link-local IPv6 address carries the host's own interface, no use to
+    // the client.
+    for (const char* linkLocal : {"fe80::b0%vb0", "fe80::b0"}) {
+        const NvComputer reported =
+            parse(QStringLiteral("<LocalIP>%1</LocalIP>").arg(QLatin1String(linkLocal)), {"10.1.1.1", 47000});
+        EXPECT_TRUE(reported.localAddress.host.isEmpty()) << linkLocal;
+    }
+
     const NvComputer bare = parse(QString());
     EXPECT_EQ(bare.activeHttpsPort, 47984);
     EXPECT_EQ(bare.pairState, NvComputer::PairStatus::NotPaired);

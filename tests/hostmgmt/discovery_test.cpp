@@ -11,6 +11,7 @@
 #include "hostmgmttest.h"
 #include "logcapture.h"
 #include "settings/streamingpreferences.h"
+#include <qmdnsengine/browser.h>
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -126,7 +127,7 @@ TEST(MdnsDiscovery, ANameThatNeverResolvesIsTriedElevenTimes)
     EXPECT_EQ(t.discovery.pendingResolutions(), 1);
 }
 
-TEST(MdnsDiscovery, ResolutionsUnderWayAreBounded)
+TEST(MdnsDiscovery, ResolutionsUnderWayAreBoundedAndTheRestWait)
 {
     LogCapture log;
     DiscoveryRig t;
@@ -135,13 +136,54 @@ TEST(MdnsDiscovery, ResolutionsUnderWayAreBounded)
     t.server->deliver(announcement("pc-second", "pc.local."));
     EXPECT_EQ(resolverQueriesFor(*t.server, "pc.local."), 1);
 
+    // A flood of names, each with its address: the browser reports each
+    // only once, so the names beyond the bound must wait, not be dropped;
+    // and the resolver of pc.local., which runs beside them on the shared
+    // cache, must leave their addresses there.
     QList<QMdnsEngine::Record> flood;
     for (int i = 0; i < 500; ++i) {
+        const QByteArray host = "x" + QByteArray::number(i) + ".local.";
+        flood += announcement("x" + QByteArray::number(i), host);
+        flood += aRecord(host, "10.1." + QByteArray::number(i / 250) + "." + QByteArray::number(i % 250 + 1));
+    }
+    t.server->deliver(flood);
+    EXPECT_EQ(t.discovery.pendingResolutions(), MdnsHostDiscovery::MaxPendingResolutions);
+    EXPECT_EQ(t.discovery.waitingNames(), 501 - MdnsHostDiscovery::MaxPendingResolutions);
+    EXPECT_EQ(log.count("mDNS discovery resolves at most"), 1);
+    // A name announced again while it waits is not queued twice.
+    t.server->deliver(announcement("x499-again", "x499.local."));
+    EXPECT_EQ(t.discovery.waitingNames(), 501 - MdnsHostDiscovery::MaxPendingResolutions);
+
+    // Every name of the flood is resolved once, with the address it came with.
+    ASSERT_TRUE(waitFor([&] { return t.resolved.size() == 500; }))
+        << t.resolved.size() << " resolved, " << t.discovery.waitingNames() << " waiting";
+    QMap<QString, QList<QHostAddress>> byName;
+    for (const Resolved& r : std::as_const(t.resolved)) {
+        byName.insert(r.hostname, r.addresses);
+    }
+    EXPECT_EQ(byName.size(), 500);
+    EXPECT_EQ(byName.value("x0.local."), QList<QHostAddress>({QHostAddress("10.1.0.1")}));
+    EXPECT_EQ(byName.value("x499.local."), QList<QHostAddress>({QHostAddress("10.1.1.250")}));
+    EXPECT_EQ(t.discovery.waitingNames(), 0);
+}
+
+TEST(MdnsDiscovery, WaitingNamesStayWithinTheBrowsersBoundAndGoWithTheirService)
+{
+    LogCapture log;
+    DiscoveryRig t;
+    QList<QMdnsEngine::Record> flood;
+    for (int i = 0; i < QMdnsEngine::Browser::MaxServices + 10; ++i) {
         flood += announcement("x" + QByteArray::number(i), "x" + QByteArray::number(i) + ".local.");
     }
     t.server->deliver(flood);
     EXPECT_EQ(t.discovery.pendingResolutions(), MdnsHostDiscovery::MaxPendingResolutions);
-    EXPECT_EQ(log.count("mDNS discovery resolves at most"), 1);
+    EXPECT_EQ(t.discovery.waitingNames(), QMdnsEngine::Browser::MaxServices - MdnsHostDiscovery::MaxPendingResolutions);
+
+    // A waiting name whose service says goodbye waits no more.
+    const QByteArray waiting = "x" + QByteArray::number(MdnsHostDiscovery::MaxPendingResolutions);
+    t.server->deliver({srvRecord(waiting + "." + Type, waiting + ".local.", 47989, 0)});
+    EXPECT_EQ(t.discovery.waitingNames(),
+              QMdnsEngine::Browser::MaxServices - MdnsHostDiscovery::MaxPendingResolutions - 1);
 }
 
 TEST(MdnsDiscovery, TheManagerStartsDiscoveryOnlyWhenThePreferenceAllows)

@@ -110,8 +110,10 @@ TEST_F(PeersTest, AvahisServiceIsFoundResolvedAndRemoved)
     QStringList addresses;
     QObject::connect(resolver.get(), &Resolver::resolved,
                      [&](const QHostAddress& address) { addresses.append(address.toString()); });
+    // The link-local address with the interface it was heard on, without
+    // which it could not be reached.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return addresses.contains("10.53.0.2") && addresses.contains("fe80::b0"); }, 20000))
+        QTest::qWaitFor([&] { return addresses.contains("10.53.0.2") && addresses.contains("fe80::b0%va0"); }, 20000))
         << addresses.join(' ').toStdString();
 
     // The resolver's one question pair, with no known answers.

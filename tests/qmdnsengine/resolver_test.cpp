@@ -71,6 +71,21 @@ TEST(Resolver, ReportsEachNewAddressOfTheNameOnce)
              EXPECT_EQ(cached.size(), 1);
          },
          {"10.0.0.7"}},
+        {"another name's records in a shared cache stay",
+         [](ResolverRig& t) {
+             const QList<Record> others = {aRecord("other.local.", "10.0.0.9"),
+                                           ptrRecord("_nvstream._tcp.local.", "x._nvstream._tcp.local.")};
+             for (const Record& record : others) {
+                 t.cache.addRecord(record);
+             }
+             // The same records arrive again, as a browser on the same
+             // transport caches them anew: the resolver leaves them be.
+             t.server.deliver(others + QList<Record>{aRecord("pc.local.", "10.0.0.7")});
+             QList<Record> cached;
+             t.cache.lookupRecords({}, ANY, cached);
+             EXPECT_EQ(cached.size(), 3);
+         },
+         {"10.0.0.7"}},
         {"A records in a query",
          [](ResolverRig& t) { t.server.deliver({aRecord("pc.local.", "10.0.0.7")}, false); },
          {}},

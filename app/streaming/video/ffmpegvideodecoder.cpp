@@ -410,7 +410,8 @@ std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeHwAccelRenderer(
 
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeVulkanRenderer()
 {
-    return std::make_unique<PlVkRenderer>(AV_HWDEVICE_TYPE_NONE, nullptr);
+    return std::make_unique<PlVkRenderer>(
+        AV_HWDEVICE_TYPE_NONE, nullptr, m_VulkanOptions ? *m_VulkanOptions : PlVkRendererOptions{});
 }
 
 std::unique_ptr<IFFmpegRenderer> FFmpegVideoDecoder::makeSdlRenderer()

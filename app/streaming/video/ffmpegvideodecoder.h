@@ -48,6 +48,8 @@ struct DecodeLoopObserver
     std::function<void(const AVFrame* frame)> frameCompleted;
 };
 
+struct PlVkRendererOptions;
+
 class FFmpegVideoDecoder : public IVideoDecoder
 {
 public:
@@ -86,6 +88,12 @@ public:
     // Both only before initialize: the decode thread reads them unlocked.
     void setCoreOperations(const DecodeCoreOperations& operations) { m_Core = operations; }
     void setDecodeLoopObserver(DecodeLoopObserver observer) { m_Observer = std::move(observer); }
+    // Options for the Vulkan renderers this decoder makes (the defaults
+    // without); also only before initialize.
+    void setVulkanRendererOptions(std::shared_ptr<const PlVkRendererOptions> options)
+    {
+        m_VulkanOptions = std::move(options);
+    }
 
     // The colour fields a frame's decoder left unspecified, from the
     // renderer's colour space (0 Rec. 601, 1 Rec. 709, 2 Rec. 2020) and range
@@ -152,6 +160,7 @@ private:
     VideoStatsCollector m_Stats;
     DecodeCoreOperations m_Core;
     DecodeLoopObserver m_Observer;
+    std::shared_ptr<const PlVkRendererOptions> m_VulkanOptions;
     std::vector<uint8_t> m_RbspBuffer;
     std::set<int> m_FailedRenderers;
     int m_FramesIn = 0;

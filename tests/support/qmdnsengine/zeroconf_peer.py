@@ -6,11 +6,16 @@ stdin, one JSON object per line:
    "txt": {"k": "v"}}
   {"cmd": "update", "instance": "zc-pc", "txt": {"k": "v2"}}
   {"cmd": "unregister", "instance": "zc-pc"}
-stdout, one JSON object per line: {"event": "ready"}, {"event": "registered"|"updated"|"unregistered", "instance": ...}
+  {"cmd": "flood", "prefix": "f", "count": 500, "address": "10.53.0.2", "port": 9}
+    registers "<prefix><n>" on host "<prefix><n>.local." for n < count, all at once
+"address" may also be a list, of IPv4 and IPv6 addresses.
+stdout, one JSON object per line: {"event": "ready"}, {"event": "registered"|"updated"|"unregistered", "instance": ...},
+  {"event": "flooded", "count": n}
 Everything registered is unregistered (with goodbyes) when stdin closes.
 """
+import asyncio
+import ipaddress
 import json
-import socket
 import sys
 
 from zeroconf import IPVersion, ServiceInfo, Zeroconf
@@ -23,6 +28,22 @@ def emit(event):
     sys.stdout.flush()
 
 
+def packed_addresses(address):
+    return [ipaddress.ip_address(a).packed for a in (address if isinstance(address, list) else [address])]
+
+
+def service_info(instance, host, address, port, txt=None):
+    return ServiceInfo(TYPE, f"{instance}.{TYPE}", port=port, properties=txt or {}, server=host,
+                       addresses=packed_addresses(address))
+
+
+async def register_all(zc, infos):
+    # Every registration's announcements go out side by side.
+    broadcasts = [await zc.async_register_service(info, allow_name_change=False, cooperating_responders=True)
+                  for info in infos]
+    await asyncio.gather(*broadcasts)
+
+
 def main():
     zc = Zeroconf(interfaces=[sys.argv[1]], ip_version=IPVersion.V4Only)
     registered = {}
@@ -32,9 +53,8 @@ def main():
             continue
         command = json.loads(line)
         if command["cmd"] == "register":
-            info = ServiceInfo(TYPE, f"{command['instance']}.{TYPE}", port=command["port"],
-                               properties=command.get("txt", {}), server=command["host"],
-                               addresses=[socket.inet_aton(command["address"])])
+            info = service_info(command["instance"], command["host"], command["address"], command["port"],
+                                command.get("txt"))
             # No probing pause in a network of the test's own.
             zc.register_service(info, allow_name_change=False, cooperating_responders=True)
             registered[command["instance"]] = info
@@ -46,6 +66,13 @@ def main():
             zc.update_service(info)
             registered[command["instance"]] = info
             emit({"event": "updated", "instance": command["instance"]})
+        elif command["cmd"] == "flood":
+            infos = [service_info(f"{command['prefix']}{n}", f"{command['prefix']}{n}.local.", command["address"],
+                                  command["port"]) for n in range(command["count"])]
+            asyncio.run_coroutine_threadsafe(register_all(zc, infos), zc.loop).result()
+            for info in infos:
+                registered[info.name[:-len(TYPE) - 1]] = info
+            emit({"event": "flooded", "count": len(infos)})
         elif command["cmd"] == "unregister":
             zc.unregister_service(registered.pop(command["instance"]))
             emit({"event": "unregistered", "instance": command["instance"]})

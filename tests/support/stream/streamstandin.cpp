@@ -88,6 +88,7 @@ bool StreamStandIn::buildDecoder()
     DECODER_PARAMETERS params = decoderParameters(m_Options, m_Window, m_VideoFormat);
     auto decoder = std::make_unique<FFmpegVideoDecoder>(false);
     decoder->setDecodeLoopObserver(m_Options.observer);
+    decoder->setVulkanRendererOptions(std::make_shared<const PlVkRenderer::Options>(m_Options.vulkan));
     if (!decoder->initialize(&params)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Unable to load FFmpeg decoder");
         return false;
@@ -223,6 +224,10 @@ void StreamStandIn::handleRendererReset()
     m_ResetRequests++;
     m_Decoder.reset();
     flushWindowEvents();
+    // As the session does: requests the old renderer queued before it
+    // stopped are answered by this one rebuild.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
     if (!buildDecoder()) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to recreate decoder after reset");
         m_QuitRequested = true;

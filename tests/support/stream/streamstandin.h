@@ -15,11 +15,12 @@
 //   stand-in when left empty).
 // - The decoder: StandInOptions::observer sees each assembled packet and each
 //   decoded frame on its way to the pacer, for every decoder the stand-in
-//   builds.
+//   builds; StandInOptions::vulkan goes to every Vulkan renderer they make.
 #pragma once
 
 #include "streaming/activesession.h"
 #include "streaming/streamuserevent.h"
+#include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
@@ -55,6 +56,7 @@ struct StandInOptions {
     bool enableFramePacing = false;
     CONNECTION_LISTENER_CALLBACKS listener = {};
     DecodeLoopObserver observer;
+    PlVkRenderer::Options vulkan;
 };
 
 class StreamStandIn : public ActiveSession, public IStreamSession

@@ -202,7 +202,12 @@ class Listener(socketserver.ThreadingMixIn, socketserver.TCPServer):
         self._open = set()
         self._open_lock = threading.Lock()
         self._thread = None
-        super().__init__((address, port), _Handler)
+        # A link-local IPv6 address with its interface ("fe80::1%eth0") binds
+        # only as the four-field address that carries the interface.
+        where = (address, port)
+        if self.address_family == socket.AF_INET6 and "%" in address:
+            where = socket.getaddrinfo(address, port, socket.AF_INET6, socket.SOCK_STREAM)[0][4]
+        super().__init__(where, _Handler)
 
     @property
     def port(self):

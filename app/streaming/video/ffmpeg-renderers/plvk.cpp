@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -69,8 +70,9 @@ void unlockQueue(AVHWDeviceContext* context, uint32_t queueFamily, uint32_t inde
 
 }  // namespace
 
-PlVkRenderer::PlVkRenderer(int hwDeviceType, IFFmpegRenderer* backend)
-    : IFFmpegRenderer(RendererType::Vulkan), m_Backend(backend), m_HwDeviceType(hwDeviceType)
+PlVkRenderer::PlVkRenderer(int hwDeviceType, IFFmpegRenderer* backend, Options options)
+    : IFFmpegRenderer(RendererType::Vulkan), m_Backend(backend), m_HwDeviceType(hwDeviceType),
+      m_Options(std::move(options))
 {
     pl_log_params logParams = pl_log_default_params;
     logParams.log_cb = logCallback;
@@ -493,7 +495,7 @@ void PlVkRenderer::waitToRender()
     if (m_Vulkan == nullptr) {
         return;
     }
-    if (pl_gpu_is_failed(m_Vulkan->gpu)) {
+    if (m_Options.gpuIsFailed(m_Vulkan->gpu)) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "GPU is in failed state. Recreating renderer.");
         pushDeviceReset();
         return;

@@ -12,15 +12,25 @@
 #include <libplacebo/vulkan.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
+
+struct PlVkRendererOptions
+{
+    // Whether the device is lost; asked on the render thread before each
+    // frame. Tests make a working device look lost.
+    std::function<bool(pl_gpu)> gpuIsFailed = pl_gpu_is_failed;
+};
 
 class PlVkRenderer : public IFFmpegRenderer
 {
 public:
+    using Options = PlVkRendererOptions;
+
     // hwDeviceType: AV_HWDEVICE_TYPE_VULKAN for Vulkan video decoding, 0 for
     // software frames. backend: answers the pixel-format questions; not owned.
-    PlVkRenderer(int hwDeviceType, IFFmpegRenderer* backend);
+    PlVkRenderer(int hwDeviceType, IFFmpegRenderer* backend, Options options = {});
     ~PlVkRenderer() override;
 
     void notifyOverlayUpdated(Overlay::OverlayType type) override;
@@ -94,6 +104,7 @@ private:
 
     IFFmpegRenderer* m_Backend;
     int m_HwDeviceType;
+    const Options m_Options;
     SDL_Window* m_Window = nullptr;
     pl_log m_Log = nullptr;
     pl_vk_inst m_Instance = nullptr;

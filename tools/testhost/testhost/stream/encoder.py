@@ -88,6 +88,20 @@ class Colour:
         return self.matrix == "bt601" and not self.full_range
 
 
+def hdr10_options(options: dict, metadata) -> dict:
+    """The encoder's options for an HDR10 stream: BT.2020 primaries, the PQ
+    transfer, and the HDR mode message's values as x265's mastering-display
+    (its order: green, blue, red; luminance in 0.0001 nits) and light-level
+    SEI."""
+    if len(metadata) != 13:
+        raise ValueError("HDR metadata has thirteen values")
+    (rx, ry, gx, gy, bx, by, wx, wy, max_nits, min_lum, max_cll, max_fall, _) = metadata
+    options = dict(options, color_primaries="bt2020", color_trc="smpte2084")
+    options["x265-params"] += (f":master-display=G({gx},{gy})B({bx},{by})R({rx},{ry})WP({wx},{wy})"
+                               f"L({max_nits * 10000},{min_lum}):max-cll={max_cll},{max_fall}")
+    return options
+
+
 class TestPattern:
     """A short loop of FFmpeg's moving test picture, decoded once."""
 
@@ -140,7 +154,8 @@ def slice_options(codec: str, options: dict, slices: int) -> dict:
 
 class VideoEncoder:
     def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
-                 source: str = None, loop_frames: int = 30, slices: int = 1, colour: Colour = None):
+                 source: str = None, loop_frames: int = 30, slices: int = 1, colour: Colour = None,
+                 hdr_metadata=None):
         if codec not in CODECS:
             raise ValueError(f"unknown codec {codec}")
         name, pix_fmt, options = CODECS[codec]
@@ -155,6 +170,8 @@ class VideoEncoder:
         self.ctx.bit_rate = bitrate_kbps * 1000
         self.ctx.gop_size = 0x7FFFFFFF if codec != "av1" else -1
         self.ctx.options = dict(slice_options(codec, options, slices), **self.colour.codec_options())
+        if hdr_metadata is not None:
+            self.ctx.options = hdr10_options(self.ctx.options, hdr_metadata)
         self.pix_fmt = pix_fmt
         # Converted pictures of the repeating pattern, by the source picture.
         self._converted = {}
@@ -198,9 +215,10 @@ class ReplayEncoder:
     live encoder cannot reach on a busy machine stay reachable."""
 
     def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
-                 source: str = None, frames: int = 60, slices: int = 1, colour: Colour = None):
+                 source: str = None, frames: int = 60, slices: int = 1, colour: Colour = None,
+                 hdr_metadata=None):
         live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames, slices=slices,
-                            colour=colour)
+                            colour=colour, hdr_metadata=hdr_metadata)
         self.codec = codec
         self.cache = []
         attempts = 0

@@ -58,6 +58,12 @@ class StreamOptions:
     video_replay_frames: int = 0      # 0: encode live; n: replay an n-picture loop
     video_file: str = None            # elementary-stream file sent as it is instead of encoding
     video_record: str = None          # file receiving the bitstream of every picture sent
+    # The thirteen values of an HDR mode message (primaries R, G, B and white
+    # point in 0.00002 units, luminance max in nits and min in 0.0001 nits,
+    # MaxCLL, MaxFALL, one more): a 10-bit HEVC stream is then tagged HDR10
+    # (BT.2020 primaries, PQ transfer) and carries them as its own
+    # mastering-display and light-level SEI.
+    hdr_metadata: list = None
     audio_source: str = None
     fec_percentage: int = 20
     hevc: bool = True
@@ -469,11 +475,12 @@ class StreamHost:
                 raise ValueError(f"{self._video_file.path} holds {self._video_file.codec}, "
                                  f"the client asked for {n.codec}")
             return self._video_file, "file"
+        hdr = o.hdr_metadata if n.codec == "hevc10" else None
         if o.video_replay_frames > 0:
             return ReplayEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, o.video_source,
-                                 o.video_replay_frames, slices=n.slices, colour=colour), "replay"
+                                 o.video_replay_frames, slices=n.slices, colour=colour, hdr_metadata=hdr), "replay"
         return VideoEncoder(n.codec, n.width, n.height, n.fps, n.bitrate_kbps, o.video_source,
-                            slices=n.slices, colour=colour), "live"
+                            slices=n.slices, colour=colour, hdr_metadata=hdr), "live"
 
     def _send_video(self):
         if not self.options.send_video or not self._wait_to_send("video"):

@@ -214,3 +214,26 @@ def test_stream_is_made_and_tagged_in_the_asked_matrix_and_range(tmp_path, codec
     # The encoder's quantisation and the conversions' rounding: a few levels;
     # a wrong matrix or range is off by tens.
     assert np.abs(centre - given).max() <= 3, (centre, given)
+
+
+def test_hdr_stream_is_tagged_hdr10_and_carries_the_values_as_its_own_sei():
+    import json
+    from testhost.stream.encoder import Colour, VideoEncoder
+    values = [34000, 16000, 13250, 34500, 7500, 3000, 15635, 16450, 1000, 50, 800, 400, 0]
+    enc = VideoEncoder("hevc10", 64, 48, 30, 2000, colour=Colour("bt2020"), hdr_metadata=values)
+    stream = b"".join(enc.next_frame(force_key=i == 0)[0] for i in range(3))
+    enc.close()
+    probe = json.loads(subprocess.run(
+        ["ffprobe", "-v", "error", "-f", "hevc", "-i", "-", "-read_intervals", "%+#1", "-show_frames", "-of", "json"],
+        input=stream, capture_output=True, timeout=60, check=True).stdout)["frames"][0]
+    assert (probe["color_space"], probe["color_primaries"], probe["color_transfer"]) == (
+        "bt2020nc", "bt2020", "smpte2084")
+    side = {d["side_data_type"]: d for d in probe["side_data_list"]}
+    mastering = side["Mastering display metadata"]
+    assert [mastering[k] for k in ("red_x", "red_y", "green_x", "green_y", "blue_x", "blue_y", "white_point_x",
+                                   "white_point_y")] == [f"{v}/50000" for v in values[:8]]
+    assert (mastering["max_luminance"], mastering["min_luminance"]) == ("10000000/10000", "50/10000")
+    light = side["Content light level metadata"]
+    assert (light["max_content"], light["max_average"]) == (800, 400)
+    with pytest.raises(ValueError):
+        VideoEncoder("hevc10", 64, 48, 30, 2000, hdr_metadata=values[:12])
