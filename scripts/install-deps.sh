@@ -15,6 +15,8 @@ PACKAGES=(
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qtqml-models
   qml6-module-qtqml
   libqt6svg6 libqt6opengl6-dev
+  # WebP and the other picture formats of the background pictures
+  qt6-image-formats-plugins
   libsdl2-dev libsdl2-ttf-dev
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev
   libplacebo-dev libvulkan-dev
@@ -46,6 +48,8 @@ PACKAGES=(
   python3-bitstring
   # real mDNS peers of the mDNS engine tests, run only inside network namespaces
   python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus libfaketime
+  # fixture pictures of the background tests, and their check after conversion
+  python3-pil imagemagick
 )
 
 # avahi-daemon must never run in the machine's own namespace, where it would

@@ -1,5 +1,6 @@
 #include "qmlregistration/qmlregistrations.h"
 
+#include "backgrounds/imageutils.h"
 #include "desktop/windowplacement.h"
 #include "desktop/windowswindowchrome.h"
 #include "gamepad/sdlgamepadkeynavigation.h"
@@ -63,6 +64,7 @@ void registerQmlTypes()
                                                provideSdlGamepadKeyNavigationSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences",
                                             provideStreamingPreferencesSingleton);
+    registerCreatable<ImageUtils>("ImageUtils");
     registerCreatable<WindowPlacement>("WindowPlacement");
     registerCreatable<WindowsWindowChrome>("WindowsWindowChrome");
 }

@@ -86,8 +86,12 @@ def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(home, hosts):
     assert finish(client) == 2
 
 
-def picture_score(window, picture):
-    """PSNR in dB of the window's content against the picture; the grab is kept for review."""
+def picture_score(picture):
+    """PSNR in dB of the stream window's content against the picture (0 while
+    there is no window); the grab is kept for review."""
+    window = stream_view.stream_window()
+    if not window:
+        return 0
     shown = os.path.join(os.path.dirname(picture), "stream.png")
     score = stream_view.picture_score(window, picture, shown)
     if SCREENSHOTS and os.path.exists(shown):
@@ -122,14 +126,16 @@ STREAM_OPTIONS = ["--resolution", f"{STREAM_WIDTH}x{STREAM_HEIGHT}", "--fps", "3
                   "--video-decoder", "software", "--no-vsync"]
 
 
-def focused_stream_window(host, client):
-    """Waits for the stream to run in a window of its own with the focus; its X id."""
+def focused_stream_window(host, client, picture):
+    """Waits for the stream to show the host's picture in a window of its own
+    and gives that window the focus. The window is looked up again on every
+    try: the client replaces its first window when the renderer it settles on
+    needs a different kind (a Vulkan window for an OpenGL one, say)."""
     until(lambda: any(e.get("event") == "key_frame_requested" for e in host.events) or client.poll() is not None,
           "the stream's first key frame request")
     assert client.poll() is None, client.stderr.read().decode(errors="replace")
-    window = until(stream_view.stream_window, "the stream window")
-    until(lambda: stream_view.focus(window), "the stream window's focus")
-    return window
+    until(lambda: picture_score(picture) > 30, "the host's picture in the stream window")
+    until(lambda: (window := stream_view.stream_window()) and stream_view.focus(window), "the stream window's focus")
 
 
 def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(root, home, hosts):
@@ -139,8 +145,7 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
     home.pair(host)
     client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, "--absolute-mouse",
                           "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
-    window = focused_stream_window(host, client)
-    until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+    focused_stream_window(host, client, picture)
 
     # The host's stereo tones: 440 Hz on the left, a fifth up on the right,
     # with no more silence between them than tolerated.
@@ -168,8 +173,7 @@ def test_stream_quits_the_other_app_on_yes_then_streams(root, home, hosts):
     press("Right")
     press("Return")
     wait_for_text(client, "quitting-other-app", "Quitting Steam...")
-    window = focused_stream_window(host, client)
-    until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+    focused_stream_window(host, client, picture)
     subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
     assert finish(client) == 0, client.stderr.read().decode(errors="replace")
     launched = [e["app_id"] for e in host.events if e.get("event") in ("launch", "resume")]
@@ -177,11 +181,11 @@ def test_stream_quits_the_other_app_on_yes_then_streams(root, home, hosts):
 
 
 def test_stream_of_the_running_app_asks_nothing_and_finds_it_in_any_letter_case(root, home, hosts):
-    host, _ = streaming_host(root, hosts, running_app=1)
+    host, picture = streaming_host(root, hosts, running_app=1)
     home.pair(host)
     client = start_client(home, "stream", host.address, "DESKTOP", *STREAM_OPTIONS,
                           environment={"SDL_AUDIODRIVER": "dummy"})
-    focused_stream_window(host, client)
+    focused_stream_window(host, client, picture)
     subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
     assert finish(client) == 0, client.stderr.read().decode(errors="replace")
     # The running app is resumed; nothing was quit.

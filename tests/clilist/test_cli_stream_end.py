@@ -11,7 +11,7 @@ import time
 import pytest
 
 from cliwindow import finish, home, hosts, press, start_client, until, wait_for_text  # noqa: F401
-from test_cli_pages import STREAM_OPTIONS, focused_stream_window, picture_score, streaming_host
+from test_cli_pages import STREAM_OPTIONS, focused_stream_window, streaming_host
 
 
 class ClientLog:
@@ -50,8 +50,7 @@ def stream_with_log(root, home, hosts, *options):
     client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, *options,
                           environment={"SDL_AUDIODRIVER": "dummy"})
     log = ClientLog(client)
-    window = focused_stream_window(host, client)
-    until(lambda: picture_score(window, picture) > 30, "the host's picture in the stream window")
+    focused_stream_window(host, client, picture)
     return host, client, log
 
 

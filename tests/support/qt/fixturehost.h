@@ -25,8 +25,9 @@ struct ServerIdentity {
     QSslKey key;
 };
 
-// A fresh self-signed server certificate for 127.0.0.1.
-inline ServerIdentity makeServerIdentity()
+// A fresh self-signed server certificate for 127.0.0.1, or for the names
+// given in OpenSSL's subjectAltName form ("IP:127.0.0.1,DNS:localhost").
+inline ServerIdentity makeServerIdentity(const QString& subjectAltNames = QStringLiteral("IP:127.0.0.1"))
 {
     QTemporaryDir dir;
     const QString keyPath = dir.filePath(QStringLiteral("key.pem"));
@@ -34,7 +35,7 @@ inline ServerIdentity makeServerIdentity()
     runTool(QStringLiteral("/usr/bin/openssl"),
             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
              QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + subjectAltNames,
              QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certPath});
     return {QSslCertificate(readFile(certPath), QSsl::Pem), QSslKey(readFile(keyPath), QSsl::Rsa, QSsl::Pem)};
 }
@@ -53,6 +54,7 @@ struct FixtureResponse {
     QByteArray extraHeaders; // complete header lines, each ending in "\r\n"
     bool reply = true;       // false: keep the connection open and never answer
     int bodyBytesSent = -1;  // >= 0: close the connection after that much of the body
+    bool sendLength = true;  // false: no Content-Length; the body ends with the connection
 };
 
 struct FixtureRequest {
@@ -67,9 +69,10 @@ public:
     using Handler = std::function<FixtureResponse(const QByteArray& target)>;
 
     // Plain HTTP when cert is null, else TLS with that certificate and key,
-    // asking the client for its certificate.
+    // asking the client for its certificate. Listens on 127.0.0.1 at the
+    // given port, or at a free one.
     explicit FixtureHost(Handler handler, const QSslCertificate& cert = QSslCertificate(),
-                         const QSslKey& key = QSslKey())
+                         const QSslKey& key = QSslKey(), quint16 port = 0)
         : m_Handler(std::move(handler))
     {
         if (cert.isNull()) {
@@ -85,7 +88,7 @@ public:
             m_Server = std::move(server);
         }
         QObject::connect(m_Server.get(), &QTcpServer::pendingConnectionAvailable, [this] { acceptPending(); });
-        m_Server->listen(QHostAddress::LocalHost, 0);
+        m_Server->listen(QHostAddress::LocalHost, port);
     }
 
     quint16 port() const { return m_Server->serverPort(); }
@@ -127,7 +130,9 @@ private:
                 }
                 QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Fixture\r\n";
                 out += "Content-Type: application/xml\r\n";
-                out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                if (response.sendLength) {
+                    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+                }
                 out += "Connection: close\r\n" + response.extraHeaders + "\r\n";
                 out += response.bodyBytesSent >= 0 ? response.body.left(response.bodyBytesSent) : response.body;
                 socket->write(out);
