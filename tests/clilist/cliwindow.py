@@ -29,9 +29,9 @@ def home(root, accessibility_bus):
     if not os.environ.get("DISPLAY"):
         pytest.fail("these tests need the X display that with-display gives them")
     client = ClientHome(os.path.join(root, "client"))
-    # A real window on the test's display instead of the offscreen one,
-    # which tells the accessibility bus what it shows.
-    client.env.update(QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11", **accessibility_bus.env)
+    # A real window on the test's display instead of the offscreen one.
+    client.env.update(QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11")
+    client.accessibility_env = accessibility_bus.env
     # The browser the window opens pages with: it only notes the address.
     tools = os.path.join(root, "tools")
     os.makedirs(tools)
@@ -72,8 +72,13 @@ def opened_pages(home):
         return f.read().split()
 
 
-def start_client(home, *args, seek_timeout_ms=None, environment=()):
+def start_client(home, *args, seek_timeout_ms=None, environment=(), readable=True):
+    """Starts the client; a `readable` one tells the accessibility bus what
+    its window shows (a stream whose texts nobody reads is spared the
+    bridge's work)."""
     env = dict(home.env, **dict(environment))
+    if readable:
+        env.update(home.accessibility_env)
     if seek_timeout_ms is not None:
         env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
     process = subprocess.Popen([CLIENT, *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)

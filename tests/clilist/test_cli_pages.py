@@ -144,7 +144,8 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
     capture = os.path.join(root, "audio.raw")
     home.pair(host)
     client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, "--absolute-mouse",
-                          "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
+                          "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture},
+                          readable=False)
     focused_stream_window(host, client, picture)
 
     # The host's stereo tones: 440 Hz on the left, a fifth up on the right,
@@ -184,7 +185,7 @@ def test_stream_of_the_running_app_asks_nothing_and_finds_it_in_any_letter_case(
     host, picture = streaming_host(root, hosts, running_app=1)
     home.pair(host)
     client = start_client(home, "stream", host.address, "DESKTOP", *STREAM_OPTIONS,
-                          environment={"SDL_AUDIODRIVER": "dummy"})
+                          environment={"SDL_AUDIODRIVER": "dummy"}, readable=False)
     focused_stream_window(host, client, picture)
     subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
     assert finish(client) == 0, client.stderr.read().decode(errors="replace")
