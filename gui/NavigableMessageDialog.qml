@@ -72,6 +72,9 @@ NavigableDialog {
             lineHeightMode: Text.ProportionalHeight
             wrapMode: Text.Wrap
             elide: Text.ElideRight
+            // Qt Quick's plain Text tells assistive tools nothing by itself.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

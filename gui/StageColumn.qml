@@ -26,6 +26,9 @@ Column {
         font.letterSpacing: Theme.trackingTight(24)
         horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
+        // Qt Quick's plain Text tells assistive tools nothing by itself.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     HardProgress {

@@ -33,8 +33,9 @@ PACKAGES=(
   # fc-query: the QML tests compare the theme's family names with the bundled font files
   fontconfig
   ffmpeg tshark coturn
-  # reads the text of the command-line pages' dialogs from a screen grab
-  tesseract-ocr tesseract-ocr-eng
+  # the accessibility bus on which the command-line page tests read the
+  # window's texts as a screen reader does, and its Python bindings
+  at-spi2-core gir1.2-atspi-2.0 python3-gi
   libenet-dev libjerasure-dev libisal-dev
   # the Windows sources, cross-built with mingw-w64 and run under wine; for
   # Arm64 Windows compiled by clang over mingw-w64-common's headers

@@ -1,17 +1,16 @@
 """What the tests of the command-line pages share: a client home whose
 window opens on this test's own X display (with a window manager) and whose
-browser only notes the pages it is asked to open, and the screen read as a
-person reads it: the client's window grabbed, its text recognised, keys and
-clicks given to it."""
+browser only notes the pages it is asked to open, and the window met as a
+person meets it: its texts read as a screen reader reads them (over a
+private accessibility bus), keys and clicks given to it."""
 
 import os
-import re
-import shutil
 import subprocess
 import time
 
 import pytest
 
+import accessibility
 import conftest
 from conftest import CLIENT, ClientHome
 
@@ -26,12 +25,13 @@ SCREENSHOTS = os.environ.get("CORVANTIS_SCREENSHOT_DIR", "")
 
 
 @pytest.fixture
-def home(root):
+def home(root, accessibility_bus):
     if not os.environ.get("DISPLAY"):
         pytest.fail("these tests need the X display that with-display gives them")
     client = ClientHome(os.path.join(root, "client"))
     # A real window on the test's display instead of the offscreen one.
     client.env.update(QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11")
+    client.accessibility_env = accessibility_bus.env
     # The browser the window opens pages with: it only notes the address.
     tools = os.path.join(root, "tools")
     os.makedirs(tools)
@@ -72,8 +72,13 @@ def opened_pages(home):
         return f.read().split()
 
 
-def start_client(home, *args, seek_timeout_ms=None, environment=()):
+def start_client(home, *args, seek_timeout_ms=None, environment=(), readable=True):
+    """Starts the client; a `readable` one tells the accessibility bus what
+    its window shows (a stream whose texts nobody reads is spared the
+    bridge's work)."""
     env = dict(home.env, **dict(environment))
+    if readable:
+        env.update(home.accessibility_env)
     if seek_timeout_ms is not None:
         env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
     process = subprocess.Popen([CLIENT, *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -90,45 +95,42 @@ def window_geometry():
     return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
 
 
-def screen_text(root, name):
-    """Grabs the client's window off the screen and reads its text; the
-    picture is kept for review."""
+def keep_picture(name):
+    """Keeps what the client's window shows for review, where asked to."""
+    if not SCREENSHOTS:
+        return
+    os.makedirs(SCREENSHOTS, exist_ok=True)
     x, y, width, height = window_geometry()
-    picture = os.path.join(root, name + ".png")
     subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", f"{width}x{height}",
-                    "-i", f"{os.environ['DISPLAY']}+{x},{y}", "-frames:v", "1", picture], check=True, timeout=30)
-    if SCREENSHOTS:
-        os.makedirs(SCREENSHOTS, exist_ok=True)
-        shutil.copy(picture, os.path.join(SCREENSHOTS, name + ".png"))
-    # One thread: several test processes may read at once.
-    read = subprocess.run(["tesseract", picture, "-"], capture_output=True, text=True, timeout=120,
-                          env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    return " ".join(read.stdout.split())
+                    "-i", f"{os.environ['DISPLAY']}+{x},{y}", "-frames:v", "1",
+                    os.path.join(SCREENSHOTS, name + ".png")], check=True, timeout=30)
 
 
-def legible(text):
-    """What reading a screen keeps reliably: no blanks (a line may wrap after
-    a hyphen of a host's name), no quotes (small marks get lost) and angle
-    brackets however they read (">" next to a letter may read as "»")."""
-    return re.sub("[\\s'\"\u2018\u2019\u201c\u201d]", "", text).translate({0xAB: "<", 0xBB: ">"})
+def shown_texts(client):
+    """The texts the client's window shows (stages, messages, buttons)."""
+    return accessibility.shown_texts(client.pid)
 
 
-def wait_for_text(root, client, name, *wanted):
-    """Reads the screen until each of the `wanted` texts shows (pieces of a
-    long message: the message box's icon beside it reads as stray marks);
-    fails when the client ends first."""
+def wait_for_text(client, name, *wanted):
+    """Waits until each of the `wanted` texts shows, whole, in a part of the
+    client's window (a stage, a dialog's message); fails when the client
+    ends first. The window is kept as a picture named `name`."""
     deadline = time.monotonic() + SCREEN_WAIT_S
     readings = []
     while time.monotonic() < deadline:
-        if client.poll() is not None:
-            pytest.fail(f"the client ended ({client.returncode}) before showing {wanted!r}; "
-                        f"stderr: {client.stderr.read().decode(errors='replace')}")
-        seen = screen_text(root, name)
-        if all(legible(piece) in legible(seen) for piece in wanted):
+        seen = shown_texts(client)
+        if all(any(piece in text for text in seen) for piece in wanted):
+            keep_picture(name)
             return
         if seen not in readings:
             readings.append(seen)
-    pytest.fail(f"{wanted!r} never showed; the screen read: {readings!r}")
+        try:
+            client.wait(0.1)
+        except subprocess.TimeoutExpired:
+            continue
+        pytest.fail(f"the client ended ({client.returncode}) before showing {wanted!r}; "
+                    f"stderr: {client.stderr.read().decode(errors='replace')}")
+    pytest.fail(f"{wanted!r} never showed; the window showed: {readings!r}")
 
 
 def press(key):

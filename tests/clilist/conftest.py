@@ -67,6 +67,16 @@ def root():
     shutil.rmtree(path, ignore_errors=True)
 
 
+@pytest.fixture(scope="session")
+def accessibility_bus():
+    """The accessibility bus of the test's X display, for the tests that
+    read a client's window."""
+    import accessibility  # only these tests need the AT-SPI library
+    bus = accessibility.AccessibilityBus()
+    yield bus
+    bus.stop()
+
+
 @pytest.fixture(scope="module")
 def world():
     if not (CLIENT and PAIRTOOL and TESTHOST_DIR):

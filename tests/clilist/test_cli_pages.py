@@ -1,8 +1,8 @@
 """`corvantis stream` and `quit`, and a host that never answers any action, as
 a person meets them: the real client in a window on this test's own X display
-(with a window manager), its stages and dialogs read off the screen and
-answered by a key press, the stream's picture compared with the host's, keys
-typed into it, against local test hosts on loopback."""
+(with a window manager), its stages and dialogs read as a screen reader reads
+them and answered by a key press, the stream's picture compared with the
+host's, keys typed into it, against local test hosts on loopback."""
 
 import os
 import shutil
@@ -21,8 +21,6 @@ KEY_A = 0x8041  # the virtual key as the host decodes it
 # How long the host takes over a quit: long enough to read the stage.
 QUIT_HOLD_MS = 8000
 NOT_PAIRED = f"Computer {HOST_NAME} has not been paired. Please open Corvantis to pair before streaming."
-# The same as read off the screen, in pieces where the lines break.
-NOT_PAIRED_SHOWN = (f"Computer {HOST_NAME} has not been paired.", "open Corvantis to pair before streaming.")
 # The host's app list without the running app (id 2).
 DESKTOP_ONLY_APP_LIST = {
     "kind": "body", "command": "applist",
@@ -30,21 +28,21 @@ DESKTOP_ONLY_APP_LIST = {
             '<AppTitle>Desktop</AppTitle><ID>1</ID><IsAppCollectorGame>0</IsAppCollectorGame></App></root>'}
 
 
-def test_quit_shows_its_stage_exits_zero_and_the_host_runs_no_app(root, home, hosts):
+def test_quit_shows_its_stage_exits_zero_and_the_host_runs_no_app(home, hosts):
     host = hosts(running_app=2, faults=[{"kind": "delay", "command": "cancel", "delay_ms": QUIT_HOLD_MS, "times": 1}])
     home.pair(host)
     client = start_client(home, "quit", host.address)
-    wait_for_text(root, client, "quit-quitting", "Quitting app...")
+    wait_for_text(client, "quit-quitting", "Quitting app...")
     assert finish(client) == 0, client.stderr.read().decode(errors="replace")
     assert state_events(host)[-1]["running_app"] == 0
 
 
 @pytest.mark.parametrize("action, logged", [(["quit"], False), (["stream", "Desktop"], True)], ids=["quit", "stream"])
-def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(root, home, action, logged, hosts):
+def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(home, action, logged, hosts):
     host = hosts()
     command, *rest = action
     client = start_client(home, command, host.address, *rest)
-    wait_for_text(root, client, f"not-paired-{command}", *NOT_PAIRED_SHOWN)
+    wait_for_text(client, f"not-paired-{command}", NOT_PAIRED)
     press("Return")
     assert finish(client) == 255
     # Only the stream page writes its failure to the log, as an error.
@@ -54,24 +52,23 @@ def test_unpaired_host_fails_in_a_dialog_whose_closing_ends_the_client(root, hom
 
 
 @pytest.mark.parametrize("action", [["quit"], ["pair"], ["stream", "Desktop"]], ids=lambda a: a[0])
-def test_host_that_never_answers_fails_in_a_dialog_whose_closing_ends_the_client(root, home, action):
+def test_host_that_never_answers_fails_in_a_dialog_whose_closing_ends_the_client(home, action):
     command, *rest = action
     # Nothing listens there; the short search keeps the test quick.
     port = closed_port()
     client = start_client(home, command, f"127.0.0.1:{port}", *rest, seek_timeout_ms=1500)
-    # The port names the address (reading the screen may lose one of its dots).
-    wait_for_text(root, client, f"never-answers-{command}", "Failed to connect to 127.", f":{port}")
+    wait_for_text(client, f"never-answers-{command}", f"Failed to connect to 127.0.0.1:{port}")
     press("Escape")
     assert finish(client) == 255
 
 
 @pytest.mark.parametrize("faults, running", [([], "Steam"), ([DESKTOP_ONLY_APP_LIST], "<UNKNOWN>")],
                          ids=["listed app", "app missing from the list"])
-def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, home, faults, running, hosts):
+def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(home, faults, running, hosts):
     host = hosts(running_app=2, faults=faults)
     home.pair(host)
     client = start_client(home, "stream", host.address, "desktop")
-    wait_for_text(root, client, "quit-question", f"Are you sure you want to quit {running}?")
+    wait_for_text(client, "quit-question", f"Are you sure you want to quit {running}?")
     # No has the focus: Return answers it, as Escape would.
     press("Return")
     assert finish(client) == 0
@@ -79,12 +76,12 @@ def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(root, 
     assert not state_events(host) or state_events(host)[-1]["running_app"] == 2
 
 
-def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(root, home, hosts):
+def test_stream_of_an_unknown_app_fails_when_the_app_search_ends(home, hosts):
     host = hosts()
     home.pair(host)
     client = start_client(home, "stream", host.address, "Solitaire",
                           environment={"CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS": "1500"})
-    wait_for_text(root, client, "unknown-app", "Failed to find application Solitaire")
+    wait_for_text(client, "unknown-app", "Failed to find application Solitaire")
     press("Escape")
     assert finish(client) == 2
 
@@ -147,7 +144,8 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
     capture = os.path.join(root, "audio.raw")
     home.pair(host)
     client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, "--absolute-mouse",
-                          "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture})
+                          "--quit-after", environment={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture},
+                          readable=False)
     focused_stream_window(host, client, picture)
 
     # The host's stereo tones: 440 Hz on the left, a fifth up on the right,
@@ -171,11 +169,11 @@ def test_stream_quits_the_other_app_on_yes_then_streams(root, home, hosts):
     home.pair(host)
     client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS,
                           environment={"SDL_AUDIODRIVER": "dummy"})
-    wait_for_text(root, client, "quit-question", "Are you sure you want to quit Steam?")
+    wait_for_text(client, "quit-question", "Are you sure you want to quit Steam?")
     # From the focused No over to Yes.
     press("Right")
     press("Return")
-    wait_for_text(root, client, "quitting-other-app", "Quitting Steam...")
+    wait_for_text(client, "quitting-other-app", "Quitting Steam...")
     focused_stream_window(host, client, picture)
     subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
     assert finish(client) == 0, client.stderr.read().decode(errors="replace")
@@ -187,7 +185,7 @@ def test_stream_of_the_running_app_asks_nothing_and_finds_it_in_any_letter_case(
     host, picture = streaming_host(root, hosts, running_app=1)
     home.pair(host)
     client = start_client(home, "stream", host.address, "DESKTOP", *STREAM_OPTIONS,
-                          environment={"SDL_AUDIODRIVER": "dummy"})
+                          environment={"SDL_AUDIODRIVER": "dummy"}, readable=False)
     focused_stream_window(host, client, picture)
     subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
     assert finish(client) == 0, client.stderr.read().decode(errors="replace")

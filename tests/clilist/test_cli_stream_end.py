@@ -2,7 +2,7 @@
 signal while the stream runs or reconnects, a host that dies mid-stream.
 The real client in a window on this test's own X display (with a window
 manager), against a streaming local test host on loopback; the final dialog
-read off the screen."""
+read as a screen reader reads it."""
 
 import signal
 import threading
@@ -87,7 +87,7 @@ def test_a_host_that_dies_mid_stream_is_named_in_the_final_dialog_and_the_stream
     kill_host(host)
     # The core notices within seconds; the reconnect window then lasts 60 s.
     assert log.wait_for("the host stopped answering", 120), str(log)
-    wait_for_text(root, client, "host-stopped-answering", "The host stopped answering (127.", f":{host.http_port})")
+    wait_for_text(client, "host-stopped-answering", f"The host stopped answering ({host.address}).")
     assert "Error code" not in str(log)
     press("Return")
     assert finish(client) == 5  # the stream failed (README's table of exit codes)
