@@ -2,6 +2,7 @@
 settings, cache and data in a folder of the run's own, the CPU time and
 resident memory of a process from /proc, and the end of a program."""
 
+import argparse
 import os
 import subprocess
 import sys
@@ -14,6 +15,20 @@ SETTINGS_FILE = ("Corvantis Game Streaming Project", "Corvantis.conf")
 # Past the first-run choice, and no dialog about the missing hardware decoder
 # of a machine without a GPU: the host page as a returning user sees it.
 HOST_PAGE_SETTINGS = {"backgroundsetupcompleted": "true", "videodec": "2"}
+
+
+def benchmark_arguments(doc):
+    """The command line every window benchmark takes: the build folder and
+    the client program; the script adds its own."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                        "build"))
+    parser.add_argument("--client", help="the client program (default: BUILD/bin/corvantis)")
+    return parser
+
+
+def client_program(args):
+    return args.client or os.path.join(args.build, "bin", "corvantis")
 
 
 def cpu_seconds(pid):

@@ -21,7 +21,6 @@ The client runs with CORVANTIS_LOCAL_ONLY=1, as the tests do: no traffic
 leaves the machine, so local-network discovery does not run.
 """
 
-import argparse
 import os
 import shutil
 import socket
@@ -30,8 +29,8 @@ import sys
 import tempfile
 import time
 
-from guibench import (HOST_PAGE_SETTINGS, client_environment, cpu_seconds, start_window_manager, start_xvfb, stop,
-                      write_settings)
+from guibench import (HOST_PAGE_SETTINGS, benchmark_arguments, client_environment, client_program, cpu_seconds, start_window_manager,
+                      start_xvfb, stop, write_settings)
 
 
 def unused_loopback_port():
@@ -72,15 +71,12 @@ def measure(name, command, display, xvfb, settings, args, work, managed=False):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
-    parser.add_argument("--client", help="the client program (default: BUILD/bin/corvantis)")
+    parser = benchmark_arguments(__doc__)
     parser.add_argument("--settle", type=float, default=10, help="idle seconds before measuring")
     parser.add_argument("--measure", type=float, default=10, help="seconds measured")
     parser.add_argument("--screenshots", help="folder for a picture of each state, taken before measuring")
     args = parser.parse_args()
-    client = args.client or os.path.join(args.build, "bin", "corvantis")
+    client = client_program(args)
     anchor = os.path.join(args.build, "bench", "gui", "gui_static_window")
     for path in (client, anchor):
         if not os.access(path, os.X_OK):

@@ -17,7 +17,6 @@ OpenGL (Mesa's llvmpipe on a machine without a GPU). The client runs with
 CORVANTIS_LOCAL_ONLY=1: no traffic leaves the machine.
 """
 
-import argparse
 import os
 import shutil
 import statistics
@@ -27,7 +26,8 @@ import tempfile
 import time
 
 from firstframe import FirstFrameWatch
-from guibench import HOST_PAGE_SETTINGS, client_environment, start_xvfb, stop, write_settings
+from guibench import (HOST_PAGE_SETTINGS, benchmark_arguments, client_environment, client_program, start_xvfb,
+                      stop, write_settings)
 
 # How long one start may take; reached only when something is wrong.
 START_LIMIT_S = 60
@@ -48,17 +48,14 @@ def one_start(command, env, watch, log_path):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
-    parser.add_argument("--client", help="the client program (default: BUILD/bin/corvantis)")
+    parser = benchmark_arguments(__doc__)
     parser.add_argument("--anchor", help="the bare window (default: BUILD/bench/gui/gui_static_window)")
     parser.add_argument("--rounds", type=int, default=7, help="starts of each program, the first one cold")
     parser.add_argument("--software", action="store_true", help="Qt Quick's software renderer for both")
     args = parser.parse_args()
     if args.rounds < 2:
         parser.error("--rounds must be at least 2: the first start of each program is reported apart")
-    client = args.client or os.path.join(args.build, "bin", "corvantis")
+    client = client_program(args)
     anchor = args.anchor or os.path.join(args.build, "bench", "gui", "gui_static_window")
     for path in (client, anchor):
         if not os.access(path, os.X_OK):

@@ -27,7 +27,6 @@ Sound: the client plays the host's tones through SDL's "disk" driver into
 /dev/null. Traffic stays on loopback (CORVANTIS_LOCAL_ONLY=1).
 """
 
-import argparse
 import os
 import re
 import shutil
@@ -37,14 +36,16 @@ import sys
 import tempfile
 import time
 
-from guibench import (HOST_PAGE_SETTINGS, client_environment, resident_mb, start_window_manager, start_xvfb, stop,
-                      write_settings)
+from guibench import (HOST_PAGE_SETTINGS, benchmark_arguments, client_environment, client_program, resident_mb,
+                      start_window_manager, start_xvfb, stop, write_settings)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "support", "python"))
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
 
 import stream_view  # noqa: E402
 import testhost_process  # noqa: E402
+from run_client import STEP_LIMIT_S, Failed, until  # noqa: E402
 
 FORMATS = [(1280, 720, 30), (1920, 1080, 60)]
 APP = "Desktop"
@@ -52,23 +53,6 @@ APP = "Desktop"
 # and app pages.
 FIRST_TILE = (120, 150)
 PIN = "4321"
-# How long one step may take; reached only when something is wrong.
-STEP_LIMIT_S = 90
-LOOK_INTERVAL_S = 0.2
-
-
-class Failed(Exception):
-    pass
-
-
-def until(check, what, limit=STEP_LIMIT_S):
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
-        value = check()
-        if value:
-            return value
-        time.sleep(LOOK_INTERVAL_S)
-    raise Failed(f"{what} did not happen within {limit} s")
 
 
 def make_clip(path, width, height, fps, seconds=10):
@@ -241,10 +225,7 @@ def interface_window():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
-    parser.add_argument("--client", help="the client program (default: BUILD/bin/corvantis)")
+    parser = benchmark_arguments(__doc__)
     parser.add_argument("--pairtool", help="the pairing tool (default: BUILD/bin/corvantis-pairtool)")
     parser.add_argument("--settle", type=float, default=10, help="seconds before memory is read")
     parser.add_argument("--measure", type=float, default=5, help="seconds of samples while streaming")
@@ -252,7 +233,7 @@ def main():
     parser.add_argument("--stream-seconds", type=float, default=10, help="length of each of those streams")
     parser.add_argument("--skip-window", action="store_true", help="only the client and ffplay side by side")
     args = parser.parse_args()
-    args.client = args.client or os.path.join(args.build, "bin", "corvantis")
+    args.client = client_program(args)
     args.pairtool = args.pairtool or os.path.join(args.build, "bin", "corvantis-pairtool")
     for path in (args.client, args.pairtool):
         if not os.access(path, os.X_OK):
