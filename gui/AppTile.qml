@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import "theme"
 
 // One app of the host as a hard card with its cover. Everything the tile
@@ -100,19 +99,14 @@ NavigableItemDelegate {
         height: appTile.height - 2
         clip: true
 
-        Image {
+        Backdrop {
             id: appIcon
             objectName: "appIcon"
 
             property bool isPlaceholder: false
-            readonly property real requestedDpr: Window.window !== null ? Screen.devicePixelRatio : 1
 
             anchors.fill: parent
             source: appTile.model.boxart
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            sourceSize.width: Math.max(1, Math.ceil(width * requestedDpr))
-            sourceSize.height: Math.max(1, Math.ceil(height * requestedDpr))
 
             // By the URL alone: the box-art service maps every host
             // placeholder to this resource, whatever size it is decoded at.

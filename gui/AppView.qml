@@ -357,15 +357,12 @@ CenteredGridView {
 
     // Under the tiles, which share this parent: at z 0 the veil would
     // paint over every tile, as it is declared after the delegate.
-    Image {
+    Backdrop {
         id: backgroundImage
         objectName: "backgroundImage"
         anchors.fill: parent
         source: appGrid.getBackgroundSource()
         opacity: 0.18
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        cache: true
         z: -2
     }
 

@@ -217,29 +217,23 @@ Item {
             event.accepted = true
     }
 
-    Image {
+    Backdrop {
         id: previousBackground
         objectName: "previousBackground"
         anchors.fill: parent
         z: -3
         source: page.wallpaperUrl
         visible: page.wallpaperUrl !== ""
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        cache: true
         opacity: 0.3
     }
 
-    Image {
+    Backdrop {
         id: segueBackground
         objectName: "segueBackground"
         anchors.fill: parent
         z: -2
         source: page.boxArtUrl !== "" && !page.boxArtFailed ? page.boxArtUrl
               : page.wallpaperUrl !== "" ? page.wallpaperUrl : "qrc:/res/kesh.png"
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        cache: true
         // Declarative: a cached picture can be Ready before any handler
         // exists.
         opacity: status === Image.Ready ? 1 : 0

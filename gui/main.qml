@@ -30,6 +30,12 @@ ApplicationWindow {
 
     property bool pollingActive: false
     property bool revealAfterFirstFrame: false
+    // Work the first frame does not need waits until it is shown: the
+    // hardware probe (threads that load the GPU and decoder drivers) and the
+    // controller database. A window that is never exposed gets it after
+    // firstFrameFallbackTimer.
+    property bool firstFrameShown: false
+    property bool hardwareProbePending: false
     property bool configurationChecksStarted: false
     property bool initialBackgroundChoiceHandled: false
     property bool clearOnBack: false
@@ -85,7 +91,28 @@ ApplicationWindow {
         // Material 2 background: placeholder box art needs the contrast.
         if (SystemProperties.usesMaterial3Theme)
             MaterialStyle.Material.background = "#303030"
-        SdlGamepadKeyNavigation.enable()
+    }
+
+    function markFirstFrameShown() {
+        if (firstFrameShown)
+            return
+        firstFrameShown = true
+        firstFrameFallbackTimer.stop()
+        afterFirstFrameTimer.start()
+    }
+
+    function runWorkAfterFirstFrame() {
+        // A stream page holds the navigation off while its stream runs.
+        if (stackView.find(page => page.session !== undefined && page.session !== null) === null)
+            SdlGamepadKeyNavigation.enable()
+        startHardwareProbe()
+    }
+
+    function startHardwareProbe() {
+        if (hardwareProbePending && firstFrameShown) {
+            hardwareProbePending = false
+            SystemProperties.startAsyncLoad()
+        }
     }
 
     function goBack() {
@@ -130,7 +157,8 @@ ApplicationWindow {
         // Connected before the load starts so that no result is missed.
         SystemProperties.hasHardwareAccelerationChanged.connect(hasHardwareAccelerationChanged)
         SystemProperties.unmappedGamepadsChanged.connect(hasUnmappedGamepadsChanged)
-        SystemProperties.startAsyncLoad()
+        hardwareProbePending = true
+        startHardwareProbe()
     }
 
     // The first-run background choice; the checks follow once it is closed.
@@ -188,6 +216,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        firstFrameFallbackTimer.start()
         console.info("Window start-up: chrome activation")
         windowsWindowChrome.activate()
         const startMaximized = windowPlacement.restore(StreamingPreferences.uiDisplayMode === StreamingPreferences.UI_MAXIMIZED)
@@ -214,6 +243,7 @@ ApplicationWindow {
     onFrameSwapped: {
         if (revealAfterFirstFrame)
             reveal()
+        markFirstFrameShown()
     }
 
     onClosing: windowPlacement.flush()
@@ -251,6 +281,20 @@ ApplicationWindow {
         id: initialBackgroundChoiceTimer
         interval: 0
         onTriggered: window.openInitialBackgroundChoice()
+    }
+
+    // After the first frame has gone out, not inside its signal.
+    Timer {
+        id: afterFirstFrameTimer
+        interval: 0
+        onTriggered: window.runWorkAfterFirstFrame()
+    }
+
+    Timer {
+        id: firstFrameFallbackTimer
+        objectName: "firstFrameFallbackTimer"
+        interval: 2000
+        onTriggered: window.markFirstFrameShown()
     }
 
     Timer {
@@ -293,15 +337,12 @@ ApplicationWindow {
         textFormat: Text.PlainText
     }
 
-    Image {
+    Backdrop {
         objectName: "globalPicture"
         anchors.fill: parent
         anchors.topMargin: -window.chromeInset
         z: -3
         source: window.backgroundImageUrl
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        cache: true
         visible: window.backgroundImageUrl !== "" && window.showGlobalBackground
     }
 

@@ -27,6 +27,10 @@
 
 #include <openssl/rand.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -126,6 +130,11 @@ Session::~Session()
     stopUsbForwarding();
     stopHapticsWorker();
     SDL_DestroyMutex(m_DecoderLock);
+#if defined(__GLIBC__)
+    // The stream's decoder, renderer and threads are gone by now; glibc
+    // keeps what they freed in their arenas unless asked to hand it back.
+    malloc_trim(0);
+#endif
 }
 
 Session* Session::activeSession()

@@ -218,6 +218,7 @@ public:
     // Hides the interface window once its hide time has come (at once when
     // forced); nothing when no hide is pending.
     void hideQtWindowIfDue(bool force);
+    void hideQtWindow();
     // Ctrl+Alt+Shift+O: opens the overlay menu, or closes it when open.
     void toggleOverlayMenu();
     // The overlay button's event pump: wakes the loop.

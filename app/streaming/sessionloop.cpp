@@ -180,7 +180,7 @@ bool Session::openStreamWindow()
         m_Loop.qtWindowHideTicks = std::max<Uint32>(1, SDL_GetTicks() + kQtWindowHideDelayMs);
     }
     else if (m_QtWindow != nullptr) {
-        m_QtWindow->setVisible(false);
+        hideQtWindow();
     }
 
     if (m_IsFullScreen || m_Preferences->absoluteMouseMode) {
@@ -420,9 +420,19 @@ void Session::hideQtWindowIfDue(bool force)
         return;
     }
     if (force || ticksReached(SDL_GetTicks(), m_Loop.qtWindowHideTicks)) {
-        m_QtWindow->setVisible(false);
+        hideQtWindow();
         m_Loop.qtWindowHideTicks = 0;
     }
+}
+
+void Session::hideQtWindow()
+{
+    // Nothing of the interface shows while the stream runs: its scene graph
+    // and graphics context (with a software GPU, tens of MB of textures and
+    // buffers) are given back when it hides and made anew when it shows.
+    m_QtWindow->setPersistentSceneGraph(false);
+    m_QtWindow->setPersistentGraphics(false);
+    m_QtWindow->setVisible(false);
 }
 
 void Session::checkSdrWhiteLevel()

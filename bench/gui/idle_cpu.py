@@ -21,7 +21,6 @@ The client runs with CORVANTIS_LOCAL_ONLY=1, as the tests do: no traffic
 leaves the machine, so local-network discovery does not run.
 """
 
-import argparse
 import os
 import shutil
 import socket
@@ -30,29 +29,8 @@ import sys
 import tempfile
 import time
 
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
-SETTINGS_FILE = ("Corvantis Game Streaming Project", "Corvantis.conf")
-
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        # The command name may hold spaces: the fields follow its ")".
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        number = display.readline().strip()
-    if not number:
-        server.kill()
-        sys.exit("Xvfb did not start")
-    return server, ":" + number
+from guibench import (HOST_PAGE_SETTINGS, benchmark_arguments, client_environment, client_program, cpu_seconds, start_window_manager,
+                      start_xvfb, stop, write_settings)
 
 
 def unused_loopback_port():
@@ -61,50 +39,12 @@ def unused_loopback_port():
         return probe.getsockname()[1]
 
 
-def write_settings(home, values):
-    """values: section name to its keys and values."""
-    folder = os.path.join(home, "config", SETTINGS_FILE[0])
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, SETTINGS_FILE[1]), "w") as settings:
-        for section, keys in values.items():
-            settings.write(f"[{section}]\n")
-            for key, value in keys.items():
-                settings.write(f"{key}={value}\n")
-
-
-def start_window_manager(display, work):
-    """openbox on the display, as on a user's desktop: it activates a window
-    when it is mapped. Returns once openbox manages the screen."""
-    ready = os.path.join(work, "openbox-ready")
-    manager = subprocess.Popen(
-        ["openbox", "--sm-disable", "--startup", f"sh -c 'echo ready > \"$0\"' {ready}"],
-        env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 60
-    while not os.path.exists(ready):
-        if manager.poll() is not None or time.monotonic() > deadline:
-            manager.kill()
-            sys.exit("openbox did not start")
-        time.sleep(0.05)
-    return manager
-
-
 def measure(name, command, display, xvfb, settings, args, work, managed=False):
     home = os.path.join(work, name.replace(" ", "_"))
     os.makedirs(home)
     if settings is not None:
         write_settings(home, settings)
-    env = dict(os.environ)
-    env.update({
-        "DISPLAY": display,
-        "QT_QPA_PLATFORM": "xcb",
-        "QT_QUICK_BACKEND": "software",
-        "CORVANTIS_LOCAL_ONLY": "1",
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        "XDG_DATA_HOME": os.path.join(home, "data"),
-        "CORVANTIS_WINDOW_PLACEMENT_DIR": os.path.join(home, "placement"),
-        "QT_QUICK_CONTROLS_MATERIAL_THEME": "Dark",
-    })
+    env = dict(client_environment(home, display), QT_QUICK_BACKEND="software")
     manager = start_window_manager(display, home) if managed else None
     with open(os.path.join(home, "log.txt"), "w") as log:
         program = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -123,12 +63,7 @@ def measure(name, command, display, xvfb, settings, args, work, managed=False):
         used_program = cpu_seconds(program.pid) - start_program
         used_x = cpu_seconds(xvfb.pid) - start_x
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        stop(program)
         if manager:
             manager.terminate()
             manager.wait()
@@ -136,15 +71,12 @@ def measure(name, command, display, xvfb, settings, args, work, managed=False):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", default=os.path.join(here, "..", "..", "build"))
-    parser.add_argument("--client", help="the client program (default: BUILD/bin/corvantis)")
+    parser = benchmark_arguments(__doc__)
     parser.add_argument("--settle", type=float, default=10, help="idle seconds before measuring")
     parser.add_argument("--measure", type=float, default=10, help="seconds measured")
     parser.add_argument("--screenshots", help="folder for a picture of each state, taken before measuring")
     args = parser.parse_args()
-    client = args.client or os.path.join(args.build, "bin", "corvantis")
+    client = client_program(args)
     anchor = os.path.join(args.build, "bench", "gui", "gui_static_window")
     for path in (client, anchor):
         if not os.access(path, os.X_OK):
@@ -152,9 +84,7 @@ def main():
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
 
-    # Past the first-run choice, and no dialog about the missing hardware
-    # decoder of a machine without a GPU.
-    host_page = {"backgroundsetupcompleted": "true", "videodec": "2"}
+    host_page = HOST_PAGE_SETTINGS
     silent_host = {
         "size": 1, "1\\hostname": "Den", "1\\uuid": "5d1c0a7e-idle", "1\\manualaddress": "127.0.0.1",
         "1\\manualport": unused_loopback_port(),

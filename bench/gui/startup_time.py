@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Time from exec to the client's first window, beside a bare Qt Quick
+Controls window (build/bench/gui/gui_static_window, the anchor).
+
+On an Xvfb of its own, the anchor and the client are started in turn
+(--rounds times each, alternated) and each run is watched from the X
+server's side: the time its top-level window is mapped and the time its
+first frame reaches the window (firstframe.py). The client starts on its
+host page with no host, with a settings, cache and data folder of the run's
+own; the first round of each program fills the QML disk cache and is
+reported apart ("first start"), the medians of the others as "warm".
+
+    bench/gui/startup_time.py [--build build] [--client PATH] [--rounds 7] [--software]
+
+--software renders with Qt Quick's software renderer; by default both use
+OpenGL (Mesa's llvmpipe on a machine without a GPU). The client runs with
+CORVANTIS_LOCAL_ONLY=1: no traffic leaves the machine.
+"""
+
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from firstframe import FirstFrameWatch
+from guibench import (HOST_PAGE_SETTINGS, benchmark_arguments, client_environment, client_program, start_xvfb,
+                      stop, write_settings)
+
+# How long one start may take; reached only when something is wrong.
+START_LIMIT_S = 60
+
+
+def one_start(command, env, watch, log_path):
+    watch.forget()
+    with open(log_path, "a") as log:
+        started = time.monotonic()
+        program = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+    try:
+        mapped, painted = watch.wait(started + START_LIMIT_S, lambda: program.poll() is not None)
+    finally:
+        stop(program)
+    if painted is None:
+        sys.exit(f"{command[0]}: no painted window (exit {program.returncode}, log {log_path})")
+    return mapped - started, painted - started
+
+
+def main():
+    parser = benchmark_arguments(__doc__)
+    parser.add_argument("--anchor", help="the bare window (default: BUILD/bench/gui/gui_static_window)")
+    parser.add_argument("--rounds", type=int, default=7, help="starts of each program, the first one cold")
+    parser.add_argument("--software", action="store_true", help="Qt Quick's software renderer for both")
+    args = parser.parse_args()
+    if args.rounds < 2:
+        parser.error("--rounds must be at least 2: the first start of each program is reported apart")
+    client = client_program(args)
+    anchor = args.anchor or os.path.join(args.build, "bench", "gui", "gui_static_window")
+    for path in (client, anchor):
+        if not os.access(path, os.X_OK):
+            sys.exit(f"not built: {path}")
+
+    work = tempfile.mkdtemp(prefix="startup-time-")
+    homes = {name: os.path.join(work, name) for name in ("anchor", "client")}
+    write_settings(homes["client"], {"General": HOST_PAGE_SETTINGS})
+    xvfb, display = start_xvfb()
+    times = {"anchor": [], "client": []}
+    try:
+        watch = FirstFrameWatch(display)
+        for _ in range(args.rounds):
+            for name, command in (("anchor", [anchor]), ("client", [client])):
+                env = client_environment(homes[name], display)
+                if args.software:
+                    env["QT_QUICK_BACKEND"] = "software"
+                times[name].append(one_start(command, env, watch, os.path.join(homes[name], "log.txt")))
+        watch.close()
+    finally:
+        stop(xvfb)
+    shutil.rmtree(work, ignore_errors=True)
+
+    print(f"Start-up to the first window, {'software' if args.software else 'OpenGL'} Qt Quick on Xvfb, "
+          f"{args.rounds - 1} warm starts each (medians), seconds")
+    print()
+    print("| start | step | client | anchor | ratio |")
+    print("|---|---|---|---|---|")
+    for label, pick in (("first start", lambda runs: runs[:1]), ("warm", lambda runs: runs[1:])):
+        for step, index in (("mapped", 0), ("first frame", 1)):
+            client_s = statistics.median(run[index] for run in pick(times["client"]))
+            anchor_s = statistics.median(run[index] for run in pick(times["anchor"]))
+            print(f"| {label} | {step} | {client_s:.3f} | {anchor_s:.3f} | {client_s / anchor_s:.2f} |")
+
+
+if __name__ == "__main__":
+    main()
