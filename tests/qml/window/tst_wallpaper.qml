@@ -23,6 +23,11 @@ Item {
         function initTestCase() {
             root.service = QmlTestSupport.startPictureService({ color: "#3a7bd5" })
             verify(root.service !== "", "the local picture service runs")
+            // Qt takes the Pictures folder from user-dirs.dirs, not from the
+            // environment: keep saved pictures inside the test's own folders.
+            const config = QmlTestSupport.environmentValue("XDG_CONFIG_HOME")
+            const pictures = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/pictures"
+            verify(QmlTestSupport.writeTextFile(config + "/user-dirs.dirs", "XDG_PICTURES_DIR=\"" + pictures + "\"\n"))
         }
 
         function named(name) {
@@ -216,6 +221,61 @@ Item {
             verify(!named("loadingIndicator").visible)
             verify(!named("errorDialog").visible, "a failed fetch tells the user nothing")
             compare(requests(), before)
+        }
+
+        function test_refresh_guard() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            open()
+            awaitPhotograph()
+            const menu = named("backgroundContextMenu")
+            const notice = named("saveNotification")
+            const refresh = named("refreshWallpaperItem")
+            const table = [
+                { ago: 9900, accepted: false },
+                { ago: 10000, accepted: true },
+            ]
+            for (const row of table) {
+                const reference = Date.now() - row.ago
+                menu.lastRefreshTime = reference
+                refresh.triggered()
+                compare(named("refreshTimer").running, row.accepted, "refresh " + row.ago + " ms after the last")
+                compare(notice.visible || notice.opened, !row.accepted)
+                if (row.accepted) {
+                    verify(menu.lastRefreshTime > reference, "an accepted refresh moves the reference")
+                    verify(named("loadingIndicator").visible)
+                } else {
+                    compare(menu.lastRefreshTime, reference, "a refused one does not")
+                    compare(notice.text, "Please wait at least 10 seconds between refreshes.")
+                    notice.close()
+                    tryCompare(notice, "visible", false)
+                }
+            }
+        }
+
+        function test_save_flow_names_and_notice() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            open()
+            awaitPhotograph()
+            const dialog = named("saveFileDialog")
+            const notice = named("saveNotification")
+            const table = [
+                { chosen: "shot", written: "shot.jpg" },
+                { chosen: "shot.PNG", written: "shot.PNG" },
+                { chosen: "shot.webp", written: "shot.webp" },
+            ]
+            for (const row of table) {
+                dialog.openForBackground()
+                const folder = dialog.folder.toString()
+                verify(folder.endsWith("/data/pictures/rquin"), folder)
+                verify(/\/rquin-background-\d+\.jpg$/.test(dialog.currentFile.toString()), dialog.currentFile.toString())
+                dialog.file = folder + "/" + row.chosen
+                dialog.accept()
+                tryVerify(() => notice.opened, 5000, "the outcome is told")
+                compare(notice.text, "Image saved to: " + folder.replace("file://", "") + "/" + row.written)
+                if (row.chosen === "shot")
+                    shot("wallpaper-saved")
+                tryCompare(notice, "visible", false, 6000, "the notice closes itself")
+            }
         }
 
         function test_no_wallpaper() {
