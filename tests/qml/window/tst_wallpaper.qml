@@ -278,6 +278,44 @@ Item {
             }
         }
 
+        function test_local_picture() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            open()
+            awaitPhotograph()
+            const record = named("wallpaperSettings").cachedImagePath
+            const localUrl = wallpaper().cacheFileUrl(record)
+            const page = named("stackView").currentItem
+            // A text file named like a picture is refused and changes nothing.
+            const fake = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/fake.png"
+            verify(QmlTestSupport.writeTextFile(fake, "not a picture"))
+            verify(!page.applyLocalBackgroundImage("file://" + fake))
+            const errorDialog = named("errorDialog")
+            tryCompare(errorDialog, "opened", true)
+            compare(errorDialog.text, "Unable to decode the selected image")
+            errorDialog.close()
+            tryCompare(errorDialog, "visible", false)
+            compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_PHOTOGRAPHY)
+
+            verify(page.applyLocalBackgroundImage(localUrl))
+            compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_LOCAL)
+            compare(wallpaper().currentImageUrl, localUrl)
+            compare(root.shell.backgroundImageUrl, localUrl, "the chosen URL text is published")
+            close()
+
+            // The stored picture is gone at the next start: photography again.
+            StreamingPreferences.backgroundImageLocalPath = "file:///nowhere/gone.jpg"
+            StreamingPreferences.save()
+            const before = requests()
+            open()
+            const dialog = named("errorDialog")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.text, "The selected image file is unavailable\n\nPhotography has been restored.")
+            compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_PHOTOGRAPHY)
+            compare(StreamingPreferences.backgroundImageLocalPath, "")
+            verify(wallpaper().currentImageUrl.startsWith("file://"), "the photography cache shows again")
+            tryVerify(() => requests() === before + 1, 5000, "and a new photograph is fetched behind it")
+        }
+
         function test_no_wallpaper() {
             choose(StreamingPreferences.BGS_NONE, true)
             const before = requests()
