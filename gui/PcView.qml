@@ -420,7 +420,7 @@ CenteredGridView {
     // cached by imageUtils, remembered across starts in settings.
     Image {
         id: backgroundImage
-        objectName: "backgroundImage"
+        objectName: "hostWallpaper"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
         z: -2

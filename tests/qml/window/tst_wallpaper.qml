@@ -37,7 +37,7 @@ Item {
         }
 
         function wallpaper() {
-            return named("backgroundImage")
+            return named("hostWallpaper")
         }
 
         function requests() {
