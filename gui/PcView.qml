@@ -1,7 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+// Qt 6.4 has no QtCore Settings yet (it came with 6.5); the labs type keeps
+// the same keys at the top level of the same store.
+import Qt.labs.settings 1.0 as Labs
+import Qt.labs.platform 1.1 as Platform
 import ComputerManager 1.0
+import ImageUtils 1.0
 import ComputerModel 1.0
 import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
@@ -17,6 +22,8 @@ CenteredGridView {
 
     readonly property bool usesOwnBackground: true
     property ComputerModel computerModel: createModel()
+    // The wallpaper this page shows, published to the whole window.
+    readonly property string currentBgUrl: backgroundImage.currentImageUrl
 
     objectName: qsTr("Computers")
     focus: true
@@ -26,6 +33,35 @@ CenteredGridView {
     cellWidth: Theme.hostTileSize
     cellHeight: Theme.hostCellHeight
     model: computerModel
+
+    onCurrentBgUrlChanged: {
+        const shell = applicationWindow()
+        if (shell)
+            shell.backgroundImageUrl = currentBgUrl
+    }
+
+    // The window (main.qml): its wallpaper property has no type data for the
+    // linter, hence var.
+    function applicationWindow(): var {
+        return Window.window
+    }
+
+    function reloadBackgroundFromPreferences(forceRefresh) {
+        backgroundImage.reloadFromPreferences(forceRefresh === true)
+    }
+
+    function applyLocalBackgroundImage(fileUrl: string): bool {
+        const error = imageUtils.validateLocalBackgroundImage(fileUrl)
+        if (error !== "") {
+            errorDialog.text = error
+            errorDialog.open()
+            return false
+        }
+        // Emits the configuration change, whose handler shows the picture.
+        StreamingPreferences.backgroundImageLocalPath = fileUrl
+        StreamingPreferences.save()
+        return true
+    }
 
     function createModel(): ComputerModel {
         return initializedModel(Qt.createQmlObject("import ComputerModel 1.0; ComputerModel {}", parent))
@@ -159,12 +195,20 @@ CenteredGridView {
         ComputerManager.computerAddCompleted.connect(addComplete)
         if (currentIndex === -1 && SdlGamepadKeyNavigation.getConnectedGamepads() > 0)
             currentIndex = 0
+        backgroundImage.reloadFromPreferences(false)
     }
     StackView.onDeactivating: ComputerManager.computerAddCompleted.disconnect(addComplete)
 
     // The rename, delete and address dialogs hold a row number, and the list
     // re-sorts when a host is added or renamed: acting on it after the rows
     // changed would hit another host, so these dialogs give up instead.
+    // For the page's whole life, also while other pages cover it: the window
+    // shows this page's wallpaper everywhere.
+    Connections {
+        target: StreamingPreferences
+        function onBackgroundConfigurationChanged() { pcGrid.reloadBackgroundFromPreferences(true) }
+    }
+
     Connections {
         target: pcGrid.computerModel
         function onRowsInserted() { pcGrid.closeRowDialogs() }
@@ -369,6 +413,452 @@ CenteredGridView {
         standardButtons: Dialog.Ok
         text: pcDetails
         imageSrc: "qrc:/res/baseline-help_outline-24px.svg"
+    }
+
+
+    // The wallpaper: decided from the background preferences, fetched and
+    // cached by imageUtils, remembered across starts in settings.
+    Image {
+        id: backgroundImage
+        objectName: "hostWallpaper"
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        z: -2
+
+        readonly property string defaultPicture: "qrc:/res/kesh.png"
+        readonly property real refreshAge: 60 * 60 * 1000 * 24 * 7
+        property string currentImageUrl: ""
+        property string activeRequestKey: ""
+        property bool lastRequestWasBusy: false
+        property bool fetchPending: false
+        property bool networkBackgroundInitialized: false
+        // Draw errors that started a fetch since the last reload: a picture
+        // that cannot be drawn is fetched again once, never in a loop.
+        property int drawErrorFetches: 0
+
+        Labs.Settings {
+            id: settings
+            objectName: "wallpaperSettings"
+            property string cachedImagePath: ""
+            property string cachedSourceKey: ""
+            property real lastRefreshTime: Date.now()
+        }
+
+        Timer {
+            id: loadNewImageTimer
+            objectName: "loadNewImageTimer"
+            interval: 1000
+            repeat: false
+            onTriggered: backgroundImage.getBackgroundImage()
+        }
+
+        function usesNetworkSource(): bool {
+            const source = StreamingPreferences.backgroundSource
+            return source !== StreamingPreferences.BGS_LOCAL && source !== StreamingPreferences.BGS_NONE
+        }
+
+        function apiText(): string {
+            return StreamingPreferences.backgroundImageApi.trim()
+        }
+
+        function configuredCacheKey(): string {
+            switch (StreamingPreferences.backgroundSource) {
+            case StreamingPreferences.BGS_ANIME:
+                return "anime:pipw-reviewed-v1:pc"
+            case StreamingPreferences.BGS_API: {
+                const api = apiText()
+                if (api === "")
+                    return "photography:picsum"
+                return imageUtils.isPipwSource(api) ? "pipw-reviewed-v1:" + api : "api:" + api
+            }
+            case StreamingPreferences.BGS_LOCAL:
+                return "local:" + StreamingPreferences.backgroundImageLocalPath
+            case StreamingPreferences.BGS_NONE:
+                return "none"
+            default:
+                return "photography:picsum"
+            }
+        }
+
+        function photographyUrl(): string {
+            // A new address for every request, so no two share a cached answer.
+            return imageUtils.photographyServiceUrl() + "/1920/1080?random=" + Date.now()
+        }
+
+        function configuredNetworkUrl(): string {
+            switch (StreamingPreferences.backgroundSource) {
+            case StreamingPreferences.BGS_PHOTOGRAPHY:
+                return photographyUrl()
+            case StreamingPreferences.BGS_ANIME:
+                return imageUtils.pipwApiUrl()
+            case StreamingPreferences.BGS_API: {
+                const api = apiText()
+                return api === "" ? photographyUrl() : api
+            }
+            default:
+                return ""
+            }
+        }
+
+        // Qt's own local-file conversion: a path holding "#", "%", "?" or a
+        // space would become another address if glued to "file:///".
+        function cacheFileUrl(cachePath: string): string {
+            if (cachePath === "")
+                return ""
+            return imageUtils.localFileUrl(cachePath)
+        }
+
+        function hasCachedBackground(cacheKey: string, requestUrl: string): bool {
+            if (settings.cachedImagePath === "" || settings.cachedSourceKey !== cacheKey)
+                return false
+            return imageUtils.isPipwSource(requestUrl) ? imageUtils.isReviewedBackground(settings.cachedImagePath, requestUrl)
+                                                       : imageUtils.fileExists(settings.cachedImagePath)
+        }
+
+        function showBackground(imageUrl: string) {
+            source = imageUrl
+            currentImageUrl = imageUrl
+        }
+
+        function showDefaultPicture() {
+            source = defaultPicture
+            currentImageUrl = ""
+        }
+
+        function clearBackground() {
+            loadNewImageTimer.stop()
+            fetchPending = false
+            loadingIndicator.visible = false
+            source = ""
+            currentImageUrl = ""
+        }
+
+        function restorePhotographyFromInvalidLocalImage() {
+            clearBackground()
+            // Clearing the path sets the source back to photography and
+            // reloads this page before save() runs.
+            StreamingPreferences.backgroundImageLocalPath = ""
+            StreamingPreferences.save()
+        }
+
+        function reloadFromPreferences(forceRefresh: bool) {
+            loadNewImageTimer.stop()
+            imageUtils.cancelBackgroundFetch()
+            fetchPending = false
+            drawErrorFetches = 0
+            if (!StreamingPreferences.backgroundSetupCompleted) {
+                clearBackground()
+                return
+            }
+            const source = StreamingPreferences.backgroundSource
+            if (source === StreamingPreferences.BGS_NONE) {
+                clearBackground()
+                return
+            }
+            if (source === StreamingPreferences.BGS_LOCAL) {
+                const localUrl = StreamingPreferences.backgroundImageLocalPath
+                const error = imageUtils.validateLocalBackgroundImage(localUrl)
+                if (localUrl !== "" && error === "") {
+                    loadingIndicator.visible = false
+                    showBackground(localUrl)
+                    return
+                }
+                if (error !== "") {
+                    errorDialog.text = error + "\n\n" + qsTr("Photography has been restored.")
+                    errorDialog.open()
+                }
+                restorePhotographyFromInvalidLocalImage()
+                return
+            }
+            const cacheKey = configuredCacheKey()
+            const firstNetworkLoad = !networkBackgroundInitialized
+            networkBackgroundInitialized = true
+            if (hasCachedBackground(cacheKey, configuredNetworkUrl())) {
+                settings.cachedSourceKey = cacheKey
+                loadingIndicator.visible = false
+                showBackground(cacheFileUrl(settings.cachedImagePath))
+                if (forceRefresh || firstNetworkLoad || Date.now() - settings.lastRefreshTime > refreshAge)
+                    loadNewImageTimer.start()
+                return
+            }
+            getBackgroundImage()
+        }
+
+        function getBackgroundImage() {
+            const requestUrl = configuredNetworkUrl()
+            if (requestUrl === "") {
+                reloadFromPreferences(false)
+                return
+            }
+            loadingIndicator.visible = true
+            fetchPending = true
+            const requestKey = configuredCacheKey()
+            const cacheOnScreen = hasCachedBackground(requestKey, requestUrl) && status !== Image.Error
+                                  && currentImageUrl === cacheFileUrl(settings.cachedImagePath)
+            if (!cacheOnScreen)
+                showDefaultPicture()
+            lastRequestWasBusy = false
+            const requestStarted = imageUtils.fetchAndSaveRandomBackground(requestUrl)
+            if (requestStarted || !lastRequestWasBusy)
+                activeRequestKey = requestKey
+        }
+
+        function handleImageResponse(cachePath: string) {
+            if (activeRequestKey !== configuredCacheKey()) {
+                reloadFromPreferences(true)
+                return
+            }
+            settings.cachedImagePath = cachePath
+            settings.cachedSourceKey = activeRequestKey
+            showBackground(cacheFileUrl(cachePath))
+            settings.lastRefreshTime = Date.now()
+        }
+
+        function handleImageError(errorMessage: string) {
+            console.error("Background image load failed:", errorMessage)
+            if (activeRequestKey !== configuredCacheKey()) {
+                reloadFromPreferences(true)
+                return
+            }
+            const cachedUrl = cacheFileUrl(settings.cachedImagePath)
+            if (!(hasCachedBackground(activeRequestKey, configuredNetworkUrl()) && String(source) === cachedUrl))
+                showDefaultPicture()
+        }
+
+        onStatusChanged: {
+            if (status === Image.Loading) {
+                loadingIndicator.visible = true
+            } else if (status === Image.Ready) {
+                loadingIndicator.visible = fetchPending
+            } else if (status === Image.Error) {
+                loadingIndicator.visible = false
+                if (StreamingPreferences.backgroundSource === StreamingPreferences.BGS_LOCAL) {
+                    errorDialog.text = qsTr("The local background could not be loaded. Photography has been restored.")
+                    errorDialog.open()
+                    restorePhotographyFromInvalidLocalImage()
+                } else if (usesNetworkSource() && drawErrorFetches < 1) {
+                    drawErrorFetches++
+                    getBackgroundImage()
+                }
+            }
+        }
+    }
+
+    DropArea {
+        objectName: "backgroundDropArea"
+        anchors.fill: parent
+
+        onEntered: drag => {
+            if (drag.hasUrls) {
+                drag.accept(Qt.LinkAction)
+                dragBorder.visible = true
+            }
+        }
+        onExited: dragBorder.visible = false
+        onDropped: drop => {
+            dragBorder.visible = false
+            if (!drop.hasUrls || drop.urls.length !== 1) {
+                errorDialog.text = qsTr("Drop one local image at a time.")
+                errorDialog.open()
+                return
+            }
+            pcGrid.applyLocalBackgroundImage(drop.urls[0].toString())
+        }
+    }
+
+    Rectangle {
+        id: dragBorder
+        objectName: "dragBorder"
+        anchors.fill: parent
+        color: "transparent"
+        border.color: Theme.acid
+        border.width: 4
+        visible: false
+        z: 1
+    }
+
+    Column {
+        objectName: "dropHint"
+        anchors.centerIn: parent
+        spacing: Theme.spaceSm
+        visible: dragBorder.visible
+        z: 1
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Drop To Set Wallpaper")
+            color: Theme.acid
+            font.family: Theme.fontSans
+            font.pointSize: 22
+            font.weight: Font.ExtraBold
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: Theme.tracking(22, 0.08)
+        }
+        MicroLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "JPG / PNG / WEBP / BMP"
+        }
+    }
+
+    // Below the tiles, so that a right click on a tile reaches the tile.
+    MouseArea {
+        objectName: "backgroundMouseArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        propagateComposedEvents: true
+        z: -1
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton && backgroundImage.currentImageUrl !== "")
+                backgroundContextMenu.popup()
+        }
+    }
+
+    NavigableMenu {
+        id: backgroundContextMenu
+        objectName: "backgroundContextMenu"
+        // The last accepted refresh, ms; the first is always accepted.
+        property real lastRefreshTime: 0
+
+        NavigableMenuItem {
+            objectName: "saveWallpaperItem"
+            parentMenu: backgroundContextMenu
+            text: qsTr("Save wallpaper")
+            onTriggered: saveFileDialog.openForBackground()
+        }
+        NavigableMenuItem {
+            objectName: "refreshWallpaperItem"
+            parentMenu: backgroundContextMenu
+            text: qsTr("Refresh wallpaper")
+            onTriggered: {
+                const now = Date.now()
+                if (now - backgroundContextMenu.lastRefreshTime < 10000) {
+                    saveNotification.text = qsTr("Please wait at least 10 seconds between refreshes.")
+                    saveNotification.open()
+                    return
+                }
+                backgroundContextMenu.lastRefreshTime = now
+                loadingIndicator.visible = true
+                refreshTimer.start()
+            }
+        }
+    }
+
+    Timer {
+        id: refreshTimer
+        objectName: "refreshTimer"
+        interval: 200
+        repeat: false
+        onTriggered: backgroundImage.reloadFromPreferences(true)
+    }
+
+    Platform.FileDialog {
+        id: saveFileDialog
+        objectName: "saveFileDialog"
+        property string exportSource: ""
+        title: qsTr("Choose where to save")
+        nameFilters: [qsTr("Image files (*.jpg *.jpeg *.png *.webp)"), qsTr("Pipw images (*.avif *.gif *.bmp)")]
+        fileMode: Platform.FileDialog.SaveFile
+
+        function openForBackground() {
+            exportSource = backgroundImage.currentImageUrl
+            if (!imageUtils.prepareBackgroundExport(exportSource))
+                return
+            const timestamp = Date.now()
+            let extension = ".jpg"
+            if (exportSource !== "") {
+                const urlPath = imageUtils.backgroundExportUrl(exportSource)
+                const match = /\.(jpg|jpeg|png|webp|avif|gif|bmp)($|\?)/i.exec(urlPath)
+                if (match !== null)
+                    extension = "." + match[1].toLowerCase()
+            }
+            const directory = imageUtils.backgroundExportDirectory().toString()
+            if (directory === "") {
+                imageUtils.cancelBackgroundExport()
+                return
+            }
+            folder = directory
+            currentFile = directory + "/rquin-background-" + timestamp + extension
+            open()
+        }
+
+        onAccepted: {
+            let finalPath = file.toString()
+            console.debug("Saving the wallpaper to", finalPath)
+            if (finalPath === "") {
+                imageUtils.cancelBackgroundExport()
+                return
+            }
+            const dot = finalPath.lastIndexOf(".")
+            const ext = dot < 0 ? "" : finalPath.substring(dot + 1).toLowerCase()
+            if (["jpg", "jpeg", "png", "webp", "avif", "gif", "bmp"].indexOf(ext) < 0)
+                finalPath += ".jpg"
+            imageUtils.saveImageToFile(exportSource, finalPath)
+        }
+        onRejected: imageUtils.cancelBackgroundExport()
+    }
+
+    AnimatedImage {
+        id: loadingIndicator
+        objectName: "loadingIndicator"
+        width: 40
+        height: 40
+        source: "qrc:/res/corvantis-dance.gif"
+        fillMode: Image.PreserveAspectFit
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        opacity: 0.4
+        visible: false
+        playing: visible
+    }
+
+    // The ink veil, drawn even before a picture arrives.
+    Rectangle {
+        objectName: "backgroundOverlay"
+        anchors.fill: parent
+        z: -1
+        color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, StreamingPreferences.backgroundOverlayOpacity / 100)
+        visible: StreamingPreferences.backgroundSource !== StreamingPreferences.BGS_NONE
+    }
+
+    ImageUtils {
+        id: imageUtils
+        objectName: "imageUtils"
+        onBackgroundReady: filePath => {
+            backgroundImage.fetchPending = false
+            loadingIndicator.visible = false
+            backgroundImage.handleImageResponse(filePath)
+        }
+        onBackgroundError: errorMessage => {
+            backgroundImage.fetchPending = false
+            loadingIndicator.visible = false
+            backgroundImage.handleImageError(errorMessage)
+        }
+        onBackgroundBusy: backgroundImage.lastRequestWasBusy = true
+        onSaveCompleted: (success, message) => {
+            if (success) {
+                saveNotification.text = qsTr("Image saved to: %1").arg(message)
+                autoCloseTimer.start()
+            } else {
+                saveNotification.text = qsTr("Save failed: %1").arg(message)
+            }
+            saveNotification.open()
+        }
+    }
+
+    NavigableMessageDialog {
+        id: saveNotification
+        objectName: "saveNotification"
+        title: qsTr("Save result")
+        standardButtons: Dialog.Ok
+
+        Timer {
+            id: autoCloseTimer
+            objectName: "autoCloseTimer"
+            interval: 3000
+            repeat: false
+            onTriggered: saveNotification.close()
+        }
     }
 
     ScrollBar.vertical: ScrollBar {}

@@ -13,7 +13,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtcore qml6-module-qtqml-models
-  qml6-module-qtqml
+  qml6-module-qtqml qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   libqt6svg6 libqt6opengl6-dev
   # WebP and the other picture formats of the background pictures
   qt6-image-formats-plugins

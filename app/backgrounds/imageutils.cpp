@@ -155,6 +155,21 @@ bool ImageUtils::isValidCache(const QString& cachePath)
            info.suffix().toLower() == QLatin1String("jpg");
 }
 
+QString ImageUtils::photographyServiceUrl() const
+{
+    return m_Deployment.photographyServiceUrl;
+}
+
+QString ImageUtils::pipwApiUrl() const
+{
+    return QStringLiteral("https://") + m_Deployment.apiHost;
+}
+
+QString ImageUtils::localFileUrl(const QString& path) const
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
 bool ImageUtils::isPipwSource(const QString& url) const
 {
     return isAllowedPipwApiHost(QUrl(url, QUrl::TolerantMode), m_Deployment);

@@ -55,6 +55,12 @@ public:
     Q_INVOKABLE bool isValidCache(const QString& cachePath);
     Q_INVOKABLE bool validateExtension(const QString& filePath);
     Q_INVOKABLE QString validateLocalBackgroundImage(const QString& fileUrl);
+    // The service roots the host page builds its request addresses from.
+    Q_INVOKABLE QString photographyServiceUrl() const;
+    Q_INVOKABLE QString pipwApiUrl() const;
+    // The file URL of a local path, every character that means something in
+    // an address escaped (a cache folder may hold "#", "%" or "?").
+    Q_INVOKABLE QString localFileUrl(const QString& path) const;
 
 private:
     struct ReviewedPreview

@@ -11,7 +11,8 @@ PipwDeployment PipwDeployment::product()
     // reserved ".example" domain, so the product never reaches a stranger.
     return {QStringLiteral("api.pipw.example"),
             {QStringLiteral("images.pipw.example")},
-            &PipwReviewIndex::instance()};
+            &PipwReviewIndex::instance(),
+            QStringLiteral("https://photos.example")};
 }
 
 bool isAllowedPipwApiHost(const QUrl& url, const PipwDeployment& deployment)

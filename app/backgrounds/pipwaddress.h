@@ -16,6 +16,10 @@ struct PipwDeployment
     QString apiHost;
     QStringList trustedImageHosts;
     const PipwReviewIndex* index = nullptr;  // not owned; outlives every user
+    // Root address of the photography service that the host page asks for a
+    // random picture; it lives with the other service values so that one
+    // seam points all of them at a test's own servers.
+    QString photographyServiceUrl;
 
     // The program's own service addresses and its shipped review index.
     static PipwDeployment product();

@@ -1,5 +1,7 @@
 #include "qmltestsupport.h"
 
+#include "backgrounds/imageutils.h"
+#include "fixturehost.h"
 #include "helddecoderprobe.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
@@ -9,6 +11,7 @@
 #include "testhostprocess.h"
 #include "xwindows.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlAbstractUrlInterceptor>
@@ -603,4 +608,70 @@ bool QmlTestSupport::asyncLoadRunning(QObject* systemProperties) const
     // The probe thread is the object's only thread child.
     const QThread* thread = systemProperties ? systemProperties->findChild<QThread*>() : nullptr;
     return thread && thread->isRunning();
+}
+
+namespace {
+
+// A 1920 x 1080 JPEG that fades from the colour to black, so a grab shows
+// which picture is drawn.
+QByteArray photograph(const QColor& color)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 1920, 1080);
+    gradient.setColorAt(0, color);
+    gradient.setColorAt(1, color.darker(400));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+} // namespace
+
+QString QmlTestSupport::startPictureService(const QVariantMap& options)
+{
+    m_PictureAnswer = options;
+    const ServerIdentity identity = makeServerIdentity();
+    trustInThisProcess(identity.cert);
+    m_PictureService = std::make_unique<FixtureHost>(
+        [this](const QByteArray&) {
+            FixtureResponse response;
+            if (m_PictureAnswer.value(QStringLiteral("hold")).toBool()) {
+                response.reply = false;
+                return response;
+            }
+            response.body = photograph(
+                QColor(m_PictureAnswer.value(QStringLiteral("color"), QStringLiteral("#3a7bd5")).toString()));
+            return response;
+        },
+        identity.cert, identity.key);
+    if (m_PictureService->port() == 0) {
+        m_PictureService.reset();
+        return QString();
+    }
+    const QString root = QStringLiteral("https://127.0.0.1:%1").arg(m_PictureService->port());
+    PipwDeployment deployment = PipwDeployment::product();
+    deployment.photographyServiceUrl = root;
+    ImageUtils::setDefaultDeployment(deployment);
+    return root;
+}
+
+void QmlTestSupport::setPictureServiceAnswer(const QVariantMap& options)
+{
+    m_PictureAnswer = options;
+}
+
+QStringList QmlTestSupport::pictureServiceRequests() const
+{
+    QStringList targets;
+    if (m_PictureService) {
+        for (const FixtureRequest& request : m_PictureService->requests()) {
+            targets << QString::fromUtf8(request.target);
+        }
+    }
+    return targets;
 }

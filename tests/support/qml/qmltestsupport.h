@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+class FixtureHost;
 class LogCapture;
 class QmlFileRedirect;
 class TestHostProcess;
@@ -210,6 +211,17 @@ public:
     // Whether the probe thread of a SystemProperties object is running now.
     Q_INVOKABLE bool asyncLoadRunning(QObject* systemProperties) const;
 
+    // A local picture service for the host page's wallpaper: the fixture host
+    // on a free loopback port over TLS, with a certificate this process
+    // trusts. Every ImageUtils made from then on asks it for photographs.
+    // Options: "color" (the picture's main colour), "hold" (true: take
+    // requests and never answer). Gives its root address, empty on failure.
+    Q_INVOKABLE QString startPictureService(const QVariantMap& options);
+    // What it answers from now on (the same options).
+    Q_INVOKABLE void setPictureServiceAnswer(const QVariantMap& options);
+    // The path and query of every request it took, oldest first.
+    Q_INVOKABLE QStringList pictureServiceRequests() const;
+
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
@@ -224,6 +236,8 @@ private:
     std::unique_ptr<QThread> m_StreamEnder;
     QSemaphore m_StreamEnderStop;
     std::unique_ptr<LogCapture> m_Log;
+    std::unique_ptr<FixtureHost> m_PictureService;
+    QVariantMap m_PictureAnswer;
     std::unique_ptr<TestHostProcess> m_TestHost;
     std::unique_ptr<QmlFileRedirect> m_Redirect;
     QHash<int, NvApp> m_SeenApps;
