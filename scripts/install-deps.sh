@@ -50,6 +50,8 @@ PACKAGES=(
   python3-dnspython python3-zeroconf avahi-daemon avahi-utils dbus libfaketime
   # fixture pictures of the background tests, and their check after conversion
   python3-pil imagemagick
+  # lists the update tests' archives as an outside reader sees them
+  unzip
   # the host's file-mapping session endpoint in the file-mapping client tests
   python3-websockets
 )
