@@ -1,5 +1,7 @@
 #include "streaming/session.h"
 
+#include "bridging/clipboardhelper/clipboardhelperclient.h"
+#include "bridging/usbforwarding/usbforwardingbackend.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
@@ -12,6 +14,7 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/sessionusb.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/streamwindow.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
@@ -122,6 +125,13 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     m_ProbesFactory = [](SDL_Window* testWindow) {
         return std::make_unique<SessionLaunchProbes>(testWindow);
     };
+    SessionUsbForwarding::Context usb;
+    usb.preferences = m_Preferences;
+    usb.computer = m_Computer;
+    usb.backend = UsbForwardingBackend::instance();
+    usb.panel = [this] { return m_OverlayPanel.get(); };
+    usb.toast = [this](const QString& text, int durationMs) { showOverlayToast(text, durationMs); };
+    m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
 }
 
 Session::~Session()
@@ -286,6 +296,9 @@ void Session::start(int windowHoldMs)
 
     if (m_ClipboardClient == nullptr) {
         m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
+        auto* client = new ClipboardHelperClient(m_Computer, this);
+        attachClipboardClient(client, client);
+        client->enable(m_ClipboardHelperPath);
     }
 
     s_ListenerCallbacks.hapticsPcm = nullptr;
@@ -476,16 +489,10 @@ void Session::requestQuitAndExit()
     m_QuitApplicationAfterCleanup = true;
 }
 
-void Session::updateGamepadMouseNotice(bool active)
+void Session::stopUsbForwarding()
 {
-    m_GamepadMouseCount += active ? 1 : -1;
+    m_Usb->stopUsbForwarding();
 }
-
-void Session::showOverlayMenu() {}
-
-void Session::stopUsbForwarding() {}
-
-void Session::releaseMicrophoneStream() {}
 
 void Session::flushWindowEvents()
 {

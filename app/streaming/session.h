@@ -5,9 +5,14 @@
 // sessionSemaphore and the clean-up task gives it back.
 #pragma once
 
+#include "bridging/clipboardhelper/hostclipboardsink.h"
+#include "bridging/micstream.h"
 #include "hostcomm/nvaddress.h"
+#include "overlay/overlaymenubutton.h"
+#include "overlay/overlaymenupanel.h"
 #include "overlay/overlaytoast.h"
 #include "streaming/activesession.h"
+#include "streaming/bitratecontroller.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/launchprobes.h"
 #include "streaming/sessionaudio.h"
@@ -34,6 +39,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
+
+namespace FileMappingUx {
+struct ProbeState;
+struct MountState;
+}  // namespace FileMappingUx
 
 class DualSenseHapticsWorker;
 class IAudioRenderer;
@@ -41,17 +53,9 @@ class NvComputer;
 class NvHttpCanceller;
 class QQuickWindow;
 class QScreen;
+class SessionUsbForwarding;
 class StreamInputHandler;
 class StreamingPreferences;
-
-// Where the host's clipboard frames go: the clipboard client's queue for its
-// helper. Called on the core's control receive thread.
-class HostClipboardSink
-{
-public:
-    virtual ~HostClipboardSink() = default;
-    virtual void queueHostFrame(const char* data, int length) = 0;
-};
 
 class Session : public QObject, public ActiveSession, public IStreamSession, public IInputSession
 {
@@ -92,6 +96,15 @@ public:
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
     const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
+    // Host files: the state (FileMappingUx::State), the menu row's word and
+    // the snapshot folder. The probe may be asked for from any thread; the
+    // loop starts it. The overlay menu's Host Files action lands in
+    // handleHostFilesAction, on the main thread.
+    int hostFilesState() const { return m_HostFilesState; }
+    const QString& hostFilesStatusText() const { return m_HostFilesStatusText; }
+    const QString& hostFilesPath() const { return m_HostFilesPath; }
+    void requestHostFilesProbe();
+    void handleHostFilesAction();
     bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
@@ -186,7 +199,11 @@ public:
     void destroyDecoderForWindowChange() override;
     void requestQuitAndExit() override;
     void updateGamepadMouseNotice(bool active) override;
+    // The gamepad's long Start press: no anchor, opened as by the mouse.
     void showOverlayMenu() override;
+    // Opens the overlay menu at the anchor (a screen edge's cursor point or
+    // the floating button's click point), unless something refuses it.
+    void showOverlayMenu(std::optional<QPoint> anchor, bool mouseInitiated);
 
     // The stream window and the displays. Main thread, except the brightness
     // queries, which use only the system's display interfaces.
@@ -211,6 +228,12 @@ public:
     void showConnectionStatus(int connectionStatus);
     // The input handler of a started stream, null before and after.
     StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
+    // USB forwarding from the overlay menu's USB page (main thread).
+    SessionUsbForwarding* usbForwarding() const { return m_Usb.get(); }
+    // The overlay menu's windows while the stream loop runs, null otherwise;
+    // main thread.
+    const OverlayMenuPanel* overlayMenuPanel() const { return m_OverlayPanel.get(); }
+    const OverlayMenuButton* overlayMenuButton() const { return m_OverlayButton.get(); }
 
     // The stream loop (main thread). Whether the overlay windows need Qt
     // events processed promptly, which shortens the loop's wait.
@@ -233,6 +256,12 @@ public:
     void discardPendingRumble();
     // Runs on the main thread when the stream loop ends, before the clean-up.
     void releaseMicrophoneStream();
+    // The overlay menu's microphone row (main thread): the loop switches the
+    // microphone on or off after the event it handles.
+    void requestMicrophoneToggle() { m_MicrophoneToggleRequested = true; }
+    // The overlay menu's bitrate choice (main thread): saved as the fixed
+    // bitrate of later streams and sent to the host (sessionbitrate.cpp).
+    void onRuntimeBitrateRequested(int kbps);
 
     // The connection start, on the thread of AsyncConnectionStartThread; the
     // result is read once that thread has finished.
@@ -308,15 +337,43 @@ private:
     void createOverlayWindows();
     void destroyOverlayWindows();
     void syncOverlayWindows();
+    void startPresence();
     void runPresenceCallbacks();
     void tickDuduveriAbr();
     void disableDuduveriAbr();
+    // Adaptive bitrate for the new connection (connection-start thread).
+    void enableDuduveriAbr();
+    void startRuntimeBitrateWorker();
+    void onRuntimeBitrateResult(int appliedKbps);
     void pollHostFilesTasks();
     void cleanUpHostFiles();
+    void startHostFilesProbe();
+    void pollHostFilesProbe();
+    void pollHostFilesMount();
+    bool revealHostFiles();
+    void setHostFilesState(int state, const QString& status, const QString& message);
+    QString hostFilesHostId() const;
+    QString logHostFiles(const QString& event, const QString& detail) const;
     void pumpClipboardClient();
     bool clipboardHelperRunning();
     void resendClipboardConfiguration();
     void showOverlayToast(const QString& text, int durationMs);
+    // The overlay menu's side of the session (sessionoverlay.cpp).
+    bool isStreamWindowActive();
+    void onOverlayMenuRequestedAt(QPoint point, bool fromMouse);
+    void onOverlayMenuAction(OverlayMenuPanel::MenuAction action);
+    void onOverlayMenuClosed();
+    void updateHostFilesRow();
+    // The toggles and position marks, which rebuilds of the pages clear.
+    void applyOverlayMenuMarks();
+    void toggleGamepadMouseFromMenu();
+    // Keys and gamepad buttons while the menu is visible.
+    void navigateOverlayMenu(const SDL_ControllerButtonEvent& event);
+    // True for the release of a pad button whose press the menu took; the
+    // input handler never saw that press and must not see its release (a
+    // Start release would count as a long press and open the menu again).
+    bool takeMenuButtonRelease(const SDL_ControllerButtonEvent& event);
+    void releaseCaptureForMenu();
     bool microphoneStreamRunning() const;
     bool startMicrophoneStream();
 
@@ -450,18 +507,40 @@ private:
     HostClipboardSink* m_HostClipboardFrames = nullptr;
     std::mutex m_ClipboardClientLock;
 
-    // Host files
+    // Host files: touched by the main thread only; the connection start
+    // sets the request flag alone.
     QString m_HostFilesSessionId;
     QString m_HostFilesStatusText;
+    int m_HostFilesState = 0;
+    QString m_HostFilesMessage;
+    bool m_HostFilesToastPending = false;
+    std::shared_ptr<FileMappingUx::ProbeState> m_HostFilesProbe;
+    std::shared_ptr<FileMappingUx::MountState> m_HostFilesMount;
+    QString m_HostFilesPath;
+    std::atomic<bool> m_HostFilesProbeRequested{false};
 
-    // Microphone
+    // USB forwarding of one device, driven from the overlay menu.
+    std::unique_ptr<SessionUsbForwarding> m_Usb;
+
+    // Bitrate: the host's adaptive bitrate and runtime changes.
+    AbrFeedbackState m_Abr;
+    RuntimeBitrateQueue m_RuntimeBitrate;
+
+    // Microphone: the stream that runs while the microphone is on.
     bool m_MicrophoneToggleRequested = false;
+    std::unique_ptr<MicStream> m_MicStream;
     std::function<uint64_t()> m_ReconnectClock;
 
     // Overlay menu. The overlay windows live while the stream loop runs.
+    std::unique_ptr<OverlayMenuPanel> m_OverlayPanel;
+    std::unique_ptr<OverlayMenuButton> m_OverlayButton;
     std::unique_ptr<OverlayToast> m_OverlayToast;
     bool m_CaptureReleasedForMenu = false;
+    // Toggle Fullscreen runs: capture comes back right after the action.
+    bool m_CaptureRestoreDeferred = false;
     Uint32 m_MenuClosedTicks = 0;
+    // Pad buttons pressed for the menu and not yet released: (pad, button).
+    std::vector<std::pair<SDL_JoystickID, Uint8>> m_MenuHeldPadButtons;
 
     // One run of the stream loop.
     struct StreamLoopState

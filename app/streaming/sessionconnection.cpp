@@ -1,6 +1,7 @@
 // The connection start of a session: the host launches or resumes the app,
 // the session learns what the host now reports, completes the stream
 // parameters and starts the streaming core. Runs on "Async Conn Start".
+#include "bridging/filemapping/hostfilessmoke.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
@@ -232,8 +233,11 @@ bool Session::startConnectionAsync()
 
     emit connectionStarted();
 
-    // Adaptive bitrate, the host-files probe and the smoke test arrive with
-    // their own modules.
+    // The loop starts the host-files probe: the session's host-files state
+    // belongs to the main thread.
+    requestHostFilesProbe();
+    FileMappingUx::startFileMappingSmokeTest(m_Computer);
+    enableDuduveriAbr();
     if (m_Preferences->enableMicrophone) {
         m_MicrophoneToggleRequested = true;
     }

@@ -9,6 +9,7 @@
 #include "streaming/displaybrightness.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
+#include "streaming/presence/richpresence.h"
 #include "streaming/session.h"
 #include "streaming/streamwindow.h"
 
@@ -81,7 +82,13 @@ void Session::exec()
     if (endRequests.streamRunning) {
         endRequests.streamRunning(true);
     }
-    runStreamLoop();
+    try {
+        runStreamLoop();
+    }
+    catch (...) {
+        RichPresence::shutdownDiscordPresence(m_Loop.presenceActive);
+        throw;
+    }
     if (endRequests.streamRunning) {
         endRequests.streamRunning(false);
     }
@@ -91,6 +98,10 @@ void Session::exec()
 bool Session::openStreamWindow()
 {
     m_Loop = StreamLoopState();
+    // The host record may have been completed since the helper started.
+    if (clipboardHelperRunning()) {
+        resendClipboardConfiguration();
+    }
 
     // Let the interface finish what it has queued (its stream page) before
     // the loop holds the main thread.
@@ -201,7 +212,7 @@ bool Session::openStreamWindow()
     m_Loop.currentDisplay = SDL_GetWindowDisplayIndex(m_Window);
     m_UnexpectedTermination = false;
 
-    // Rich presence starts here once its client is part of the session.
+    startPresence();
 
     const bool statsWanted = m_Preferences->showPerformanceOverlay;
     if (statsWanted != m_OverlayManager.isOverlayEnabled(Overlay::OverlayStats)) {
@@ -214,6 +225,10 @@ bool Session::openStreamWindow()
 
     m_CaptureReleasedForMenu = false;
     createOverlayWindows();
+    const QRect area = streamAreaRect();
+    if (m_Preferences->overlayMenuPosition == StreamingPreferences::OMP_BUTTON && area.isValid()) {
+        m_OverlayButton->showInRegion(area.x(), area.y(), area.width(), area.height());
+    }
     return true;
 }
 
@@ -359,9 +374,14 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
         if (m_Loop.presenceActive) {
             runPresenceCallbacks();
         }
-        // While the menu is shown the pad drives the menu alone; its
-        // navigation comes with the menu.
-        if (!overlayMenuVisible() && m_InputHandler) {
+        // While the menu is shown the pad drives the menu alone.
+        if (overlayMenuVisible()) {
+            navigateOverlayMenu(event.cbutton);
+        }
+        else if (takeMenuButtonRelease(event.cbutton)) {
+            // The menu took its press.
+        }
+        else if (m_InputHandler) {
             m_InputHandler->handleControllerButtonEvent(event.cbutton);
         }
         break;
@@ -549,6 +569,9 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
         if (m_InputHandler) {
             m_InputHandler->notifyFocusLost();
         }
+        if (overlayMenuVisible()) {
+            m_OverlayPanel->hideMenu();
+        }
         break;
     default: break;
     }
@@ -628,6 +651,9 @@ void Session::handleKeyEvent(const SDL_KeyboardEvent& event)
     // Escape belongs to the menu while it is shown or closing; its navigation
     // comes with the menu.
     if (event.keysym.sym == SDLK_ESCAPE && overlayMenuVisibleOrClosing()) {
+        if (event.type == SDL_KEYUP && overlayMenuVisible()) {
+            m_OverlayPanel->goBack();
+        }
         return;
     }
     if ((event.keysym.sym == SDLK_o || event.keysym.scancode == SDL_SCANCODE_O) &&
@@ -665,7 +691,7 @@ void Session::handleMouseMotionEvent(const SDL_MouseMotionEvent& event)
             (position == StreamingPreferences::OMP_RIGHT_EDGE &&
              event.x >= windowWidth - kMenuEdgePixels);
         if (atEdge) {
-            showOverlayMenu();
+            showOverlayMenu(QCursor::pos(), true);
             return;
         }
     }
@@ -679,9 +705,11 @@ void Session::handleMouseButtonEvent(const SDL_MouseButtonEvent& event)
     if (m_Loop.presenceActive) {
         runPresenceCallbacks();
     }
-    // Clicks on an open menu are the menu's; its outside-click closing comes
-    // with the menu.
+    // Clicks on an open menu are the menu's; a release outside it closes it.
     if (overlayMenuVisibleOrClosing()) {
+        if (event.type == SDL_MOUSEBUTTONUP) {
+            m_OverlayPanel->hideIfOutside(QCursor::pos());
+        }
         return;
     }
     SDL_Event wrapped{};
@@ -775,55 +803,6 @@ void Session::leaveStreamLoop()
     releaseMicrophoneStream();
     stopUsbForwarding();
     startCleanupTask();
+    RichPresence::shutdownDiscordPresence(m_Loop.presenceActive);
     m_WindowIconImage = QImage();
 }
-
-// ---- the parts of the loop that belong to modules still to come -------------
-
-bool Session::overlayMenuVisible() const
-{
-    return false;
-}
-
-bool Session::overlayMenuVisibleOrClosing() const
-{
-    return false;
-}
-
-bool Session::offerPointerToOverlayButton(const SDL_Event&)
-{
-    return false;
-}
-
-void Session::syncOverlayWindows() {}
-
-void Session::toggleOverlayMenu() {}
-
-void Session::runPresenceCallbacks() {}
-
-void Session::tickDuduveriAbr() {}
-
-void Session::disableDuduveriAbr() {}
-
-void Session::pollHostFilesTasks() {}
-
-void Session::cleanUpHostFiles() {}
-
-void Session::pumpClipboardClient() {}
-
-bool Session::clipboardHelperRunning()
-{
-    return false;
-}
-
-bool Session::microphoneStreamRunning() const
-{
-    return false;
-}
-
-bool Session::startMicrophoneStream()
-{
-    return false;
-}
-
-void Session::resendClipboardConfiguration() {}

@@ -201,6 +201,11 @@ bool Session::reconnect()
         pushEvent(reset);
         m_UnexpectedTermination = false;
         m_MicrophoneToggleRequested = false;
+        if (m_MicStream) {
+            // The stop of the interrupted connection closed the core's
+            // microphone stream under the running capture.
+            m_MicStream->reopenStream();
+        }
         showOverlayToast(tr("Reconnected"), 1500);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnected");
         return true;

@@ -120,7 +120,9 @@ TEST(ConnectionFeedback, StatusOverlayFollowsTheReports)
         {"poor", true, false, {CONN_STATUS_POOR}, true, "Slow connection to PC\nReduce your bitrate"},
         {"poor, then okay", true, false, {CONN_STATUS_POOR, CONN_STATUS_OKAY}, false, ""},
         {"warnings off", false, false, {CONN_STATUS_POOR}, false, ""},
-        {"gamepad-mouse notice showing", true, true, {CONN_STATUS_POOR}, false, ""},
+        // The notice keeps the status overlay: the warning does not replace it.
+        {"gamepad-mouse notice showing", true, true, {CONN_STATUS_POOR}, true,
+         "Gamepad mouse mode active\nLong press Start to deactivate"},
     };
     for (const auto& c : cases) {
         prefs->connectionWarnings = c.warnings;

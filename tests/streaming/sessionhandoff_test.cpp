@@ -13,6 +13,9 @@
 #include "streaming/session.h"
 #include "streaming/streamuserevent.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -161,6 +164,37 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 
     EXPECT_TRUE(waitFor([&] { return done.load(); }));
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// A reconnect asks for the host-files probe from the connection thread while
+// the main thread handles Host Files actions from the overlay menu: the
+// request is a flag the loop takes, so the session's host-files state is
+// only ever touched by the main thread.
+TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
+{
+    QTemporaryDir home;
+    ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
+    NvComputer host;
+    host.uuid = QStringLiteral("host-uuid");
+    Session session(&host, NvApp(), StreamingPreferences::get());
+    std::atomic<bool> requesting{true};
+    std::thread connection([&] {
+        for (int i = 0; i < kRounds; i++) {
+            session.requestHostFilesProbe();
+        }
+        requesting = false;
+    });
+    int actions = 0;
+    while (requesting.load() || actions < 3) {
+        session.handleHostFilesAction();
+        actions++;
+        EXPECT_EQ(session.hostFilesState(), 0); // not probed yet: the loop starts it
+        EXPECT_EQ(session.hostFilesStatusText(), QStringLiteral("Checking"));
+    }
+    connection.join();
+    QFile log(home.filePath(QStringLiteral("Corvantis Host Files/Corvantis File Mapping Diagnostics.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("event=overlay.click_host_files host=host-uuid"), actions);
 }
 
 } // namespace

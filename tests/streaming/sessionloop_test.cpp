@@ -16,6 +16,52 @@ using STREAM_LOOP_SUITE = StreamLoopTest;
 // Typing and clicking need the window's timing; under the sanitizer's
 // slowdown xdotool outruns the focus, so only the plain build types.
 #ifndef STREAM_LOOP_SUITE
+// The host-files probe once the stream is up: the test host's capability
+// answer makes the Host Files row "Ready", and the diagnostics log under the
+// home folder holds the probe's steps and the clean-up at the end, with the
+// host's uuid and the session's host-files id.
+TEST_F(StreamLoopTest, HostFilesAreProbedAtConnectionAndCleanedUpAtTheEnd)
+{
+    m_ScenarioAdditions[QStringLiteral("json_api")] = QJsonObject{
+        {"api/v1/file-mapping/capability",
+         QJsonObject{
+             {"status", 200},
+             {"body",
+              QJsonObject{
+                  {"ok", true}, {"enabled", true}, {"listening", true}, {"port", 4000}, {"session_token", "t-1"}}}}}};
+    QString sessionId;
+    m_Prepare = [&](Session& session) { sessionId = session.hostFilesSessionId(); };
+    SdlLogCapture log;
+    QStringList lines;
+    QString uuid;
+    runStream(
+        [&](TestHostProcess&) {
+            EXPECT_TRUE(eventually([&] {
+                return log.contains("File mapping UX probe: state=3 detail=Ready message=Host files are ready. "
+                                    "Shared folders are read-only in this session.");
+            }));
+        },
+        [&](TestHostProcess& host) {
+            uuid = host.uuid();
+            QFile file(m_Home->filePath("Corvantis Host Files/Corvantis File Mapping Diagnostics.log"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+                // Without the time stamp.
+                lines << line.section(' ', 1);
+            }
+        });
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(
+        lines[0],
+        QStringLiteral("event=ux_probe.request host=%1 session=%2 detail=current_state=unknown").arg(uuid, sessionId));
+    EXPECT_EQ(lines[1], QStringLiteral("event=ux_probe.start host=%1 session= detail=timeout_ms=2500").arg(uuid));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("event=ux_probe.result host=%1 session= detail=ok=true "
+                                                   "enabled=true listening=true port=4000 token=present detail=Ready")
+                                        .arg(uuid)));
+    EXPECT_EQ(lines[3],
+              QStringLiteral("event=mount.cleanup host=%1 session=%2 detail=mount_path=").arg(uuid, sessionId));
+}
+
 TEST_F(StreamLoopTest, StreamsThePictureTakesKeysAndClicksAndQuitsOnTheCombination)
 {
     SdlLogCapture log;
@@ -128,18 +174,24 @@ TEST_F(StreamLoopTest, KeysAreRoutedBetweenTheMenuTheLoopAndTheHost)
         event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
         return event;
     };
+    // The overlay combination opens the menu, which keeps Escape: it comes last.
     const Case cases[] = {
-        {"overlay combination: press kept, release passed",
-         [](const QString&) {
-             xdotool({"key", "ctrl+alt+shift+o"});
-         },
-         kVkO, 0, 1},
         {"Escape without a menu",
          [](const QString&) {
              xdotool({"key", "Escape"});
          },
          kVkEscape, 1, 1},
         {"repeated key-down dropped", [&](const QString&) { pushEvents({repeatedKey(SDL_SCANCODE_R)}); }, kVkR, 0, 0},
+        {"overlay combination: press kept, release passed",
+         [](const QString&) {
+             xdotool({"key", "ctrl+alt+shift+o"});
+         },
+         kVkO, 0, 1},
+        {"Escape while the menu shows",
+         [](const QString&) {
+             xdotool({"key", "Escape"});
+         },
+         kVkEscape, 0, 0},
     };
     std::vector<std::string> failures;
     runStream([&](TestHostProcess& host) {

@@ -156,24 +156,6 @@ std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host, bool s
     return listener->listening() ? std::move(listener) : nullptr;
 }
 
-// Whether the window's grab shows the session's toast at the foot of the
-// stream: the toast is at least 160 px wide and its panel ends 60 px above
-// the stream's bottom, so its left edge, accent bar and panel are at fixed
-// places for a short text.
-bool showsShortToast(const QString& windowId, const QString& path)
-{
-    XWindows::grab(windowId, path);
-    const QImage shot(path);
-    if (shot.isNull()) {
-        return false;
-    }
-    const int left = (kStreamWidth - 160) / 2;
-    const int y = kStreamHeight - 60 - 10;
-    return shot.pixelColor(left, y) == QColor(0x2B, 0x30, 0x38) &&
-           shot.pixelColor(left + 2, y) == QColor(0x39, 0xC5, 0xBB) &&
-           shot.pixelColor(left + 10, y) == QColor(0x17, 0x1A, 0x20);
-}
-
 class StreamReconnectTest : public StreamLoopTest
 {
 protected:
@@ -240,7 +222,7 @@ TEST_F(StreamReconnectTest, InterruptedStreamGoesOnInTheSameWindow)
         // The toast tells the user, over the stream, while it shows.
         EXPECT_TRUE(eventually([&] { return log.count("Reconnected") == 1; }));
         EXPECT_TRUE(eventually([&] {
-            return showsShortToast(before, QDir::current().absoluteFilePath(QStringLiteral("reconnected.png")));
+            return showsToast(before, QDir::current().absoluteFilePath(QStringLiteral("reconnected.png")));
         })) << "no toast in the stream window";
 
         // The new connection hears that B is up and that no pad is there.

@@ -17,6 +17,8 @@
 #include "streamingprefs.h"
 #include "xwindows.h"
 
+#include <QColor>
+#include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QQuickWindow>
@@ -107,6 +109,27 @@ inline bool focusWindow(const QString& window)
     return eventually([&] { return XWindows::focus(window); });
 }
 
+// The window's client area on screen.
+inline QRect windowArea(const QString& window)
+{
+    const QString info = runProgram(QStringLiteral("xwininfo"), {"-id", window}).value_or(QString());
+    const auto field = [&](const char* name) {
+        return QRegularExpression(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+// xdotool's coordinates of the centre of a row of the overlay menu opened at
+// the top edge of the stream area without an anchor: 36 px of header and
+// inset, 38 px rows.
+inline QStringList menuRowCentre(const QRect& area, int row)
+{
+    return QStringList{QString::number(area.x() + area.width() / 2), QString::number(area.y() + 36 + 38 * row + 19)};
+}
+
 // ffmpeg's PSNR of the window's content against the picture, in dB; 0 when
 // it could not be measured.
 inline double pictureScore(const QString& windowId, const QString& picture)
@@ -131,6 +154,100 @@ inline double pictureScore(const QString& windowId, const QString& picture)
         return 0;
     }
     return average.captured(1) == QLatin1String("inf") ? 100 : average.captured(1).toDouble();
+}
+
+// Whether a picture of the stream's area shows the session's toast at the
+// foot of the stream: its panel ends 60 px above the stream's bottom and is
+// centred, so on that row its left edge, accent bar and panel follow each
+// other.
+inline bool pictureShowsToast(const QImage& shot)
+{
+    if (shot.isNull()) {
+        return false;
+    }
+    const int y = kStreamHeight - 60 - 10;
+    for (int left = 0; left + 10 < kStreamWidth / 2; left++) {
+        if (shot.pixelColor(left, y) == QColor(0x2B, 0x30, 0x38) &&
+            shot.pixelColor(left + 2, y) == QColor(0x39, 0xC5, 0xBB) &&
+            shot.pixelColor(left + 10, y) == QColor(0x17, 0x1A, 0x20)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the window's grab shows the session's toast.
+inline bool showsToast(const QString& windowId, const QString& path)
+{
+    XWindows::grab(windowId, path);
+    return pictureShowsToast(QImage(path));
+}
+
+// The whole display recorded as numbered PNG frames while it lives, for what
+// shows too briefly for one grab at a time on a loaded machine (a toast that
+// comes before the window is found). Made, read and ended on one thread.
+class ScreenRecording
+{
+public:
+    explicit ScreenRecording(const QString& folder, int framesPerSecond = 4) : m_Folder(folder)
+    {
+        QDir().mkpath(folder);
+        m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_Process.start(QStringLiteral("ffmpeg"),
+                        {"-hide_banner", "-loglevel", "error", "-y", "-f", "x11grab", "-framerate",
+                         QString::number(framesPerSecond), "-i", qEnvironmentVariable("DISPLAY"),
+                         QDir(folder).filePath("frame-%05d.png")});
+        m_Process.waitForStarted();
+    }
+    ~ScreenRecording() { stop(); }
+
+    // Ends the recording (ffmpeg's own quit key, so the last frame is whole).
+    void stop()
+    {
+        if (m_Process.state() == QProcess::NotRunning) {
+            return;
+        }
+        m_Process.write("q");
+        m_Process.closeWriteChannel();
+        if (!m_Process.waitForFinished(int(std::chrono::milliseconds(kDriverWait).count()))) {
+            m_Process.kill();
+            m_Process.waitForFinished();
+        }
+    }
+
+    // The frames written so far, oldest first; while recording, without the
+    // newest, which may be half written.
+    QStringList frames() const
+    {
+        QStringList names = QDir(m_Folder).entryList({"frame-*.png"}, QDir::Files, QDir::Name);
+        if (m_Process.state() != QProcess::NotRunning && !names.isEmpty()) {
+            names.removeLast();
+        }
+        for (QString& name : names) {
+            name = QDir(m_Folder).filePath(name);
+        }
+        return names;
+    }
+
+private:
+    QString m_Folder;
+    QProcess m_Process;
+};
+
+// Runs fn on the main thread inside the stream loop, which delivers the
+// calls queued to the session on each pass; false when it never ran.
+inline bool runInStreamLoop(Session& session, const std::function<void()>& fn)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        &session,
+        [fn, done] {
+            fn();
+            *done = true;
+        },
+        Qt::QueuedConnection);
+    Session::onOverlayButtonWake();
+    return eventually([&] { return done->load(); });
 }
 
 // The input messages the host decoded, oldest first.
@@ -177,6 +294,16 @@ inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(con
             return false;
         }
     }
+}
+
+// The host's answers held so far by "hold" faults.
+inline int heldAnswers(TestHostProcess& host)
+{
+    int held = 0;
+    for (const QJsonObject& event : host.events()) {
+        held += event.value("event") == QLatin1String("fault") && event.value("kind") == QLatin1String("hold") ? 1 : 0;
+    }
+    return held;
 }
 
 // The same for an input the host decoded after its first `from` inputs.
@@ -252,6 +379,13 @@ protected:
     void runStream(const std::function<void(TestHostProcess&)>& script,
                    const std::function<void(TestHostProcess&)>& afterEnd = {}, QQuickWindow* interfaceWindow = nullptr)
     {
+        // What the stream writes under home (the host-files diagnostics log
+        // and snapshots) goes to a folder of the stream's own.
+        m_HomeVariable.reset();
+        m_Home.emplace();
+        ASSERT_TRUE(m_Home->isValid());
+        m_HomeVariable.emplace("HOME", m_Home->path().toLocal8Bit());
+
         QSemaphore hostReady, streamStarted, streamEnded;
         std::unique_ptr<NvComputer> record;
         std::atomic<Session*> session{nullptr};
@@ -267,10 +401,14 @@ protected:
             options.pairedWithUs = true;
             options.streaming = true;
             options.control = m_HostControl;
-            options.scenario = QJsonObject{
-                {"rtsp_port", 0},
-                {"stream",
-                 QJsonObject{{"video_source", m_Picture}, {"video_replay_frames", 10}, {"send_audio", false}}}};
+            options.stateDir = m_HostStateDir;
+            QJsonObject stream{{"video_source", m_Picture}, {"video_replay_frames", 10}, {"send_audio", false}};
+            for (auto it = m_StreamAdditions.begin(); it != m_StreamAdditions.end(); ++it) {
+                stream.insert(it.key(), it.value());
+            }
+            options.scenario = m_ScenarioAdditions;
+            options.scenario.insert("rtsp_port", 0);
+            options.scenario.insert("stream", stream);
             TestHostProcess host(options);
             hostStarted = host.started();
             address = host.address();
@@ -331,8 +469,17 @@ protected:
     QTemporaryDir m_Dir;
     QString m_Picture;
     bool m_HostControl = false;              // the script may cue host messages
+    QString m_HostStateDir;                  // the host's state folder (its identity); empty: one of its own
     std::function<void(Session&)> m_Prepare; // runs on the session before it starts
-    int m_WindowHoldMs = 0;                  // the stream window's hold given to start()
+    // Members of the host's scenario beside the stream ("json_api" answers
+    // by path, request "faults"), and members of its "stream" settings
+    // ("faults" of the stream's datagrams, ...), which replace the driver's own.
+    QJsonObject m_ScenarioAdditions;
+    QJsonObject m_StreamAdditions;
+    int m_WindowHoldMs = 0; // the stream window's hold given to start()
+    // HOME during the last stream, kept until the next one or the case's end.
+    std::optional<QTemporaryDir> m_Home;
+    std::optional<ScopedEnvironment> m_HomeVariable;
     ScopedEnvironment m_Audio{"SDL_AUDIODRIVER", "dummy"};
     ScopedEnvironment m_LocalOnly{"CORVANTIS_LOCAL_ONLY", "1"};
 };

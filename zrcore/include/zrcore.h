@@ -464,8 +464,12 @@ int64_t ZrGetMicroseconds(void);
 /* Queued audio in milliseconds (queue size times packet duration). */
 int ZrGetPendingAudioDuration(void);
 
-/* Microphone upstream, opened by the connection's start: bytes sent, or -1
-   (also when the upstream is not open). */
+/* Microphone upstream, opened by the connection's start when the stream
+   configuration enables the microphone, or by initializeMicrophoneStream for
+   the current connection: 0 (also when it is open already), -1 when no
+   connection is up, or the socket error. */
+int initializeMicrophoneStream(void);
+/* Bytes sent, or -1 (also when the upstream is not open). */
 int sendMicrophoneOpusData(const uint8_t* opusData, int length);
 void stopMicrophoneStream(void);
 

@@ -112,7 +112,18 @@ static int inputPrepareStage(ZR_CONNECTION* connection)
 
 static int microphoneStage(ZR_CONNECTION* connection)
 {
-    return initializeMicrophoneStream(connection);
+    return openMicrophoneStream(connection);
+}
+
+int initializeMicrophoneStream(void)
+{
+    /* The application's microphone worker: only for a connection that is up
+       and whose host named a microphone port. */
+    if (stageCounter < STAGE_MICROPHONE_STREAM_INIT || connectionRecord.streamConfig.controlOnly ||
+        connectionRecord.hostMicPort == 0) {
+        return -1;
+    }
+    return openMicrophoneStream(&connectionRecord);
 }
 
 static int platformStage(ZR_CONNECTION* connection)

@@ -4,19 +4,25 @@
 #include "byteorder.h"
 #include "streamcipher.h"
 
+#include <pthread.h>
 #include <string.h>
 
 /* The longest ciphertext: the largest Opus packet padded to whole blocks. */
 #define MIC_MAX_CIPHERTEXT 1416
 
-/* The connection's description, handed over by initializeMicrophoneStream. */
+/* The application's microphone worker sends from its own thread while the
+   connection's start and stop (a reconnect among them) open and close the
+   stream: the lock keeps the socket and the cipher alive for a whole send. */
+static pthread_mutex_t micLock = PTHREAD_MUTEX_INITIALIZER;
+
+/* The connection's description, handed over by openMicrophoneStream. */
 static const ZR_CONNECTION* connection;
 static SOCKET micSocket = INVALID_SOCKET;
 static AES_CBC_CONTEXT micCipher;
 static uint32_t micIvBase;
 static uint16_t micSequence;
 
-int initializeMicrophoneStream(const ZR_CONNECTION* description)
+static int openLocked(const ZR_CONNECTION* description)
 {
     if (micSocket != INVALID_SOCKET) {
         return 0;
@@ -38,6 +44,14 @@ int initializeMicrophoneStream(const ZR_CONNECTION* description)
     return 0;
 }
 
+int openMicrophoneStream(const ZR_CONNECTION* description)
+{
+    pthread_mutex_lock(&micLock);
+    int result = openLocked(description);
+    pthread_mutex_unlock(&micLock);
+    return result;
+}
+
 /* AES-128-CBC with PKCS#7 padding; the IV follows the sequence number. */
 static int encryptMicrophonePayload(const uint8_t* opus, int length, uint16_t sequence, uint8_t* out)
 {
@@ -47,7 +61,7 @@ static int encryptMicrophonePayload(const uint8_t* opus, int length, uint16_t se
                          out, MIC_MAX_CIPHERTEXT);
 }
 
-int sendMicrophoneOpusData(const uint8_t* opusData, int length)
+static int sendLocked(const uint8_t* opusData, int length)
 {
     if (micSocket == INVALID_SOCKET || opusData == NULL || length <= 0) {
         return -1;
@@ -97,8 +111,17 @@ int sendMicrophoneOpusData(const uint8_t* opusData, int length)
     return sent < 0 ? -1 : sent;
 }
 
+int sendMicrophoneOpusData(const uint8_t* opusData, int length)
+{
+    pthread_mutex_lock(&micLock);
+    int result = sendLocked(opusData, length);
+    pthread_mutex_unlock(&micLock);
+    return result;
+}
+
 void stopMicrophoneStream(void)
 {
+    pthread_mutex_lock(&micLock);
     if (micSocket != INVALID_SOCKET) {
         closeSocket(micSocket);
         micSocket = INVALID_SOCKET;
@@ -106,4 +129,5 @@ void stopMicrophoneStream(void)
     destroyAesCbcContext(&micCipher);
     micIvBase = 0;
     micSequence = 0;
+    pthread_mutex_unlock(&micLock);
 }

@@ -18,8 +18,9 @@ extern "C" {
 
 /* Opens the microphone upstream to the host's microphone port of the
    connection's description, which it keeps until the stream stops: 0 (also
-   when already open), -1, or the socket error. */
-int initializeMicrophoneStream(const ZR_CONNECTION* connection);
+   when already open), -1, or the socket error. The public
+   initializeMicrophoneStream (zrcore.h) opens it for the current connection. */
+int openMicrophoneStream(const ZR_CONNECTION* connection);
 
 #ifdef __cplusplus
 }

@@ -192,7 +192,7 @@ void videoStreamStop(void);
 int audioStreamStart(void); /* stage 10 */
 void audioStreamStop(void);
 /* stage 11: openInputStream (inputstream.h) */
-/* stage 12: initializeMicrophoneStream (microphonestream.h) / stopMicrophoneStream (zrcore.h) */
+/* stage 12: openMicrophoneStream (microphonestream.h) / stopMicrophoneStream (zrcore.h) */
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,7 @@
 #include "streaming/cli/clienvironment.h"
 
+#include "paths/localtraffic.h"
+
 #include <QtGlobal>
 
 namespace CliEnvironment {
@@ -39,8 +41,7 @@ void keepTrafficLocal(HostManagerEnvironment& environment)
 HostManagerEnvironment hostManagerEnvironment()
 {
     HostManagerEnvironment environment = HostManagerEnvironment::standard();
-    bool ok = false;
-    if (qEnvironmentVariableIntValue("CORVANTIS_LOCAL_ONLY", &ok) != 0 && ok) {
+    if (localTrafficOnly()) {
         keepTrafficLocal(environment);
     }
     return environment;

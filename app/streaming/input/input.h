@@ -225,6 +225,7 @@ public:
     // ---- mouse and capture (mouse.cpp)
     void setCaptureActive(bool active);
     bool isCaptureActive();
+    bool absoluteCaptureActive() const { return m_Mouse.absoluteCaptureActive; }
     void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
     void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
     void handleMouseWheelEvent(SDL_MouseWheelEvent& event);
@@ -253,6 +254,14 @@ public:
     // ---- gamepads (gamepad.cpp)
     GamepadState* findGamepadState(SDL_JoystickID joystickId);
     GamepadUiStyle gamepadUiStyle();
+    // The gamepad quit combination, when switched on, and the mouse
+    // emulation's deadzone, as the preferences gave them.
+    std::optional<StreamingPreferences::GamepadQuitCombo> gamepadQuitCombo() const
+    {
+        return m_Gamepad.quitComboEnabled ? std::optional(m_Gamepad.gamepadQuitCombo)
+                                          : std::nullopt;
+    }
+    int gamepadDeadzone() const { return m_Gamepad.gamepadDeadzone; }
     int getAttachedGamepadMask();
     static QString getUnmappedGamepads();
     // Whether a DualSense (PS5) controller is attached now.

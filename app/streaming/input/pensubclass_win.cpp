@@ -1,3 +1,4 @@
+#include "platform/windowsubclass.h"
 #include "streaming/input/pensubclass.h"
 
 #include <windows.h>
@@ -23,38 +24,6 @@ namespace {
 constexpr UINT_PTR kSubclassId =
     (UINT_PTR('C') << 24) | (UINT_PTR('V') << 16) | (UINT_PTR('P') << 8) | UINT_PTR('N');
 
-using SetWindowSubclassFn = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
-using RemoveWindowSubclassFn = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR);
-using DefSubclassProcFn = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
-
-struct SubclassApis
-{
-    SetWindowSubclassFn set = nullptr;
-    RemoveWindowSubclassFn remove = nullptr;
-    DefSubclassProcFn defProc = nullptr;
-
-    bool complete() const { return set != nullptr && remove != nullptr && defProc != nullptr; }
-};
-
-// Loaded on first use and kept for the life of the process.
-const SubclassApis& subclassApis()
-{
-    static const SubclassApis apis = [] {
-        SubclassApis found;
-        HMODULE comctl = LoadLibraryW(L"comctl32.dll");
-        if (comctl != nullptr) {
-            found.set = reinterpret_cast<SetWindowSubclassFn>(
-                reinterpret_cast<void*>(GetProcAddress(comctl, "SetWindowSubclass")));
-            found.remove = reinterpret_cast<RemoveWindowSubclassFn>(
-                reinterpret_cast<void*>(GetProcAddress(comctl, "RemoveWindowSubclass")));
-            found.defProc = reinterpret_cast<DefSubclassProcFn>(
-                reinterpret_cast<void*>(GetProcAddress(comctl, "DefSubclassProc")));
-        }
-        return found;
-    }();
-    return apis;
-}
-
 std::atomic<long> s_Created{0};
 std::atomic<long> s_Freed{0};
 
@@ -79,7 +48,7 @@ LRESULT CALLBACK penWindowSubclassProc(HWND window, UINT message, WPARAM wParam,
                                        UINT_PTR id, DWORD_PTR data)
 {
     auto* context = reinterpret_cast<PenSubclassContext*>(data);
-    const SubclassApis& apis = subclassApis();
+    const WindowSubclassApis& apis = windowSubclassApis();
     if (context == nullptr) {
         return apis.defProc(window, message, wParam, lParam);
     }
@@ -116,7 +85,7 @@ LRESULT CALLBACK penWindowSubclassProc(HWND window, UINT message, WPARAM wParam,
 PenSubclassResult attachPenSubclass(void* window, void* owner, PenMessageHandler handler,
                                     PenSubclassContext** context)
 {
-    const SubclassApis& apis = subclassApis();
+    const WindowSubclassApis& apis = windowSubclassApis();
     if (!apis.complete()) {
         return PenSubclassResult::ApisMissing;
     }
@@ -147,7 +116,7 @@ bool detachPenSubclass(PenSubclassContext* context, void* window)
     const auto hwnd = static_cast<HWND>(window);
     const bool needsRemoval =
         !context->windowGone.load(std::memory_order_acquire) && hwnd != nullptr && IsWindow(hwnd);
-    const RemoveWindowSubclassFn remove = subclassApis().remove;
+    const WindowSubclassApis::RemoveFn remove = windowSubclassApis().remove;
     if (!needsRemoval || (remove != nullptr && remove(hwnd, penWindowSubclassProc, kSubclassId))) {
         freeContext(context);
         return true;

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     while (fgets(line, sizeof(line), stdin) != NULL) {
         int result = -100;
         if (strncmp(line, "init", 4) == 0) {
-            result = initializeMicrophoneStream(&toolConnection);
+            result = openMicrophoneStream(&toolConnection);
         }
         else if (strncmp(line, "stop", 4) == 0) {
             stopMicrophoneStream();

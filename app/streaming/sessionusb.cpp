@@ -1,0 +1,333 @@
+#include "streaming/sessionusb.h"
+
+#include "bridging/usbforwarding/usbforwardingbackend.h"
+#include "bridging/usbforwarding/usbforwardingenvironment.h"
+#include "hostcomm/identity.h"
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
+#include "overlay/overlaymenupanel.h"
+#include "settings/streamingpreferences.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QReadLocker>
+#include <QThread>
+#include <QVariantMap>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kShortToastMs = 3000;
+constexpr int kTunnelToastMs = 4000;
+constexpr int kPreflightToastMs = 5000;
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("Session", source);
+}
+
+}  // namespace
+
+// What the preflight found, shared between its thread and the handler of its
+// end; the main thread reads it only after the thread has finished.
+struct SessionUsbForwarding::PreflightResult
+{
+    std::optional<UsbCapability> capability;  // the host answered
+    bool hostNeedsUpdate = false;             // the host lacks the endpoint
+    QString localError;                       // the local service or driver problem
+};
+
+SessionUsbForwarding::SessionUsbForwarding(Context context) : m_Context(std::move(context)) {}
+
+SessionUsbForwarding::~SessionUsbForwarding()
+{
+    // A preflight still running finds a generation that no longer counts.
+    ++m_UsbGeneration;
+    destroyTunnel();
+}
+
+bool SessionUsbForwarding::enabled() const
+{
+    return m_Context.preferences != nullptr && m_Context.preferences->usbForwardingEnabled;
+}
+
+void SessionUsbForwarding::scanForMenu()
+{
+    if (!enabled() || m_UsbState == UMS_CONNECTING || m_UsbState == UMS_CONNECTED ||
+        m_UsbState == UMS_RELEASING) {
+        return;
+    }
+    m_UsbState = UMS_SCANNING;
+    m_UsbStatusText = text("Scanning");
+    publishUsbDevicesToOverlay();
+    if (m_Context.backend == nullptr) {
+        return;
+    }
+    if (!m_DevicesConnected) {
+        m_DevicesConnected = true;
+        connect(m_Context.backend, &UsbForwardingBackend::devicesChanged, this,
+                &SessionUsbForwarding::refreshUsbDeviceList, Qt::QueuedConnection);
+    }
+    m_Context.backend->refresh();
+}
+
+void SessionUsbForwarding::refreshUsbDeviceList()
+{
+    m_UsbDevices.clear();
+    if (enabled() && m_Context.backend != nullptr) {
+        const QVariantList devices = m_Context.backend->devices();
+        for (const QVariant& entry : devices) {
+            const QVariantMap device = entry.toMap();
+            const QString busId = device.value(QStringLiteral("busId")).toString();
+            if (!device.value(QStringLiteral("isBound")).toBool() ||
+                !device.value(QStringLiteral("isConnected")).toBool() || busId.isEmpty()) {
+                continue;
+            }
+            UsbDeviceRow row;
+            row.busId = busId;
+            row.description = device.value(QStringLiteral("description")).toString();
+            if (row.description.isEmpty()) {
+                row.description = text("USB device");
+            }
+            row.vidPid = device.value(QStringLiteral("vidPid")).toString().toUpper();
+            row.supported = device.value(QStringLiteral("isSupported")).toBool();
+            m_UsbDevices.append(row);
+        }
+    }
+    if (m_UsbState != UMS_CONNECTING && m_UsbState != UMS_CONNECTED &&
+        m_UsbState != UMS_RELEASING) {
+        setResting();
+    }
+    publishUsbDevicesToOverlay();
+}
+
+void SessionUsbForwarding::setResting()
+{
+    if (!enabled()) {
+        m_UsbState = UMS_UNAVAILABLE;
+        m_UsbStatusText = text("Unavailable");
+        return;
+    }
+    m_UsbState = UMS_IDLE;
+    m_UsbStatusText = m_UsbDevices.isEmpty() ? text("No shared devices")
+                                             : text("%1 available").arg(m_UsbDevices.size());
+}
+
+void SessionUsbForwarding::publishUsbDevicesToOverlay()
+{
+    if (m_UsbState != m_LoggedState || m_UsbStatusText != m_LoggedStatusText) {
+        m_LoggedState = m_UsbState;
+        m_LoggedStatusText = m_UsbStatusText;
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "USB forwarding status %d: %s", int(m_UsbState),
+                    m_UsbStatusText.toUtf8().constData());
+    }
+    OverlayMenuPanel* panel = m_Context.panel ? m_Context.panel() : nullptr;
+    if (panel == nullptr) {
+        return;
+    }
+    bool anySupported = false;
+    for (const UsbDeviceRow& row : m_UsbDevices) {
+        anySupported = anySupported || row.supported;
+    }
+    panel->usbDevices = m_UsbDevices;
+    panel->usbAvailable = enabled();
+    panel->usbState = m_UsbState;
+    panel->activeUsbBusId = m_UsbForwardedBusId;
+    panel->usbReadyToActivate =
+        enabled() && m_UsbState == UMS_IDLE && m_UsbForwardedBusId.isEmpty() && anySupported;
+    panel->usbStatusText = m_UsbStatusText;
+    panel->rebuildPages();
+    // On release the "Releasing" state must be on screen before the
+    // blocking stop of the tunnel begins.
+    panel->repaintNow();
+}
+
+void SessionUsbForwarding::showToast(const QString& message, int durationMs)
+{
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "USB forwarding toast for %d ms: %s", durationMs,
+                message.toUtf8().constData());
+    m_Context.toast(message, durationMs);
+}
+
+void SessionUsbForwarding::onUsbDeviceChosen(const QString& busId)
+{
+    if (!enabled() || busId.isEmpty()) {
+        return;
+    }
+    if (m_UsbTunnel != nullptr || m_UsbPreflightRunning) {
+        showToast(text("Another USB device is already being forwarded."), kShortToastMs);
+        return;
+    }
+    const auto row = std::find_if(m_UsbDevices.cbegin(), m_UsbDevices.cend(),
+                                  [&busId](const UsbDeviceRow& r) { return r.busId == busId; });
+    if (row == m_UsbDevices.cend() || !row->supported) {
+        showToast(text("This USB device cannot be forwarded."), kShortToastMs);
+        return;
+    }
+    if (ClientIdentityStore::instance() == nullptr || m_Context.computer == nullptr) {
+        showToast(text("USB forwarding is unavailable for this host."), kShortToastMs);
+        return;
+    }
+    startRemoteUsb(busId);
+}
+
+void SessionUsbForwarding::startRemoteUsb(const QString& busId)
+{
+    UsbForwarding::TunnelConfig config;
+    config.busId = busId.toUtf8();
+    config.localHost = QStringLiteral("127.0.0.1");
+    config.localPort = 3240;
+
+    PreflightTarget target;
+    {
+        QReadLocker locker(&m_Context.computer->lock);
+        target.address = m_Context.computer->activeAddress;
+        target.httpsPort = m_Context.computer->activeHttpsPort;
+        target.uuid = m_Context.computer->uuid;
+        target.serverCert = m_Context.computer->serverCert;
+    }
+    config.host = target.address.host;
+    config.pinnedCertificate = target.serverCert;
+    config.clientSsl = ClientIdentityStore::instance()->sslConfiguration();
+
+    m_UsbForwardedBusId = busId;
+    m_UsbState = UMS_CONNECTING;
+    m_UsbStatusText = text("Checking host USB forwarding support");
+    m_UsbPreflightRunning = true;
+    const quint64 generation = ++m_UsbGeneration;
+    publishUsbDevicesToOverlay();
+
+    auto result = std::make_shared<PreflightResult>();
+    QThread* preflight = QThread::create([result, target] { runUsbPreflight(*result, target); });
+    preflight->setObjectName(QStringLiteral("USB Preflight"));
+    connect(preflight, &QThread::finished, this, [this, result, generation, config] {
+        onUsbPreflightFinished(result, generation, config);
+    });
+    connect(preflight, &QThread::finished, preflight, &QObject::deleteLater);
+    preflight->start(QThread::InheritPriority);
+}
+
+void SessionUsbForwarding::runUsbPreflight(PreflightResult& result, const PreflightTarget& target)
+{
+    result.localError = UsbForwardingEnvironment::localServiceError();
+    if (!result.localError.isEmpty()) {
+        return;
+    }
+    try {
+        NvHTTP http(target.address, target.httpsPort, target.serverCert, true, nullptr,
+                    target.uuid);
+        result.capability = http.fetchUsbCapability();
+    }
+    catch (const QtNetworkReplyException& e) {
+        result.hostNeedsUpdate = e.errorCode() == QNetworkReply::ContentNotFoundError;
+    }
+    catch (const std::exception&) {
+        // Any other failure leaves the capability unknown.
+    }
+}
+
+void SessionUsbForwarding::onUsbPreflightFinished(const std::shared_ptr<PreflightResult>& result,
+                                                  quint64 generation,
+                                                  UsbForwarding::TunnelConfig config)
+{
+    if (generation != m_UsbGeneration) {
+        return;  // stopped or started again meanwhile
+    }
+    m_UsbPreflightRunning = false;
+    if (!enabled()) {
+        stopUsbForwarding();
+        return;
+    }
+    if (result->localError.isEmpty() && result->capability && result->capability->available) {
+        config.port = result->capability->port;
+        config.token = result->capability->token;
+        m_UsbStatusText = text("Connecting");
+        publishUsbDevicesToOverlay();
+        m_UsbTunnel = new UsbForwarding::Tunnel(config, this);
+        connect(m_UsbTunnel, &UsbForwarding::Tunnel::forwarding, this,
+                &SessionUsbForwarding::onUsbTunnelForwarding);
+        connect(m_UsbTunnel, &UsbForwarding::Tunnel::finished, this,
+                &SessionUsbForwarding::onUsbTunnelFinished);
+        QString error;
+        if (!m_UsbTunnel->start(&error)) {
+            showToast(error, kTunnelToastMs);
+            stopUsbForwarding();
+        }
+        return;
+    }
+
+    QString message;
+    if (!result->localError.isEmpty()) {
+        message = result->localError;
+    }
+    else if (result->hostNeedsUpdate) {
+        message = text("Update Duduveri to use automatic USB forwarding setup.");
+    }
+    else if (result->capability) {
+        message = result->capability->reason == QLatin1String("disabled")
+                      ? text("Enable USB forwarding in Duduveri settings and restart the host.")
+                      : text("Host USB forwarding is unavailable. Check its driver and settings.");
+    }
+    else {
+        message = text("Could not check host USB forwarding. Try again.");
+    }
+    stopUsbForwarding();
+    m_UsbStatusText = message;
+    publishUsbDevicesToOverlay();
+    showToast(message, kPreflightToastMs);
+}
+
+void SessionUsbForwarding::onUsbTunnelForwarding()
+{
+    m_UsbState = UMS_CONNECTED;
+    m_UsbStatusText = text("Connected");
+    publishUsbDevicesToOverlay();
+    showToast(text("USB tunnel connected. Check device availability on the host."), kTunnelToastMs);
+}
+
+void SessionUsbForwarding::onUsbTunnelFinished(const QString& message)
+{
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "USB tunnel finished: %s",
+                message.toUtf8().constData());
+    if (!message.isEmpty()) {
+        showToast(message, kTunnelToastMs);
+    }
+    stopUsbForwarding();
+}
+
+void SessionUsbForwarding::onUsbReleaseRequested()
+{
+    if (m_UsbTunnel == nullptr && !m_UsbPreflightRunning) {
+        return;
+    }
+    m_UsbState = UMS_RELEASING;
+    m_UsbStatusText = text("Releasing");
+    publishUsbDevicesToOverlay();
+    stopUsbForwarding();
+}
+
+void SessionUsbForwarding::stopUsbForwarding()
+{
+    ++m_UsbGeneration;
+    m_UsbPreflightRunning = false;
+    destroyTunnel();
+    m_UsbForwardedBusId.clear();
+    m_UsbState = UMS_IDLE;
+    refreshUsbDeviceList();
+}
+
+void SessionUsbForwarding::destroyTunnel()
+{
+    if (m_UsbTunnel == nullptr) {
+        return;
+    }
+    disconnect(m_UsbTunnel, nullptr, this, nullptr);
+    // Blocks until the tunnel's thread has ended; no signal of it comes after.
+    m_UsbTunnel->stop();
+    m_UsbTunnel->deleteLater();
+    m_UsbTunnel = nullptr;
+}
