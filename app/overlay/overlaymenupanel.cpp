@@ -1,7 +1,5 @@
 #include "overlay/overlaymenupanel.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -37,22 +35,6 @@ int nearestPosition(double position)
 const int OverlayMenuPanel::kBitratePresets[8] = {1000,  2000,  5000,  10000,
                                                   20000, 30000, 50000, 100000};
 
-OverlayMenuPanel::OverlayMenuPanel(QWindow* parent) : OverlayRasterWindow(parent)
-{
-    hostFilesStatus = tr("Checking");
-    usbStatusText = tr("Unavailable");
-    commitTimer.setSingleShot(true);
-    // The commit follows the last change by the full delay, never earlier.
-    commitTimer.setTimerType(Qt::PreciseTimer);
-    connect(&commitTimer, &QTimer::timeout, this, &OverlayMenuPanel::commitBitrate);
-    autoHideTimer.setSingleShot(true);
-    m_OwnClock.start();
-    stepClock = [this] { return m_OwnClock.elapsed(); };
-    rebuildPages();
-}
-
-OverlayMenuPanel::~OverlayMenuPanel() = default;
-
 QString OverlayMenuPanel::gamepadStatsCombo() const
 {
     const int face = swapFaceButtons ? 3 : 2;
@@ -63,35 +45,35 @@ QString OverlayMenuPanel::gamepadStatsCombo() const
 
 OverlayMenuPanel::MenuPage OverlayMenuPanel::buildMainPage() const
 {
-    MenuPage page{tr("Overlay Menu"), {}};
-    page.items << MenuItem{tr("Quick Actions"), {}, MIK_SUBMENU, MA_NAVIGATE, kQuickActionsPage};
-    page.items << MenuItem{tr("Menu Position"), {}, MIK_SUBMENU, MA_NAVIGATE, kPositionPage};
-    page.items << MenuItem{tr("Bitrate"), {}, MIK_SUBMENU, MA_NAVIGATE, kBitratePage};
+    MenuPage built{tr("Overlay Menu"), {}};
+    built.items << MenuItem{tr("Quick Actions"), {}, MIK_SUBMENU, MA_NAVIGATE, kQuickActionsPage};
+    built.items << MenuItem{tr("Menu Position"), {}, MIK_SUBMENU, MA_NAVIGATE, kPositionPage};
+    built.items << MenuItem{tr("Bitrate"), {}, MIK_SUBMENU, MA_NAVIGATE, kBitratePage};
 
     MenuItem hostFiles{tr("Host Files"), hostFilesStatus, MIK_ACTION, MA_HOST_FILES};
     hostFiles.active = hostFilesState == 3 || hostFilesState == 5;
     hostFiles.separatorAfter = !usbAvailable;
-    page.items << hostFiles;
+    built.items << hostFiles;
 
     if (usbAvailable) {
         MenuItem usb{tr("USB Devices"), usbReadyToActivate ? tr("Activate device") : usbStatusText,
                      MIK_SUBMENU, MA_NAVIGATE, kUsbPage};
         usb.separatorAfter = true;
-        page.items << usb;
+        built.items << usb;
     }
 
-    page.items << MenuItem{tr("Toggle Fullscreen"), {}, MIK_ACTION, MA_TOGGLE_FULLSCREEN};
+    built.items << MenuItem{tr("Toggle Fullscreen"), {}, MIK_ACTION, MA_TOGGLE_FULLSCREEN};
     MenuItem microphone{tr("Microphone"), {}, MIK_TOGGLE, MA_TOGGLE_MICROPHONE};
     microphone.separatorAfter = !gamepadConnected;
-    page.items << microphone;
+    built.items << microphone;
     if (gamepadConnected) {
         MenuItem gamepadMouse{tr("Gamepad Mouse"), {}, MIK_TOGGLE, MA_TOGGLE_GAMEPAD_MOUSE};
         gamepadMouse.separatorAfter = true;
-        page.items << gamepadMouse;
+        built.items << gamepadMouse;
     }
-    page.items << MenuItem{tr("Disconnect"), gamepadConnected ? quitComboHint : QString(),
-                           MIK_ACTION, MA_DISCONNECT};
-    return page;
+    built.items << MenuItem{tr("Disconnect"), gamepadConnected ? quitComboHint : QString(),
+                            MIK_ACTION, MA_DISCONNECT};
+    return built;
 }
 
 OverlayMenuPanel::MenuPage OverlayMenuPanel::buildQuickActionsPage() const
@@ -118,50 +100,50 @@ OverlayMenuPanel::MenuPage OverlayMenuPanel::buildQuickActionsPage() const
         {tr("Pointer Region Lock"), QStringLiteral("Ctrl+Alt+Shift+L"),
          MA_TOGGLE_POINTER_REGION_LOCK, false},
     };
-    MenuPage page{tr("Quick Actions"), {}};
+    MenuPage built{tr("Quick Actions"), {}};
     for (const Row& row : rows) {
         MenuItem item{row.title, row.shortcut, MIK_ACTION, row.action};
         item.separatorAfter = row.separatorAfter;
-        page.items << item;
+        built.items << item;
     }
-    return page;
+    return built;
 }
 
 OverlayMenuPanel::MenuPage OverlayMenuPanel::buildBitratePage() const
 {
-    MenuPage page{tr("Bitrate"), {}};
+    MenuPage built{tr("Bitrate"), {}};
     MenuItem slider{{}, {}, MIK_HEADER, MA_NAVIGATE};
     slider.separatorAfter = true;
-    page.items << slider;
+    built.items << slider;
     for (int preset : kBitratePresets) {
         MenuItem item{formatBitrate(preset), {}, MIK_ACTION, MA_SET_BITRATE};
         item.data = QString::number(preset);
-        page.items << item;
+        built.items << item;
     }
-    return page;
+    return built;
 }
 
 OverlayMenuPanel::MenuPage OverlayMenuPanel::buildPositionPage() const
 {
-    MenuPage page{tr("Menu Position"), {}};
-    page.items << MenuItem{tr("Top edge"), {}, MIK_ACTION, MA_POSITION_TOP_EDGE};
-    page.items << MenuItem{tr("Right edge"), {}, MIK_ACTION, MA_POSITION_RIGHT_EDGE};
-    page.items << MenuItem{tr("Left edge"), {}, MIK_ACTION, MA_POSITION_LEFT_EDGE};
-    page.items << MenuItem{tr("Floating button"), {}, MIK_ACTION, MA_POSITION_FLOATING_BUTTON};
-    page.items << MenuItem{tr("Disabled"), {}, MIK_ACTION, MA_POSITION_DISABLED};
-    return page;
+    MenuPage built{tr("Menu Position"), {}};
+    built.items << MenuItem{tr("Top edge"), {}, MIK_ACTION, MA_POSITION_TOP_EDGE};
+    built.items << MenuItem{tr("Right edge"), {}, MIK_ACTION, MA_POSITION_RIGHT_EDGE};
+    built.items << MenuItem{tr("Left edge"), {}, MIK_ACTION, MA_POSITION_LEFT_EDGE};
+    built.items << MenuItem{tr("Floating button"), {}, MIK_ACTION, MA_POSITION_FLOATING_BUTTON};
+    built.items << MenuItem{tr("Disabled"), {}, MIK_ACTION, MA_POSITION_DISABLED};
+    return built;
 }
 
 OverlayMenuPanel::MenuPage OverlayMenuPanel::buildUsbPage() const
 {
-    MenuPage page{tr("USB Devices"), {}};
+    MenuPage built{tr("USB Devices"), {}};
     if (usbDevices.isEmpty()) {
         MenuItem placeholder{tr("USB Devices"),
                              usbState == UMS_SCANNING ? tr("Scanning") : tr("No devices found"),
                              MIK_ACTION, MA_NAVIGATE};
         placeholder.enabled = false;
-        page.items << placeholder;
-        return page;
+        built.items << placeholder;
+        return built;
     }
 
     const bool busy = usbState == UMS_CONNECTING || usbState == UMS_CONNECTED;
@@ -194,9 +176,9 @@ OverlayMenuPanel::MenuPage OverlayMenuPanel::buildUsbPage() const
             item.enabled = device.supported && usbState != UMS_CONNECTING &&
                            usbState != UMS_RELEASING && !otherConnected;
         }
-        page.items << item;
+        built.items << item;
     }
-    return page;
+    return built;
 }
 
 void OverlayMenuPanel::rebuildPages()
@@ -207,10 +189,35 @@ void OverlayMenuPanel::rebuildPages()
     if (usbAvailable) {
         pages << buildUsbPage();
     }
-    if (currentPage >= pages.size()) {
-        currentPage = kMainPage;
+    if (page >= pages.size()) {
+        page = kMainPage;
     }
     refreshBitrateLabels();
+    if (onRebuilt) {
+        onRebuilt();
+    }
+}
+
+void OverlayMenuPanel::markMenuPosition(MenuAction action)
+{
+    if (pages.size() <= kPositionPage) {
+        return;
+    }
+    QString marked;
+    for (MenuItem& item : pages[kPositionPage].items) {
+        const bool chosen = item.action == action;
+        item.subtitle = chosen ? QStringLiteral("✓") : QString();
+        if (chosen) {
+            marked = item.title;
+        }
+    }
+    MenuItem* positionRow = findMainRow([](const MenuItem& item) {
+        return item.kind == MIK_SUBMENU && item.value == kPositionPage;
+    });
+    if (positionRow != nullptr) {
+        positionRow->subtitle = marked;
+    }
+    repaintNow();
 }
 
 OverlayMenuPanel::MenuItem* OverlayMenuPanel::findMainRow(
@@ -339,8 +346,8 @@ void OverlayMenuPanel::adjustBitrate(int direction)
         return;
     }
     disarmAutoHide();
-    if (selectedIndex != slider) {
-        selectedIndex = slider;
+    if (selection != slider) {
+        selection = slider;
         m_RepeatCount = 0;
         repaintNow();
     }
@@ -416,32 +423,6 @@ void OverlayMenuPanel::activateItem(const MenuItem& item)
     }
 }
 
-void OverlayMenuPanel::hideMenu()
-{
-    if (!menuVisible) {
-        return;
-    }
-    menuVisible = false;
-    disarmAutoHide();
-    hide();
-    if (onClosed) {
-        onClosed();
-    }
-}
-
-void OverlayMenuPanel::repaintNow()
-{
-    if (isVisible()) {
-        update();
-    }
-}
-
-void OverlayMenuPanel::paintContent(QPainter& painter)
-{
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRect(QPoint(0, 0), size()), Qt::transparent);
-}
-
 void OverlayMenuPanel::disarmAutoHide()
 {
     autoHideArmed = false;
@@ -450,10 +431,10 @@ void OverlayMenuPanel::disarmAutoHide()
 
 int OverlayMenuPanel::sliderRowIndex() const
 {
-    if (currentPage < 0 || currentPage >= pages.size()) {
+    if (page < 0 || page >= pages.size()) {
         return -1;
     }
-    const QList<MenuItem>& items = pages[currentPage].items;
+    const QList<MenuItem>& items = pages[page].items;
     for (int i = 0; i < items.size(); i++) {
         if (items[i].kind == MIK_HEADER) {
             return i;

@@ -40,8 +40,7 @@ OverlayToast::OverlayToast(QWindow* parent) : OverlayRasterWindow(parent)
     m_Font.setWeight(QFont::DemiBold);
     m_Font.setStyleHint(QFont::SansSerif);
 
-    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-             Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+    setFlags(kOverlayWindowFlags | Qt::WindowTransparentForInput);
     QSurfaceFormat surface = format();
     surface.setAlphaBufferSize(8);
     setFormat(surface);

@@ -283,13 +283,13 @@ TEST(MenuPages, RebuildFallsBackFromAVanishedPageAndClearsToggles)
     panel.usbAvailable = true;
     panel.gamepadConnected = true;
     panel.rebuildPages();
-    panel.currentPage = Panel::kUsbPage;
-    panel.selectedIndex = 0;
+    panel.page = Panel::kUsbPage;
+    panel.selection = 0;
     panel.setMicrophoneActive(true);
     panel.setGamepadMouseActive(true);
 
     panel.rebuildPages();
-    EXPECT_EQ(panel.currentPage, Panel::kUsbPage);
+    EXPECT_EQ(panel.page, Panel::kUsbPage);
     for (const Panel::MenuItem& item : panel.pages[Panel::kMainPage].items) {
         EXPECT_FALSE(item.kind == Panel::MIK_TOGGLE && item.active) << item.title.toStdString();
     }
@@ -297,7 +297,7 @@ TEST(MenuPages, RebuildFallsBackFromAVanishedPageAndClearsToggles)
     panel.usbAvailable = false;
     panel.rebuildPages();
     EXPECT_EQ(panel.pages.size(), 4);
-    EXPECT_EQ(panel.currentPage, Panel::kMainPage);
+    EXPECT_EQ(panel.page, Panel::kMainPage);
 }
 
 TEST(BitrateScale, EveryPositionMapsBackToItself)
@@ -412,8 +412,8 @@ TEST(BitrateTiming, HeldStepsAccelerateAndRestartAfterAPause)
     panel.stepClock = [&] { return now; };
     panel.menuVisible = true;
     panel.autoHideArmed = true;
-    panel.currentPage = Panel::kBitratePage;
-    panel.selectedIndex = 3;
+    panel.page = Panel::kBitratePage;
+    panel.selection = 3;
     EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(panel.bitrateKbps), 14);
 
     std::vector<double> positions;
@@ -424,7 +424,7 @@ TEST(BitrateTiming, HeldStepsAccelerateAndRestartAfterAPause)
     }
     EXPECT_EQ(positions, (std::vector<double>{15, 16, 18, 20, 24}));
     EXPECT_EQ(panel.bitrateKbps, 20000);
-    EXPECT_EQ(panel.selectedIndex, 0) << "the slider row is selected";
+    EXPECT_EQ(panel.selection, 0) << "the slider row is selected";
     EXPECT_FALSE(panel.autoHideArmed);
 
     now += 351 - 100;
@@ -432,9 +432,9 @@ TEST(BitrateTiming, HeldStepsAccelerateAndRestartAfterAPause)
     EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(panel.bitrateKbps), 23);
 
     // Only on the Bitrate page of a visible menu.
-    panel.currentPage = Panel::kMainPage;
+    panel.page = Panel::kMainPage;
     panel.adjustBitrate(-1);
-    panel.currentPage = Panel::kBitratePage;
+    panel.page = Panel::kBitratePage;
     panel.menuVisible = false;
     panel.adjustBitrate(-1);
     EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(panel.bitrateKbps), 23);
@@ -484,8 +484,11 @@ TEST(MenuActions, ActionRowsCloseTheMenuFirstUsbRowsKeepItOpen)
     panel.activateItem(usb);
     EXPECT_TRUE(panel.menuVisible);
     panel.activateItem(panel.pages[Panel::kMainPage].items.last());
+    EXPECT_TRUE(panel.closing);
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"activate 1-2", "release", "closed", "action 0 closed"}));
+    // The fade-out ends after the action was reported.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.closing; }, kWaitMs));
+    EXPECT_EQ(calls, (std::vector<std::string>{"activate 1-2", "release", "action 0 closed", "closed"}));
 }
 
 TEST(MenuActions, EmptyCallbacksAreSkipped)

@@ -3,7 +3,7 @@
 // faded, grabbed and clicked through over it. The choice of screen needs two
 // screens side by side, which Xvfb cannot give Qt: that case runs this
 // program again on Qt's offscreen platform with two configured screens.
-#include "streamstandin.h"
+#include "overlaystream.h"
 
 #include "overlay/overlaytoast.h"
 #include "style/interfacestyle.h"
@@ -39,9 +39,8 @@ namespace {
 
 const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
-constexpr int kWaitMs = 20000;
-// Under a loaded machine the software decoder takes its time to start.
-constexpr int kPictureWaitMs = 60000;
+using OverlayStream::kWaitMs;
+using OverlayStream::xId;
 const char kTwoScreensVariable[] = "CORVANTIS_TOAST_TWO_SCREENS";
 
 // The toast's own font, to find texts of a known width.
@@ -73,89 +72,34 @@ QString textOfAdvance(int advance)
     return QString();
 }
 
-QString xId(const QWindow& window)
-{
-    return QStringLiteral("0x") + QString::number(window.winId(), 16);
-}
-
-class ToastOverStream : public ::testing::Test
+class ToastOverStream : public OverlayStream::Fixture
 {
 protected:
-    static void SetUpTestSuite() { Style::applyInterfaceFonts(StreamingPreferences::LANG_EN); }
+    void releaseWindows() override { m_Toast.reset(); }
 
-    void SetUp() override
+    // The toast's fade starts at the tick before a Qt pass, while ticking.
+    void beforeQtPass() override
     {
-        m_StandIn = std::make_unique<StreamStandIn>(StandInOptions{});
-        ASSERT_TRUE(m_StandIn->hostStarted());
-        ASSERT_EQ(m_StandIn->connect(), 0);
-        m_StandIn->addEventHandler(SDL_MOUSEBUTTONDOWN, [this](const SDL_Event& event) {
-            m_Clicks.push_back(QPoint(event.button.x, event.button.y));
-            return false;
-        });
-        m_StandIn->addEventHandler(SDL_USEREVENT, [this](const SDL_Event& event) {
-            m_FramesShown += StreamUserEvent(event.user.code) == StreamUserEvent::FrameReady ? 1 : 0;
-            return false;
-        });
-        // The toast goes over a stream that shows the host's picture.
-        ASSERT_TRUE(pump([this] { return m_FramesShown >= 10; }, true, kPictureWaitMs)) << "no picture came";
+        if (m_Ticking && m_Toast) {
+            m_Toast->tick();
+        }
     }
 
-    void TearDown() override
-    {
-        m_Toast.reset();
-        m_StandIn.reset();
-    }
-
-    // Runs the stream's SDL events and Qt's events until done() holds, with
-    // the toast's tick before each Qt pass as the session loop does it when
-    // `tick` is set.
     bool pump(const std::function<bool()>& done, bool tick = true, int timeoutMs = kWaitMs)
     {
-        return m_StandIn->pumpUntil(
-            [&] {
-                if (tick && m_Toast) {
-                    m_Toast->tick();
-                }
-                QCoreApplication::processEvents();
-                return done();
-            },
-            timeoutMs);
-    }
-
-    // A slow check (a grab) made at most every 200 ms, so that the stream's
-    // events keep flowing between two checks.
-    static std::function<bool()> every(std::function<bool()> check)
-    {
-        auto last = std::make_shared<QElapsedTimer>();
-        return [check = std::move(check), last] {
-            if (last->isValid() && last->elapsed() < 200) {
-                return false;
-            }
-            last->start();
-            return check();
-        };
-    }
-
-    // The stream window's client area in global coordinates.
-    QRect streamArea() const
-    {
-        int x = 0, y = 0, width = 0, height = 0;
-        SDL_GetWindowPosition(m_StandIn->window(), &x, &y);
-        SDL_GetWindowSize(m_StandIn->window(), &width, &height);
-        return QRect(x, y, width, height);
+        m_Ticking = tick;
+        const bool reached = Fixture::pump(done, timeoutMs);
+        m_Ticking = true;
+        return reached;
     }
 
     QImage grab(const QString& windowId, const QString& name)
     {
-        const QString path = QDir::current().absoluteFilePath(QStringLiteral("toast-grabs/") + name);
-        XWindows::grab(windowId, path);
-        return QImage(path);
+        return Fixture::grab(windowId, QStringLiteral("toast-grabs/") + name);
     }
 
-    std::unique_ptr<StreamStandIn> m_StandIn;
     std::unique_ptr<OverlayToast> m_Toast;
-    std::vector<QPoint> m_Clicks;
-    int m_FramesShown = 0;
+    bool m_Ticking = true;
 };
 
 TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
@@ -192,7 +136,7 @@ TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
     EXPECT_EQ(toast.geometry().size(), QSize(566, 146));
 
     // Over the stream: grabbed with its colours, and clicked through.
-    const QRect area = streamArea();
+    const QRect area = windowArea();
     toast.showMessage(QStringLiteral("Reconnected"), 60000, area);
     // The X server reports the earlier sizes of the window on its way here.
     const QRect expected(area.x() + (area.width() - 160) / 2, area.bottom() + 1 - 60 - oneLine, 166, oneLine + 6);
