@@ -7,6 +7,7 @@
 #include "fixturehost.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
+#include "peertest.h"
 #include "qtprinters.h"
 #include "scriptpeer.h"
 #include "selfinnamespace.h"
@@ -70,32 +71,9 @@ Capability capabilityFor(const QString& url)
     return capability;
 }
 
-class FileMappingSessionTest : public ::testing::Test
+class FileMappingSessionTest : public FileMappingPeerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_Host = std::make_unique<ServerIdentity>(makeServerIdentity());
-        s_Files = std::make_unique<QTemporaryDir>();
-        writeFile(s_Files->filePath(QStringLiteral("host-cert.pem")), s_Host->cert.toPem());
-        writeFile(s_Files->filePath(QStringLiteral("host-key.pem")), s_Host->key.toPem());
-        writeFile(s_Files->filePath(QStringLiteral("client-cert.pem")),
-                  ClientIdentityStore::instance()->certificatePem());
-    }
-
-    static void TearDownTestSuite()
-    {
-        s_Host.reset();
-        s_Files.reset();
-    }
-
-    static QStringList identityArguments()
-    {
-        return {QStringLiteral("--cert"),        s_Files->filePath(QStringLiteral("host-cert.pem")),
-                QStringLiteral("--key"),         s_Files->filePath(QStringLiteral("host-key.pem")),
-                QStringLiteral("--client-cert"), s_Files->filePath(QStringLiteral("client-cert.pem"))};
-    }
-
     // A peer playing these connections (each a list of steps).
     std::unique_ptr<ScriptPeer> startRawPeer(const QList<QJsonArray>& connections,
                                              const QString& address = QStringLiteral("127.0.0.1"), quint16 port = 0)
@@ -114,29 +92,6 @@ protected:
         return peer;
     }
 
-    std::unique_ptr<ScriptPeer> startWebSocketsPeer()
-    {
-        auto peer = std::make_unique<ScriptPeer>(QStringLiteral("filemapping_ws_peer.py"), identityArguments());
-        EXPECT_TRUE(peer->started()) << peer->standardError().toStdString();
-        return peer;
-    }
-
-    NvComputer pairedHost(const QString& address = QStringLiteral("127.0.0.1"))
-    {
-        NvComputer host;
-        host.activeAddress = NvEndpoint(address, 47989);
-        host.activeHttpsPort = 47984;
-        host.serverCert = s_Host->cert;
-        return host;
-    }
-
-    static QString urlFor(const ScriptPeer& peer, const char* query = "")
-    {
-        return QStringLiteral("wss://127.0.0.1:%1/api/v1/file-mapping/session%2").arg(peer.port()).arg(query);
-    }
-
-    static inline std::unique_ptr<ServerIdentity> s_Host;
-    static inline std::unique_ptr<QTemporaryDir> s_Files;
     QTemporaryDir m_Dir;
     int m_Scripts = 0;
 };

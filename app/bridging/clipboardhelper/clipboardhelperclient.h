@@ -1,0 +1,103 @@
+// Keeps the clipboard helper program running for one stream: starts it,
+// configures it with the host's endpoint and the client's identity, relays
+// clipboard frames between it and the streaming core, restarts it when it
+// hangs, dies or breaks the line protocol (at most three times), and stops it
+// at the end. It has no threads or timers: the session's loop drives it
+// through pump() on the main thread; only queueHostFrame comes from the
+// core's control receive thread.
+#pragma once
+
+#include "bridging/clipboardhelper/clipboardhelperprotocol.h"
+#include "bridging/clipboardhelper/hostclipboardsink.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class NvComputer;
+class QProcess;
+
+class ClipboardHelperClient : public QObject,
+                              public ClipboardHelperProtocol,
+                              public HostClipboardSink
+{
+    Q_OBJECT
+
+public:
+    // Milliseconds, compared as signed differences so the wrap is harmless.
+    using Clock = std::function<uint32_t()>;
+    // Hands a local frame to the host; 0 when sent.
+    using HostSender = std::function<int(const char* data, int length)>;
+
+    static constexpr int kMaxRestartAttempts = 3;
+    static constexpr uint32_t kStartWaitMs = 2000;
+    static constexpr uint32_t kRestartDelayMs = 1000;
+    static constexpr uint32_t kResponseTimeoutMs = 30000;
+    static constexpr uint32_t kPingIntervalMs = 5000;
+    static constexpr uint32_t kExitWaitMs = 1000;
+    static constexpr int kMaxQueuedHostFrames = 32;
+    static constexpr qsizetype kMaxStderrBytes = 1048576;
+    static constexpr qsizetype kMaxStdinBacklog = 4194304;
+
+    // Starts nothing; host is the stream's host record (not owned).
+    ClipboardHelperClient(NvComputer* host, QObject* parent);
+    ~ClipboardHelperClient() override;
+
+    // Starts the helper at helperPath; an empty path gives clipboard sync up
+    // for the stream. Nothing when already enabled.
+    void enable(const QString& helperPath);
+    // The periodic step of the session's loop; never blocks for long.
+    void pump();
+    void queueHostFrame(const char* data, int length) override;
+    // Sends the current host endpoint and identity; false when some of it
+    // is not known yet (nothing is sent then) or the write failed.
+    bool sendConfigure();
+    bool isHelperRunning() const;
+
+    // SDL's ticks and the core's clipboard send unless replaced (tests).
+    void setClock(Clock clock) { m_Clock = std::move(clock); }
+    void setHostSender(HostSender sender) { m_HostSender = std::move(sender); }
+
+private:
+    bool start();
+    void scheduleRestart(const char* reason);
+    void restartHelper(const char* reason);
+    void failProtocol(const QString& error);
+    bool flushStdin();
+    bool sendLine(const QByteArray& message);
+    bool sendMessage(MessageType type, const QJsonObject& members = QJsonObject());
+    void processStdout();
+    void processStderr();
+    void handleMessage(const Message& message);
+    void deleteProcess();
+    uint32_t now() const { return m_Clock(); }
+
+    NvComputer* host;
+    QProcess* process = nullptr;
+    QString helperPath;
+    QMutex hostFramesLock;
+    QList<QByteArray> hostFrames;
+    QByteArray stdoutBuffer;
+    QByteArray stderrBuffer;
+    QByteArray stdinBacklog;
+    bool enabled = false;
+    bool disabled = false;
+    bool stopping = false;
+    bool ready = false;
+    uint32_t configureSequence = 0;
+    ClipboardSequenceCounter nextSequence;
+    uint32_t restartAt = 0;
+    uint32_t lastMessageAt = 0;
+    uint32_t lastPingAt = 0;
+    uint32_t configuredAt = 0;
+    int restartAttempts = 0;
+    uint32_t droppedFrames = 0;
+
+    Clock m_Clock;
+    HostSender m_HostSender;
+};

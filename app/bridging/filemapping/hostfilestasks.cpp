@@ -1,0 +1,271 @@
+#include "bridging/filemapping/hostfilestasks.h"
+
+#include "bridging/filemapping/filemappingclient.h"
+#include "bridging/filemapping/filemappingprotocoladapter.h"
+#include "bridging/filemapping/hostfilesdiagnostics.h"
+#include "bridging/filemapping/mountcoordinator.h"
+#include "bridging/filemapping/protocolremotevfs.h"
+#include "hostcomm/nvcomputer.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QRunnable>
+#include <QThreadPool>
+
+namespace FileMappingUx {
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("FileMappingUx", source);
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString tokenWord(const QString& token)
+{
+    return token.isEmpty() ? QStringLiteral("missing") : QStringLiteral("present");
+}
+
+QString notSharedMessage()
+{
+    return text("No host folders are shared. On the host PC, right-click a folder and share it "
+                "with Corvantis.");
+}
+
+QString notReadyMessage()
+{
+    return text("Host file sharing is enabled but not ready yet.");
+}
+
+QString noTokenMessage()
+{
+    return text("Host file sharing is waiting for a session token. Try again in a moment.");
+}
+
+NvComputer copyOf(const NvComputer& host)
+{
+    QReadLocker locker(&host.lock);
+    return host;
+}
+
+class CapabilityTask : public QRunnable
+{
+public:
+    CapabilityTask(NvComputer host, std::shared_ptr<ProbeState> state, int timeoutMs)
+        : m_Host(std::move(host)), m_State(std::move(state)), m_TimeoutMs(timeoutMs)
+    {
+    }
+
+    void run() override
+    {
+        appendDiagnostic(QStringLiteral("ux_probe.start"),
+                         QStringLiteral("timeout_ms=%1").arg(m_TimeoutMs), m_Host.uuid, QString());
+        auto client = std::make_unique<FileMappingClient>(&m_Host);
+        const FileMappingClient::Capability capability = client->fetchCapability(m_TimeoutMs);
+
+        bool ready = false;
+        bool retryable = true;
+        QString title;
+        QString message;
+        if (!capability.ok && capability.error.isEmpty()) {
+            title = text("Not shared");
+            message = notSharedMessage();
+            retryable = false;
+        }
+        else if (!capability.ok) {
+            title = text("Error");
+            message = text("Host file sharing could not be checked: %1").arg(capability.error);
+        }
+        else if (!capability.enabled) {
+            title = text("Not shared");
+            message = notSharedMessage();
+            retryable = false;
+        }
+        else if (!capability.listening || capability.port == 0) {
+            title = text("Starting");
+            message = capability.error.isEmpty() ? notReadyMessage() : capability.error;
+        }
+        else if (capability.sessionToken.isEmpty()) {
+            title = text("Retry");
+            message = capability.error.isEmpty() ? noTokenMessage() : capability.error;
+        }
+        else {
+            title = text("Ready");
+            message = text("Host files are ready. Shared folders are read-only in this session.");
+            ready = true;
+            retryable = false;
+        }
+
+        const QString path = appendDiagnostic(
+            QStringLiteral("ux_probe.result"),
+            QStringLiteral("ok=%1 enabled=%2 listening=%3 port=%4 token=%5 detail=%6 message=%7")
+                .arg(flag(capability.ok), flag(capability.enabled), flag(capability.listening),
+                     QString::number(capability.port), tokenWord(capability.sessionToken), title,
+                     message),
+            m_Host.uuid, QString());
+        {
+            QMutexLocker locker(&m_State->mutex);
+            m_State->done = true;
+            m_State->ready = ready;
+            m_State->retryable = retryable;
+            m_State->title = title;
+            m_State->message = message;
+            m_State->diagnosticsPath = path;
+        }
+        client.reset();
+    }
+
+private:
+    NvComputer m_Host;
+    std::shared_ptr<ProbeState> m_State;
+    int m_TimeoutMs;
+};
+
+class MountTask : public QRunnable
+{
+public:
+    MountTask(NvComputer host, QString sessionId, std::shared_ptr<MountState> state, int timeoutMs)
+        : m_Host(std::move(host)), m_SessionId(std::move(sessionId)), m_State(std::move(state)),
+          m_TimeoutMs(timeoutMs)
+    {
+    }
+
+    void run() override
+    {
+        m_Title = text("Error");
+        m_Message = text("Host files could not be opened.");
+        log(QStringLiteral("mount_task.start"), QStringLiteral("timeout_ms=%1").arg(m_TimeoutMs));
+        mount();
+        QMutexLocker locker(&m_State->mutex);
+        m_State->done = true;
+        m_State->succeeded = m_Succeeded;
+        m_State->title = m_Title;
+        m_State->message = m_Message;
+        m_State->displayPath = m_DisplayPath;
+        m_State->diagnosticsPath = m_LogPath;
+    }
+
+private:
+    void log(const QString& event, const QString& detail)
+    {
+        m_LogPath = appendDiagnostic(event, detail, m_Host.uuid, m_SessionId);
+    }
+
+    // The coordinator, tree and adapter end with this function, closing the
+    // session with the host before the outcome is handed over.
+    void mount()
+    {
+        const auto adapter = std::make_shared<FileMappingProtocolAdapter>(m_Host);
+        const FileMapping::Capability capability = adapter->capability(m_TimeoutMs);
+        log(QStringLiteral("mount_task.capability"),
+            QStringLiteral("error_ok=%1 enabled=%2 listening=%3 port=%4 token=%5 error=%6")
+                .arg(flag(capability.error.ok()), flag(capability.enabled),
+                     flag(capability.listening), QString::number(capability.port),
+                     tokenWord(capability.sessionToken), capability.error.message));
+        if (!capability.error.ok()) {
+            m_Message =
+                text("Host file sharing could not be checked: %1").arg(capability.error.message);
+            return;
+        }
+        if (!capability.enabled) {
+            m_Title = text("Not shared");
+            m_Message = notSharedMessage();
+            return;
+        }
+        if (!capability.listening || capability.port == 0) {
+            m_Title = text("Starting");
+            m_Message = notReadyMessage();
+            return;
+        }
+        if (capability.sessionToken.isEmpty()) {
+            m_Title = text("Retry");
+            m_Message = noTokenMessage();
+            return;
+        }
+
+        const FileMapping::Error connected = adapter->connect(capability, m_TimeoutMs);
+        log(QStringLiteral("mount_task.connect"),
+            QStringLiteral("ok=%1 error=%2").arg(flag(connected.ok()), connected.message));
+        if (!connected.ok()) {
+            m_Message = text("Host files could not be connected: %1").arg(connected.message);
+            return;
+        }
+
+        const auto vfs = std::make_shared<FileMapping::ProtocolRemoteVfs>(adapter, m_TimeoutMs);
+        const FileMapping::ItemList root = vfs->listChildren(FileMapping::rootItemId());
+        if (!root.error.ok()) {
+            log(QStringLiteral("mount_task.root_list"),
+                QStringLiteral("ok=false error=%1").arg(root.error.message));
+            m_Message = text("Host files root could not be listed: %1").arg(root.error.message);
+            return;
+        }
+        log(QStringLiteral("mount_task.root_list"),
+            QStringLiteral("ok=true mappings=%1").arg(root.items.size()));
+
+        FileMapping::MountCoordinator coordinator;
+        const FileMapping::MountResult result = coordinator.mount(
+            FileMapping::MountRequest{m_Host.uuid, m_Host.name, m_SessionId, vfs});
+        log(QStringLiteral("mount_task.mount"),
+            QStringLiteral("ok=%1 state=%2 provider=%3 display_path=%4 error=%5 message=%6 "
+                           "diagnostics=%7")
+                .arg(flag(result.error.ok()), QString::number(int(result.state)), result.provider,
+                     result.displayPath, result.error.message, result.message,
+                     result.diagnostics.join(QStringLiteral(" | "))));
+        if (!result.error.ok() || result.state != FileMapping::MountPhase::Ready) {
+            m_Message = result.error.message.isEmpty() ? text("Host files could not be prepared.")
+                                                       : result.error.message;
+            return;
+        }
+        m_Title = text("Open");
+        m_DisplayPath = result.displayPath;
+        m_Message = result.message.isEmpty() ? text("Host files are ready.") : result.message;
+        m_Succeeded = true;
+    }
+
+    NvComputer m_Host;
+    QString m_SessionId;
+    std::shared_ptr<MountState> m_State;
+    int m_TimeoutMs;
+
+    bool m_Succeeded = false;
+    QString m_Title;
+    QString m_Message;
+    QString m_DisplayPath;
+    QString m_LogPath;
+};
+
+}  // namespace
+
+QString stateName(int state)
+{
+    switch (state) {
+    case Checking: return QStringLiteral("checking");
+    case Unavailable: return QStringLiteral("unavailable");
+    case Available: return QStringLiteral("available");
+    case Mounting: return QStringLiteral("mounting");
+    case Open: return QStringLiteral("open");
+    case Error: return QStringLiteral("error");
+    default: return QStringLiteral("unknown");
+    }
+}
+
+void startCapabilityTask(const NvComputer& host, std::shared_ptr<ProbeState> state, int timeoutMs)
+{
+    QThreadPool::globalInstance()->start(
+        new CapabilityTask(copyOf(host), std::move(state), timeoutMs));
+}
+
+void startMountTask(const NvComputer& host, const QString& sessionId,
+                    std::shared_ptr<MountState> state, int timeoutMs)
+{
+    QThreadPool::globalInstance()->start(
+        new MountTask(copyOf(host), sessionId, std::move(state), timeoutMs));
+}
+
+}  // namespace FileMappingUx

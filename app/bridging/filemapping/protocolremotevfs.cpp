@@ -1,0 +1,170 @@
+#include "bridging/filemapping/protocolremotevfs.h"
+
+#include <QCoreApplication>
+
+namespace FileMapping {
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("FileMapping", source);
+}
+
+Error noClientError()
+{
+    return Error(Unavailable, text("File mapping protocol client is not available"));
+}
+
+}  // namespace
+
+ProtocolRemoteVfs::ProtocolRemoteVfs(std::shared_ptr<ProtocolClient> client, int timeoutMs)
+    : m_Client(std::move(client)), m_TimeoutMs(timeoutMs)
+{
+}
+
+ProtocolRemoteVfs::~ProtocolRemoteVfs()
+{
+    m_OpenFiles.clear();
+    m_Client.reset();
+}
+
+Item ProtocolRemoteVfs::rootItem()
+{
+    Item root;
+    root.id = rootItemId();
+    root.name = QStringLiteral("Corvantis Host Files");
+    root.isDirectory = true;
+    return root;
+}
+
+ItemList ProtocolRemoteVfs::listChildren(const QString& itemId)
+{
+    ItemList list;
+    if (!m_Client) {
+        list.error = noClientError();
+        return list;
+    }
+    const ParsedItemId parsed = parseItemId(itemId);
+    switch (parsed.kind) {
+    case ItemIdKind::Invalid: list.error = invalidItemIdError(itemId); return list;
+    case ItemIdKind::Root:
+        for (const Mapping& mapping : m_Client->mappings()) {
+            list.items.append(mappingToItem(mapping));
+        }
+        return list;
+    case ItemIdKind::Mapping:
+    case ItemIdKind::Node: break;
+    }
+
+    const DirectoryListing listing =
+        m_Client->listDirectory(parsed.mappingId, parsed.path, m_TimeoutMs);
+    if (!listing.error.ok()) {
+        list.error = listing.error;
+        return list;
+    }
+    for (const DirectoryEntry& entry : listing.entries) {
+        Item item;
+        item.id = nodeItemId(entry.mappingId, entry.path);
+        item.parentId = itemId;
+        item.name = entry.name;
+        item.mappingId = entry.mappingId;
+        item.path = normalizeRelativePath(entry.path);
+        item.isDirectory = entry.isDirectory;
+        item.size = entry.size;
+        item.modified = entry.modified;
+        list.items.append(item);
+    }
+    return list;
+}
+
+ItemResult ProtocolRemoteVfs::stat(const QString& itemId)
+{
+    ItemResult result;
+    if (!m_Client) {
+        result.error = noClientError();
+        return result;
+    }
+    const ParsedItemId parsed = parseItemId(itemId);
+    switch (parsed.kind) {
+    case ItemIdKind::Invalid: result.error = invalidItemIdError(itemId); return result;
+    case ItemIdKind::Root: result.item = rootItem(); return result;
+    case ItemIdKind::Mapping:
+        for (const Mapping& mapping : m_Client->mappings()) {
+            if (mapping.id == parsed.mappingId) {
+                result.item = mappingToItem(mapping);
+                return result;
+            }
+        }
+        result.error = Error(NotFound, text("Shared folder was not found"));
+        return result;
+    case ItemIdKind::Node: break;
+    }
+
+    const RemoteStat remote = m_Client->stat(parsed.mappingId, parsed.path, m_TimeoutMs);
+    if (!remote.error.ok()) {
+        result.error = remote.error;
+        return result;
+    }
+    if (!remote.exists) {
+        result.error = Error(NotFound, text("Remote item was not found"));
+        return result;
+    }
+    const qsizetype slash = parsed.path.lastIndexOf(QLatin1Char('/'));
+    result.item.id = itemId;
+    result.item.parentId = slash < 0 ? mappingItemId(parsed.mappingId)
+                                     : nodeItemId(parsed.mappingId, parsed.path.left(slash));
+    result.item.name = slash < 0 ? parsed.path : parsed.path.mid(slash + 1);
+    result.item.mappingId = parsed.mappingId;
+    result.item.path = parsed.path;
+    result.item.isDirectory = remote.isDirectory;
+    result.item.size = remote.size;
+    result.item.modified = remote.modified;
+    return result;
+}
+
+OpenResult ProtocolRemoteVfs::openRead(const QString& itemId)
+{
+    OpenResult result;
+    const ItemResult described = stat(itemId);
+    if (!described.error.ok()) {
+        result.error = described.error;
+        return result;
+    }
+    if (described.item.isDirectory) {
+        result.error = Error(Unsupported, text("Cannot open a directory for reading"));
+        return result;
+    }
+    result.file.handle = m_NextHandle++;
+    result.file.item = described.item;
+    m_OpenFiles.insert(result.file.handle, result.file);
+    return result;
+}
+
+ReadResult ProtocolRemoteVfs::read(const OpenFile& file, quint64 offset, quint32 length)
+{
+    ReadResult result;
+    if (!m_Client) {
+        result.error = noClientError();
+        return result;
+    }
+    const auto open = m_OpenFiles.constFind(file.handle);
+    if (file.handle == 0 || file.item.id.isEmpty() || open == m_OpenFiles.constEnd()) {
+        result.error = Error(NotFound, text("Read handle is not open"));
+        return result;
+    }
+    // The item stored at opening decides, not the caller's copy.
+    const Item& item = open->item;
+    if (item.isDirectory) {
+        result.error = Error(Unsupported, text("Cannot read a directory"));
+        return result;
+    }
+    return m_Client->read(item.mappingId, item.path, offset, length, m_TimeoutMs);
+}
+
+void ProtocolRemoteVfs::close(const OpenFile& file)
+{
+    m_OpenFiles.remove(file.handle);
+}
+
+}  // namespace FileMapping
