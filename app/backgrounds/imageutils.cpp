@@ -3,6 +3,7 @@
 #include "backgrounds/backgroundimage.h"
 #include "backgrounds/pipwreviewindex.h"
 #include "backgrounds/safefiles.h"
+#include "paths/localtraffic.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -2,7 +2,6 @@
 
 #include "backgrounds/pipwreviewindex.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
 PipwDeployment PipwDeployment::product()
@@ -63,20 +62,4 @@ QUrl pipwSiblingUrl(const QUrl& base, const QString& fileName)
     sibling.setQuery(QString());
     sibling.setFragment(QString());
     return sibling;
-}
-
-bool isAddressOnThisMachine(const QUrl& url)
-{
-    const QString host = url.host(QUrl::FullyDecoded);
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
-        return true;
-    }
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-bool localTrafficOnly()
-{
-    bool ok = false;
-    return qEnvironmentVariableIntValue("CORVANTIS_LOCAL_ONLY", &ok) != 0 && ok;
 }

@@ -42,7 +42,3 @@ bool hasEncodedSeparator(const QString& text);
 // and fragment.
 QUrl pipwSiblingUrl(const QUrl& base, const QString& fileName);
 
-// Whether the address names this machine (a loopback address or
-// "localhost"): with CORVANTIS_LOCAL_ONLY set, nothing else is asked.
-bool isAddressOnThisMachine(const QUrl& url);
-bool localTrafficOnly();

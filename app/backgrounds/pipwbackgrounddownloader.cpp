@@ -1,6 +1,7 @@
 #include "backgrounds/pipwbackgrounddownloader.h"
 
 #include "backgrounds/pipwreviewindex.h"
+#include "paths/localtraffic.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

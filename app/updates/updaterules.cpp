@@ -4,11 +4,25 @@
 
 #include <limits>
 
+namespace {
+
+bool isHttps(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+           url.userInfo().isEmpty();
+}
+
+}  // namespace
+
+bool isHttpsAddress(const QString& text)
+{
+    return isHttps(QUrl(text.trimmed(), QUrl::StrictMode));
+}
+
 UpdateUrlVerdict judgeUpdateUrl(const QString& text, QUrl* url)
 {
     const QUrl parsed(text.trimmed(), QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.scheme() != QLatin1String("https") || parsed.host().isEmpty() ||
-        !parsed.userInfo().isEmpty()) {
+    if (!isHttps(parsed)) {
         return UpdateUrlVerdict::Invalid;
     }
     if (!parsed.path(QUrl::FullyDecoded).endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {

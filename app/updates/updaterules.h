@@ -14,6 +14,10 @@ enum class UpdateUrlVerdict {
     NotAPackage  // the path does not name a .zip archive
 };
 
+// Read strictly (never as a user-typed address): an https URL with a host
+// and without user information.
+bool isHttpsAddress(const QString& text);
+
 // Reads the text strictly (never as a user-typed address): only an https URL
 // with a host and without user information is a valid update source.
 UpdateUrlVerdict judgeUpdateUrl(const QString& text, QUrl* url = nullptr);

@@ -4,6 +4,7 @@
 // address always stays on the trusted host, on https and port 443, with a
 // picture name of the fetch's kind.
 #include "backgrounds/pipwaddress.h"
+#include "paths/localtraffic.h"
 
 #include <QString>
 #include <QUrl>

@@ -313,29 +313,43 @@ TEST_F(PlainFetchTest, ADecodeFinishingAfterACancelSaysNothingAndLeavesNoFile)
     const QByteArray png = pillowPicture(QStringLiteral("PNG"), 2000, 2000, true);
     ASSERT_FALSE(png.isEmpty());
     m_Answer = [png](const QByteArray&) { return answer(png); };
-    ImageUtils utils;
-    QSignalSpy ready(&utils, &ImageUtils::backgroundReady);
-    QSignalSpy error(&utils, &ImageUtils::backgroundError);
-    ASSERT_TRUE(utils.fetchAndSaveRandomBackground(address()));
-    QElapsedTimer clock;
-    clock.start();
-    bool caught = false;
-    while (!caught && ready.isEmpty() && clock.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        // The completion reaches this thread only through the event loop,
-        // so a file seen here is still the worker's.
-        caught = !m_Cache.files().isEmpty();
+    // A busy machine may let the whole decode and its completion pass between
+    // two looks at the folder; such a try proves nothing and is made again.
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ImageUtils utils;
+        QSignalSpy ready(&utils, &ImageUtils::backgroundReady);
+        QSignalSpy error(&utils, &ImageUtils::backgroundError);
+        ASSERT_TRUE(utils.fetchAndSaveRandomBackground(address()));
+        QElapsedTimer clock;
+        clock.start();
+        bool caught = false;
+        while (!caught && ready.isEmpty() && clock.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            // The completion reaches this thread only through the event loop:
+            // while it has not been delivered, a file seen here is still the
+            // worker's.
+            caught = ready.isEmpty() && !m_Cache.files().isEmpty();
+        }
+        if (!caught && !ready.isEmpty()) {
+            for (const QString& name : m_Cache.files()) {
+                QFile::remove(m_Cache.folder() + QLatin1Char('/') + name);
+            }
+            continue;
+        }
+        ASSERT_TRUE(caught) << "the worker's temporary file was never seen";
+        utils.cancelBackgroundFetch();
+        clock.restart();
+        while (!m_Cache.files().isEmpty() && clock.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_TRUE(m_Cache.files().isEmpty()) << m_Cache.files().join(' ').toStdString();
+        EXPECT_FALSE(ready.wait(300));
+        EXPECT_TRUE(ready.isEmpty());
+        EXPECT_TRUE(error.isEmpty());
+        return;
     }
-    ASSERT_TRUE(caught) << "the worker's temporary file was never seen";
-    utils.cancelBackgroundFetch();
-    clock.restart();
-    while (!m_Cache.files().isEmpty() && clock.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    EXPECT_TRUE(m_Cache.files().isEmpty()) << m_Cache.files().join(' ').toStdString();
-    EXPECT_FALSE(ready.wait(300));
-    EXPECT_TRUE(ready.isEmpty());
-    EXPECT_TRUE(error.isEmpty());
+    FAIL() << "the decode finished before it could be caught in five tries";
 }
 
 // Cached service pictures made by hand: a WebP source listed in the index,

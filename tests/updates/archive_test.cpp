@@ -3,6 +3,7 @@
 // view of the same file.
 #include "updates/archivecheck.h"
 
+#include "pythonzip.h"
 #include "testfiles.h"
 
 #include <QBuffer>
@@ -12,18 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Python statements run with "z" open for writing on the archive.
-QString writeArchive(const QTemporaryDir& dir, const QString& statements)
-{
-    const QString path = dir.filePath(QStringLiteral("package.zip"));
-    const QString program = QStringLiteral("import sys, zipfile, stat\n"
-                                           "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n") +
-                            statements;
-    const ToolResult result = runTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), program, path});
-    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
-    return path;
-}
 
 ArchiveCheck checkFile(const QString& path)
 {
@@ -38,11 +27,11 @@ TEST(UpdateArchive, OrdinaryTreeIsAccepted)
 {
     QTemporaryDir dir;
     const QString path =
-        writeArchive(dir, QStringLiteral("    z.writestr('corvantis', b'x' * 1000)\n"
-                                         "    z.writestr('lib/', b'')\n"
-                                         "    z.writestr('lib/libfoo.so.1', b'y' * 24)\n"
-                                         "    z.writestr('portable.dat', b'')\n"
-                                         "    z.writestr('Corvantis Game Streaming Project.txt', b'')\n"));
+        writeZipArchive(dir, QStringLiteral("    z.writestr('corvantis', b'x' * 1000)\n"
+                                            "    z.writestr('lib/', b'')\n"
+                                            "    z.writestr('lib/libfoo.so.1', b'y' * 24)\n"
+                                            "    z.writestr('portable.dat', b'')\n"
+                                            "    z.writestr('Corvantis Game Streaming Project.txt', b'')\n"));
     const ArchiveCheck check = checkFile(path);
     EXPECT_TRUE(check.acceptable) << check.problem.toStdString();
     EXPECT_EQ(check.entries, 5);
@@ -84,7 +73,7 @@ TEST(UpdateArchive, DangerousEntriesAreRefused)
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
-        const ArchiveCheck check = checkFile(writeArchive(dir, c.statements));
+        const ArchiveCheck check = checkFile(writeZipArchive(dir, c.statements));
         EXPECT_FALSE(check.acceptable) << c.what;
         EXPECT_FALSE(check.problem.isEmpty()) << c.what;
     }
@@ -93,7 +82,7 @@ TEST(UpdateArchive, DangerousEntriesAreRefused)
 TEST(UpdateArchive, MalformedArchivesAreRefused)
 {
     QTemporaryDir dir;
-    const QByteArray good = readFile(writeArchive(dir, QStringLiteral("    z.writestr('a', b'x')\n")));
+    const QByteArray good = readFile(writeZipArchive(dir, QStringLiteral("    z.writestr('a', b'x')\n")));
     const auto check = [](QByteArray bytes) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
