@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import AppModel 1.0
@@ -71,8 +72,21 @@ CenteredGridView {
         StackView.view.pop()
     }
 
+    // The host's displays as chips; a physical selection survives only while
+    // the host still lists an entry with the same id and target.
     function loadDisplays() {
         displayList = appModel.getDisplayList()
+        let stillAvailable = selectedDisplayId === "" || selectedDisplayId === "vdd"
+        displayListModel.clear()
+        for (const entry of displayList) {
+            displayListModel.append({ displayName: entry.name, displayId: entry.id, displayTarget: entry.target })
+            if (selectedDisplayId === entry.id && selectedDisplayTarget === entry.target)
+                stillAvailable = true
+        }
+        if (!stillAvailable) {
+            selectedDisplayId = ""
+            selectedDisplayTarget = ""
+        }
     }
 
     function openIpDialog() {
@@ -82,6 +96,7 @@ CenteredGridView {
 
     function openDisplayDialog() {
         loadDisplays()
+        displayDialog.open()
     }
 
     // The row that shows the app with this id now, or -1.
@@ -353,6 +368,218 @@ CenteredGridView {
         }
 
         onAccepted: quitApp()
+    }
+
+    // A display choice of the display dialog. The selected fill is solid, so
+    // focus shows as a ring outside the chip. Every arrow is handled here:
+    // the app page's gamepad navigation sends arrows and never a Tab.
+    component DisplayChip: AbstractButton {
+        id: chip
+
+        property bool selected: false
+        property color selectedFill: Theme.accent
+        property color selectedBorder: Theme.accentStrong
+        // Where Down goes; null eats the key.
+        property Item navDownItem: null
+
+        implicitWidth: implicitContentWidth + Theme.spaceXl
+        implicitHeight: 32
+        activeFocusOnTab: true
+        hoverEnabled: true
+
+        function moveFocus(forward: bool) {
+            nextItemInFocusChain(forward).forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+
+        Keys.onReturnPressed: event => {
+            event.accepted = true
+            chip.clicked()
+        }
+        Keys.onEnterPressed: event => {
+            event.accepted = true
+            chip.clicked()
+        }
+        Keys.onRightPressed: event => {
+            event.accepted = true
+            chip.moveFocus(true)
+        }
+        Keys.onLeftPressed: event => {
+            event.accepted = true
+            chip.moveFocus(false)
+        }
+        Keys.onDownPressed: event => {
+            event.accepted = true
+            if (chip.navDownItem !== null)
+                chip.navDownItem.forceActiveFocus(Qt.TabFocusReason)
+        }
+        // Above the chips there is only the title.
+        Keys.onUpPressed: event => event.accepted = true
+
+        background: Rectangle {
+            radius: 0
+            border.width: 1
+            border.color: chip.selected ? chip.selectedBorder : Theme.lineStrong
+            color: chip.selected ? chip.selectedFill : chip.hovered ? Theme.surface : Theme.surface2
+
+            Behavior on color {
+                ColorAnimation {
+                    duration: Theme.durFast
+                }
+            }
+
+            FocusRing {
+                objectName: "chipFocusRing"
+                visible: chip.visualFocus
+            }
+        }
+
+        contentItem: Text {
+            objectName: "chipLabel"
+            // Display names come from the host.
+            textFormat: Text.PlainText
+            text: chip.text
+            color: chip.selected ? Theme.ink : Theme.textDim
+            font.family: Theme.fontSans
+            font.pointSize: Theme.fontBody
+            font.bold: chip.selected
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    ListModel {
+        id: displayListModel
+        objectName: "displayListModel"
+    }
+
+    // Where the next stream runs on the host, and how the host arranges its
+    // displays for it. A choice takes effect at once; Escape, B or a press
+    // outside close the dialog.
+    NavigableDialog {
+        id: displayDialog
+        objectName: "displayDialog"
+        title: qsTr("Display Settings")
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // Set, not taken from the content, which lays itself out to it.
+        width: Math.min(500, appGrid.width - 40)
+
+        function chipSelected(item: var): bool {
+            return item.selected === true
+        }
+
+        // The opening popup may already have handed the chip its focus back
+        // for another reason; only a fresh tab-reason focus shows the ring.
+        function focusChip(chip: Item) {
+            chip.focus = false
+            chip.forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        // The focus lands on the current choice, so a gamepad user sees
+        // where it is at once.
+        function focusInitialItem() {
+            for (let i = 0; i < displayChips.children.length; i++) {
+                const child = displayChips.children[i]
+                // The repeater among the children has no `selected`.
+                if (chipSelected(child)) {
+                    focusChip(child)
+                    return
+                }
+            }
+            focusChip(hostDefaultChip)
+        }
+
+        onOpened: focusInitialItem()
+        // After the base's hand-back to the page stack.
+        onClosed: appGrid.forceActiveFocus()
+
+        Column {
+            width: displayDialog.availableWidth
+            spacing: Theme.spaceLg
+
+            MicroLabel {
+                text: qsTr("Select Display:")
+            }
+
+            Flow {
+                id: displayChips
+                objectName: "displayChips"
+                width: parent.width
+                spacing: Theme.spaceSm
+
+                DisplayChip {
+                    id: hostDefaultChip
+                    objectName: "hostDefaultChip"
+                    //: Display option that lets the host choose the display.
+                    text: qsTr("Default", "display selection")
+                    selected: appGrid.selectedDisplayId === ""
+                    navDownItem: combinationModeSelector.firstItem
+                    onClicked: {
+                        appGrid.selectedDisplayId = ""
+                        appGrid.selectedDisplayTarget = ""
+                    }
+                }
+
+                Repeater {
+                    model: displayListModel
+
+                    DisplayChip {
+                        id: displayChip
+                        required property string displayName
+                        required property string displayId
+                        required property string displayTarget
+
+                        objectName: "displayChip"
+                        text: displayChip.displayName
+                        selected: appGrid.selectedDisplayId === displayChip.displayId
+                        navDownItem: combinationModeSelector.firstItem
+                        onClicked: {
+                            appGrid.selectedDisplayId = displayChip.displayId
+                            appGrid.selectedDisplayTarget = displayChip.displayTarget
+                        }
+                    }
+                }
+
+                DisplayChip {
+                    id: vddChip
+                    objectName: "vddChip"
+                    text: qsTr("VDD Display")
+                    selected: appGrid.isVddSelected
+                    selectedFill: Theme.acid
+                    selectedBorder: Theme.acid
+                    navDownItem: combinationModeSelector.firstItem
+                    onClicked: {
+                        appGrid.selectedDisplayId = "vdd"
+                        appGrid.selectedDisplayTarget = "vdd"
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: Theme.spaceSm
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Theme.line
+                }
+                MicroLabel {
+                    text: qsTr("Screen Combination Mode:")
+                }
+                ScreenCombinationModeSelector {
+                    id: combinationModeSelector
+                    objectName: "combinationModeSelector"
+                    width: parent.width
+                    compact: true
+                    saveOnSelection: true
+                    navUpItem: vddChip
+                }
+            }
+        }
     }
 
     // Under the tiles, which share this parent: at z 0 the veil would

@@ -15,6 +15,9 @@ ToolButton {
 
     activeFocusOnTab: true
     hoverEnabled: true
+    // The button shows only an icon: a screen reader reads out what its tool
+    // tip says.
+    Accessible.name: control.ToolTip.text
     icon.source: control.iconSource
     icon.width: control.iconSize
     icon.height: control.iconSize

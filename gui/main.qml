@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material as MaterialStyle
 import QtQuick.Layouts
 import QtQuick.Window
+import AutoUpdateChecker 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
@@ -61,9 +62,9 @@ ApplicationWindow {
     readonly property int extendedClientAreaFlags: windowHintOrNone("ExpandedClientAreaHint") | windowHintOrNone("NoTitleBarBackgroundHint")
 
     // Qt.application is QtQuick's application object; its type data lacks
-    // the display name.
+    // the display name. It is gone while the window is torn down.
     readonly property var application: Qt.application
-    title: SystemProperties.isDarwin ? "" : application.displayName
+    title: SystemProperties.isDarwin || !application ? "" : application.displayName
     width: 1280
     height: 640
     flags: Qt.platform.os === "windows" || extendedClientAreaFlags === 0 ? Qt.Window : Qt.Window | extendedClientAreaFlags
@@ -670,6 +671,48 @@ ApplicationWindow {
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered || visible
+
+                // The release page or package address of the announcement.
+                property string browserUrl: ""
+
+                function updateAvailable(version: string, url: string) {
+                    // The tag is filled in after branding: it comes from outside.
+                    ToolTip.text = Brand.text(qsTr("Update available for Corvantis: Version %1")).arg(version)
+                    browserUrl = url
+                    visible = true
+                }
+
+                function portableUpdateStatusChanged(message: string) {
+                    portableUpdateDialog.text = message
+                    // A status also reopens a box the user closed with Escape.
+                    if (!portableUpdateDialog.visible)
+                        portableUpdateDialog.open()
+                }
+
+                function portableUpdateFailed(message: string) {
+                    portableUpdateDialog.close()
+                    portableUpdateErrorDialog.text = message
+                    portableUpdateErrorDialog.open()
+                }
+
+                onClicked: {
+                    if (AutoUpdateChecker.supportsInAppUpdate()) {
+                        portableUpdateDialog.text = qsTr("Preparing update...")
+                        portableUpdateDialog.open()
+                        AutoUpdateChecker.installUpdate(browserUrl)
+                    } else if (SystemProperties.hasBrowser) {
+                        Qt.openUrlExternally(browserUrl)
+                    }
+                }
+
+                // In every start mode, command-line starts included.
+                Component.onCompleted: {
+                    AutoUpdateChecker.onUpdateAvailable.connect(updateAvailable)
+                    AutoUpdateChecker.onPortableUpdateStatusChanged.connect(portableUpdateStatusChanged)
+                    AutoUpdateChecker.onPortableUpdateFailed.connect(portableUpdateFailed)
+                    if (StreamingPreferences.autoUpdateCheck)
+                        AutoUpdateChecker.start()
+                }
             }
 
             NavigableToolButton {
@@ -829,6 +872,21 @@ ApplicationWindow {
         objectName: "storeNoticeDialog"
         standardButtons: Dialog.Ok
         onClosed: text = ""
+    }
+
+    // The portable installer's progress: no buttons, closed only by Escape,
+    // reopened by its next status.
+    NavigableMessageDialog {
+        id: portableUpdateDialog
+        objectName: "portableUpdateDialog"
+        closePolicy: Popup.CloseOnEscape
+        showSpinner: true
+        text: qsTr("Preparing update...")
+    }
+
+    ErrorMessageDialog {
+        id: portableUpdateErrorDialog
+        objectName: "portableUpdateErrorDialog"
     }
 
     NavigableMessageDialog {

@@ -10,7 +10,10 @@ host page with no host, with a settings, cache and data folder of the run's
 own; the first round of each program fills the QML disk cache and is
 reported apart ("first start"), the medians of the others as "warm".
 
-    bench/gui/startup_time.py [--build build] [--client PATH] [--rounds 7] [--software]
+    bench/gui/startup_time.py [--build build] [--client PATH] [--rounds 7] [--software] [--before PATH]
+
+--before starts another build of the client (say, main's) in the same rounds,
+for a change's figures side by side with the program before it.
 
 --software renders with Qt Quick's software renderer; by default both use
 OpenGL (Mesa's llvmpipe on a machine without a GPU). The client runs with
@@ -52,24 +55,31 @@ def main():
     parser.add_argument("--anchor", help="the bare window (default: BUILD/bench/gui/gui_static_window)")
     parser.add_argument("--rounds", type=int, default=7, help="starts of each program, the first one cold")
     parser.add_argument("--software", action="store_true", help="Qt Quick's software renderer for both")
+    parser.add_argument("--before", help="another build of the client, started in the same rounds")
     args = parser.parse_args()
     if args.rounds < 2:
         parser.error("--rounds must be at least 2: the first start of each program is reported apart")
     client = client_program(args)
     anchor = args.anchor or os.path.join(args.build, "bench", "gui", "gui_static_window")
-    for path in (client, anchor):
+    programs = {"anchor": anchor, "client": client}
+    if args.before:
+        programs["before"] = args.before
+    for path in programs.values():
         if not os.access(path, os.X_OK):
             sys.exit(f"not built: {path}")
 
     work = tempfile.mkdtemp(prefix="startup-time-")
-    homes = {name: os.path.join(work, name) for name in ("anchor", "client")}
-    write_settings(homes["client"], {"General": HOST_PAGE_SETTINGS})
+    homes = {name: os.path.join(work, name) for name in programs}
+    for name in programs:
+        if name != "anchor":
+            write_settings(homes[name], {"General": HOST_PAGE_SETTINGS})
     xvfb, display = start_xvfb()
-    times = {"anchor": [], "client": []}
+    times = {name: [] for name in programs}
     try:
         watch = FirstFrameWatch(display)
         for _ in range(args.rounds):
-            for name, command in (("anchor", [anchor]), ("client", [client])):
+            for name, path in programs.items():
+                command = [path]
                 env = client_environment(homes[name], display)
                 if args.software:
                     env["QT_QUICK_BACKEND"] = "software"
@@ -82,13 +92,17 @@ def main():
     print(f"Start-up to the first window, {'software' if args.software else 'OpenGL'} Qt Quick on Xvfb, "
           f"{args.rounds - 1} warm starts each (medians), seconds")
     print()
-    print("| start | step | client | anchor | ratio |")
-    print("|---|---|---|---|---|")
+    before_head = " before | before ratio |" if args.before else ""
+    print("| start | step | client | anchor | ratio |" + before_head)
+    print("|---|---|---|---|---|" + ("---|---|" if args.before else ""))
     for label, pick in (("first start", lambda runs: runs[:1]), ("warm", lambda runs: runs[1:])):
         for step, index in (("mapped", 0), ("first frame", 1)):
-            client_s = statistics.median(run[index] for run in pick(times["client"]))
-            anchor_s = statistics.median(run[index] for run in pick(times["anchor"]))
-            print(f"| {label} | {step} | {client_s:.3f} | {anchor_s:.3f} | {client_s / anchor_s:.2f} |")
+            seconds = {name: statistics.median(run[index] for run in pick(runs)) for name, runs in times.items()}
+            row = (f"| {label} | {step} | {seconds['client']:.3f} | {seconds['anchor']:.3f} | "
+                   f"{seconds['client'] / seconds['anchor']:.2f} |")
+            if args.before:
+                row += f" {seconds['before']:.3f} | {seconds['before'] / seconds['anchor']:.2f} |"
+            print(row)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
 
 #include "helddecoderprobe.h"
@@ -47,6 +48,18 @@ public slots:
             QmlRegistration::registerSingleton<SystemProperties>(
                 "SystemProperties",
                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new SystemProperties(HeldDecoderProbe::factory()); });
+        }
+        // Page-logic tests whose tst_<name>.env asks for them get stand-ins of
+        // the fact singletons, with facts they can set; registered after the
+        // program's own, so the documents resolve these.
+        if (qEnvironmentVariableIntValue("CORVANTIS_TEST_FACT_STANDINS") == 1) {
+            for (const char* name : {"SystemProperties", "UsbForwardingEnvironment", "UsbForwardingBackend",
+                                     "AutoUpdateChecker", "ComputerManager"}) {
+                const QString file = QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/support/qml/standins/%1.qml")
+                                         .arg(QString::fromLatin1(name));
+                qmlRegisterSingletonType(QUrl::fromLocalFile(file), name, QmlRegistration::kMajorVersion,
+                                         QmlRegistration::kMinorVersion, name);
+            }
         }
         // One helper for the whole run, so the URL recorder is in place before
         // any test opens a page.

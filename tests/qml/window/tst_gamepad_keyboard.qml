@@ -6,6 +6,7 @@ import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
 import "qrc:/gui/theme"
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/Gamepad.js" as Gamepad
 
 // The window's on-screen keyboard: typing into the buffer, moving between
 // keys, writing back on every kind of close, the navigation's settings mode
@@ -219,7 +220,8 @@ Item {
         // The D-pad moves by Tab in settings mode unless the keyboard holds
         // the mode off; one open and one close leave no suspension behind.
         function test_settings_mode_held_off_while_open() {
-            verify(QmlTestSupport.attachVirtualGamepad())
+            // Presses count once the navigation has opened the pad.
+            Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
             const target = field("")
             field("")
             SdlGamepadKeyNavigation.setUiNavMode(true)
@@ -270,7 +272,7 @@ Item {
             const address = QmlTestSupport.startTestHost()
             verify(address !== "", "test host started")
             const port = address.split(":")[1]
-            verify(QmlTestSupport.attachVirtualGamepad())
+            Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
             addCompleted.clear()
             root.shell.addPcRequested()
             const dialog = named("addPcDialog")

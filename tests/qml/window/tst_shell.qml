@@ -80,6 +80,22 @@ Item {
         }
     }
 
+    // Turns the toolbar it is given back on at the first step of its fade
+    // out, so the reversal starts mid-fade however slowly frames come.
+    Connections {
+        id: fadeReverser
+        property bool reversed: false
+        property var bar: null
+        target: bar
+        function onOpacityChanged() {
+            const bar = fadeReverser.bar
+            if (!fadeReverser.reversed && bar.opacity > 0 && bar.opacity < 1) {
+                fadeReverser.reversed = true
+                bar.shown = true
+            }
+        }
+    }
+
     // Bounds the wait of a check that something does not happen: several
     // polling intervals of the gamepad navigation.
     Timer {
@@ -324,14 +340,27 @@ Item {
 
         function test_toolbar_fade_reverses() {
             const bar = named("toolBar")
-            hideCounter.hides = 0
-            hideCounter.target = bar
-            bar.shown = false
-            tryVerify(() => bar.opacity < 0.9 && bar.opacity > 0, 1000, "fading out")
-            bar.shown = true
-            tryCompare(bar, "opacity", 1)
+            // A loaded machine may draw no step of the 220 ms fade at all:
+            // then there was nothing to turn back, and the fade runs again.
+            fadeReverser.reversed = false
+            for (let attempt = 0; attempt < 5 && !fadeReverser.reversed; attempt++) {
+                tryCompare(bar, "opacity", 1)
+                hideCounter.hides = 0
+                hideCounter.target = bar
+                fadeReverser.bar = bar
+                bar.shown = false
+                tryVerify(() => fadeReverser.reversed || !bar.visible, 5000, "fading out")
+                fadeReverser.bar = null
+                if (!fadeReverser.reversed) {
+                    bar.shown = true
+                    continue
+                }
+                tryCompare(bar, "opacity", 1)
+                hideCounter.target = null
+                compare(hideCounter.hides, 0, "the bar never became invisible")
+            }
             hideCounter.target = null
-            compare(hideCounter.hides, 0, "the bar never became invisible")
+            verify(fadeReverser.reversed, "a step of the fade was drawn")
 
             bar.shown = false
             tryCompare(bar, "visible", false)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
+import "qrc:/gui/theme"
 import "../../support/qml/AppWindow.js" as AppWindow
 
 // The host page's wallpaper in the real window, fetched from a local
@@ -230,6 +231,14 @@ Item {
             const menu = named("backgroundContextMenu")
             const notice = named("saveNotification")
             const refresh = named("refreshWallpaperItem")
+            // A right click over the picture opens the menu.
+            mouseClick(named("backgroundMouseArea"), 300, 300, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            compare(named("saveWallpaperItem").text, "Save wallpaper")
+            compare(refresh.text, "Refresh wallpaper")
+            shot("wallpaper-menu")
+            menu.close()
+            tryCompare(menu, "visible", false)
             const table = [
                 { ago: 9900, accepted: false },
                 { ago: 10000, accepted: true },
@@ -329,6 +338,144 @@ Item {
             wait(0)
             verify(!named("backgroundContextMenu").visible, "no menu without a picture")
             compare(requests(), before)
+        }
+        function test_switching_the_source_cancels_the_fetch() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            QmlTestSupport.setPictureServiceAnswer({ hold: true })
+            const before = requests()
+            const abandoned = QmlTestSupport.pictureServiceAbandoned()
+            open()
+            const image = wallpaper()
+            tryVerify(() => requests() === before + 1, 5000, "the photograph is asked for")
+            verify(image.fetchPending)
+            compare(image.activeRequestKey, "photography:picsum")
+
+            // Another source while the photograph is held: its fetch is given
+            // up and the new source's picture shows.
+            QmlTestSupport.setPictureServiceAnswer({ color: "#3ad57b" })
+            StreamingPreferences.backgroundImageApi = root.service + "/custom.jpg"
+            tryVerify(() => QmlTestSupport.pictureServiceAbandoned() === abandoned + 1, 5000,
+                      "the held request's connection is closed by the client")
+            tryVerify(() => requests() === before + 2, 5000, "the new source is asked")
+            compare(QmlTestSupport.pictureServiceRequests()[before + 1], "/custom.jpg")
+            const url = awaitPhotograph()
+            compare(image.activeRequestKey, "api:" + root.service + "/custom.jpg")
+            compare(named("wallpaperSettings").cachedSourceKey, "api:" + root.service + "/custom.jpg")
+            compare(named("wallpaperSettings").cachedImagePath, QmlTestSupport.localPathOfUrl(url))
+            compare(requests(), before + 2, "nothing more is asked for")
+        }
+
+        function test_export_folder_that_cannot_be_made() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            open()
+            awaitPhotograph()
+            const config = QmlTestSupport.environmentValue("XDG_CONFIG_HOME")
+            const blocker = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/blocker"
+            verify(QmlTestSupport.writeTextFile(blocker, "a file, not a folder"))
+            verify(QmlTestSupport.writeTextFile(config + "/user-dirs.dirs", "XDG_PICTURES_DIR=\"" + blocker + "/pictures\"\n"))
+            const dialog = named("saveFileDialog")
+            let opened = 0
+            dialog.accepted.connect(() => opened++)
+            dialog.rejected.connect(() => opened++)
+            dialog.openForBackground()
+            const notice = named("saveNotification")
+            tryCompare(notice, "opened", true)
+            compare(notice.text, "Save failed: Unable to create the background export directory")
+            verify(!dialog.visible, "no file dialog")
+            compare(dialog.currentFile.toString(), "", "nothing proposed")
+            verify(!named("autoCloseTimer").running, "a failure stays until it is closed")
+            notice.close()
+            tryCompare(notice, "visible", false)
+            compare(opened, 0)
+            const pictures = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/pictures"
+            verify(QmlTestSupport.writeTextFile(config + "/user-dirs.dirs", "XDG_PICTURES_DIR=\"" + pictures + "\"\n"))
+        }
+
+        function test_dropped_picture() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            open()
+            const shownUrl = awaitPhotograph()
+            // A copy of the fetched picture, outside the cache.
+            const picture = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/dropped.jpg"
+            verify(QmlTestSupport.writeBase64File(picture, QmlTestSupport.readBase64File(QmlTestSupport.localPathOfUrl(shownUrl))))
+            const pictureUrl = QmlTestSupport.localFileUrl(picture)
+            const point = Qt.point(root.shell.width / 2, root.shell.height / 2)
+            const border = named("dragBorder")
+            const hint = named("dropHint")
+            const errorDialog = named("errorDialog")
+
+            // Two files at once: refused, nothing changes.
+            verify(QmlTestSupport.dragUrls(root.shell, point, [pictureUrl, pictureUrl], "enter"))
+            verify(border.visible)
+            QmlTestSupport.dragUrls(root.shell, point, [pictureUrl, pictureUrl], "drop")
+            verify(!border.visible)
+            tryCompare(errorDialog, "opened", true)
+            compare(errorDialog.text, "Drop one local image at a time.")
+            errorDialog.close()
+            tryCompare(errorDialog, "visible", false)
+            compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_PHOTOGRAPHY)
+
+            // A drag that leaves again takes the frame with it.
+            verify(QmlTestSupport.dragUrls(root.shell, point, [pictureUrl], "enter"))
+            verify(border.visible && hint.visible, "the acid frame and the hint while a file is over the page")
+            QmlTestSupport.dragUrls(root.shell, point, [pictureUrl], "leave")
+            verify(!border.visible && !hint.visible)
+
+            // One picture: it becomes the wallpaper.
+            verify(QmlTestSupport.dragUrls(root.shell, point, [pictureUrl], "enter"))
+            compare(border.border.color, Theme.acid)
+            shot("wallpaper-drop-frame")
+            QmlTestSupport.dragUrls(root.shell, point, [pictureUrl], "drop")
+            verify(!border.visible)
+            compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_LOCAL)
+            compare(StreamingPreferences.backgroundImageLocalPath, pictureUrl)
+            compare(wallpaper().currentImageUrl, pictureUrl)
+            compare(root.shell.backgroundImageUrl, pictureUrl, "the dropped URL is published")
+            compare(QmlTestSupport.storedSetting("backgroundimagelocalpath"), pictureUrl, "the preferences are saved")
+        }
+
+        function test_local_picture_that_cannot_be_drawn() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            open()
+            awaitPhotograph()
+            close()
+            // The PNG signature passes the check, the rest cannot be drawn.
+            const broken = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/broken.png"
+            verify(QmlTestSupport.writeBase64File(broken, "iVBORw0KGgpub3QgYSBwaWN0dXJl"))
+            const brokenUrl = QmlTestSupport.localFileUrl(broken)
+            StreamingPreferences.backgroundImageLocalPath = brokenUrl
+            StreamingPreferences.save()
+            compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_LOCAL)
+            const before = requests()
+            open()
+            const dialog = named("errorDialog")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.text, "The local background could not be loaded. Photography has been restored.")
+            compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_PHOTOGRAPHY)
+            compare(StreamingPreferences.backgroundImageLocalPath, "")
+            tryVerify(() => wallpaper().currentImageUrl.startsWith("file://") && wallpaper().status === Image.Ready,
+                      5000, "the photography cache shows again")
+            shot("wallpaper-local-load-error")
+            tryVerify(() => requests() === before + 1, 5000, "and a new photograph is fetched behind it")
+        }
+
+        function test_quit_page_shows_the_wallpaper() {
+            choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
+            open()
+            const url = awaitPhotograph()
+            // A quit the host never answers keeps the page up.
+            const page = root.shell.createPage("qrc:/gui/QuitSegue.qml", { appName: "Steamy Racer", quitRunningAppFn: () => {} })
+            verify(page !== null)
+            const stack = named("stackView")
+            stack.push(page)
+            tryCompare(stack, "busy", false)
+            compare(stack.currentItem, page)
+            const picture = named("globalPicture")
+            verify(picture.visible, "the window's layer shows the wallpaper")
+            compare(picture.source.toString(), url)
+            tryCompare(picture, "status", Image.Ready)
+            verify(named("globalScrim").visible)
+            shot("wallpaper-quit-page")
         }
     }
 }

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import QmlTestSupport 1.0
+import ComputerManager 1.0
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
+
+// The peripherals page with the real USB sharing objects of this machine
+// (Linux: no usbipd-win tool), in the real window, walked with a virtual
+// game controller: the not-installed state on the page, the binding dialog
+// with the service's error and no list, and the way back.
+Item {
+    id: root
+    width: 200
+    height: 100
+
+    property var shell: null
+
+    TestCase {
+        name: "PeripheralsPageInWindow"
+        when: windowShown
+
+        function named(name) {
+            const found = QmlTestSupport.findObject(root.shell, name)
+            verify(found !== null, "no object named " + name)
+            return found
+        }
+
+        function stack() {
+            return named("stackView") as StackView
+        }
+
+        function settings() {
+            return stack().currentItem
+        }
+
+        function railItem(key) {
+            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
+            const keys = settings().categories.map(entry => entry.key)
+            return list.itemAtIndex(keys.indexOf(key))
+        }
+
+        function press(button, condition, message) {
+            Gamepad.press(this, QmlTestSupport, button, condition, message)
+        }
+
+        function windowShot(name) {
+            waitForRendering(root.shell.contentItem)
+            verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", name)), name)
+        }
+
+        function init() {
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            root.shell.width = 1280
+            root.shell.height = 800
+            tryVerify(() => root.shell.visible)
+            root.shell.requestActivate()
+            tryVerify(() => root.shell.active, 5000, "window active")
+            tryCompare(stack(), "busy", false)
+        }
+
+        function cleanup() {
+            QmlTestSupport.detachVirtualGamepads()
+            if (root.shell !== null) {
+                root.shell.visible = false
+                root.shell.destroy()
+                root.shell = null
+            }
+            tryVerify(() => QmlTestSupport.pollingReferences(ComputerManager) === 0)
+        }
+
+        function test_not_installed_here_walked_with_a_gamepad() {
+            verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
+            // The navigation passes over what is held when it starts polling: a
+            // shoulder button, which the host page ignores, waits for its first polls.
+            for (const down of [true, false]) {
+                QmlTestSupport.setGamepadButton(QmlTestSupport.LeftShoulder, down)
+                tryVerify(() => QmlTestSupport.gamepadButtonTakenIn(QmlTestSupport.LeftShoulder, down), 3000, "polled")
+            }
+            press(QmlTestSupport.ButtonY, () => stack().depth === 2 && !stack().busy
+                  && settings().objectName === "Settings", "Y opens the settings")
+            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
+            // The shoulder button pages through the categories up to the peripherals.
+            const keys = settings().categories.map(entry => entry.key)
+            for (let i = keys.indexOf("basic") + 1; i <= keys.indexOf("peripherals"); i++)
+                press(QmlTestSupport.RightShoulder, () => settings().category === keys[i], "RB to " + keys[i])
+            const page = named("peripheralsPage")
+            const toggle = QmlTestSupport.findObject(page, "usbForwardingToggle") as Item
+            press(QmlTestSupport.DpadRight, () => toggle.activeFocus, "D-pad right enters the page at the switch")
+
+            // This machine has no usbipd-win: the check ends in the Linux text.
+            const envRow = QmlTestSupport.findObject(page, "usbEnvRow")
+            const stateLine = QmlTestSupport.findObject(envRow, "rowDescription") as Text
+            tryCompare(stateLine, "text", "Not installed. The usbip tool is required to share USB devices. Install the USB/IP package of your distribution (usbip-utils or linux-tools).")
+            compare((QmlTestSupport.findObject(envRow, "rowTitle") as Text).text, "USB sharing service")
+            verify(!QmlTestSupport.findObject(page, "usbipdInstallLink").visible, "no install link on Linux")
+            verify(QmlTestSupport.findObject(page, "linuxDeviceNote").visible)
+            windowShot("peripherals-linux")
+
+            const refresh = QmlTestSupport.findObject(page, "usbEnvRefresh") as Item
+            const manage = QmlTestSupport.findObject(page, "manageUsbDevices") as Item
+            press(QmlTestSupport.DpadDown, () => refresh.activeFocus, "D-pad down to Refresh")
+            press(QmlTestSupport.DpadDown, () => manage.activeFocus, "D-pad down to Manage devices")
+            const dialog = QmlTestSupport.findObject(page, "usbBindDialog") as Dialog
+            // A is Space here, and a button clicks when Space is let go.
+            press(QmlTestSupport.ButtonA, () => (manage as Button).pressed, "A presses Manage devices")
+            tryVerify(() => dialog.opened, 3000, "letting go of A opens the binding dialog")
+            const errorLine = QmlTestSupport.findObject(dialog, "bindErrorLine") as Text
+            tryCompare(errorLine, "text", "usbipd-win is not installed.")
+            verify(errorLine.visible)
+            verify(!QmlTestSupport.findObject(dialog, "deviceList").visible, "no list")
+            verify(!QmlTestSupport.findObject(dialog, "bindEmptyText").visible, "no empty-list text beside the error")
+            windowShot("usb-dialog-linux-error")
+
+            press(QmlTestSupport.ButtonB, () => !dialog.visible, "B closes the dialog")
+            tryVerify(() => manage.activeFocus, 3000, "the focus is back on the page's button")
+            compare(stack().depth, 2, "the settings stay open")
+            compare(settings().category, "peripherals")
+        }
+    }
+}

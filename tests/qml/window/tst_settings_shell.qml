@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import QmlTestSupport 1.0
+import ComputerManager 1.0
+import StreamingPreferences 1.0
+import "qrc:/gui/theme"
+import "../../support/qml/Gamepad.js" as Gamepad
+import "../../support/qml/AppWindow.js" as AppWindow
+
+// The settings page in the real application window: opened from the
+// toolbar, walked with the keyboard and with a virtual game controller,
+// left with Escape or B, saved when it is left and when the window closes
+// with it open, and the looks of both layouts and of the background.
+Item {
+    id: root
+    width: 200
+    height: 100
+
+    property var shell: null
+
+    // A page below the settings that notes the keys reaching it.
+    Component {
+        id: probePage
+        FocusScope {
+            objectName: "Probe"
+            readonly property bool usesOwnBackground: false
+            property var keys: []
+            Keys.onPressed: event => keys.push(event.key)
+        }
+    }
+
+    // A tall page, as a long settings page will be, with one control far down.
+    Component {
+        id: longPage
+        Column {
+            spacing: Theme.spaceLg
+            Repeater {
+                model: 12
+                Rectangle {
+                    width: 400
+                    height: 120
+                    color: Theme.surfaceLayer
+                    border.color: Theme.line
+                }
+            }
+            HardButton {
+                objectName: "farControl"
+                text: "Far down"
+            }
+            Repeater {
+                model: 6
+                Rectangle {
+                    width: 400
+                    height: 120
+                    color: Theme.surfaceLayer
+                    border.color: Theme.line
+                }
+            }
+        }
+    }
+
+    TestCase {
+        id: settingsCase
+        name: "SettingsShell"
+        when: windowShown
+
+        function named(name) {
+            const found = QmlTestSupport.findObject(root.shell, name)
+            verify(found !== null, "no object named " + name)
+            return found
+        }
+
+        function stack() {
+            return named("stackView") as StackView
+        }
+
+        function settle() {
+            tryCompare(stack(), "busy", false)
+        }
+
+        function settings() {
+            const page = stack().currentItem
+            compare(page.objectName, "Settings")
+            return page
+        }
+
+        function railItem(key) {
+            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
+            const keys = settings().categories.map(entry => entry.key)
+            return list.itemAtIndex(keys.indexOf(key))
+        }
+
+        function openSettings() {
+            named("settingsButton").clicked()
+            settle()
+            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail holds the focus")
+        }
+
+        function windowShot(name) {
+            waitForRendering(root.shell.contentItem)
+            verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", name)), name)
+        }
+
+        function init() {
+            StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
+            StreamingPreferences.backgroundSource = StreamingPreferences.BGS_PHOTOGRAPHY
+            StreamingPreferences.backgroundOverlayOpacity = 72
+            root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
+            root.shell.width = 1280
+            root.shell.height = 720
+            tryVerify(() => root.shell.visible)
+            root.shell.requestActivate()
+            tryVerify(() => root.shell.active, 5000, "window active")
+            settle()
+        }
+
+        function cleanup() {
+            QmlTestSupport.detachVirtualGamepads()
+            if (root.shell !== null) {
+                root.shell.visible = false
+                root.shell.destroy()
+                root.shell = null
+            }
+            tryVerify(() => QmlTestSupport.pollingReferences(ComputerManager) === 0)
+            StreamingPreferences.fps = 60
+        }
+
+        function test_keyboard_round_trip_and_save_on_leaving() {
+            openSettings()
+            verify(railItem("basic").visualFocus, "focus drawn on the rail's current item")
+            StreamingPreferences.fps = 47
+            keyClick(Qt.Key_Down)
+            verify(railItem("display").activeFocus)
+            keyClick(Qt.Key_Right)
+            compare(settings().category, "display")
+            verify(named("displayPageControl").activeFocus, "Right confirms and enters the content")
+            keyClick(Qt.Key_Escape)
+            verify(railItem("display").activeFocus, "Escape in the content: back to the rail")
+            compare(stack().depth, 2)
+            keyClick(Qt.Key_Escape)
+            settle()
+            compare(stack().depth, 1, "Escape on the rail leaves the settings")
+            tryVerify(() => Number(QmlTestSupport.readSetting("fps")) === 47, 3000, "saved on leaving")
+        }
+
+        function test_leaving_writes_every_key() {
+            openSettings()
+            StreamingPreferences.fps = 48
+            keyClick(Qt.Key_Escape)
+            settle()
+            compare(stack().depth, 1)
+            compare(Number(QmlTestSupport.readSetting("fps")), 48, "read back from the store")
+            const keys = QmlTestSupport.storedSettingKeys()
+            for (const key of ["width", "height", "fps", "bitrate", "vsync", "framepacing", "audiocfg", "videocfg",
+                               "videodec", "windowmode", "uidisplaymode", "language", "mdns", "gamepadmouse",
+                               "backgroundsource", "backgroundoverlayopacity", "usbforwarding", "defaultver"])
+                verify(keys.indexOf(key) >= 0, "the store holds " + key)
+        }
+
+        function test_closing_the_window_with_settings_open_saves() {
+            openSettings()
+            StreamingPreferences.fps = 53
+            root.shell.visible = false
+            root.shell.destroy()
+            root.shell = null
+            tryVerify(() => Number(QmlTestSupport.readSetting("fps")) === 53, 5000, "saved on destruction")
+        }
+
+        function test_gamepad_walk() {
+            verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
+            stack().push(probePage)
+            settle()
+            const probe = stack().currentItem
+            // Y opens the settings; with a controller the rail's item is focused.
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonY,
+                          () => stack().depth === 3 && !stack().busy && stack().currentItem.objectName === "Settings", "Y opens settings")
+            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
+            // Up and down arrive as Shift+Tab and Tab: the navigation mode is on.
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => railItem("display").activeFocus, "D-pad down walks the rail")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => railItem("audio").activeFocus, "D-pad down again")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => railItem("display").activeFocus, "D-pad up walks back")
+            compare(settings().category, "basic", "walking picks nothing")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => named("displayPageControl").activeFocus,
+                          "D-pad right confirms and enters the content")
+            compare(settings().category, "display")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => railItem("display").activeFocus, "B returns to the rail")
+            compare(stack().depth, 3)
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.RightShoulder,
+                          () => settings().category === "audio" && railItem("audio").activeFocus, "RB pages on")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder,
+                          () => settings().category === "display" && railItem("display").activeFocus, "LB pages back")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => settings().category === "basic", "LB to the first")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder,
+                          () => settings().category === "about" && railItem("about").activeFocus, "LB wraps to the last")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.RightShoulder,
+                          () => settings().category === "basic" && railItem("basic").activeFocus, "RB wraps to the first")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack().depth === 2 && !stack().busy, "a second B leaves")
+            verify(probe.activeFocus)
+            probe.keys = []
+            // The navigation mode is off again: down is the Down key.
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => probe.keys.length > 0, "D-pad down on the page below")
+            compare(probe.keys[0], Qt.Key_Down)
+        }
+
+        function test_screenshots_of_both_layouts() {
+            openSettings()
+            keyClick(Qt.Key_Down)
+            verify(railItem("display").visualFocus)
+            windowShot("settings-1280-side-rail-display-focused")
+            root.shell.width = 800
+            tryCompare(settings(), "compact", true)
+            tryVerify(() => railItem("display") !== null && railItem("display").activeFocus && railItem("display").visualFocus,
+                      3000, "the focus and its outline stay on their item")
+            windowShot("settings-800-tab-strip-display-focused")
+            const panel = QmlTestSupport.findObject(settings(), "railBackground") as Rectangle
+            compare(panel.height, 52)
+        }
+
+        function test_screenshots_of_the_background_data() {
+            return [
+                { tag: "none", source: StreamingPreferences.BGS_NONE, opacity: 72, name: "settings-background-none" },
+                { tag: "layer 0", source: StreamingPreferences.BGS_PHOTOGRAPHY, opacity: 0, name: "settings-overlay-0" },
+                { tag: "layer 100", source: StreamingPreferences.BGS_PHOTOGRAPHY, opacity: 100, name: "settings-overlay-100" }
+            ]
+        }
+
+        function test_screenshots_of_the_background(data) {
+            openSettings()
+            StreamingPreferences.backgroundSource = data.source
+            StreamingPreferences.backgroundOverlayOpacity = data.opacity
+            const shown = data.source !== StreamingPreferences.BGS_NONE
+            compare(named("settingsPicture").visible, shown)
+            compare(named("settingsScrim").visible, shown)
+            compare(named("globalScrim").visible, false, "the window's own layer stays hidden")
+            windowShot(data.name)
+        }
+
+        function test_screenshot_of_a_long_page() {
+            openSettings()
+            const holder = QmlTestSupport.findObject(settings(), "contentHolder") as Item
+            const basic = named("basicPage") as Item
+            const page = longPage.createObject(holder, { y: basic.height + Theme.spaceLg })
+            verify(page !== null)
+            const far = QmlTestSupport.findObject(page, "farControl") as Item
+            far.forceActiveFocus(Qt.TabFocusReason)
+            const area = named("settingsScrollArea") as Flickable
+            tryVerify(() => !(QmlTestSupport.findObject(area, "autoScrollAnimation") as NumberAnimation).running
+                      && area.contentY > 0, 3000, "scrolled to the control")
+            // The control comes from below: its bottom rests 50 px above the
+            // visible bottom. Coming back up from the end puts its top 50 px
+            // below the visible top.
+            area.contentY = area.contentHeight - area.height
+            railItem("basic").forceActiveFocus(Qt.TabFocusReason)
+            far.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => !(QmlTestSupport.findObject(area, "autoScrollAnimation") as NumberAnimation).running
+                      && Math.round(far.mapToItem(area, 0, 0).y) === 50, 3000, "the control rests 50 px below the top")
+            area.ScrollBar.vertical.active = true
+            windowShot("settings-long-page-control-50-below-top")
+            page.destroy()
+        }
+    }
+}
