@@ -76,17 +76,28 @@ def _application(pid):
     return None
 
 
-def _showing_texts(node, texts):
-    states = node.get_state_set()
-    if not states.contains(Atspi.StateType.SHOWING):
+def _showing_parts(node):
+    """The node and its descendants that show, in tree order."""
+    if not node.get_state_set().contains(Atspi.StateType.SHOWING):
         return
-    name = node.get_name()
-    if name:
-        texts.append(name)
+    yield node
     for index in range(node.get_child_count()):
         child = node.get_child_at_index(index)
         if child is not None:
-            _showing_texts(child, texts)
+            yield from _showing_parts(child)
+
+
+def _fresh_windows(pid):
+    """The windows of process `pid` on the bus, read afresh: the library's
+    cache follows the program's changes only through events, which this
+    process does not dispatch."""
+    application = _application(pid)
+    if application is None:
+        return []
+    application.set_cache_mask(Atspi.Cache.NONE)
+    application.clear_cache()
+    windows = (application.get_child_at_index(index) for index in range(application.get_child_count()))
+    return [window for window in windows if window is not None]
 
 
 def shown_texts(pid):
@@ -94,19 +105,24 @@ def shown_texts(pid):
     text of a label, of a button), as a screen reader would read them;
     empty while the process has no window on the bus."""
     try:
-        application = _application(pid)
-        if application is None:
-            return []
-        # Read afresh: the library's cache follows the program's changes
-        # only through events, which this process does not dispatch.
-        application.set_cache_mask(Atspi.Cache.NONE)
-        application.clear_cache()
-        texts = []
-        for index in range(application.get_child_count()):
-            window = application.get_child_at_index(index)
-            if window is not None:
-                _showing_texts(window, texts)
-        return texts
+        return [name for window in _fresh_windows(pid) for part in _showing_parts(window)
+                if (name := part.get_name())]
     except GLib.Error:
         # A part went away while it was read (a dialog closed): read again.
         return []
+
+
+def part_extents(pid, match):
+    """Where the first showing part of the windows of process `pid` that
+    `match(name, role)` accepts lies on the screen, as (x, y, width, height);
+    None while no such part shows. `role` is AT-SPI's name for the part's
+    role ("push button", "label", ...)."""
+    try:
+        for window in _fresh_windows(pid):
+            for part in _showing_parts(window):
+                if match(part.get_name() or "", part.get_role_name()):
+                    box = part.get_extents(Atspi.CoordType.SCREEN)
+                    return box.x, box.y, box.width, box.height
+    except GLib.Error:
+        pass
+    return None

@@ -1,19 +1,24 @@
 #include "qmltestsupport.h"
 
 #include "backgrounds/imageutils.h"
+#include "backgrounds/pipwreviewindex.h"
 #include "fixturehost.h"
 #include "helddecoderprobe.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
 #include "settings/settingsstore.h"
+#include "settings/streamingpreferences.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
+#include "updates/autoupdatechecker.h"
 #include "xwindows.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +28,9 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
@@ -32,6 +40,7 @@
 #include <QQuickWindow>
 #include <QReadLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -51,6 +60,25 @@ public:
     QPointer<QQmlEngine> m_Engine;
 };
 
+// The preferences load only once in the program; a test that "restarts"
+// them reloads the one object and announces every property, so that the
+// bindings of the pages read the stored values as a new start would.
+struct StreamingPreferencesTestAccess {
+    static void reload(StreamingPreferences& prefs)
+    {
+        prefs.reload();
+        const QMetaObject* meta = prefs.metaObject();
+        QSet<int> announced;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaMethod notify = meta->property(i).notifySignal();
+            if (notify.isValid() && notify.parameterCount() == 0 && !announced.contains(notify.methodIndex())) {
+                announced.insert(notify.methodIndex());
+                notify.invoke(&prefs, Qt::DirectConnection);
+            }
+        }
+    }
+};
+
 QmlTestSupport::QmlTestSupport()
 {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -66,10 +94,29 @@ QmlTestSupport::~QmlTestSupport()
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+namespace {
+const char* const kRecordedSchemes[] = {"http", "https", "mailto", "file"};
+}
+
 void QmlTestSupport::installUrlRecorder()
 {
-    for (const char* scheme : {"http", "https", "mailto", "file"}) {
+    for (const char* scheme : kRecordedSchemes) {
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "recordUrl");
+    }
+}
+
+void QmlTestSupport::setUrlRecorderRefusing(bool refusing)
+{
+    if (refusing == m_UrlRecorderRefusing) {
+        return;
+    }
+    m_UrlRecorderRefusing = refusing;
+    if (!refusing) {
+        installUrlRecorder();
+        return;
+    }
+    for (const char* scheme : kRecordedSchemes) {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 }
 
@@ -130,11 +177,20 @@ void QmlTestSupport::setEnvironmentValue(const QString& name, const QString& val
     }
 }
 
-bool QmlTestSupport::writeTextFile(const QString& path, const QString& text) const
+namespace {
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) >= 0;
+}
+
+} // namespace
+
+bool QmlTestSupport::writeTextFile(const QString& path, const QString& text) const
+{
+    return writeBytes(path, text.toUtf8());
 }
 
 bool QmlTestSupport::attachVirtualGamepad(int vendorId, int productId)
@@ -374,9 +430,50 @@ void QmlTestSupport::storeSetting(const QString& key, const QVariant& value) con
     settings.sync();
 }
 
+QVariant QmlTestSupport::storedSetting(const QString& key) const
+{
+    return QSettings().value(key);
+}
+
 QString QmlTestSupport::settingsFilePath() const
 {
     return QSettings().fileName();
+}
+
+QVariant QmlTestSupport::readSetting(const QString& key) const
+{
+    const QSettings file(settingsFilePath(), QSettings::IniFormat);
+    return file.contains(key) ? file.value(key) : QVariant();
+}
+
+QStringList QmlTestSupport::storedSettingKeys() const
+{
+    const QSettings file(settingsFilePath(), QSettings::IniFormat);
+    return file.allKeys();
+}
+
+void QmlTestSupport::reloadPreferences(QObject* preferences) const
+{
+    auto* prefs = qobject_cast<StreamingPreferences*>(preferences);
+    if (prefs == nullptr) {
+        qWarning() << "reloadPreferences: not the preferences object";
+        return;
+    }
+    StreamingPreferencesTestAccess::reload(*prefs);
+}
+
+bool QmlTestSupport::setFact(QObject* standIn, const QString& name, const QVariant& value) const
+{
+    if (standIn == nullptr || standIn->metaObject()->indexOfProperty(name.toLatin1().constData()) < 0) {
+        qWarning() << "setFact: no fact" << name;
+        return false;
+    }
+    return standIn->setProperty(name.toLatin1().constData(), value);
+}
+
+QVariant QmlTestSupport::fact(QObject* standIn, const QString& name) const
+{
+    return standIn != nullptr ? standIn->property(name.toLatin1().constData()) : QVariant();
 }
 
 void QmlTestSupport::showStoreNoticesIn(QObject* window) const
@@ -503,32 +600,33 @@ void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& stream
     m_StreamEndTyped = false;
     m_StreamPictureShown = false;
     auto* window = qobject_cast<QWindow*>(qtWindow);
-    const QString windowTitle = window != nullptr ? window->title() : QString();
+    const QString windowId =
+        window != nullptr ? QStringLiteral("0x") + QString::number(qulonglong(window->winId()), 16) : QString();
     // The stream's loop holds the main thread and runs none of its timers,
     // so the watch runs on a thread of its own and reads the X server only.
     // The first stream window may be replaced at once (a renderer that needs
     // other window flags makes SDL create a new X window under the same
     // title): keys typed while the focus moves are lost, so they are typed
     // again until the stream window is gone.
-    m_StreamEnder.reset(QThread::create([this, windowTitle, streamWindowTitle, grabPath] {
+    m_StreamEnder.reset(QThread::create([this, windowId, streamWindowTitle, grabPath] {
         constexpr qint64 kPictureWaitMs = 30000;
         constexpr qint64 kRetypeAfterMs = 5000;
         QElapsedTimer sinceShown;
         QElapsedTimer sinceTyped;
         while (!m_StreamEnderStop.tryAcquire(1, 100)) {
-            const QString windowId = XWindows::viewableWindowTitled(streamWindowTitle);
-            const bool qtWindowShown = !windowTitle.isEmpty() && !XWindows::viewableWindowTitled(windowTitle).isEmpty();
-            if (windowId.isEmpty() && m_StreamEndTyped && (windowTitle.isEmpty() || qtWindowShown)) {
+            const QString streamId = XWindows::viewableWindowTitled(streamWindowTitle);
+            const bool qtWindowShown = !windowId.isEmpty() && XWindows::isViewable(windowId);
+            if (streamId.isEmpty() && m_StreamEndTyped && (windowId.isEmpty() || qtWindowShown)) {
                 return; // the stream ended and gave the screen back
             }
-            if (windowId.isEmpty() || qtWindowShown) {
+            if (streamId.isEmpty() || qtWindowShown) {
                 continue;
             }
             if (!sinceShown.isValid()) {
                 sinceShown.start();
             }
             if (!m_StreamPictureShown) {
-                XWindows::grab(windowId, grabPath);
+                XWindows::grab(streamId, grabPath);
                 m_StreamPictureShown = grabShowsPicture(grabPath);
                 if (!m_StreamPictureShown && !sinceShown.hasExpired(kPictureWaitMs)) {
                     continue;
@@ -537,7 +635,7 @@ void QmlTestSupport::endStreamOnceShown(QObject* qtWindow, const QString& stream
             if (sinceTyped.isValid() && !sinceTyped.hasExpired(kRetypeAfterMs)) {
                 continue;
             }
-            if (!XWindows::focus(windowId)) {
+            if (!XWindows::focus(streamId)) {
                 continue;
             }
             runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+q")});
@@ -612,13 +710,13 @@ bool QmlTestSupport::asyncLoadRunning(QObject* systemProperties) const
 
 namespace {
 
-// A 1920 x 1080 JPEG that fades from the colour to black, so a grab shows
-// which picture is drawn.
-QByteArray photograph(const QColor& color)
+// A JPEG (or another format) that fades from the colour to black, so a grab
+// shows which picture is drawn.
+QByteArray photograph(const QColor& color, const char* format = "JPEG", const QSize& size = QSize(1920, 1080))
 {
-    QImage image(1920, 1080, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 1920, 1080);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
     gradient.setColorAt(0, color);
     gradient.setColorAt(1, color.darker(400));
     painter.fillRect(image.rect(), gradient);
@@ -626,8 +724,30 @@ QByteArray photograph(const QColor& color)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
+    image.save(&buffer, format, 85);
     return bytes;
+}
+
+} // namespace
+
+namespace {
+
+// A TLS fixture host on loopback with a certificate this process trusts;
+// null when it cannot listen.
+std::unique_ptr<FixtureHost> startTrustedFixtureHost(FixtureHost::Handler handler)
+{
+    const ServerIdentity identity = makeServerIdentity();
+    trustInThisProcess(identity.cert);
+    auto host = std::make_unique<FixtureHost>(std::move(handler), identity.cert, identity.key);
+    if (host->port() == 0) {
+        return nullptr;
+    }
+    return host;
+}
+
+QString rootOf(const FixtureHost& host)
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(host.port());
 }
 
 } // namespace
@@ -635,28 +755,22 @@ QByteArray photograph(const QColor& color)
 QString QmlTestSupport::startPictureService(const QVariantMap& options)
 {
     m_PictureAnswer = options;
-    const ServerIdentity identity = makeServerIdentity();
-    trustInThisProcess(identity.cert);
-    m_PictureService = std::make_unique<FixtureHost>(
-        [this](const QByteArray&) {
-            FixtureResponse response;
-            if (m_PictureAnswer.value(QStringLiteral("hold")).toBool()) {
-                response.reply = false;
-                return response;
-            }
-            response.body = photograph(
-                QColor(m_PictureAnswer.value(QStringLiteral("color"), QStringLiteral("#3a7bd5")).toString()));
+    m_PictureService = startTrustedFixtureHost([this](const QByteArray&) {
+        FixtureResponse response;
+        if (m_PictureAnswer.value(QStringLiteral("hold")).toBool()) {
+            response.reply = false;
             return response;
-        },
-        identity.cert, identity.key);
-    if (m_PictureService->port() == 0) {
-        m_PictureService.reset();
+        }
+        response.body =
+            photograph(QColor(m_PictureAnswer.value(QStringLiteral("color"), QStringLiteral("#3a7bd5")).toString()));
+        return response;
+    });
+    if (!m_PictureService) {
         return QString();
     }
-    const QString root = QStringLiteral("https://127.0.0.1:%1").arg(m_PictureService->port());
-    PipwDeployment deployment = PipwDeployment::product();
-    deployment.photographyServiceUrl = root;
-    ImageUtils::setDefaultDeployment(deployment);
+    const QString root = rootOf(*m_PictureService);
+    m_Deployment.photographyServiceUrl = root;
+    ImageUtils::setDefaultDeployment(m_Deployment);
     return root;
 }
 
@@ -665,13 +779,214 @@ void QmlTestSupport::setPictureServiceAnswer(const QVariantMap& options)
     m_PictureAnswer = options;
 }
 
-QStringList QmlTestSupport::pictureServiceRequests() const
+namespace {
+
+// The path and query of every request a fixture host took, oldest first.
+QStringList requestTargets(const FixtureHost* host)
 {
     QStringList targets;
-    if (m_PictureService) {
-        for (const FixtureRequest& request : m_PictureService->requests()) {
+    if (host != nullptr) {
+        for (const FixtureRequest& request : host->requests()) {
             targets << QString::fromUtf8(request.target);
         }
     }
     return targets;
+}
+
+} // namespace
+
+QStringList QmlTestSupport::pictureServiceRequests() const
+{
+    return requestTargets(m_PictureService.get());
+}
+
+QString QmlTestSupport::startReleaseService(const QString& releaseDocument, int holdMs)
+{
+    m_ReleaseDocument = releaseDocument.toUtf8();
+    m_ReleaseService = startTrustedFixtureHost([this, holdMs](const QByteArray&) {
+        FixtureResponse response;
+        response.body = m_ReleaseDocument;
+        response.contentType = "application/json";
+        // Held: the whole document goes out as one piece after holdMs.
+        if (holdMs > 0) {
+            response.pieceBytes = int(m_ReleaseDocument.size());
+            response.pieceIntervalMs = holdMs;
+        }
+        return response;
+    });
+    if (!m_ReleaseService) {
+        return QString();
+    }
+    const QString root = rootOf(*m_ReleaseService);
+    AutoUpdateChecker::setDefaultReleaseLocation(
+        {root, QStringLiteral("corvantis-tests"), QStringLiteral("corvantis")});
+    return root;
+}
+
+void QmlTestSupport::setReleaseDocument(const QString& releaseDocument)
+{
+    m_ReleaseDocument = releaseDocument.toUtf8();
+}
+
+QStringList QmlTestSupport::releaseServiceRequests() const
+{
+    return requestTargets(m_ReleaseService.get());
+}
+
+QString QmlTestSupport::lastReleaseServiceHeaders() const
+{
+    if (!m_ReleaseService || m_ReleaseService->requests().isEmpty()) {
+        return QString();
+    }
+    return QString::fromUtf8(m_ReleaseService->requests().constLast().headers);
+}
+
+int QmlTestSupport::pictureServiceAbandoned() const
+{
+    return m_PictureService ? m_PictureService->abandoned() : 0;
+}
+
+namespace {
+
+const QStringList kAnimeIds = {QStringLiteral("image-pc-001.webp"), QStringLiteral("image-pc-002.webp")};
+
+QByteArray md5Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+} // namespace
+
+QString QmlTestSupport::startAnimeService(const QVariantMap& options)
+{
+    m_AnimeAnswer = options;
+    m_AnimeWithdrawn.clear();
+    m_AnimePictures.clear();
+    m_AnimePictures.insert(kAnimeIds[0], photograph(QColor(QStringLiteral("#c23a8f")), "WEBP", QSize(960, 540)));
+    m_AnimePictures.insert(kAnimeIds[1], photograph(QColor(QStringLiteral("#8fc23a")), "WEBP", QSize(960, 540)));
+    if (m_AnimePictures.value(kAnimeIds[0]).isEmpty()) {
+        qWarning("no WebP writer: the anime service needs Qt's image format plugins");
+        return QString();
+    }
+    const ServerIdentity identity = makeServerIdentity(QStringLiteral("IP:127.0.0.1,DNS:localhost"));
+    trustInThisProcess(identity.cert);
+    m_AnimeService = std::make_unique<FixtureHost>(
+        [this](const QByteArray& target) {
+            FixtureResponse response;
+            const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
+            if (path.startsWith("/images/")) {
+                const QString id = QString::fromUtf8(path.mid(8));
+                response.status = m_AnimePictures.contains(id) ? 200 : 404;
+                response.body = m_AnimePictures.value(id);
+                return response;
+            }
+            if (m_AnimeAnswer.value(QStringLiteral("hold")).toBool()) {
+                response.reply = false;
+                return response;
+            }
+            response.status = 302;
+            response.extraHeaders = "Location: https://localhost/images/" + kAnimeIds[0].toUtf8() + "\r\n";
+            return response;
+        },
+        identity.cert, identity.key, 443);
+    if (m_AnimeService->port() != 443) {
+        m_AnimeService.reset();
+        return QString();
+    }
+    m_Deployment.apiHost = QStringLiteral("127.0.0.1");
+    m_Deployment.trustedImageHosts = {QStringLiteral("localhost")};
+    deployAnimeIndex();
+    return QStringLiteral("https://127.0.0.1");
+}
+
+void QmlTestSupport::deployAnimeIndex()
+{
+    QStringList entries;
+    for (const QString& id : kAnimeIds) {
+        if (!m_AnimeWithdrawn.contains(id)) {
+            entries << QStringLiteral("{\"id\": \"%1\", \"md5\": \"%2\"}")
+                           .arg(id, QString::fromLatin1(md5Hex(m_AnimePictures.value(id))));
+        }
+    }
+    // The index wants one entry of each kind; the phone picture is never served.
+    const QString document =
+        QStringLiteral("{\"pc\": [%1], \"phone\": [{\"id\": \"image-phone-001.webp\", \"md5\": \"%2\"}]}")
+            .arg(entries.join(QStringLiteral(", ")), QString::fromLatin1(md5Hex("phone")));
+    auto index = std::make_unique<PipwReviewIndex>();
+    index->parse(document.toUtf8());
+    m_Deployment.index = index.get();
+    m_AnimeIndexes.push_back(std::move(index));
+    ImageUtils::setDefaultDeployment(m_Deployment);
+}
+
+void QmlTestSupport::setAnimeServiceAnswer(const QVariantMap& options)
+{
+    m_AnimeAnswer = options;
+}
+
+QStringList QmlTestSupport::animeServiceRequests() const
+{
+    return requestTargets(m_AnimeService.get());
+}
+
+QString QmlTestSupport::animePicture(const QString& id) const
+{
+    return QString::fromLatin1(m_AnimePictures.value(id).toBase64());
+}
+
+void QmlTestSupport::setAnimePictureReviewed(const QString& id, bool reviewed)
+{
+    m_AnimeWithdrawn.removeAll(id);
+    if (!reviewed) {
+        m_AnimeWithdrawn << id;
+    }
+    deployAnimeIndex();
+}
+
+QString QmlTestSupport::localFileUrl(const QString& path) const
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QString QmlTestSupport::localPathOfUrl(const QString& url) const
+{
+    return QUrl(url).toLocalFile();
+}
+
+bool QmlTestSupport::writeBase64File(const QString& path, const QString& base64) const
+{
+    return writeBytes(path, QByteArray::fromBase64(base64.toLatin1()));
+}
+
+QString QmlTestSupport::readBase64File(const QString& path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toBase64()) : QString();
+}
+
+bool QmlTestSupport::dragUrls(QObject* window, const QPointF& point, const QList<QUrl>& urls,
+                              const QString& stage) const
+{
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (quickWindow == nullptr) {
+        return false;
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    if (stage == QLatin1String("enter")) {
+        QDragEnterEvent enter(point.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(quickWindow, &enter);
+        QDragMoveEvent move(point.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(quickWindow, &move);
+        return move.isAccepted();
+    }
+    if (stage == QLatin1String("leave")) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(quickWindow, &leave);
+        return true;
+    }
+    QDropEvent drop(point, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(quickWindow, &drop);
+    return drop.isAccepted();
 }

@@ -3,11 +3,13 @@
 // interface asked the browser for, the log, and the host manager's state.
 #pragma once
 
+#include "backgrounds/pipwaddress.h"
 #include "hostcomm/nvaddress.h"
 #include "hostcomm/nvcomputer.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointF>
 #include <QRectF>
 #include <QSemaphore>
 #include <QString>
@@ -23,6 +25,7 @@
 #include <SDL.h>
 
 class FixtureHost;
+class PipwReviewIndex;
 class LogCapture;
 class QmlFileRedirect;
 class TestHostProcess;
@@ -43,6 +46,8 @@ public:
         DpadDown = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
         DpadLeft = SDL_CONTROLLER_BUTTON_DPAD_LEFT,
         DpadRight = SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+        LeftShoulder = SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+        RightShoulder = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
     };
     Q_ENUM(GamepadButton)
 
@@ -52,6 +57,10 @@ public:
     // Every address the interface hands to the platform's URL opener lands
     // here instead of in a browser, for the whole run of the harness.
     void installUrlRecorder();
+    // Refusing: the recorder's handlers are taken away, so that opening an
+    // address fails (on the offscreen platform nothing else opens it), as on
+    // a machine without a browser. false puts them back.
+    Q_INVOKABLE void setUrlRecorderRefusing(bool refusing);
 
     // build/screenshots/<area>/<name>.png, with its folder created.
     Q_INVOKABLE QString screenshotPath(const QString& area, const QString& name) const;
@@ -145,8 +154,25 @@ public:
 
     // Writes one top-level value of the client's settings store.
     Q_INVOKABLE void storeSetting(const QString& key, const QVariant& value) const;
+    // One top-level value of the client's settings store as stored now.
+    Q_INVOKABLE QVariant storedSetting(const QString& key) const;
     // The file of the client's settings store.
     Q_INVOKABLE QString settingsFilePath() const;
+    // One top-level value as the settings file holds it now, read by a
+    // settings object of its own (not the one the program writes through);
+    // undefined when the key is absent.
+    Q_INVOKABLE QVariant readSetting(const QString& key) const;
+    // Every key the settings file holds now, read the same way.
+    Q_INVOKABLE QStringList storedSettingKeys() const;
+    // Reads the process-wide preferences again from the settings store, as a
+    // restart of the program would, and tells every binding on them.
+    Q_INVOKABLE void reloadPreferences(QObject* preferences) const;
+
+    // The facts of a stand-in singleton (the runner registers them for tests
+    // whose tst_<name>.env sets CORVANTIS_TEST_FACT_STANDINS=1): the real
+    // singletons' facts are read-only, so tests set and read them by name.
+    Q_INVOKABLE bool setFact(QObject* standIn, const QString& name, const QVariant& value) const;
+    Q_INVOKABLE QVariant fact(QObject* standIn, const QString& name) const;
     // From now on what the settings store tells the user goes to window's
     // dialog, as the program has it (texts told earlier come at once); null
     // holds them again.
@@ -221,11 +247,59 @@ public:
     Q_INVOKABLE void setPictureServiceAnswer(const QVariantMap& options);
     // The path and query of every request it took, oldest first.
     Q_INVOKABLE QStringList pictureServiceRequests() const;
+    // How many of its held requests the client has given up (closed).
+    Q_INVOKABLE int pictureServiceAbandoned() const;
+
+    // The anime picture service, for a runner started in a network namespace
+    // of its own (tst_<name>.netns): the fixture host on 127.0.0.1:443 plays
+    // the API ("127.0.0.1", which redirects to the first listed picture) and
+    // the image host ("localhost", WebP pictures under /images/), with a
+    // review index of its two pictures "image-pc-001.webp" and
+    // "image-pc-002.webp". Every ImageUtils made from then on uses it.
+    // Options: "hold" (true: the API takes requests and never answers).
+    // Gives the API's root address, empty on failure.
+    Q_INVOKABLE QString startAnimeService(const QVariantMap& options);
+    Q_INVOKABLE void setAnimeServiceAnswer(const QVariantMap& options);
+    Q_INVOKABLE QStringList animeServiceRequests() const;
+    // The WebP bytes the service serves as that picture, base64.
+    Q_INVOKABLE QString animePicture(const QString& id) const;
+    // Whether the review index of every ImageUtils made from then on lists
+    // that picture (the service serves it either way).
+    Q_INVOKABLE void setAnimePictureReviewed(const QString& id, bool reviewed);
+
+    // A local path as a file URL, escaped as Qt escapes it, and back.
+    Q_INVOKABLE QString localFileUrl(const QString& path) const;
+    Q_INVOKABLE QString localPathOfUrl(const QString& url) const;
+    // Writes bytes given as base64 to a file, creating its folder.
+    Q_INVOKABLE bool writeBase64File(const QString& path, const QString& base64) const;
+    // A file's bytes as base64; empty when it cannot be read.
+    Q_INVOKABLE QString readBase64File(const QString& path) const;
+
+    // One step of a drag from outside the window carrying file URLs, as the
+    // platform delivers it: "enter" (with a move to the point), "leave" or
+    // "drop", at a point in the window's coordinates. Gives whether the
+    // window accepted the event.
+    Q_INVOKABLE bool dragUrls(QObject* window, const QPointF& point, const QList<QUrl>& urls,
+                              const QString& stage) const;
+
+    // A local release service for the update checker: the fixture host over
+    // TLS, trusted by this process, answering every request with the release
+    // document given (a JSON text), after holdMs when that is above 0. The
+    // update checker, made on its first use, asks it when this runs before
+    // that use. Gives its root address, empty on failure.
+    Q_INVOKABLE QString startReleaseService(const QString& releaseDocument, int holdMs = 0);
+    // What it answers from now on.
+    Q_INVOKABLE void setReleaseDocument(const QString& releaseDocument);
+    // The path and query of every request it took, oldest first, and the
+    // header lines of the last one.
+    Q_INVOKABLE QStringList releaseServiceRequests() const;
+    Q_INVOKABLE QString lastReleaseServiceHeaders() const;
 
 public slots:
     void recordUrl(const QUrl& url) { m_OpenedUrls << url.toString(); }
 
 private:
+    bool m_UrlRecorderRefusing = false;
     QList<int> m_AttachedIndices;
     QByteArray m_JoystickName;
     SDL_Joystick* m_FirstPad = nullptr;
@@ -237,7 +311,18 @@ private:
     QSemaphore m_StreamEnderStop;
     std::unique_ptr<LogCapture> m_Log;
     std::unique_ptr<FixtureHost> m_PictureService;
+    std::unique_ptr<FixtureHost> m_ReleaseService;
+    QByteArray m_ReleaseDocument;
     QVariantMap m_PictureAnswer;
+    void deployAnimeIndex();
+    // What ImageUtils gets by default: both services' values together.
+    PipwDeployment m_Deployment = PipwDeployment::product();
+    std::unique_ptr<FixtureHost> m_AnimeService;
+    QVariantMap m_AnimeAnswer;
+    QHash<QString, QByteArray> m_AnimePictures;
+    QStringList m_AnimeWithdrawn;
+    // Every index handed out stays alive: an ImageUtils keeps a pointer.
+    std::vector<std::unique_ptr<PipwReviewIndex>> m_AnimeIndexes;
     std::unique_ptr<TestHostProcess> m_TestHost;
     std::unique_ptr<QmlFileRedirect> m_Redirect;
     QHash<int, NvApp> m_SeenApps;

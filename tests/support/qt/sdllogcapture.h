@@ -34,23 +34,36 @@ public:
         }
         return n;
     }
+    // Lines holding text that were logged at that priority.
+    int count(const QString& text, SDL_LogPriority priority) const
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        int n = 0;
+        for (qsizetype i = 0; i < m_Lines.size(); i++) {
+            n += m_Lines[i].contains(text) && m_Priorities[i] == priority ? 1 : 0;
+        }
+        return n;
+    }
     void clear()
     {
         std::lock_guard<std::mutex> guard(m_Lock);
         m_Lines.clear();
+        m_Priorities.clear();
     }
 
 private:
-    static void handle(void* userData, int, SDL_LogPriority, const char* message)
+    static void handle(void* userData, int, SDL_LogPriority priority, const char* message)
     {
         auto* self = static_cast<SdlLogCapture*>(userData);
         const QString line = QString::fromUtf8(message);
         std::lock_guard<std::mutex> guard(self->m_Lock);
         self->m_Lines << line;
+        self->m_Priorities << priority;
     }
 
     SDL_LogOutputFunction m_PreviousFunction = nullptr;
     void* m_PreviousUserData = nullptr;
     mutable std::mutex m_Lock;
     QStringList m_Lines;
+    QList<SDL_LogPriority> m_Priorities;
 };

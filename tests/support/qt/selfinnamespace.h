@@ -41,3 +41,24 @@ inline NamespaceRun runSelfInMountNamespace(const char* variable, const QString&
 {
     return runSelfUnshared(QStringLiteral("--mount"), variable, gtestFilter, timeoutMs);
 }
+
+// Runs the one test `gtestFilter` again in a network namespace of its own:
+// empty when it passed there, else what went wrong with the child's output.
+// *available is false where this machine makes no network namespaces.
+inline QString failureInNetworkNamespace(const char* variable, const QString& gtestFilter, int timeoutMs,
+                                         bool* available)
+{
+    const NamespaceRun child = runSelfInNetworkNamespace(variable, gtestFilter, timeoutMs);
+    *available = child.available;
+    if (!child.available) {
+        return QString();
+    }
+    if (!child.finished) {
+        return QStringLiteral("the namespace run did not finish: ") + QString::fromLocal8Bit(child.output);
+    }
+    if (child.exitCode != 0 || !child.output.contains("[  PASSED  ] 1 test")) {
+        return QStringLiteral("the namespace run failed (exit %1): ").arg(child.exitCode) +
+               QString::fromLocal8Bit(child.output);
+    }
+    return QString();
+}

@@ -178,15 +178,26 @@ bool TestHostProcess::waitForResponses(const QString& path, int count)
 
 bool TestHostProcess::cue(const QJsonObject& message)
 {
+    return streamControl(QStringLiteral("message"), message);
+}
+
+bool TestHostProcess::streamControl(const QString& action, const QJsonObject& body)
+{
+    return control(QStringLiteral("stream/") + action, body);
+}
+
+bool TestHostProcess::control(const QString& command, const QJsonObject& body)
+{
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, m_HttpPort);
     if (!socket.waitForConnected(kTestHostLogWaitMs)) {
         return false;
     }
-    const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
-    socket.write("POST /_testhost/stream/message HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+    const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    socket.write("POST /_testhost/" + command.toUtf8() +
+                 " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                  "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                 QByteArray::number(json.size()) + "\r\n\r\n" + json);
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(kTestHostLogWaitMs)) {
             return false;

@@ -91,6 +91,12 @@ public:
     // as hex); needs the streaming side and TestHostOptions::control. True
     // when the host sent it. Blocks without running Qt's event loop.
     bool cue(const QJsonObject& message);
+    // Any other control request of the running stream, e.g. "faults" with
+    // {"video": {"loss": 0.05}} to change its datagram faults from now on.
+    bool streamControl(const QString& action, const QJsonObject& body);
+    // A control request of the host itself, e.g. "release" to let the answers
+    // held by "hold" faults go out. True when the host answered 200.
+    bool control(const QString& command, const QJsonObject& body = QJsonObject());
 
     // Waits until the host has answered `count` requests for path, then
     // returns the request events for it, in order.

@@ -35,6 +35,16 @@ inline QString viewableWindowTitled(const QString& title)
     return viewableWindow(QRegularExpression::escape(title));
 }
 
+// Whether the window with this id (as xwininfo writes ids) is viewable. A
+// window of this process is best found by its id: the overlay windows carry
+// the program's name as their title too.
+inline bool isViewable(const QString& windowId)
+{
+    const QString info =
+        QString::fromUtf8(runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId}).output);
+    return info.contains(QStringLiteral("IsViewable"));
+}
+
 // The X window that has the keyboard focus, written as xwininfo writes ids.
 inline QString focusedWindow()
 {

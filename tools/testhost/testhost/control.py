@@ -6,6 +6,7 @@ only to loopback peers, so a client under test never meets them:
   POST /_testhost/state          {"running_app": id} and/or {"pin": "1234"}
   POST /_testhost/fault          one fault object (as in a scenario)
   POST /_testhost/faults/clear   drops every fault
+  POST /_testhost/release        lets the answers held so far by "hold" faults go out
   GET  /_testhost/stream/state   the running stream session (streaming side)
   POST /_testhost/stream/message a host message on cue, {"kind": "rumble", ...}
   POST /_testhost/stream/faults  {"video": {...}, "audio": {...}, "control": {...}}
@@ -53,6 +54,9 @@ def answer(host, request):
         if command == "faults/clear" and request.method == "POST":
             host.scenario.clear_faults()
             return _reply(200, {"cleared": True}), "control faults cleared"
+        if command == "release" and request.method == "POST":
+            host.release_held()
+            return _reply(200, {"released": True}), "control released"
         if command.startswith("stream/") and getattr(host, "stream_control", None) is not None:
             status, obj = host.stream_control(command[len("stream/"):], request.method, body)
             return _reply(status, obj), f"control stream {command[len('stream/'):]}"

@@ -13,7 +13,7 @@ from .tlsserver import Listener, Response, make_server_context
 
 # Faults applied by the dispatcher before a command runs; the other kinds
 # belong to one command (cancel, pair) or to the TLS handshake.
-REQUEST_FAULTS = ("delay", "http_status", "xml_status", "malformed_xml", "body", "redirect", "drop")
+REQUEST_FAULTS = ("delay", "hold", "http_status", "xml_status", "malformed_xml", "body", "redirect", "drop")
 
 
 def load_stream_plugins(hooks):
@@ -45,6 +45,11 @@ class TestHost:
         self.boxart = BoxArt()
         self.hooks = StreamHooks()
         self.stop_event = threading.Event()
+        # Held answers wait for the next release or the end of the host. A
+        # hold counts from before its fault is logged, so a release sent on
+        # seeing that event always lets it go.
+        self._hold = threading.Condition()
+        self._releases = 0
         self._state_lock = threading.Lock()
         self._running_app = scenario.running_app
         self._session = None
@@ -85,6 +90,8 @@ class TestHost:
         if self.stop_event.is_set():
             return
         self.stop_event.set()  # ends injected delays at once
+        with self._hold:
+            self._hold.notify_all()
         try:
             self.hooks.call("host_stopping", self)
         finally:
@@ -149,6 +156,12 @@ class TestHost:
                          server_cert_sha256=fingerprint(self._wrong_identity[0].cert))
         return self._wrong_identity[1]
 
+    def release_held(self):
+        """Lets the answers held so far go out."""
+        with self._hold:
+            self._releases += 1
+            self._hold.notify_all()
+
     def _on_tls_error(self, client, error):
         self.events.emit("tls_error", client=client, error=error)
 
@@ -172,9 +185,16 @@ class TestHost:
     def _answer(self, request, cert_fp):
         fault = self.scenario.take_fault(request.path, request.scheme, request.query, kinds=REQUEST_FAULTS)
         if fault is not None:
+            with self._hold:
+                held_since = self._releases
             self.events.emit("fault", kind=fault.kind, path="/" + request.path)
             if fault.delay_ms and self.stop_event.wait(fault.delay_ms / 1000.0):
                 return Response(drop=True), "host stopping"
-            if fault.kind != "delay":
+            if fault.kind == "hold":
+                with self._hold:
+                    self._hold.wait_for(lambda: self._releases > held_since or self.stop_event.is_set())
+                if self.stop_event.is_set():
+                    return Response(drop=True), "host stopping"
+            elif fault.kind != "delay":
                 return handlers.fault_response(fault), f"fault {fault.kind}"
         return handlers.answer(self, request)

@@ -45,6 +45,7 @@ for _generation, _app_version, _gfe_version in (("6", "6.2.0.0", "2.11.4.1"), ("
 
 FAULT_KINDS = (
     "delay",                 # wait delay_ms, then answer normally (past a client time-out)
+    "hold",                  # answer normally at the next control request "release"
     "http_status",           # HTTP status `status` with `body`
     "xml_status",            # HTTP 200 with <root status_code=status status_message=message>
     "malformed_xml",         # HTTP 200 with `body` (default: text without a root element)

@@ -4,6 +4,7 @@ import signal
 import socket
 import subprocess
 import sys
+import threading
 import types
 
 import pytest
@@ -156,6 +157,25 @@ def test_control_requests_steer_a_host_in_another_process(identities):
         assert client.get("http", "serverinfo").status_code == 200
         assert _control(ready, "POST", "state", {"running_app": 99})[0] == 400
         assert _control(ready, "POST", "fault", {"kind": "nope"})[0] == 400
+    finally:
+        assert stop(proc, signal.SIGTERM)[0] == 0
+
+
+def test_a_held_answer_goes_out_at_the_next_release(identities):
+    proc, ready = start("--control", "--fault", json.dumps({"kind": "hold", "command": "serverinfo", "times": 2}))
+    try:
+        client = Client("127.0.0.1", ready["http_port"], ready["https_port"], identities[0])
+        for _ in range(2):  # the first release does not let the second request through
+            answers = []
+            asker = threading.Thread(target=lambda: answers.append(client.get("http", "serverinfo", timeout=30)))
+            asker.start()
+            while json.loads(proc.stdout.readline()).get("event") != "fault":
+                pass
+            assert asker.is_alive() and not answers
+            assert _control(ready, "POST", "release")[0] == 200
+            asker.join(30)
+            assert answers and answers[0].status_code == 200
+        assert client.get("http", "serverinfo").status_code == 200
     finally:
         assert stop(proc, signal.SIGTERM)[0] == 0
 

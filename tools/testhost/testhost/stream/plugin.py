@@ -8,7 +8,8 @@ from .events import EventRecorder
 from .version import HostVersion
 
 # Scenario "stream" keys that map straight onto StreamOptions.
-_OPTION_KEYS = ("video_source", "audio_source", "video_replay_frames", "video_file", "video_record", "hdr_metadata",
+_OPTION_KEYS = ("video_source", "audio_source", "video_replay_frames", "video_file", "video_record", "microphone_record",
+                "hdr_metadata",
                 "fec_percentage", "hevc", "av1", "reference_invalidation",
                 "feature_flags", "encryption_supported", "encryption_requested",
                 "fec_control_version", "connect_data", "ping_tokens", "send_video", "send_audio",

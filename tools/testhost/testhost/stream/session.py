@@ -58,6 +58,7 @@ class StreamOptions:
     video_replay_frames: int = 0      # 0: encode live; n: replay an n-picture loop
     video_file: str = None            # elementary-stream file sent as it is instead of encoding
     video_record: str = None          # file receiving the bitstream of every picture sent
+    microphone_record: str = None     # file receiving the decoded microphone sound (48 kHz mono s16le)
     # The thirteen values of an HDR mode message (primaries R, G, B and white
     # point in 0.00002 units, luminance max in nits and min in 0.0001 nits,
     # MaxCLL, MaxFALL, one more): a 10-bit HEVC stream is then tagged HDR10
@@ -607,6 +608,14 @@ class StreamHost:
         self._key_frame_wanted.set()
 
     def _receive_microphone(self):
+        record = open(self.options.microphone_record, "wb") if self.options.microphone_record else None
+        try:
+            self._receive_microphone_into(record)
+        finally:
+            if record is not None:
+                record.close()
+
+    def _receive_microphone_into(self, record):
         decoder = None
         while not self._stop.is_set():
             try:
@@ -626,7 +635,12 @@ class StreamHost:
             samples = None
             try:
                 decoder = decoder or OpusDecoder(STEREO)
-                samples = len(decoder.decode(mic["opus"]))
+                pcm = decoder.decode(mic["opus"])
+                samples = len(pcm)
+                if record is not None:
+                    # A mono packet decodes into two equal channels.
+                    record.write(pcm[:, 0].tobytes())
+                    record.flush()
             except ValueError:
                 samples = None
             self.events("microphone", sequence=mic["sequence"], timestamp_ms=mic["timestamp_ms"],

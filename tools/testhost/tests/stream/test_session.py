@@ -270,3 +270,32 @@ def test_bad_requests_and_packets_are_logged_and_the_host_goes_on():
         assert len(host.events.all("control_error")) == 2
     finally:
         host.stop()
+
+
+def test_microphone_record_holds_the_decoded_tone(tmp_path):
+    """microphone_record writes what each microphone datagram decodes to, so
+    a test can check the sound that came through (here a 1000 Hz tone)."""
+    import numpy as np
+    from testhost.stream.opus import OpusEncoder, OpusLayout
+
+    record = tmp_path / "mic.pcm"
+    host = StreamHost(StreamOptions(key=KEY, key_id=KEY_ID, microphone_record=str(record))).start()
+    try:
+        client = sc.RtspClient("127.0.0.1", host.rtsp_port)
+        a = handshake(host, client, sc.sdp_offer(width=320, height=240, fps=30))
+        mono = OpusLayout(channels=1, streams=1, coupled=0, mapping=(0,))
+        enc = OpusEncoder(mono, 64000, 20)
+        t = np.arange(50 * enc.frame_samples) / 48000.0
+        tone = (8000 * np.sin(2 * np.pi * 1000 * t)).astype(np.int16)
+        msock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        for seq in range(50):
+            frame = tone[seq * enc.frame_samples:(seq + 1) * enc.frame_samples].reshape(-1, 1)
+            msock.sendto(struct.pack("<BBHII", 0, 0x61, seq, seq * 20, 0x12345678) + enc.encode(frame),
+                         ("127.0.0.1", sc.server_port(a["mic"])))
+            assert host.events.wait_event("microphone", 5, sequence=seq) is not None
+        pcm = np.frombuffer(record.read_bytes(), dtype=np.int16)
+        assert len(pcm) == 50 * enc.frame_samples
+        spectrum = np.abs(np.fft.rfft(pcm[4800:]))
+        assert abs(np.argmax(spectrum) * 48000 / len(pcm[4800:]) - 1000) < 10
+    finally:
+        host.stop()
