@@ -24,9 +24,8 @@ function(corvantis_add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app)
-  target_compile_definitions(${name} PUBLIC
-    CORVANTIS_VERSION_STRING="${CORVANTIS_VERSION_STRING}")
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app
+    ${CORVANTIS_GENERATED_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_APP_MODULES ${name})
 endfunction()

@@ -30,6 +30,8 @@ PACKAGES=(
   libx11-dev
   # the X server's current cursor image (XFixes), read by the remote cursor tests
   libxfixes-dev
+  # the X clipboard, read and written by the clipboard helper's stream test
+  xclip
   # fc-query: the QML tests compare the theme's family names with the bundled font files
   fontconfig
   ffmpeg tshark coturn
@@ -54,6 +56,13 @@ PACKAGES=(
   unzip
   # the host's file-mapping session endpoint in the file-mapping client tests
   python3-websockets
+  # the two ends of the USB forwarding tunnel tests (a USB/IP server and a real
+  # USB/IP client, run only inside network namespaces) and the relay the
+  # tunnel's benchmark compares with
+  usbip socat
+  # a private sound server whose default source plays a tone, for the
+  # microphone tests (pactl asks it whether it is ready)
+  pulseaudio pulseaudio-utils
 )
 
 # avahi-daemon must never run in the machine's own namespace, where it would

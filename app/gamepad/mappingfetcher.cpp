@@ -1,6 +1,7 @@
 #include "gamepad/mappingfetcher.h"
 
 #include "paths/apppaths.h"
+#include "paths/localtraffic.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -20,12 +21,6 @@ QUrl& configuredDownloadUrl()
 {
     static QUrl url;
     return url;
-}
-
-bool localTrafficOnly()
-{
-    bool ok = false;
-    return qEnvironmentVariableIntValue("CORVANTIS_LOCAL_ONLY", &ok) != 0 && ok;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "qmlregistration/qmlregistrations.h"
 
 #include "backgrounds/imageutils.h"
+#include "bridging/usbforwarding/usbforwardingbackend.h"
+#include "bridging/usbforwarding/usbforwardingenvironment.h"
 #include "desktop/windowplacement.h"
 #include "desktop/windowswindowchrome.h"
 #include "gamepad/sdlgamepadkeynavigation.h"
@@ -11,6 +13,7 @@
 #include "streaming/cli/clienvironment.h"
 #include "streaming/session.h"
 #include "sysprops/systemproperties.h"
+#include "updates/autoupdatechecker.h"
 
 QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
 {
@@ -20,6 +23,20 @@ QObject* provideStreamingPreferencesSingleton(QQmlEngine* engine, QJSEngine*)
     QQmlEngine::setObjectOwnership(preferences, QQmlEngine::CppOwnership);
     return preferences;
 }
+
+namespace {
+
+// A process-wide object of native code: the interface sees the same object
+// as the session, and the engine must never delete it.
+template <typename T>
+QObject* provideNativeSingleton(QQmlEngine*, QJSEngine*)
+{
+    T* object = T::instance();
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+}  // namespace
 
 QObject* provideComputerManagerSingleton(QQmlEngine* engine, QJSEngine*)
 {
@@ -34,6 +51,13 @@ QObject* provideSdlGamepadKeyNavigationSingleton(QQmlEngine* engine, QJSEngine*)
     // Created on first use; the engine owns it and destroys it with itself,
     // which closes the controllers and brings SDL's subsystem down.
     return new SdlGamepadKeyNavigation(StreamingPreferences::get(engine));
+}
+
+QObject* provideAutoUpdateCheckerSingleton(QQmlEngine*, QJSEngine*)
+{
+    // Created on first use without a parent; the engine owns it, and the
+    // network manager, the installer and a running request go with it.
+    return new AutoUpdateChecker();
 }
 
 QObject* provideSystemPropertiesSingleton(QQmlEngine*, QJSEngine*)
@@ -59,7 +83,12 @@ void registerQmlTypes()
     registerCreatable<AppModel>("AppModel");
     registerUncreatable<Session>("Session", sessionUncreatableReason());
     registerSingleton<ComputerManager>("ComputerManager", provideComputerManagerSingleton);
+    registerSingleton<AutoUpdateChecker>("AutoUpdateChecker", provideAutoUpdateCheckerSingleton);
     registerSingleton<SystemProperties>("SystemProperties", provideSystemPropertiesSingleton);
+    registerSingleton<UsbForwardingEnvironment>("UsbForwardingEnvironment",
+                                                provideNativeSingleton<UsbForwardingEnvironment>);
+    registerSingleton<UsbForwardingBackend>("UsbForwardingBackend",
+                                            provideNativeSingleton<UsbForwardingBackend>);
     registerSingleton<SdlGamepadKeyNavigation>("SdlGamepadKeyNavigation",
                                                provideSdlGamepadKeyNavigationSingleton);
     registerSingleton<StreamingPreferences>("StreamingPreferences",

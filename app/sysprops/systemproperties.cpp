@@ -1,5 +1,7 @@
 #include "sysprops/systemproperties.h"
 
+#include "corvantisversion.h"
+
 #include "settings/streamingpreferences.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "streaming/presence/richpresence.h"
 #include "sysprops/decoderprobe.h"
 
 #include <QList>
@@ -101,7 +102,8 @@ private:
     QString friendlyNativeArchName;
     bool hasDesktopEnvironment = true;
     bool hasBrowser = true;
-    bool hasDiscordIntegration = false;
+    // What this build offers; the library itself is looked for per stream.
+    bool hasDiscordIntegration = RichPresence::kBuiltIn;
     bool hasPhysicalDualSenseHaptics = false;
     QString versionString;
     bool usesMaterial3Theme = false;

@@ -1,4 +1,7 @@
 // The registered types as QML documents see them.
+#include "bridging/usbforwarding/usbforwardingbackend.h"
+#include "bridging/usbforwarding/usbforwardingenvironment.h"
+#include "corvantisversion.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "settings/streamingpreferences.h"
 
@@ -92,6 +95,32 @@ TEST(QmlRegistration, SystemPropertiesSingletonAnswersFromItsModule)
     EXPECT_EQ(object->property("version").toString(), QStringLiteral(CORVANTIS_VERSION_STRING));
     EXPECT_TRUE(object->property("linux").toBool());
     EXPECT_EQ(object->property("noDisplay").toInt(), 0);
+}
+
+TEST(QmlRegistration, UsbForwardingSingletonsAreTheNativeObjectsAndOutliveTheEngine)
+{
+    {
+        QQmlEngine engine;
+        QString errors;
+        auto object = create(engine,
+                             "import QtQuick\nimport UsbForwardingEnvironment 1.0\nimport UsbForwardingBackend 1.0\n"
+                             "QtObject { property QtObject environment: UsbForwardingEnvironment\n"
+                             "  property QtObject backend: UsbForwardingBackend\n"
+                             "  property int driverStopped: UsbForwardingEnvironment.DriverStopped\n"
+                             "  property int state: UsbForwardingEnvironment.state\n"
+                             "  property bool busy: UsbForwardingBackend.busy }",
+                             &errors);
+        ASSERT_TRUE(object) << errors.toStdString();
+        EXPECT_EQ(object->property("environment").value<QObject*>(), UsbForwardingEnvironment::instance());
+        EXPECT_EQ(object->property("backend").value<QObject*>(), UsbForwardingBackend::instance());
+        EXPECT_EQ(object->property("driverStopped").toInt(), 4);
+        EXPECT_EQ(object->property("state").toInt(), int(UsbForwardingEnvironment::Checking));
+        EXPECT_FALSE(object->property("busy").toBool());
+    }
+    QPointer<UsbForwardingEnvironment> environment(UsbForwardingEnvironment::instance());
+    QPointer<UsbForwardingBackend> backend(UsbForwardingBackend::instance());
+    EXPECT_FALSE(environment.isNull());
+    EXPECT_FALSE(backend.isNull());
 }
 
 TEST(QmlRegistration, UnregisteredModuleIsAnError)

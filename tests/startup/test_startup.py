@@ -229,7 +229,9 @@ def test_qml_disk_cache_defaults_to_the_program_cache_folder(home):
     code, err = start_and_terminate([], env)
     assert code == 0, err
     default_cache = os.path.join(env["XDG_CACHE_HOME"], ORG, APP, "qmlcache")
-    assert os.path.isdir(default_cache) and os.listdir(default_cache), err
+    # The engine makes the folder on its first look; the program's own QML is
+    # compiled into it, so the folder may stay empty.
+    assert os.path.isdir(default_cache), err
 
 
 ACTION_CASES = [

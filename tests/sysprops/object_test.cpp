@@ -3,6 +3,7 @@
 // decoders of this machine.
 #include "fakedecoder.h"
 
+#include "corvantisversion.h"
 #include "settings/streamingpreferences.h"
 #include "sysprops/systemproperties.h"
 
@@ -141,7 +142,8 @@ TEST(SystemPropertiesObject, ConstantFactsOfThisBuild)
         EXPECT_FALSE(read(properties, "usesFluentTheme").toBool());
     }
     EXPECT_TRUE(read(properties, "usbForwardingAvailable").toBool());
-    EXPECT_FALSE(read(properties, "hasDiscordIntegration").toBool());
+    // The build carries rich presence; its library is looked for per stream.
+    EXPECT_TRUE(read(properties, "hasDiscordIntegration").toBool());
     EXPECT_FALSE(read(properties, "hasPhysicalDualSenseHaptics").toBool());
 
     // Optimistic until a probe says otherwise.

@@ -77,7 +77,8 @@ target_link_libraries(haptics_client PRIVATE ole32 uuid)
 
 # The pen window subclass and its context's lifetime on a plain window.
 add_executable(pen_subclass_client ${TESTS}/pen_subclass_client.cpp
-  ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp ${APP}/streaming/input/pensubclass_win.cpp)
+  ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp ${APP}/streaming/input/pensubclass_win.cpp
+  ${APP}/platform/windowsubclass_win.cpp)
 target_include_directories(pen_subclass_client PRIVATE ${APP} ${WINDOWS_SUPPORT}/minigtest)
 
 # The hardware-AES answer and the stream encryption chosen from it: the Linux
@@ -87,3 +88,9 @@ add_executable(cpu_encryption_client
   ${APP}/streaming/encryptionchoice.cpp ${APP}/streaming/cpufeatures_win.cpp)
 target_include_directories(cpu_encryption_client PRIVATE
   ${APP} ${ROOT}/cpuarch ${ROOT}/zrcore/include ${WINDOWS_SUPPORT}/minigtest)
+
+# The USB forwarding service query and elevated launch.
+add_executable(usb_service_client ${TESTS}/usb_service_client.cpp
+  ${APP}/bridging/usbforwarding/usbservicecontrol_win.cpp)
+target_include_directories(usb_service_client PRIVATE ${APP} ${WINDOWS_SUPPORT})
+target_link_libraries(usb_service_client PRIVATE advapi32 shell32)
