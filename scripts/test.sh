@@ -6,5 +6,7 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 cd build
 # Tests that need a window get a virtual display; the rest use offscreen platforms.
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+# -noreset: Xvfb otherwise resets whenever its last client leaves, and a test
+# program connecting during that reset fails to open the display.
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
