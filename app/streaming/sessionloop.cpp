@@ -746,6 +746,11 @@ void Session::toggleMicrophone()
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone %s via overlay menu",
                     started ? "started" : "failed to start");
     }
+    // The panel flipped its switch when the row was chosen; a start that
+    // failed must not leave it showing "on".
+    if (m_OverlayPanel) {
+        m_OverlayPanel->setMicrophoneActive(microphoneStreamRunning());
+    }
 }
 
 void Session::leaveStreamLoop()

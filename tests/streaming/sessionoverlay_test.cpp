@@ -372,6 +372,31 @@ TEST_F(OverlayStreamTest, OpensByEveryPathAndCarriesOutItsActions)
              ASSERT_TRUE(closeByKey(log));
              EXPECT_TRUE(eventually([&] { return buttonGeometry() == expected; })) << "the button did not come back";
          }},
+        // The host was never asked for a microphone port (the preference is
+        // off), so the start fails while the menu stays open over it.
+        {"a Microphone start that fails leaves the row's switch off in the open menu",
+         [&](TestHostProcess&, const QString&) {
+             ASSERT_FALSE(SP::get()->enableMicrophone);
+             ASSERT_TRUE(openByKey(log));
+             ASSERT_TRUE(clickRow("Microphone"));
+             ASSERT_TRUE(eventually([&] { return log.contains("Microphone failed to start via overlay menu"); }));
+             const auto switchState = [&] {
+                 return fromPanel<int>([](const OverlayMenuPanel& panel) {
+                     if (!panel.menuVisible) {
+                         return -1;
+                     }
+                     for (const auto& item : panel.pages[OverlayMenuPanel::kMainPage].items) {
+                         if (item.action == OverlayMenuPanel::MA_TOGGLE_MICROPHONE) {
+                             return item.active ? 1 : 0;
+                         }
+                     }
+                     return -2;
+                 });
+             };
+             EXPECT_TRUE(eventually([&] { return switchState() == 0; }))
+                 << "switch state " << switchState() << " (1 on, -1 menu closed, -2 no row)";
+             ASSERT_TRUE(closeByKey(log));
+         }},
         {"Toggle Fullscreen restores capture right after the action",
          [&](TestHostProcess&, const QString& window) {
              ASSERT_TRUE(openByKey(log));
