@@ -7,6 +7,8 @@ bash scripts/build.sh
 cd build
 # Tests that need a window get a virtual display; the rest use offscreen platforms.
 # -noreset: Xvfb otherwise resets whenever its last client leaves, and a test
-# program connecting during that reset fails to open the display.
-exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+# program connecting during that reset fails to open the display. -s 0: with
+# no resets the screen saver would blank the screen after ten minutes without
+# input, and every later screen grab would see black.
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset -s 0" \
   ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
