@@ -57,8 +57,14 @@ Item {
             return page
         }
 
+        property var spies: []
+
+        // Spies on the preferences singleton outlive the test by a turn of
+        // the event loop; cleanup() lets go of their targets.
         function spy(target, signalName) {
-            return createTemporaryObject(spyComponent, root, { target: target, signalName: signalName })
+            const made = createTemporaryObject(spyComponent, root, { target: target, signalName: signalName })
+            spies.push(made)
+            return made
         }
 
         function shownCards() {
@@ -115,6 +121,9 @@ Item {
         }
 
         function cleanup() {
+            for (const made of spies)
+                made.target = null
+            spies = []
             // The English texts back for the next test.
             if (StreamingPreferences.language !== StreamingPreferences.LANG_AUTO) {
                 StreamingPreferences.language = StreamingPreferences.LANG_AUTO
