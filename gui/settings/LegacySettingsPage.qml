@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.platform 1.1 as Platform
+import ImageUtils 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../theme"
@@ -169,22 +171,369 @@ Column {
 
     // Interface
 
+    // Stores a chosen picture as the local background once the validator
+    // accepts it; a refused one is reported and changes nothing.
+    function applyLocalBackgroundImage(fileUrl: string) {
+        const error = localBackgroundImageUtils.validateLocalBackgroundImage(fileUrl)
+        if (error !== "") {
+            localBackgroundErrorDialog.text = error
+            localBackgroundErrorDialog.open()
+            return
+        }
+        // The preference also makes the source local and tells the host
+        // page, which loads the picture from there.
+        StreamingPreferences.backgroundImageLocalPath = fileUrl
+    }
+
+    // The local picture's dialog, validator and error report; one each.
+    Platform.FileDialog {
+        id: localBackgroundFileDialog
+        objectName: "localBackgroundFileDialog"
+        title: qsTr("Choose a background image")
+        fileMode: Platform.FileDialog.OpenFile
+        nameFilters: [qsTr("Image files (*.jpg *.jpeg *.png *.webp *.bmp)")]
+        // The file URL as it stands: the validator and the host page read
+        // URLs, and a converted path would lose its escapes.
+        onAccepted: settingsPage.applyLocalBackgroundImage(String(localBackgroundFileDialog.file))
+    }
+
+    ImageUtils {
+        id: localBackgroundImageUtils
+        objectName: "localBackgroundImageUtils"
+    }
+
+    ErrorMessageDialog {
+        id: localBackgroundErrorDialog
+        objectName: "localBackgroundErrorDialog"
+    }
+
     SettingsCard {
         objectName: "softwareCard"
         title: qsTr("Software Settings")
         visible: settingsPage.category === "ui" && hasVisibleContent
+
+        ChoiceRow {
+            id: languageRow
+            objectName: "languageRow"
+            title: qsTr("Language")
+            controlWidth: 260
+            maximumControlWidth: 260
+            selectedValue: StreamingPreferences.language
+            // The window that holds the page; main.qml's has `clearOnBack`.
+            function hostWindow(): var {
+                return languageRow.Window.window
+            }
+            onValueActivated: value => {
+                if (value === StreamingPreferences.language)
+                    return
+                StreamingPreferences.language = value
+                StreamingPreferences.retranslate()
+                // The pages below the settings do not survive a retranslation.
+                const appWindow = languageRow.hostWindow()
+                if (appWindow !== null && appWindow.clearOnBack !== undefined)
+                    appWindow.clearOnBack = true
+                settingsPage.languageChanged()
+                // The entries' texts were made again; show the chosen one.
+                languageRow.syncSelection()
+            }
+            // The languages' own names, the same in every language.
+            model: ListModel {
+                ListElement {
+                    text: qsTr("Automatic")
+                    val: StreamingPreferences.LANG_AUTO
+                }
+                ListElement {
+                    text: "Deutsch"
+                    val: StreamingPreferences.LANG_DE
+                }
+                ListElement {
+                    text: "English"
+                    val: StreamingPreferences.LANG_EN
+                }
+                ListElement {
+                    text: "Français"
+                    val: StreamingPreferences.LANG_FR
+                }
+                ListElement {
+                    text: "简体中文"
+                    val: StreamingPreferences.LANG_ZH_CN
+                }
+                ListElement {
+                    text: "Norwegian Bokmål"
+                    val: StreamingPreferences.LANG_NB_NO
+                }
+                ListElement {
+                    text: "русский"
+                    val: StreamingPreferences.LANG_RU
+                }
+                ListElement {
+                    text: "Español"
+                    val: StreamingPreferences.LANG_ES
+                }
+                ListElement {
+                    text: "日本語"
+                    val: StreamingPreferences.LANG_JA
+                }
+                ListElement {
+                    text: "Tiếng Việt"
+                    val: StreamingPreferences.LANG_VI
+                }
+                ListElement {
+                    text: "ภาษาไทย"
+                    val: StreamingPreferences.LANG_TH
+                }
+                ListElement {
+                    text: "한국어"
+                    val: StreamingPreferences.LANG_KO
+                }
+                ListElement {
+                    text: "Magyar"
+                    val: StreamingPreferences.LANG_HU
+                }
+                ListElement {
+                    text: "Nederlands"
+                    val: StreamingPreferences.LANG_NL
+                }
+                ListElement {
+                    text: "Svenska"
+                    val: StreamingPreferences.LANG_SV
+                }
+                ListElement {
+                    text: "Türkçe"
+                    val: StreamingPreferences.LANG_TR
+                }
+                ListElement {
+                    text: "繁體中文"
+                    val: StreamingPreferences.LANG_ZH_TW
+                }
+                ListElement {
+                    text: "Português"
+                    val: StreamingPreferences.LANG_PT
+                }
+                ListElement {
+                    text: "Português do Brasil"
+                    val: StreamingPreferences.LANG_PT_BR
+                }
+                ListElement {
+                    text: "Ελληνικά"
+                    val: StreamingPreferences.LANG_EL
+                }
+                ListElement {
+                    text: "Italiano"
+                    val: StreamingPreferences.LANG_IT
+                }
+                ListElement {
+                    text: "Język polski"
+                    val: StreamingPreferences.LANG_PL
+                }
+                ListElement {
+                    text: "Čeština"
+                    val: StreamingPreferences.LANG_CS
+                }
+                ListElement {
+                    text: "Български"
+                    val: StreamingPreferences.LANG_BG
+                }
+                ListElement {
+                    text: "தமிழ்"
+                    val: StreamingPreferences.LANG_TA
+                }
+            }
+        }
+        ChoiceRow {
+            objectName: "uiDisplayModeRow"
+            applicable: SystemProperties.hasDesktopEnvironment
+            title: qsTr("Window display mode")
+            description: qsTr("Choose how Corvantis opens when the application starts.")
+            controlWidth: 260
+            maximumControlWidth: 260
+            selectedValue: StreamingPreferences.uiDisplayMode
+            onValueActivated: value => StreamingPreferences.uiDisplayMode = value
+            model: ListModel {
+                ListElement {
+                    text: qsTr("Windowed")
+                    val: StreamingPreferences.UI_WINDOWED
+                }
+                ListElement {
+                    text: qsTr("Maximized")
+                    val: StreamingPreferences.UI_MAXIMIZED
+                }
+                ListElement {
+                    text: qsTr("Fullscreen")
+                    val: StreamingPreferences.UI_FULLSCREEN
+                }
+            }
+        }
+        ToggleRow {
+            objectName: "rememberWindowPositionRow"
+            // A Wayland compositor places windows itself, unless the client
+            // runs through XWayland.
+            applicable: SystemProperties.hasDesktopEnvironment
+                        && (!SystemProperties.isRunningWayland || SystemProperties.isRunningXWayland)
+            title: qsTr("Remember window position and size")
+            description: qsTr("Restore the previous window position and size the next time Corvantis starts.")
+            checked: StreamingPreferences.rememberWindowPosition
+            onToggled: value => StreamingPreferences.rememberWindowPosition = value
+        }
     }
 
     SettingsCard {
         objectName: "backgroundCard"
         title: qsTr("Background image")
+        subtitle: qsTr("Choose the background shown on the computer list and shared application pages.")
         visible: settingsPage.category === "ui" && hasVisibleContent
+
+        ChoiceRow {
+            id: backgroundSourceRow
+            objectName: "backgroundSourceRow"
+            title: qsTr("Background source")
+            description: qsTr("Choose photography, Anime, a custom API, a local image, or no background.")
+            controlWidth: 260
+            maximumControlWidth: 260
+            selectedValue: StreamingPreferences.backgroundSource
+            onValueActivated: value => {
+                // A local picture or an address must exist before the source
+                // can name it: ask for it and keep the stored source meanwhile.
+                if (value === StreamingPreferences.BGS_LOCAL && StreamingPreferences.backgroundImageLocalPath === "") {
+                    backgroundSourceRow.syncSelection()
+                    localBackgroundFileDialog.open()
+                    return
+                }
+                if (value === StreamingPreferences.BGS_API && StreamingPreferences.backgroundImageApi.trim() === "") {
+                    backgroundSourceRow.syncSelection()
+                    // After the list has closed and handed the focus back.
+                    Qt.callLater(() => backgroundApiField.forceActiveFocus(Qt.TabFocusReason))
+                    return
+                }
+                StreamingPreferences.backgroundSource = value
+            }
+            model: ListModel {
+                ListElement {
+                    text: qsTr("Photography (Lorem Picsum)")
+                    val: StreamingPreferences.BGS_PHOTOGRAPHY
+                }
+                ListElement {
+                    text: qsTr("Anime (Pipw)")
+                    val: StreamingPreferences.BGS_ANIME
+                }
+                ListElement {
+                    text: qsTr("Custom API")
+                    val: StreamingPreferences.BGS_API
+                }
+                ListElement {
+                    text: qsTr("Local image")
+                    val: StreamingPreferences.BGS_LOCAL
+                }
+                ListElement {
+                    text: qsTr("No background")
+                    val: StreamingPreferences.BGS_NONE
+                }
+            }
+        }
+        PercentSliderRow {
+            objectName: "backgroundOpacityRow"
+            title: qsTr("Background overlay opacity")
+            description: qsTr("Adjust the opacity of the dark overlay on background images. 0% keeps the image clear; 100% makes it fully dark.")
+            maximum: 100
+            value: StreamingPreferences.backgroundOverlayOpacity
+            onMoved: value => StreamingPreferences.backgroundOverlayOpacity = value
+        }
+        SettingsRow {
+            id: backgroundApiRow
+            objectName: "backgroundApiRow"
+            title: qsTr("Background image API")
+            description: qsTr("Enter an image API or a direct image URL. Leaving it empty restores Photography.")
+
+            HardTextField {
+                id: backgroundApiField
+                objectName: "backgroundApiField"
+                width: Math.min(360, Math.max(120, backgroundApiRow.width - 2 * Theme.spaceMd))
+                placeholderText: "https://images.example.com/wallpaper.jpg"
+                Accessible.name: backgroundApiRow.title
+                // Set once: a binding would overwrite what the user types.
+                Component.onCompleted: backgroundApiField.text = StreamingPreferences.backgroundImageApi
+                // Only an edited address is stored: passing through the field
+                // with the keyboard or a controller must not switch the source
+                // of a chosen picture to the address or to Photography.
+                onEditingFinished: {
+                    if (backgroundApiField.text === StreamingPreferences.backgroundImageApi)
+                        return
+                    StreamingPreferences.backgroundImageApi = backgroundApiField.text
+                    backgroundApiField.text = StreamingPreferences.backgroundImageApi
+                }
+
+                Connections {
+                    target: StreamingPreferences
+                    function onBackgroundConfigurationChanged() {
+                        if (!backgroundApiField.activeFocus)
+                            backgroundApiField.text = StreamingPreferences.backgroundImageApi
+                    }
+                }
+            }
+        }
+        SettingsRow {
+            objectName: "localBackgroundRow"
+            title: qsTr("Local background image")
+            description: qsTr("Choose a JPG, PNG, WebP, or BMP image. You can also drag one image onto the computer list to replace the background.")
+
+            HardButton {
+                objectName: "chooseImageButton"
+                text: qsTr("Choose image")
+                onClicked: localBackgroundFileDialog.open()
+            }
+        }
+        SettingsRow {
+            objectName: "restoreBackgroundRow"
+            title: qsTr("Restore default background")
+            description: qsTr("Clear the custom API and local image, then return to Photography.")
+
+            HardButton {
+                objectName: "restoreBackgroundButton"
+                text: qsTr("Restore default")
+                onClicked: StreamingPreferences.resetBackgroundConfiguration()
+            }
+        }
     }
 
     SettingsCard {
         objectName: "notificationsCard"
         title: qsTr("Notifications and integrations")
         visible: settingsPage.category === "ui" && hasVisibleContent
+
+        ToggleRow {
+            objectName: "connectionWarningsRow"
+            title: qsTr("Show connection quality warnings")
+            checked: StreamingPreferences.connectionWarnings
+            onToggled: value => StreamingPreferences.connectionWarnings = value
+        }
+        ToggleRow {
+            objectName: "configurationWarningsRow"
+            title: qsTr("Show configuration warnings")
+            checked: StreamingPreferences.configurationWarnings
+            onToggled: value => StreamingPreferences.configurationWarnings = value
+        }
+        ToggleRow {
+            objectName: "richPresenceRow"
+            applicable: SystemProperties.hasDiscordIntegration
+            title: qsTr("Discord Rich Presence integration")
+            description: qsTr("Updates your Discord status to display the name of the game you're streaming.")
+            checked: StreamingPreferences.richPresence
+            onToggled: value => StreamingPreferences.richPresence = value
+        }
+        ToggleRow {
+            objectName: "keepAwakeRow"
+            title: qsTr("Keep the display awake while streaming")
+            description: qsTr("Prevents the screensaver from starting or the display from going to sleep while streaming.")
+            checked: StreamingPreferences.keepAwake
+            onToggled: value => StreamingPreferences.keepAwake = value
+        }
+        ToggleRow {
+            objectName: "autoUpdateCheckRow"
+            title: qsTr("Automatically check for updates")
+            description: Brand.text(qsTr("Check for new versions of Corvantis when the app starts."))
+            checked: StreamingPreferences.autoUpdateCheck
+            onToggled: value => StreamingPreferences.autoUpdateCheck = value
+        }
     }
 
     // Input

@@ -1,5 +1,6 @@
 // Runner of the QML tests: the program's fonts, style and native types,
 // plus the harness's own helpers under the module QmlTestSupport.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlContext>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
+
+#include <memory>
 
 #include "helddecoderprobe.h"
 #include "paths/apppaths.h"
@@ -72,6 +75,23 @@ public slots:
     }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(corvantis_qml, QmlTestSetup)
+// Tests whose tst_<name>.env sets CORVANTIS_TEST_WIDGET_APPLICATION=1 run in
+// a widgets application, as the program does: where the platform has no file
+// dialog of its own (Xvfb, offscreen), the labs platform dialogs then fall
+// back to Qt Widgets' dialog instead of never opening.
+int main(int argc, char** argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    std::unique_ptr<QApplication> widgetApplication;
+    if (qEnvironmentVariableIntValue("CORVANTIS_TEST_WIDGET_APPLICATION") == 1) {
+        widgetApplication = std::make_unique<QApplication>(argc, argv);
+    }
+    QmlTestSetup setup;
+#ifdef QUICK_TEST_SOURCE_DIR
+    return quick_test_main_with_setup(argc, argv, "corvantis_qml", QUICK_TEST_SOURCE_DIR, &setup);
+#else
+    return quick_test_main_with_setup(argc, argv, "corvantis_qml", nullptr, &setup);
+#endif
+}
 
 #include "qmltestmain.moc"

@@ -40,6 +40,7 @@
 #include <QQuickWindow>
 #include <QReadLocker>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QThread>
@@ -154,6 +155,23 @@ bool QmlTestSupport::grabWindowArea(QObject* window, const QRectF& area, const Q
     const qreal ratio = image.devicePixelRatio();
     const QRect pixels(QPointF(area.topLeft() * ratio).toPoint(), QPointF(area.bottomRight() * ratio).toPoint());
     return image.copy(pixels.intersected(image.rect())).save(path);
+}
+
+bool QmlTestSupport::grabScreen(const QString& path) const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->grabWindow(0).save(path);
+}
+
+QStringList QmlTestSupport::exposedWindowTitles() const
+{
+    QStringList titles;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isExposed()) {
+            titles.append(window->title());
+        }
+    }
+    return titles;
 }
 
 QString QmlTestSupport::applicationDisplayName() const

@@ -73,6 +73,10 @@ public:
     Q_INVOKABLE bool grabWindow(QObject* window, const QString& path) const;
     // The same, cut to area (in the window's coordinates, device-independent).
     Q_INVOKABLE bool grabWindowArea(QObject* window, const QRectF& area, const QString& path) const;
+    // The whole screen, other top-level windows (a widgets dialog) included.
+    Q_INVOKABLE bool grabScreen(const QString& path) const;
+    // Titles of the application's top-level windows the display shows now.
+    Q_INVOKABLE QStringList exposedWindowTitles() const;
 
     // The application's display name (Qt.application's, which the linter's
     // type data of Qt 6.4 lacks).
