@@ -141,6 +141,10 @@ void SessionUsbForwarding::publishUsbDevicesToOverlay()
         enabled() && m_UsbState == UMS_IDLE && m_UsbForwardedBusId.isEmpty() && anySupported;
     panel->usbStatusText = m_UsbStatusText;
     panel->rebuildPages();
+    // A shown USB page grows or shrinks with its rows.
+    if (panel->isVisible()) {
+        panel->updatePlacement();
+    }
     // On release the "Releasing" state must be on screen before the
     // blocking stop of the tunnel begins.
     panel->repaintNow();

@@ -163,6 +163,15 @@ TEST_F(SessionUsbTest, MenuListsSharedPluggedInDevicesOnly)
         EXPECT_EQ(m_Usb->state(), UMS_IDLE) << busId;
     }
 
+    // The USB page is showing when the listing changes: the panel takes the
+    // height of its new rows at once.
+    m_Panel.area = QRect(0, 0, 1920, 1080);
+    m_Panel.page = OverlayMenuPanel::kUsbPage;
+    m_Panel.updatePlacement();
+    m_Panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_Panel));
+    const int heightWithTwoRows = m_Panel.geometry().height();
+
     // Only the unplugged and the unshared devices left: nothing to list.
     m_Tools.setTool("cat <<'END'\n" + QByteArray(kState).replace("\"1-4\"", "null").replace("\"3-01\"", "null") +
                     "\nEND");
@@ -170,6 +179,9 @@ TEST_F(SessionUsbTest, MenuListsSharedPluggedInDevicesOnly)
     EXPECT_TRUE(m_Usb->devices().isEmpty());
     EXPECT_EQ(m_Usb->statusText(), QStringLiteral("No shared devices"));
     EXPECT_FALSE(m_Panel.usbReadyToActivate);
+    EXPECT_EQ(m_Panel.page, OverlayMenuPanel::kUsbPage);
+    EXPECT_LT(m_Panel.geometry().height(), heightWithTwoRows) << "the shown page kept the height of two rows";
+    m_Panel.hide();
 
     // Switched off: unavailable, and choosing does nothing.
     StreamingPreferences::get()->usbForwardingEnabled = false;
