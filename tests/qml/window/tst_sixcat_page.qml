@@ -193,7 +193,8 @@ Item {
         }
 
         // Steps: "toggle", "next" (the entry below the shown one), "shown"
-        // (the entry shown, picked again) and "slide".
+        // (the entry shown, picked again), "slide" and "shot" (of the window
+        // as it is).
         function test_gamepad_and_advanced_rows_reach_the_store_data() {
             return [
                 { tag: "gamepad", key: "gamepad",
@@ -204,7 +205,8 @@ Item {
                            "backgroundgamepad", "gamepadquitcombo"] },
                 { tag: "advanced", key: "advanced",
                   steps: [["next", "videoDecoderRow"], ["toggle", "yuv444Row"], ["toggle", "mdnsRow"],
-                          ["toggle", "detectNetworkBlockingRow"], ["toggle", "performanceOverlayRow"], ["next", "overlayMenuPositionRow"]],
+                          ["toggle", "detectNetworkBlockingRow"], ["toggle", "performanceOverlayRow"],
+                          ["shot", "category-advanced-diagnostics"], ["next", "overlayMenuPositionRow"]],
                   stored: ["videodec", "yuv444", "bitrate", "mdns", "detectnetblocking", "showperfoverlay", "overlaymenuplacement"] }
             ]
         }
@@ -225,6 +227,8 @@ Item {
                     toggleRow(step[1])
                 else if (step[0] === "slide")
                     slideRight(step[1])
+                else if (step[0] === "shot")
+                    windowShot(step[1])
                 else
                     chooseEntry(step[1], step[0] === "next" ? 1 : 0)
             }
@@ -262,7 +266,12 @@ Item {
             settings().category = "advanced"
             settings().category = "gamepad"
             compare(quitBox.textAt(5), "L1+R1+\u25CB+\u2715", "swapped after coming back")
+            quitBox.forceActiveFocus(Qt.TabFocusReason)
+            quitBox.popup.open()
+            tryVerify(() => quitBox.popup.opened)
             windowShot("category-gamepad-swapped")
+            quitBox.popup.close()
+            tryVerify(() => !quitBox.popup.visible)
             stack().pop()
             settle()
         }
