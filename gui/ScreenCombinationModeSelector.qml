@@ -94,6 +94,8 @@ Item {
                 Layout.preferredHeight: selector.compact ? 78 : 112
                 activeFocusOnTab: true
                 hoverEnabled: true
+                Accessible.name: optionButton.modelData.title
+                Accessible.description: optionButton.modelData.description
 
                 KeyNavigation.left: optionButton.column > 0 ? selector.tileAt(optionButton.index - 1) : null
                 KeyNavigation.right: optionButton.column < selector.columns - 1 ? selector.tileAt(optionButton.index + 1) : null

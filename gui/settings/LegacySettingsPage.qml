@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import Qt.labs.platform 1.1 as Platform
+import ComputerManager 1.0
 import ImageUtils 1.0
+import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../theme"
@@ -79,6 +81,7 @@ Column {
         // mode names, when capture is on.
         if (StreamingPreferences.captureSysKeysMode !== StreamingPreferences.CSK_OFF)
             captureSysKeysSelection = StreamingPreferences.captureSysKeysMode
+        hapticsCard.removeUnavailableHapticsEntry()
     }
 
     // Audio
@@ -645,21 +648,153 @@ Column {
     // Gamepad
 
     SettingsCard {
+        id: hapticsCard
         objectName: "hapticsCard"
         title: qsTr("DualSense haptics")
         visible: settingsPage.category === "gamepad" && hasVisibleContent
+
+        // Native haptics need the controller's four-channel audio endpoint,
+        // which only some builds can reach; elsewhere the list offers the
+        // simulated mode alone. The stored mode stays as it is.
+        function removeUnavailableHapticsEntry() {
+            if (SystemProperties.hasPhysicalDualSenseHaptics)
+                return
+            for (let i = 0; i < dualSenseHapticsModeListModel.count; i++) {
+                if (dualSenseHapticsModeListModel.get(i).val === StreamingPreferences.DSHM_PHYSICAL) {
+                    dualSenseHapticsModeListModel.remove(i)
+                    dualSenseHapticsRow.physicalOffered = false
+                    break
+                }
+            }
+            dualSenseHapticsRow.syncSelection()
+        }
+
+        ChoiceRow {
+            id: dualSenseHapticsRow
+            objectName: "dualSenseHapticsRow"
+
+            // Whether the list still has the native entry. Without it the
+            // list shows the simulated one whatever the stored mode, and the
+            // text follows the list rather than contradict it.
+            property bool physicalOffered: true
+            readonly property bool physicalShown: physicalOffered && selectedValue === StreamingPreferences.DSHM_PHYSICAL
+
+            title: qsTr("DualSense haptics")
+            description: physicalShown
+                         ? qsTr("Sends the original authored PCM to channels 3 and 4 of a USB-connected DualSense. The endpoint is checked before connecting. Changes apply to the next stream.")
+                         : qsTr("Receives a compact analyzed haptics signal and renders it through the connected controller's vibration motors. Changes apply to the next stream.")
+            selectedValue: StreamingPreferences.dualSenseHapticsMode
+            onValueActivated: value => StreamingPreferences.dualSenseHapticsMode = value
+            model: ListModel {
+                id: dualSenseHapticsModeListModel
+                ListElement {
+                    text: qsTr("Physical DualSense (native HD haptics)")
+                    val: StreamingPreferences.DSHM_PHYSICAL
+                }
+                ListElement {
+                    text: qsTr("Simulated DualSense (analyzed vibration)")
+                    val: StreamingPreferences.DSHM_EMULATED
+                }
+            }
+        }
     }
 
     SettingsCard {
         objectName: "gamepadCard"
         title: qsTr("Gamepad Settings")
         visible: settingsPage.category === "gamepad" && hasVisibleContent
+
+        ToggleRow {
+            objectName: "swapFaceButtonsRow"
+            title: qsTr("Swap A/B and X/Y gamepad buttons")
+            description: qsTr("This switches gamepads into a Nintendo-style button layout")
+            checked: StreamingPreferences.swapFaceButtons
+            onToggled: value => StreamingPreferences.swapFaceButtons = value
+        }
+        PercentSliderRow {
+            id: stickDeadzoneRow
+            objectName: "stickDeadzoneRow"
+            title: qsTr("Joystick deadzone")
+            description: qsTr("Ignores stick deflections below this percentage, e.g. to compensate for a drifting stick. 0% sends stick input unmodified.")
+            maximum: 30
+            value: StreamingPreferences.gamepadDeadzone
+            onMoved: value => StreamingPreferences.gamepadDeadzone = value
+        }
+        ToggleRow {
+            objectName: "forceFirstGamepadRow"
+            title: qsTr("Force gamepad #1 always connected")
+            description: qsTr("Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.")
+                         + " " + qsTr("Only enable this option when streaming a game that doesn't support gamepads being connected after startup.")
+            checked: !StreamingPreferences.multiController
+            onToggled: value => StreamingPreferences.multiController = !value
+        }
+        // The button's name is read as the texts are made (creation and
+        // retranslation), not followed as controllers come and go.
+        ToggleRow {
+            objectName: "gamepadMouseRow"
+            title: qsTr("Enable mouse control with gamepads by holding the '%1' button").arg(SdlGamepadKeyNavigation.startButtonName())
+            description: qsTr("While this is off, holding %1 opens the in-stream overlay menu instead.").arg(SdlGamepadKeyNavigation.startButtonName())
+            checked: StreamingPreferences.gamepadMouse
+            onToggled: value => StreamingPreferences.gamepadMouse = value
+        }
+        ToggleRow {
+            objectName: "backgroundGamepadRow"
+            applicable: SystemProperties.hasDesktopEnvironment
+            title: Brand.text(qsTr("Process gamepad input when Corvantis is in the background"))
+            description: Brand.text(qsTr("Allows Corvantis to capture gamepad inputs even if it's not the current window in focus"))
+            checked: StreamingPreferences.backgroundGamepad
+            onToggled: value => StreamingPreferences.backgroundGamepad = value
+        }
     }
 
     SettingsCard {
+        id: quitComboCard
         objectName: "quitComboCard"
         title: qsTr("Gamepad quit combo")
         visible: settingsPage.category === "gamepad" && hasVisibleContent
+
+        // Names the buttons of the connected controller as the user has to
+        // press them: with swapped face buttons the physical button of each
+        // logical one. Built on creation and on each entry into the
+        // category, so a swap made here shows after coming back.
+        function rebuildQuitComboModel() {
+            quitComboModel.clear()
+            const swap = StreamingPreferences.swapFaceButtons
+            const face = logical => SdlGamepadKeyNavigation.faceButtonGlyph(swap ? logical ^ 1 : logical)
+            const start = SdlGamepadKeyNavigation.startButtonName()
+            const select = SdlGamepadKeyNavigation.selectButtonName()
+            const lb = SdlGamepadKeyNavigation.leftShoulderName()
+            const rb = SdlGamepadKeyNavigation.rightShoulderName()
+            const entries = [
+                [[start, select, lb, rb].join("+") + " " + qsTr("(Default)"), StreamingPreferences.GQC_DEFAULT],
+                [[select, lb, rb, face(3)].join("+"), StreamingPreferences.GQC_SELECT_L1_R1_Y],
+                [[start, lb, rb, face(0)].join("+"), StreamingPreferences.GQC_START_L1_R1_A],
+                [[start, lb, rb, face(1)].join("+"), StreamingPreferences.GQC_START_L1_R1_B],
+                [[lb, rb, face(2), face(3)].join("+"), StreamingPreferences.GQC_L1_R1_X_Y],
+                [[lb, rb, face(0), face(1)].join("+"), StreamingPreferences.GQC_L1_R1_A_B]
+            ]
+            for (const entry of entries)
+                quitComboModel.append({ text: entry[0], val: entry[1] })
+            quitComboRow.syncSelection()
+        }
+
+        Component.onCompleted: rebuildQuitComboModel()
+        onVisibleChanged: {
+            if (visible)
+                rebuildQuitComboModel()
+        }
+
+        ChoiceRow {
+            id: quitComboRow
+            objectName: "quitComboRow"
+            title: qsTr("Gamepad quit combo")
+            description: qsTr("Choose which button combination exits streaming. Use alternatives if the default doesn't work on your device.")
+            selectedValue: StreamingPreferences.gamepadQuitCombo
+            onValueActivated: value => StreamingPreferences.gamepadQuitCombo = value
+            model: ListModel {
+                id: quitComboModel
+            }
+        }
     }
 
     // Compatibility and diagnostics
@@ -668,23 +803,156 @@ Column {
         objectName: "videoPipelineCard"
         title: qsTr("Video pipeline")
         visible: settingsPage.category === "advanced" && hasVisibleContent
+
+        ChoiceRow {
+            objectName: "videoDecoderRow"
+            title: qsTr("Video decoder")
+            selectedValue: StreamingPreferences.videoDecoderSelection
+            onValueActivated: value => StreamingPreferences.videoDecoderSelection = value
+            model: ListModel {
+                ListElement {
+                    text: qsTr("Automatic (Recommended)")
+                    val: StreamingPreferences.VDS_AUTO
+                }
+                ListElement {
+                    text: qsTr("Force software decoding")
+                    val: StreamingPreferences.VDS_FORCE_SOFTWARE
+                }
+                ListElement {
+                    text: qsTr("Force hardware decoding")
+                    val: StreamingPreferences.VDS_FORCE_HARDWARE
+                }
+            }
+        }
+        // Probe-only is a diagnostic mode of the program, never a choice.
+        ChoiceRow {
+            objectName: "rendererRow"
+            applicable: SystemProperties.isDarwin
+            title: qsTr("Renderer")
+            selectedValue: StreamingPreferences.rendererSelection
+            onValueActivated: value => StreamingPreferences.rendererSelection = value
+            model: ListModel {
+                ListElement {
+                    text: qsTr("Automatic (Recommended)")
+                    val: StreamingPreferences.RS_AUTO
+                }
+                ListElement {
+                    text: "Vulkan"
+                    val: StreamingPreferences.RS_VULKAN
+                }
+                ListElement {
+                    text: "Metal"
+                    val: StreamingPreferences.RS_METAL
+                }
+                ListElement {
+                    text: "AVSampleBufferDisplayLayer"
+                    val: StreamingPreferences.RS_AVSBDL
+                }
+            }
+        }
+        ToggleRow {
+            objectName: "yuv444Row"
+            title: qsTr("Enable YUV 4:4:4")
+            description: qsTr("Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.")
+            checked: StreamingPreferences.enableYUV444
+            // Full chroma needs more bits: the recommended rate follows
+            // while the user lets the bitrate be chosen.
+            onToggled: value => {
+                if (value === StreamingPreferences.enableYUV444)
+                    return
+                StreamingPreferences.enableYUV444 = value
+                if (StreamingPreferences.autoAdjustBitrate)
+                    StreamingPreferences.bitrateKbps = StreamingPreferences.getDefaultBitrate(
+                                StreamingPreferences.width, StreamingPreferences.height, StreamingPreferences.fps, value)
+            }
+        }
     }
 
     SettingsCard {
         objectName: "networkCard"
         title: qsTr("Network")
         visible: settingsPage.category === "advanced" && hasVisibleContent
+
+        ToggleRow {
+            objectName: "mdnsRow"
+            title: qsTr("Automatically find PCs on the local network (Recommended)")
+            checked: StreamingPreferences.enableMdns
+            // The host manager decides on discovery when polling starts, so
+            // the window's polling reference is given back and taken again.
+            onToggled: value => {
+                if (value === StreamingPreferences.enableMdns)
+                    return
+                StreamingPreferences.enableMdns = value
+                const shell = Window.window
+                if (shell !== null && (shell as QtObject)["pollingActive"] === true) {
+                    ComputerManager.stopPollingAsync()
+                    ComputerManager.startPolling()
+                }
+            }
+        }
+        ToggleRow {
+            objectName: "detectNetworkBlockingRow"
+            title: qsTr("Automatically detect blocked connections (Recommended)")
+            checked: StreamingPreferences.detectNetworkBlocking
+            onToggled: value => StreamingPreferences.detectNetworkBlocking = value
+        }
     }
 
     SettingsCard {
         objectName: "diagnosticsCard"
         title: qsTr("Diagnostics")
         visible: settingsPage.category === "advanced" && hasVisibleContent
+
+        // The controller combination follows the swap setting at once.
+        ToggleRow {
+            objectName: "performanceOverlayRow"
+            title: qsTr("Show performance stats while streaming")
+            description: {
+                const combination = [SdlGamepadKeyNavigation.selectButtonName(), SdlGamepadKeyNavigation.leftShoulderName(),
+                                     SdlGamepadKeyNavigation.rightShoulderName(),
+                                     SdlGamepadKeyNavigation.faceButtonGlyph(StreamingPreferences.swapFaceButtons ? 3 : 2)].join("+")
+                return qsTr("Display real-time stream performance information while streaming.")
+                        + "\n\n" + qsTr("You can toggle it at any time while streaming using %1 or %2.").arg("Ctrl+Alt+Shift+S").arg(combination)
+                        + "\n\n" + qsTr("The performance overlay is not supported on Steam Link or Raspberry Pi.")
+            }
+            checked: StreamingPreferences.showPerformanceOverlay
+            onToggled: value => StreamingPreferences.showPerformanceOverlay = value
+        }
     }
 
     SettingsCard {
         objectName: "overlayMenuCard"
         title: qsTr("Overlay menu position")
         visible: settingsPage.category === "advanced" && hasVisibleContent
+
+        ChoiceRow {
+            objectName: "overlayMenuPositionRow"
+            title: qsTr("Overlay menu position")
+            description: qsTr("With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).").arg(SdlGamepadKeyNavigation.startButtonName())
+            selectedValue: StreamingPreferences.overlayMenuPosition
+            onValueActivated: value => StreamingPreferences.overlayMenuPosition = value
+            model: ListModel {
+                ListElement {
+                    text: qsTr("Top edge")
+                    val: StreamingPreferences.OMP_TOP_EDGE
+                }
+                ListElement {
+                    text: qsTr("Right edge")
+                    val: StreamingPreferences.OMP_RIGHT_EDGE
+                }
+                ListElement {
+                    text: qsTr("Left edge")
+                    val: StreamingPreferences.OMP_LEFT_EDGE
+                }
+                ListElement {
+                    text: qsTr("Floating button (default)")
+                    val: StreamingPreferences.OMP_BUTTON
+                }
+                ListElement {
+                    text: qsTr("Disabled")
+                    val: StreamingPreferences.OMP_DISABLED
+                }
+            }
+        }
     }
 }

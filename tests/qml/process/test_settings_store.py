@@ -1,8 +1,9 @@
 """The settings page of the real program saves the preferences when the
 window is closed while it is open: the program runs on the test's own X
 display with a settings folder of the test's own, the settings are opened
-with the window's Menu key, the window is closed, and the settings file is
-then read with Python's configparser, independently of the program."""
+with the window's Menu key (and a choice made with keys), the window is
+closed, and the settings file is then read with Python's configparser,
+independently of the program."""
 
 import configparser
 import glob
@@ -24,7 +25,9 @@ KEYS = ["width", "height", "fps", "bitrate", "vsync", "framepacing", "audiocfg",
         "windowmode", "language", "backgroundsource", "backgroundoverlayopacity", "usbforwarding"]
 
 
-@pytest.fixture
+# One bus for the module: this process's accessibility library stays with
+# the first bus it finds.
+@pytest.fixture(scope="module")
 def bus():
     started = accessibility.AccessibilityBus()
     yield started
@@ -43,11 +46,14 @@ def client_env(bus):
     env.update(HOME=root, CORVANTIS_LOCAL_ONLY="1", QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11",
                LC_ALL="C.UTF-8", **bus.env)
     # A user who has chosen a background: no first-run question takes the keys.
-    folder = os.path.join(env["XDG_CONFIG_HOME"], "Corvantis Game Streaming Project")
-    os.makedirs(folder)
-    with open(os.path.join(folder, "Corvantis.conf"), "w", encoding="utf-8") as f:
+    os.makedirs(os.path.dirname(settings_file(env)))
+    with open(settings_file(env), "w", encoding="utf-8") as f:
         f.write("[General]\nbackgroundsetupcompleted=true\n")
     return env
+
+
+def settings_file(env):
+    return os.path.join(env["XDG_CONFIG_HOME"], "Corvantis Game Streaming Project", "Corvantis.conf")
 
 
 def until(check, what, client, reading=lambda: None):
@@ -68,11 +74,15 @@ def settings_files(env):
     return glob.glob(os.path.join(env["XDG_CONFIG_HOME"], "**", "*.conf"), recursive=True)
 
 
-def stored_keys(env):
+def stored_values(env):
     parser = configparser.ConfigParser(interpolation=None)
     for path in settings_files(env):
         parser.read(path, encoding="utf-8")
-    return set(parser["General"].keys()) if parser.has_section("General") else set()
+    return dict(parser["General"]) if parser.has_section("General") else {}
+
+
+def stored_keys(env):
+    return set(stored_values(env))
 
 
 def main_window():
@@ -88,6 +98,15 @@ def key_into_window(window, key):
                    check=True, timeout=30)
 
 
+def close_window(client, window):
+    key_into_window(window, "alt+F4")
+    try:
+        client.wait(WAIT_S)
+    except subprocess.TimeoutExpired:
+        pytest.fail("the client did not end after its window was closed")
+    assert client.returncode == 0, client.stderr.read().decode(errors="replace")
+
+
 def test_closing_with_settings_open_saves(client_env):
     client = subprocess.Popen([CLIENT], env=client_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
@@ -98,12 +117,7 @@ def test_closing_with_settings_open_saves(client_env):
         # The rail's categories are read out once the settings page shows.
         until(lambda: {"Streaming", "About"} <= set(accessibility.shown_texts(client.pid)),
               "the settings page showed", client, lambda: accessibility.shown_texts(client.pid))
-        key_into_window(window, "alt+F4")
-        try:
-            client.wait(WAIT_S)
-        except subprocess.TimeoutExpired:
-            pytest.fail("the client did not end after its window was closed")
-        assert client.returncode == 0, client.stderr.read().decode(errors="replace")
+        close_window(client, window)
     finally:
         if client.poll() is None:
             client.kill()
@@ -111,3 +125,37 @@ def test_closing_with_settings_open_saves(client_env):
     assert settings_files(client_env), "the settings file exists"
     missing = [key for key in KEYS if key not in stored_keys(client_env)]
     assert not missing, f"keys missing from the settings file: {missing}"
+
+
+def test_screen_combination_mode_picked_with_keys_is_saved_on_close(client_env):
+    # Software decoding: no warning about a missing hardware decoder takes
+    # the keys at start.
+    with open(settings_file(client_env), "a", encoding="utf-8") as f:
+        f.write("videodec=2\n")
+    client = subprocess.Popen([CLIENT], env=client_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def focused():
+        return accessibility.focused_texts(client.pid)
+
+    def key_until_focused(key, text):
+        key_into_window(window, key)
+        until(lambda: text in focused(), f"{key} focused {text!r}", client, focused)
+
+    try:
+        until(lambda: accessibility.shown_texts(client.pid), "the window showed", client)
+        window = main_window()
+        # The rail takes the focus on its first category; the host category
+        # is the fourth, its content starts with the first mode.
+        key_until_focused("Menu", "Streaming")
+        key_until_focused("Down", "Display Settings")
+        key_until_focused("Down", "Audio Settings")
+        key_until_focused("Down", "Host Settings")
+        key_until_focused("Right", "Follow host")
+        key_until_focused("Tab", "No operation mode")
+        key_into_window(window, "Return")
+        close_window(client, window)
+    finally:
+        if client.poll() is None:
+            client.kill()
+            client.wait()
+    assert stored_values(client_env).get("screencombinationmode") == "0", stored_values(client_env)

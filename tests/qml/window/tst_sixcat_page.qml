@@ -3,14 +3,16 @@ import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
+import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
 import "qrc:/gui/theme"
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
 
-// The audio, host and input categories in the real window, driven by a
-// virtual game controller only: every row reaches its key of the settings
-// store once the settings are left, and the looks of the three categories.
+// The audio, host, input, gamepad and compatibility categories in the real
+// window, driven by a virtual game controller only: every row reaches its
+// key of the settings store once the settings are left, the button names
+// follow the connected controller, and the looks of the categories.
 Item {
     id: root
     width: 200
@@ -85,32 +87,77 @@ Item {
             verify(control.activeFocus, "reached " + message)
         }
 
+        // With swapped face buttons the navigation takes B for A and A for B.
+        function acceptButton() {
+            return StreamingPreferences.swapFaceButtons ? QmlTestSupport.ButtonB : QmlTestSupport.ButtonA
+        }
+
+        function backButton() {
+            return StreamingPreferences.swapFaceButtons ? QmlTestSupport.ButtonA : QmlTestSupport.ButtonB
+        }
+
         function toggleRow(rowName) {
             const control = named(named(settings(), rowName), "toggleSwitch") as Switch
             walkTo(control, rowName)
             const before = control.checked
-            tap(QmlTestSupport.ButtonA, () => control.checked !== before, "A switches " + rowName)
+            tap(acceptButton(), () => control.checked !== before, "A switches " + rowName)
+        }
+
+        // Picks the entry `offset` places below the shown one.
+        function chooseEntry(rowName, offset) {
+            const box = named(named(settings(), rowName), "choiceBox") as ComboBox
+            walkTo(box, rowName)
+            const next = box.currentIndex + offset
+            let activations = 0
+            const counter = () => activations++
+            box.activated.connect(counter)
+            tap(acceptButton(), () => box.popup.opened, "A opens the list")
+            if (offset > 0)
+                tap(QmlTestSupport.DpadDown, () => box.highlightedIndex === next, "D-pad down in the list")
+            tap(acceptButton(), () => !box.popup.visible && box.currentIndex === next && activations === 1, "A chooses")
+            box.activated.disconnect(counter)
         }
 
         function chooseNext(rowName) {
-            const box = named(named(settings(), rowName), "choiceBox") as ComboBox
-            walkTo(box, rowName)
-            const next = box.currentIndex + 1
-            tap(QmlTestSupport.ButtonA, () => box.popup.opened, "A opens the list")
-            tap(QmlTestSupport.DpadDown, () => box.highlightedIndex === next, "D-pad down in the list")
-            tap(QmlTestSupport.ButtonA, () => !box.popup.visible && box.currentIndex === next, "A chooses")
+            chooseEntry(rowName, 1)
+        }
+
+        // D-pad right moves the slider up (a step, or more should the
+        // navigation repeat a long press).
+        function slideRight(rowName) {
+            const slider = named(named(settings(), rowName), "percentSlider") as Slider
+            walkTo(slider, rowName)
+            const before = slider.value
+            tap(QmlTestSupport.DpadRight, () => slider.value > before, "D-pad right on " + rowName)
         }
 
         function leave() {
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack().depth === 2 && !stack().busy
+            Gamepad.press(this, QmlTestSupport, backButton(), () => stack().depth === 2 && !stack().busy
                           && railItem(settings().category).activeFocus, "B to the rail")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack().depth === 1 && !stack().busy, "B leaves")
+            Gamepad.press(this, QmlTestSupport, backButton(), () => stack().depth === 1 && !stack().busy, "B leaves")
+        }
+
+        // The navigation names the buttons of the controllers it holds.
+        function renewNavigation() {
+            SdlGamepadKeyNavigation.disable()
+            SdlGamepadKeyNavigation.enable()
+        }
+
+        // Settings opened from the toolbar, made anew with the names of now.
+        function showCategory(key) {
+            named(root.shell, "settingsButton").clicked()
+            settle()
+            settings().category = key
+            const legacy = named(settings(), "legacyPage")
+            tryVerify(() => legacy.height > 0)
+            return legacy
         }
 
         function init() {
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
             StreamingPreferences.audioConfig = StreamingPreferences.AC_STEREO
             StreamingPreferences.captureSysKeysMode = StreamingPreferences.CSK_OFF
+            StreamingPreferences.swapFaceButtons = false
             StreamingPreferences.save()
             root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             root.shell.width = 1280
@@ -123,6 +170,7 @@ Item {
         }
 
         function cleanup() {
+            StreamingPreferences.swapFaceButtons = false
             QmlTestSupport.detachVirtualGamepads()
             root.shell.visible = false
             root.shell.destroy()
@@ -142,6 +190,90 @@ Item {
                 "A picks the mode")
             leave()
             compare(Number(QmlTestSupport.readSetting("screencombinationmode")), StreamingPreferences.SCM_NO_OPERATION)
+        }
+
+        // Steps: "toggle", "next" (the entry below the shown one), "shown"
+        // (the entry shown, picked again), "slide" and "shot" (of the window
+        // as it is).
+        function test_gamepad_and_advanced_rows_reach_the_store_data() {
+            return [
+                { tag: "gamepad", key: "gamepad",
+                  steps: [["shown", "dualSenseHapticsRow"], ["toggle", "swapFaceButtonsRow"], ["slide", "stickDeadzoneRow"],
+                          ["toggle", "forceFirstGamepadRow"], ["toggle", "gamepadMouseRow"], ["toggle", "backgroundGamepadRow"],
+                          ["next", "quitComboRow"]],
+                  stored: ["dualSenseHapticsMode", "swapfacebuttons", "gamepaddeadzone", "multicontroller", "gamepadmouse",
+                           "backgroundgamepad", "gamepadquitcombo"] },
+                { tag: "advanced", key: "advanced",
+                  steps: [["next", "videoDecoderRow"], ["toggle", "yuv444Row"], ["toggle", "mdnsRow"],
+                          ["toggle", "detectNetworkBlockingRow"], ["toggle", "performanceOverlayRow"],
+                          ["shot", "category-advanced-diagnostics"], ["next", "overlayMenuPositionRow"]],
+                  stored: ["videodec", "yuv444", "bitrate", "mdns", "detectnetblocking", "showperfoverlay", "overlaymenuplacement"] }
+            ]
+        }
+
+        function test_gamepad_and_advanced_rows_reach_the_store(data) {
+            const before = {}
+            for (const key of data.stored)
+                before[key] = String(QmlTestSupport.readSetting(key))
+            openCategory(data.key)
+            if (data.key === "advanced") {
+                // Linux: no renderer row; the diagnostics name the controller.
+                verify(!named(settings(), "rendererRow").visible)
+                verify(named(settings(), "performanceOverlayRow").description.indexOf("Ctrl+Alt+Shift+S or Select+LB+RB+X.") > 0)
+                windowShot("category-advanced")
+            }
+            for (const step of data.steps) {
+                if (step[0] === "toggle")
+                    toggleRow(step[1])
+                else if (step[0] === "slide")
+                    slideRight(step[1])
+                else if (step[0] === "shot")
+                    windowShot(step[1])
+                else
+                    chooseEntry(step[1], step[0] === "next" ? 1 : 0)
+            }
+            leave()
+            const unchanged = data.stored.filter(key => String(QmlTestSupport.readSetting(key)) === before[key])
+            compare(unchanged, [], "every row's key changed in the store")
+        }
+
+        // The names of no controller (Xbox style), of a Sony controller in
+        // the open quit list, and of swapped face buttons after coming back.
+        function test_gamepad_names_follow_the_controller() {
+            QmlTestSupport.detachVirtualGamepads()
+            renewNavigation()
+            let legacy = showCategory("gamepad")
+            compare(named(legacy, "gamepadMouseRow").title, "Enable mouse control with gamepads by holding the 'Start' button")
+            windowShot("category-gamepad")
+            stack().pop()
+            settle()
+
+            verify(QmlTestSupport.attachVirtualGamepad(0x054c, 0x09cc), "Sony controller")
+            renewNavigation()
+            legacy = showCategory("gamepad")
+            compare(named(legacy, "gamepadMouseRow").title, "Enable mouse control with gamepads by holding the 'Options' button")
+            const quitBox = named(named(legacy, "quitComboRow"), "choiceBox") as ComboBox
+            compare(quitBox.textAt(5), "L1+R1+\u2715+\u25CB")
+            quitBox.forceActiveFocus(Qt.TabFocusReason)
+            quitBox.popup.open()
+            tryVerify(() => quitBox.popup.opened)
+            windowShot("category-gamepad-sony-quit-list")
+            quitBox.popup.close()
+            tryVerify(() => !quitBox.popup.visible)
+
+            StreamingPreferences.swapFaceButtons = true
+            compare(quitBox.textAt(5), "L1+R1+\u2715+\u25CB", "kept while shown")
+            settings().category = "advanced"
+            settings().category = "gamepad"
+            compare(quitBox.textAt(5), "L1+R1+\u25CB+\u2715", "swapped after coming back")
+            quitBox.forceActiveFocus(Qt.TabFocusReason)
+            quitBox.popup.open()
+            tryVerify(() => quitBox.popup.opened)
+            windowShot("category-gamepad-swapped")
+            quitBox.popup.close()
+            tryVerify(() => !quitBox.popup.visible)
+            stack().pop()
+            settle()
         }
 
         function test_rows_reach_the_store_data() {

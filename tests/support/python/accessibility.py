@@ -126,3 +126,21 @@ def part_extents(pid, match):
     except GLib.Error:
         pass
     return None
+
+
+def focused_texts(pid):
+    """The names of the innermost part of the windows of process `pid` that
+    has the keyboard focus (its containers report the focus too) and of the
+    showing parts inside it, in tree order; empty while no showing part has
+    the focus."""
+    try:
+        focused = None
+        for window in _fresh_windows(pid):
+            for part in _showing_parts(window):
+                if part.get_state_set().contains(Atspi.StateType.FOCUSED):
+                    focused = part
+        if focused is not None:
+            return [name for inner in _showing_parts(focused) if (name := inner.get_name())]
+    except GLib.Error:
+        pass
+    return []
