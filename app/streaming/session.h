@@ -105,6 +105,9 @@ public:
     const QString& hostFilesPath() const { return m_HostFilesPath; }
     void requestHostFilesProbe();
     void handleHostFilesAction();
+    // The loop's host-files step (main thread): starts a probe that was asked
+    // for and takes the outcomes of the probe and mount tasks once done.
+    void pollHostFilesTasks();
     bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
@@ -345,7 +348,6 @@ private:
     void enableDuduveriAbr();
     void startRuntimeBitrateWorker();
     void onRuntimeBitrateResult(int appliedKbps);
-    void pollHostFilesTasks();
     void cleanUpHostFiles();
     void startHostFilesProbe();
     void pollHostFilesProbe();

@@ -1,7 +1,8 @@
-// The probe and mount tasks on the global thread pool, against an
-// in-process host answering the capability request and the
-// python3-websockets peer serving the session; the diagnostics log they
-// write; and the opt-in smoke test.
+// The probe and mount tasks on the global thread pool, against the local
+// test host's capability answers (the probe's outcomes) or an in-process
+// host answering the capability request, and the python3-websockets peer
+// serving the session; the diagnostics log they write; and the opt-in
+// smoke test.
 #include "bridging/filemapping/hostfilesdiagnostics.h"
 #include "bridging/filemapping/hostfilessmoke.h"
 #include "bridging/filemapping/hostfilestasks.h"
@@ -9,6 +10,7 @@
 #include "peertest.h"
 #include "scopedenvironment.h"
 #include "sharedtree.h"
+#include "testhostprocess.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -55,10 +57,30 @@ protected:
             s_Host->cert, s_Host->key);
     }
 
+    // The local test host answering the capability request with body (a
+    // JSON object), under the identity the host record pins.
+    void answerFromTestHost(const QByteArray& body)
+    {
+        m_Capability.reset();
+        m_TestHost.reset();
+        writeFile(m_HostState.filePath(QStringLiteral("host-cert.pem")), s_Host->cert.toPem());
+        writeFile(m_HostState.filePath(QStringLiteral("host-key.pem")), s_Host->key.toPem());
+        TestHostOptions options;
+        options.stateDir = m_HostState.path();
+        options.pairedWithUs = true;
+        options.scenario =
+            QJsonObject{{QStringLiteral("json_api"),
+                         QJsonObject{{QStringLiteral("api/v1/file-mapping/capability"),
+                                      QJsonObject{{QStringLiteral("status"), 200},
+                                                  {QStringLiteral("body"), QJsonDocument::fromJson(body).object()}}}}}};
+        m_TestHost = std::make_unique<TestHostProcess>(options);
+        ASSERT_TRUE(m_TestHost->started());
+    }
+
     NvComputer host() const
     {
         NvComputer computer = pairedHost();
-        computer.activeHttpsPort = m_Capability->port();
+        computer.activeHttpsPort = m_TestHost ? m_TestHost->httpsPort() : m_Capability->port();
         computer.uuid = QStringLiteral("host-uuid");
         computer.name = QStringLiteral("Desk");
         return computer;
@@ -121,6 +143,8 @@ protected:
     std::optional<QTemporaryDir> m_Home;
     std::optional<ScopedEnvironment> m_HomeVariable;
     std::unique_ptr<FixtureHost> m_Capability;
+    QTemporaryDir m_HostState;
+    std::unique_ptr<TestHostProcess> m_TestHost;
 };
 
 TEST(HostFilesStateTest, LogNames)
@@ -132,8 +156,12 @@ TEST(HostFilesStateTest, LogNames)
     EXPECT_EQ(stateName(-1), QStringLiteral("unknown"));
 }
 
+// Each answer comes from the local test host's scenario.
 TEST_F(HostFilesTasksTest, ProbeOutcomesByCapabilityAnswer)
 {
+    if (!testHostAvailable()) {
+        GTEST_SKIP() << "the local test host is not in this tree (tools/testhost)";
+    }
     const char* notShared =
         "No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.";
     const struct {
@@ -159,7 +187,7 @@ TEST_F(HostFilesTasksTest, ProbeOutcomesByCapabilityAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        answerCapability(c.answer);
+        answerFromTestHost(c.answer);
         const auto state = probe();
         QMutexLocker locker(&state->mutex);
         EXPECT_EQ(state->title, QString::fromUtf8(c.title));
@@ -169,10 +197,8 @@ TEST_F(HostFilesTasksTest, ProbeOutcomesByCapabilityAnswer)
         EXPECT_EQ(state->diagnosticsPath, diagnosticsLogPath());
     }
     // Nothing listening for the capability at all is a failed check.
-    m_Capability.reset();
-    answerCapability("");
     NvComputer gone = host();
-    m_Capability.reset();
+    m_TestHost.reset();
     auto failed = std::make_shared<ProbeState>();
     startCapabilityTask(gone, failed, 2500);
     ASSERT_TRUE(waitUntilDone(*failed));

@@ -3,11 +3,14 @@
 // locking (its mutexes, the QThread hand-over, posted events) is futexes and
 // atomics ThreadSanitizer cannot see: reports with Qt or GLib on either
 // stack are dropped. The test's threads call the session without Qt in
-// between, so the hand-offs under test are still checked.
+// between, so the hand-offs under test are still checked. glibc keeps its
+// time-zone name under a lock of its own that ThreadSanitizer cannot see
+// either; the host-files tasks and the main thread both read local time.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:libQt6Core.so.6\n"
            "race:libQt6Network.so.6\n"
            "race:libglib-2.0.so.0\n"
-           "called_from_lib:libglib-2.0.so.0\n";
+           "called_from_lib:libglib-2.0.so.0\n"
+           "race:tzset_internal\n";
 }

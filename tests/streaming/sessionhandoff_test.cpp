@@ -3,17 +3,25 @@
 // the main thread does the loop's part: host cursors under the cursor lock,
 // clipboard frames under the session's clipboard lock while the client is
 // released, controller feedback through SDL's queue, the connection-quality
-// notice and the HDR switch. Built twice: plainly and under ThreadSanitizer.
+// notice and the HDR switch; and the host-files probe that the connection
+// thread asks for while the main thread handles Host Files clicks. Built
+// twice: plainly and under ThreadSanitizer.
+#include "fixturehost.h"
 #include "hostmgmttest.h"
 #include "scopedenvironment.h"
 #include "streamingprefs.h"
 
+#include "bridging/filemapping/hostfilestasks.h"
+#include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
 #include "streaming/streamuserevent.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -167,34 +175,94 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 }
 
 // A reconnect asks for the host-files probe from the connection thread while
-// the main thread handles Host Files actions from the overlay menu: the
-// request is a flag the loop takes, so the session's host-files state is
-// only ever touched by the main thread.
+// the main thread handles Host Files actions and runs the loop's host-files
+// step. The request is a flag the loop takes: the probe starts, and the
+// session's host-files state changes, on the main thread only. The probes
+// ask an in-process host that shares nothing, under an identity made in
+// this process (the ThreadSanitizer run starts no programs) that the host
+// record pins.
 TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
 {
     QTemporaryDir home;
     ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
+    QSettings hostSettings(home.filePath(QStringLiteral("host-identity.ini")), QSettings::IniFormat);
+    ClientIdentityStore hostIdentity(hostSettings);
+    FixtureHost capability(
+        [](const QByteArray&) {
+            return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
+        },
+        hostIdentity.sslCertificate(), hostIdentity.sslPrivateKey());
     NvComputer host;
     host.uuid = QStringLiteral("host-uuid");
+    host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
+    host.activeHttpsPort = capability.port();
+    host.serverCert = hostIdentity.sslCertificate();
     Session session(&host, NvApp(), StreamingPreferences::get());
+
+    // The connection thread asks for a probe once, as the first connection
+    // does, and again, as a reconnect would, right after each click that
+    // probes again, so that its request meets the main thread's work.
+    std::atomic<int> retryClicks{0};
     std::atomic<bool> requesting{true};
     std::thread connection([&] {
-        for (int i = 0; i < kRounds; i++) {
-            session.requestHostFilesProbe();
+        session.requestHostFilesProbe();
+        int answered = 0;
+        while (requesting.load()) {
+            const int clicks = retryClicks.load();
+            if (clicks != answered) {
+                answered = clicks;
+                session.requestHostFilesProbe();
+            }
+            else {
+                std::this_thread::yield();
+            }
         }
-        requesting = false;
     });
+    // A click in each state the row passes through: before the first probe,
+    // while it checks, and on its outcome, where the click probes again.
+    const auto outcome = [&] {
+        return waitFor([&] {
+            session.pollHostFilesTasks();
+            return session.hostFilesState() == FileMappingUx::Unavailable;
+        });
+    };
     int actions = 0;
-    while (requesting.load() || actions < 3) {
+    session.handleHostFilesAction();
+    actions++;
+    session.pollHostFilesTasks();
+    for (int retries = 1; retries <= 3; retries++) {
         session.handleHostFilesAction();
         actions++;
-        EXPECT_EQ(session.hostFilesState(), 0); // not probed yet: the loop starts it
-        EXPECT_EQ(session.hostFilesStatusText(), QStringLiteral("Checking"));
+        EXPECT_TRUE(outcome()) << "retry " << retries;
+        session.handleHostFilesAction();
+        actions++;
+        retryClicks = retries;
     }
+    requesting = false;
     connection.join();
+
+    // Every probe started comes to its outcome; the last one sets the row.
     QFile log(home.filePath(QStringLiteral("Corvantis Host Files/Corvantis File Mapping Diagnostics.log")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count("event=overlay.click_host_files host=host-uuid"), actions);
+    QByteArray lines;
+    const auto count = [&](const char* event) {
+        return lines.count(QByteArray("event=") + event + " host=host-uuid ");
+    };
+    EXPECT_TRUE(waitFor([&] {
+        session.pollHostFilesTasks();
+        if (!log.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        lines = log.readAll();
+        log.close();
+        return count("ux_probe.result") == count("ux_probe.request") &&
+               session.hostFilesState() == FileMappingUx::Unavailable;
+    }));
+    EXPECT_EQ(session.hostFilesStatusText(), QStringLiteral("Not shared"));
+    EXPECT_EQ(count("overlay.click_host_files"), actions);
+    EXPECT_GE(lines.count("event=ux_probe.request host=host-uuid session=" + session.hostFilesSessionId().toUtf8() +
+                          " detail=current_state=unavailable"),
+              3);
+    EXPECT_EQ(count("ux_probe.start"), count("ux_probe.request"));
 }
 
 } // namespace

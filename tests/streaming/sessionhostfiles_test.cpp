@@ -37,6 +37,38 @@ struct Diagnostic {
     QString detail;
 };
 
+QString hostFilesRoot(const QTemporaryDir& home)
+{
+    return home.filePath(QStringLiteral("Corvantis Host Files"));
+}
+
+// The diagnostics log under the host-files root, line by line.
+QList<Diagnostic> readDiagnostics(const QString& root)
+{
+    QFile file(root + QStringLiteral("/Corvantis File Mapping Diagnostics.log"));
+    QList<Diagnostic> lines;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return lines;
+    }
+    static const QRegularExpression form(QStringLiteral(R"(^\S+ event=(\S*) host=(\S*) session=(\S*) detail=(.*)$)"));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = form.match(line);
+        lines << (match.hasMatch()
+                      ? Diagnostic{match.captured(1), match.captured(2), match.captured(3), match.captured(4)}
+                      : Diagnostic{QStringLiteral("malformed: ") + line, {}, {}, {}});
+    }
+    return lines;
+}
+
+QStringList eventsOf(const QList<Diagnostic>& lines)
+{
+    QStringList events;
+    for (const Diagnostic& line : lines) {
+        events << line.event;
+    }
+    return events;
+}
+
 class StreamHostFilesTest : public StreamLoopTest
 {
 protected:
@@ -153,34 +185,9 @@ protected:
         return false;
     }
 
-    QString rootPath() const { return m_Home->filePath(QStringLiteral("Corvantis Host Files")); }
+    QString rootPath() const { return hostFilesRoot(*m_Home); }
 
-    QList<Diagnostic> diagnostics() const
-    {
-        QFile file(rootPath() + QStringLiteral("/Corvantis File Mapping Diagnostics.log"));
-        QList<Diagnostic> lines;
-        if (!file.open(QIODevice::ReadOnly)) {
-            return lines;
-        }
-        static const QRegularExpression form(
-            QStringLiteral(R"(^\S+ event=(\S*) host=(\S*) session=(\S*) detail=(.*)$)"));
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QRegularExpressionMatch match = form.match(line);
-            lines << (match.hasMatch()
-                          ? Diagnostic{match.captured(1), match.captured(2), match.captured(3), match.captured(4)}
-                          : Diagnostic{QStringLiteral("malformed: ") + line, {}, {}, {}});
-        }
-        return lines;
-    }
-
-    static QStringList eventsOf(const QList<Diagnostic>& lines)
-    {
-        QStringList events;
-        for (const Diagnostic& line : lines) {
-            events << line.event;
-        }
-        return events;
-    }
+    QList<Diagnostic> diagnostics() const { return readDiagnostics(rootPath()); }
 
     bool logged(const QString& event) const { return eventsOf(diagnostics()).contains(event); }
 
@@ -410,6 +417,50 @@ TEST_F(StreamHostFilesTest, PeerDownAfterTheProbeThenRetryAndASnapshotDeletedByH
     // The folder the user deleted stays deleted; the root and its log stay.
     EXPECT_FALSE(QFileInfo::exists(snapshot));
     EXPECT_TRUE(QFileInfo::exists(rootPath()));
+}
+
+// A session without a host record cannot stream (the launch reads the
+// record), so this case drives the session's host-files side as the loop
+// and the menu do: the connection start's probe request, the loop's poll
+// and a Host Files click. The probe ends "Unavailable" at once; the click
+// probes again with the same outcome, and nothing names a host.
+TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
+    Session session(nullptr, NvApp(), SP::get());
+    const auto shown = [&] { return std::make_pair(session.hostFilesState(), session.hostFilesStatusText()); };
+    const auto unavailable = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Unavailable"));
+
+    session.requestHostFilesProbe();
+    EXPECT_EQ(shown(), std::make_pair(int(FileMappingUx::Unknown), QStringLiteral("Checking")));
+    session.pollHostFilesTasks();
+    EXPECT_EQ(shown(), unavailable);
+
+    session.handleHostFilesAction();
+    EXPECT_EQ(shown(), unavailable);
+    // Nothing is in flight: later passes of the loop change nothing.
+    session.pollHostFilesTasks();
+    EXPECT_EQ(shown(), unavailable);
+    EXPECT_TRUE(session.hostFilesPath().isEmpty());
+
+    const QList<Diagnostic> lines = readDiagnostics(hostFilesRoot(home));
+    const QString notAvailable = QStringLiteral("Host file sharing is not available.");
+    const QStringList expected{
+        QStringLiteral("ux_probe.request current_state=unknown"),
+        QStringLiteral("ux_probe.no_computer ") + notAvailable,
+        QStringLiteral("overlay.click_host_files state=unavailable detail=Unavailable mount_path="),
+        QStringLiteral("ux_probe.request current_state=unavailable"),
+        QStringLiteral("ux_probe.no_computer ") + notAvailable,
+    };
+    QStringList seen;
+    for (const Diagnostic& line : lines) {
+        seen << line.event + QLatin1Char(' ') + line.detail;
+        EXPECT_EQ(line.host, QString()) << line.event.toStdString();
+        EXPECT_EQ(line.session, session.hostFilesSessionId()) << line.event.toStdString();
+    }
+    EXPECT_EQ(seen, expected) << seen.join('\n').toStdString();
 }
 
 } // namespace
