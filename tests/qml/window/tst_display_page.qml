@@ -129,6 +129,11 @@ Item {
             const pacing = toggle("framePacingRow")
             verify(!pacing.enabled && !pacing.checked)
             compare(StreamingPreferences.framePacing, true)
+            // Both knobs at rest on the left before the picture.
+            for (const control of [vsync, pacing]) {
+                const knob = QmlTestSupport.findObject(control, "handle") as Item
+                tryVerify(() => knob.x === 3, 3000, "the knob has moved to off")
+            }
             windowShot("display-page-vsync-off")
             keyClick(Qt.Key_Space)
             compare(StreamingPreferences.enableVsync, true)
@@ -145,6 +150,9 @@ Item {
             verify(format.enabled)
             SystemProperties.startAsyncLoad()
             tryVerify(() => !QmlTestSupport.asyncLoadRunning(SystemProperties), 60000, "the probe has ended")
+            // Its report was queued to this thread before it ended: one turn
+            // of the event loop delivers it.
+            wait(0)
             const supported = SystemProperties.supportsHdr
             console.info("this machine's decoder probe: HDR " + (supported ? "supported" : "not supported"))
             compare(hdrSwitch.enabled, supported)
@@ -157,6 +165,10 @@ Item {
             const holder = named("hdrCardHolder") as Item
             verify(holder.visible)
             verify(holder.height > 0)
+            if (!supported) {
+                const knob = QmlTestSupport.findObject(hdrSwitch, "handle") as Item
+                tryVerify(() => knob.x === 3, 3000, "the knob has moved to off")
+            }
             scrollTo(named("hdrSettingsCard"))
             windowShot(supported ? "display-page-hdr-supported" : "display-page-hdr-unsupported")
         }
