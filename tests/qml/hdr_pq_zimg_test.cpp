@@ -24,7 +24,8 @@
 namespace {
 
 // Luminances of the table, in nits.
-constexpr std::array<float, 10> kNits = {0.0001F, 0.001F, 0.1F, 1.0F, 10.0F, 100.0F, 203.0F, 1000.0F, 4000.0F, 10000.0F};
+constexpr std::array<float, 10> kNits = {0.0001F, 0.001F, 0.1F,    1.0F,    10.0F,
+                                         100.0F,  203.0F, 1000.0F, 4000.0F, 10000.0F};
 // zimg's linear light is relative to this luminance (its default, set here
 // so that the scaling does not hang on a default).
 constexpr double kNominalPeakNits = 100.0;
@@ -104,8 +105,8 @@ std::vector<float> convertRow(const std::vector<float>& row, zimg_transfer_chara
         targetBuffer.plane[plane] = {targetPlanes[plane].get(), static_cast<ptrdiff_t>(planeBytes), ZIMG_BUFFER_MAX};
     }
     AlignedBuffer temporary = alignedBuffer(temporaryBytes);
-    if (zimg_filter_graph_process(graph.get(), &sourceBuffer, &targetBuffer, temporary.get(), nullptr, nullptr,
-                                  nullptr, nullptr) != ZIMG_ERROR_SUCCESS) {
+    if (zimg_filter_graph_process(graph.get(), &sourceBuffer, &targetBuffer, temporary.get(), nullptr, nullptr, nullptr,
+                                  nullptr) != ZIMG_ERROR_SUCCESS) {
         ADD_FAILURE() << "zimg conversion: " << zimgError();
         return {};
     }
