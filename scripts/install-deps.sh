@@ -25,6 +25,8 @@ PACKAGES=(
   libopus-dev libssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # an independent ST 2084 (PQ) curve for the HDR brightness scale's check
+  libzimg-dev
   xvfb xauth openbox xdotool x11-utils openssl gdb iproute2 procps nftables util-linux
   # Xlib for the input tests' window of another program
   libx11-dev

@@ -40,16 +40,20 @@ Flickable {
     }
 
     // The top is tested first: a control above the visible top is aligned
-    // by its top even when its bottom is out of view too.
+    // by its top even when its bottom is out of view too. A scroll still
+    // running is stopped first: a running animation ignores a new target,
+    // so a second focus move within its time would not be followed.
     function followFocus(item: Item) {
         if (item === null || !isChildOfFlickable(item))
             return
         const pos = item.mapToItem(contentItem, 0, 0)
         if (pos.y - scrollMargin < contentY) {
+            autoScrollAnimation.stop()
             autoScrollAnimation.from = contentY
             autoScrollAnimation.to = Math.max(pos.y - scrollMargin, 0)
             autoScrollAnimation.start()
         } else if (pos.y + item.height + scrollMargin > contentY + height) {
+            autoScrollAnimation.stop()
             autoScrollAnimation.from = contentY
             autoScrollAnimation.to = Math.min(pos.y + item.height + scrollMargin - height,
                                               Math.max(0, contentHeight - height))

@@ -133,6 +133,19 @@ Item {
             compare(area.contentY, data.to)
         }
 
+        // Focus moving on while a scroll still runs (a quick second Tab):
+        // the view follows the second control, not the first one's target.
+        function test_second_focus_move_during_a_scroll_is_followed() {
+            control.y = 500
+            control.forceActiveFocus(Qt.TabFocusReason)
+            verify(animation.running)
+            control.y = 1950
+            outside.forceActiveFocus(Qt.TabFocusReason)
+            control.forceActiveFocus(Qt.TabFocusReason)
+            settle()
+            compare(area.contentY, 1624)
+        }
+
         function test_focus_elsewhere_scrolls_nothing_data() {
             return [
                 { tag: "to the rail" },

@@ -257,7 +257,7 @@ Item {
             view.category = "display"
             railItem("display").forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Right)
-            const control = named("displayPageControl")
+            const control = named("windowModeComboBox")
             verify(control.activeFocus, "Right on the rail went into the content")
             keyClick(Qt.Key_Escape)
             verify(railItem("display").activeFocus, "Escape in the content: back to the rail")
@@ -269,7 +269,7 @@ Item {
         function test_focus_content_per_category_data() {
             return [
                 { tag: "basic", key: "basic", control: "resolutionComboBox" },
-                { tag: "display", key: "display", control: "displayPageControl" },
+                { tag: "display", key: "display", control: "windowModeComboBox" },
                 { tag: "audio (legacy page)", key: "audio", control: "audioConfigRow" },
                 { tag: "input (legacy page)", key: "input", control: "absoluteMouseRow" },
                 { tag: "ecosystem", key: "ecosystem", control: "aboutNavButton" },

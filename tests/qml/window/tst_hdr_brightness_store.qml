@@ -4,26 +4,19 @@ import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
-import "qrc:/gui/theme"
-import "../../../gui/settings"
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
 
-// The HDR brightness card in the real settings page: a mode and three values
-// entered by keyboard reach the settings store when the settings are left
-// with the game controller, and a card made after a reload of the stored
-// preferences shows them formatted.
+// The HDR brightness card on the display page of the real settings page: a
+// mode and three values entered by keyboard reach the settings store when the
+// settings are left with the game controller, and the card of a new settings
+// page after a reload of the stored preferences shows them formatted.
 Item {
     id: root
     width: 200
     height: 100
 
     property var shell: null
-
-    Component {
-        id: cardComponent
-        HdrBrightnessCard {}
-    }
 
     TestCase {
         name: "HdrBrightnessStore"
@@ -39,15 +32,17 @@ Item {
             return named(root.shell, "stackView") as StackView
         }
 
+        // The display category picked on the rail with the keyboard.
         function openWithCard() {
             named(root.shell, "settingsButton").clicked()
             tryCompare(stack(), "busy", false)
             const settings = stack().currentItem
-            const holder = named(settings, "contentHolder") as Item
-            const basic = named(settings, "basicPage") as Item
-            const card = cardComponent.createObject(holder, { y: basic.height + Theme.spaceLg })
-            verify(card !== null)
-            waitForRendering(card)
+            tryVerify(() => named(settings, "categoryRail").railFocused, 3000, "the rail holds the focus")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(settings.category, "display")
+            const card = named(settings, "hdrBrightnessCard") as Item
+            tryVerify(() => card.visible && card.height > 0, 3000, "the card is shown")
             return card
         }
 

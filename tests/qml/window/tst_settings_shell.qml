@@ -134,7 +134,7 @@ Item {
             verify(railItem("display").activeFocus)
             keyClick(Qt.Key_Right)
             compare(settings().category, "display")
-            verify(named("displayPageControl").activeFocus, "Right confirms and enters the content")
+            verify(named("windowModeComboBox").activeFocus, "Right confirms and enters the content")
             keyClick(Qt.Key_Escape)
             verify(railItem("display").activeFocus, "Escape in the content: back to the rail")
             compare(stack().depth, 2)
@@ -181,7 +181,7 @@ Item {
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => railItem("audio").activeFocus, "D-pad down again")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => railItem("display").activeFocus, "D-pad up walks back")
             compare(settings().category, "basic", "walking picks nothing")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => named("displayPageControl").activeFocus,
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => named("windowModeComboBox").activeFocus,
                           "D-pad right confirms and enters the content")
             compare(settings().category, "display")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => railItem("display").activeFocus, "B returns to the rail")
