@@ -102,7 +102,7 @@ TEST_F(StreamBitrateTest, FeedbackReportsTheHostsBitrateEveryThreeSecondsWhileTh
             waitForFeedbacks(host, 2);
         },
         [&](TestHostProcess& host) {
-            EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return !abrSwitches(host, false).isEmpty(); }))
+            EXPECT_TRUE(waitForHostLog(host, [&] { return !abrSwitches(host, false).isEmpty(); }))
                 << "no disable request at the end";
             const QList<QJsonObject> enables = abrSwitches(host, true);
             ASSERT_EQ(enables.size(), 1);
@@ -159,7 +159,7 @@ TEST_F(StreamBitrateTest, LossIsReportedAndAReconnectSwitchesOffBeforeItsNewAtte
         ASSERT_TRUE(host.streamControl("faults", {{"video", QJsonObject{{"loss", 0.05}}}}));
         waitForFeedbacks(host, 2);
         ASSERT_TRUE(host.cue({{"kind", "termination"}, {"reason", 10054}}));
-        EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return abrSwitches(host, true).size() >= 2; }))
+        EXPECT_TRUE(waitForHostLog(host, [&] { return abrSwitches(host, true).size() >= 2; }))
             << "not enabled again after the reconnect";
         const qsizetype firstFeedbacks = jsonRequests(host, "/api/abr/feedback").size();
         waitForFeedbacks(host, int(firstFeedbacks) + 1);
@@ -239,7 +239,7 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
             const QString window = findStreamWindow(host);
             ASSERT_FALSE(window.isEmpty());
             ASSERT_TRUE(commit({15000}));
-            ASSERT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return heldAnswers(host) == 1; }));
+            ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 1; }));
             ASSERT_TRUE(commit({16000, 17000, 18000, 19000, 30000}));
             ASSERT_TRUE(host.control("release"));
             ASSERT_TRUE(host.waitForResponses("/bitrate", 2));
@@ -252,7 +252,7 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
             // is held by the host, so no toast may show meanwhile.
             EXPECT_TRUE(eventually([&] { return !showsToast(window, QDir::current().absoluteFilePath("gone.png")); }));
             ASSERT_TRUE(commit({7000, 8000}));
-            ASSERT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return heldAnswers(host) == 2; }));
+            ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 2; }));
             EXPECT_EQ(log.count("Runtime bitrate change failed"), 1);
             EXPECT_FALSE(showsToast(window, QDir::current().absoluteFilePath("failed.png")));
             ASSERT_TRUE(host.control("release"));

@@ -273,7 +273,7 @@ TEST_F(StreamHostFilesTest, ClickMountsThenReopensAndTheEndDeletesTheSnapshot)
             EXPECT_EQ(hostFiles(), std::make_pair(int(FileMappingUx::Available), QStringLiteral("Ready")));
 
             ASSERT_TRUE(clickHostFiles(window, grabs + "/menu-ready.png"));
-            ASSERT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return heldAnswers(host) == 1; }));
+            ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 1; }));
             EXPECT_EQ(hostFiles(), std::make_pair(int(FileMappingUx::Mounting), QStringLiteral("Preparing")));
             ASSERT_TRUE(host.control(QStringLiteral("release")));
 

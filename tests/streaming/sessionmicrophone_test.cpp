@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 
 #include <cmath>
@@ -150,7 +151,7 @@ TEST_F(StreamMicrophoneTest, PreferenceAndMenuSwitchTheToneThatReachesTheHost)
     SdlLogCapture log;
     runStream([&](TestHostProcess& host) {
         ASSERT_FALSE(findStreamWindow(host).isEmpty());
-        ASSERT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return microphoneDatagrams(host).size() >= 100; }))
+        ASSERT_TRUE(waitForHostLog(host, [&] { return microphoneDatagrams(host).size() >= 100; }))
             << "the preference's microphone sent no datagrams";
         // About every 20 ms, numbered one after the other.
         const QList<QJsonObject> first = microphoneDatagrams(host);
@@ -189,7 +190,7 @@ TEST_F(StreamMicrophoneTest, PreferenceAndMenuSwitchTheToneThatReachesTheHost)
 
         // On again.
         toggleFromMenu();
-        EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) {
+        EXPECT_TRUE(waitForHostLog(host, [&] {
             return microphoneDatagrams(host).size() >= whenOff + 50;
         })) << "no datagrams after switching on again";
 
@@ -210,8 +211,22 @@ TEST_F(StreamMicrophoneTest, PreferenceAndMenuSwitchTheToneThatReachesTheHost)
             }
             return datagrams;
         };
-        EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return afterResume() >= 50; }))
-            << "no datagrams after the reconnect: " << afterResume();
+        if (!waitForHostLog(host, [&] { return afterResume() >= 50; })) {
+            // What the host saw since the reconnect, by kind.
+            QMap<QString, int> kinds;
+            bool resumed = false;
+            for (const QJsonObject& event : host.events()) {
+                resumed = resumed || (event.value("event") == QLatin1String("response") &&
+                                      event.value("path") == QLatin1String("/resume"));
+                kinds[event.value("event").toString()] += resumed ? 1 : 0;
+            }
+            QStringList seen;
+            for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
+                seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+            }
+            ADD_FAILURE() << "no datagrams after the reconnect: " << afterResume() << "; host events since: "
+                          << seen.join(", ").toStdString();
+        }
     });
     const QStringList lines = log.lines();
     const qsizetype stopped = lines.indexOf(QRegularExpression(".*Microphone stopped via overlay menu.*"));

@@ -122,7 +122,7 @@ protected:
         }
         bool reached = false;
         // The host's log is read as it grows; it logs pings meanwhile.
-        waitForHostEvent(host, [&](const QJsonObject&) {
+        waitForHostLog(host, [&] {
             const QList<QJsonObject> inputs = hostInputs(host);
             for (qsizetype i = from; i < inputs.size(); i++) {
                 reached = reached || (inputs[i].value("kind") == QLatin1String("mouse_position") &&
@@ -463,7 +463,7 @@ TEST_F(OverlayStreamTest, GamepadMouseNoticeStaysUntilTheLastPadLeaves)
         attachPad(first);
         attachPad(second);
         ASSERT_TRUE(first && second);
-        ASSERT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) {
+        ASSERT_TRUE(waitForHostLog(host, [&] {
             int arrivals = 0;
             for (const QJsonObject& input : hostInputs(host)) {
                 arrivals += input.value("kind") == QLatin1String("controller_arrival") ? 1 : 0;

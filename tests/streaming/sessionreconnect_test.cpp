@@ -216,7 +216,7 @@ TEST_F(StreamReconnectTest, InterruptedStreamGoesOnInTheSameWindow)
         // A socket error is no reason to give the stream up.
         ASSERT_TRUE(host.cue({{"kind", "termination"}, {"reason", 10054}}));
         EXPECT_TRUE(host.waitForResponses("/resume", 1));
-        EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) { return countHostEvents(host, "rtsp_play") >= 2; }))
+        EXPECT_TRUE(waitForHostLog(host, [&] { return countHostEvents(host, "rtsp_play") >= 2; }))
             << "no second RTSP handshake";
 
         // The toast tells the user, over the stream, while it shows.
@@ -226,7 +226,7 @@ TEST_F(StreamReconnectTest, InterruptedStreamGoesOnInTheSameWindow)
         })) << "no toast in the stream window";
 
         // The new connection hears that B is up and that no pad is there.
-        EXPECT_TRUE(waitForHostEvent(host, [&](const QJsonObject&) {
+        EXPECT_TRUE(waitForHostLog(host, [&] {
             const QList<QJsonObject> inputs = inputsAfter(host, "rtsp_play", 2);
             return countKeys(inputs, 0, "key_up", kVkB) == 1 &&
                    std::any_of(inputs.begin(), inputs.end(), [](const QJsonObject& input) {

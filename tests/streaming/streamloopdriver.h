@@ -85,6 +85,12 @@ inline bool eventually(const std::function<bool()>& check)
 
 inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(const QJsonObject&)>& match);
 
+// Waits until a condition over the host's whole log holds (a count, an order
+// of events). It is checked again each time more of the log has been read,
+// not once for every event: a long stream logs thousands of events, and a
+// whole-log check per event made each wait quadratic.
+inline bool waitForHostLog(TestHostProcess& host, const std::function<bool()>& holds);
+
 // The X window of the stream, found by its title once the first decoder
 // asked the host for a key frame: SDL makes the X window anew when the first
 // renderer needs other visuals.
@@ -281,11 +287,12 @@ inline int countKeys(const QList<QJsonObject>& inputs, qsizetype from, const cha
 inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(const QJsonObject&)>& match)
 {
     const auto end = std::chrono::steady_clock::now() + kDriverWait;
+    qsizetype checked = 0; // the log only grows: each event is looked at once
     for (;;) {
         // A copy: reading the log appends to the host's list.
         const QList<QJsonObject> events = host.events();
-        for (const QJsonObject& event : events) {
-            if (match(event)) {
+        for (; checked < events.size(); checked++) {
+            if (match(events[checked])) {
                 return true;
             }
         }
@@ -294,6 +301,21 @@ inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(con
             return false;
         }
     }
+}
+
+inline bool waitForHostLog(TestHostProcess& host, const std::function<bool()>& holds)
+{
+    const auto end = std::chrono::steady_clock::now() + kDriverWait;
+    while (!holds()) {
+        const qsizetype known = host.events().size();
+        while (host.events().size() == known) {
+            if (std::chrono::steady_clock::now() >= end ||
+                host.waitForEvent([](const QJsonObject&) { return true; }).isEmpty()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // The host's answers held so far by "hold" faults.
@@ -309,7 +331,7 @@ inline int heldAnswers(TestHostProcess& host)
 // The same for an input the host decoded after its first `from` inputs.
 inline bool waitForInput(TestHostProcess& host, qsizetype from, const std::function<bool(const QJsonObject&)>& match)
 {
-    return waitForHostEvent(host, [&](const QJsonObject&) {
+    return waitForHostLog(host, [&] {
         const QList<QJsonObject> inputs = hostInputs(host);
         for (qsizetype i = from; i < inputs.size(); i++) {
             if (match(inputs[i])) {
