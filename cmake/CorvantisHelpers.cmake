@@ -17,16 +17,27 @@ const char* __lsan_default_options(void)
 }
 ]] @ONLY)
 
-# corvantis_add_module(<name> SOURCES ... [DEPS ...])
+# corvantis_add_module(<name> SOURCES ... [WINDOWS_SOURCES ...] [OTHER_SOURCES ...]
+#                      [DEPS ...] [WINDOWS_LIBS ...])
 # One static library per app/ subsystem directory. The executable links every
-# module registered this way.
+# module registered this way. WINDOWS_SOURCES are built on Windows only and
+# OTHER_SOURCES everywhere else (the *_win / *_linux pairs); WINDOWS_LIBS are
+# linked privately on Windows only (system libraries, Windows-only modules).
 function(corvantis_add_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;WINDOWS_SOURCES;OTHER_SOURCES;DEPS;WINDOWS_LIBS" ${ARGN})
+  if(WIN32)
+    list(APPEND ARG_SOURCES ${ARG_WINDOWS_SOURCES})
+  else()
+    list(APPEND ARG_SOURCES ${ARG_OTHER_SOURCES})
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app
     ${CORVANTIS_GENERATED_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(WIN32 AND ARG_WINDOWS_LIBS)
+    target_link_libraries(${name} PRIVATE ${ARG_WINDOWS_LIBS})
+  endif()
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_APP_MODULES ${name})
 endfunction()
 

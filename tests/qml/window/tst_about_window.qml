@@ -7,6 +7,7 @@ import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The about page in the real window, with the real update checker, which
 // CORVANTIS_LOCAL_ONLY keeps from the project's release location: a check
@@ -21,29 +22,14 @@ Item {
     property var shell: null
 
     TestCase {
+        id: aboutCase
         name: "AboutWindow"
         when: windowShown
 
+        readonly property var ui: SettingsWindow.driver(aboutCase, QmlTestSupport, () => root.shell)
+
         function named(name) {
-            const found = QmlTestSupport.findObject(root.shell, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function stack() {
-            return named("stackView") as StackView
-        }
-
-        function settings() {
-            const page = stack().currentItem
-            compare(page.objectName, "Settings")
-            return page
-        }
-
-        function railItem(key) {
-            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
-            const keys = settings().categories.map(entry => entry.key)
-            return list.itemAtIndex(keys.indexOf(key))
+            return ui.named(root.shell, name)
         }
 
         function shot(name) {
@@ -57,15 +43,15 @@ Item {
 
         function openSettings() {
             named("settingsButton").clicked()
-            tryCompare(stack(), "busy", false)
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail holds the focus")
+            tryCompare(ui.stack(), "busy", false)
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail holds the focus")
         }
 
         // PageUp from the first category wraps to the last, which is about.
         function openAbout() {
             openSettings()
             keyClick(Qt.Key_PageUp)
-            tryCompare(settings(), "category", "about")
+            tryCompare(ui.settings(), "category", "about")
             tryCompare(named("aboutPage"), "visible", true)
             waitForRendering(root.shell.contentItem)
         }
@@ -80,7 +66,7 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            tryCompare(stack(), "busy", false)
+            tryCompare(ui.stack(), "busy", false)
             QmlTestSupport.clearOpenedUrls()
         }
 
@@ -143,7 +129,7 @@ Item {
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder,
-                          () => settings().category === "about" && railItem("about").activeFocus, "LB wraps to about")
+                          () => ui.settings().category === "about" && ui.railItem("about").activeFocus, "LB wraps to about")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => named("checkUpdatesButton").activeFocus,
                           "D-pad right enters the page at the check button")
             // A is Space here: the button presses while A is held and clicks

@@ -6,6 +6,7 @@ import ComputerManager 1.0
 import StreamingPreferences 1.0
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The display page's six preferences changed in the real window, once with
 // the keyboard and once with a virtual game controller alone, reach the
@@ -20,31 +21,14 @@ Item {
     property var shell: null
 
     TestCase {
+        id: storeCase
         name: "DisplayPageStore"
         when: windowShown
 
+        readonly property var ui: SettingsWindow.driver(storeCase, QmlTestSupport, () => root.shell)
+
         function named(name) {
-            const found = QmlTestSupport.findObject(root.shell, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function stack() {
-            return named("stackView") as StackView
-        }
-
-        function settle() {
-            tryCompare(stack(), "busy", false)
-        }
-
-        function settings() {
-            const page = stack().currentItem
-            compare(page.objectName, "Settings")
-            return page
-        }
-
-        function focused() {
-            return root.shell.activeFocusItem
+            return ui.named(root.shell, name)
         }
 
         function toggle(rowName) {
@@ -55,22 +39,9 @@ Item {
             Gamepad.press(this, QmlTestSupport, button, condition, message)
         }
 
-        // Press and release: the drop-down and the switch act on Space and
-        // Return as they are let go.
-        function tap(button, condition, message) {
-            press(button, () => QmlTestSupport.gamepadButtonTakenIn(button, true), message)
-            tryVerify(condition, 3000, message)
-        }
-
-        function railItem(key) {
-            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
-            const keys = settings().categories.map(entry => entry.key)
-            return list.itemAtIndex(keys.indexOf(key))
-        }
-
         function openSettings() {
             named("settingsButton").clicked()
-            settle()
+            ui.settle()
             tryVerify(() => named("categoryRail").railFocused, 3000, "the rail holds the focus")
         }
 
@@ -79,7 +50,7 @@ Item {
             openSettings()
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Right)
-            compare(settings().category, "display")
+            compare(ui.settings().category, "display")
             const box = named("windowModeComboBox") as ComboBox
             verify(box.activeFocus)
             return box
@@ -101,24 +72,24 @@ Item {
 
         // The open list walked with the D-pad to `index`, chosen with A.
         function padChoose(box, index) {
-            tap(QmlTestSupport.ButtonA, () => box.popup.opened, "A opens the list")
+            ui.tap(QmlTestSupport.ButtonA, () => box.popup.opened, "A opens the list")
             while (box.highlightedIndex !== index) {
                 const next = box.highlightedIndex + (box.highlightedIndex < index ? 1 : -1)
-                tap(box.highlightedIndex < index ? QmlTestSupport.DpadDown : QmlTestSupport.DpadUp,
+                ui.tap(box.highlightedIndex < index ? QmlTestSupport.DpadDown : QmlTestSupport.DpadUp,
                     () => box.highlightedIndex === next, "D-pad to entry " + next)
             }
-            tap(QmlTestSupport.ButtonA, () => !box.popup.visible, "A chooses")
+            ui.tap(QmlTestSupport.ButtonA, () => !box.popup.visible, "A chooses")
         }
 
         function padStep(button, item) {
-            const before = focused()
-            press(button, () => focused() !== before, "the D-pad moves the focus")
+            const before = ui.focused()
+            press(button, () => ui.focused() !== before, "the D-pad moves the focus")
             verify(item.activeFocus, "the D-pad reached " + item.objectName)
         }
 
         function padFlip(control) {
             const before = control.checked
-            tap(QmlTestSupport.ButtonA, () => control.checked !== before, "A toggles the switch")
+            ui.tap(QmlTestSupport.ButtonA, () => control.checked !== before, "A toggles the switch")
         }
 
         function stored() {
@@ -144,7 +115,7 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            settle()
+            ui.settle()
         }
 
         function cleanup() {
@@ -174,8 +145,8 @@ Item {
             compare(stored().windowmode, "0", "nothing stored before leaving")
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Escape)
-            settle()
-            compare(stack().depth, 1, "the settings were left")
+            ui.settle()
+            compare(ui.stack().depth, 1, "the settings were left")
             compare(stored(), { windowmode: "2", ignoreaspectratio: "false", vsync: "false", framepacing: "true",
                                 hdr: "true", hdrmode: "2" })
 
@@ -200,11 +171,11 @@ Item {
         function test_gamepad_changes_reach_the_store() {
             verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
             openSettings()
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
-            press(QmlTestSupport.DpadDown, () => railItem("display").activeFocus, "D-pad down on the rail")
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail's current item")
+            press(QmlTestSupport.DpadDown, () => ui.railItem("display").activeFocus, "D-pad down on the rail")
             const box = named("windowModeComboBox") as ComboBox
             press(QmlTestSupport.DpadRight, () => box.activeFocus, "D-pad right into the display page")
-            compare(settings().category, "display")
+            compare(ui.settings().category, "display")
             padChoose(box, 1)
             compare(StreamingPreferences.windowMode, StreamingPreferences.WM_FULLSCREEN_DESKTOP)
             padStep(QmlTestSupport.DpadDown, toggle("stretchRow"))
@@ -220,7 +191,7 @@ Item {
             padStep(QmlTestSupport.DpadDown, format)
             padChoose(format, 1)
             press(QmlTestSupport.ButtonB, () => named("categoryRail").railFocused, "B to the rail")
-            press(QmlTestSupport.ButtonB, () => stack().depth === 1 && !stack().busy, "B leaves")
+            press(QmlTestSupport.ButtonB, () => ui.stack().depth === 1 && !ui.stack().busy, "B leaves")
             compare(stored(), { windowmode: "1", ignoreaspectratio: "false", vsync: "false", framepacing: "true",
                                 hdr: "true", hdrmode: "2" })
         }

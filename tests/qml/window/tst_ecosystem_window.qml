@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
@@ -7,6 +6,7 @@ import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsWindow.js" as SettingsWindow
 import "../../support/qml/Find.js" as Find
 
 // The ecosystem page in the real window: a virtual game controller walks
@@ -21,35 +21,20 @@ Item {
     property var shell: null
 
     TestCase {
+        id: ecosystemCase
         name: "EcosystemWindow"
         when: windowShown
 
+        readonly property var ui: SettingsWindow.driver(ecosystemCase, QmlTestSupport, () => root.shell)
+
         function named(name) {
-            const found = QmlTestSupport.findObject(root.shell, name)
-            verify(found !== null, "no object named " + name)
-            return found
+            return ui.named(root.shell, name)
         }
 
         function drawn(name) {
             const found = Find.childByName(named("ecosystemPage"), name)
             verify(found !== null, "no item named " + name)
             return found
-        }
-
-        function stack() {
-            return named("stackView") as StackView
-        }
-
-        function settings() {
-            const page = stack().currentItem
-            compare(page.objectName, "Settings")
-            return page
-        }
-
-        function railItem(key) {
-            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
-            const keys = settings().categories.map(entry => entry.key)
-            return list.itemAtIndex(keys.indexOf(key))
         }
 
         function shot(name) {
@@ -59,15 +44,15 @@ Item {
 
         function openSettings() {
             named("settingsButton").clicked()
-            tryCompare(stack(), "busy", false)
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail holds the focus")
+            tryCompare(ui.stack(), "busy", false)
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail holds the focus")
         }
 
         function openEcosystem() {
             openSettings()
             keyClick(Qt.Key_PageUp)
             keyClick(Qt.Key_PageUp)
-            tryCompare(settings(), "category", "ecosystem")
+            tryCompare(ui.settings(), "category", "ecosystem")
             tryCompare(named("ecosystemPage"), "visible", true)
             waitForRendering(root.shell.contentItem)
         }
@@ -85,7 +70,7 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            tryCompare(stack(), "busy", false)
+            tryCompare(ui.stack(), "busy", false)
             QmlTestSupport.clearOpenedUrls()
         }
 
@@ -119,8 +104,8 @@ Item {
             root.shell.width = 800
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => settings().category === "about", "LB to about")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => settings().category === "ecosystem", "LB to ecosystem")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => ui.settings().category === "about", "LB to about")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => ui.settings().category === "ecosystem", "LB to ecosystem")
             const top = named("aboutNavButton")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => top.activeFocus, "into the page: the top button")
             verify(top.visualFocus, "the focus outline shows")
@@ -154,13 +139,13 @@ Item {
         function test_3_top_button_leads_to_about() {
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => settings().category === "about", "LB to about")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => settings().category === "ecosystem", "LB to ecosystem")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => ui.settings().category === "about", "LB to about")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => ui.settings().category === "ecosystem", "LB to ecosystem")
             const top = named("aboutNavButton")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => top.activeFocus, "into the page")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonA, () => top.down, "A presses")
-            tryCompare(settings(), "category", "about")
-            tryVerify(() => railItem("about").activeFocus, 3000, "the focus on the rail's about item")
+            tryCompare(ui.settings(), "category", "about")
+            tryVerify(() => ui.railItem("about").activeFocus, 3000, "the focus on the rail's about item")
             compare((named("settingsScrollArea") as Flickable).contentY, 0)
             compare(QmlTestSupport.openedUrls(), [])
         }

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The markers of the HDR brightness card on the display page of the real
 // window: pointer drags store snapped values through the card, the D-pad
@@ -20,37 +20,14 @@ Item {
     property var shell: null
 
     TestCase {
+        id: markersCase
         name: "HdrBrightnessMarkers"
         when: windowShown
 
+        readonly property var ui: SettingsWindow.driver(markersCase, QmlTestSupport, () => root.shell)
+
         function named(name) {
-            const found = QmlTestSupport.findObject(root.shell, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function stack() {
-            return named("stackView") as StackView
-        }
-
-        function settle() {
-            tryCompare(stack(), "busy", false)
-        }
-
-        function settings() {
-            const page = stack().currentItem
-            compare(page.objectName, "Settings")
-            return page
-        }
-
-        function focused() {
-            return root.shell.activeFocusItem
-        }
-
-        function railItem(key) {
-            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
-            const keys = settings().categories.map(entry => entry.key)
-            return list.itemAtIndex(keys.indexOf(key))
+            return ui.named(root.shell, name)
         }
 
         function press(button, condition, message) {
@@ -59,11 +36,11 @@ Item {
 
         function openDisplayPage() {
             named("settingsButton").clicked()
-            settle()
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
+            ui.settle()
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail's current item")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Right)
-            compare(settings().category, "display")
+            compare(ui.settings().category, "display")
             tryVerify(() => (named("windowModeComboBox") as Item).activeFocus, 3000, "the first control of the page")
             // The page laid out, as a person would see it before going on.
             waitForRendering(root.shell.contentItem)
@@ -106,8 +83,8 @@ Item {
             keyClick(Qt.Key_Escape)
             tryVerify(() => named("categoryRail").railFocused, 3000, "Escape returns to the rail")
             keyClick(Qt.Key_Escape)
-            settle()
-            compare(stack().depth, 1, "the settings were left")
+            ui.settle()
+            compare(ui.stack().depth, 1, "the settings were left")
         }
 
         function init() {
@@ -120,7 +97,7 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            settle()
+            ui.settle()
         }
 
         function cleanup() {
@@ -192,18 +169,18 @@ Item {
         function test_gamepad_reaches_the_markers_in_order_and_nudges() {
             verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
             named("settingsButton").clicked()
-            settle()
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
-            press(QmlTestSupport.DpadDown, () => railItem("display").activeFocus, "D-pad down on the rail")
+            ui.settle()
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail's current item")
+            press(QmlTestSupport.DpadDown, () => ui.railItem("display").activeFocus, "D-pad down on the rail")
             press(QmlTestSupport.DpadRight, () => (named("windowModeComboBox") as Item).activeFocus, "D-pad right into the page")
             const markers = [named("minimumMarker") as Item, named("averageMarker") as Item, named("peakMarker") as Item]
             const reached = []
             for (let steps = 0; steps < 30 && !markers[2].activeFocus; steps++) {
-                const before = focused()
-                press(QmlTestSupport.DpadDown, () => focused() !== before, "D-pad down moves the focus on")
-                const index = markers.indexOf(focused())
+                const before = ui.focused()
+                press(QmlTestSupport.DpadDown, () => ui.focused() !== before, "D-pad down moves the focus on")
+                const index = markers.indexOf(ui.focused())
                 if (index >= 0)
-                    reached.push(focused().objectName)
+                    reached.push(ui.focused().objectName)
             }
             compare(reached, ["minimumMarker", "averageMarker", "peakMarker"])
             press(QmlTestSupport.DpadRight, () => StreamingPreferences.hdrMaxBrightness === 1100, "right nudges the peak up")
@@ -212,7 +189,7 @@ Item {
             press(QmlTestSupport.DpadUp, () => markers[0].activeFocus, "D-pad up to the minimum marker")
             press(QmlTestSupport.DpadRight, () => StreamingPreferences.hdrMinBrightness === 0.002, "right nudges the minimum up")
             press(QmlTestSupport.ButtonB, () => named("categoryRail").railFocused, "B to the rail")
-            press(QmlTestSupport.ButtonB, () => stack().depth === 1 && !stack().busy, "B leaves")
+            press(QmlTestSupport.ButtonB, () => ui.stack().depth === 1 && !ui.stack().busy, "B leaves")
             compare(Number(QmlTestSupport.readSetting("hdrmaxbrightness")), 1100)
             compare(Number(QmlTestSupport.readSetting("hdrmaxaveragebrightness")), 900)
             compare(Number(QmlTestSupport.readSetting("hdrminbrightness")), 0.002)

@@ -5,6 +5,7 @@ import QmlTestSupport 1.0
 import ComputerManager 1.0
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The peripherals page with the real USB sharing objects of this machine
 // (Linux: no usbipd-win tool), in the real window, walked with a virtual
@@ -18,36 +19,22 @@ Item {
     property var shell: null
 
     TestCase {
+        id: peripheralsCase
         name: "PeripheralsPageInWindow"
         when: windowShown
 
+        readonly property var ui: {
+            const driver = SettingsWindow.driver(peripheralsCase, QmlTestSupport, () => root.shell)
+            driver.settings = () => driver.stack().currentItem
+            return driver
+        }
+
         function named(name) {
-            const found = QmlTestSupport.findObject(root.shell, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function stack() {
-            return named("stackView") as StackView
-        }
-
-        function settings() {
-            return stack().currentItem
-        }
-
-        function railItem(key) {
-            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
-            const keys = settings().categories.map(entry => entry.key)
-            return list.itemAtIndex(keys.indexOf(key))
+            return ui.named(root.shell, name)
         }
 
         function press(button, condition, message) {
             Gamepad.press(this, QmlTestSupport, button, condition, message)
-        }
-
-        function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
-            verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", name)), name)
         }
 
         function init() {
@@ -57,7 +44,7 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            tryCompare(stack(), "busy", false)
+            tryCompare(ui.stack(), "busy", false)
         }
 
         function cleanup() {
@@ -78,13 +65,13 @@ Item {
                 QmlTestSupport.setGamepadButton(QmlTestSupport.LeftShoulder, down)
                 tryVerify(() => QmlTestSupport.gamepadButtonTakenIn(QmlTestSupport.LeftShoulder, down), 3000, "polled")
             }
-            press(QmlTestSupport.ButtonY, () => stack().depth === 2 && !stack().busy
-                  && settings().objectName === "Settings", "Y opens the settings")
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
+            press(QmlTestSupport.ButtonY, () => ui.stack().depth === 2 && !ui.stack().busy
+                  && ui.settings().objectName === "Settings", "Y opens the settings")
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail's current item")
             // The shoulder button pages through the categories up to the peripherals.
-            const keys = settings().categories.map(entry => entry.key)
+            const keys = ui.settings().categories.map(entry => entry.key)
             for (let i = keys.indexOf("basic") + 1; i <= keys.indexOf("peripherals"); i++)
-                press(QmlTestSupport.RightShoulder, () => settings().category === keys[i], "RB to " + keys[i])
+                press(QmlTestSupport.RightShoulder, () => ui.settings().category === keys[i], "RB to " + keys[i])
             const page = named("peripheralsPage")
             const toggle = QmlTestSupport.findObject(page, "usbForwardingToggle") as Item
             press(QmlTestSupport.DpadRight, () => toggle.activeFocus, "D-pad right enters the page at the switch")
@@ -96,7 +83,7 @@ Item {
             compare((QmlTestSupport.findObject(envRow, "rowTitle") as Text).text, "USB sharing service")
             verify(!QmlTestSupport.findObject(page, "usbipdInstallLink").visible, "no install link on Linux")
             verify(QmlTestSupport.findObject(page, "linuxDeviceNote").visible)
-            windowShot("peripherals-linux")
+            ui.windowShot("peripherals-linux")
 
             const refresh = QmlTestSupport.findObject(page, "usbEnvRefresh") as Item
             const manage = QmlTestSupport.findObject(page, "manageUsbDevices") as Item
@@ -111,12 +98,12 @@ Item {
             verify(errorLine.visible)
             verify(!QmlTestSupport.findObject(dialog, "deviceList").visible, "no list")
             verify(!QmlTestSupport.findObject(dialog, "bindEmptyText").visible, "no empty-list text beside the error")
-            windowShot("usb-dialog-linux-error")
+            ui.windowShot("usb-dialog-linux-error")
 
             press(QmlTestSupport.ButtonB, () => !dialog.visible, "B closes the dialog")
             tryVerify(() => manage.activeFocus, 3000, "the focus is back on the page's button")
-            compare(stack().depth, 2, "the settings stay open")
-            compare(settings().category, "peripherals")
+            compare(ui.stack().depth, 2, "the settings stay open")
+            compare(ui.settings().category, "peripherals")
         }
     }
 }

@@ -7,6 +7,7 @@ import StreamingPreferences 1.0
 import "qrc:/gui/theme"
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The settings page in the real application window: opened from the
 // toolbar, walked with the keyboard and with a virtual game controller,
@@ -65,41 +66,16 @@ Item {
         name: "SettingsShell"
         when: windowShown
 
+        readonly property var ui: SettingsWindow.driver(settingsCase, QmlTestSupport, () => root.shell)
+
         function named(name) {
-            const found = QmlTestSupport.findObject(root.shell, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function stack() {
-            return named("stackView") as StackView
-        }
-
-        function settle() {
-            tryCompare(stack(), "busy", false)
-        }
-
-        function settings() {
-            const page = stack().currentItem
-            compare(page.objectName, "Settings")
-            return page
-        }
-
-        function railItem(key) {
-            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
-            const keys = settings().categories.map(entry => entry.key)
-            return list.itemAtIndex(keys.indexOf(key))
+            return ui.named(root.shell, name)
         }
 
         function openSettings() {
             named("settingsButton").clicked()
-            settle()
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail holds the focus")
-        }
-
-        function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
-            verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", name)), name)
+            ui.settle()
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail holds the focus")
         }
 
         function init() {
@@ -112,7 +88,7 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            settle()
+            ui.settle()
         }
 
         function cleanup() {
@@ -128,19 +104,19 @@ Item {
 
         function test_keyboard_round_trip_and_save_on_leaving() {
             openSettings()
-            verify(railItem("basic").visualFocus, "focus drawn on the rail's current item")
+            verify(ui.railItem("basic").visualFocus, "focus drawn on the rail's current item")
             StreamingPreferences.fps = 47
             keyClick(Qt.Key_Down)
-            verify(railItem("display").activeFocus)
+            verify(ui.railItem("display").activeFocus)
             keyClick(Qt.Key_Right)
-            compare(settings().category, "display")
+            compare(ui.settings().category, "display")
             verify(named("windowModeComboBox").activeFocus, "Right confirms and enters the content")
             keyClick(Qt.Key_Escape)
-            verify(railItem("display").activeFocus, "Escape in the content: back to the rail")
-            compare(stack().depth, 2)
+            verify(ui.railItem("display").activeFocus, "Escape in the content: back to the rail")
+            compare(ui.stack().depth, 2)
             keyClick(Qt.Key_Escape)
-            settle()
-            compare(stack().depth, 1, "Escape on the rail leaves the settings")
+            ui.settle()
+            compare(ui.stack().depth, 1, "Escape on the rail leaves the settings")
             tryVerify(() => Number(QmlTestSupport.readSetting("fps")) === 47, 3000, "saved on leaving")
         }
 
@@ -148,8 +124,8 @@ Item {
             openSettings()
             StreamingPreferences.fps = 48
             keyClick(Qt.Key_Escape)
-            settle()
-            compare(stack().depth, 1)
+            ui.settle()
+            compare(ui.stack().depth, 1)
             compare(Number(QmlTestSupport.readSetting("fps")), 48, "read back from the store")
             const keys = QmlTestSupport.storedSettingKeys()
             for (const key of ["width", "height", "fps", "bitrate", "vsync", "framepacing", "audiocfg", "videocfg",
@@ -169,33 +145,33 @@ Item {
 
         function test_gamepad_walk() {
             verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
-            stack().push(probePage)
-            settle()
-            const probe = stack().currentItem
+            ui.stack().push(probePage)
+            ui.settle()
+            const probe = ui.stack().currentItem
             // Y opens the settings; with a controller the rail's item is focused.
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonY,
-                          () => stack().depth === 3 && !stack().busy && stack().currentItem.objectName === "Settings", "Y opens settings")
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
+                          () => ui.stack().depth === 3 && !ui.stack().busy && ui.stack().currentItem.objectName === "Settings", "Y opens settings")
+            tryVerify(() => ui.railItem("basic") !== null && ui.railItem("basic").activeFocus, 3000, "the rail's current item")
             // Up and down arrive as Shift+Tab and Tab: the navigation mode is on.
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => railItem("display").activeFocus, "D-pad down walks the rail")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => railItem("audio").activeFocus, "D-pad down again")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => railItem("display").activeFocus, "D-pad up walks back")
-            compare(settings().category, "basic", "walking picks nothing")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => ui.railItem("display").activeFocus, "D-pad down walks the rail")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadDown, () => ui.railItem("audio").activeFocus, "D-pad down again")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => ui.railItem("display").activeFocus, "D-pad up walks back")
+            compare(ui.settings().category, "basic", "walking picks nothing")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadRight, () => named("windowModeComboBox").activeFocus,
                           "D-pad right confirms and enters the content")
-            compare(settings().category, "display")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => railItem("display").activeFocus, "B returns to the rail")
-            compare(stack().depth, 3)
+            compare(ui.settings().category, "display")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => ui.railItem("display").activeFocus, "B returns to the rail")
+            compare(ui.stack().depth, 3)
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.RightShoulder,
-                          () => settings().category === "audio" && railItem("audio").activeFocus, "RB pages on")
+                          () => ui.settings().category === "audio" && ui.railItem("audio").activeFocus, "RB pages on")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder,
-                          () => settings().category === "display" && railItem("display").activeFocus, "LB pages back")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => settings().category === "basic", "LB to the first")
+                          () => ui.settings().category === "display" && ui.railItem("display").activeFocus, "LB pages back")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => ui.settings().category === "basic", "LB to the first")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder,
-                          () => settings().category === "about" && railItem("about").activeFocus, "LB wraps to the last")
+                          () => ui.settings().category === "about" && ui.railItem("about").activeFocus, "LB wraps to the last")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.RightShoulder,
-                          () => settings().category === "basic" && railItem("basic").activeFocus, "RB wraps to the first")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => stack().depth === 2 && !stack().busy, "a second B leaves")
+                          () => ui.settings().category === "basic" && ui.railItem("basic").activeFocus, "RB wraps to the first")
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => ui.stack().depth === 2 && !ui.stack().busy, "a second B leaves")
             verify(probe.activeFocus)
             probe.keys = []
             // The navigation mode is off again: down is the Down key.
@@ -206,14 +182,14 @@ Item {
         function test_screenshots_of_both_layouts() {
             openSettings()
             keyClick(Qt.Key_Down)
-            verify(railItem("display").visualFocus)
-            windowShot("settings-1280-side-rail-display-focused")
+            verify(ui.railItem("display").visualFocus)
+            ui.windowShot("settings-1280-side-rail-display-focused")
             root.shell.width = 800
-            tryCompare(settings(), "compact", true)
-            tryVerify(() => railItem("display") !== null && railItem("display").activeFocus && railItem("display").visualFocus,
+            tryCompare(ui.settings(), "compact", true)
+            tryVerify(() => ui.railItem("display") !== null && ui.railItem("display").activeFocus && ui.railItem("display").visualFocus,
                       3000, "the focus and its outline stay on their item")
-            windowShot("settings-800-tab-strip-display-focused")
-            const panel = QmlTestSupport.findObject(settings(), "railBackground") as Rectangle
+            ui.windowShot("settings-800-tab-strip-display-focused")
+            const panel = QmlTestSupport.findObject(ui.settings(), "railBackground") as Rectangle
             compare(panel.height, 52)
         }
 
@@ -233,12 +209,12 @@ Item {
             compare(named("settingsPicture").visible, shown)
             compare(named("settingsScrim").visible, shown)
             compare(named("globalScrim").visible, false, "the window's own layer stays hidden")
-            windowShot(data.name)
+            ui.windowShot(data.name)
         }
 
         function test_screenshot_of_a_long_page() {
             openSettings()
-            const holder = QmlTestSupport.findObject(settings(), "contentHolder") as Item
+            const holder = QmlTestSupport.findObject(ui.settings(), "contentHolder") as Item
             const basic = named("basicPage") as Item
             const page = longPage.createObject(holder, { y: basic.height + Theme.spaceLg })
             verify(page !== null)
@@ -251,12 +227,13 @@ Item {
             // visible bottom. Coming back up from the end puts its top 50 px
             // below the visible top.
             area.contentY = area.contentHeight - area.height
-            railItem("basic").forceActiveFocus(Qt.TabFocusReason)
+            ui.railItem("basic").forceActiveFocus(Qt.TabFocusReason)
             far.forceActiveFocus(Qt.TabFocusReason)
             tryVerify(() => !(QmlTestSupport.findObject(area, "autoScrollAnimation") as NumberAnimation).running
                       && Math.round(far.mapToItem(area, 0, 0).y) === 50, 3000, "the control rests 50 px below the top")
-            area.ScrollBar.vertical.active = true
-            windowShot("settings-long-page-control-50-below-top")
+            const scrollBar = area.ScrollBar.vertical as ScrollBar
+            scrollBar.active = true
+            ui.windowShot("settings-long-page-control-50-below-top")
             page.destroy()
         }
     }

@@ -6,8 +6,8 @@ import ComputerManager 1.0
 import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
 import "qrc:/gui/theme"
-import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The audio, host, input, gamepad and compatibility categories in the real
 // window, driven by a virtual game controller only: every row reaches its
@@ -25,66 +25,10 @@ Item {
         name: "SixCategoryPage"
         when: windowShown
 
-        function named(root_, name) {
-            const found = QmlTestSupport.findObject(root_, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
+        readonly property var ui: SettingsWindow.driver(sixcatCase, QmlTestSupport, () => root.shell)
 
-        function stack() {
-            return named(root.shell, "stackView") as StackView
-        }
-
-        function settle() {
-            tryCompare(stack(), "busy", false)
-        }
-
-        function settings() {
-            const page = stack().currentItem
-            compare(page.objectName, "Settings")
-            return page
-        }
-
-        function railItem(key) {
-            const list = QmlTestSupport.findObject(settings(), "categoryList") as ListView
-            const keys = settings().categories.map(entry => entry.key)
-            return list.itemAtIndex(keys.indexOf(key))
-        }
-
-        function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
-            verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", name)), name)
-        }
-
-        // Press and release, then wait for what the press does.
-        function tap(button, condition, message) {
-            Gamepad.press(this, QmlTestSupport, button, () => QmlTestSupport.gamepadButtonTakenIn(button, true), message)
-            tryVerify(condition, 3000, message)
-        }
-
-        // Opens the settings from the toolbar and walks the rail to the category, then
-        // enters its content with D-pad right.
-        function openCategory(key) {
-            named(root.shell, "settingsButton").clicked()
-            settle()
-            tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 3000, "the rail's current item")
-            for (let steps = 0; !railItem(key).activeFocus && steps < 12; steps++) {
-                const before = root.shell.activeFocusItem
-                tap(QmlTestSupport.DpadDown, () => root.shell.activeFocusItem !== before, "D-pad down on the rail")
-            }
-            verify(railItem(key).activeFocus, "the rail reached " + key)
-            const rail = root.shell.activeFocusItem
-            tap(QmlTestSupport.DpadRight, () => root.shell.activeFocusItem !== rail, "D-pad right enters the content")
-            compare(settings().category, key)
-        }
-
-        // D-pad down through the focus chain until `control` has the focus.
         function walkTo(control, message) {
-            for (let steps = 0; !control.activeFocus && steps < 20; steps++) {
-                const before = root.shell.activeFocusItem
-                tap(QmlTestSupport.DpadDown, () => root.shell.activeFocusItem !== before, "D-pad down to " + message)
-            }
-            verify(control.activeFocus, "reached " + message)
+            ui.walkTo(control, message, 20)
         }
 
         // With swapped face buttons the navigation takes B for A and A for B.
@@ -97,24 +41,24 @@ Item {
         }
 
         function toggleRow(rowName) {
-            const control = named(named(settings(), rowName), "toggleSwitch") as Switch
+            const control = ui.named(ui.named(ui.settings(), rowName), "toggleSwitch") as Switch
             walkTo(control, rowName)
             const before = control.checked
-            tap(acceptButton(), () => control.checked !== before, "A switches " + rowName)
+            ui.tap(acceptButton(), () => control.checked !== before, "A switches " + rowName)
         }
 
         // Picks the entry `offset` places below the shown one.
         function chooseEntry(rowName, offset) {
-            const box = named(named(settings(), rowName), "choiceBox") as ComboBox
+            const box = ui.named(ui.named(ui.settings(), rowName), "choiceBox") as ComboBox
             walkTo(box, rowName)
             const next = box.currentIndex + offset
             let activations = 0
             const counter = () => activations++
             box.activated.connect(counter)
-            tap(acceptButton(), () => box.popup.opened, "A opens the list")
+            ui.tap(acceptButton(), () => box.popup.opened, "A opens the list")
             if (offset > 0)
-                tap(QmlTestSupport.DpadDown, () => box.highlightedIndex === next, "D-pad down in the list")
-            tap(acceptButton(), () => !box.popup.visible && box.currentIndex === next && activations === 1, "A chooses")
+                ui.tap(QmlTestSupport.DpadDown, () => box.highlightedIndex === next, "D-pad down in the list")
+            ui.tap(acceptButton(), () => !box.popup.visible && box.currentIndex === next && activations === 1, "A chooses")
             box.activated.disconnect(counter)
         }
 
@@ -125,16 +69,14 @@ Item {
         // D-pad right moves the slider up (a step, or more should the
         // navigation repeat a long press).
         function slideRight(rowName) {
-            const slider = named(named(settings(), rowName), "percentSlider") as Slider
+            const slider = ui.named(ui.named(ui.settings(), rowName), "percentSlider") as Slider
             walkTo(slider, rowName)
             const before = slider.value
-            tap(QmlTestSupport.DpadRight, () => slider.value > before, "D-pad right on " + rowName)
+            ui.tap(QmlTestSupport.DpadRight, () => slider.value > before, "D-pad right on " + rowName)
         }
 
         function leave() {
-            Gamepad.press(this, QmlTestSupport, backButton(), () => stack().depth === 2 && !stack().busy
-                          && railItem(settings().category).activeFocus, "B to the rail")
-            Gamepad.press(this, QmlTestSupport, backButton(), () => stack().depth === 1 && !stack().busy, "B leaves")
+            ui.leave(backButton())
         }
 
         // The navigation names the buttons of the controllers it holds.
@@ -145,10 +87,10 @@ Item {
 
         // Settings opened from the toolbar, made anew with the names of now.
         function showCategory(key) {
-            named(root.shell, "settingsButton").clicked()
-            settle()
-            settings().category = key
-            const legacy = named(settings(), "legacyPage")
+            ui.named(root.shell, "settingsButton").clicked()
+            ui.settle()
+            ui.settings().category = key
+            const legacy = ui.named(ui.settings(), "legacyPage")
             tryVerify(() => legacy.height > 0)
             return legacy
         }
@@ -165,7 +107,7 @@ Item {
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
-            settle()
+            ui.settle()
             verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
         }
 
@@ -183,10 +125,10 @@ Item {
         function test_screen_combination_mode_stored_on_leaving() {
             StreamingPreferences.screenCombinationMode = StreamingPreferences.SCM_FOLLOW_HOST
             StreamingPreferences.save()
-            openCategory("host")
+            ui.openCategory("host")
             const first = root.shell.activeFocusItem
-            tap(QmlTestSupport.DpadDown, () => root.shell.activeFocusItem !== first, "D-pad down to the next mode")
-            tap(QmlTestSupport.ButtonA, () => StreamingPreferences.screenCombinationMode === StreamingPreferences.SCM_NO_OPERATION,
+            ui.tap(QmlTestSupport.DpadDown, () => root.shell.activeFocusItem !== first, "D-pad down to the next mode")
+            ui.tap(QmlTestSupport.ButtonA, () => StreamingPreferences.screenCombinationMode === StreamingPreferences.SCM_NO_OPERATION,
                 "A picks the mode")
             leave()
             compare(Number(QmlTestSupport.readSetting("screencombinationmode")), StreamingPreferences.SCM_NO_OPERATION)
@@ -215,12 +157,12 @@ Item {
             const before = {}
             for (const key of data.stored)
                 before[key] = String(QmlTestSupport.readSetting(key))
-            openCategory(data.key)
+            ui.openCategory(data.key)
             if (data.key === "advanced") {
                 // Linux: no renderer row; the diagnostics name the controller.
-                verify(!named(settings(), "rendererRow").visible)
-                verify(named(settings(), "performanceOverlayRow").description.indexOf("Ctrl+Alt+Shift+S or Select+LB+RB+X.") > 0)
-                windowShot("category-advanced")
+                verify(!ui.named(ui.settings(), "rendererRow").visible)
+                verify(ui.named(ui.settings(), "performanceOverlayRow").description.indexOf("Ctrl+Alt+Shift+S or Select+LB+RB+X.") > 0)
+                ui.windowShot("category-advanced")
             }
             for (const step of data.steps) {
                 if (step[0] === "toggle")
@@ -228,7 +170,7 @@ Item {
                 else if (step[0] === "slide")
                     slideRight(step[1])
                 else if (step[0] === "shot")
-                    windowShot(step[1])
+                    ui.windowShot(step[1])
                 else
                     chooseEntry(step[1], step[0] === "next" ? 1 : 0)
             }
@@ -243,37 +185,37 @@ Item {
             QmlTestSupport.detachVirtualGamepads()
             renewNavigation()
             let legacy = showCategory("gamepad")
-            compare(named(legacy, "gamepadMouseRow").title, "Enable mouse control with gamepads by holding the 'Start' button")
-            windowShot("category-gamepad")
-            stack().pop()
-            settle()
+            compare(ui.named(legacy, "gamepadMouseRow").title, "Enable mouse control with gamepads by holding the 'Start' button")
+            ui.windowShot("category-gamepad")
+            ui.stack().pop()
+            ui.settle()
 
             verify(QmlTestSupport.attachVirtualGamepad(0x054c, 0x09cc), "Sony controller")
             renewNavigation()
             legacy = showCategory("gamepad")
-            compare(named(legacy, "gamepadMouseRow").title, "Enable mouse control with gamepads by holding the 'Options' button")
-            const quitBox = named(named(legacy, "quitComboRow"), "choiceBox") as ComboBox
+            compare(ui.named(legacy, "gamepadMouseRow").title, "Enable mouse control with gamepads by holding the 'Options' button")
+            const quitBox = ui.named(ui.named(legacy, "quitComboRow"), "choiceBox") as ComboBox
             compare(quitBox.textAt(5), "L1+R1+\u2715+\u25CB")
             quitBox.forceActiveFocus(Qt.TabFocusReason)
             quitBox.popup.open()
             tryVerify(() => quitBox.popup.opened)
-            windowShot("category-gamepad-sony-quit-list")
+            ui.windowShot("category-gamepad-sony-quit-list")
             quitBox.popup.close()
             tryVerify(() => !quitBox.popup.visible)
 
             StreamingPreferences.swapFaceButtons = true
             compare(quitBox.textAt(5), "L1+R1+\u2715+\u25CB", "kept while shown")
-            settings().category = "advanced"
-            settings().category = "gamepad"
+            ui.settings().category = "advanced"
+            ui.settings().category = "gamepad"
             compare(quitBox.textAt(5), "L1+R1+\u25CB+\u2715", "swapped after coming back")
             quitBox.forceActiveFocus(Qt.TabFocusReason)
             quitBox.popup.open()
             tryVerify(() => quitBox.popup.opened)
-            windowShot("category-gamepad-swapped")
+            ui.windowShot("category-gamepad-swapped")
             quitBox.popup.close()
             tryVerify(() => !quitBox.popup.visible)
-            stack().pop()
-            settle()
+            ui.stack().pop()
+            ui.settle()
         }
 
         function test_rows_reach_the_store_data() {
@@ -296,8 +238,8 @@ Item {
             const before = {}
             for (const key of data.stored)
                 before[key] = String(QmlTestSupport.readSetting(key))
-            openCategory(data.key)
-            windowShot("category-" + data.key)
+            ui.openCategory(data.key)
+            ui.windowShot("category-" + data.key)
             for (const row of data.choices)
                 chooseNext(row)
             for (const row of data.toggles)
