@@ -260,7 +260,9 @@ TEST_F(UsbStreamTest, DeviceIsForwardedFromTheMenuAndEveryHostAnswerShows)
         mark();
         chooseAndWait(kTunnelToast);
         EXPECT_EQ(usbLines(m_Log, m_From), (QStringList{kChecking, kConnecting, kConnected, kTunnelToast}));
-        EXPECT_EQ(QByteArray::fromHex(peer.waitForEvent("request").value("line").toString().toLatin1()), request);
+        const QJsonObject lastRequest = peer.waitForEvent("request");
+        EXPECT_EQ(QByteArray::fromHex(lastRequest.value("line").toString().toLatin1()), request)
+            << "the service's errors: " << peer.standardError().toStdString();
         mark();
         ASSERT_TRUE(inLoop([](SessionUsbForwarding& usb) { usb.onUsbReleaseRequested(); }));
         EXPECT_EQ(usbLines(m_Log, m_From), (QStringList{kReleasing, kAvailable}));
