@@ -28,6 +28,12 @@ StreamingPreferences* s_Instance = nullptr;
 // At most one translator of ours is installed at a time.
 QTranslator* s_InstalledTranslator = nullptr;
 
+// Qt lays the interface out from this text of the installed translation: the
+// catalogues of right-to-left languages translate it as "RTL", all others as
+// "LTR". Listed here so that the catalogues carry it.
+[[maybe_unused]] const char* const kLayoutDirectionText =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 int clampInt(int value, int low, int high)
 {
     return value < low ? low : (value > high ? high : value);
