@@ -21,6 +21,11 @@ import "Brand.js" as Brand
 ApplicationWindow {
     id: window
 
+    // A right-to-left language (its catalogue says so, and Qt follows it)
+    // lays the whole window out mirrored, dialogs and menus included.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     // Set by the program: the first page, whether this is the normal start
     // (a command-line start runs no configuration checks), and the launcher
     // of a command-line action (null for the normal start), which its first

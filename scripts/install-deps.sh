@@ -36,6 +36,8 @@ PACKAGES=(
   xclip
   # fc-query: the QML tests compare the theme's family names with the bundled font files
   fontconfig
+  # faces for the scripts of the translations (Hebrew, Arabic, Devanagari, Tamil, Thai; CJK)
+  fonts-noto-core fonts-noto-cjk
   ffmpeg tshark coturn
   # the accessibility bus on which the command-line page tests read the
   # window's texts as a screen reader does, and its Python bindings

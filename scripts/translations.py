@@ -16,7 +16,7 @@
 
 The build compiles the catalogues into the program's resources under
 :/languages/ (app/CMakeLists.txt). lupdate and lconvert are Qt's own tools;
-LUPDATE and LCONVERT name other copies.
+LUPDATE and LCONVERT name other copies of them.
 """
 
 import json
@@ -28,7 +28,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# CORVANTIS_TRANSLATIONS_ROOT points the tool at another tree (its tests do).
+ROOT = os.environ.get("CORVANTIS_TRANSLATIONS_ROOT") or os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANGUAGES_DIR = os.path.join(ROOT, "languages")
 SOURCE_DIRS = ["app", "gui"]
 
@@ -56,11 +57,10 @@ def catalogue(code):
     return os.path.join(LANGUAGES_DIR, f"qml_{code}.ts")
 
 
-def run_lupdate(ts_path, code, locations):
+def run_lupdate(ts_paths, locations):
     subprocess.run(
-        [tool("lupdate"), "-silent", "-no-obsolete", "-locations", locations,
-         "-source-language", "en", "-target-language", code,
-         *[os.path.join(ROOT, d) for d in SOURCE_DIRS], "-ts", ts_path],
+        [tool("lupdate"), "-silent", "-no-obsolete", "-locations", locations, "-source-language", "en",
+         *[os.path.join(ROOT, d) for d in SOURCE_DIRS], "-ts", *ts_paths],
         check=True, cwd=ROOT)
 
 
@@ -137,7 +137,14 @@ def plural_forms(messages):
 def command_update():
     os.makedirs(LANGUAGES_DIR, exist_ok=True)
     for code in CODES:
-        run_lupdate(catalogue(code), code, "none")
+        # lupdate would guess a new catalogue's language from its name, and
+        # not always right ("pt" is not Brazilian): a new one starts empty
+        # with its language set.
+        if not os.path.exists(catalogue(code)):
+            with open(catalogue(code), "w", encoding="utf-8") as handle:
+                handle.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+                             f'<TS version="2.1" language="{code}" sourcelanguage="en">\n</TS>\n')
+    run_lupdate([catalogue(code) for code in CODES], "none")
     print(f"translations: {len(CODES)} catalogues brought up to date")
 
 
@@ -224,10 +231,12 @@ def command_check():
     faults = []
     with tempfile.TemporaryDirectory() as scratch:
         template = os.path.join(scratch, "qml_template.ts")
-        run_lupdate(template, "en", "absolute")
+        run_lupdate([template], "absolute")
         _, wanted = read(template)
-    for message in wanted:
-        message.locations = [(os.path.relpath(f, ROOT), line) for f, line in message.locations]
+        # Locations are relative to the catalogue; named from the tree's root.
+        for message in wanted:
+            message.locations = [(os.path.relpath(os.path.normpath(os.path.join(scratch, f)), ROOT), line)
+                                 for f, line in message.locations]
 
     present = sorted(f for f in os.listdir(LANGUAGES_DIR) if f.endswith(".ts"))
     expected = sorted(f"qml_{code}.ts" for code in CODES)

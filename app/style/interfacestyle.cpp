@@ -129,6 +129,23 @@ QStringList installedThaiFontFamilies()
     return {QStringLiteral("Leelawadee UI"), QStringLiteral("Tahoma")};
 }
 
+QStringList otherScriptFontFamilies(StreamingPreferences::Language language)
+{
+    // The CJK faces share most code points but draw some differently: the
+    // language's own comes first.
+    QStringList cjk = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
+                       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR")};
+    const int preferred = language == StreamingPreferences::LANG_ZH_TW ? 1
+                          : language == StreamingPreferences::LANG_JA  ? 2
+                          : language == StreamingPreferences::LANG_KO  ? 3
+                                                                       : 0;
+    cjk.move(preferred, 0);
+    return QStringList{QStringLiteral("Noto Sans"),        QStringLiteral("Noto Sans Hebrew"),
+                       QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans Devanagari"),
+                       QStringLiteral("Noto Sans Tamil"),  QStringLiteral("Noto Sans Thai")} +
+           cjk;
+}
+
 bool isChineseUi(StreamingPreferences::Language language)
 {
     if (language == StreamingPreferences::LANG_AUTO) {
@@ -168,6 +185,7 @@ FontChoice chooseInterfaceFont(QFont current, const QStringList& installedFamili
 
     if (manropeLoaded) {
         QStringList families = uiFontFamilies(QStringLiteral("Manrope"));
+        families << installedCandidates(otherScriptFontFamilies(language), installedFamilies);
         families << current.family();
         current.setFamilies(families);
         current.setStyleHint(QFont::SansSerif, QFont::PreferDefault);

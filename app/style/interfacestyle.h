@@ -28,6 +28,11 @@ QPalette darkPalette(QPalette base);
 QStringList installedCjkFontFamilies();
 QStringList installedThaiFontFamilies();
 
+// The families of the translations' other scripts (Hebrew, Arabic, Devanagari,
+// Tamil, Thai, CJK with the language's own variant first), tried after the
+// candidates above where they are installed.
+QStringList otherScriptFontFamilies(StreamingPreferences::Language language);
+
 bool isChineseUi(StreamingPreferences::Language language);
 
 // The primary family (when not empty), then the Thai and the CJK candidates:

@@ -4,20 +4,26 @@
 #include "settings/streamingpreferences.h"
 
 #include "logcapture.h"
+#include "selfrun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iterator>
 
 #include <memory>
 #include <thread>
@@ -645,38 +651,170 @@ TEST_F(AppcorePreferences, GetCreatesOneInstanceAndKeepsTheFirstEngine)
     EXPECT_EQ(SP::get()->width, 1280);
 }
 
-TEST_F(AppcorePreferences, RetranslateInstallsOneTranslatorAtATime)
+// Each language of the setting, in enum order, with the layout direction its
+// catalogue declares (none for English: the source texts are English).
+const struct LanguageCase {
+    SP::Language language;
+    const char* code;
+    const char* direction;
+} kLanguageCases[] = {
+    {SP::LANG_EN, "en", nullptr},     {SP::LANG_FR, "fr", "LTR"},       {SP::LANG_ZH_CN, "zh_CN", "LTR"},
+    {SP::LANG_DE, "de", "LTR"},       {SP::LANG_NB_NO, "nb_NO", "LTR"}, {SP::LANG_RU, "ru", "LTR"},
+    {SP::LANG_ES, "es", "LTR"},       {SP::LANG_JA, "ja", "LTR"},       {SP::LANG_VI, "vi", "LTR"},
+    {SP::LANG_TH, "th", "LTR"},       {SP::LANG_KO, "ko", "LTR"},       {SP::LANG_HU, "hu", "LTR"},
+    {SP::LANG_NL, "nl", "LTR"},       {SP::LANG_SV, "sv", "LTR"},       {SP::LANG_TR, "tr", "LTR"},
+    {SP::LANG_UK, "uk", "LTR"},       {SP::LANG_ZH_TW, "zh_TW", "LTR"}, {SP::LANG_PT, "pt", "LTR"},
+    {SP::LANG_PT_BR, "pt_BR", "LTR"}, {SP::LANG_EL, "el", "LTR"},       {SP::LANG_IT, "it", "LTR"},
+    {SP::LANG_HI, "hi", "LTR"},       {SP::LANG_PL, "pl", "LTR"},       {SP::LANG_CS, "cs", "LTR"},
+    {SP::LANG_HE, "he", "RTL"},       {SP::LANG_CKB, "ckb", "RTL"},     {SP::LANG_LT, "lt", "LTR"},
+    {SP::LANG_ET, "et", "LTR"},       {SP::LANG_BG, "bg", "LTR"},       {SP::LANG_EO, "eo", "LTR"},
+    {SP::LANG_TA, "ta", "LTR"},
+};
+
+QString layoutDirectionText()
+{
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+}
+
+// The finished translations of one catalogue of the source tree, by context
+// and source text.
+QHash<QPair<QString, QString>, QString> readCatalogue(const QString& code)
+{
+    QHash<QPair<QString, QString>, QString> texts;
+    QFile file(QStringLiteral(CORVANTIS_SOURCE_DIR "/languages/qml_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return texts;
+    }
+    QXmlStreamReader xml(&file);
+    QString context, source, translation;
+    bool finished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message" && finished && !translation.isEmpty()) {
+            texts.insert({context, source}, translation);
+        }
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        }
+        else if (xml.name() == u"message") {
+            source.clear();
+            translation.clear();
+            finished = false;
+        }
+        else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        }
+        else if (xml.name() == u"translation") {
+            finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    return texts;
+}
+
+TEST_F(AppcorePreferences, EveryLanguageLoadsItsCatalogue)
 {
     int argc = 1;
     char name[] = "preferences_test";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    const char* context = "PcView";
-    const char* text = "Add PC manually";
-
-    LogCapture infos;
     auto prefs = StreamingPreferencesTestAccess::load();
 
-    prefs->language = SP::LANG_FR;
-    EXPECT_TRUE(prefs->retranslate());
-    EXPECT_EQ(QCoreApplication::translate(context, text), QStringLiteral("Ajouter un PC manuellement"));
-    EXPECT_TRUE(prefs->retranslate()); // replaces, does not stack
-    EXPECT_EQ(QCoreApplication::translate(context, text), QStringLiteral("Ajouter un PC manuellement"));
+    ASSERT_EQ(std::size(kLanguageCases), size_t(SP::LANG_TA));
+    for (const LanguageCase& c : kLanguageCases) {
+        SCOPED_TRACE(c.code);
+        LogCapture infos;
+        prefs->language = c.language;
+        EXPECT_TRUE(prefs->retranslate());
+        const QString code = QString::fromLatin1(c.code);
+        if (c.direction != nullptr) {
+            EXPECT_EQ(infos.messages(QtInfoMsg),
+                      QStringList{QStringLiteral("Successfully loaded translation for \"%1\"").arg(code)});
+            EXPECT_EQ(layoutDirectionText(), QString::fromLatin1(c.direction));
+        }
+        else {
+            EXPECT_EQ(infos.messages(QtInfoMsg),
+                      QStringList{QStringLiteral("No translation available for \"%1\"").arg(code)});
+            EXPECT_EQ(layoutDirectionText(), QStringLiteral("QT_LAYOUT_DIRECTION"));
+        }
+    }
 
-    // No translation for this code: the earlier one is removed too.
-    prefs->language = SP::LANG_PT_BR;
-    EXPECT_TRUE(prefs->retranslate());
-    EXPECT_EQ(QCoreApplication::translate(context, text), QString::fromLatin1(text));
-
-    // English is the untranslated text.
+    // English installs none, and so removes the one installed before.
     prefs->language = SP::LANG_EN;
     EXPECT_TRUE(prefs->retranslate());
-    EXPECT_EQ(QCoreApplication::translate(context, text), QString::fromLatin1(text));
+    EXPECT_EQ(layoutDirectionText(), QStringLiteral("QT_LAYOUT_DIRECTION"));
+}
 
-    EXPECT_EQ(infos.messages(QtInfoMsg), QStringList({QStringLiteral("Successfully loaded translation for \"fr\""),
-                                                      QStringLiteral("Successfully loaded translation for \"fr\""),
-                                                      QStringLiteral("No translation available for \"pt_BR\""),
-                                                      QStringLiteral("No translation available for \"en\"")}));
+// Run as a child with the system locale of the parent's case: the automatic
+// language, and what one probe text reads as afterwards.
+TEST_F(AppcorePreferences, AutomaticLanguageChild)
+{
+    if (!qEnvironmentVariableIsSet("CORVANTIS_TEST_LOCALE_CHILD")) {
+        GTEST_SKIP() << "run by AutomaticLanguageFollowsTheSystemLocale";
+    }
+    int argc = 1;
+    char name[] = "preferences_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    auto prefs = StreamingPreferencesTestAccess::load();
+    prefs->language = SP::LANG_AUTO;
+    LogCapture infos;
+    prefs->retranslate();
+    const QStringList lines = infos.messages(QtInfoMsg);
+    printf("log: %s\nprobe: %s\n", qPrintable(lines.join(QLatin1Char('|'))),
+           qPrintable(QCoreApplication::translate(qgetenv("CORVANTIS_TEST_PROBE_CONTEXT").constData(),
+                                                  qgetenv("CORVANTIS_TEST_PROBE_SOURCE").constData())));
+}
+
+TEST_F(AppcorePreferences, AutomaticLanguageFollowsTheSystemLocale)
+{
+    int argc = 1;
+    char name[] = "preferences_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+
+    // A text that European and Brazilian Portuguese translate differently
+    // tells which of the two catalogues a Portuguese locale got.
+    const auto portugal = readCatalogue(QStringLiteral("pt"));
+    const auto brazil = readCatalogue(QStringLiteral("pt_BR"));
+    const auto german = readCatalogue(QStringLiteral("de"));
+    QPair<QString, QString> probe;
+    for (auto it = portugal.cbegin(); it != portugal.cend(); ++it) {
+        if (brazil.contains(it.key()) && brazil.value(it.key()) != it.value() && german.contains(it.key())) {
+            probe = it.key();
+            break;
+        }
+    }
+    ASSERT_FALSE(probe.first.isEmpty()) << "no text that pt and pt_BR translate differently";
+
+    const struct {
+        const char* locale;
+        const char* logLine;
+        QString expected;
+    } cases[] = {
+        {"de_DE.UTF-8", "Successfully loaded translation for \"de_DE\"", german.value(probe)},
+        {"pt_BR.UTF-8", "Successfully loaded translation for \"pt_BR\"", brazil.value(probe)},
+        {"pt_PT.UTF-8", "Successfully loaded translation for \"pt_PT\"", portugal.value(probe)},
+        {"en_US.UTF-8", "No translation available for \"en_US\"", probe.second},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+        environment.insert(QStringLiteral("CORVANTIS_TEST_LOCALE_CHILD"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("CORVANTIS_TEST_PROBE_CONTEXT"), probe.first);
+        environment.insert(QStringLiteral("CORVANTIS_TEST_PROBE_SOURCE"), probe.second);
+        const SelfRun child = runSelf(environment, QStringLiteral("AppcorePreferences.AutomaticLanguageChild"), 60000);
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.exitCode, 0) << child.output.constData();
+        const QString output = QString::fromUtf8(child.output);
+        EXPECT_TRUE(output.contains(QStringLiteral("log: %1\n").arg(QString::fromLatin1(c.logLine))))
+            << child.output.constData();
+        EXPECT_TRUE(output.contains(QStringLiteral("probe: %1\n").arg(c.expected))) << child.output.constData();
+    }
 }
 
 TEST_F(AppcorePreferences, ConcurrentFirstUseCreatesOneInstance)

@@ -92,6 +92,31 @@ TEST(InterfaceStyle, FontChoiceFromInstalledFamilies)
     EXPECT_EQ(chain.font.styleHint(), QFont::SansSerif);
 }
 
+TEST(InterfaceStyle, OtherScriptsFallBackToInstalledFamilies)
+{
+    // After the candidates, the installed faces of the translations' scripts,
+    // the interface language's CJK variant first.
+    const QStringList installed = {"Manrope", "Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans Hebrew",
+                                   "Noto Sans Tamil", "Noto Sans Arabic"};
+    const struct {
+        StreamingPreferences::Language language;
+        QStringList tail;
+    } cases[] = {
+        {StreamingPreferences::LANG_JA,
+         {"Noto Sans Hebrew", "Noto Sans Arabic", "Noto Sans Tamil", "Noto Sans CJK JP", "Noto Sans CJK SC"}},
+        {StreamingPreferences::LANG_HE,
+         {"Noto Sans Hebrew", "Noto Sans Arabic", "Noto Sans Tamil", "Noto Sans CJK SC", "Noto Sans CJK JP"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QStringList families =
+            Style::chooseInterfaceFont(QFont(QStringLiteral("SystemSans")), installed, c.language, true)
+                .font.families();
+        EXPECT_EQ(families.mid(0, 7), Style::uiFontFamilies(QStringLiteral("Manrope")));
+        EXPECT_EQ(families.mid(7), c.tail + QStringList{"SystemSans"});
+    }
+}
+
 TEST(InterfaceStyle, BundledFontsBecomeTheApplicationFont)
 {
     Style::applyInterfaceFonts(StreamingPreferences::LANG_EN);

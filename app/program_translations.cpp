@@ -1,0 +1,1 @@
+// Holds the compiled interface translations (:/languages/); the build adds them.
