@@ -5,3348 +5,3349 @@
     <name>AboutSettingsPage</name>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo buscar actualizaciones.</translation>
     </message>
     <message>
         <source>Update available: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible: versión %1</translation>
     </message>
     <message>
         <source>You are using the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está usando la versión más reciente.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Harrowfen Open Source Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunidad de código abierto Harrowfen</translation>
     </message>
     <message>
         <source>Harrowfen has brought together a large community of users and maintained in-depth dialogue with many of them. Guided by this wide real-world feedback, the community has built a systematic understanding of networking and streaming, and a complete solution across video, audio, touch, controllers, networking and multi-device use that keeps being improved. The ecosystem covers desktop PCs, Android and Windows handhelds, TVs and set-top boxes, projectors, VR devices and more, and aims at a more elegant, uncompromising streaming experience for gaming, media, creation and remote collaboration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harrowfen ha reunido una gran comunidad de usuarios y ha mantenido un diálogo profundo con muchos de ellos. Guiada por esta amplia experiencia real, la comunidad ha desarrollado una comprensión sistemática de las redes y el streaming, y una solución completa, en mejora continua, que abarca vídeo, audio, pantalla táctil, mandos, redes y uso en varios dispositivos. El ecosistema incluye PC de escritorio, consolas portátiles Android y Windows, televisores y decodificadores, proyectores, dispositivos de realidad virtual y más, y busca una experiencia de streaming más elegante y sin concesiones para juegos, contenido multimedia, creación y colaboración remota.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar ahora</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de vídeo</translation>
     </message>
     <message>
         <source>Chat Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de chat</translation>
     </message>
     <message>
         <source>Submit Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>Legal notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de licencia</translation>
     </message>
     <message>
         <source>Third-party notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos de terceros</translation>
     </message>
     <message>
         <source>This product uses usbipkit (%1), licensed under LGPLv3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este producto usa usbipkit (%1), con licencia LGPLv3.</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Tolvane Duduveri is the core streaming server of the Harrowfen ecosystem and is installed on the controlled device. It connects Harrowfen clients with a wide range of devices to deliver stronger streaming capabilities for gaming, creation, media, remote control, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane Duduveri es el servidor de streaming principal del ecosistema Harrowfen y se instala en el dispositivo controlado. Conecta los clientes de Harrowfen con una gran variedad de dispositivos para ofrecer funciones de streaming más potentes para juegos, creación, contenido multimedia, control remoto y más.</translation>
     </message>
     <message>
         <source>Visit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Picture and Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen y streaming</translation>
     </message>
     <message>
         <source>In-house Capture Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnología de captura propia</translation>
     </message>
     <message>
         <source>Enhanced WGC</source>
-        <translation type="unfinished"></translation>
+        <translation>WGC mejorado</translation>
     </message>
     <message>
         <source>Enhanced AMD Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificación AMD mejorada</translation>
     </message>
     <message>
         <source>Sliced Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificación por porciones</translation>
     </message>
     <message>
         <source>Low-latency Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de baja latencia</translation>
     </message>
     <message>
         <source>HDR10</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10</translation>
     </message>
     <message>
         <source>HDR10+</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10+</translation>
     </message>
     <message>
         <source>HLG</source>
-        <translation type="unfinished"></translation>
+        <translation>HLG</translation>
     </message>
     <message>
         <source>HDR Vivid</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Vivid</translation>
     </message>
     <message>
         <source>Input and Interaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada e interacción</translation>
     </message>
     <message>
         <source>Native Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Táctil nativo</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz nativo</translation>
     </message>
     <message>
         <source>Precision Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel táctil de precisión</translation>
     </message>
     <message>
         <source>Virtual Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón virtual</translation>
     </message>
     <message>
         <source>DualSense Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando DualSense</translation>
     </message>
     <message>
         <source>HD Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Háptica HD</translation>
     </message>
     <message>
         <source>Super Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Supermenú</translation>
     </message>
     <message>
         <source>Audio and Collaboration</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio y colaboración</translation>
     </message>
     <message>
         <source>Immersive Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio inmersivo</translation>
     </message>
     <message>
         <source>Audio Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Háptica por audio</translation>
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono remoto</translation>
     </message>
     <message>
         <source>Clipboard Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización del portapapeles</translation>
     </message>
     <message>
         <source>Folder Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas compartidas</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientes</translation>
     </message>
     <message>
         <source>Client applications act as the controller for the streaming server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las aplicaciones cliente controlan el servidor de streaming.</translation>
     </message>
     <message>
         <source>Friendly links</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces amigos</translation>
     </message>
     <message>
         <source>Corvantis Android Tamsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Android Tamsel</translation>
     </message>
     <message>
         <source>A community-enhanced Android client with an alternative take on mobile input, controller support, and interface features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cliente Android mejorado por la comunidad, con un enfoque alternativo de la entrada móvil, la compatibilidad con mandos y las funciones de la interfaz.</translation>
     </message>
     <message>
         <source>The first Corvantis client built for HarmonyOS NEXT, pioneering Corvantis on HarmonyOS and compatible with the Harrowfen ecosystem.</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer cliente de Corvantis creado para HarmonyOS NEXT, pionero de Corvantis en HarmonyOS y compatible con el ecosistema Harrowfen.</translation>
     </message>
     <message>
         <source>Pellmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmount</translation>
     </message>
     <message>
         <source>A virtual networking tool that connects Corvantis clients to Duduveri servers over the public Internet when they are not on the same LAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una herramienta de red virtual que conecta los clientes de Corvantis con servidores Duduveri a través de Internet cuando no están en la misma LAN.</translation>
     </message>
     <message>
         <source>No external browser is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún navegador externo disponible.</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio directo</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculto</translation>
     </message>
 </context>
 <context>
     <name>AppTileMenu</name>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar juego</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar juego</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del juego</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio directo</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia esta aplicación en cuanto se selecciona el host, sin pasar por la cuadrícula de aplicaciones.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar juego</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta este juego de la cuadrícula de aplicaciones. Para acceder a los juegos ocultos, haga clic derecho en el host y elija %1.</translation>
     </message>
 </context>
 <context>
     <name>AppTileRunningOverlay</name>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar juego</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del juego</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>No Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay aplicaciones</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no parece tener aplicaciones, o algunas aplicaciones están ocultas</translation>
     </message>
     <message>
         <source>Select the IP address to connect to this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la dirección IP para conectarse a este PC:</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea salir de %1? Se perderá el progreso no guardado.</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de pantalla</translation>
     </message>
     <message>
         <source>Select Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar pantalla:</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>display selection</comment>
         <extracomment>Display option that lets the host choose the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminada</translation>
     </message>
     <message>
         <source>VDD Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla VDD</translation>
     </message>
     <message>
         <source>Screen Combination Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de combinación de pantallas:</translation>
     </message>
 </context>
 <context>
     <name>BackgroundSourceDialog</name>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografía</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo</translation>
     </message>
     <message>
         <source>Choose a background style</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un estilo de fondo</translation>
     </message>
     <message>
         <source>Choose the style of random backgrounds shown on the computer list. You can change this at any time in Software Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el estilo de los fondos aleatorios que se muestran en la lista de equipos. Puede cambiarlo en cualquier momento en Ajustes del software.</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidir más tarde</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingsPage</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores demasiado altos para su PC o su conexión de red pueden causar retrasos, tirones o errores.</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución y FPS</translation>
     </message>
     <message>
         <source>720p</source>
-        <translation type="unfinished"></translation>
+        <translation>720p</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>1440p</source>
-        <translation type="unfinished"></translation>
+        <translation>1440p</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativa</translation>
     </message>
     <message>
         <source>Native (Excluding Notch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativa (sin muesca)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience no admite oficialmente las resoluciones personalizadas, por lo que no cambiará la resolución de pantalla del host. Tendrá que ajustarla manualmente dentro del juego.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las resoluciones que no admita su cliente o su PC host pueden causar errores de streaming.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una resolución personalizada:</translation>
     </message>
     <message>
         <source>30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>30 FPS</translation>
     </message>
     <message>
         <source>60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>60 FPS</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizada (%1 FPS)</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una velocidad de fotogramas personalizada:</translation>
     </message>
     <message>
         <source>Network and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Red y estabilidad</translation>
     </message>
     <message>
         <source>These settings apply to the next stream. Bitrate adjustment and packet loss protection can be used independently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos ajustes se aplican a la próxima transmisión. El ajuste de la tasa de bits y la protección contra pérdida de paquetes pueden usarse por separado.</translation>
     </message>
     <message>
         <source>Automatically adjust bitrate (ABR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la tasa de bits automáticamente (ABR)</translation>
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que un host Duduveri compatible reduzca la tasa de bits de vídeo cuando la red está congestionada, hasta el límite indicado abajo.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de tasa de bits de vídeo</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits de vídeo</translation>
     </message>
     <message>
         <source>The highest video bitrate ABR may select. FEC adds extra bandwidth.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de bits de vídeo más alta que puede elegir ABR. FEC añade ancho de banda adicional.</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzca la tasa de bits en conexiones lentas. Auméntela para mejorar la calidad de imagen.</translation>
     </message>
     <message>
         <source>Recommended bitrate follows resolution and frame rate. Entering a value keeps it fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de bits recomendada sigue la resolución y la velocidad de fotogramas. Si introduce un valor, queda fijo.</translation>
     </message>
     <message>
         <source>Your selected value is kept when resolution or frame rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor elegido se mantiene cuando cambian la resolución o la velocidad de fotogramas.</translation>
     </message>
     <message>
         <source>Use recommended bitrate (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la tasa de bits recomendada (%1 Mbps)</translation>
     </message>
     <message>
         <source>Packet loss protection (FEC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección contra pérdida de paquetes (FEC)</translation>
     </message>
     <message>
         <source>Use the host&apos;s FEC settings. Requires a compatible host; otherwise its default behavior is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa los ajustes FEC del host. Requiere un host compatible; de lo contrario, se usa su comportamiento predeterminado.</translation>
     </message>
     <message>
         <source>Ask a compatible host to choose redundancy from network feedback. Otherwise its default behavior is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pide a un host compatible que elija la redundancia según la respuesta de la red. De lo contrario, se usa su comportamiento predeterminado.</translation>
     </message>
     <message>
         <source>Your fixed percentage takes priority over the host&apos;s FEC settings. 0% disables FEC; higher values add more bandwidth relative to video data. Requires a compatible host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su porcentaje fijo tiene prioridad sobre los ajustes FEC del host. 0 % desactiva FEC; los valores más altos añaden más ancho de banda en relación con los datos de vídeo. Requiere un host compatible.</translation>
     </message>
     <message>
         <source>Host default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del host</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo</translation>
     </message>
     <message>
         <source>Fixed FEC percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje FEC fijo</translation>
     </message>
     <message>
         <source>Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejoras</translation>
     </message>
     <message>
         <source>Video AI-Enhancement (Not supported by the GPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora de vídeo por IA (no compatible con la GPU)</translation>
     </message>
     <message>
         <source>Video AI-Enhancement (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora de vídeo por IA (experimental)</translation>
     </message>
     <message>
         <source>Video AI-Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora de vídeo por IA</translation>
     </message>
     <message>
         <source>Enhance video quality by utilizing the GPU&apos;s AI-Enhancement capabilities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora la calidad de vídeo aprovechando las funciones de mejora por IA de la GPU.</translation>
     </message>
     <message>
         <source>This feature effectively upscales, reduces compression artifacts and enhances the clarity of streamed content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta función escala la imagen, reduce los artefactos de compresión y mejora la nitidez del contenido transmitido.</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>If available, ensure that appropriate settings (i.e. RTX Video enhancement) are enabled in your GPU driver configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está disponible, asegúrese de que los ajustes adecuados (p. ej., RTX Video Enhancement) estén activados en la configuración del controlador de la GPU.</translation>
     </message>
     <message>
         <source>HDR rendering has diverse issues depending on the GPU used, we are working on it but we advise to currently use Non-HDR.</source>
-        <translation type="unfinished"></translation>
+        <translation>El renderizado HDR presenta diversos problemas según la GPU; estamos trabajando en ello, pero por ahora recomendamos usar el modo sin HDR.</translation>
     </message>
     <message>
         <source>Be advised that using this feature on laptops running on battery power may lead to significant battery drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que usar esta función en portátiles con batería puede agotarla rápidamente.</translation>
     </message>
     <message>
         <source>Stream Resolution Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de resolución de la transmisión</translation>
     </message>
     <message>
         <source>Renders the stream below the selected resolution and upscales it on the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderiza la transmisión por debajo de la resolución elegida y la escala en el cliente.</translation>
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores para conexión remota</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usan en lugar de los valores anteriores al transmitir por Internet.</translation>
     </message>
     <message>
         <source>Remote Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución remota</translation>
     </message>
     <message>
         <source>Remote Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de fotogramas remota</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
 </context>
 <context>
     <name>CliLaunch</name>
     <message>
         <source>The identity of %1 has changed since it was paired: it was reinstalled, or another computer answers at its address. Pairing again will trust its new identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad de %1 ha cambiado desde que se emparejó: se ha reinstalado, u otro equipo responde en su dirección. Emparejarlo de nuevo confiará en su nueva identidad.</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo %1 no está emparejado. Abra Corvantis para emparejarlo antes de obtener la lista de juegos.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estableciendo conexión con el PC...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejando... Introduzca «%1» en %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejamiento completado correctamente</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está emparejado</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo %1 no está emparejado. Abra Corvantis para emparejarlo antes de transmitir.</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con %1</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cerrar la aplicación. Motivo: %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estableciendo conexión con el PC...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrando la aplicación...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo %1 no está emparejado. Abra Corvantis para emparejarlo antes de transmitir.</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con %1</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cerrar la aplicación. Motivo: %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la aplicación %1</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estableciendo conexión con el PC...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la lista de aplicaciones...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea salir de %1? Se perderá el progreso no guardado.</translation>
     </message>
 </context>
 <context>
     <name>CommunityLicenseNotice</name>
     <message>
         <source>Open Source and Compatibility Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso sobre código abierto y compatibilidad</translation>
     </message>
     <message>
         <source>We know open source is not easy. Every feature, every test, every answer and every maintenance update costs real people their time and effort. Harrowfen follows GPLv3 so that every user can obtain the source, understand the software, change it freely and pass these freedoms on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabemos que el código abierto no es fácil. Cada función, cada prueba, cada respuesta y cada actualización de mantenimiento cuesta tiempo y esfuerzo a personas reales. Harrowfen sigue la GPLv3 para que todos los usuarios puedan obtener el código fuente, entender el software, modificarlo libremente y transmitir estas libertades.</translation>
     </message>
     <message>
         <source>Freedom and Responsibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Libertad y responsabilidad</translation>
     </message>
     <message>
         <source>Keep the original copyright and license notices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve los avisos originales de copyright y de licencia.</translation>
     </message>
     <message>
         <source>Clearly state what you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique claramente lo que ha cambiado.</translation>
     </message>
     <message>
         <source>When distributing modified or binary versions, provide the corresponding source as required by GPLv3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al distribuir versiones modificadas o binarias, proporcione el código fuente correspondiente, tal como exige la GPLv3.</translation>
     </message>
     <message>
         <source>Do not impose additional terms that restrict downstream use, study, modification, or redistribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>No imponga condiciones adicionales que restrinjan el uso, el estudio, la modificación o la redistribución posteriores.</translation>
     </message>
     <message>
         <source>We Will Not Endorse Violations</source>
-        <translation type="unfinished"></translation>
+        <translation>No respaldaremos las infracciones</translation>
     </message>
     <message>
         <source>For software confirmed to violate the GPL and whose distributors refuse to correct the violation, Harrowfen will not provide dedicated compatibility work, recommendations, promotion, or bundling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el software que infrinja la GPL de forma confirmada y cuyos distribuidores se nieguen a corregirlo, Harrowfen no ofrecerá trabajo de compatibilidad específico, recomendaciones, promoción ni integración.</translation>
     </message>
     <message>
         <source>This is not about creating conflict. It protects the work of contributors and each user&apos;s right to obtain, inspect, and modify the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se trata de crear conflictos. Esto protege el trabajo de los colaboradores y el derecho de cada usuario a obtener, examinar y modificar el código fuente.</translation>
     </message>
     <message>
         <source>If a project&apos;s authorization, source availability, or license status cannot yet be verified, the community will remain cautious and welcomes clarification from its developers. We will not label a project as infringing without evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aún no se puede verificar la autorización, la disponibilidad del código fuente o el estado de la licencia de un proyecto, la comunidad será prudente y agradecerá las aclaraciones de sus desarrolladores. No calificaremos un proyecto de infractor sin pruebas.</translation>
     </message>
     <message>
         <source>Community Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acuerdo de la comunidad</translation>
     </message>
     <message>
         <source>Within Harrowfen community spaces, using this software for illegal activities, game cheating, the development or distribution of cheats, or conduct that infringes the rights of others is prohibited and will not receive community support.</source>
-        <translation type="unfinished"></translation>
+        <translation>En los espacios de la comunidad Harrowfen está prohibido usar este software para actividades ilegales, hacer trampas en juegos, desarrollar o distribuir trampas, o cualquier conducta que vulnere los derechos de otros; estos usos no recibirán apoyo de la comunidad.</translation>
     </message>
     <message>
         <source>Respect open-source licenses and the copyrights of original authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respete las licencias de código abierto y los derechos de autor de los autores originales.</translation>
     </message>
     <message>
         <source>Do not promote software confirmed to have unresolved license violations in the community.</source>
-        <translation type="unfinished"></translation>
+        <translation>No promocione en la comunidad software con infracciones de licencia confirmadas y sin resolver.</translation>
     </message>
     <message>
         <source>When sharing software, include its project source and license information whenever possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al compartir software, incluya siempre que pueda la fuente del proyecto y la información de la licencia.</translation>
     </message>
     <message>
         <source>Use, improve, and contribute to genuinely free and open-source alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use, mejore y contribuya a alternativas realmente libres y de código abierto.</translation>
     </message>
     <message>
         <source>If a program&apos;s license status is unclear, ask the community before promoting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el estado de la licencia de un programa no está claro, pregunte a la comunidad antes de promocionarlo.</translation>
     </message>
     <message>
         <source>A Final Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Una última nota</translation>
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libertad del software no se mantiene sola. Vive gracias a la constancia de cada desarrollador y a la decisión de cada usuario de respetarla y protegerla. Gracias por ayudar a que la comunidad de código abierto siga siendo libre, transparente y acogedora, y por respetar a las personas que la construyen.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
-        <translation type="unfinished"></translation>
+        <translation>— Los mantenedores de la comunidad de código abierto Harrowfen</translation>
     </message>
 </context>
 <context>
     <name>ComputerManager</name>
     <message>
         <source>&quot;%1&quot; is not a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección de host.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de emparejamiento. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The host is no longer known.</source>
-        <translation type="unfinished"></translation>
+        <translation>El host ya no es conocido.</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejado</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin emparejar</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>No informado</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección activa: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Pair Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de emparejamiento: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección local: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección remota: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IPv6: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección manual: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de emparejamiento: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del juego en curso: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto HTTPS: %1</translation>
     </message>
 </context>
 <context>
     <name>ConnectionFeedback</name>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PC host ha informado de un error grave de codificación de vídeo.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe a desactivar el modo HDR, cambiar la resolución del streaming o cambiar la resolución de pantalla del PC host.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha fallado en su PC host al iniciar la transmisión.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de no tener abierto contenido protegido por DRM en su PC host. También puede probar a reiniciar el PC host.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su conexión de red no funciona bien. Reduzca la tasa de bits de vídeo o pruebe una conexión más rápida.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha recibido vídeo del host.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el cortafuegos y las reglas de reenvío de puertos para los puertos: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión finalizada</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de error: %1</translation>
     </message>
 </context>
 <context>
     <name>DisplaySettingsPage</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de pantalla</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla completa suele ofrecer el mejor rendimiento, pero la ventana sin bordes puede funcionar mejor con funciones como Spaces de macOS, Alt+Tab, herramientas de captura de pantalla, superposiciones en pantalla, etc.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana sin bordes</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Recomendado)</translation>
     </message>
     <message>
         <source>Stretch presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Estirar la imagen</translation>
     </message>
     <message>
         <source>Ignores both client and host PC aspect ratios, which is required for displaying Half-SBS (Side-By-Side) 3D signals to AR/XR devices that only support Full-SBS (usually 1920x1080 per eye, meaning a total resolution of 3840x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora las relaciones de aspecto del cliente y del PC host, algo necesario para mostrar señales 3D Half-SBS (Side-By-Side) en dispositivos AR/XR que solo admiten Full-SBS (normalmente 1920x1080 por ojo, es decir, una resolución total de 3840x1080)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar V-Sync permite una latencia de renderizado inferior a un fotograma, pero puede producir tearing visible</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo de fotogramas</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>El ritmo de fotogramas reduce los microtirones retrasando los fotogramas que llegan demasiado pronto</translation>
     </message>
     <message>
         <source>Enable V-Sync to use frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active V-Sync para usar el ritmo de fotogramas.</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Enable HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar HDR</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transmisión admitirá HDR, pero algunos juegos pueden requerir un monitor HDR en el PC host para activar el modo HDR.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>El streaming HDR no es compatible con este PC.</translation>
     </message>
     <message>
         <source>HDR format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato HDR</translation>
     </message>
     <message>
         <source>HDR10 (PQ) is the standard HDR format. HLG offers better compatibility with SDR displays when HDR is not active on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10 (PQ) es el formato HDR estándar. HLG ofrece mejor compatibilidad con pantallas SDR cuando el HDR no está activo en el host.</translation>
     </message>
 </context>
 <context>
     <name>EcosystemPlatformCatalog</name>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>HarmonyOS</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS</translation>
     </message>
     <message>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>macOS Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS Enhanced</translation>
     </message>
     <message>
         <source>Corvantis Rq for HarmonyOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Rq para HarmonyOS</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s cross-platform desktop client for Windows, Linux, macOS, and Steam Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente de escritorio multiplataforma de Harrowfen para Windows, Linux, macOS y Steam Link</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s Android client for phones, tablets, TVs, head units, and Meta Quest devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente Android de Harrowfen para teléfonos, tabletas, televisores, equipos de coche y dispositivos Meta Quest</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s native HarmonyOS NEXT client for phones, tablets, and 2-in-1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente nativo de Harrowfen para HarmonyOS NEXT en teléfonos, tabletas y dispositivos 2 en 1</translation>
     </message>
     <message>
         <source>Touch-oriented and controller-friendly Quillmere client for iPhone and iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente Quillmere para iPhone y iPad, pensado para pantallas táctiles y compatible con mandos</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s native macOS client with enhanced HDR, audio, clipboard, and input paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente nativo de Harrowfen para macOS con HDR, audio, portapapeles y entrada mejorados</translation>
     </message>
     <message>
         <source>Windows x64 / ARM64</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows x64 / ARM64</translation>
     </message>
     <message>
         <source>Android Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono Android</translation>
     </message>
     <message>
         <source>Android Tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableta Android</translation>
     </message>
     <message>
         <source>Android TV / TV Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Android TV / TV Box</translation>
     </message>
     <message>
         <source>Android Head Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo de coche Android</translation>
     </message>
     <message>
         <source>HarmonyOS Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono HarmonyOS</translation>
     </message>
     <message>
         <source>HarmonyOS Tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableta HarmonyOS</translation>
     </message>
     <message>
         <source>HarmonyOS 2-in-1</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS 2 en 1</translation>
     </message>
     <message>
         <source>Advanced HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR avanzado</translation>
     </message>
     <message>
         <source>Smart Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits inteligente</translation>
     </message>
     <message>
         <source>Desktop Collaboration</source>
-        <translation type="unfinished"></translation>
+        <translation>Colaboración de escritorio</translation>
     </message>
     <message>
         <source>DualSense Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Háptica DualSense</translation>
     </message>
     <message>
         <source>Precise Frame Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización precisa de fotogramas</translation>
     </message>
     <message>
         <source>Audio Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Háptica por audio</translation>
     </message>
     <message>
         <source>Super Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Supermenú</translation>
     </message>
     <message>
         <source>Native Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Táctil nativo</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz nativo</translation>
     </message>
     <message>
         <source>HDR Vivid</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Vivid</translation>
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono remoto</translation>
     </message>
     <message>
         <source>Gyro Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntería con giroscopio</translation>
     </message>
     <message>
         <source>Touch-oriented Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz táctil</translation>
     </message>
     <message>
         <source>Controller Friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible con mandos</translation>
     </message>
     <message>
         <source>In-stream Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets en la transmisión</translation>
     </message>
     <message>
         <source>Image Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejora de imagen</translation>
     </message>
     <message>
         <source>Immersive Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio inmersivo</translation>
     </message>
     <message>
         <source>Clipboard Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización del portapapeles</translation>
     </message>
     <message>
         <source>Low-latency Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de baja latencia</translation>
     </message>
     <message>
         <source>Visit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Supported platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataformas compatibles</translation>
     </message>
     <message>
         <source>Featured capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones destacadas</translation>
     </message>
     <message>
         <source>Official links</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces oficiales</translation>
     </message>
 </context>
 <context>
     <name>EcosystemSettingsPage</name>
     <message>
         <source>About Harrowfen Open Source Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de la comunidad de código abierto Harrowfen</translation>
     </message>
     <message>
         <source>Built around</source>
-        <translation type="unfinished"></translation>
+        <translation>Basado en</translation>
     </message>
     <message>
         <source>to combine low-latency streaming, precise synchronization, and comprehensive HDR presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>para combinar streaming de baja latencia, sincronización precisa y una presentación HDR completa.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta</translation>
     </message>
     <message>
         <source>into one input path for gaming, creation, and remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>en una sola vía de entrada para juegos, creación y control remoto.</translation>
     </message>
     <message>
         <source>Bring together</source>
-        <translation type="unfinished"></translation>
+        <translation>Reúne</translation>
     </message>
     <message>
         <source>to extend streaming from entertainment to creation and collaboration.</source>
-        <translation type="unfinished"></translation>
+        <translation>para llevar el streaming del entretenimiento a la creación y la colaboración.</translation>
     </message>
 </context>
 <context>
     <name>FileMapping</name>
     <message>
         <source>Host files are ready in Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host están listos en el Explorador.</translation>
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host no están montados en esta sesión.</translation>
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron abrir los archivos del host en el Explorador.</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La asignación de archivos no está disponible</translation>
     </message>
     <message>
         <source>Invalid file mapping VFS item id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de elemento VFS de asignación de archivos no válido: %1</translation>
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicadores de trama WebSocket no compatibles</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama WebSocket enmascarada recibida del host</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcode WebSocket inesperado %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de trama WebSocket no válida</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>La trama WebSocket es demasiado grande</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama de control WebSocket no válida</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket cerrado por el host</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje WebSocket es demasiado grande</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama de texto WebSocket inesperada</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama de continuación WebSocket inesperada</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto WebSocket no era UTF-8 válido</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera agotado esperando una trama WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta WebSocket no era JSON válido: %1</translation>
     </message>
 </context>
 <context>
     <name>FileMappingClient</name>
     <message>
         <source>Capability response was not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de capacidades no era JSON válido: %1</translation>
     </message>
     <message>
         <source>Missing host address, HTTPS port, certificate, or UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la dirección del host, el puerto HTTPS, el certificado o el UUID</translation>
     </message>
     <message>
         <source>Timed out while fetching file mapping capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera agotado al obtener la capacidad de asignación de archivos</translation>
     </message>
     <message>
         <source>File mapping capability response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de capacidad de asignación de archivos es demasiado grande</translation>
     </message>
     <message>
         <source>File mapping host certificate mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado del host de asignación de archivos no coincide</translation>
     </message>
     <message>
         <source>File mapping capability redirects are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permiten redirecciones en la capacidad de asignación de archivos</translation>
     </message>
     <message>
         <source>Capability request failed with HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud de capacidad falló con HTTP %1: %2</translation>
     </message>
     <message>
         <source>File mapping WebSocket upgrade was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazó la actualización WebSocket de la asignación de archivos: %1</translation>
     </message>
     <message>
         <source>File mapping WebSocket accept header is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>El encabezado de aceptación WebSocket de la asignación de archivos no es válido</translation>
     </message>
     <message>
         <source>File mapping WebSocket upgrade response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de actualización WebSocket de la asignación de archivos es demasiado grande</translation>
     </message>
     <message>
         <source>Timed out waiting for file mapping WebSocket upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera agotado esperando la actualización WebSocket de la asignación de archivos</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable: ok=%1 enabled=%2 listening=%3 port=%4 error=%5</source>
-        <translation type="unfinished"></translation>
+        <translation>La asignación de archivos no está disponible: ok=%1 enabled=%2 listening=%3 port=%4 error=%5</translation>
     </message>
     <message>
         <source>File mapping session URL is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de sesión de la asignación de archivos no es válida</translation>
     </message>
     <message>
         <source>Timed out while opening file mapping TLS connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera agotado al abrir la conexión TLS de la asignación de archivos</translation>
     </message>
     <message>
         <source>Failed to write file mapping WebSocket upgrade request</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar la solicitud de actualización WebSocket de la asignación de archivos</translation>
     </message>
     <message>
         <source>File mapping WebSocket session is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión WebSocket de la asignación de archivos no está conectada</translation>
     </message>
     <message>
         <source>Failed to write file mapping WebSocket message</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar el mensaje WebSocket de la asignación de archivos</translation>
     </message>
     <message>
         <source>A file mapping RPC is already in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una RPC de asignación de archivos en curso</translation>
     </message>
     <message>
         <source>File mapping RPC response ID does not match the request</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de respuesta RPC de la asignación de archivos no coincide con la solicitud</translation>
     </message>
     <message>
         <source>Unexpected file mapping RPC response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta RPC de asignación de archivos inesperada: %1</translation>
     </message>
     <message>
         <source>File mapping RPC returned an error</source>
-        <translation type="unfinished"></translation>
+        <translation>La RPC de asignación de archivos devolvió un error</translation>
     </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta inesperada en la prueba de asignación de archivos: hello=%1 list=%2 read=%3</translation>
     </message>
 </context>
 <context>
     <name>GamepadKeyboard</name>
     <message>
         <source>On-Screen Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado en pantalla</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>HdrBrightnessCard</name>
     <message>
         <source>HDR brightness profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de brillo HDR</translation>
     </message>
     <message>
         <source>Controls the display metadata used by Tolvane Duduveri&apos;s virtual display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controla los metadatos de pantalla que usa la pantalla virtual de Tolvane Duduveri.</translation>
     </message>
     <message>
         <source>HDR active</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR activo</translation>
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Active HDR para usarlo</translation>
     </message>
     <message>
         <source>Use host defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar valores del host</translation>
     </message>
     <message>
         <source>Detect client display automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar la pantalla del cliente automáticamente</translation>
     </message>
     <message>
         <source>Set brightness manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el brillo manualmente</translation>
     </message>
     <message>
         <source>No brightness values are sent. Tolvane Duduveri will use its configured defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se envían valores de brillo. Tolvane Duduveri usará sus valores predeterminados configurados.</translation>
     </message>
     <message>
         <source>The HDR display is detected when streaming starts. Automatic detection is currently available on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla HDR se detecta al iniciar el streaming. La detección automática está disponible actualmente en Windows.</translation>
     </message>
     <message>
         <source>Use calibrated values when display detection is unavailable or reports inaccurate metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use valores calibrados cuando la detección de pantalla no esté disponible o devuelva metadatos inexactos.</translation>
     </message>
     <message>
         <source>Peak brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo máximo</translation>
     </message>
     <message>
         <source>nits</source>
-        <translation type="unfinished"></translation>
+        <translation>nits</translation>
     </message>
     <message>
         <source>Minimum brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo mínimo</translation>
     </message>
     <message>
         <source>Full-frame brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo de pantalla completa</translation>
     </message>
     <message>
         <source>HDR luminance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de luminancia HDR</translation>
     </message>
     <message>
         <source>Perceptual PQ scale · drag the markers to adjust. Positions show HDR signal levels, not actual screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala PQ perceptual · arrastre los marcadores para ajustar. Las posiciones muestran niveles de señal HDR, no el brillo real de la pantalla.</translation>
     </message>
     <message>
         <source>SDR white</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanco SDR</translation>
     </message>
     <message>
         <source>PQ limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite PQ</translation>
     </message>
     <message>
         <source>Full frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico</translation>
     </message>
     <message>
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los valores en este orden: mínimo ≤ pantalla completa ≤ brillo máximo.</translation>
     </message>
 </context>
 <context>
     <name>HostTileMenu</name>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver todas las aplicaciones</translation>
     </message>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del PC: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Select Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar IP de conexión</translation>
     </message>
     <message>
         <source>Wake PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar PC</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar la red</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del PC</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar PC</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Only local image files can be used as backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden usar archivos de imagen locales como fondo</translation>
     </message>
     <message>
         <source>The selected image file is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen seleccionado no está disponible</translation>
     </message>
     <message>
         <source>Unsupported image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen no compatible</translation>
     </message>
     <message>
         <source>Unable to decode the selected image</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede decodificar la imagen seleccionada</translation>
     </message>
     <message>
         <source>Invalid background image URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de imagen de fondo no válida</translation>
     </message>
     <message>
         <source>The background image is larger than 20 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de fondo supera los 20 MiB</translation>
     </message>
     <message>
         <source>Background server returned an empty response</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de fondos devolvió una respuesta vacía</translation>
     </message>
     <message>
         <source>Unable to load the background image. Please try another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la imagen de fondo. Pruebe con otra imagen.</translation>
     </message>
     <message>
         <source>Unable to decode background image</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede decodificar la imagen de fondo</translation>
     </message>
     <message>
         <source>The background image is no longer available. Please refresh it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de fondo ya no está disponible. Actualícela e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Unable to create the background export directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de exportación de fondos</translation>
     </message>
     <message>
         <source>Unable to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo</translation>
     </message>
 </context>
 <context>
     <name>KnownHostAddresses</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red local</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red remota</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra red</translation>
     </message>
 </context>
 <context>
     <name>LegacySettingsPage</name>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (recomendado)</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec de vídeo</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de audio</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de audio</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido envolvente 5.1</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido envolvente 7.1</translation>
     </message>
     <message>
         <source>7.1.4 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido envolvente 7.1.4</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar los altavoces del PC host durante el streaming</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe reiniciar cualquier juego en curso para que este ajuste surta efecto</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar el audio de la transmisión cuando Corvantis no es la ventana activa</translation>
     </message>
     <message>
         <source>Mutes Corvantis&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencia el audio de Corvantis cuando sale de la transmisión con Alt+Tab o hace clic en otra ventana.</translation>
     </message>
     <message>
         <source>Enable microphone streaming (test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar streaming del micrófono (prueba)</translation>
     </message>
     <message>
         <source>Screen Combination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de combinación de pantallas</translation>
     </message>
     <message>
         <source>Duduveri Tolvane display control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de pantalla de Duduveri Tolvane</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del host</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar los ajustes del juego para streaming</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la aplicación en el PC host al terminar la transmisión</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto cerrará la aplicación o el juego que está transmitiendo cuando termine la transmisión. ¡Perderá el progreso no guardado!</translation>
     </message>
     <message>
         <source>Choose a background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una imagen de fondo</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.png *.webp *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.png *.webp *.bmp)</translation>
     </message>
     <message>
         <source>Software Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del software</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Window display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ventana</translation>
     </message>
     <message>
         <source>Choose how Corvantis opens when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cómo se abre Corvantis al iniciarse la aplicación.</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizada</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Remember window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar la posición y el tamaño de la ventana</translation>
     </message>
     <message>
         <source>Restore the previous window position and size the next time Corvantis starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura la posición y el tamaño anteriores de la ventana la próxima vez que se inicie Corvantis.</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo</translation>
     </message>
     <message>
         <source>Choose the background shown on the computer list and shared application pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el fondo que se muestra en la lista de equipos y en las páginas de aplicaciones compartidas.</translation>
     </message>
     <message>
         <source>Background source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen del fondo</translation>
     </message>
     <message>
         <source>Choose photography, Anime, a custom API, a local image, or no background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija fotografía, anime, una API personalizada, una imagen local o ningún fondo.</translation>
     </message>
     <message>
         <source>Photography (Lorem Picsum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografía (Lorem Picsum)</translation>
     </message>
     <message>
         <source>Anime (Pipw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime (Pipw)</translation>
     </message>
     <message>
         <source>Custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>API personalizada</translation>
     </message>
     <message>
         <source>Local image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen local</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fondo</translation>
     </message>
     <message>
         <source>Background overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidad de la capa del fondo</translation>
     </message>
     <message>
         <source>Adjust the opacity of the dark overlay on background images. 0% keeps the image clear; 100% makes it fully dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta la opacidad de la capa oscura sobre las imágenes de fondo. 0 % deja la imagen clara; 100 % la oscurece por completo.</translation>
     </message>
     <message>
         <source>Background image API</source>
-        <translation type="unfinished"></translation>
+        <translation>API de imágenes de fondo</translation>
     </message>
     <message>
         <source>Enter an image API or a direct image URL. Leaving it empty restores Photography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una API de imágenes o la URL directa de una imagen. Si lo deja vacío, se restaura Fotografía.</translation>
     </message>
     <message>
         <source>Local background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo local</translation>
     </message>
     <message>
         <source>Choose a JPG, PNG, WebP, or BMP image. You can also drag one image onto the computer list to replace the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una imagen JPG, PNG, WebP o BMP. También puede arrastrar una imagen a la lista de equipos para sustituir el fondo.</translation>
     </message>
     <message>
         <source>Choose image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Restore default background</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar el fondo predeterminado</translation>
     </message>
     <message>
         <source>Clear the custom API and local image, then return to Photography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la API personalizada y la imagen local y vuelve a Fotografía.</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Notifications and integrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones e integraciones</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar avisos de calidad de conexión</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar avisos de configuración</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integración con Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en su estado de Discord el nombre del juego que está transmitiendo.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la pantalla encendida durante el streaming</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impide que se inicie el salvapantallas o que la pantalla entre en reposo durante el streaming.</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>Check for new versions of Corvantis when the app starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca nuevas versiones de Corvantis al iniciar la aplicación.</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizar el ratón para escritorio remoto en lugar de juegos</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite controlar el ratón con fluidez sin capturar el cursor del cliente. Es ideal para escritorio remoto, pero no funcionará en la mayoría de los juegos.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede activarlo o desactivarlo durante el streaming con Ctrl+Alt+Shift+M.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA: debido a un error de GeForce Experience, esta opción puede no funcionar bien si su PC host tiene varios monitores.</translation>
     </message>
     <message>
         <source>Show local cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cursor local</translation>
     </message>
     <message>
         <source>This makes the client&apos;s mouse cursor visible in the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace visible el cursor del ratón del cliente en la transmisión.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede activarlo o desactivarlo durante el streaming con Ctrl+Alt+Shift+C.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar los botones izquierdo y derecho del ratón</translation>
     </message>
     <message>
         <source>Swap Alt and Win keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar las teclas Alt y Win</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la dirección de desplazamiento del ratón</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar los atajos de teclado del sistema</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite capturar atajos de teclado del sistema como Alt+Tab, que normalmente gestionaría el sistema operativo del cliente durante el streaming.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA: algunos atajos de teclado como Ctrl+Alt+Del en Windows no pueden ser interceptados por ninguna aplicación, incluida Corvantis.</translation>
     </message>
     <message>
         <source>Capture mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de captura</translation>
     </message>
     <message>
         <source>Choose when system keyboard shortcuts are captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija cuándo se capturan los atajos de teclado del sistema.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>en pantalla completa</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>siempre</translation>
     </message>
     <message>
         <source>Touch input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada táctil</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la pantalla táctil como panel táctil virtual</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está marcado, la pantalla táctil funciona como un panel táctil. Si no, la pantalla táctil controla directamente el puntero del ratón.</translation>
     </message>
     <message>
         <source>Use precision touchpad input when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el panel táctil de precisión si está disponible</translation>
     </message>
     <message>
         <source>Sends native multi-touch trackpad contacts to compatible Duduveri hosts. Unsupported devices and hosts fall back to pointer input. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía los contactos multitáctiles nativos del panel táctil a hosts Duduveri compatibles. Los dispositivos y hosts no compatibles usan la entrada de puntero. Los cambios se aplican a la próxima transmisión.</translation>
     </message>
     <message>
         <source>DualSense haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Háptica DualSense</translation>
     </message>
     <message>
         <source>Sends the original authored PCM to channels 3 and 4 of a USB-connected DualSense. The endpoint is checked before connecting. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía el PCM original a los canales 3 y 4 de un DualSense conectado por USB. El dispositivo de audio se comprueba antes de conectar. Los cambios se aplican a la próxima transmisión.</translation>
     </message>
     <message>
         <source>Receives a compact analyzed haptics signal and renders it through the connected controller&apos;s vibration motors. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe una señal háptica analizada y compacta y la reproduce mediante los motores de vibración del mando conectado. Los cambios se aplican a la próxima transmisión.</translation>
     </message>
     <message>
         <source>Physical DualSense (native HD haptics)</source>
-        <translation type="unfinished"></translation>
+        <translation>DualSense físico (háptica HD nativa)</translation>
     </message>
     <message>
         <source>Simulated DualSense (analyzed vibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>DualSense simulado (vibración analizada)</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de mandos</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar los botones A/B y X/Y del mando</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia los mandos a una disposición de botones al estilo de Nintendo</translation>
     </message>
     <message>
         <source>Joystick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona muerta del joystick</translation>
     </message>
     <message>
         <source>Ignores stick deflections below this percentage, e.g. to compensate for a drifting stick. 0% sends stick input unmodified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora las inclinaciones del stick por debajo de este porcentaje, p. ej., para compensar un stick con drift. 0 % envía la entrada del stick sin modificar.</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar que el mando n.º 1 esté siempre conectado</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliga a que haya siempre un mando conectado al host, aunque no haya ningún mando conectado realmente a este PC.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active esta opción solo al transmitir un juego que no admita mandos conectados después de iniciarse.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;%1&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlar el ratón con el mando manteniendo pulsado el botón «%1»</translation>
     </message>
     <message>
         <source>While this is off, holding %1 opens the in-stream overlay menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está desactivado, mantener pulsado %1 abre el menú superpuesto de la transmisión.</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesar la entrada del mando cuando Corvantis está en segundo plano</translation>
     </message>
     <message>
         <source>Allows Corvantis to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que Corvantis capture la entrada del mando aunque no sea la ventana activa</translation>
     </message>
     <message>
         <source>Gamepad quit combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinación del mando para salir</translation>
     </message>
     <message>
         <source>(Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Predeterminado)</translation>
     </message>
     <message>
         <source>Choose which button combination exits streaming. Use alternatives if the default doesn&apos;t work on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la combinación de botones que sale del streaming. Use una alternativa si la predeterminada no funciona en su dispositivo.</translation>
     </message>
     <message>
         <source>Video pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Canalización de vídeo</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificador de vídeo</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar decodificación por software</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar decodificación por hardware</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar YUV 4:4:4</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adecuado para transmitir el escritorio y juegos con mucho texto, pero no recomendado para juegos rápidos.</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar PC en la red local automáticamente (recomendado)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar conexiones bloqueadas automáticamente (recomendado)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estadísticas de rendimiento durante el streaming</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra información de rendimiento de la transmisión en tiempo real durante el streaming.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede activarlas o desactivarlas en cualquier momento durante el streaming con %1 o %2.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>La superposición de rendimiento no es compatible con Steam Link ni Raspberry Pi.</translation>
     </message>
     <message>
         <source>Overlay menu position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del menú superpuesto</translation>
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un mando conectado, mantener pulsado %1 también abre el menú mientras esta opción no esté en Desactivado (requiere que el ratón con mando esté desactivado).</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde derecho</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde izquierdo</translation>
     </message>
     <message>
         <source>Floating button (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón flotante (predeterminado)</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el dispositivo de captura de audio. Reinstalar GeForce Experience debería resolver este error.</translation>
     </message>
 </context>
 <context>
     <name>OnScreenKeyboardHint</name>
     <message>
         <source>No keyboard? Press %1 to open the on-screen keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No tiene teclado? Pulse %1 para abrir el teclado en pantalla.</translation>
     </message>
 </context>
 <context>
     <name>OverlayMenuPanel</name>
     <message>
         <source>Overlay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú superpuesto</translation>
     </message>
     <message>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones rápidas</translation>
     </message>
     <message>
         <source>Menu Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del menú</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits</translation>
     </message>
     <message>
         <source>Host Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del host</translation>
     </message>
     <message>
         <source>USB Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos USB</translation>
     </message>
     <message>
         <source>Activate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar dispositivo</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar pantalla completa</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Gamepad Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón con mando</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Corvantis</translation>
     </message>
     <message>
         <source>Performance Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de rendimiento</translation>
     </message>
     <message>
         <source>Mouse Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ratón</translation>
     </message>
     <message>
         <source>Show/Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar cursor</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Ungrab Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar el ratón</translation>
     </message>
     <message>
         <source>Paste Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar portapapeles</translation>
     </message>
     <message>
         <source>Pointer Region Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear puntero en la zona</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde derecho</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde izquierdo</translation>
     </message>
     <message>
         <source>Floating button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón flotante</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando</translation>
     </message>
     <message>
         <source>No devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron dispositivos</translation>
     </message>
     <message>
         <source>Connecting — select to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando — seleccione para cancelar</translation>
     </message>
     <message>
         <source>Connected — select to release</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado — seleccione para liberar</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberando</translation>
     </message>
     <message>
         <source>Select to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione para activar</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>PairingSave</name>
     <message>
         <source>The client identity could not be saved to %1; not pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la identidad del cliente en %1; no se realizará el emparejamiento</translation>
     </message>
     <message>
         <source>The host list could not be saved to %1: the file cannot be written; not pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lista de hosts en %1: no se puede escribir en el archivo; no se realizará el emparejamiento</translation>
     </message>
     <message>
         <source>Paired with %1, but the host list could not be saved to %2; the client will not know the pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Emparejado con %1, pero no se pudo guardar la lista de hosts en %2; el cliente no conocerá el emparejamiento</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el PC indicado.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión a Internet de este PC está bloqueando Corvantis. Es posible que el streaming por Internet no funcione mientras esté conectado a esta red.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón Ayuda para ver posibles soluciones.</translation>
     </message>
     <message>
         <source>Unable to open the app list for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la lista de aplicaciones de %1.</translation>
     </message>
     <message>
         <source>No connection IP addresses are available for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay direcciones IP de conexión disponibles para %1.</translation>
     </message>
     <message>
         <source>Choose the IP address to connect to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la dirección IP para conectarse a %1:</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación de Corvantis no admite la versión de GeForce Experience de %1. Debe actualizar Corvantis para transmitir desde %1.</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando</translation>
     </message>
     <message>
         <source>No Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay equipos</translation>
     </message>
     <message>
         <source>Automatic PC discovery is disabled. Add your PC manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>La detección automática de PC está desactivada. Añada su PC manualmente.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando hosts compatibles en su red local...</translation>
     </message>
     <message>
         <source>Automatic PC discovery is not available here. Add your PC by its address with the Add PC button (+) at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La detección automática de PC no está disponible aquí. Añada su PC por su dirección con el botón Añadir PC (+) de la esquina superior derecha.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca %1 en su PC host. Este cuadro de diálogo se cerrará cuando termine el emparejamiento.</translation>
     </message>
     <message>
         <source>If your host PC is running Duduveri, navigate to the Duduveri web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si su PC host ejecuta Duduveri, abra la interfaz web de Duduveri para introducir el PIN.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar «%1»?</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo realizar la prueba de red porque ninguno de los servidores de prueba de conexión de Corvantis era accesible desde este PC. Compruebe su conexión a Internet o inténtelo más tarde.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta red no parece estar bloqueando Corvantis. Si sigue teniendo problemas de conexión, revise la configuración del cortafuegos de su PC.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si intenta transmitir por Internet, instale Corvantis Internet Hosting Tool en su PC para juegos y ejecute el Internet Streaming Tester incluido para comprobar la conexión a Internet de su PC para juegos.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión de red actual de su PC parece estar bloqueando Corvantis. Es posible que el streaming por Internet no funcione mientras esté conectado a esta red.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se bloquearon los siguientes puertos de red:</translation>
     </message>
     <message>
         <source>Corvantis is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis está probando su conexión de red para determinar si hay puertos necesarios bloqueados.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto puede tardar unos segundos…</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nuevo nombre de este PC:</translation>
     </message>
     <message>
         <source>Unable to switch the connection IP for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar la IP de conexión de %1.</translation>
     </message>
     <message>
         <source>Photography has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado Fotografía.</translation>
     </message>
     <message>
         <source>The local background could not be loaded. Photography has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el fondo local. Se ha restaurado Fotografía.</translation>
     </message>
     <message>
         <source>Drop one local image at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte una sola imagen local cada vez.</translation>
     </message>
     <message>
         <source>Drop To Set Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte para establecer el fondo de pantalla</translation>
     </message>
     <message>
         <source>Save wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar fondo de pantalla</translation>
     </message>
     <message>
         <source>Refresh wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar fondo de pantalla</translation>
     </message>
     <message>
         <source>Please wait at least 10 seconds between refreshes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere al menos 10 segundos entre actualizaciones.</translation>
     </message>
     <message>
         <source>Choose where to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija dónde guardar</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.png *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg *.jpeg *.png *.webp)</translation>
     </message>
     <message>
         <source>Pipw images (*.avif *.gif *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de Pipw (*.avif *.gif *.bmp)</translation>
     </message>
     <message>
         <source>Image saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen guardada en: %1</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar: %1</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado del guardado</translation>
     </message>
 </context>
 <context>
     <name>PendingAddTask</name>
     <message>
         <source>%1 could not be added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir %1: %2</translation>
     </message>
     <message>
         <source>its answer could not be taken as a host</source>
-        <translation type="unfinished"></translation>
+        <translation>su respuesta no se pudo interpretar como la de un host</translation>
     </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN del PC no coincide. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede emparejar mientras haya una sesión anterior en curso en el PC host. Cierre los juegos en curso o reinicie el PC host y vuelva a intentar el emparejamiento.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de emparejamiento. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otro intento de emparejamiento en curso.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience devolvió un error: %1</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este PC no inició el juego en curso. Debe cerrar el juego manualmente en el PC host o usar el dispositivo que lo inició.</translation>
     </message>
 </context>
 <context>
     <name>PeripheralsSettingsPage</name>
     <message>
         <source>No external browser is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún navegador externo disponible.</translation>
     </message>
     <message>
         <source>Checking environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el entorno…</translation>
     </message>
     <message>
         <source>The USB/IP kernel module is not loaded. Corvantis loads it automatically when you share a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo del kernel USB/IP no está cargado. Corvantis lo carga automáticamente cuando comparte un dispositivo.</translation>
     </message>
     <message>
         <source>USB driver not running. Start VBoxUSBMon as administrator, or restart Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador USB no se está ejecutando. Inicie VBoxUSBMon como administrador o reinicie Windows.</translation>
     </message>
     <message>
         <source>Could not verify the bundled USB sharing service. Reinstall Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar el servicio de uso compartido USB incluido. Reinstale Corvantis.</translation>
     </message>
     <message>
         <source>Could not verify the USB sharing environment. Check the usbip installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo verificar el entorno de uso compartido USB. Compruebe la instalación de usbip.</translation>
     </message>
     <message>
         <source>Could not verify the USB service and driver. Check the usbipd-win installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron verificar el servicio y el controlador USB. Compruebe la instalación de usbipd-win.</translation>
     </message>
     <message>
         <source>%1 · Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Listo</translation>
     </message>
     <message>
         <source>v%1 · Service running</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 · Servicio en ejecución</translation>
     </message>
     <message>
         <source>Installed (v%1). The usbipd daemon is not running; Corvantis starts it when you share a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado (v%1). El demonio usbipd no se está ejecutando; Corvantis lo inicia cuando comparte un dispositivo.</translation>
     </message>
     <message>
         <source>Installed (v%1). The usbipd service is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado (v%1). El servicio usbipd no se está ejecutando.</translation>
     </message>
     <message>
         <source>The bundled USB sharing service is missing. Reinstall Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el servicio de uso compartido USB incluido. Reinstale Corvantis.</translation>
     </message>
     <message>
         <source>Not installed. The usbip tool is required to share USB devices. Install the USB/IP package of your distribution (usbip-utils or linux-tools).</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado. Se necesita la herramienta usbip para compartir dispositivos USB. Instale el paquete USB/IP de su distribución (usbip-utils o linux-tools).</translation>
     </message>
     <message>
         <source>Not installed. usbipd-win is required to share USB devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado. Se necesita usbipd-win para compartir dispositivos USB.</translation>
     </message>
     <message>
         <source>USB Device Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Reenvío de dispositivos USB</translation>
     </message>
     <message>
         <source>Share local gamepads and other peripherals with the streaming host. Forwarding is confirmed per device during a stream and can be stopped at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparta mandos locales y otros periféricos con el host de streaming. El reenvío se confirma para cada dispositivo durante una transmisión y puede detenerse en cualquier momento.</translation>
     </message>
     <message>
         <source>Enable USB device forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el reenvío de dispositivos USB</translation>
     </message>
     <message>
         <source>When off, streaming will not discover or start any USB forwarding service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está desactivado, el streaming no buscará ni iniciará ningún servicio de reenvío USB.</translation>
     </message>
     <message>
         <source>USB sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio de uso compartido USB</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Install / Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar / Reparar</translation>
     </message>
     <message>
         <source>Shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos compartidos</translation>
     </message>
     <message>
         <source>Choose which devices can be forwarded to the streaming host. Sharing takes over the device on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué dispositivos se pueden reenviar al host de streaming. Al compartir un dispositivo, deja de estar disponible en este equipo.</translation>
     </message>
     <message>
         <source>Manage devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar dispositivos…</translation>
     </message>
     <message>
         <source>Device availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibilidad de dispositivos</translation>
     </message>
     <message>
         <source>Devices managed by macOS itself — keyboards, mice, storage, and cameras — are shown as &quot;In use by macOS&quot; and cannot be shared without administrator access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dispositivos que gestiona el propio macOS (teclados, ratones, almacenamiento y cámaras) aparecen como «En uso por macOS» y no se pueden compartir sin acceso de administrador.</translation>
     </message>
     <message>
         <source>While a device is shared, it is taken over by the USB/IP driver and stops working on this computer until you release it. The first share asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras un dispositivo está compartido, lo controla el controlador USB/IP y deja de funcionar en este equipo hasta que lo libere. La primera vez que comparta se pedirá confirmación de administrador; la autorización se recuerda durante unos minutos.</translation>
     </message>
     <message>
         <source>Voice input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de voz</translation>
     </message>
     <message>
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio del micrófono no pasa por el reenvío USB. Use la función de micrófono de la transmisión para la voz.</translation>
     </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
     <message>
         <source>Unable to retrieve a background image. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener una imagen de fondo. Inténtelo más tarde.</translation>
     </message>
     <message>
         <source>Background download timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de descarga del fondo</translation>
     </message>
     <message>
         <source>Invalid Pipw redirect chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de redirección de Pipw no válida</translation>
     </message>
     <message>
         <source>Invalid or oversized Pipw image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de Pipw no válida o demasiado grande</translation>
     </message>
     <message>
         <source>Pipw image exceeds the 20 MiB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de Pipw supera el límite de 20 MiB</translation>
     </message>
     <message>
         <source>Invalid Pipw redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirección de Pipw no válida</translation>
     </message>
     <message>
         <source>Pipw API did not return an image redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>La API de Pipw no devolvió una redirección a una imagen</translation>
     </message>
     <message>
         <source>Pipw image is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de Pipw no está disponible</translation>
     </message>
     <message>
         <source>This background image is unavailable. Please try another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen de fondo no está disponible. Pruebe con otra imagen.</translation>
     </message>
 </context>
 <context>
     <name>PortableUpdateInstaller</name>
     <message>
         <source>In-app update is not supported for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización desde la aplicación no es compatible con esta instalación.</translation>
     </message>
     <message>
         <source>An update is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una actualización en curso.</translation>
     </message>
     <message>
         <source>The update URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de actualización no es válida.</translation>
     </message>
     <message>
         <source>The update package was not found for this release.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el paquete de actualización para esta versión.</translation>
     </message>
     <message>
         <source>The update package has invalid integrity information.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete de actualización tiene información de integridad no válida.</translation>
     </message>
     <message>
         <source>The current Corvantis folder is not writable. Move Corvantis to a writable location, run it with sufficient permissions, or download and install the update manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta actual de Corvantis. Mueva Corvantis a una ubicación con permisos de escritura, ejecútelo con permisos suficientes, o descargue e instale la actualización manualmente.</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una carpeta temporal para la actualización.</translation>
     </message>
     <message>
         <source>Unable to create the update package on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el paquete de actualización en el disco.</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización...</translation>
     </message>
     <message>
         <source>Not enough free disk space for the update. Need about %1 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en disco para la actualización. Se necesitan unos %1 MB libres.</translation>
     </message>
     <message>
         <source>Unable to determine free disk space for the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede determinar el espacio libre en disco para la actualización.</translation>
     </message>
     <message>
         <source>Failed while writing the update package to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el paquete de actualización en el disco.</translation>
     </message>
     <message>
         <source>Downloading update... %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización... %1 MB</translation>
     </message>
     <message>
         <source>Downloading update... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la actualización... %1 %</translation>
     </message>
     <message>
         <source>Failed to download the update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descargar la actualización: %1</translation>
     </message>
     <message>
         <source>Verifying update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la actualización...</translation>
     </message>
     <message>
         <source>Unable to prepare the update installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preparar el instalador de la actualización.</translation>
     </message>
     <message>
         <source>Unable to launch the updater.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el actualizador.</translation>
     </message>
     <message>
         <source>Installing update and restarting Corvantis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando la actualización y reiniciando Corvantis...</translation>
     </message>
     <message>
         <source>Unable to verify the downloaded update package.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede verificar el paquete de actualización descargado.</translation>
     </message>
     <message>
         <source>The downloaded update package failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete de actualización descargado no superó la comprobación de integridad.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrando %1...</translation>
     </message>
 </context>
 <context>
     <name>ScreenCombinationModeSelector</name>
     <message>
         <source>Follow host</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir al host</translation>
     </message>
     <message>
         <source>Use the Duduveri host setting without overriding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el ajuste del host Duduveri sin sobrescribirlo.</translation>
     </message>
     <message>
         <source>No operation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo sin operación</translation>
     </message>
     <message>
         <source>Send no-operation mode and keep the current display layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía el modo sin operación y mantiene la disposición actual de las pantallas.</translation>
     </message>
     <message>
         <source>Activate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de activación</translation>
     </message>
     <message>
         <source>Activate the selected display for streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la pantalla seleccionada para el streaming.</translation>
     </message>
     <message>
         <source>Primary streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de streaming principal</translation>
     </message>
     <message>
         <source>Activate the selected display and set it as primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la pantalla seleccionada y la establece como principal.</translation>
     </message>
     <message>
         <source>Secondary streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de streaming secundario</translation>
     </message>
     <message>
         <source>Keep the current primary display and use the selected display as secondary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene la pantalla principal actual y usa la pantalla seleccionada como secundaria.</translation>
     </message>
     <message>
         <source>Exclusive display streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de streaming en pantalla exclusiva</translation>
     </message>
     <message>
         <source>Use only the selected display and disable other displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa solo la pantalla seleccionada y desactiva las demás.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado</translation>
     </message>
 </context>
 <context>
     <name>SelectAddressDialog</name>
     <message>
         <source>Select Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar IP de conexión</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo: %1</translation>
     </message>
     <message>
         <source>Warning: This address has not been verified by polling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: esta dirección aún no se ha verificado mediante sondeo.</translation>
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Auto&quot; usa la selección de dirección predeterminada con alternativa automática. Al seleccionar una IP concreta, la conexión queda fijada a esa dirección.</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The host stopped answering (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El host ha dejado de responder (%1).</translation>
     </message>
     <message>
         <source>Check that it is on and connected to the network, then start the stream again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe que está encendido y conectado a la red, y vuelva a iniciar la transmisión.</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión lenta con el PC
+Reduzca la tasa de bits</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión deficiente con el PC</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta compilación de Corvantis no admite la versión de GeForce Experience de %1. Debe actualizar Corvantis para transmitir desde %1.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de ratón para escritorio remoto que ha elegido puede causar problemas en los juegos.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar la decodificación por software en sus ajustes puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa decodificación por software porque ha forzado AV1 sin compatibilidad de la GPU. Esto puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El software o la GPU de su host no admite la codificación AV1.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa decodificación por software porque ha forzado HEVC sin compatibilidad de la GPU. Esto puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su PC host no admite la codificación HEVC.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa decodificación por software porque ha forzado H.264 sin compatibilidad de la GPU. Esto puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su PC host y su PC cliente no admiten los mismos códecs de vídeo. Esto puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de su cliente no admite la decodificación H.264. Esto puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR no es compatible con el códec H.264.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su PC host no admite el streaming HDR.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa decodificación por software porque ha forzado HDR sin compatibilidad de la GPU. Esto puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de este PC no admite la decodificación AV1 Main10 para streaming HDR.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de este PC no admite la decodificación HEVC Main10 para streaming HDR.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de este PC no admite la decodificación HEVC o AV1 de 10 bits para streaming HDR.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su PC host y su PC cliente no admiten los mismos códecs de vídeo HDR.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su PC host no admite el streaming YUV 4:4:4.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su PC host no admite el streaming YUV 4:4:4 con el códec de vídeo seleccionado.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa decodificación por software porque ha forzado YUV 4:4:4 sin compatibilidad de la GPU. Esto puede empeorar el rendimiento del streaming.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de este PC no admite la decodificación YUV 4:4:4 con el códec de vídeo seleccionado.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita GeForce Experience 3.0 o superior para el streaming en 4K.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sonido envolvente seleccionado no es compatible con el dispositivo de audio actual.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el dispositivo de audio. No habrá audio durante esta sesión.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Corvantis help to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mando conectado no tiene asignación y no se podrá usar. Consulte la ayuda de Corvantis para resolverlo.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>La GPU de su PC host no admite el streaming de vídeo con resoluciones superiores a 4K.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>El códec H.264 no admite resoluciones de vídeo superiores a 4K.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>El códec seleccionado y la decodificación por hardware forzada no son compatibles. La GPU de este PC no puede decodificar el códec elegido.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede forzar la decodificación por hardware porque la GPU de este PC no la admite.</translation>
     </message>
     <message>
         <source>Physical DualSense haptics was selected, but no active USB DualSense four-channel audio endpoint was found yet. Corvantis will keep checking during this stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha seleccionado la háptica de DualSense físico, pero aún no se ha encontrado ningún dispositivo de audio de cuatro canales de un DualSense USB activo. Corvantis seguirá comprobándolo durante esta transmisión.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits: %1</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El host devolvió un error: %1</translation>
     </message>
     <message>
         <source>Checking host file sharing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el uso compartido de archivos del host...</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>Host file sharing is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido de archivos del host no está disponible.</translation>
     </message>
     <message>
         <source>Preparing host files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando los archivos del host...</translation>
     </message>
     <message>
         <source>Host file sharing is not available. Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido de archivos del host no está disponible. Reintentando...</translation>
     </message>
     <message>
         <source> Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation> Reintentando...</translation>
     </message>
     <message>
         <source>Opening host files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo los archivos del host...</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron abrir los archivos del host.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host están listos.</translation>
     </message>
     <message>
         <source>Host files are ready, but the folder did not open. Check %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host están listos, pero la carpeta no se abrió. Compruebe %1.</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede inicializar el decodificador de vídeo. Revise sus ajustes de streaming e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Connection interrupted. Reconnecting... (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión interrumpida. Reconectando... (%1 s)</translation>
     </message>
     <message>
         <source>Reconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectado</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema con el archivo de ajustes %1 (%2); no se pudo conservar una copia antes de sobrescribirlo.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema con el archivo de ajustes %1 (%2). Se conserva una copia de su estado anterior como %3.</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de pantalla</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de audio</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del host</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de entrada</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de mandos</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de periféricos</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad y diagnóstico</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz</translation>
     </message>
     <message>
         <source>Harrowfen Ecosystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecosistema Harrowfen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudando %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar %1: error %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el cortafuegos y las reglas de reenvío de puertos para los puertos: %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión a Internet de este PC está bloqueando Corvantis. Es posible que el streaming por Internet no funcione mientras esté conectado a esta red.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse %1 para desconectar la sesión</translation>
     </message>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+Shift+Q</translation>
     </message>
 </context>
 <context>
     <name>UsbForwarding::Tunnel</name>
     <message>
         <source>The USB tunnel configuration is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración del túnel USB está incompleta.</translation>
     </message>
     <message>
         <source>The USB tunnel is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El túnel USB ya está en funcionamiento.</translation>
     </message>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empareje este host antes de reenviar dispositivos USB.</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingBackend</name>
     <message>
         <source>usbipd-win is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>usbipd-win no está instalado.</translation>
     </message>
     <message>
         <source>usbipd state failed (exit %1). Requires usbipd-win 2.2.0+.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de «usbipd state» (código de salida %1). Requiere usbipd-win 2.2.0 o posterior.</translation>
     </message>
     <message>
         <source>Could not parse usbipd state output.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo analizar la salida de «usbipd state».</translation>
     </message>
     <message>
         <source>usbipd could not be started. Requires usbipd-win 2.2.0+.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar usbipd. Requiere usbipd-win 2.2.0 o posterior.</translation>
     </message>
     <message>
         <source>Requested sharing. Refreshing device list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso compartido solicitado. Actualizando la lista de dispositivos…</translation>
     </message>
     <message>
         <source>Requested stop sharing. Refreshing device list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del uso compartido solicitado. Actualizando la lista de dispositivos…</translation>
     </message>
     <message>
         <source>The elevation was cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La elevación de privilegios se canceló o falló.</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingBindDialog</name>
     <message>
         <source>Share USB devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir dispositivos USB</translation>
     </message>
     <message>
         <source>Device changed — release and share again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo cambiado: libérelo y vuelva a compartirlo</translation>
     </message>
     <message>
         <source>In use by macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso por macOS</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartido</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished"></translation>
+        <translation>No compartido</translation>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante una transmisión, abra Dispositivos USB en la superposición y seleccione este dispositivo para activar el reenvío.</translation>
     </message>
     <message>
         <source>If sharing succeeds, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el uso compartido funciona, abra Dispositivos USB en la superposición y seleccione este dispositivo para activar el reenvío.</translation>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de reenvío toma el control de un dispositivo compartido, que deja de estar disponible en este equipo.</translation>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para recuperar un dispositivo durante una transmisión, libérelo desde el menú Dispositivos USB de la superposición o finalice la transmisión. Corvantis recuerda el uso compartido y no necesita confirmación de administrador.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deje de compartirlo para recuperarlo localmente. Compartir toma el control del dispositivo y pide confirmación de administrador; la autorización se recuerda durante unos minutos.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it. Sharing needs administrator confirmation, once per device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deje de compartirlo para recuperarlo. Compartir requiere confirmación de administrador, una vez por dispositivo.</translation>
     </message>
     <message>
         <source>No USB devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron dispositivos USB.</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo USB</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de compartir</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingEnvironment</name>
     <message>
         <source>The usbipd service is not running. Start the service and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio usbipd no se está ejecutando. Inicie el servicio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The USB forwarding driver is not running. Start VBoxUSBMon as administrator, or restart Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador de reenvío USB no se está ejecutando. Inicie VBoxUSBMon como administrador o reinicie Windows.</translation>
     </message>
     <message>
         <source>Could not verify the local USB service and driver. Check the usbipd-win installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron verificar el servicio y el controlador USB locales. Compruebe la instalación de usbipd-win.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Join our community chat group</source>
-        <translation type="unfinished"></translation>
+        <translation>Únase al grupo de chat de nuestra comunidad</translation>
     </message>
     <message>
         <source>Add PC manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir PC manualmente</translation>
     </message>
     <message>
         <source>Update available for Corvantis: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible para Corvantis: versión %1</translation>
     </message>
     <message>
         <source>Preparing update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la actualización...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP de conexión</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de pantalla</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>This version of Corvantis isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de Corvantis no está optimizada para su PC. Descargue la versión «%1» de Corvantis para obtener el mejor rendimiento de streaming.</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis no ha detectado ningún decodificador de vídeo por hardware que funcione. El rendimiento del streaming puede verse muy afectado con esta configuración.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón Ayuda para obtener más información sobre cómo resolver este problema.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aceleración por hardware no funciona en XWayland. Continuar en XWayland puede empeorar el rendimiento del streaming. Pruebe a ejecutar con QT_QPA_PLATFORM=wayland o cambie a X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón Ayuda para obtener más información.</translation>
     </message>
     <message>
         <source>Corvantis detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis ha detectado mandos sin asignación:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón Ayuda para saber cómo asignar sus mandos.</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea salir?</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección IP de su PC host:</translation>
     </message>
     <message>
         <source>No host PC of your own?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No tiene un PC host propio?</translation>
     </message>
     <message>
         <source>%1 rents out cloud hosts that are ready to stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alquila hosts en la nube listos para transmitir.</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
 </context>
 </TS>
