@@ -1793,7 +1793,7 @@
     </message>
     <message>
         <source>Restore default</source>
-        <translation>По умолчанию</translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Notifications and integrations</source>
