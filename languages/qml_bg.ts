@@ -1909,7 +1909,7 @@
     </message>
     <message>
         <source>Touch input</source>
-        <translation>Въвеждане чрез докосване</translation>
+        <translation>Сензорно въвеждане</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Website</source>
-        <translation>Strona internetowa</translation>
+        <translation>Strona WWW</translation>
     </message>
     <message>
         <source>Video Channel</source>

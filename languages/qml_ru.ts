@@ -389,11 +389,11 @@
     </message>
     <message>
         <source>Native</source>
-        <translation>Исходное</translation>
+        <translation>Родное</translation>
     </message>
     <message>
         <source>Native (Excluding Notch)</source>
-        <translation>Исходное (без выреза)</translation>
+        <translation>Родное (без выреза)</translation>
     </message>
     <message>
         <source>Custom</source>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Native Touch</source>
-        <translation>Нативне сенсорне введення</translation>
+        <translation>Нативний дотик</translation>
     </message>
     <message>
         <source>Native Pen</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>Native Touch</source>
-        <translation>Нативне сенсорне введення</translation>
+        <translation>Нативний дотик</translation>
     </message>
     <message>
         <source>Native Pen</source>
