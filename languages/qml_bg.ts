@@ -5,3348 +5,3349 @@
     <name>AboutSettingsPage</name>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка за актуализации...</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се провери за актуализации.</translation>
     </message>
     <message>
         <source>Update available: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Налична актуализация: версия %1</translation>
     </message>
     <message>
         <source>You are using the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвате най-новата версия.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Относно</translation>
     </message>
     <message>
         <source>Harrowfen Open Source Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Общност с отворен код Harrowfen</translation>
     </message>
     <message>
         <source>Harrowfen has brought together a large community of users and maintained in-depth dialogue with many of them. Guided by this wide real-world feedback, the community has built a systematic understanding of networking and streaming, and a complete solution across video, audio, touch, controllers, networking and multi-device use that keeps being improved. The ecosystem covers desktop PCs, Android and Windows handhelds, TVs and set-top boxes, projectors, VR devices and more, and aims at a more elegant, uncompromising streaming experience for gaming, media, creation and remote collaboration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harrowfen обедини голяма общност от потребители и поддържа задълбочен диалог с много от тях. Водена от тази широка обратна връзка от практиката, общността изгради системно разбиране за мрежите и стрийминга и пълно, постоянно подобрявано решение за видео, аудио, докосване, контролери, мрежа и работа с няколко устройства. Екосистемата обхваща настолни компютри, преносими конзоли с Android и Windows, телевизори и приемници, проектори, VR устройства и други и се стреми към по-елегантно, безкомпромисно стрийминг изживяване за игри, медии, творчество и отдалечено сътрудничество.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка за актуализации</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка...</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Провери сега</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Уебсайт</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео канал</translation>
     </message>
     <message>
         <source>Chat Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат група</translation>
     </message>
     <message>
         <source>Submit Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Подаване на проблем</translation>
     </message>
     <message>
         <source>Legal notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Правна информация</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензионно споразумение</translation>
     </message>
     <message>
         <source>Third-party notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Компоненти на трети страни</translation>
     </message>
     <message>
         <source>This product uses usbipkit (%1), licensed under LGPLv3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Този продукт използва usbipkit (%1) под лиценз LGPLv3.</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сървър</translation>
     </message>
     <message>
         <source>Tolvane Duduveri is the core streaming server of the Harrowfen ecosystem and is installed on the controlled device. It connects Harrowfen clients with a wide range of devices to deliver stronger streaming capabilities for gaming, creation, media, remote control, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane Duduveri е основният стрийминг сървър на екосистемата Harrowfen и се инсталира на управляваното устройство. Той свързва клиентите на Harrowfen с широк набор от устройства и дава по-големи възможности за стрийминг за игри, творчество, медии, отдалечено управление и други.</translation>
     </message>
     <message>
         <source>Visit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетете</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне</translation>
     </message>
     <message>
         <source>Picture and Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Картина и стрийминг</translation>
     </message>
     <message>
         <source>In-house Capture Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Собствена технология за заснемане</translation>
     </message>
     <message>
         <source>Enhanced WGC</source>
-        <translation type="unfinished"></translation>
+        <translation>Подобрен WGC</translation>
     </message>
     <message>
         <source>Enhanced AMD Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Подобрено кодиране AMD</translation>
     </message>
     <message>
         <source>Sliced Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодиране на срезове</translation>
     </message>
     <message>
         <source>Low-latency Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим с ниско забавяне</translation>
     </message>
     <message>
         <source>HDR10</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10</translation>
     </message>
     <message>
         <source>HDR10+</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10+</translation>
     </message>
     <message>
         <source>HLG</source>
-        <translation type="unfinished"></translation>
+        <translation>HLG</translation>
     </message>
     <message>
         <source>HDR Vivid</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Vivid</translation>
     </message>
     <message>
         <source>Input and Interaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Въвеждане и взаимодействие</translation>
     </message>
     <message>
         <source>Native Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Вградено докосване</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Вградена писалка</translation>
     </message>
     <message>
         <source>Precision Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Прецизен тъчпад</translation>
     </message>
     <message>
         <source>Virtual Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуална мишка</translation>
     </message>
     <message>
         <source>DualSense Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Контролер DualSense</translation>
     </message>
     <message>
         <source>HD Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>HD вибрации</translation>
     </message>
     <message>
         <source>Super Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Супер меню</translation>
     </message>
     <message>
         <source>Audio and Collaboration</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио и сътрудничество</translation>
     </message>
     <message>
         <source>Immersive Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Обемен звук</translation>
     </message>
     <message>
         <source>Audio Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрации от звука</translation>
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалечен микрофон</translation>
     </message>
     <message>
         <source>Clipboard Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизиране на клипборда</translation>
     </message>
     <message>
         <source>Folder Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделяне на папки</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиенти</translation>
     </message>
     <message>
         <source>Client applications act as the controller for the streaming server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиентските приложения служат за дистанционно управление на стрийминг сървъра.</translation>
     </message>
     <message>
         <source>Friendly links</source>
-        <translation type="unfinished"></translation>
+        <translation>Полезни връзки</translation>
     </message>
     <message>
         <source>Corvantis Android Tamsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Android Tamsel</translation>
     </message>
     <message>
         <source>A community-enhanced Android client with an alternative take on mobile input, controller support, and interface features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подобрен от общността клиент за Android с различен подход към мобилното въвеждане, поддръжката на контролери и функциите на интерфейса.</translation>
     </message>
     <message>
         <source>The first Corvantis client built for HarmonyOS NEXT, pioneering Corvantis on HarmonyOS and compatible with the Harrowfen ecosystem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Първият клиент на Corvantis, създаден за HarmonyOS NEXT, пионер на Corvantis в HarmonyOS и съвместим с екосистемата Harrowfen.</translation>
     </message>
     <message>
         <source>Pellmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmount</translation>
     </message>
     <message>
         <source>A virtual networking tool that connects Corvantis clients to Duduveri servers over the public Internet when they are not on the same LAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент за виртуална мрежа, който свързва клиентите на Corvantis със сървърите Duduveri през интернет, когато не са в една и съща локална мрежа.</translation>
     </message>
     <message>
         <source>No external browser is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма наличен външен браузър.</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Директно стартиране</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Работи</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрито</translation>
     </message>
 </context>
 <context>
     <name>AppTileMenu</name>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Продължи играта</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартирай играта</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори играта</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Директно стартиране</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартиране на това приложение веднага след избор на хоста, без мрежата с приложения.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрий играта</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скриване на играта от мрежата с приложения. За достъп до скритите игри щракнете с десния бутон върху хоста и изберете „%1“.</translation>
     </message>
 </context>
 <context>
     <name>AppTileRunningOverlay</name>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Продължи играта</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори играта</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>No Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма приложения</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Изглежда, че този компютър няма приложения или някои приложения са скрити</translation>
     </message>
     <message>
         <source>Select the IP address to connect to this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете IP адрес за връзка с този компютър:</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да затворите %1? Незапазеният напредък ще бъде загубен.</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на дисплея</translation>
     </message>
     <message>
         <source>Select Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете дисплей:</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>display selection</comment>
         <extracomment>Display option that lets the host choose the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По подразбиране</translation>
     </message>
     <message>
         <source>VDD Display</source>
-        <translation type="unfinished"></translation>
+        <translation>VDD дисплей</translation>
     </message>
     <message>
         <source>Screen Combination Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим на комбиниране на екрани:</translation>
     </message>
 </context>
 <context>
     <name>BackgroundSourceDialog</name>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Фотография</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Аниме</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Без фон</translation>
     </message>
     <message>
         <source>Choose a background style</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете стил на фона</translation>
     </message>
     <message>
         <source>Choose the style of random backgrounds shown on the computer list. You can change this at any time in Software Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете стила на случайните фонове в списъка с компютри. Можете да го промените по всяко време в настройките на програмата.</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Реши по-късно</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingsPage</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Твърде високи стойности за вашия компютър или мрежова връзка могат да причинят забавяне, накъсване или грешки.</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Резолюция и FPS</translation>
     </message>
     <message>
         <source>720p</source>
-        <translation type="unfinished"></translation>
+        <translation>720p</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>1440p</source>
-        <translation type="unfinished"></translation>
+        <translation>1440p</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Собствена</translation>
     </message>
     <message>
         <source>Native (Excluding Notch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Собствена (без изрязването)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Персонализирана</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience официално не поддържа персонализирани резолюции, затова няма да зададе резолюцията на дисплея на хоста. Ще трябва да я зададете ръчно в играта.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резолюции, които не се поддържат от клиента или хост компютъра, могат да причинят грешки при стрийминга.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете персонализирана резолюция:</translation>
     </message>
     <message>
         <source>30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>30 FPS</translation>
     </message>
     <message>
         <source>60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>60 FPS</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Персонализирана (%1 FPS)</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете персонализирана кадрова честота:</translation>
     </message>
     <message>
         <source>Network and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежа и стабилност</translation>
     </message>
     <message>
         <source>These settings apply to the next stream. Bitrate adjustment and packet loss protection can be used independently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тези настройки се прилагат при следващия стрийм. Регулирането на битрейта и защитата от загуба на пакети могат да се използват независимо.</translation>
     </message>
     <message>
         <source>Automatically adjust bitrate (ABR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично регулиране на битрейта (ABR)</translation>
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позволява на съвместим хост Duduveri да намалява битрейта на видеото при претоварена мрежа, до долния лимит.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит на битрейта на видеото</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт на видеото</translation>
     </message>
     <message>
         <source>The highest video bitrate ABR may select. FEC adds extra bandwidth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Най-високият битрейт на видеото, който ABR може да избере. FEC добавя допълнителна честотна лента.</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Намалете битрейта при по-бавни връзки. Увеличете го, за да подобрите качеството на картината.</translation>
     </message>
     <message>
         <source>Recommended bitrate follows resolution and frame rate. Entering a value keeps it fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Препоръчителният битрейт следва резолюцията и кадровата честота. Въведена стойност остава фиксирана.</translation>
     </message>
     <message>
         <source>Your selected value is kept when resolution or frame rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраната стойност се запазва при промяна на резолюцията или кадровата честота.</translation>
     </message>
     <message>
         <source>Use recommended bitrate (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Препоръчителен битрейт (%1 Mbps)</translation>
     </message>
     <message>
         <source>Packet loss protection (FEC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Защита от загуба на пакети (FEC)</translation>
     </message>
     <message>
         <source>Use the host&apos;s FEC settings. Requires a compatible host; otherwise its default behavior is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използване на FEC настройките на хоста. Изисква съвместим хост; иначе се прилага поведението му по подразбиране.</translation>
     </message>
     <message>
         <source>Ask a compatible host to choose redundancy from network feedback. Otherwise its default behavior is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Съвместимият хост избира излишъка според обратната връзка от мрежата. Иначе се прилага поведението му по подразбиране.</translation>
     </message>
     <message>
         <source>Your fixed percentage takes priority over the host&apos;s FEC settings. 0% disables FEC; higher values add more bandwidth relative to video data. Requires a compatible host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксираният процент има предимство пред FEC настройките на хоста. 0% изключва FEC; по-високите стойности добавят повече честотна лента спрямо видео данните. Изисква съвместим хост.</translation>
     </message>
     <message>
         <source>Host default</source>
-        <translation type="unfinished"></translation>
+        <translation>По подразбиране на хоста</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксиран</translation>
     </message>
     <message>
         <source>Fixed FEC percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Фиксиран процент FEC</translation>
     </message>
     <message>
         <source>Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Подобрения</translation>
     </message>
     <message>
         <source>Video AI-Enhancement (Not supported by the GPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>AI подобрение на видеото (не се поддържа от GPU)</translation>
     </message>
     <message>
         <source>Video AI-Enhancement (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AI подобрение на видеото (експериментално)</translation>
     </message>
     <message>
         <source>Video AI-Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>AI подобрение на видеото</translation>
     </message>
     <message>
         <source>Enhance video quality by utilizing the GPU&apos;s AI-Enhancement capabilities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подобрява качеството на видеото чрез AI възможностите на GPU.</translation>
     </message>
     <message>
         <source>This feature effectively upscales, reduces compression artifacts and enhances the clarity of streamed content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази функция ефективно увеличава мащаба, намалява артефактите от компресията и подобрява яснотата на стриймваното съдържание.</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Забележка:</translation>
     </message>
     <message>
         <source>If available, ensure that appropriate settings (i.e. RTX Video enhancement) are enabled in your GPU driver configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако е налично, уверете се, че в настройките на драйвера на GPU са включени подходящите опции (напр. RTX Video enhancement).</translation>
     </message>
     <message>
         <source>HDR rendering has diverse issues depending on the GPU used, we are working on it but we advise to currently use Non-HDR.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR рендирането има различни проблеми в зависимост от GPU; работим по въпроса, но засега препоръчваме режим без HDR.</translation>
     </message>
     <message>
         <source>Be advised that using this feature on laptops running on battery power may lead to significant battery drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имайте предвид, че използването на тази функция на лаптоп, работещ на батерия, може значително да ускори разреждането ѝ.</translation>
     </message>
     <message>
         <source>Stream Resolution Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Мащаб на резолюцията на стрийма</translation>
     </message>
     <message>
         <source>Renders the stream below the selected resolution and upscales it on the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендира стрийма под избраната резолюция и го увеличава на клиента.</translation>
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалечени замени</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използват се вместо стойностите по-горе при стрийминг през интернет.</translation>
     </message>
     <message>
         <source>Remote Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалечена резолюция</translation>
     </message>
     <message>
         <source>Remote Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалечена кадрова честота</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
 </context>
 <context>
     <name>CliLaunch</name>
     <message>
         <source>The identity of %1 has changed since it was paired: it was reinstalled, or another computer answers at its address. Pairing again will trust its new identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоличността на %1 се е променила след сдвояването: системата е преинсталирана или на адреса му отговаря друг компютър. Повторното сдвояване ще направи новата самоличност доверена.</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компютърът %1 не е сдвоен. Отворете Corvantis и го сдвоете, преди да извличате списъка с игри.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установяване на връзка с компютъра...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвояване... Въведете „%1“ на %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвояването завърши успешно</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вече е сдвоен</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно свързване с %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компютърът %1 не е сдвоен. Отворете Corvantis и го сдвоете, преди да стриймвате.</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно свързване с %1</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно затваряне на приложението, причина: %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установяване на връзка с компютъра...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Затваряне на приложението...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компютърът %1 не е сдвоен. Отворете Corvantis и го сдвоете, преди да стриймвате.</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно свързване с %1</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно затваряне на приложението, причина: %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложението %1 не е намерено</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установяване на връзка с компютъра...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зареждане на списъка с приложения...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да затворите %1? Незапазеният напредък ще бъде загубен.</translation>
     </message>
 </context>
 <context>
     <name>CommunityLicenseNotice</name>
     <message>
         <source>Open Source and Compatibility Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Бележка за отворения код и съвместимостта</translation>
     </message>
     <message>
         <source>We know open source is not easy. Every feature, every test, every answer and every maintenance update costs real people their time and effort. Harrowfen follows GPLv3 so that every user can obtain the source, understand the software, change it freely and pass these freedoms on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаем, че отвореният код не е лесен. Всяка функция, всеки тест, всеки отговор и всяка поддръжка струват на реални хора време и усилия. Harrowfen следва GPLv3, за да може всеки потребител да получи изходния код, да разбере софтуера, свободно да го променя и да предава тези свободи нататък.</translation>
     </message>
     <message>
         <source>Freedom and Responsibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Свобода и отговорност</translation>
     </message>
     <message>
         <source>Keep the original copyright and license notices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазвайте оригиналните бележки за авторски права и лиценз.</translation>
     </message>
     <message>
         <source>Clearly state what you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ясно посочвайте какво сте променили.</translation>
     </message>
     <message>
         <source>When distributing modified or binary versions, provide the corresponding source as required by GPLv3.</source>
-        <translation type="unfinished"></translation>
+        <translation>При разпространение на променени или двоични версии предоставяйте съответния изходен код, както изисква GPLv3.</translation>
     </message>
     <message>
         <source>Do not impose additional terms that restrict downstream use, study, modification, or redistribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не налагайте допълнителни условия, които ограничават последващото използване, изучаване, промяна или разпространение.</translation>
     </message>
     <message>
         <source>We Will Not Endorse Violations</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма да подкрепяме нарушения</translation>
     </message>
     <message>
         <source>For software confirmed to violate the GPL and whose distributors refuse to correct the violation, Harrowfen will not provide dedicated compatibility work, recommendations, promotion, or bundling.</source>
-        <translation type="unfinished"></translation>
+        <translation>За софтуер с потвърдено нарушение на GPL, чиито разпространители отказват да го отстранят, Harrowfen няма да осигурява специална работа по съвместимостта, препоръки, популяризиране или включване в пакети.</translation>
     </message>
     <message>
         <source>This is not about creating conflict. It protects the work of contributors and each user&apos;s right to obtain, inspect, and modify the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не става дума за създаване на конфликт. Това защитава труда на сътрудниците и правото на всеки потребител да получи, разгледа и промени изходния код.</translation>
     </message>
     <message>
         <source>If a project&apos;s authorization, source availability, or license status cannot yet be verified, the community will remain cautious and welcomes clarification from its developers. We will not label a project as infringing without evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако разрешенията на даден проект, наличността на изходния код или статусът на лиценза все още не могат да бъдат проверени, общността ще остане предпазлива и приветства разяснения от разработчиците му. Няма да обявим проект за нарушител без доказателства.</translation>
     </message>
     <message>
         <source>Community Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Споразумение на общността</translation>
     </message>
     <message>
         <source>Within Harrowfen community spaces, using this software for illegal activities, game cheating, the development or distribution of cheats, or conduct that infringes the rights of others is prohibited and will not receive community support.</source>
-        <translation type="unfinished"></translation>
+        <translation>В пространствата на общността Harrowfen е забранено използването на този софтуер за незаконни дейности, измами в игри, разработване или разпространение на чийтове или действия, нарушаващи правата на други; такива случаи няма да получат подкрепа от общността.</translation>
     </message>
     <message>
         <source>Respect open-source licenses and the copyrights of original authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уважавайте лицензите с отворен код и авторските права на първоначалните автори.</translation>
     </message>
     <message>
         <source>Do not promote software confirmed to have unresolved license violations in the community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не популяризирайте в общността софтуер с потвърдени неотстранени нарушения на лиценза.</translation>
     </message>
     <message>
         <source>When sharing software, include its project source and license information whenever possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когато споделяте софтуер, по възможност посочвайте източника на проекта и информация за лиценза.</translation>
     </message>
     <message>
         <source>Use, improve, and contribute to genuinely free and open-source alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвайте, подобрявайте и допринасяйте за наистина свободни алтернативи с отворен код.</translation>
     </message>
     <message>
         <source>If a program&apos;s license status is unclear, ask the community before promoting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако лицензът на дадена програма не е ясен, попитайте общността, преди да я популяризирате.</translation>
     </message>
     <message>
         <source>A Final Note</source>
-        <translation type="unfinished"></translation>
+        <translation>И накрая</translation>
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободата на софтуера не се поддържа сама. Тя живее чрез упоритостта на всеки разработчик и избора на всеки потребител да я уважава и защитава. Благодарим ви, че помагате общността с отворен код да остане свободна, прозрачна и гостоприемна, и че уважавате хората, които я градят.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
-        <translation type="unfinished"></translation>
+        <translation>— Поддръжниците на общността с отворен код Harrowfen</translation>
     </message>
 </context>
 <context>
     <name>ComputerManager</name>
     <message>
         <source>&quot;%1&quot; is not a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ не е адрес на хост.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвояването не бе успешно. Опитайте отново.</translation>
     </message>
     <message>
         <source>The host is no longer known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хостът вече не е известен.</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>На линия</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Извън линия</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвоен</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Несдвоен</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е съобщено</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Име: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Състояние: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Активен адрес: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Pair Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Име при сдвояване: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Локален адрес: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалечен адрес: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 адрес: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ръчен адрес: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC адрес: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Състояние на сдвояване: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на стартираната игра: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS порт: %1</translation>
     </message>
 </context>
 <context>
     <name>ConnectionFeedback</name>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост компютърът съобщи за критична грешка при кодиране на видеото.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опитайте да изключите HDR режима, да промените резолюцията на стрийма или резолюцията на дисплея на хост компютъра.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещо се обърка на хост компютъра при стартиране на стрийма.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уверете се, че на хост компютъра няма отворено съдържание със защита DRM. Можете също да опитате да рестартирате хост компютъра.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежовата ви връзка не работи добре. Намалете битрейта на видеото или опитайте по-бърза връзка.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е получено видео от хоста.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете защитната стена и правилата за пренасочване на портове за порт(ове): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Връзката е прекратена</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код на грешка: %1</translation>
     </message>
 </context>
 <context>
     <name>DisplaySettingsPage</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим на показване</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цял екран обикновено дава най-добра производителност, но прозорец без рамка може да работи по-добре с функции като Spaces в macOS, Alt+Tab, инструменти за екранни снимки, екранни наслагвания и др.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Цял екран</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозорец без рамка</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>В прозорец</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Препоръчително)</translation>
     </message>
     <message>
         <source>Stretch presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Разтягане на картината</translation>
     </message>
     <message>
         <source>Ignores both client and host PC aspect ratios, which is required for displaying Half-SBS (Side-By-Side) 3D signals to AR/XR devices that only support Full-SBS (usually 1920x1080 per eye, meaning a total resolution of 3840x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пренебрегва съотношението на страните на клиента и хост компютъра, което е нужно за показване на 3D сигнали Half-SBS (Side-By-Side) на AR/XR устройства, поддържащи само Full-SBS (обикновено 1920x1080 на око, т.е. обща резолюция 3840x1080)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключването на V-Sync позволява забавяне на рендирането под един кадър, но може да предизвика видимо разкъсване на картината</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Равномерни кадри</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>Равномерните кадри намаляват микронакъсването, като задържат кадрите, които пристигат твърде рано</translation>
     </message>
     <message>
         <source>Enable V-Sync to use frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включете V-Sync, за да използвате равномерни кадри.</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Enable HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Включване на HDR</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стриймът ще поддържа HDR, но някои игри може да изискват HDR монитор на хост компютъра, за да включат HDR режим.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR стрийминг не се поддържа на този компютър.</translation>
     </message>
     <message>
         <source>HDR format</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR формат</translation>
     </message>
     <message>
         <source>HDR10 (PQ) is the standard HDR format. HLG offers better compatibility with SDR displays when HDR is not active on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10 (PQ) е стандартният HDR формат. HLG предлага по-добра съвместимост с SDR дисплеи, когато HDR не е активен на хоста.</translation>
     </message>
 </context>
 <context>
     <name>EcosystemPlatformCatalog</name>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>HarmonyOS</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS</translation>
     </message>
     <message>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>macOS Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS Enhanced</translation>
     </message>
     <message>
         <source>Corvantis Rq for HarmonyOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Rq за HarmonyOS</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s cross-platform desktop client for Windows, Linux, macOS, and Steam Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоплатформеният настолен клиент на Harrowfen за Windows, Linux, macOS и Steam Link</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s Android client for phones, tablets, TVs, head units, and Meta Quest devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиентът на Harrowfen за Android за телефони, таблети, телевизори, мултимедийни системи за кола и устройства Meta Quest</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s native HarmonyOS NEXT client for phones, tablets, and 2-in-1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Собственият клиент на Harrowfen за HarmonyOS NEXT за телефони, таблети и устройства 2 в 1</translation>
     </message>
     <message>
         <source>Touch-oriented and controller-friendly Quillmere client for iPhone and iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиентът Quillmere за iPhone и iPad, ориентиран към докосване и удобен за контролери</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s native macOS client with enhanced HDR, audio, clipboard, and input paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Собственият клиент на Harrowfen за macOS с подобрена обработка на HDR, аудио, клипборд и въвеждане</translation>
     </message>
     <message>
         <source>Windows x64 / ARM64</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows x64 / ARM64</translation>
     </message>
     <message>
         <source>Android Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Android телефон</translation>
     </message>
     <message>
         <source>Android Tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>Android таблет</translation>
     </message>
     <message>
         <source>Android TV / TV Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Android TV / TV бокс</translation>
     </message>
     <message>
         <source>Android Head Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Android система за кола</translation>
     </message>
     <message>
         <source>HarmonyOS Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS телефон</translation>
     </message>
     <message>
         <source>HarmonyOS Tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS таблет</translation>
     </message>
     <message>
         <source>HarmonyOS 2-in-1</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS 2 в 1</translation>
     </message>
     <message>
         <source>Advanced HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Разширен HDR</translation>
     </message>
     <message>
         <source>Smart Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Интелигентен битрейт</translation>
     </message>
     <message>
         <source>Desktop Collaboration</source>
-        <translation type="unfinished"></translation>
+        <translation>Сътрудничество на работния плот</translation>
     </message>
     <message>
         <source>DualSense Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрации DualSense</translation>
     </message>
     <message>
         <source>Precise Frame Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Прецизна синхронизация на кадрите</translation>
     </message>
     <message>
         <source>Audio Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрации от звука</translation>
     </message>
     <message>
         <source>Super Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Супер меню</translation>
     </message>
     <message>
         <source>Native Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Вградено докосване</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Вградена писалка</translation>
     </message>
     <message>
         <source>HDR Vivid</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Vivid</translation>
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалечен микрофон</translation>
     </message>
     <message>
         <source>Gyro Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Прицелване с жироскоп</translation>
     </message>
     <message>
         <source>Touch-oriented Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс за докосване</translation>
     </message>
     <message>
         <source>Controller Friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Удобен за контролери</translation>
     </message>
     <message>
         <source>In-stream Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Уиджети по време на стрийм</translation>
     </message>
     <message>
         <source>Image Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Подобряване на картината</translation>
     </message>
     <message>
         <source>Immersive Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Обемен звук</translation>
     </message>
     <message>
         <source>Clipboard Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизиране на клипборда</translation>
     </message>
     <message>
         <source>Low-latency Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Въвеждане с ниско забавяне</translation>
     </message>
     <message>
         <source>Visit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетете</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне</translation>
     </message>
     <message>
         <source>Supported platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддържани платформи</translation>
     </message>
     <message>
         <source>Featured capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Основни възможности</translation>
     </message>
     <message>
         <source>Official links</source>
-        <translation type="unfinished"></translation>
+        <translation>Официални връзки</translation>
     </message>
 </context>
 <context>
     <name>EcosystemSettingsPage</name>
     <message>
         <source>About Harrowfen Open Source Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Относно общността с отворен код Harrowfen</translation>
     </message>
     <message>
         <source>Built around</source>
-        <translation type="unfinished"></translation>
+        <translation>Изграден около</translation>
     </message>
     <message>
         <source>to combine low-latency streaming, precise synchronization, and comprehensive HDR presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>за да съчетае стрийминг с ниско забавяне, прецизна синхронизация и пълноценно HDR изображение.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързва</translation>
     </message>
     <message>
         <source>into one input path for gaming, creation, and remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>в един път за въвеждане за игри, творчество и отдалечено управление.</translation>
     </message>
     <message>
         <source>Bring together</source>
-        <translation type="unfinished"></translation>
+        <translation>Обединява</translation>
     </message>
     <message>
         <source>to extend streaming from entertainment to creation and collaboration.</source>
-        <translation type="unfinished"></translation>
+        <translation>за да разшири стрийминга от забавлението до творчеството и сътрудничеството.</translation>
     </message>
 </context>
 <context>
     <name>FileMapping</name>
     <message>
         <source>Host files are ready in Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста са готови в Explorer.</translation>
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не са монтирани за тази сесия.</translation>
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не могат да се отворят в Explorer.</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Функцията за съпоставяне на файлове не е налична</translation>
     </message>
     <message>
         <source>Invalid file mapping VFS item id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден идентификатор на VFS елемент за съпоставяне на файлове: %1</translation>
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдържани флагове на WebSocket рамка</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished"></translation>
+        <translation>Получена е маскирана WebSocket рамка от хоста</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочакван WebSocket код на операция %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна дължина на WebSocket рамка</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket рамката е твърде голяма</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна управляваща WebSocket рамка</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket е затворен от хоста</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket съобщението е твърде голямо</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочаквана текстова WebSocket рамка</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочаквана WebSocket рамка за продължение</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket текстът не е валиден UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Времето за изчакване на WebSocket рамка изтече</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно изпращане на WebSocket pong</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket отговорът не е валиден JSON: %1</translation>
     </message>
 </context>
 <context>
     <name>FileMappingClient</name>
     <message>
         <source>Capability response was not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отговорът за възможностите не е валиден JSON: %1</translation>
     </message>
     <message>
         <source>Missing host address, HTTPS port, certificate, or UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва адрес на хоста, HTTPS порт, сертификат или UUID</translation>
     </message>
     <message>
         <source>Timed out while fetching file mapping capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Времето за извличане на възможностите за съпоставяне на файлове изтече</translation>
     </message>
     <message>
         <source>File mapping capability response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Отговорът за възможностите за съпоставяне на файлове е твърде голям</translation>
     </message>
     <message>
         <source>File mapping host certificate mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификатът на хоста за съпоставяне на файлове не съвпада</translation>
     </message>
     <message>
         <source>File mapping capability redirects are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пренасочвания на заявката за възможности за съпоставяне на файлове не са разрешени</translation>
     </message>
     <message>
         <source>Capability request failed with HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Заявката за възможности е неуспешна с HTTP %1: %2</translation>
     </message>
     <message>
         <source>File mapping WebSocket upgrade was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Преминаването към WebSocket за съпоставяне на файлове е отхвърлено: %1</translation>
     </message>
     <message>
         <source>File mapping WebSocket accept header is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглавката accept на WebSocket за съпоставяне на файлове е невалидна</translation>
     </message>
     <message>
         <source>File mapping WebSocket upgrade response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Отговорът за преминаване към WebSocket за съпоставяне на файлове е твърде голям</translation>
     </message>
     <message>
         <source>Timed out waiting for file mapping WebSocket upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Времето за изчакване на преминаване към WebSocket за съпоставяне на файлове изтече</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable: ok=%1 enabled=%2 listening=%3 port=%4 error=%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Функцията за съпоставяне на файлове не е налична: ok=%1 enabled=%2 listening=%3 port=%4 error=%5</translation>
     </message>
     <message>
         <source>File mapping session URL is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>URL адресът на сесията за съпоставяне на файлове е невалиден</translation>
     </message>
     <message>
         <source>Timed out while opening file mapping TLS connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Времето за отваряне на TLS връзка за съпоставяне на файлове изтече</translation>
     </message>
     <message>
         <source>Failed to write file mapping WebSocket upgrade request</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно изпращане на заявка за преминаване към WebSocket за съпоставяне на файлове</translation>
     </message>
     <message>
         <source>File mapping WebSocket session is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket сесията за съпоставяне на файлове не е свързана</translation>
     </message>
     <message>
         <source>Failed to write file mapping WebSocket message</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно изпращане на WebSocket съобщение за съпоставяне на файлове</translation>
     </message>
     <message>
         <source>A file mapping RPC is already in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Вече се изпълнява RPC за съпоставяне на файлове</translation>
     </message>
     <message>
         <source>File mapping RPC response ID does not match the request</source>
-        <translation type="unfinished"></translation>
+        <translation>ID на RPC отговора за съпоставяне на файлове не съвпада със заявката</translation>
     </message>
     <message>
         <source>Unexpected file mapping RPC response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочакван RPC отговор за съпоставяне на файлове: %1</translation>
     </message>
     <message>
         <source>File mapping RPC returned an error</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC за съпоставяне на файлове върна грешка</translation>
     </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочакван отговор от проверката на съпоставянето на файлове: hello=%1 list=%2 read=%3</translation>
     </message>
 </context>
 <context>
     <name>GamepadKeyboard</name>
     <message>
         <source>On-Screen Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Екранна клавиатура</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HdrBrightnessCard</name>
     <message>
         <source>HDR brightness profile</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR профил на яркостта</translation>
     </message>
     <message>
         <source>Controls the display metadata used by Tolvane Duduveri&apos;s virtual display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управлява метаданните на дисплея, използвани от виртуалния дисплей на Tolvane Duduveri.</translation>
     </message>
     <message>
         <source>HDR active</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR е активен</translation>
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Включете HDR, за да използвате</translation>
     </message>
     <message>
         <source>Use host defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки по подразбиране на хоста</translation>
     </message>
     <message>
         <source>Detect client display automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично откриване на дисплея на клиента</translation>
     </message>
     <message>
         <source>Set brightness manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ръчно задаване на яркостта</translation>
     </message>
     <message>
         <source>No brightness values are sent. Tolvane Duduveri will use its configured defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се изпращат стойности на яркостта. Tolvane Duduveri ще използва зададените си настройки по подразбиране.</translation>
     </message>
     <message>
         <source>The HDR display is detected when streaming starts. Automatic detection is currently available on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR дисплеят се открива при стартиране на стрийма. Автоматичното откриване в момента е налично в Windows.</translation>
     </message>
     <message>
         <source>Use calibrated values when display detection is unavailable or reports inaccurate metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използвайте калибрирани стойности, когато откриването на дисплея не е налично или съобщава неточни метаданни.</translation>
     </message>
     <message>
         <source>Peak brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Пикова яркост</translation>
     </message>
     <message>
         <source>nits</source>
-        <translation type="unfinished"></translation>
+        <translation>нита</translation>
     </message>
     <message>
         <source>Minimum brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимална яркост</translation>
     </message>
     <message>
         <source>Full-frame brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркост на цял кадър</translation>
     </message>
     <message>
         <source>HDR luminance range</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR диапазон на яркостта</translation>
     </message>
     <message>
         <source>Perceptual PQ scale · drag the markers to adjust. Positions show HDR signal levels, not actual screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перцептивна PQ скала · плъзнете маркерите, за да настроите. Позициите показват нивата на HDR сигнала, а не действителната яркост на екрана.</translation>
     </message>
     <message>
         <source>SDR white</source>
-        <translation type="unfinished"></translation>
+        <translation>SDR бяло</translation>
     </message>
     <message>
         <source>PQ limit</source>
-        <translation type="unfinished"></translation>
+        <translation>PQ лимит</translation>
     </message>
     <message>
         <source>Full frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Цял кадър</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Пик</translation>
     </message>
     <message>
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете стойностите в този ред: минимална ≤ цял кадър ≤ пикова яркост.</translation>
     </message>
 </context>
 <context>
     <name>HostTileMenu</name>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Всички приложения</translation>
     </message>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Състояние на компютъра: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>На линия</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Извън линия</translation>
     </message>
     <message>
         <source>Select Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на IP за връзка</translation>
     </message>
     <message>
         <source>Wake PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Събуди компютъра</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Тествай мрежата</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Преименувай компютъра</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтрий компютъра</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Only local image files can be used as backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Само локални файлове с изображения могат да се използват за фон</translation>
     </message>
     <message>
         <source>The selected image file is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраният файл с изображение не е наличен</translation>
     </message>
     <message>
         <source>Unsupported image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдържан формат на изображението</translation>
     </message>
     <message>
         <source>Unable to decode the selected image</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраното изображение не може да се декодира</translation>
     </message>
     <message>
         <source>Invalid background image URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалиден URL адрес на фоновото изображение</translation>
     </message>
     <message>
         <source>The background image is larger than 20 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновото изображение е по-голямо от 20 MiB</translation>
     </message>
     <message>
         <source>Background server returned an empty response</source>
-        <translation type="unfinished"></translation>
+        <translation>Сървърът за фонове върна празен отговор</translation>
     </message>
     <message>
         <source>Unable to load the background image. Please try another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновото изображение не може да се зареди. Опитайте с друго изображение.</translation>
     </message>
     <message>
         <source>Unable to decode background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновото изображение не може да се декодира</translation>
     </message>
     <message>
         <source>The background image is no longer available. Please refresh it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновото изображение вече не е налично. Обновете го и опитайте отново.</translation>
     </message>
     <message>
         <source>Unable to create the background export directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папката за експортиране на фона не може да се създаде</translation>
     </message>
     <message>
         <source>Unable to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът не може да се запише</translation>
     </message>
 </context>
 <context>
     <name>KnownHostAddresses</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Локална мрежа</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалечена мрежа</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ръчно</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 мрежа</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished"></translation>
+        <translation>Друга мрежа</translation>
     </message>
 </context>
 <context>
     <name>LegacySettingsPage</name>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично (препоръчително)</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео кодек</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на звука</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио конфигурация</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерео</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Обемен звук 5.1</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Обемен звук 7.1</translation>
     </message>
     <message>
         <source>7.1.4 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Обемен звук 7.1.4</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглушаване на високоговорителите на хост компютъра по време на стрийминг</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Трябва да рестартирате текущата игра, за да влезе настройката в сила</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглушаване на звука на стрийма, когато Corvantis не е активният прозорец</translation>
     </message>
     <message>
         <source>Mutes Corvantis&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заглушава звука на Corvantis, когато излезете от стрийма с Alt+Tab или щракнете върху друг прозорец.</translation>
     </message>
     <message>
         <source>Enable microphone streaming (test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Включване на стрийминг на микрофона (тест)</translation>
     </message>
     <message>
         <source>Screen Combination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим на комбиниране на екрани</translation>
     </message>
     <message>
         <source>Duduveri Tolvane display control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление на дисплея Duduveri Tolvane</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на хоста</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизиране на настройките на играта за стрийминг</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Затваряне на приложението на хост компютъра след края на стрийма</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Това ще затвори стриймваното приложение или игра, когато прекратите стрийма. Ще загубите незапазения напредък!</translation>
     </message>
     <message>
         <source>Choose a background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете фоново изображение</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.png *.webp *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове с изображения (*.jpg *.jpeg *.png *.webp *.bmp)</translation>
     </message>
     <message>
         <source>Software Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на програмата</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Език</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично</translation>
     </message>
     <message>
         <source>Window display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим на прозореца</translation>
     </message>
     <message>
         <source>Choose how Corvantis opens when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете как да се отваря Corvantis при стартиране.</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>В прозорец</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимизиран</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Цял екран</translation>
     </message>
     <message>
         <source>Remember window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомняне на позицията и размера на прозореца</translation>
     </message>
     <message>
         <source>Restore the previous window position and size the next time Corvantis starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Възстановяване на предишната позиция и размер на прозореца при следващото стартиране на Corvantis.</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоново изображение</translation>
     </message>
     <message>
         <source>Choose the background shown on the computer list and shared application pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете фона в списъка с компютри и общите страници на приложението.</translation>
     </message>
     <message>
         <source>Background source</source>
-        <translation type="unfinished"></translation>
+        <translation>Източник на фона</translation>
     </message>
     <message>
         <source>Choose photography, Anime, a custom API, a local image, or no background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете фотография, аниме, персонализиран API, локално изображение или без фон.</translation>
     </message>
     <message>
         <source>Photography (Lorem Picsum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Фотография (Lorem Picsum)</translation>
     </message>
     <message>
         <source>Anime (Pipw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Аниме (Pipw)</translation>
     </message>
     <message>
         <source>Custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Персонализиран API</translation>
     </message>
     <message>
         <source>Local image</source>
-        <translation type="unfinished"></translation>
+        <translation>Локално изображение</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Без фон</translation>
     </message>
     <message>
         <source>Background overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачност на затъмняването на фона</translation>
     </message>
     <message>
         <source>Adjust the opacity of the dark overlay on background images. 0% keeps the image clear; 100% makes it fully dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройте непрозрачността на тъмния слой върху фоновите изображения. 0% оставя изображението ясно; 100% го затъмнява напълно.</translation>
     </message>
     <message>
         <source>Background image API</source>
-        <translation type="unfinished"></translation>
+        <translation>API за фонови изображения</translation>
     </message>
     <message>
         <source>Enter an image API or a direct image URL. Leaving it empty restores Photography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете API за изображения или директен URL адрес на изображение. Празно поле възстановява Фотография.</translation>
     </message>
     <message>
         <source>Local background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Локално фоново изображение</translation>
     </message>
     <message>
         <source>Choose a JPG, PNG, WebP, or BMP image. You can also drag one image onto the computer list to replace the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете изображение JPG, PNG, WebP или BMP. Можете също да плъзнете едно изображение върху списъка с компютри, за да замените фона.</translation>
     </message>
     <message>
         <source>Choose image</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на изображение</translation>
     </message>
     <message>
         <source>Restore default background</source>
-        <translation type="unfinished"></translation>
+        <translation>Възстановяване на фона по подразбиране</translation>
     </message>
     <message>
         <source>Clear the custom API and local image, then return to Photography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчистване на персонализирания API и локалното изображение и връщане към Фотография.</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>Възстанови</translation>
     </message>
     <message>
         <source>Notifications and integrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Известия и интеграции</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждения за качеството на връзката</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждения за конфигурацията</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграция с Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показва в статуса ви в Discord името на стриймваната игра.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплеят да не заспива по време на стрийминг</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не позволява стартиране на скрийнсейвъра или заспиване на дисплея по време на стрийминг.</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматична проверка за актуализации</translation>
     </message>
     <message>
         <source>Check for new versions of Corvantis when the app starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка за нови версии на Corvantis при стартиране на приложението.</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мишка</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизиране на мишката за отдалечен работен плот вместо за игри</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Позволява плавно управление на мишката без прихващане на курсора на клиента. Идеално за отдалечен работен плот, но няма да работи в повечето игри.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можете да превключвате това по време на стрийминг с Ctrl+Alt+Shift+M.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАБЕЛЕЖКА: Поради грешка в GeForce Experience тази опция може да не работи правилно, ако хост компютърът има няколко монитора.</translation>
     </message>
     <message>
         <source>Show local cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Показване на локалния курсор</translation>
     </message>
     <message>
         <source>This makes the client&apos;s mouse cursor visible in the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прави курсора на мишката на клиента видим в стрийма.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можете да превключвате това по време на стрийминг с Ctrl+Alt+Shift+C.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Размяна на левия и десния бутон на мишката</translation>
     </message>
     <message>
         <source>Swap Alt and Win keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Размяна на клавишите Alt и Win</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратна посока на превъртане</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Прихващане на системните клавишни комбинации</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прихваща по време на стрийминг системни клавишни комбинации като Alt+Tab, които обикновено се обработват от ОС на клиента.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАБЕЛЕЖКА: Някои клавишни комбинации, като Ctrl+Alt+Del в Windows, не могат да бъдат прихванати от никое приложение, включително Corvantis.</translation>
     </message>
     <message>
         <source>Capture mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим на прихващане</translation>
     </message>
     <message>
         <source>Choose when system keyboard shortcuts are captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете кога да се прихващат системните клавишни комбинации.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>на цял екран</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>винаги</translation>
     </message>
     <message>
         <source>Touch input</source>
-        <translation type="unfinished"></translation>
+        <translation>Сензорно въвеждане</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Използване на сензорния екран като виртуален тракпад</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когато е отметнато, сензорният екран работи като тракпад. Когато не е, сензорният екран директно управлява показалеца на мишката.</translation>
     </message>
     <message>
         <source>Use precision touchpad input when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Използване на прецизен тъчпад, когато е наличен</translation>
     </message>
     <message>
         <source>Sends native multi-touch trackpad contacts to compatible Duduveri hosts. Unsupported devices and hosts fall back to pointer input. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпраща собствени мултитъч контакти от тракпада към съвместими хостове Duduveri. Неподдържаните устройства и хостове преминават към въвеждане с показалец. Промените важат от следващия стрийм.</translation>
     </message>
     <message>
         <source>DualSense haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрации DualSense</translation>
     </message>
     <message>
         <source>Sends the original authored PCM to channels 3 and 4 of a USB-connected DualSense. The endpoint is checked before connecting. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпраща оригиналния PCM към канали 3 и 4 на DualSense, свързан чрез USB. Крайната точка се проверява преди свързване. Промените важат от следващия стрийм.</translation>
     </message>
     <message>
         <source>Receives a compact analyzed haptics signal and renders it through the connected controller&apos;s vibration motors. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получава компактен анализиран сигнал за вибрации и го възпроизвежда чрез вибромоторите на свързания контролер. Промените важат от следващия стрийм.</translation>
     </message>
     <message>
         <source>Physical DualSense (native HD haptics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Физически DualSense (собствени HD вибрации)</translation>
     </message>
     <message>
         <source>Simulated DualSense (analyzed vibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулиран DualSense (анализирани вибрации)</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на геймпада</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Размяна на бутоните A/B и X/Y на геймпада</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Превключва геймпадовете към подредба на бутоните в стил Nintendo</translation>
     </message>
     <message>
         <source>Joystick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мъртва зона на джойстика</translation>
     </message>
     <message>
         <source>Ignores stick deflections below this percentage, e.g. to compensate for a drifting stick. 0% sends stick input unmodified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пренебрегва отклоненията на джойстика под този процент, напр. за компенсиране на дрейф. 0% изпраща движението на джойстика без промяна.</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймпад №1 винаги свързан</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принуждава един геймпад винаги да остава свързан към хоста, дори ако към този компютър всъщност няма свързани геймпадове.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включвайте тази опция само при стрийминг на игра, която не поддържа свързване на геймпадове след стартиране.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;%1&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление на мишката с геймпад чрез задържане на бутона „%1“</translation>
     </message>
     <message>
         <source>While this is off, holding %1 opens the in-stream overlay menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Докато това е изключено, задържането на %1 отваря наслагващото меню.</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка на въвеждането от геймпад, когато Corvantis е във фонов режим</translation>
     </message>
     <message>
         <source>Allows Corvantis to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Позволява на Corvantis да приема въвеждане от геймпад, дори когато прозорецът му не е на фокус</translation>
     </message>
     <message>
         <source>Gamepad quit combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Комбинация за изход от геймпад</translation>
     </message>
     <message>
         <source>(Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(По подразбиране)</translation>
     </message>
     <message>
         <source>Choose which button combination exits streaming. Use alternatives if the default doesn&apos;t work on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете коя комбинация от бутони прекратява стрийминга. Използвайте алтернатива, ако тази по подразбиране не работи на устройството ви.</translation>
     </message>
     <message>
         <source>Video pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео обработка</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео декодер</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудително софтуерно декодиране</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудително хардуерно декодиране</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендерер</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4</source>
-        <translation type="unfinished"></translation>
+        <translation>Включване на YUV 4:4:4</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подходящо за стрийминг на работния плот и игри с много текст, но не се препоръчва за динамични игри.</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежа</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично търсене на компютри в локалната мрежа (препоръчително)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично откриване на блокирани връзки (препоръчително)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Показване на статистика за производителността по време на стрийминг</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показва информация за производителността на стрийма в реално време.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можете да я превключите по всяко време по време на стрийминг с %1 или %2.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наслагването за производителност не се поддържа на Steam Link или Raspberry Pi.</translation>
     </message>
     <message>
         <source>Overlay menu position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция на наслагващото меню</translation>
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation type="unfinished"></translation>
+        <translation>При свързан геймпад задържането на %1 също отваря менюто, ако тук не е избрано „Изключено“ (мишката от геймпад трябва да е изключена).</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Горен ръб</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Десен ръб</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ляв ръб</translation>
     </message>
     <message>
         <source>Floating button (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаващ бутон (по подразбиране)</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключено</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Липсва устройство за запис на звук. Преинсталирането на GeForce Experience би трябвало да отстрани тази грешка.</translation>
     </message>
 </context>
 <context>
     <name>OnScreenKeyboardHint</name>
     <message>
         <source>No keyboard? Press %1 to open the on-screen keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате клавиатура? Натиснете %1, за да отворите екранната клавиатура.</translation>
     </message>
 </context>
 <context>
     <name>OverlayMenuPanel</name>
     <message>
         <source>Overlay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Наслагващо меню</translation>
     </message>
     <message>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Бързи действия</translation>
     </message>
     <message>
         <source>Menu Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция на менюто</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт</translation>
     </message>
     <message>
         <source>Host Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове на хоста</translation>
     </message>
     <message>
         <source>USB Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>USB устройства</translation>
     </message>
     <message>
         <source>Activate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Активиране на устройство</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Цял екран</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон</translation>
     </message>
     <message>
         <source>Gamepad Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мишка от геймпад</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекъсни връзката</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Изход от Corvantis</translation>
     </message>
     <message>
         <source>Performance Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Mouse Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим на мишката</translation>
     </message>
     <message>
         <source>Show/Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажи/скрий курсора</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимизирай</translation>
     </message>
     <message>
         <source>Ungrab Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Освободи мишката</translation>
     </message>
     <message>
         <source>Paste Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Постави от клипборда</translation>
     </message>
     <message>
         <source>Pointer Region Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Заключване на показалеца в областта</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Горен ръб</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Десен ръб</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ляв ръб</translation>
     </message>
     <message>
         <source>Floating button</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаващ бутон</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Изключено</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене</translation>
     </message>
     <message>
         <source>No devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не са намерени устройства</translation>
     </message>
     <message>
         <source>Connecting — select to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързване — изберете за отказ</translation>
     </message>
     <message>
         <source>Connected — select to release</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързано — изберете за освобождаване</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Освобождаване</translation>
     </message>
     <message>
         <source>Select to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете за активиране</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостъпно</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Преместване</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>PairingSave</name>
     <message>
         <source>The client identity could not be saved to %1; not pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Самоличността на клиента не може да се запише в %1; сдвояването не се извършва</translation>
     </message>
     <message>
         <source>The host list could not be saved to %1: the file cannot be written; not pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Списъкът с хостове не може да се запише в %1: във файла не може да се пише; сдвояването не се извършва</translation>
     </message>
     <message>
         <source>Paired with %1, but the host list could not be saved to %2; the client will not know the pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвоен с %1, но списъкът с хостове не може да се запише в %2; клиентът няма да знае за сдвояването</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Компютри</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се установи връзка с посочения компютър.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет връзката на този компютър блокира Corvantis. Стриймингът през интернет може да не работи, докато сте свързани към тази мрежа.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете върху бутона Помощ за възможни решения.</translation>
     </message>
     <message>
         <source>Unable to open the app list for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Списъкът с приложения на %1 не може да се отвори.</translation>
     </message>
     <message>
         <source>No connection IP addresses are available for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма налични IP адреси за връзка с %1.</translation>
     </message>
     <message>
         <source>Choose the IP address to connect to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете IP адрес за връзка с %1:</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версията на GeForce Experience на %1 не се поддържа от тази компилация на Corvantis. Трябва да актуализирате Corvantis, за да стриймвате от %1.</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене</translation>
     </message>
     <message>
         <source>No Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма компютри</translation>
     </message>
     <message>
         <source>Automatic PC discovery is disabled. Add your PC manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичното откриване на компютри е изключено. Добавете компютъра си ръчно.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Търсене на съвместими хостове в локалната мрежа...</translation>
     </message>
     <message>
         <source>Automatic PC discovery is not available here. Add your PC by its address with the Add PC button (+) at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичното откриване на компютри не е налично тук. Добавете компютъра си по адрес с бутона Добавяне на компютър (+) горе вдясно.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете %1 на хост компютъра. Този прозорец ще се затвори, когато сдвояването завърши.</translation>
     </message>
     <message>
         <source>If your host PC is running Duduveri, navigate to the Duduveri web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако хост компютърът работи с Duduveri, отворете уеб интерфейса на Duduveri, за да въведете ПИН кода.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да премахнете „%1“?</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестът на мрежата не можа да се извърши, защото нито един от сървърите за тестване на връзката на Corvantis не беше достъпен от този компютър. Проверете интернет връзката си или опитайте по-късно.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изглежда, че тази мрежа не блокира Corvantis. Ако все още имате проблеми с връзката, проверете настройките на защитната стена на компютъра.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако се опитвате да стриймвате през интернет, инсталирайте Corvantis Internet Hosting Tool на игралния си компютър и стартирайте включения Internet Streaming Tester, за да проверите интернет връзката на игралния компютър.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изглежда, че текущата мрежова връзка на компютъра ви блокира Corvantis. Стриймингът през интернет може да не работи, докато сте свързани към тази мрежа.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Следните мрежови портове бяха блокирани:</translation>
     </message>
     <message>
         <source>Corvantis is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis тества мрежовата ви връзка, за да установи дали необходимите портове са блокирани.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Това може да отнеме няколко секунди…</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете новото име на този компютър:</translation>
     </message>
     <message>
         <source>Unable to switch the connection IP for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP адресът за връзка с %1 не може да се смени.</translation>
     </message>
     <message>
         <source>Photography has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фотография е възстановена.</translation>
     </message>
     <message>
         <source>The local background could not be loaded. Photography has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локалният фон не може да се зареди. Фотография е възстановена.</translation>
     </message>
     <message>
         <source>Drop one local image at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пускайте по едно локално изображение.</translation>
     </message>
     <message>
         <source>Drop To Set Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуснете, за да зададете тапет</translation>
     </message>
     <message>
         <source>Save wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазване на тапета</translation>
     </message>
     <message>
         <source>Refresh wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновяване на тапета</translation>
     </message>
     <message>
         <source>Please wait at least 10 seconds between refreshes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изчакайте поне 10 секунди между обновяванията.</translation>
     </message>
     <message>
         <source>Choose where to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете къде да запазите</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.png *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлове с изображения (*.jpg *.jpeg *.png *.webp)</translation>
     </message>
     <message>
         <source>Pipw images (*.avif *.gif *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения от Pipw (*.avif *.gif *.bmp)</translation>
     </message>
     <message>
         <source>Image saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображението е запазено в: %1</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно запазване: %1</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултат от запазването</translation>
     </message>
 </context>
 <context>
     <name>PendingAddTask</name>
     <message>
         <source>%1 could not be added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не може да се добави: %2</translation>
     </message>
     <message>
         <source>its answer could not be taken as a host</source>
-        <translation type="unfinished"></translation>
+        <translation>отговорът му не може да се приеме за хост</translation>
     </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ПИН кодът от компютъра не съвпада. Опитайте отново.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можете да сдвоявате, докато на хост компютъра все още работи предишна сесия. Затворете стартираните игри или рестартирайте хост компютъра и опитайте сдвояването отново.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвояването не бе успешно. Опитайте отново.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вече тече друг опит за сдвояване.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience върна грешка: %1</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартираната игра не е стартирана от този компютър. Трябва да затворите играта ръчно на хост компютъра или да използвате устройството, от което е стартирана.</translation>
     </message>
 </context>
 <context>
     <name>PeripheralsSettingsPage</name>
     <message>
         <source>No external browser is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма наличен външен браузър.</translation>
     </message>
     <message>
         <source>Checking environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на средата…</translation>
     </message>
     <message>
         <source>The USB/IP kernel module is not loaded. Corvantis loads it automatically when you share a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модулът на ядрото USB/IP не е зареден. Corvantis ще го зареди автоматично, когато споделите устройство.</translation>
     </message>
     <message>
         <source>USB driver not running. Start VBoxUSBMon as administrator, or restart Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB драйверът не работи. Стартирайте VBoxUSBMon като администратор или рестартирайте Windows.</translation>
     </message>
     <message>
         <source>Could not verify the bundled USB sharing service. Reinstall Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вградената услуга за споделяне на USB не може да се провери. Преинсталирайте Corvantis.</translation>
     </message>
     <message>
         <source>Could not verify the USB sharing environment. Check the usbip installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Средата за споделяне на USB не може да се провери. Проверете инсталацията на usbip.</translation>
     </message>
     <message>
         <source>Could not verify the USB service and driver. Check the usbipd-win installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB услугата и драйверът не могат да се проверят. Проверете инсталацията на usbipd-win.</translation>
     </message>
     <message>
         <source>%1 · Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Готово</translation>
     </message>
     <message>
         <source>v%1 · Service running</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 · Услугата работи</translation>
     </message>
     <message>
         <source>Installed (v%1). The usbipd daemon is not running; Corvantis starts it when you share a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирано (v%1). Демонът usbipd не работи; Corvantis ще го стартира, когато споделите устройство.</translation>
     </message>
     <message>
         <source>Installed (v%1). The usbipd service is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирано (v%1). Услугата usbipd не работи.</translation>
     </message>
     <message>
         <source>The bundled USB sharing service is missing. Reinstall Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вградената услуга за споделяне на USB липсва. Преинсталирайте Corvantis.</translation>
     </message>
     <message>
         <source>Not installed. The usbip tool is required to share USB devices. Install the USB/IP package of your distribution (usbip-utils or linux-tools).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е инсталирано. За споделяне на USB устройства е нужен инструментът usbip. Инсталирайте пакета USB/IP на дистрибуцията си (usbip-utils или linux-tools).</translation>
     </message>
     <message>
         <source>Not installed. usbipd-win is required to share USB devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е инсталирано. За споделяне на USB устройства е нужен usbipd-win.</translation>
     </message>
     <message>
         <source>USB Device Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Пренасочване на USB устройства</translation>
     </message>
     <message>
         <source>Share local gamepads and other peripherals with the streaming host. Forwarding is confirmed per device during a stream and can be stopped at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделяйте локални геймпадове и други периферни устройства със стрийминг хоста. Пренасочването се потвърждава за всяко устройство по време на стрийм и може да бъде спряно по всяко време.</translation>
     </message>
     <message>
         <source>Enable USB device forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Включване на пренасочването на USB устройства</translation>
     </message>
     <message>
         <source>When off, streaming will not discover or start any USB forwarding service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когато е изключено, стриймингът няма да открива и стартира услуга за пренасочване на USB.</translation>
     </message>
     <message>
         <source>USB sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>Услуга за споделяне на USB</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнови</translation>
     </message>
     <message>
         <source>Install / Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталиране / поправка</translation>
     </message>
     <message>
         <source>Shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделени устройства</translation>
     </message>
     <message>
         <source>Choose which devices can be forwarded to the streaming host. Sharing takes over the device on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изберете кои устройства могат да се пренасочват към стрийминг хоста. Споделянето поема устройството на този компютър.</translation>
     </message>
     <message>
         <source>Manage devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление на устройствата…</translation>
     </message>
     <message>
         <source>Device availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Наличност на устройствата</translation>
     </message>
     <message>
         <source>Devices managed by macOS itself — keyboards, mice, storage, and cameras — are shown as &quot;In use by macOS&quot; and cannot be shared without administrator access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройствата, управлявани от самата macOS — клавиатури, мишки, хранилища и камери — се показват като „Използва се от macOS“ и не могат да се споделят без администраторски достъп.</translation>
     </message>
     <message>
         <source>While a device is shared, it is taken over by the USB/IP driver and stops working on this computer until you release it. The first share asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Докато е споделено, устройството се поема от драйвера USB/IP и спира да работи на този компютър, докато не го освободите. Първото споделяне изисква потвърждение от администратор; разрешението се запомня за няколко минути.</translation>
     </message>
     <message>
         <source>Voice input</source>
-        <translation type="unfinished"></translation>
+        <translation>Гласово въвеждане</translation>
     </message>
     <message>
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звукът от микрофона не минава през пренасочването на USB. За глас използвайте функцията за микрофон по време на стрийм.</translation>
     </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
     <message>
         <source>Unable to retrieve a background image. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се получи фоново изображение. Опитайте по-късно.</translation>
     </message>
     <message>
         <source>Background download timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Времето за изтегляне на фона изтече</translation>
     </message>
     <message>
         <source>Invalid Pipw redirect chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидна верига от пренасочвания на Pipw</translation>
     </message>
     <message>
         <source>Invalid or oversized Pipw image</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидно или твърде голямо изображение от Pipw</translation>
     </message>
     <message>
         <source>Pipw image exceeds the 20 MiB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображението от Pipw надвишава лимита от 20 MiB</translation>
     </message>
     <message>
         <source>Invalid Pipw redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>Невалидно пренасочване на Pipw</translation>
     </message>
     <message>
         <source>Pipw API did not return an image redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>API на Pipw не върна пренасочване към изображение</translation>
     </message>
     <message>
         <source>Pipw image is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображението от Pipw не е налично</translation>
     </message>
     <message>
         <source>This background image is unavailable. Please try another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Това фоново изображение не е налично. Опитайте с друго изображение.</translation>
     </message>
 </context>
 <context>
     <name>PortableUpdateInstaller</name>
     <message>
         <source>In-app update is not supported for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализиране от приложението не се поддържа за тази инсталация.</translation>
     </message>
     <message>
         <source>An update is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вече тече актуализация.</translation>
     </message>
     <message>
         <source>The update URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL адресът за актуализация е невалиден.</translation>
     </message>
     <message>
         <source>The update package was not found for this release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетът за актуализация не е намерен за тази версия.</translation>
     </message>
     <message>
         <source>The update package has invalid integrity information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетът за актуализация съдържа невалидна информация за целостта.</translation>
     </message>
     <message>
         <source>The current Corvantis folder is not writable. Move Corvantis to a writable location, run it with sufficient permissions, or download and install the update manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>В текущата папка на Corvantis не може да се пише. Преместете Corvantis на място с права за запис, стартирайте го с достатъчни права или изтеглете и инсталирайте актуализацията ръчно.</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се създаде временна папка за актуализацията.</translation>
     </message>
     <message>
         <source>Unable to create the update package on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетът за актуализация не може да се създаде на диска.</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне на актуализацията...</translation>
     </message>
     <message>
         <source>Not enough free disk space for the update. Need about %1 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма достатъчно свободно място на диска за актуализацията. Нужни са около %1 MB.</translation>
     </message>
     <message>
         <source>Unable to determine free disk space for the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободното място на диска за актуализацията не може да се определи.</translation>
     </message>
     <message>
         <source>Failed while writing the update package to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при записа на пакета за актуализация на диска.</translation>
     </message>
     <message>
         <source>Downloading update... %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне на актуализацията... %1 MB</translation>
     </message>
     <message>
         <source>Downloading update... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегляне на актуализацията... %1%</translation>
     </message>
     <message>
         <source>Failed to download the update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно изтегляне на актуализацията: %1</translation>
     </message>
     <message>
         <source>Verifying update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на актуализацията...</translation>
     </message>
     <message>
         <source>Unable to prepare the update installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталаторът на актуализацията не може да се подготви.</translation>
     </message>
     <message>
         <source>Unable to launch the updater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програмата за актуализиране не може да се стартира.</translation>
     </message>
     <message>
         <source>Installing update and restarting Corvantis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталиране на актуализацията и рестартиране на Corvantis...</translation>
     </message>
     <message>
         <source>Unable to verify the downloaded update package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегленият пакет за актуализация не може да се провери.</translation>
     </message>
     <message>
         <source>The downloaded update package failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изтегленият пакет за актуализация не премина проверката за целост.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Затваряне на %1...</translation>
     </message>
 </context>
 <context>
     <name>ScreenCombinationModeSelector</name>
     <message>
         <source>Follow host</source>
-        <translation type="unfinished"></translation>
+        <translation>Според хоста</translation>
     </message>
     <message>
         <source>Use the Duduveri host setting without overriding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използване на настройката на хоста Duduveri без промяна.</translation>
     </message>
     <message>
         <source>No operation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим без операция</translation>
     </message>
     <message>
         <source>Send no-operation mode and keep the current display layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изпращане на режим без операция и запазване на текущото разположение на дисплеите.</translation>
     </message>
     <message>
         <source>Activate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим на активиране</translation>
     </message>
     <message>
         <source>Activate the selected display for streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активиране на избрания дисплей за стрийминг.</translation>
     </message>
     <message>
         <source>Primary streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Основен режим на стрийминг</translation>
     </message>
     <message>
         <source>Activate the selected display and set it as primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Активиране на избрания дисплей и задаването му като основен.</translation>
     </message>
     <message>
         <source>Secondary streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторичен режим на стрийминг</translation>
     </message>
     <message>
         <source>Keep the current primary display and use the selected display as secondary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запазване на текущия основен дисплей и използване на избрания като вторичен.</translation>
     </message>
     <message>
         <source>Exclusive display streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим с изключителен дисплей</translation>
     </message>
     <message>
         <source>Use only the selected display and disable other displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използване само на избрания дисплей и изключване на останалите.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Избрано</translation>
     </message>
 </context>
 <context>
     <name>SelectAddressDialog</name>
     <message>
         <source>Select Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор на IP за връзка</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип: %1</translation>
     </message>
     <message>
         <source>Warning: This address has not been verified by polling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: Този адрес все още не е проверен чрез запитване.</translation>
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Auto“ използва избора на адрес по подразбиране с автоматично резервно превключване. Изборът на конкретен IP адрес закрепва връзката към него.</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The host stopped answering (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Хостът спря да отговаря (%1).</translation>
     </message>
     <message>
         <source>Check that it is on and connected to the network, then start the stream again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете дали е включен и свързан към мрежата, след което стартирайте стрийма отново.</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Бавна връзка с компютъра
+Намалете битрейта</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Лоша връзка с компютъра</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версията на GeForce Experience на %1 не се поддържа от тази компилация на Corvantis. Трябва да актуализирате Corvantis, за да стриймвате от %1.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраният режим на мишката за отдалечен работен плот може да създава проблеми в игрите.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудителното софтуерно декодиране може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използва се софтуерно декодиране, защото сте избрали принудително AV1 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Софтуерът или GPU на хоста не поддържа кодиране AV1.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използва се софтуерно декодиране, защото сте избрали принудително HEVC без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост компютърът не поддържа кодиране HEVC.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използва се софтуерно декодиране, защото сте избрали принудително H.264 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост компютърът и клиентският компютър не поддържат едни и същи видео кодеци. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU на клиента не поддържа декодиране H.264. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR не се поддържа с кодека H.264.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост компютърът не поддържа HDR стрийминг.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използва се софтуерно декодиране, защото сте избрали принудително HDR без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU на този компютър не поддържа декодиране AV1 Main10 за HDR стрийминг.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU на този компютър не поддържа декодиране HEVC Main10 за HDR стрийминг.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU на този компютър не поддържа 10-битово декодиране HEVC или AV1 за HDR стрийминг.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост компютърът и клиентският компютър не поддържат едни и същи HDR видео кодеци.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост компютърът не поддържа стрийминг с YUV 4:4:4.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост компютърът не поддържа стрийминг с YUV 4:4:4 за избрания видео кодек.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Използва се софтуерно декодиране, защото сте избрали принудително YUV 4:4:4 без поддръжка от GPU. Това може да влоши производителността на стрийминга.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU на този компютър не поддържа декодиране YUV 4:4:4 за избрания видео кодек.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>За стрийминг в 4K е нужен GeForce Experience 3.0 или по-нов.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраната настройка за обемен звук не се поддържа от текущото аудио устройство.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио устройството не може да се отвори. Звукът няма да е наличен по време на тази сесия.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Corvantis help to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързан геймпад няма съпоставяне и няма да може да се използва. Вижте помощта на Corvantis, за да решите проблема.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU на хост компютъра не поддържа стрийминг на видео с резолюция над 4K.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео резолюции над 4K не се поддържат от кодека H.264.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избраният кодек и принудителното хардуерно декодиране не са съвместими. GPU на този компютър не поддържа декодиране на избрания кодек.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудителното хардуерно декодиране не може да се изпълни, защото GPU на този компютър не поддържа хардуерно декодиране.</translation>
     </message>
     <message>
         <source>Physical DualSense haptics was selected, but no active USB DualSense four-channel audio endpoint was found yet. Corvantis will keep checking during this stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Избрани са вибрации на физически DualSense, но все още не е намерена активна четириканална аудио крайна точка на DualSense през USB. Corvantis ще продължи да проверява по време на този стрийм.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт: %1</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Хостът върна грешка: %1</translation>
     </message>
     <message>
         <source>Checking host file sharing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка на споделянето на файлове на хоста...</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостъпно</translation>
     </message>
     <message>
         <source>Host file sharing is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделянето на файлове на хоста не е налично.</translation>
     </message>
     <message>
         <source>Preparing host files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка на файловете на хоста...</translation>
     </message>
     <message>
         <source>Host file sharing is not available. Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделянето на файлове на хоста не е налично. Нов опит...</translation>
     </message>
     <message>
         <source> Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation> Нов опит...</translation>
     </message>
     <message>
         <source>Opening host files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отваряне на файловете на хоста...</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не могат да се отворят.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста са готови.</translation>
     </message>
     <message>
         <source>Host files are ready, but the folder did not open. Check %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста са готови, но папката не се отвори. Проверете %1.</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео декодерът не може да се инициализира. Проверете настройките за стрийминг и опитайте отново.</translation>
     </message>
     <message>
         <source>Connection interrupted. Reconnecting... (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Връзката е прекъсната. Повторно свързване... (%1 с)</translation>
     </message>
     <message>
         <source>Reconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързано отново</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1: %2 и преди презаписването му не можа да се запази копие.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлът с настройки %1: %2. Копие на предишния му вид е запазено като %3.</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрийминг</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на дисплея</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на звука</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на хоста</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки за въвеждане</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на геймпада</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Периферни устройства</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Съвместимост и диагностика</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс</translation>
     </message>
     <message>
         <source>Harrowfen Ecosystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Екосистема Harrowfen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Относно</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Продължаване на %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартиране на %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно стартиране на %1: грешка %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверете защитната стена и правилата за пренасочване на портове за порт(ове): %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет връзката на този компютър блокира Corvantis. Стриймингът през интернет може да не работи, докато сте свързани към тази мрежа.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Съвет:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Натиснете %1, за да прекъснете сесията</translation>
     </message>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+Shift+Q</translation>
     </message>
 </context>
 <context>
     <name>UsbForwarding::Tunnel</name>
     <message>
         <source>The USB tunnel configuration is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурацията на USB тунела е непълна.</translation>
     </message>
     <message>
         <source>The USB tunnel is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB тунелът вече работи.</translation>
     </message>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвоете се с този хост, преди да пренасочвате USB устройства.</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingBackend</name>
     <message>
         <source>usbipd-win is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>usbipd-win не е инсталиран.</translation>
     </message>
     <message>
         <source>usbipd state failed (exit %1). Requires usbipd-win 2.2.0+.</source>
-        <translation type="unfinished"></translation>
+        <translation>usbipd state е неуспешно (код %1). Изисква usbipd-win 2.2.0+.</translation>
     </message>
     <message>
         <source>Could not parse usbipd state output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изходът на usbipd state не може да се анализира.</translation>
     </message>
     <message>
         <source>usbipd could not be started. Requires usbipd-win 2.2.0+.</source>
-        <translation type="unfinished"></translation>
+        <translation>usbipd не може да се стартира. Изисква usbipd-win 2.2.0+.</translation>
     </message>
     <message>
         <source>Requested sharing. Refreshing device list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Заявено е споделяне. Обновяване на списъка с устройства…</translation>
     </message>
     <message>
         <source>Requested stop sharing. Refreshing device list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Заявено е спиране на споделянето. Обновяване на списъка с устройства…</translation>
     </message>
     <message>
         <source>The elevation was cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повишаването на правата е отказано или неуспешно.</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingBindDialog</name>
     <message>
         <source>Share USB devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделяне на USB устройства</translation>
     </message>
     <message>
         <source>Device changed — release and share again</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройството е променено — освободете го и го споделете отново</translation>
     </message>
     <message>
         <source>In use by macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Използва се от macOS</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е свързано</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не се поддържа</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Използва се</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделено</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Не е споделено</translation>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>По време на стрийм отворете USB устройства в наслагващото меню и изберете това устройство, за да активирате пренасочването.</translation>
     </message>
     <message>
         <source>If sharing succeeds, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако споделянето успее, отворете USB устройства в наслагващото меню и изберете това устройство, за да активирате пренасочването.</translation>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделеното устройство се поема от услугата за пренасочване и става недостъпно на този компютър.</translation>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>За да върнете устройство по време на стрийм, освободете го от менюто USB устройства в наслагващото меню или прекратете стрийма. Corvantis запомня споделянето и не изисква потвърждение от администратор.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрете споделянето, за да върнете устройството локално. Споделянето поема устройството и изисква потвърждение от администратор; разрешението се запомня за няколко минути.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it. Sharing needs administrator confirmation, once per device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрете споделянето, за да върнете устройството. Споделянето изисква потвърждение от администратор, веднъж за всяко устройство.</translation>
     </message>
     <message>
         <source>No USB devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не са намерени USB устройства.</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished"></translation>
+        <translation>USB устройство</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Спри споделянето</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Сподели</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingEnvironment</name>
     <message>
         <source>The usbipd service is not running. Start the service and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Услугата usbipd не работи. Стартирайте услугата и опитайте отново.</translation>
     </message>
     <message>
         <source>The USB forwarding driver is not running. Start VBoxUSBMon as administrator, or restart Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Драйверът за пренасочване на USB не работи. Стартирайте VBoxUSBMon като администратор или рестартирайте Windows.</translation>
     </message>
     <message>
         <source>Could not verify the local USB service and driver. Check the usbipd-win installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локалната USB услуга и драйверът не могат да се проверят. Проверете инсталацията на usbipd-win.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>Join our community chat group</source>
-        <translation type="unfinished"></translation>
+        <translation>Присъединете се към чат групата на общността</translation>
     </message>
     <message>
         <source>Add PC manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ръчно добавяне на компютър</translation>
     </message>
     <message>
         <source>Update available for Corvantis: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Налична е актуализация на Corvantis: версия %1</translation>
     </message>
     <message>
         <source>Preparing update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка на актуализацията...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Помощ</translation>
     </message>
     <message>
         <source>Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP за връзка</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки на дисплея</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимизиране</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Възстановяване</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимизиране</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затваряне</translation>
     </message>
     <message>
         <source>This version of Corvantis isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тази версия на Corvantis не е оптимизирана за вашия компютър. Изтеглете версията „%1“ на Corvantis за най-добра производителност при стрийминг.</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis не откри работещ видео декодер с хардуерно ускорение. В тази конфигурация производителността на стрийминга може да е силно влошена.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете върху бутона Помощ за повече информация как да решите този проблем.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хардуерното ускорение не работи под XWayland. Продължаването под XWayland може да влоши производителността на стрийминга. Опитайте да стартирате с QT_QPA_PLATFORM=wayland или преминете към X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете върху бутона Помощ за повече информация.</translation>
     </message>
     <message>
         <source>Corvantis detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis откри геймпадове без съпоставяне:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щракнете върху бутона Помощ за информация как да съпоставите геймпадовете си.</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Наистина ли искате да излезете?</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Въведете IP адреса на хост компютъра:</translation>
     </message>
     <message>
         <source>No host PC of your own?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нямате собствен хост компютър?</translation>
     </message>
     <message>
         <source>%1 rents out cloud hosts that are ready to stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отдава под наем облачни хостове, готови за стрийминг.</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Научете повече</translation>
     </message>
 </context>
 </TS>

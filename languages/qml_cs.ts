@@ -5,3348 +5,3349 @@
     <name>AboutSettingsPage</name>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání aktualizací...</translation>
     </message>
     <message>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace nelze zkontrolovat.</translation>
     </message>
     <message>
         <source>Update available: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici je aktualizace: verze %1</translation>
     </message>
     <message>
         <source>You are using the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používáte nejnovější verzi.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Harrowfen Open Source Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Open source komunita Harrowfen</translation>
     </message>
     <message>
         <source>Harrowfen has brought together a large community of users and maintained in-depth dialogue with many of them. Guided by this wide real-world feedback, the community has built a systematic understanding of networking and streaming, and a complete solution across video, audio, touch, controllers, networking and multi-device use that keeps being improved. The ecosystem covers desktop PCs, Android and Windows handhelds, TVs and set-top boxes, projectors, VR devices and more, and aims at a more elegant, uncompromising streaming experience for gaming, media, creation and remote collaboration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harrowfen spojil velkou komunitu uživatelů a s mnohými z nich vede hloubkový dialog. Na základě této široké zpětné vazby z praxe si komunita vybudovala systematické porozumění sítím a streamování a vytvořila ucelené, neustále zlepšované řešení pro obraz, zvuk, dotykové ovládání, ovladače, síť i práci s více zařízeními. Ekosystém zahrnuje stolní počítače, herní handheldy s Androidem a Windows, televizory a set-top boxy, projektory, zařízení VR a další a usiluje o elegantnější a nekompromisní streamování pro hraní, média, tvorbu i vzdálenou spolupráci.</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat aktualizace</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola...</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokanál</translation>
     </message>
     <message>
         <source>Chat Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunitní chat</translation>
     </message>
     <message>
         <source>Submit Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahlásit problém</translation>
     </message>
     <message>
         <source>Legal notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Právní upozornění</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenční smlouva</translation>
     </message>
     <message>
         <source>Third-party notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenty třetích stran</translation>
     </message>
     <message>
         <source>This product uses usbipkit (%1), licensed under LGPLv3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento produkt používá usbipkit (%1) pod licencí LGPLv3.</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Tolvane Duduveri is the core streaming server of the Harrowfen ecosystem and is installed on the controlled device. It connects Harrowfen clients with a wide range of devices to deliver stronger streaming capabilities for gaming, creation, media, remote control, and more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane Duduveri je hlavní streamovací server ekosystému Harrowfen a instaluje se na ovládané zařízení. Propojuje klienty Harrowfen s širokou škálou zařízení a přináší silnější možnosti streamování pro hraní, tvorbu, média, vzdálené ovládání a další.</translation>
     </message>
     <message>
         <source>Visit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Navštívit</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Picture and Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz a streamování</translation>
     </message>
     <message>
         <source>In-house Capture Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní technologie snímání</translation>
     </message>
     <message>
         <source>Enhanced WGC</source>
-        <translation type="unfinished"></translation>
+        <translation>Vylepšené WGC</translation>
     </message>
     <message>
         <source>Enhanced AMD Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Vylepšené kódování AMD</translation>
     </message>
     <message>
         <source>Sliced Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódování po řezech</translation>
     </message>
     <message>
         <source>Low-latency Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nízké latence</translation>
     </message>
     <message>
         <source>HDR10</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10</translation>
     </message>
     <message>
         <source>HDR10+</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10+</translation>
     </message>
     <message>
         <source>HLG</source>
-        <translation type="unfinished"></translation>
+        <translation>HLG</translation>
     </message>
     <message>
         <source>HDR Vivid</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Vivid</translation>
     </message>
     <message>
         <source>Input and Interaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup a interakce</translation>
     </message>
     <message>
         <source>Native Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní dotyk</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní pero</translation>
     </message>
     <message>
         <source>Precision Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Precizní touchpad</translation>
     </message>
     <message>
         <source>Virtual Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální myš</translation>
     </message>
     <message>
         <source>DualSense Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač DualSense</translation>
     </message>
     <message>
         <source>HD Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>HD haptika</translation>
     </message>
     <message>
         <source>Super Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Super menu</translation>
     </message>
     <message>
         <source>Audio and Collaboration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk a spolupráce</translation>
     </message>
     <message>
         <source>Immersive Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostorový zvuk</translation>
     </message>
     <message>
         <source>Audio Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptika ze zvuku</translation>
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený mikrofon</translation>
     </message>
     <message>
         <source>Clipboard Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace schránky</translation>
     </message>
     <message>
         <source>Folder Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení složek</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienti</translation>
     </message>
     <message>
         <source>Client applications act as the controller for the streaming server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klientské aplikace slouží jako ovladač streamovacího serveru.</translation>
     </message>
     <message>
         <source>Friendly links</source>
-        <translation type="unfinished"></translation>
+        <translation>Užitečné odkazy</translation>
     </message>
     <message>
         <source>Corvantis Android Tamsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Android Tamsel</translation>
     </message>
     <message>
         <source>A community-enhanced Android client with an alternative take on mobile input, controller support, and interface features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunitou vylepšený klient pro Android s odlišným pojetím mobilního ovládání, podpory ovladačů a funkcí rozhraní.</translation>
     </message>
     <message>
         <source>The first Corvantis client built for HarmonyOS NEXT, pioneering Corvantis on HarmonyOS and compatible with the Harrowfen ecosystem.</source>
-        <translation type="unfinished"></translation>
+        <translation>První klient Corvantis pro HarmonyOS NEXT, průkopník Corvantis na HarmonyOS, kompatibilní s ekosystémem Harrowfen.</translation>
     </message>
     <message>
         <source>Pellmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmount</translation>
     </message>
     <message>
         <source>A virtual networking tool that connects Corvantis clients to Duduveri servers over the public Internet when they are not on the same LAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj pro virtuální síť, který propojí klienty Corvantis se servery Duduveri přes internet, když nejsou ve stejné síti LAN.</translation>
     </message>
     <message>
         <source>No external browser is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici žádný externí prohlížeč.</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímé spuštění</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Běží</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryto</translation>
     </message>
 </context>
 <context>
     <name>AppTileMenu</name>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat ve hře</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit hru</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit hru</translation>
     </message>
     <message>
         <source>Direct Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímé spuštění</translation>
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit tuto aplikaci ihned po výběru hostitele bez zobrazení mřížky aplikací.</translation>
     </message>
     <message>
         <source>Hide Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt hru</translation>
     </message>
     <message>
         <source>Hide this game from the app grid. To access hidden games, right-click on the host and choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt tuto hru v mřížce aplikací. Skryté hry zobrazíte kliknutím pravým tlačítkem na hostitele a výběrem „%1“.</translation>
     </message>
 </context>
 <context>
     <name>AppTileRunningOverlay</name>
     <message>
         <source>Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat ve hře</translation>
     </message>
     <message>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit hru</translation>
     </message>
 </context>
 <context>
     <name>AppView</name>
     <message>
         <source>No Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné aplikace</translation>
     </message>
     <message>
         <source>This computer doesn&apos;t seem to have any applications or some applications are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdá se, že tento počítač nemá žádné aplikace, nebo jsou některé aplikace skryté</translation>
     </message>
     <message>
         <source>Select the IP address to connect to this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte IP adresu pro připojení k tomuto počítači:</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete ukončit %1? Veškerý neuložený postup bude ztracen.</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení displeje</translation>
     </message>
     <message>
         <source>Select Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte displej:</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>display selection</comment>
         <extracomment>Display option that lets the host choose the display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>VDD Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Displej VDD</translation>
     </message>
     <message>
         <source>Screen Combination Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim kombinace obrazovek:</translation>
     </message>
 </context>
 <context>
     <name>BackgroundSourceDialog</name>
     <message>
         <source>Photography</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez pozadí</translation>
     </message>
     <message>
         <source>Choose a background style</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte styl pozadí</translation>
     </message>
     <message>
         <source>Choose the style of random backgrounds shown on the computer list. You can change this at any time in Software Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte styl náhodných pozadí v seznamu počítačů. Kdykoli jej můžete změnit v nastavení aplikace.</translation>
     </message>
     <message>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhodnout později</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingsPage</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Setting values too high for your PC or network connection may cause lag, stuttering, or errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příliš vysoké hodnoty pro váš počítač nebo síťové připojení mohou způsobit prodlevy, trhání nebo chyby.</translation>
     </message>
     <message>
         <source>Resolution and FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení a FPS</translation>
     </message>
     <message>
         <source>720p</source>
-        <translation type="unfinished"></translation>
+        <translation>720p</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>1440p</source>
-        <translation type="unfinished"></translation>
+        <translation>1440p</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>Native</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní</translation>
     </message>
     <message>
         <source>Native (Excluding Notch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní (bez výřezu)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience oficiálně nepodporuje vlastní rozlišení, a proto nenastaví rozlišení displeje hostitele. Budete jej muset nastavit ručně ve hře.</translation>
     </message>
     <message>
         <source>Resolutions that are not supported by your client or host PC may cause streaming errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení, která klient nebo hostitelský počítač nepodporuje, mohou způsobit chyby streamování.</translation>
     </message>
     <message>
         <source>Enter a custom resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte vlastní rozlišení:</translation>
     </message>
     <message>
         <source>30 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>30 FPS</translation>
     </message>
     <message>
         <source>60 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>60 FPS</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>Custom (%1 FPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní (%1 FPS)</translation>
     </message>
     <message>
         <source>Enter a custom frame rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte vlastní snímkovou frekvenci:</translation>
     </message>
     <message>
         <source>Network and stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť a stabilita</translation>
     </message>
     <message>
         <source>These settings apply to the next stream. Bitrate adjustment and packet loss protection can be used independently.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato nastavení platí pro další stream. Úpravu datového toku a ochranu proti ztrátě paketů lze používat nezávisle.</translation>
     </message>
     <message>
         <source>Automatically adjust bitrate (ABR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky upravovat datový tok (ABR)</translation>
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožňuje kompatibilnímu hostiteli Duduveri snížit datový tok videa při přetížení sítě, až po níže uvedený limit.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit datového toku videa</translation>
     </message>
     <message>
         <source>Video bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový tok videa</translation>
     </message>
     <message>
         <source>The highest video bitrate ABR may select. FEC adds extra bandwidth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší datový tok videa, který může ABR zvolit. FEC přidává další přenosové pásmo.</translation>
     </message>
     <message>
         <source>Lower the bitrate on slower connections. Raise the bitrate to increase image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na pomalejších připojeních datový tok snižte. Zvýšením datového toku zlepšíte kvalitu obrazu.</translation>
     </message>
     <message>
         <source>Recommended bitrate follows resolution and frame rate. Entering a value keeps it fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doporučený datový tok se řídí rozlišením a snímkovou frekvencí. Zadaná hodnota zůstane pevná.</translation>
     </message>
     <message>
         <source>Your selected value is kept when resolution or frame rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolená hodnota se při změně rozlišení nebo snímkové frekvence zachová.</translation>
     </message>
     <message>
         <source>Use recommended bitrate (%1 Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít doporučený datový tok (%1 Mbps)</translation>
     </message>
     <message>
         <source>Packet loss protection (FEC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana proti ztrátě paketů (FEC)</translation>
     </message>
     <message>
         <source>Use the host&apos;s FEC settings. Requires a compatible host; otherwise its default behavior is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít nastavení FEC hostitele. Vyžaduje kompatibilního hostitele; jinak platí jeho výchozí chování.</translation>
     </message>
     <message>
         <source>Ask a compatible host to choose redundancy from network feedback. Otherwise its default behavior is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Požádat kompatibilního hostitele o volbu redundance podle zpětné vazby ze sítě. Jinak platí jeho výchozí chování.</translation>
     </message>
     <message>
         <source>Your fixed percentage takes priority over the host&apos;s FEC settings. 0% disables FEC; higher values add more bandwidth relative to video data. Requires a compatible host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevné procento má přednost před nastavením FEC hostitele. 0 % FEC vypne; vyšší hodnoty přidávají více pásma vzhledem k videodatům. Vyžaduje kompatibilního hostitele.</translation>
     </message>
     <message>
         <source>Host default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí hostitele</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevné</translation>
     </message>
     <message>
         <source>Fixed FEC percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pevné procento FEC</translation>
     </message>
     <message>
         <source>Enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>Vylepšení</translation>
     </message>
     <message>
         <source>Video AI-Enhancement (Not supported by the GPU)</source>
-        <translation type="unfinished"></translation>
+        <translation>AI vylepšení videa (GPU nepodporuje)</translation>
     </message>
     <message>
         <source>Video AI-Enhancement (Experimental)</source>
-        <translation type="unfinished"></translation>
+        <translation>AI vylepšení videa (experimentální)</translation>
     </message>
     <message>
         <source>Video AI-Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>AI vylepšení videa</translation>
     </message>
     <message>
         <source>Enhance video quality by utilizing the GPU&apos;s AI-Enhancement capabilities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlepšuje kvalitu videa pomocí AI funkcí GPU.</translation>
     </message>
     <message>
         <source>This feature effectively upscales, reduces compression artifacts and enhances the clarity of streamed content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato funkce účinně zvětšuje obraz, omezuje kompresní artefakty a zvyšuje ostrost streamovaného obsahu.</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka:</translation>
     </message>
     <message>
         <source>If available, ensure that appropriate settings (i.e. RTX Video enhancement) are enabled in your GPU driver configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud je to možné, ověřte, že jsou v konfiguraci ovladače GPU zapnuta příslušná nastavení (např. RTX Video enhancement).</translation>
     </message>
     <message>
         <source>HDR rendering has diverse issues depending on the GPU used, we are working on it but we advise to currently use Non-HDR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykreslování HDR má podle použitého GPU různé potíže; pracujeme na tom, ale zatím doporučujeme používat režim bez HDR.</translation>
     </message>
     <message>
         <source>Be advised that using this feature on laptops running on battery power may lead to significant battery drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozorňujeme, že používání této funkce na noteboocích napájených z baterie může výrazně zrychlit její vybíjení.</translation>
     </message>
     <message>
         <source>Stream Resolution Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko rozlišení streamu</translation>
     </message>
     <message>
         <source>Renders the stream below the selected resolution and upscales it on the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykresluje stream v nižším než zvoleném rozlišení a na klientu jej zvětšuje.</translation>
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená přepsání</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijí se místo výše uvedených hodnot při streamování přes internet.</translation>
     </message>
     <message>
         <source>Remote Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené rozlišení</translation>
     </message>
     <message>
         <source>Remote Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená snímková frekvence</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
 </context>
 <context>
     <name>CliLaunch</name>
     <message>
         <source>The identity of %1 has changed since it was paired: it was reinstalled, or another computer answers at its address. Pairing again will trust its new identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identita %1 se od spárování změnila: systém byl přeinstalován, nebo na jeho adrese odpovídá jiný počítač. Opětovné spárování bude jeho nové identitě důvěřovat.</translation>
     </message>
 </context>
 <context>
     <name>CliListApps::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before retrieving games list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač %1 není spárován. Před načtením seznamu her jej v Corvantis spárujte.</translation>
     </message>
 </context>
 <context>
     <name>CliPair</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navazování spojení s počítačem...</translation>
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování... Zadejte „%1“ na %2.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování bylo úspěšně dokončeno</translation>
     </message>
 </context>
 <context>
     <name>CliPair::Launcher</name>
     <message>
         <source>%1 is already paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je již spárován</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se připojit k %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStream::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač %1 není spárován. Před streamováním jej v Corvantis spárujte.</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se připojit k %1</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončení aplikace selhalo, důvod: %1</translation>
     </message>
 </context>
 <context>
     <name>CliQuitStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navazování spojení s počítačem...</translation>
     </message>
     <message>
         <source>Quitting app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončování aplikace...</translation>
     </message>
 </context>
 <context>
     <name>CliStartStream::Launcher</name>
     <message>
         <source>Computer %1 has not been paired. Please open Corvantis to pair before streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač %1 není spárován. Před streamováním jej v Corvantis spárujte.</translation>
     </message>
     <message>
         <source>Failed to connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se připojit k %1</translation>
     </message>
     <message>
         <source>Quitting app failed, reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončení aplikace selhalo, důvod: %1</translation>
     </message>
     <message>
         <source>Failed to find application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikaci %1 se nepodařilo najít</translation>
     </message>
 </context>
 <context>
     <name>CliStartStreamSegue</name>
     <message>
         <source>Establishing connection to PC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navazování spojení s počítačem...</translation>
     </message>
     <message>
         <source>Loading app list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání seznamu aplikací...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete ukončit %1? Veškerý neuložený postup bude ztracen.</translation>
     </message>
 </context>
 <context>
     <name>CommunityLicenseNotice</name>
     <message>
         <source>Open Source and Compatibility Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění k open source a kompatibilitě</translation>
     </message>
     <message>
         <source>We know open source is not easy. Every feature, every test, every answer and every maintenance update costs real people their time and effort. Harrowfen follows GPLv3 so that every user can obtain the source, understand the software, change it freely and pass these freedoms on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Víme, že open source není snadný. Každá funkce, každý test, každá odpověď a každá údržba stojí skutečné lidi čas a úsilí. Harrowfen se řídí licencí GPLv3, aby každý uživatel mohl získat zdrojový kód, porozumět softwaru, svobodně jej měnit a předávat tyto svobody dál.</translation>
     </message>
     <message>
         <source>Freedom and Responsibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Svoboda a odpovědnost</translation>
     </message>
     <message>
         <source>Keep the original copyright and license notices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachovejte původní upozornění o autorských právech a licenci.</translation>
     </message>
     <message>
         <source>Clearly state what you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasně uveďte, co jste změnili.</translation>
     </message>
     <message>
         <source>When distributing modified or binary versions, provide the corresponding source as required by GPLv3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při šíření upravených nebo binárních verzí poskytněte odpovídající zdrojový kód, jak vyžaduje GPLv3.</translation>
     </message>
     <message>
         <source>Do not impose additional terms that restrict downstream use, study, modification, or redistribution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukládejte další podmínky, které omezují následné používání, studium, úpravy nebo další šíření.</translation>
     </message>
     <message>
         <source>We Will Not Endorse Violations</source>
-        <translation type="unfinished"></translation>
+        <translation>Porušování nepodpoříme</translation>
     </message>
     <message>
         <source>For software confirmed to violate the GPL and whose distributors refuse to correct the violation, Harrowfen will not provide dedicated compatibility work, recommendations, promotion, or bundling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwaru, u něhož bylo potvrzeno porušení GPL a jehož distributoři odmítají nápravu, nebude Harrowfen poskytovat cílenou práci na kompatibilitě, doporučení, propagaci ani jej přibalovat.</translation>
     </message>
     <message>
         <source>This is not about creating conflict. It protects the work of contributors and each user&apos;s right to obtain, inspect, and modify the source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejde o vyvolávání sporů. Chrání to práci přispěvatelů a právo každého uživatele získat, prozkoumat a upravit zdrojový kód.</translation>
     </message>
     <message>
         <source>If a project&apos;s authorization, source availability, or license status cannot yet be verified, the community will remain cautious and welcomes clarification from its developers. We will not label a project as infringing without evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud zatím nelze ověřit oprávnění projektu, dostupnost zdrojového kódu nebo stav licence, komunita zůstane opatrná a uvítá vysvětlení od jeho vývojářů. Bez důkazů neoznačíme žádný projekt za porušující.</translation>
     </message>
     <message>
         <source>Community Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunitní dohoda</translation>
     </message>
     <message>
         <source>Within Harrowfen community spaces, using this software for illegal activities, game cheating, the development or distribution of cheats, or conduct that infringes the rights of others is prohibited and will not receive community support.</source>
-        <translation type="unfinished"></translation>
+        <translation>V prostorách komunity Harrowfen je zakázáno používat tento software k nezákonné činnosti, podvádění ve hrách, vývoji či šíření cheatů nebo k jednání, které porušuje práva druhých; takové případy nezískají podporu komunity.</translation>
     </message>
     <message>
         <source>Respect open-source licenses and the copyrights of original authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respektujte open source licence a autorská práva původních autorů.</translation>
     </message>
     <message>
         <source>Do not promote software confirmed to have unresolved license violations in the community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepropagujte v komunitě software s potvrzeným nevyřešeným porušením licence.</translation>
     </message>
     <message>
         <source>When sharing software, include its project source and license information whenever possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při sdílení softwaru uvádějte, kdykoli je to možné, zdroj projektu a informace o licenci.</translation>
     </message>
     <message>
         <source>Use, improve, and contribute to genuinely free and open-source alternatives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používejte, vylepšujte a podporujte skutečně svobodné open source alternativy.</translation>
     </message>
     <message>
         <source>If a program&apos;s license status is unclear, ask the community before promoting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud je licence programu nejasná, zeptejte se komunity dříve, než jej začnete propagovat.</translation>
     </message>
     <message>
         <source>A Final Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Na závěr</translation>
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svoboda softwaru se neudrží sama. Žije díky vytrvalosti každého vývojáře a rozhodnutí každého uživatele ji respektovat a chránit. Děkujeme, že pomáháte udržet open source komunitu svobodnou, transparentní a vstřícnou a že respektujete lidi, kteří ji tvoří.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
-        <translation type="unfinished"></translation>
+        <translation>— Správci open source komunity Harrowfen</translation>
     </message>
 </context>
 <context>
     <name>ComputerManager</name>
     <message>
         <source>&quot;%1&quot; is not a host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ není adresa hostitele.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování selhalo. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>The host is no longer known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel již není znám.</translation>
     </message>
 </context>
 <context>
     <name>ComputerModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárováno</translation>
     </message>
     <message>
         <source>Unpaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespárováno</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvedeno</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Název: %1</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav: %1</translation>
     </message>
     <message>
         <source>Active Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní adresa: %1</translation>
     </message>
     <message>
         <source>UUID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID: %1</translation>
     </message>
     <message>
         <source>Pair Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Název párování: %1</translation>
     </message>
     <message>
         <source>Local Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní adresa: %1</translation>
     </message>
     <message>
         <source>Remote Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená adresa: %1</translation>
     </message>
     <message>
         <source>IPv6 Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa IPv6: %1</translation>
     </message>
     <message>
         <source>Manual Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční adresa: %1</translation>
     </message>
     <message>
         <source>MAC Address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa MAC: %1</translation>
     </message>
     <message>
         <source>Pair State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav párování: %1</translation>
     </message>
     <message>
         <source>Running Game ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID spuštěné hry: %1</translation>
     </message>
     <message>
         <source>HTTPS Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTPS: %1</translation>
     </message>
 </context>
 <context>
     <name>ConnectionFeedback</name>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitelský počítač nahlásil kritickou chybu kódování videa.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste vypnout režim HDR, změnit rozlišení streamu nebo změnit rozlišení displeje hostitelského počítače.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spouštění streamu se na hostitelském počítači něco pokazilo.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujistěte se, že na hostitelském počítači nemáte otevřený obsah chráněný DRM. Můžete také zkusit hostitelský počítač restartovat.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše síťové připojení nefunguje dobře. Snižte datový tok videa nebo zkuste rychlejší připojení.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od hostitele nepřichází žádné video.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte pravidla brány firewall a přesměrování portů pro porty: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení bylo ukončeno</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód chyby: %1</translation>
     </message>
 </context>
 <context>
     <name>DisplaySettingsPage</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Displej</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zobrazení</translation>
     </message>
     <message>
         <source>Fullscreen generally provides the best performance, but borderless windowed may work better with features like macOS Spaces, Alt+Tab, screenshot tools, on-screen overlays, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá obrazovka obvykle poskytuje nejlepší výkon, ale okno bez okrajů může lépe fungovat s funkcemi jako Spaces v macOS, Alt+Tab, nástroje pro snímky obrazovky, překryvné vrstvy apod.</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá obrazovka</translation>
     </message>
     <message>
         <source>Borderless windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno bez okrajů</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>V okně</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Doporučeno)</translation>
     </message>
     <message>
         <source>Stretch presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Roztáhnout obraz</translation>
     </message>
     <message>
         <source>Ignores both client and host PC aspect ratios, which is required for displaying Half-SBS (Side-By-Side) 3D signals to AR/XR devices that only support Full-SBS (usually 1920x1080 per eye, meaning a total resolution of 3840x1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruje poměry stran klienta i hostitelského počítače, což je nutné pro zobrazení 3D signálů Half-SBS (Side-By-Side) na zařízeních AR/XR, která podporují jen Full-SBS (obvykle 1920x1080 na oko, tedy celkové rozlišení 3840x1080)</translation>
     </message>
     <message>
         <source>V-Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Sync</translation>
     </message>
     <message>
         <source>Disabling V-Sync allows sub-frame rendering latency, but it can display visible tearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutí V-Sync umožní latenci vykreslování pod jeden snímek, ale může způsobit viditelné trhání obrazu</translation>
     </message>
     <message>
         <source>Frame pacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoměrné snímkování</translation>
     </message>
     <message>
         <source>Frame pacing reduces micro-stutter by delaying frames that come in too early</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoměrné snímkování omezuje mikrozasekávání tím, že zdrží snímky, které přijdou příliš brzy</translation>
     </message>
     <message>
         <source>Enable V-Sync to use frame pacing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro rovnoměrné snímkování zapněte V-Sync.</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Enable HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout HDR</translation>
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream bude podporovat HDR, ale některé hry mohou pro zapnutí režimu HDR vyžadovat monitor HDR na hostitelském počítači.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamování HDR není na tomto počítači podporováno.</translation>
     </message>
     <message>
         <source>HDR format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát HDR</translation>
     </message>
     <message>
         <source>HDR10 (PQ) is the standard HDR format. HLG offers better compatibility with SDR displays when HDR is not active on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR10 (PQ) je standardní formát HDR. HLG nabízí lepší kompatibilitu s displeji SDR, když na hostiteli není HDR aktivní.</translation>
     </message>
 </context>
 <context>
     <name>EcosystemPlatformCatalog</name>
     <message>
         <source>PC</source>
-        <translation type="unfinished"></translation>
+        <translation>PC</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>HarmonyOS</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS</translation>
     </message>
     <message>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>macOS Enhanced</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS Enhanced</translation>
     </message>
     <message>
         <source>Corvantis Rq for HarmonyOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis Rq pro HarmonyOS</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s cross-platform desktop client for Windows, Linux, macOS, and Steam Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplatformní desktopový klient Harrowfen pro Windows, Linux, macOS a Steam Link</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s Android client for phones, tablets, TVs, head units, and Meta Quest devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient Harrowfen pro Android pro telefony, tablety, televizory, autorádia a zařízení Meta Quest</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s native HarmonyOS NEXT client for phones, tablets, and 2-in-1 devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní klient Harrowfen pro HarmonyOS NEXT pro telefony, tablety a zařízení 2 v 1</translation>
     </message>
     <message>
         <source>Touch-oriented and controller-friendly Quillmere client for iPhone and iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient Quillmere pro iPhone a iPad zaměřený na dotykové ovládání a přívětivý k ovladačům</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s native macOS client with enhanced HDR, audio, clipboard, and input paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní klient Harrowfen pro macOS s vylepšeným zpracováním HDR, zvuku, schránky a vstupu</translation>
     </message>
     <message>
         <source>Windows x64 / ARM64</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows x64 / ARM64</translation>
     </message>
     <message>
         <source>Android Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon s Androidem</translation>
     </message>
     <message>
         <source>Android Tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablet s Androidem</translation>
     </message>
     <message>
         <source>Android TV / TV Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Android TV / TV box</translation>
     </message>
     <message>
         <source>Android Head Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorádio s Androidem</translation>
     </message>
     <message>
         <source>HarmonyOS Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon s HarmonyOS</translation>
     </message>
     <message>
         <source>HarmonyOS Tablet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablet s HarmonyOS</translation>
     </message>
     <message>
         <source>HarmonyOS 2-in-1</source>
-        <translation type="unfinished"></translation>
+        <translation>HarmonyOS 2 v 1</translation>
     </message>
     <message>
         <source>Advanced HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé HDR</translation>
     </message>
     <message>
         <source>Smart Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chytrý datový tok</translation>
     </message>
     <message>
         <source>Desktop Collaboration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spolupráce na ploše</translation>
     </message>
     <message>
         <source>DualSense Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptika DualSense</translation>
     </message>
     <message>
         <source>Precise Frame Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesná synchronizace snímků</translation>
     </message>
     <message>
         <source>Audio Haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptika ze zvuku</translation>
     </message>
     <message>
         <source>Super Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Super menu</translation>
     </message>
     <message>
         <source>Native Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní dotyk</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nativní pero</translation>
     </message>
     <message>
         <source>HDR Vivid</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Vivid</translation>
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený mikrofon</translation>
     </message>
     <message>
         <source>Gyro Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Míření gyroskopem</translation>
     </message>
     <message>
         <source>Touch-oriented Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní pro dotykové ovládání</translation>
     </message>
     <message>
         <source>Controller Friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Přívětivé k ovladačům</translation>
     </message>
     <message>
         <source>In-stream Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgety ve streamu</translation>
     </message>
     <message>
         <source>Image Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vylepšení obrazu</translation>
     </message>
     <message>
         <source>Immersive Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostorový zvuk</translation>
     </message>
     <message>
         <source>Clipboard Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace schránky</translation>
     </message>
     <message>
         <source>Low-latency Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup s nízkou latencí</translation>
     </message>
     <message>
         <source>Visit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Navštívit</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Supported platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporované platformy</translation>
     </message>
     <message>
         <source>Featured capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní funkce</translation>
     </message>
     <message>
         <source>Official links</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficiální odkazy</translation>
     </message>
 </context>
 <context>
     <name>EcosystemSettingsPage</name>
     <message>
         <source>About Harrowfen Open Source Community</source>
-        <translation type="unfinished"></translation>
+        <translation>O open source komunitě Harrowfen</translation>
     </message>
     <message>
         <source>Built around</source>
-        <translation type="unfinished"></translation>
+        <translation>Postaveno na</translation>
     </message>
     <message>
         <source>to combine low-latency streaming, precise synchronization, and comprehensive HDR presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>a spojuje streamování s nízkou latencí, přesnou synchronizaci a ucelené zobrazení HDR.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojuje</translation>
     </message>
     <message>
         <source>into one input path for gaming, creation, and remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>do jediné vstupní cesty pro hraní, tvorbu a vzdálené ovládání.</translation>
     </message>
     <message>
         <source>Bring together</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojuje</translation>
     </message>
     <message>
         <source>to extend streaming from entertainment to creation and collaboration.</source>
-        <translation type="unfinished"></translation>
+        <translation>a rozšiřuje streamování od zábavy k tvorbě a spolupráci.</translation>
     </message>
 </context>
 <context>
     <name>FileMapping</name>
     <message>
         <source>Host files are ready in Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele jsou připraveny v Průzkumníku.</translation>
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nejsou pro tuto relaci připojeny.</translation>
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nelze otevřít v Průzkumníku.</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce mapování souborů není k dispozici</translation>
     </message>
     <message>
         <source>Invalid file mapping VFS item id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné ID položky VFS mapování souborů: %1</translation>
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporované příznaky rámce WebSocket</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished"></translation>
+        <translation>Od hostitele byl přijat maskovaný rámec WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný operační kód WebSocket %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná délka rámce WebSocket</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámec WebSocket je příliš velký</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný řídicí rámec WebSocket</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket byl hostitelem uzavřen</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva WebSocket je příliš velká</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný textový rámec WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný pokračovací rámec WebSocket</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Text WebSocket nebyl platné UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit čekání na rámec WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se odeslat pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověď WebSocket nebyla platný JSON: %1</translation>
     </message>
 </context>
 <context>
     <name>FileMappingClient</name>
     <message>
         <source>Capability response was not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověď o funkcích nebyla platný JSON: %1</translation>
     </message>
     <message>
         <source>Missing host address, HTTPS port, certificate, or UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí adresa hostitele, port HTTPS, certifikát nebo UUID</translation>
     </message>
     <message>
         <source>Timed out while fetching file mapping capability</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit při načítání funkce mapování souborů</translation>
     </message>
     <message>
         <source>File mapping capability response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověď o funkci mapování souborů je příliš velká</translation>
     </message>
     <message>
         <source>File mapping host certificate mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát hostitele pro mapování souborů nesouhlasí</translation>
     </message>
     <message>
         <source>File mapping capability redirects are not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesměrování dotazu na funkci mapování souborů nejsou povolena</translation>
     </message>
     <message>
         <source>Capability request failed with HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotaz na funkce selhal s HTTP %1: %2</translation>
     </message>
     <message>
         <source>File mapping WebSocket upgrade was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přechod na WebSocket pro mapování souborů byl odmítnut: %1</translation>
     </message>
     <message>
         <source>File mapping WebSocket accept header is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavička accept WebSocket pro mapování souborů je neplatná</translation>
     </message>
     <message>
         <source>File mapping WebSocket upgrade response is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpověď na přechod na WebSocket pro mapování souborů je příliš velká</translation>
     </message>
     <message>
         <source>Timed out waiting for file mapping WebSocket upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit čekání na přechod na WebSocket pro mapování souborů</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable: ok=%1 enabled=%2 listening=%3 port=%4 error=%5</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce mapování souborů není k dispozici: ok=%1 enabled=%2 listening=%3 port=%4 error=%5</translation>
     </message>
     <message>
         <source>File mapping session URL is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>URL relace mapování souborů je neplatná</translation>
     </message>
     <message>
         <source>Timed out while opening file mapping TLS connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit při otevírání spojení TLS pro mapování souborů</translation>
     </message>
     <message>
         <source>Failed to write file mapping WebSocket upgrade request</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se odeslat požadavek na přechod na WebSocket pro mapování souborů</translation>
     </message>
     <message>
         <source>File mapping WebSocket session is not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace WebSocket pro mapování souborů není připojena</translation>
     </message>
     <message>
         <source>Failed to write file mapping WebSocket message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodařilo se odeslat zprávu WebSocket pro mapování souborů</translation>
     </message>
     <message>
         <source>A file mapping RPC is already in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Volání RPC mapování souborů již probíhá</translation>
     </message>
     <message>
         <source>File mapping RPC response ID does not match the request</source>
-        <translation type="unfinished"></translation>
+        <translation>ID odpovědi RPC mapování souborů neodpovídá požadavku</translation>
     </message>
     <message>
         <source>Unexpected file mapping RPC response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaná odpověď RPC mapování souborů: %1</translation>
     </message>
     <message>
         <source>File mapping RPC returned an error</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC mapování souborů vrátilo chybu</translation>
     </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaná odpověď testu mapování souborů: hello=%1 list=%2 read=%3</translation>
     </message>
 </context>
 <context>
     <name>GamepadKeyboard</name>
     <message>
         <source>On-Screen Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesnice na obrazovce</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezerník</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HdrBrightnessCard</name>
     <message>
         <source>HDR brightness profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil jasu HDR</translation>
     </message>
     <message>
         <source>Controls the display metadata used by Tolvane Duduveri&apos;s virtual display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Určuje metadata displeje, která používá virtuální displej Tolvane Duduveri.</translation>
     </message>
     <message>
         <source>HDR active</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR aktivní</translation>
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro použití zapněte HDR</translation>
     </message>
     <message>
         <source>Use host defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít výchozí hostitele</translation>
     </message>
     <message>
         <source>Detect client display automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznat displej klienta automaticky</translation>
     </message>
     <message>
         <source>Set brightness manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jas ručně</translation>
     </message>
     <message>
         <source>No brightness values are sent. Tolvane Duduveri will use its configured defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodesílají se žádné hodnoty jasu. Tolvane Duduveri použije svá výchozí nastavení.</translation>
     </message>
     <message>
         <source>The HDR display is detected when streaming starts. Automatic detection is currently available on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Displej HDR se rozpozná při spuštění streamu. Automatické rozpoznání je nyní k dispozici ve Windows.</translation>
     </message>
     <message>
         <source>Use calibrated values when display detection is unavailable or reports inaccurate metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použijte kalibrované hodnoty, pokud rozpoznání displeje není k dispozici nebo hlásí nepřesná metadata.</translation>
     </message>
     <message>
         <source>Peak brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Špičkový jas</translation>
     </message>
     <message>
         <source>nits</source>
-        <translation type="unfinished"></translation>
+        <translation>nitů</translation>
     </message>
     <message>
         <source>Minimum brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální jas</translation>
     </message>
     <message>
         <source>Full-frame brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas celého snímku</translation>
     </message>
     <message>
         <source>HDR luminance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah jasu HDR</translation>
     </message>
     <message>
         <source>Perceptual PQ scale · drag the markers to adjust. Positions show HDR signal levels, not actual screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percepční stupnice PQ · upravte přetažením značek. Polohy ukazují úrovně signálu HDR, ne skutečný jas obrazovky.</translation>
     </message>
     <message>
         <source>SDR white</source>
-        <translation type="unfinished"></translation>
+        <translation>Bílá SDR</translation>
     </message>
     <message>
         <source>PQ limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit PQ</translation>
     </message>
     <message>
         <source>Full frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Celý snímek</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Špička</translation>
     </message>
     <message>
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte hodnoty v tomto pořadí: minimální ≤ celý snímek ≤ špičkový jas.</translation>
     </message>
 </context>
 <context>
     <name>HostTileMenu</name>
     <message>
         <source>View All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit všechny aplikace</translation>
     </message>
     <message>
         <source>PC Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav počítače: %1</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Select Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat IP připojení</translation>
     </message>
     <message>
         <source>Wake PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Probudit počítač</translation>
     </message>
     <message>
         <source>Test Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Otestovat síť</translation>
     </message>
     <message>
         <source>Rename PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat počítač</translation>
     </message>
     <message>
         <source>Delete PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit počítač</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit podrobnosti</translation>
     </message>
 </context>
 <context>
     <name>ImageUtils</name>
     <message>
         <source>Only local image files can be used as backgrounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako pozadí lze použít pouze místní soubory obrázků</translation>
     </message>
     <message>
         <source>The selected image file is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný soubor obrázku není k dispozici</translation>
     </message>
     <message>
         <source>Unsupported image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaný formát obrázku</translation>
     </message>
     <message>
         <source>Unable to decode the selected image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný obrázek nelze dekódovat</translation>
     </message>
     <message>
         <source>Invalid background image URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná URL obrázku pozadí</translation>
     </message>
     <message>
         <source>The background image is larger than 20 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pozadí je větší než 20 MiB</translation>
     </message>
     <message>
         <source>Background server returned an empty response</source>
-        <translation type="unfinished"></translation>
+        <translation>Server pozadí vrátil prázdnou odpověď</translation>
     </message>
     <message>
         <source>Unable to load the background image. Please try another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pozadí nelze načíst. Zkuste jiný obrázek.</translation>
     </message>
     <message>
         <source>Unable to decode background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pozadí nelze dekódovat</translation>
     </message>
     <message>
         <source>The background image is no longer available. Please refresh it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pozadí již není k dispozici. Obnovte jej a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Unable to create the background export directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit složku pro export pozadí</translation>
     </message>
     <message>
         <source>Unable to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze zapsat</translation>
     </message>
 </context>
 <context>
     <name>KnownHostAddresses</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní síť</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená síť</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiná síť</translation>
     </message>
 </context>
 <context>
     <name>LegacySettingsPage</name>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky (doporučeno)</translation>
     </message>
     <message>
         <source>H.264</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264</translation>
     </message>
     <message>
         <source>HEVC (H.265)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEVC (H.265)</translation>
     </message>
     <message>
         <source>AV1</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Videokodek</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zvuku</translation>
     </message>
     <message>
         <source>Audio configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace zvuku</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>5.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostorový zvuk 5.1</translation>
     </message>
     <message>
         <source>7.1 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostorový zvuk 7.1</translation>
     </message>
     <message>
         <source>7.1.4 surround sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostorový zvuk 7.1.4</translation>
     </message>
     <message>
         <source>Mute host PC speakers while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumit reproduktory hostitelského počítače během streamování</translation>
     </message>
     <message>
         <source>You must restart any game currently in progress for this setting to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby se nastavení projevilo, musíte restartovat právě spuštěnou hru</translation>
     </message>
     <message>
         <source>Mute audio stream when Corvantis is not the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumit zvuk streamu, když Corvantis není aktivní okno</translation>
     </message>
     <message>
         <source>Mutes Corvantis&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumí zvuk Corvantis, když ze streamu přepnete pomocí Alt+Tab nebo kliknete na jiné okno.</translation>
     </message>
     <message>
         <source>Enable microphone streaming (test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout streamování mikrofonu (test)</translation>
     </message>
     <message>
         <source>Screen Combination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim kombinace obrazovek</translation>
     </message>
     <message>
         <source>Duduveri Tolvane display control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání displeje Duduveri Tolvane</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení hostitele</translation>
     </message>
     <message>
         <source>Optimize game settings for streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalizovat nastavení hry pro streamování</translation>
     </message>
     <message>
         <source>Quit app on host PC after ending stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Po ukončení streamu ukončit aplikaci na hostitelském počítači</translation>
     </message>
     <message>
         <source>This will close the app or game you are streaming when you end your stream. You will lose any unsaved progress!</source>
-        <translation type="unfinished"></translation>
+        <translation>Po ukončení streamu se streamovaná aplikace nebo hra zavře. Přijdete o veškerý neuložený postup!</translation>
     </message>
     <message>
         <source>Choose a background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte obrázek pozadí</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.png *.webp *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky (*.jpg *.jpeg *.png *.webp *.bmp)</translation>
     </message>
     <message>
         <source>Software Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení aplikace</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>Window display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim okna</translation>
     </message>
     <message>
         <source>Choose how Corvantis opens when the application starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte, jak se Corvantis při spuštění otevře.</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>V okně</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalizováno</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá obrazovka</translation>
     </message>
     <message>
         <source>Remember window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamatovat si polohu a velikost okna</translation>
     </message>
     <message>
         <source>Restore the previous window position and size the next time Corvantis starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při dalším spuštění Corvantis obnovit předchozí polohu a velikost okna.</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pozadí</translation>
     </message>
     <message>
         <source>Choose the background shown on the computer list and shared application pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte pozadí zobrazené v seznamu počítačů a na sdílených stránkách aplikace.</translation>
     </message>
     <message>
         <source>Background source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj pozadí</translation>
     </message>
     <message>
         <source>Choose photography, Anime, a custom API, a local image, or no background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte fotografie, anime, vlastní API, místní obrázek nebo žádné pozadí.</translation>
     </message>
     <message>
         <source>Photography (Lorem Picsum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie (Lorem Picsum)</translation>
     </message>
     <message>
         <source>Anime (Pipw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime (Pipw)</translation>
     </message>
     <message>
         <source>Custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní API</translation>
     </message>
     <message>
         <source>Local image</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní obrázek</translation>
     </message>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez pozadí</translation>
     </message>
     <message>
         <source>Background overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Krytí ztmavení pozadí</translation>
     </message>
     <message>
         <source>Adjust the opacity of the dark overlay on background images. 0% keeps the image clear; 100% makes it fully dark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravte krytí tmavé vrstvy na obrázcích pozadí. 0 % ponechá obrázek čistý; 100 % jej zcela ztmaví.</translation>
     </message>
     <message>
         <source>Background image API</source>
-        <translation type="unfinished"></translation>
+        <translation>API obrázků pozadí</translation>
     </message>
     <message>
         <source>Enter an image API or a direct image URL. Leaving it empty restores Photography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte API obrázků nebo přímou URL obrázku. Prázdné pole obnoví Fotografie.</translation>
     </message>
     <message>
         <source>Local background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní obrázek pozadí</translation>
     </message>
     <message>
         <source>Choose a JPG, PNG, WebP, or BMP image. You can also drag one image onto the computer list to replace the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte obrázek JPG, PNG, WebP nebo BMP. Pozadí můžete nahradit také přetažením jednoho obrázku na seznam počítačů.</translation>
     </message>
     <message>
         <source>Choose image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Restore default background</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí pozadí</translation>
     </message>
     <message>
         <source>Clear the custom API and local image, then return to Photography.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat vlastní API a místní obrázek a vrátit se k Fotografiím.</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
     <message>
         <source>Notifications and integrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámení a integrace</translation>
     </message>
     <message>
         <source>Show connection quality warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat upozornění na kvalitu připojení</translation>
     </message>
     <message>
         <source>Show configuration warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat upozornění na konfiguraci</translation>
     </message>
     <message>
         <source>Discord Rich Presence integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrace Discord Rich Presence</translation>
     </message>
     <message>
         <source>Updates your Discord status to display the name of the game you&apos;re streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí ve vašem stavu na Discordu název streamované hry.</translation>
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevypínat displej během streamování</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabrání spuštění spořiče obrazovky nebo uspání displeje během streamování.</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky hledat aktualizace</translation>
     </message>
     <message>
         <source>Check for new versions of Corvantis when the app starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spuštění aplikace zkontrolovat nové verze Corvantis.</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Optimize mouse for remote desktop instead of games</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalizovat myš pro vzdálenou plochu místo her</translation>
     </message>
     <message>
         <source>This enables seamless mouse control without capturing the client&apos;s mouse cursor. It is ideal for remote desktop usage but will not work in most games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožní plynulé ovládání myši bez zachycení kurzoru klienta. Ideální pro vzdálenou plochu, ale ve většině her nefunguje.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během streamování to můžete přepnout zkratkou Ctrl+Alt+Shift+M.</translation>
     </message>
     <message>
         <source>NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.</source>
-        <translation type="unfinished"></translation>
+        <translation>POZNÁMKA: Kvůli chybě v GeForce Experience nemusí tato volba správně fungovat, pokud má hostitelský počítač více monitorů.</translation>
     </message>
     <message>
         <source>Show local cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit místní kurzor</translation>
     </message>
     <message>
         <source>This makes the client&apos;s mouse cursor visible in the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zviditelní kurzor myši klienta ve streamu.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během streamování to můžete přepnout zkratkou Ctrl+Alt+Shift+C.</translation>
     </message>
     <message>
         <source>Swap left and right mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit levé a pravé tlačítko myši</translation>
     </message>
     <message>
         <source>Swap Alt and Win keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit klávesy Alt a Win</translation>
     </message>
     <message>
         <source>Reverse mouse scrolling direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit směr posouvání myší</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesnice</translation>
     </message>
     <message>
         <source>Capture system keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachytávat systémové klávesové zkratky</translation>
     </message>
     <message>
         <source>This enables the capture of system-wide keyboard shortcuts like Alt+Tab that would normally be handled by the client OS while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během streamování zachytává systémové klávesové zkratky jako Alt+Tab, které by jinak zpracoval operační systém klienta.</translation>
     </message>
     <message>
         <source>NOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>POZNÁMKA: Některé klávesové zkratky, například Ctrl+Alt+Del ve Windows, nemůže zachytit žádná aplikace, ani Corvantis.</translation>
     </message>
     <message>
         <source>Capture mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zachytávání</translation>
     </message>
     <message>
         <source>Choose when system keyboard shortcuts are captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte, kdy se mají systémové klávesové zkratky zachytávat.</translation>
     </message>
     <message>
         <source>in fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>na celé obrazovce</translation>
     </message>
     <message>
         <source>always</source>
-        <translation type="unfinished"></translation>
+        <translation>vždy</translation>
     </message>
     <message>
         <source>Touch input</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotykové ovládání</translation>
     </message>
     <message>
         <source>Use touchscreen as a virtual trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat dotykovou obrazovku jako virtuální trackpad</translation>
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je-li zaškrtnuto, dotyková obrazovka funguje jako trackpad. Jinak dotyková obrazovka přímo ovládá ukazatel myši.</translation>
     </message>
     <message>
         <source>Use precision touchpad input when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat precizní touchpad, je-li k dispozici</translation>
     </message>
     <message>
         <source>Sends native multi-touch trackpad contacts to compatible Duduveri hosts. Unsupported devices and hosts fall back to pointer input. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílá nativní vícedotykové kontakty trackpadu kompatibilním hostitelům Duduveri. Nepodporovaná zařízení a hostitelé přejdou na vstup ukazatelem. Změny se projeví v příštím streamu.</translation>
     </message>
     <message>
         <source>DualSense haptics</source>
-        <translation type="unfinished"></translation>
+        <translation>Haptika DualSense</translation>
     </message>
     <message>
         <source>Sends the original authored PCM to channels 3 and 4 of a USB-connected DualSense. The endpoint is checked before connecting. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílá původní PCM do kanálů 3 a 4 ovladače DualSense připojeného přes USB. Koncový bod se ověří před připojením. Změny se projeví v příštím streamu.</translation>
     </message>
     <message>
         <source>Receives a compact analyzed haptics signal and renders it through the connected controller&apos;s vibration motors. Changes apply to the next stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijímá kompaktní analyzovaný haptický signál a přehrává jej vibračními motory připojeného ovladače. Změny se projeví v příštím streamu.</translation>
     </message>
     <message>
         <source>Physical DualSense (native HD haptics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický DualSense (nativní HD haptika)</translation>
     </message>
     <message>
         <source>Simulated DualSense (analyzed vibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulovaný DualSense (analyzované vibrace)</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ovladače</translation>
     </message>
     <message>
         <source>Swap A/B and X/Y gamepad buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit tlačítka A/B a X/Y ovladače</translation>
     </message>
     <message>
         <source>This switches gamepads into a Nintendo-style button layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepne ovladače na rozložení tlačítek ve stylu Nintendo</translation>
     </message>
     <message>
         <source>Joystick deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrtvá zóna páčky</translation>
     </message>
     <message>
         <source>Ignores stick deflections below this percentage, e.g. to compensate for a drifting stick. 0% sends stick input unmodified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruje vychýlení páčky pod tímto procentem, např. k vyrovnání driftu. Při 0 % se vstup páčky odesílá beze změny.</translation>
     </message>
     <message>
         <source>Force gamepad #1 always connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutit trvalé připojení ovladače č. 1</translation>
     </message>
     <message>
         <source>Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutí, aby k hostiteli byl vždy připojen jeden ovladač, i když k tomuto počítači žádný ovladač ve skutečnosti připojen není.</translation>
     </message>
     <message>
         <source>Only enable this option when streaming a game that doesn&apos;t support gamepads being connected after startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto volbu zapínejte jen při streamování hry, která nepodporuje připojení ovladačů po spuštění.</translation>
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;%1&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládat myš ovladačem podržením tlačítka „%1“</translation>
     </message>
     <message>
         <source>While this is off, holding %1 opens the in-stream overlay menu instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Když je tato volba vypnutá, podržení %1 místo toho otevře překryvné menu.</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis is in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracovávat vstup ovladače, když je Corvantis na pozadí</translation>
     </message>
     <message>
         <source>Allows Corvantis to capture gamepad inputs even if it&apos;s not the current window in focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Umožní Corvantis zachytávat vstup ovladače, i když jeho okno není aktivní</translation>
     </message>
     <message>
         <source>Gamepad quit combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinace pro ukončení na ovladači</translation>
     </message>
     <message>
         <source>(Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Výchozí)</translation>
     </message>
     <message>
         <source>Choose which button combination exits streaming. Use alternatives if the default doesn&apos;t work on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte kombinaci tlačítek, která ukončí streamování. Pokud výchozí na vašem zařízení nefunguje, použijte alternativu.</translation>
     </message>
     <message>
         <source>Video pipeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování videa</translation>
     </message>
     <message>
         <source>Video decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodekodér</translation>
     </message>
     <message>
         <source>Force software decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutit softwarové dekódování</translation>
     </message>
     <message>
         <source>Force hardware decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutit hardwarové dekódování</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vykreslovač</translation>
     </message>
     <message>
         <source>Enable YUV 4:4:4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout YUV 4:4:4</translation>
     </message>
     <message>
         <source>Good for streaming desktop and text-heavy games, but not recommended for fast-paced games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vhodné pro streamování plochy a her s množstvím textu, ale nedoporučuje se pro rychlé hry.</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Automatically find PCs on the local network (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky hledat počítače v místní síti (doporučeno)</translation>
     </message>
     <message>
         <source>Automatically detect blocked connections (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky rozpoznávat blokovaná připojení (doporučeno)</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>Show performance stats while streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Během streamování zobrazovat statistiky výkonu</translation>
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během streamování zobrazuje informace o výkonu streamu v reálném čase.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během streamování je můžete kdykoli přepnout pomocí %1 nebo %2.</translation>
     </message>
     <message>
         <source>The performance overlay is not supported on Steam Link or Raspberry Pi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Překryvná vrstva výkonu není na Steam Link ani Raspberry Pi podporována.</translation>
     </message>
     <message>
         <source>Overlay menu position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha překryvného menu</translation>
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation type="unfinished"></translation>
+        <translation>S připojeným ovladačem otevře menu také podržení %1, pokud zde není zvoleno „Vypnuto“ (myš ovladačem musí být vypnutá).</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní okraj</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý okraj</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý okraj</translation>
     </message>
     <message>
         <source>Floating button (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovoucí tlačítko (výchozí)</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
 </context>
 <context>
     <name>NvHTTP</name>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí zařízení pro záznam zvuku. Tuto chybu by měla vyřešit přeinstalace GeForce Experience.</translation>
     </message>
 </context>
 <context>
     <name>OnScreenKeyboardHint</name>
     <message>
         <source>No keyboard? Press %1 to open the on-screen keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte klávesnici? Stiskněte %1 pro otevření klávesnice na obrazovce.</translation>
     </message>
 </context>
 <context>
     <name>OverlayMenuPanel</name>
     <message>
         <source>Overlay Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Překryvné menu</translation>
     </message>
     <message>
         <source>Quick Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé akce</translation>
     </message>
     <message>
         <source>Menu Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha menu</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový tok</translation>
     </message>
     <message>
         <source>Host Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele</translation>
     </message>
     <message>
         <source>USB Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení USB</translation>
     </message>
     <message>
         <source>Activate device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivovat zařízení</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnout celou obrazovku</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Gamepad Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Myš ovladačem</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <source>Quit Corvantis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit Corvantis</translation>
     </message>
     <message>
         <source>Performance Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiky výkonu</translation>
     </message>
     <message>
         <source>Mouse Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim myši</translation>
     </message>
     <message>
         <source>Show/Hide Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt kurzor</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizovat</translation>
     </message>
     <message>
         <source>Ungrab Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvolnit myš</translation>
     </message>
     <message>
         <source>Paste Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit schránku</translation>
     </message>
     <message>
         <source>Pointer Region Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek oblasti ukazatele</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní okraj</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý okraj</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý okraj</translation>
     </message>
     <message>
         <source>Floating button</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovoucí tlačítko</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledávání</translation>
     </message>
     <message>
         <source>No devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezena žádná zařízení</translation>
     </message>
     <message>
         <source>Connecting — select to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování — výběrem zrušíte</translation>
     </message>
     <message>
         <source>Connected — select to release</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno — výběrem uvolníte</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvolňování</translation>
     </message>
     <message>
         <source>Select to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběrem aktivujete</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupné</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyb</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
 </context>
 <context>
     <name>PairingSave</name>
     <message>
         <source>The client identity could not be saved to %1; not pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitu klienta nelze uložit do %1; párování neproběhne</translation>
     </message>
     <message>
         <source>The host list could not be saved to %1: the file cannot be written; not pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam hostitelů nelze uložit do %1: do souboru nelze zapisovat; párování neproběhne</translation>
     </message>
     <message>
         <source>Paired with %1, but the host list could not be saved to %2; the client will not know the pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárováno s %1, ale seznam hostitelů nelze uložit do %2; klient o tomto spárování nebude vědět</translation>
     </message>
 </context>
 <context>
     <name>PcView</name>
     <message>
         <source>Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítače</translation>
     </message>
     <message>
         <source>Unable to connect to the specified PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>K zadanému počítači se nelze připojit.</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetové připojení tohoto počítače blokuje Corvantis. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
         <source>Click the Help button for possible solutions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možná řešení najdete po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
         <source>Unable to open the app list for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam aplikací pro %1 nelze otevřít.</translation>
     </message>
     <message>
         <source>No connection IP addresses are available for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro %1 nejsou k dispozici žádné IP adresy připojení.</translation>
     </message>
     <message>
         <source>Choose the IP address to connect to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte IP adresu pro připojení k %1:</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze GeForce Experience na %1 není tímto sestavením Corvantis podporována. Pro streamování z %1 musíte Corvantis aktualizovat.</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledávání</translation>
     </message>
     <message>
         <source>No Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné počítače</translation>
     </message>
     <message>
         <source>Automatic PC discovery is disabled. Add your PC manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické vyhledávání počítačů je vypnuto. Přidejte počítač ručně.</translation>
     </message>
     <message>
         <source>Searching for compatible hosts on your local network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání kompatibilních hostitelů v místní síti...</translation>
     </message>
     <message>
         <source>Automatic PC discovery is not available here. Add your PC by its address with the Add PC button (+) at the top right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické vyhledávání počítačů zde není k dispozici. Přidejte počítač podle adresy tlačítkem Přidat počítač (+) vpravo nahoře.</translation>
     </message>
     <message>
         <source>Please enter %1 on your host PC. This dialog will close when pairing is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte %1 na hostitelském počítači. Toto okno se po dokončení párování zavře.</translation>
     </message>
     <message>
         <source>If your host PC is running Duduveri, navigate to the Duduveri web UI to enter the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud na hostitelském počítači běží Duduveri, zadejte PIN ve webovém rozhraní Duduveri.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odebrat „%1“?</translation>
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test sítě nelze provést, protože z tohoto počítače není dostupný žádný z testovacích serverů Corvantis. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdá se, že tato síť Corvantis neblokuje. Pokud máte s připojením stále potíže, zkontrolujte nastavení brány firewall počítače.</translation>
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud se pokoušíte streamovat přes internet, nainstalujte na herní počítač Corvantis Internet Hosting Tool a spusťte přiložený Internet Streaming Tester, který zkontroluje internetové připojení herního počítače.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdá se, že aktuální síťové připojení vašeho počítače blokuje Corvantis. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
         <source>The following network ports were blocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Byly zablokovány tyto síťové porty:</translation>
     </message>
     <message>
         <source>Corvantis is testing your network connection to determine if any required ports are blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis testuje vaše síťové připojení, aby zjistil, zda nejsou blokovány potřebné porty.</translation>
     </message>
     <message>
         <source>This may take a few seconds…</source>
-        <translation type="unfinished"></translation>
+        <translation>Může to trvat několik sekund…</translation>
     </message>
     <message>
         <source>Enter the new name for this PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte nový název tohoto počítače:</translation>
     </message>
     <message>
         <source>Unable to switch the connection IP for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP připojení pro %1 nelze přepnout.</translation>
     </message>
     <message>
         <source>Photography has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie byly obnoveny.</translation>
     </message>
     <message>
         <source>The local background could not be loaded. Photography has been restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní pozadí nelze načíst. Fotografie byly obnoveny.</translation>
     </message>
     <message>
         <source>Drop one local image at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přetahujte vždy jen jeden místní obrázek.</translation>
     </message>
     <message>
         <source>Drop To Set Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusťte pro nastavení tapety</translation>
     </message>
     <message>
         <source>Save wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit tapetu</translation>
     </message>
     <message>
         <source>Refresh wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit tapetu</translation>
     </message>
     <message>
         <source>Please wait at least 10 seconds between refreshes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezi obnoveními počkejte alespoň 10 sekund.</translation>
     </message>
     <message>
         <source>Choose where to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte, kam uložit</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.jpeg *.png *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky (*.jpg *.jpeg *.png *.webp)</translation>
     </message>
     <message>
         <source>Pipw images (*.avif *.gif *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky Pipw (*.avif *.gif *.bmp)</translation>
     </message>
     <message>
         <source>Image saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek uložen do: %1</translation>
     </message>
     <message>
         <source>Save failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení selhalo: %1</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek uložení</translation>
     </message>
 </context>
 <context>
     <name>PendingAddTask</name>
     <message>
         <source>%1 could not be added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze přidat: %2</translation>
     </message>
     <message>
         <source>its answer could not be taken as a host</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho odpověď nelze považovat za hostitele</translation>
     </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
     <message>
         <source>The PIN from the PC didn&apos;t match. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN z počítače nesouhlasí. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze párovat, dokud na hostitelském počítači běží předchozí relace. Ukončete spuštěné hry nebo restartujte hostitelský počítač a pak zkuste párování znovu.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování selhalo. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>Another pairing attempt is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Již probíhá jiný pokus o párování.</translation>
     </message>
     <message>
         <source>GeForce Experience returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GeForce Experience vrátil chybu: %1</translation>
     </message>
 </context>
 <context>
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštěnou hru nespustil tento počítač. Hru musíte ukončit ručně na hostitelském počítači nebo použít zařízení, ze kterého byla spuštěna.</translation>
     </message>
 </context>
 <context>
     <name>PeripheralsSettingsPage</name>
     <message>
         <source>No external browser is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici žádný externí prohlížeč.</translation>
     </message>
     <message>
         <source>Checking environment…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola prostředí…</translation>
     </message>
     <message>
         <source>The USB/IP kernel module is not loaded. Corvantis loads it automatically when you share a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul jádra USB/IP není načten. Corvantis jej načte automaticky, když začnete sdílet zařízení.</translation>
     </message>
     <message>
         <source>USB driver not running. Start VBoxUSBMon as administrator, or restart Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač USB neběží. Spusťte VBoxUSBMon jako správce nebo restartujte Windows.</translation>
     </message>
     <message>
         <source>Could not verify the bundled USB sharing service. Reinstall Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přibalenou službu sdílení USB nelze ověřit. Přeinstalujte Corvantis.</translation>
     </message>
     <message>
         <source>Could not verify the USB sharing environment. Check the usbip installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostředí pro sdílení USB nelze ověřit. Zkontrolujte instalaci usbip.</translation>
     </message>
     <message>
         <source>Could not verify the USB service and driver. Check the usbipd-win installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Službu a ovladač USB nelze ověřit. Zkontrolujte instalaci usbipd-win.</translation>
     </message>
     <message>
         <source>%1 · Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Připraveno</translation>
     </message>
     <message>
         <source>v%1 · Service running</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1 · Služba běží</translation>
     </message>
     <message>
         <source>Installed (v%1). The usbipd daemon is not running; Corvantis starts it when you share a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalováno (v%1). Démon usbipd neběží; Corvantis jej spustí, když začnete sdílet zařízení.</translation>
     </message>
     <message>
         <source>Installed (v%1). The usbipd service is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalováno (v%1). Služba usbipd neběží.</translation>
     </message>
     <message>
         <source>The bundled USB sharing service is missing. Reinstall Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přibalená služba sdílení USB chybí. Přeinstalujte Corvantis.</translation>
     </message>
     <message>
         <source>Not installed. The usbip tool is required to share USB devices. Install the USB/IP package of your distribution (usbip-utils or linux-tools).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenainstalováno. Ke sdílení zařízení USB je potřeba nástroj usbip. Nainstalujte balíček USB/IP vaší distribuce (usbip-utils nebo linux-tools).</translation>
     </message>
     <message>
         <source>Not installed. usbipd-win is required to share USB devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenainstalováno. Ke sdílení zařízení USB je potřeba usbipd-win.</translation>
     </message>
     <message>
         <source>USB Device Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesměrování zařízení USB</translation>
     </message>
     <message>
         <source>Share local gamepads and other peripherals with the streaming host. Forwarding is confirmed per device during a stream and can be stopped at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílejte místní ovladače a další periferie se streamovacím hostitelem. Přesměrování se potvrzuje pro každé zařízení během streamu a lze jej kdykoli zastavit.</translation>
     </message>
     <message>
         <source>Enable USB device forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout přesměrování zařízení USB</translation>
     </message>
     <message>
         <source>When off, streaming will not discover or start any USB forwarding service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Když je vypnuto, streamování nevyhledává ani nespouští žádnou službu přesměrování USB.</translation>
     </message>
     <message>
         <source>USB sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba sdílení USB</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Install / Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalovat / opravit</translation>
     </message>
     <message>
         <source>Shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílená zařízení</translation>
     </message>
     <message>
         <source>Choose which devices can be forwarded to the streaming host. Sharing takes over the device on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte zařízení, která lze přesměrovat na streamovacího hostitele. Sdílení převezme zařízení na tomto počítači.</translation>
     </message>
     <message>
         <source>Manage devices…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat zařízení…</translation>
     </message>
     <message>
         <source>Device availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupnost zařízení</translation>
     </message>
     <message>
         <source>Devices managed by macOS itself — keyboards, mice, storage, and cameras — are shown as &quot;In use by macOS&quot; and cannot be shared without administrator access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení spravovaná samotným macOS — klávesnice, myši, úložiště a kamery — jsou označena jako „Používá macOS“ a bez oprávnění správce je nelze sdílet.</translation>
     </message>
     <message>
         <source>While a device is shared, it is taken over by the USB/IP driver and stops working on this computer until you release it. The first share asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílené zařízení převezme ovladač USB/IP a na tomto počítači přestane fungovat, dokud jej neuvolníte. První sdílení vyžaduje potvrzení správce; oprávnění se pamatuje několik minut.</translation>
     </message>
     <message>
         <source>Voice input</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasový vstup</translation>
     </message>
     <message>
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk mikrofonu přesměrováním USB neprochází. Pro hlas použijte funkci mikrofonu ve streamu.</translation>
     </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
     <message>
         <source>Unable to retrieve a background image. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pozadí nelze získat. Zkuste to později.</translation>
     </message>
     <message>
         <source>Background download timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit stahování pozadí</translation>
     </message>
     <message>
         <source>Invalid Pipw redirect chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný řetězec přesměrování Pipw</translation>
     </message>
     <message>
         <source>Invalid or oversized Pipw image</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný nebo příliš velký obrázek Pipw</translation>
     </message>
     <message>
         <source>Pipw image exceeds the 20 MiB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek Pipw překračuje limit 20 MiB</translation>
     </message>
     <message>
         <source>Invalid Pipw redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné přesměrování Pipw</translation>
     </message>
     <message>
         <source>Pipw API did not return an image redirect</source>
-        <translation type="unfinished"></translation>
+        <translation>API Pipw nevrátilo přesměrování na obrázek</translation>
     </message>
     <message>
         <source>Pipw image is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek Pipw není k dispozici</translation>
     </message>
     <message>
         <source>This background image is unavailable. Please try another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento obrázek pozadí není k dispozici. Zkuste jiný obrázek.</translation>
     </message>
 </context>
 <context>
     <name>PortableUpdateInstaller</name>
     <message>
         <source>In-app update is not supported for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace v aplikaci není pro tuto instalaci podporována.</translation>
     </message>
     <message>
         <source>An update is already in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace již probíhá.</translation>
     </message>
     <message>
         <source>The update URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aktualizace je neplatná.</translation>
     </message>
     <message>
         <source>The update package was not found for this release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček aktualizace pro toto vydání nebyl nalezen.</translation>
     </message>
     <message>
         <source>The update package has invalid integrity information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček aktualizace má neplatné informace o integritě.</translation>
     </message>
     <message>
         <source>The current Corvantis folder is not writable. Move Corvantis to a writable location, run it with sufficient permissions, or download and install the update manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do aktuální složky Corvantis nelze zapisovat. Přesuňte Corvantis do zapisovatelného umístění, spusťte jej s dostatečnými oprávněními nebo aktualizaci stáhněte a nainstalujte ručně.</translation>
     </message>
     <message>
         <source>Unable to create a temporary folder for the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit dočasnou složku pro aktualizaci.</translation>
     </message>
     <message>
         <source>Unable to create the update package on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíček aktualizace nelze vytvořit na disku.</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování aktualizace...</translation>
     </message>
     <message>
         <source>Not enough free disk space for the update. Need about %1 MB free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro aktualizaci není dost volného místa na disku. Potřeba je asi %1 MB.</translation>
     </message>
     <message>
         <source>Unable to determine free disk space for the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zjistit volné místo na disku pro aktualizaci.</translation>
     </message>
     <message>
         <source>Failed while writing the update package to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při zápisu balíčku aktualizace na disk došlo k chybě.</translation>
     </message>
     <message>
         <source>Downloading update... %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování aktualizace... %1 MB</translation>
     </message>
     <message>
         <source>Downloading update... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování aktualizace... %1 %</translation>
     </message>
     <message>
         <source>Failed to download the update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizaci se nepodařilo stáhnout: %1</translation>
     </message>
     <message>
         <source>Verifying update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřování aktualizace...</translation>
     </message>
     <message>
         <source>Unable to prepare the update installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalátor aktualizace nelze připravit.</translation>
     </message>
     <message>
         <source>Unable to launch the updater.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizační program nelze spustit.</translation>
     </message>
     <message>
         <source>Installing update and restarting Corvantis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalace aktualizace a restart Corvantis...</translation>
     </message>
     <message>
         <source>Unable to verify the downloaded update package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažený balíček aktualizace nelze ověřit.</translation>
     </message>
     <message>
         <source>The downloaded update package failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažený balíček aktualizace neprošel kontrolou integrity.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QuitSegue</name>
     <message>
         <source>Quitting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončování %1...</translation>
     </message>
 </context>
 <context>
     <name>ScreenCombinationModeSelector</name>
     <message>
         <source>Follow host</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle hostitele</translation>
     </message>
     <message>
         <source>Use the Duduveri host setting without overriding it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít nastavení hostitele Duduveri bez přepsání.</translation>
     </message>
     <message>
         <source>No operation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim bez operace</translation>
     </message>
     <message>
         <source>Send no-operation mode and keep the current display layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat režim bez operace a zachovat aktuální rozložení displejů.</translation>
     </message>
     <message>
         <source>Activate mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim aktivace</translation>
     </message>
     <message>
         <source>Activate the selected display for streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivovat vybraný displej pro streamování.</translation>
     </message>
     <message>
         <source>Primary streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Primární režim streamování</translation>
     </message>
     <message>
         <source>Activate the selected display and set it as primary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivovat vybraný displej a nastavit jej jako primární.</translation>
     </message>
     <message>
         <source>Secondary streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundární režim streamování</translation>
     </message>
     <message>
         <source>Keep the current primary display and use the selected display as secondary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponechat aktuální primární displej a vybraný použít jako sekundární.</translation>
     </message>
     <message>
         <source>Exclusive display streaming mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim exkluzivního displeje</translation>
     </message>
     <message>
         <source>Use only the selected display and disable other displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít pouze vybraný displej a ostatní displeje vypnout.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybráno</translation>
     </message>
 </context>
 <context>
     <name>SelectAddressDialog</name>
     <message>
         <source>Select Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat IP připojení</translation>
     </message>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message>
         <source>Warning: This address has not been verified by polling yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění: Tato adresa zatím nebyla ověřena dotazováním.</translation>
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Auto“ používá výchozí výběr adresy s automatickým záložním přepnutím. Výběr konkrétní IP připojení k této adrese napevno přiřadí.</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>The host stopped answering (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel přestal odpovídat (%1).</translation>
     </message>
     <message>
         <source>Check that it is on and connected to the network, then start the stream again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, že je zapnutý a připojený k síti, a pak stream spusťte znovu.</translation>
     </message>
     <message>
         <source>Slow connection to PC
 Reduce your bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalé připojení k počítači
+Snižte datový tok</translation>
     </message>
     <message>
         <source>Poor connection to PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Špatné připojení k počítači</translation>
     </message>
     <message>
         <source>The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze GeForce Experience na %1 není tímto sestavením Corvantis podporována. Pro streamování z %1 musíte Corvantis aktualizovat.</translation>
     </message>
     <message>
         <source>Your selection to enable remote desktop mouse mode may cause problems in games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolený režim myši pro vzdálenou plochu může ve hrách způsobovat potíže.</translation>
     </message>
     <message>
         <source>Your settings selection to force software decoding may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucené softwarové dekódování může zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force AV1 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se softwarové dekódování, protože jste vynutili AV1 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>Your host software or GPU doesn&apos;t support encoding AV1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software hostitele nebo GPU nepodporuje kódování AV1.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HEVC without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se softwarové dekódování, protože jste vynutili HEVC bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support encoding HEVC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitelský počítač nepodporuje kódování HEVC.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force H.264 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se softwarové dekódování, protože jste vynutili H.264 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same video codecs. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitelský a klientský počítač nepodporují stejné videokodeky. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>Your client GPU doesn&apos;t support H.264 decoding. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU klienta nepodporuje dekódování H.264. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>HDR is not supported using the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR není s kodekem H.264 podporováno.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitelský počítač nepodporuje streamování HDR.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force HDR without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se softwarové dekódování, protože jste vynutili HDR bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support AV1 Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU tohoto počítače nepodporuje dekódování AV1 Main10 pro streamování HDR.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support HEVC Main10 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU tohoto počítače nepodporuje dekódování HEVC Main10 pro streamování HDR.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support 10-bit HEVC or AV1 decoding for HDR streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU tohoto počítače nepodporuje 10bitové dekódování HEVC ani AV1 pro streamování HDR.</translation>
     </message>
     <message>
         <source>Your host PC and client PC don&apos;t support the same HDR video codecs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitelský a klientský počítač nepodporují stejné videokodeky HDR.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitelský počítač nepodporuje streamování YUV 4:4:4.</translation>
     </message>
     <message>
         <source>Your host PC doesn&apos;t support YUV 4:4:4 streaming for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitelský počítač nepodporuje streamování YUV 4:4:4 pro zvolený videokodek.</translation>
     </message>
     <message>
         <source>Using software decoding due to your selection to force YUV 4:4:4 without GPU support. This may cause poor streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se softwarové dekódování, protože jste vynutili YUV 4:4:4 bez podpory GPU. Může to zhoršit výkon streamování.</translation>
     </message>
     <message>
         <source>This PC&apos;s GPU doesn&apos;t support YUV 4:4:4 decoding for selected video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU tohoto počítače nepodporuje dekódování YUV 4:4:4 pro zvolený videokodek.</translation>
     </message>
     <message>
         <source>GeForce Experience 3.0 or higher is required for 4K streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamování ve 4K vyžaduje GeForce Experience 3.0 nebo novější.</translation>
     </message>
     <message>
         <source>Your selected surround sound setting is not supported by the current audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolené nastavení prostorového zvuku aktuální zvukové zařízení nepodporuje.</translation>
     </message>
     <message>
         <source>Failed to open audio device. Audio will be unavailable during this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukové zařízení nelze otevřít. Zvuk nebude během této relace k dispozici.</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Corvantis help to resolve this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojený ovladač nemá mapování a nebude použitelný. Řešení najdete v nápovědě Corvantis.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU hostitelského počítače nepodporuje streamování videa v rozlišení nad 4K.</translation>
     </message>
     <message>
         <source>Video resolutions over 4K are not supported by the H.264 codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek H.264 nepodporuje rozlišení videa nad 4K.</translation>
     </message>
     <message>
         <source>Your codec selection and force hardware decoding setting are not compatible. This PC&apos;s GPU lacks support for decoding your chosen codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolený kodek a vynucené hardwarové dekódování nejsou kompatibilní. GPU tohoto počítače nepodporuje dekódování zvoleného kodeku.</translation>
     </message>
     <message>
         <source>Your selection to force hardware decoding cannot be satisfied due to missing hardware decoding support on this PC&apos;s GPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucené hardwarové dekódování nelze splnit, protože GPU tohoto počítače hardwarové dekódování nepodporuje.</translation>
     </message>
     <message>
         <source>Physical DualSense haptics was selected, but no active USB DualSense four-channel audio endpoint was found yet. Corvantis will keep checking during this stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byla zvolena haptika fyzického DualSense, ale zatím nebyl nalezen aktivní čtyřkanálový zvukový koncový bod DualSense přes USB. Corvantis bude během tohoto streamu dál kontrolovat.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola</translation>
     </message>
     <message>
         <source>Bitrate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový tok: %1</translation>
     </message>
     <message>
         <source>Host returned error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel vrátil chybu: %1</translation>
     </message>
     <message>
         <source>Checking host file sharing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola sdílení souborů hostitele...</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupné</translation>
     </message>
     <message>
         <source>Host file sharing is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení souborů hostitele není k dispozici.</translation>
     </message>
     <message>
         <source>Preparing host files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava souborů hostitele...</translation>
     </message>
     <message>
         <source>Host file sharing is not available. Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení souborů hostitele není k dispozici. Nový pokus...</translation>
     </message>
     <message>
         <source> Retrying...</source>
-        <translation type="unfinished"></translation>
+        <translation> Nový pokus...</translation>
     </message>
     <message>
         <source>Opening host files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevírání souborů hostitele...</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nelze otevřít.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele jsou připraveny.</translation>
     </message>
     <message>
         <source>Host files are ready, but the folder did not open. Check %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele jsou připraveny, ale složka se neotevřela. Zkontrolujte %1.</translation>
     </message>
     <message>
         <source>Unable to initialize video decoder. Please check your streaming settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodekodér nelze inicializovat. Zkontrolujte nastavení streamování a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Connection interrupted. Reconnecting... (%1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení přerušeno. Obnovování připojení... (%1 s)</translation>
     </message>
     <message>
         <source>Reconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu připojeno</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení %1: %2 a před jeho přepsáním nebylo možné uchovat kopii.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení %1: %2. Jeho původní kopie je uložena jako %3.</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamování</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení displeje</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zvuku</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení hostitele</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení vstupu</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ovladače</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Periferie</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilita a diagnostika</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní</translation>
     </message>
     <message>
         <source>Harrowfen Ecosystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekosystém Harrowfen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>StreamSegue</name>
     <message>
         <source>Resuming %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovování %1...</translation>
     </message>
     <message>
         <source>Starting %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění %1...</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění %1 selhalo: chyba %2</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte pravidla brány firewall a přesměrování portů pro porty: %1</translation>
     </message>
     <message>
         <source>This PC&apos;s Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetové připojení tohoto počítače blokuje Corvantis. Streamování přes internet nemusí v této síti fungovat.</translation>
     </message>
     <message>
         <source>Tip:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip:</translation>
     </message>
     <message>
         <source>Press %1 to disconnect your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Stisknutím %1 relaci odpojíte</translation>
     </message>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+Shift+Q</translation>
     </message>
 </context>
 <context>
     <name>UsbForwarding::Tunnel</name>
     <message>
         <source>The USB tunnel configuration is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace tunelu USB je neúplná.</translation>
     </message>
     <message>
         <source>The USB tunnel is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunel USB již běží.</translation>
     </message>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před přesměrováním zařízení USB se s tímto hostitelem spárujte.</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingBackend</name>
     <message>
         <source>usbipd-win is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>usbipd-win není nainstalován.</translation>
     </message>
     <message>
         <source>usbipd state failed (exit %1). Requires usbipd-win 2.2.0+.</source>
-        <translation type="unfinished"></translation>
+        <translation>usbipd state selhal (kód %1). Vyžaduje usbipd-win 2.2.0+.</translation>
     </message>
     <message>
         <source>Could not parse usbipd state output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup usbipd state nelze zpracovat.</translation>
     </message>
     <message>
         <source>usbipd could not be started. Requires usbipd-win 2.2.0+.</source>
-        <translation type="unfinished"></translation>
+        <translation>usbipd nelze spustit. Vyžaduje usbipd-win 2.2.0+.</translation>
     </message>
     <message>
         <source>Requested sharing. Refreshing device list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení vyžádáno. Obnovování seznamu zařízení…</translation>
     </message>
     <message>
         <source>Requested stop sharing. Refreshing device list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončení sdílení vyžádáno. Obnovování seznamu zařízení…</translation>
     </message>
     <message>
         <source>The elevation was cancelled or failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšení oprávnění bylo zrušeno nebo selhalo.</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingBindDialog</name>
     <message>
         <source>Share USB devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet zařízení USB</translation>
     </message>
     <message>
         <source>Device changed — release and share again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení se změnilo — uvolněte jej a sdílejte znovu</translation>
     </message>
     <message>
         <source>In use by macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá macOS</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporováno</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdíleno</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesdíleno</translation>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během streamu otevřete v překryvném menu Zařízení USB a výběrem tohoto zařízení aktivujte přesměrování.</translation>
     </message>
     <message>
         <source>If sharing succeeds, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud sdílení proběhne, otevřete v překryvném menu Zařízení USB a výběrem tohoto zařízení aktivujte přesměrování.</translation>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílené zařízení převezme služba přesměrování a na tomto počítači přestane být dostupné.</translation>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li zařízení během streamu vrátit, uvolněte jej v menu Zařízení USB v překryvném menu streamu, nebo stream ukončete. Corvantis si sdílení pamatuje a nepotřebuje potvrzení správce.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončením sdílení zařízení vrátíte místnímu počítači. Sdílení zařízení převezme a vyžaduje potvrzení správce; oprávnění se pamatuje několik minut.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it. Sharing needs administrator confirmation, once per device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončením sdílení zařízení vrátíte. Sdílení vyžaduje potvrzení správce, jednou pro každé zařízení.</translation>
     </message>
     <message>
         <source>No USB devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezena žádná zařízení USB.</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení USB</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit sdílení</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet</translation>
     </message>
 </context>
 <context>
     <name>UsbForwardingEnvironment</name>
     <message>
         <source>The usbipd service is not running. Start the service and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Služba usbipd neběží. Spusťte službu a zkuste to znovu.</translation>
     </message>
     <message>
         <source>The USB forwarding driver is not running. Start VBoxUSBMon as administrator, or restart Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač přesměrování USB neběží. Spusťte VBoxUSBMon jako správce nebo restartujte Windows.</translation>
     </message>
     <message>
         <source>Could not verify the local USB service and driver. Check the usbipd-win installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní službu a ovladač USB nelze ověřit. Zkontrolujte instalaci usbipd-win.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1</translation>
     </message>
     <message>
         <source>Join our community chat group</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte se ke komunitnímu chatu</translation>
     </message>
     <message>
         <source>Add PC manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat počítač ručně</translation>
     </message>
     <message>
         <source>Update available for Corvantis: Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici je aktualizace Corvantis: verze %1</translation>
     </message>
     <message>
         <source>Preparing update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava aktualizace...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Connection IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP připojení</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení displeje</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizovat</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalizovat</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>This version of Corvantis isn&apos;t optimized for your PC. Please download the &apos;%1&apos; version of Corvantis for the best streaming performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato verze Corvantis není pro váš počítač optimalizována. Pro nejlepší výkon streamování si stáhněte verzi Corvantis „%1“.</translation>
     </message>
     <message>
         <source>No functioning hardware accelerated video decoder was detected by Corvantis. Your streaming performance may be severely degraded in this configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis nenalezl žádný funkční hardwarově akcelerovaný videodekodér. Výkon streamování může být v této konfiguraci výrazně snížen.</translation>
     </message>
     <message>
         <source>Click the Help button for more information on solving this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Více informací o řešení tohoto problému najdete po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
         <source>Hardware acceleration doesn&apos;t work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarová akcelerace v XWayland nefunguje. Pokračování v XWayland může zhoršit výkon streamování. Zkuste spustit s QT_QPA_PLATFORM=wayland nebo přejděte na X11.</translation>
     </message>
     <message>
         <source>Click the Help button for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Více informací najdete po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
         <source>Corvantis detected gamepads without a mapping:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis rozpoznal ovladače bez mapování:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak namapovat ovladače, zjistíte po kliknutí na tlačítko Nápověda.</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete aplikaci ukončit?</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte IP adresu hostitelského počítače:</translation>
     </message>
     <message>
         <source>No host PC of your own?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte vlastní hostitelský počítač?</translation>
     </message>
     <message>
         <source>%1 rents out cloud hosts that are ready to stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pronajímá cloudové hostitele připravené ke streamování.</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Další informace</translation>
     </message>
 </context>
 </TS>
