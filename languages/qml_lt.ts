@@ -2915,7 +2915,7 @@ Sumažinkite bitų spartą</translation>
     </message>
     <message>
         <source>An attached gamepad has no mapping and won&apos;t be usable. Visit the Corvantis help to resolve this.</source>
-        <translation>Prijungtas valdiklis neturi susiejimo ir negalės būti naudojamas. Norėdami tai išspręsti, žr. Corvantis žinyną.</translation>
+        <translation>Prijungtas valdiklis neturi mygtukų priskyrimo ir negalės būti naudojamas. Norėdami tai išspręsti, žr. Corvantis žinyną.</translation>
     </message>
     <message>
         <source>Your host PC&apos;s GPU doesn&apos;t support streaming video resolutions over 4K.</source>
@@ -3323,11 +3323,11 @@ Sumažinkite bitų spartą</translation>
     </message>
     <message>
         <source>Corvantis detected gamepads without a mapping:</source>
-        <translation>Corvantis aptiko valdiklių be susiejimo:</translation>
+        <translation>Corvantis aptiko valdiklių be mygtukų priskyrimo:</translation>
     </message>
     <message>
         <source>Click the Help button for information on how to map your gamepads.</source>
-        <translation>Informacijos, kaip susieti valdiklių mygtukus, rasite spustelėję mygtuką Žinynas.</translation>
+        <translation>Informacijos, kaip priskirti valdiklių mygtukus, rasite spustelėję mygtuką Žinynas.</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
