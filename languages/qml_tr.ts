@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Live</source>
-        <translation>Canlı</translation>
+        <translation>Çalışıyor</translation>
     </message>
     <message>
         <source>Hidden</source>
@@ -1705,7 +1705,7 @@
     </message>
     <message>
         <source>Maximized</source>
-        <translation>Ekranı kapla</translation>
+        <translation>Ekranı kaplayan</translation>
     </message>
     <message>
         <source>Fullscreen</source>
@@ -3291,7 +3291,7 @@ Bit hızınızı düşürün</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Geri yükle</translation>
+        <translation>Önceki boyut</translation>
     </message>
     <message>
         <source>Maximize</source>
