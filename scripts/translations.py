@@ -7,6 +7,9 @@
                                       translation, as JSON lines: {"id", "context", "source",
                                       "comment", "forms"}; "forms" (numerus texts only) is the
                                       number of plural forms the language has
+  translations.py show CODE           every entry of one catalogue with its translation, as JSON
+                                      lines: {"id", "context", "source", "t"} (for review; a
+                                      corrected "t" goes back in with fill)
   translations.py fill CODE FILE...   write translations into one catalogue: JSON lines
                                       {"id": N, "t": "text"}, or "t": ["form", ...] for a
                                       numerus text; each is checked before anything is written
@@ -162,6 +165,17 @@ def command_pending(code):
         print(json.dumps(entry, ensure_ascii=False))
 
 
+def command_show(code):
+    _, messages = read(catalogue(code))
+    for message in messages:
+        entry = {"id": message.index, "context": message.context, "source": message.source}
+        if message.comment:
+            entry["comment"] = message.comment
+        texts = message.texts()
+        entry["t"] = texts if message.numerus else (texts[0] if texts else "")
+        print(json.dumps(entry, ensure_ascii=False))
+
+
 def command_fill(code, answer_files):
     path = catalogue(code)
     tree, messages = read(path)
@@ -277,9 +291,12 @@ def main(argv):
     if len(argv) >= 1 and argv[0] == "update":
         command_update()
         return 0
-    if len(argv) >= 2 and argv[0] in ("pending", "fill") and argv[1] not in CODES:
+    if len(argv) >= 2 and argv[0] in ("pending", "show", "fill") and argv[1] not in CODES:
         print(f"translations: {argv[1]} is not a language of the setting ({', '.join(CODES)})", file=sys.stderr)
         return 2
+    if len(argv) == 2 and argv[0] == "show":
+        command_show(argv[1])
+        return 0
     if len(argv) == 2 and argv[0] == "pending":
         command_pending(argv[1])
         return 0

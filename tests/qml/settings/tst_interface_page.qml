@@ -9,7 +9,7 @@ import "../../../gui/settings"
 // The interface category of the six-category page outside the window, with
 // the machine facts as stand-ins and a widgets application behind the file
 // dialog (tst_interface_page.env): which rows the facts leave, the language
-// list and its switch to the runner's German test catalogue, the background
+// list and its switch to the German catalogue, the background
 // source choices, the address field, the validation of a local picture and
 // the restore of the default background.
 Item {
@@ -215,7 +215,7 @@ Item {
             pickEntry("languageRow", 1)
             compare(StreamingPreferences.language, StreamingPreferences.LANG_DE)
             compare(changed.count, 1)
-            compare(named("softwareCard").title, "Software-Einstellungen")
+            compare(named("softwareCard").title, "Softwareeinstellungen")
             compare(named("languageRow").title, "Sprache")
             compare(box.currentText, "Deutsch")
             compare(box.textAt(0), "Automatisch")

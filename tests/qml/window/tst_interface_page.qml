@@ -9,7 +9,7 @@ import "../../support/qml/AppWindow.js" as AppWindow
 import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The interface category in the real window, driven by a virtual game
-// controller: a live switch to the runner's German test catalogue, every row
+// controller: a live switch to the German catalogue, every row
 // reaching its key of the settings store once the settings are left (the
 // address typed on the on-screen keyboard), and the looks of the category,
 // its language list, the file dialog over the settings (a widgets dialog,
@@ -132,8 +132,8 @@ Item {
             verify(root.shell.clearOnBack)
             compare(title.text, "Einstellungen", "the toolbar title")
             tryVerify(() => ui.railItem("ui") !== null && ui.railItem("ui").modelData.title === "Oberfläche", 3000, "the rail's titles")
-            compare(ui.railItem("audio").modelData.title, "Ton")
-            compare(ui.named(page(), "softwareCard").title, "Software-Einstellungen")
+            compare(ui.railItem("audio").modelData.title, "Audioeinstellungen")
+            compare(ui.named(page(), "softwareCard").title, "Softwareeinstellungen")
             compare(ui.named(page(), "languageRow").title, "Sprache")
             compare(box.currentText, "Deutsch")
             compare(box.textAt(0), "Automatisch")
