@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Remote-Abweichungen</translation>
+        <translation>Werte für Remote-Streaming</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -580,7 +580,7 @@
     <name>CliLaunch</name>
     <message>
         <source>The identity of %1 has changed since it was paired: it was reinstalled, or another computer answers at its address. Pairing again will trust its new identity.</source>
-        <translation>Die Identität von %1 hat sich seit dem Koppeln geändert: Er wurde neu installiert, oder ein anderer Computer antwortet unter seiner Adresse. Erneutes Koppeln vertraut seiner neuen Identität.</translation>
+        <translation>Die Identität von %1 hat sich seit dem Koppeln geändert: Er wurde neu installiert, oder ein anderer Computer antwortet unter seiner Adresse. Wenn Sie erneut koppeln, wird seiner neuen Identität vertraut.</translation>
     </message>
 </context>
 <context>
@@ -1761,7 +1761,7 @@
     </message>
     <message>
         <source>Adjust the opacity of the dark overlay on background images. 0% keeps the image clear; 100% makes it fully dark.</source>
-        <translation>Passt die Deckkraft der dunklen Ebene über Hintergrundbildern an. 0 % lässt das Bild klar; 100 % macht es vollständig dunkel.</translation>
+        <translation>Passt die Deckkraft der dunklen Ebene über Hintergrundbildern an. 0 % lässt das Bild unverändert; 100 % macht es vollständig dunkel.</translation>
     </message>
     <message>
         <source>Background image API</source>
@@ -2794,7 +2794,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; verwendet die Standard-Adressauswahl mit automatischem Fallback. Bei Auswahl einer bestimmten IP wird die Verbindung fest an diese Adresse gebunden.</translation>
+        <translation>„Auto“ verwendet die Standard-Adressauswahl mit automatischem Fallback. Bei Auswahl einer bestimmten IP wird die Verbindung fest an diese Adresse gebunden.</translation>
     </message>
 </context>
 <context>
@@ -3007,7 +3007,7 @@ Senken Sie die Bitrate</translation>
     </message>
     <message>
         <source>Connection interrupted. Reconnecting... (%1s)</source>
-        <translation>Verbindung unterbrochen. Neuverbindung... (%1 s)</translation>
+        <translation>Verbindung unterbrochen. Verbindung wird wiederhergestellt... (%1 s)</translation>
     </message>
     <message>
         <source>Reconnected</source>
@@ -3331,7 +3331,7 @@ Senken Sie die Bitrate</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation>Möchten Sie wirklich beenden?</translation>
+        <translation>Möchten Sie Corvantis wirklich beenden?</translation>
     </message>
     <message>
         <source>Enter the IP address of your host PC:</source>

@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>Wake PC</source>
-        <translation>Activar PC</translation>
+        <translation>Despertar PC</translation>
     </message>
     <message>
         <source>Test Network</source>
@@ -2794,7 +2794,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; usa la selección de dirección predeterminada con alternativa automática. Al seleccionar una IP concreta, la conexión queda fijada a esa dirección.</translation>
+        <translation>«Auto» usa la selección de dirección predeterminada con alternativa automática. Al seleccionar una IP concreta, la conexión queda fijada a esa dirección.</translation>
     </message>
 </context>
 <context>

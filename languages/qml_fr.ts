@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Recommended bitrate follows resolution and frame rate. Entering a value keeps it fixed.</source>
-        <translation>Le débit recommandé suit la résolution et la fréquence d&apos;images. Saisir une valeur la fixe.</translation>
+        <translation>Le débit recommandé suit la résolution et la fréquence d&apos;images. Si vous saisissez une valeur, elle reste fixe.</translation>
     </message>
     <message>
         <source>Your selected value is kept when resolution or frame rate changes.</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Host default</source>
-        <translation>Défaut de l&apos;hôte</translation>
+        <translation>Réglage de l&apos;hôte</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -549,15 +549,15 @@
     </message>
     <message>
         <source>Stream Resolution Scale</source>
-        <translation>Échelle de résolution du stream</translation>
+        <translation>Échelle de résolution du streaming</translation>
     </message>
     <message>
         <source>Renders the stream below the selected resolution and upscales it on the client.</source>
-        <translation>Rend le stream sous la résolution choisie et le met à l&apos;échelle sur le client.</translation>
+        <translation>Effectue le rendu du streaming sous la résolution choisie et l&apos;agrandit sur le client.</translation>
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Valeurs à distance</translation>
+        <translation>Valeurs pour le streaming à distance</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>Le stream prendra en charge le HDR, mais certains jeux peuvent nécessiter un écran HDR sur votre PC hôte pour activer le mode HDR.</translation>
+        <translation>Le streaming prendra en charge le HDR, mais certains jeux peuvent nécessiter un écran HDR sur votre PC hôte pour activer le mode HDR.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>In-stream Widgets</source>
-        <translation>Widgets en stream</translation>
+        <translation>Widgets pendant le streaming</translation>
     </message>
     <message>
         <source>Image Enhancement</source>
@@ -1637,11 +1637,11 @@
     </message>
     <message>
         <source>Mute audio stream when Corvantis is not the active window</source>
-        <translation>Couper le son du stream lorsque Corvantis n&apos;est pas la fenêtre active</translation>
+        <translation>Couper le son du streaming lorsque Corvantis n&apos;est pas la fenêtre active</translation>
     </message>
     <message>
         <source>Mutes Corvantis&apos;s audio when you Alt+Tab out of the stream or click on a different window.</source>
-        <translation>Coupe le son de Corvantis lorsque vous quittez le stream avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
+        <translation>Coupe le son de Corvantis lorsque vous quittez le streaming avec Alt+Tab ou cliquez sur une autre fenêtre.</translation>
     </message>
     <message>
         <source>Enable microphone streaming (test)</source>
@@ -1857,7 +1857,7 @@
     </message>
     <message>
         <source>This makes the client&apos;s mouse cursor visible in the stream.</source>
-        <translation>Rend le curseur de la souris du client visible dans le stream.</translation>
+        <translation>Rend le curseur de la souris du client visible dans le streaming.</translation>
     </message>
     <message>
         <source>You can toggle this while streaming using Ctrl+Alt+Shift+C.</source>
@@ -2057,7 +2057,7 @@
     </message>
     <message>
         <source>Display real-time stream performance information while streaming.</source>
-        <translation>Affiche en temps réel les performances du stream pendant le streaming.</translation>
+        <translation>Affiche en temps réel les performances du streaming.</translation>
     </message>
     <message>
         <source>You can toggle it at any time while streaming using %1 or %2.</source>
@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Pointer Region Lock</source>
-        <translation>Verrouiller le pointeur dans la zone</translation>
+        <translation>Confiner le pointeur</translation>
     </message>
     <message>
         <source>Top edge</source>
@@ -2344,7 +2344,7 @@
     </message>
     <message>
         <source>If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC&apos;s Internet connection.</source>
-        <translation>Si vous essayez de diffuser via Internet, installez l&apos;outil d&apos;hébergement Internet de Corvantis sur votre PC de jeu et lancez le testeur de streaming Internet inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
+        <translation>Si vous essayez de diffuser via Internet, installez Corvantis Internet Hosting Tool sur votre PC de jeu et lancez l&apos;Internet Streaming Tester inclus pour vérifier la connexion Internet de votre PC de jeu.</translation>
     </message>
     <message>
         <source>Your PC&apos;s current network connection seems to be blocking Corvantis. Streaming over the Internet may not work while connected to this network.</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
-        <translation>L&apos;audio du microphone ne passe pas par la redirection USB. Utilisez la fonction microphone du stream pour la voix.</translation>
+        <translation>L&apos;audio du microphone ne passe pas par la redirection USB. Utilisez la fonction microphone du streaming pour la voix.</translation>
     </message>
 </context>
 <context>
@@ -2743,7 +2743,7 @@
     </message>
     <message>
         <source>Activate mode</source>
-        <translation>Mode activation</translation>
+        <translation>Mode d&apos;activation</translation>
     </message>
     <message>
         <source>Activate the selected display for streaming.</source>
@@ -2794,7 +2794,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; utilise la sélection d&apos;adresse par défaut avec repli automatique. Choisir une IP précise fixe la connexion sur cette adresse.</translation>
+        <translation>« Auto » utilise la sélection d&apos;adresse par défaut avec repli automatique. Choisir une IP précise fixe la connexion sur cette adresse.</translation>
     </message>
 </context>
 <context>

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Client applications act as the controller for the streaming server.</source>
-        <translation>Le applicazioni client fungono da controller del server di streaming.</translation>
+        <translation>Le applicazioni client controllano il server di streaming.</translation>
     </message>
     <message>
         <source>Friendly links</source>
@@ -1761,7 +1761,7 @@
     </message>
     <message>
         <source>Adjust the opacity of the dark overlay on background images. 0% keeps the image clear; 100% makes it fully dark.</source>
-        <translation>Regola l&apos;opacità del velo scuro sulle immagini di sfondo. 0% lascia l&apos;immagine nitida; 100% la rende completamente scura.</translation>
+        <translation>Regola l&apos;opacità del velo scuro sulle immagini di sfondo. 0% lascia l&apos;immagine invariata; 100% la rende completamente scura.</translation>
     </message>
     <message>
         <source>Background image API</source>

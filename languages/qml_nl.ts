@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Launch this app immediately when the host is selected, bypassing the app selection grid.</source>
-        <translation>Start deze app meteen wanneer de host wordt geselecteerd, zonder het appoverzicht.</translation>
+        <translation>Start deze app meteen wanneer de host wordt geselecteerd en slaat het appoverzicht over.</translation>
     </message>
     <message>
         <source>Hide Game</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Waarden op afstand</translation>
+        <translation>Waarden voor streamen op afstand</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
-        <translation>Hostbestanden zijn niet gekoppeld voor deze sessie.</translation>
+        <translation>Hostbestanden zijn niet aangekoppeld voor deze sessie.</translation>
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
@@ -2100,7 +2100,7 @@
     <name>NvHTTP</name>
     <message>
         <source>Missing audio capture device. Reinstalling GeForce Experience should resolve this error.</source>
-        <translation>Audio-opnameapparaat ontbreekt. Dit zou opgelost moeten zijn na het opnieuw installeren van GeForce Experience.</translation>
+        <translation>Audio-opnameapparaat ontbreekt. Opnieuw installeren van GeForce Experience zou deze fout moeten verhelpen.</translation>
     </message>
 </context>
 <context>
@@ -2794,7 +2794,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; gebruikt de standaard adreskeuze met automatische terugval. Door een specifiek IP te selecteren, wordt de verbinding aan dat adres vastgezet.</translation>
+        <translation>&apos;Auto&apos; gebruikt de standaard adreskeuze met automatische terugval. Door een specifiek IP te selecteren, wordt de verbinding aan dat adres vastgezet.</translation>
     </message>
 </context>
 <context>
