@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Third-party notice</source>
-        <translation>Avizo pri eksteraj partoj</translation>
+        <translation>Avizo pri triaj partioj</translation>
     </message>
     <message>
         <source>This product uses usbipkit (%1), licensed under LGPLv3.</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Live</source>
-        <translation>Funkcias</translation>
+        <translation>Rulata</translation>
     </message>
     <message>
         <source>Hidden</source>

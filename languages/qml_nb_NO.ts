@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Harrowfen Open Source Community</source>
-        <translation>Harrowfen åpen kildekode-fellesskap</translation>
+        <translation>Harrowfens fellesskap for åpen kildekode</translation>
     </message>
     <message>
         <source>Harrowfen has brought together a large community of users and maintained in-depth dialogue with many of them. Guided by this wide real-world feedback, the community has built a systematic understanding of networking and streaming, and a complete solution across video, audio, touch, controllers, networking and multi-device use that keeps being improved. The ecosystem covers desktop PCs, Android and Windows handhelds, TVs and set-top boxes, projectors, VR devices and more, and aims at a more elegant, uncompromising streaming experience for gaming, media, creation and remote collaboration.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Low-latency Mode</source>
-        <translation>Lav forsinkelse-modus</translation>
+        <translation>Modus for lav forsinkelse</translation>
     </message>
     <message>
         <source>HDR10</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation>Ekstern mikrofon</translation>
+        <translation>Fjernmikrofon</translation>
     </message>
     <message>
         <source>Clipboard Sync</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Friendly links</source>
-        <translation>Vennlige lenker</translation>
+        <translation>Anbefalte lenker</translation>
     </message>
     <message>
         <source>Corvantis Android Tamsel</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
-        <translation>— Vedlikeholderne av Harrowfen åpen kildekode-fellesskap</translation>
+        <translation>— Vedlikeholderne av Harrowfens fellesskap for åpen kildekode</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>Remote Microphone</source>
-        <translation>Ekstern mikrofon</translation>
+        <translation>Fjernmikrofon</translation>
     </message>
     <message>
         <source>Gyro Aim</source>
@@ -1158,7 +1158,7 @@
     <name>EcosystemSettingsPage</name>
     <message>
         <source>About Harrowfen Open Source Community</source>
-        <translation>Om Harrowfen åpen kildekode-fellesskap</translation>
+        <translation>Om Harrowfens fellesskap for åpen kildekode</translation>
     </message>
     <message>
         <source>Built around</source>
@@ -1917,7 +1917,7 @@
     </message>
     <message>
         <source>When checked, the touchscreen acts like a trackpad. When unchecked, the touchscreen will directly control the mouse pointer.</source>
-        <translation>Når avkrysset fungerer berøringsskjermen som en styreflate. Når ikke avkrysset styrer berøringsskjermen musepekeren direkte.</translation>
+        <translation>Når det er avkrysset, fungerer berøringsskjermen som en styreflate. Når det ikke er avkrysset, styrer berøringsskjermen musepekeren direkte.</translation>
     </message>
     <message>
         <source>Use precision touchpad input when available</source>
@@ -1985,7 +1985,7 @@
     </message>
     <message>
         <source>While this is off, holding %1 opens the in-stream overlay menu instead.</source>
-        <translation>Når dette er av, åpner et hold på %1 i stedet overleggsmenyen i strømmen.</translation>
+        <translation>Når dette er av, åpner du i stedet overleggsmenyen i strømmen ved å holde inne %1.</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis is in the background</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation>Med en spillkontroller tilkoblet åpner et hold på %1 også menyen så lenge dette ikke er Deaktivert (krever at Kontrollermus er av).</translation>
+        <translation>Med en spillkontroller tilkoblet kan du også åpne menyen ved å holde inne %1 så lenge dette ikke er Deaktivert (krever at Kontrollermus er av).</translation>
     </message>
     <message>
         <source>Top edge</source>
@@ -2336,7 +2336,7 @@
     </message>
     <message>
         <source>The network test could not be performed because none of Corvantis&apos;s connection testing servers were reachable from this PC. Check your Internet connection or try again later.</source>
-        <translation>Nettverkstesten kunne ikke utføres fordi ingen av Corvantis sine testservere for tilkobling var tilgjengelige fra denne PC-en. Sjekk internettilkoblingen eller prøv igjen senere.</translation>
+        <translation>Nettverkstesten kunne ikke utføres fordi ingen av Corvantis&apos; testservere for tilkobling kunne nås fra denne PC-en. Sjekk internettilkoblingen eller prøv igjen senere.</translation>
     </message>
     <message>
         <source>This network does not appear to be blocking Corvantis. If you still have trouble connecting, check your PC&apos;s firewall settings.</source>
@@ -3154,7 +3154,7 @@ Senk bithastigheten</translation>
     </message>
     <message>
         <source>The elevation was cancelled or failed.</source>
-        <translation>Utvidede rettigheter ble avbrutt eller mislyktes.</translation>
+        <translation>Forespørselen om administratorrettigheter ble avbrutt eller mislyktes.</translation>
     </message>
 </context>
 <context>

@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Quit Game</source>
-        <translation>Sair do jogo</translation>
+        <translation>Fechar jogo</translation>
     </message>
     <message>
         <source>Direct Launch</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>Quit Game</source>
-        <translation>Sair do jogo</translation>
+        <translation>Fechar jogo</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation>Tem a certeza de que pretende sair de %1? Todo o progresso não guardado será perdido.</translation>
+        <translation>Tem a certeza de que pretende fechar %1? Todo o progresso não guardado será perdido.</translation>
     </message>
     <message>
         <source>Display Settings</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Are you sure you want to quit %1? Any unsaved progress will be lost.</source>
-        <translation>Tem a certeza de que pretende sair de %1? Todo o progresso não guardado será perdido.</translation>
+        <translation>Tem a certeza de que pretende fechar %1? Todo o progresso não guardado será perdido.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Android Head Unit</source>
-        <translation>Sistema multimédia Android para automóvel</translation>
+        <translation>Autorrádio Android</translation>
     </message>
     <message>
         <source>HarmonyOS Phone</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation>Com um comando ligado, manter %1 premido também abre o menu enquanto esta opção não estiver Desativada (o Rato pelo comando tem de estar desligado).</translation>
+        <translation>Com um comando ligado, manter %1 premido também abre o menu enquanto esta opção não estiver em Desativado (o Rato pelo comando tem de estar desligado).</translation>
     </message>
     <message>
         <source>Top edge</source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation>Não é possível emparelhar enquanto uma sessão anterior ainda estiver em execução no PC host. Saia dos jogos em execução ou reinicie o PC host e tente emparelhar novamente.</translation>
+        <translation>Não é possível emparelhar enquanto uma sessão anterior ainda estiver em execução no PC host. Feche os jogos em execução ou reinicie o PC host e tente emparelhar novamente.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
@@ -2461,7 +2461,7 @@
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation>O jogo em execução não foi iniciado por este PC. Tem de sair do jogo manualmente no PC host ou usar o dispositivo que o iniciou.</translation>
+        <translation>O jogo em execução não foi iniciado por este PC. Tem de fechar o jogo manualmente no PC host ou usar o dispositivo que o iniciou.</translation>
     </message>
 </context>
 <context>

@@ -1981,7 +1981,7 @@
     </message>
     <message>
         <source>Enable mouse control with gamepads by holding the &apos;%1&apos; button</source>
-        <translation>Ativar o controle do mouse pelo controle segurando o botão &apos;%1&apos;</translation>
+        <translation>Ativar o mouse pelo controle segurando o botão &apos;%1&apos;</translation>
     </message>
     <message>
         <source>While this is off, holding %1 opens the in-stream overlay menu instead.</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation>Com um controle conectado, segurar %1 também abre o menu enquanto esta opção não estiver Desativada (o Mouse pelo controle precisa estar desligado).</translation>
+        <translation>Com um controle conectado, segurar %1 também abre o menu enquanto esta opção não estiver em Desativado (o Mouse pelo controle precisa estar desligado).</translation>
     </message>
     <message>
         <source>Top edge</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Harrowfen Open Source Community</source>
-        <translation>Harrowfen öppen källkod-gemenskap</translation>
+        <translation>Harrowfens gemenskap för öppen källkod</translation>
     </message>
     <message>
         <source>Harrowfen has brought together a large community of users and maintained in-depth dialogue with many of them. Guided by this wide real-world feedback, the community has built a systematic understanding of networking and streaming, and a complete solution across video, audio, touch, controllers, networking and multi-device use that keeps being improved. The ecosystem covers desktop PCs, Android and Windows handhelds, TVs and set-top boxes, projectors, VR devices and more, and aims at a more elegant, uncompromising streaming experience for gaming, media, creation and remote collaboration.</source>
@@ -389,11 +389,11 @@
     </message>
     <message>
         <source>Native</source>
-        <translation>Inbyggd</translation>
+        <translation>Ursprunglig</translation>
     </message>
     <message>
         <source>Native (Excluding Notch)</source>
-        <translation>Inbyggd (utan kameraurtag)</translation>
+        <translation>Ursprunglig (utan kameraurtag)</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
-        <translation>— Förvaltarna av Harrowfen öppen källkod-gemenskap</translation>
+        <translation>— Förvaltarna av Harrowfens gemenskap för öppen källkod</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1158,7 @@
     <name>EcosystemSettingsPage</name>
     <message>
         <source>About Harrowfen Open Source Community</source>
-        <translation>Om Harrowfen öppen källkod-gemenskap</translation>
+        <translation>Om Harrowfens gemenskap för öppen källkod</translation>
     </message>
     <message>
         <source>Built around</source>
@@ -1985,7 +1985,7 @@
     </message>
     <message>
         <source>While this is off, holding %1 opens the in-stream overlay menu instead.</source>
-        <translation>När detta är av öppnar ett håll på %1 i stället överläggsmenyn i strömmen.</translation>
+        <translation>När detta är av öppnar du i stället överläggsmenyn i strömmen genom att hålla in %1.</translation>
     </message>
     <message>
         <source>Process gamepad input when Corvantis is in the background</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation>Med en handkontroll ansluten öppnar ett håll på %1 också menyn så länge detta inte är Inaktiverad (kräver att Handkontrollsmus är av).</translation>
+        <translation>Med en handkontroll ansluten kan du också öppna menyn genom att hålla in %1 så länge detta inte är Inaktiverad (kräver att Handkontrollsmus är av).</translation>
     </message>
     <message>
         <source>Top edge</source>
@@ -3150,7 +3150,7 @@ Sänk bithastigheten</translation>
     </message>
     <message>
         <source>Requested stop sharing. Refreshing device list…</source>
-        <translation>Avslutad delning begärd. Uppdaterar enhetslistan…</translation>
+        <translation>Stopp av delning begärt. Uppdaterar enhetslistan…</translation>
     </message>
     <message>
         <source>The elevation was cancelled or failed.</source>
