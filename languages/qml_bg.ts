@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>Native Touch</source>
-        <translation>Вградено докосване</translation>
+        <translation>Нативно докосване</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation>Вградена писалка</translation>
+        <translation>Нативна писалка</translation>
     </message>
     <message>
         <source>Precision Touchpad</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>Decide later</source>
-        <translation>Реши по-късно</translation>
+        <translation>Ще реша по-късно</translation>
     </message>
 </context>
 <context>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation>Позволява на съвместим хост Duduveri да намалява битрейта на видеото при претоварена мрежа, до долния лимит.</translation>
+        <translation>Позволява на съвместим хост Duduveri да намалява битрейта на видеото при претоварена мрежа, в рамките на лимита по-долу.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Отдалечени замени</translation>
+        <translation>За отдалечен достъп</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -1087,11 +1087,11 @@
     </message>
     <message>
         <source>Native Touch</source>
-        <translation>Вградено докосване</translation>
+        <translation>Нативно докосване</translation>
     </message>
     <message>
         <source>Native Pen</source>
-        <translation>Вградена писалка</translation>
+        <translation>Нативна писалка</translation>
     </message>
     <message>
         <source>HDR Vivid</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation>Включете HDR, за да използвате</translation>
+        <translation>Включете HDR</translation>
     </message>
     <message>
         <source>Use host defaults</source>
@@ -1997,7 +1997,7 @@
     </message>
     <message>
         <source>Gamepad quit combo</source>
-        <translation>Комбинация за изход от геймпад</translation>
+        <translation>Комбинация за изход с геймпада</translation>
     </message>
     <message>
         <source>(Default)</source>
@@ -2461,7 +2461,7 @@
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation>Стартираната игра не е стартирана от този компютър. Трябва да затворите играта ръчно на хост компютъра или да използвате устройството, от което е стартирана.</translation>
+        <translation>Текущата игра не е стартирана от този компютър. Трябва да затворите играта ръчно на хост компютъра или да използвате устройството, от което е стартирана.</translation>
     </message>
 </context>
 <context>
@@ -2767,7 +2767,7 @@
     </message>
     <message>
         <source>Exclusive display streaming mode</source>
-        <translation>Режим с изключителен дисплей</translation>
+        <translation>Режим с ексклузивен дисплей</translation>
     </message>
     <message>
         <source>Use only the selected display and disable other displays.</source>
@@ -3193,11 +3193,11 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation>По време на стрийм отворете USB устройства в наслагващото меню и изберете това устройство, за да активирате пренасочването.</translation>
+        <translation>По време на стрийм отворете „USB устройства“ в наслагващото меню и изберете това устройство, за да активирате пренасочването.</translation>
     </message>
     <message>
         <source>If sharing succeeds, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation>Ако споделянето успее, отворете USB устройства в наслагващото меню и изберете това устройство, за да активирате пренасочването.</translation>
+        <translation>Ако споделянето успее, отворете „USB устройства“ в наслагващото меню и изберете това устройство, за да активирате пренасочването.</translation>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>
@@ -3205,7 +3205,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
-        <translation>За да върнете устройство по време на стрийм, освободете го от менюто USB устройства в наслагващото меню или прекратете стрийма. Corvantis запомня споделянето и не изисква потвърждение от администратор.</translation>
+        <translation>За да върнете устройство по време на стрийм, освободете го от менюто „USB устройства“ в наслагващото меню или прекратете стрийма. Corvantis запомня споделянето и не изисква потвърждение от администратор.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>

@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation>Umožňuje kompatibilnímu hostiteli Duduveri snížit datový tok videa při přetížení sítě, až po níže uvedený limit.</translation>
+        <translation>Umožňuje kompatibilnímu hostiteli Duduveri snížit datový tok videa při přetížení sítě, v rámci níže uvedeného limitu.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Vzdálená přepsání</translation>
+        <translation>Pro vzdálený přístup</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation>Pro použití zapněte HDR</translation>
+        <translation>Zapněte HDR</translation>
     </message>
     <message>
         <source>Use host defaults</source>
@@ -2182,7 +2182,7 @@
     </message>
     <message>
         <source>Paste Clipboard</source>
-        <translation>Vložit schránku</translation>
+        <translation>Vložit ze schránky</translation>
     </message>
     <message>
         <source>Pointer Region Lock</source>
@@ -3205,7 +3205,7 @@ Snižte datový tok</translation>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
-        <translation>Chcete-li zařízení během streamu vrátit, uvolněte jej v menu Zařízení USB v překryvném menu streamu, nebo stream ukončete. Corvantis si sdílení pamatuje a nepotřebuje potvrzení správce.</translation>
+        <translation>Chcete-li zařízení během streamu vrátit, uvolněte jej v překryvném menu streamu v části Zařízení USB, nebo stream ukončete. Corvantis si sdílení pamatuje a nepotřebuje potvrzení správce.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>

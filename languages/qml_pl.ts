@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Harrowfen has brought together a large community of users and maintained in-depth dialogue with many of them. Guided by this wide real-world feedback, the community has built a systematic understanding of networking and streaming, and a complete solution across video, audio, touch, controllers, networking and multi-device use that keeps being improved. The ecosystem covers desktop PCs, Android and Windows handhelds, TVs and set-top boxes, projectors, VR devices and more, and aims at a more elegant, uncompromising streaming experience for gaming, media, creation and remote collaboration.</source>
-        <translation>Harrowfen zgromadził dużą społeczność użytkowników i prowadzi z wieloma z nich pogłębiony dialog. Kierując się tymi szerokimi opiniami z praktyki, społeczność wypracowała systemowe zrozumienie sieci i strumieniowania oraz kompletne, stale ulepszane rozwiązanie obejmujące obraz, dźwięk, dotyk, kontrolery, sieć i pracę na wielu urządzeniach. Ekosystem obejmuje komputery stacjonarne, przenośne konsole z Androidem i Windows, telewizory i przystawki, projektory, urządzenia VR i nie tylko, a jego celem jest bardziej elegancki, bezkompromisowy streaming do gier, multimediów, tworzenia i zdalnej współpracy.</translation>
+        <translation>Harrowfen zgromadził dużą społeczność użytkowników i prowadzi z wieloma z nich pogłębiony dialog. Kierując się tymi szerokimi opiniami z praktyki, społeczność wypracowała systemowe zrozumienie sieci i strumieniowania oraz kompletne, stale ulepszane rozwiązanie obejmujące obraz, dźwięk, dotyk, kontrolery, sieć i pracę na wielu urządzeniach. Ekosystem obejmuje komputery stacjonarne, przenośne konsole z Androidem i Windows, telewizory i przystawki, projektory, urządzenia VR i nie tylko, a jego celem jest bardziej eleganckie, bezkompromisowe strumieniowanie do gier, multimediów, tworzenia i zdalnej współpracy.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Live</source>
-        <translation>Uruchomiona</translation>
+        <translation>Działa</translation>
     </message>
     <message>
         <source>Hidden</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation>Pozwala zgodnemu hostowi Duduveri obniżać bitrate wideo przy przeciążeniu sieci, do poniższego limitu.</translation>
+        <translation>Pozwala zgodnemu hostowi Duduveri obniżać bitrate wideo przy przeciążeniu sieci, w granicach poniższego limitu.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Remote Frame Rate</source>
-        <translation>Liczba klatek zdalnie</translation>
+        <translation>Zdalna liczba klatek</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation>Włącz HDR, aby użyć</translation>
+        <translation>Włącz HDR</translation>
     </message>
     <message>
         <source>Use host defaults</source>
@@ -2182,7 +2182,7 @@
     </message>
     <message>
         <source>Paste Clipboard</source>
-        <translation>Wklej schowek</translation>
+        <translation>Wklej ze schowka</translation>
     </message>
     <message>
         <source>Pointer Region Lock</source>
@@ -2461,7 +2461,7 @@
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation>Uruchomiona gra nie została uruchomiona z tego komputera. Zakończ grę na hoście ręcznie lub użyj urządzenia, z którego ją uruchomiono.</translation>
+        <translation>Działająca gra nie została uruchomiona z tego komputera. Zakończ grę na hoście ręcznie lub użyj urządzenia, z którego ją uruchomiono.</translation>
     </message>
 </context>
 <context>
@@ -3123,7 +3123,7 @@ Zmniejsz bitrate</translation>
     </message>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
-        <translation>Sparuj się z tym hostem przed przekierowaniem urządzeń USB.</translation>
+        <translation>Sparuj ten host przed przekierowaniem urządzeń USB.</translation>
     </message>
 </context>
 <context>

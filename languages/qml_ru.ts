@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation>Позволяет совместимому хосту Duduveri снижать битрейт видео при перегрузке сети, не выше предела ниже.</translation>
+        <translation>Позволяет совместимому хосту Duduveri снижать битрейт видео при перегрузке сети; верхний предел задаётся ниже.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Удалённые переопределения</translation>
+        <translation>Для удалённого доступа</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation>Включите HDR для использования</translation>
+        <translation>Включите HDR</translation>
     </message>
     <message>
         <source>Use host defaults</source>
@@ -2461,7 +2461,7 @@
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation>Запущенная игра была запущена не с этого ПК. Завершите игру на хост-ПК вручную или используйте устройство, с которого она была запущена.</translation>
+        <translation>Текущая игра была запущена не с этого ПК. Завершите игру на хост-ПК вручную или используйте устройство, с которого она была запущена.</translation>
     </message>
 </context>
 <context>
@@ -2568,11 +2568,11 @@
     </message>
     <message>
         <source>Devices managed by macOS itself — keyboards, mice, storage, and cameras — are shown as &quot;In use by macOS&quot; and cannot be shared without administrator access.</source>
-        <translation>Устройства, которыми управляет сама macOS — клавиатуры, мыши, накопители и камеры, — отмечены как «Используется macOS» и не могут быть общими без прав администратора.</translation>
+        <translation>Устройства, которыми управляет сама macOS, — клавиатуры, мыши, накопители и камеры — отмечены как «Используется macOS», и открыть к ним общий доступ без прав администратора нельзя.</translation>
     </message>
     <message>
         <source>While a device is shared, it is taken over by the USB/IP driver and stops working on this computer until you release it. The first share asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation>Пока устройство общее, им управляет драйвер USB/IP, и на этом компьютере оно не работает, пока вы его не освободите. При первом открытии доступа запрашивается подтверждение администратора; разрешение запоминается на несколько минут.</translation>
+        <translation>Устройство, к которому открыт общий доступ, переходит под управление драйвера USB/IP и не работает на этом компьютере, пока вы его не освободите. При первом открытии доступа запрашивается подтверждение администратора; разрешение запоминается на несколько минут.</translation>
     </message>
     <message>
         <source>Voice input</source>
@@ -3185,11 +3185,11 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Общее</translation>
+        <translation>Доступ открыт</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation>Не общее</translation>
+        <translation>Доступ закрыт</translation>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
@@ -3201,7 +3201,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>
-        <translation>Общим устройством управляет служба проброса, и на этом компьютере оно становится недоступным.</translation>
+        <translation>Устройство, к которому открыт общий доступ, переходит под управление службы проброса и становится недоступным на этом компьютере.</translation>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>

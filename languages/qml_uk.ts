@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Allows a compatible Duduveri host to lower the video bitrate when the network is congested, up to the limit below.</source>
-        <translation>Дозволяє сумісному хосту Duduveri знижувати бітрейт відео під час перевантаження мережі, не вище за межу нижче.</translation>
+        <translation>Дозволяє сумісному хосту Duduveri знижувати бітрейт відео під час перевантаження мережі; верхню межу задано нижче.</translation>
     </message>
     <message>
         <source>Video bitrate limit</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Віддалені перевизначення</translation>
+        <translation>Для віддаленого доступу</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>Enable HDR to use</source>
-        <translation>Увімкніть HDR, щоб використовувати</translation>
+        <translation>Увімкніть HDR</translation>
     </message>
     <message>
         <source>Use host defaults</source>
@@ -2461,7 +2461,7 @@
     <name>PendingQuitTask</name>
     <message>
         <source>The running game wasn&apos;t started by this PC. You must quit the game on the host PC manually or use the device that originally started the game.</source>
-        <translation>Запущену гру було запущено не з цього ПК. Завершіть гру на хост-ПК вручну або скористайтеся пристроєм, з якого її було запущено.</translation>
+        <translation>Поточну гру було запущено не з цього ПК. Завершіть гру на хост-ПК вручну або скористайтеся пристроєм, з якого її було запущено.</translation>
     </message>
 </context>
 <context>
@@ -3185,11 +3185,11 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Спільний</translation>
+        <translation>Доступ надано</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation>Не спільний</translation>
+        <translation>Доступ не надано</translation>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
@@ -3201,7 +3201,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>
-        <translation>Спільним пристроєм керує служба переспрямування, і на цьому комп&apos;ютері він стає недоступним.</translation>
+        <translation>Пристроєм у спільному доступі керує служба переспрямування, і на цьому комп&apos;ютері він стає недоступним.</translation>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
