@@ -389,11 +389,11 @@
     </message>
     <message>
         <source>Native</source>
-        <translation>기본 해상도</translation>
+        <translation>네이티브</translation>
     </message>
     <message>
         <source>Native (Excluding Notch)</source>
-        <translation>기본 해상도(노치 제외)</translation>
+        <translation>네이티브(노치 제외)</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>macOS Enhanced</source>
-        <translation>macOS 확장판</translation>
+        <translation>macOS 강화판</translation>
     </message>
     <message>
         <source>Corvantis Rq for HarmonyOS</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Choose which devices can be forwarded to the streaming host. Sharing takes over the device on this computer.</source>
-        <translation>스트리밍 호스트로 포워딩할 수 있는 장치를 선택하세요. 공유하면 이 컴퓨터에서 해당 장치를 넘겨받습니다.</translation>
+        <translation>스트리밍 호스트로 포워딩할 수 있는 장치를 선택하세요. 공유하는 동안에는 이 컴퓨터에서 해당 장치를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Manage devices…</source>
@@ -2751,19 +2751,19 @@
     </message>
     <message>
         <source>Primary streaming mode</source>
-        <translation>기본 스트리밍 모드</translation>
+        <translation>주 디스플레이 스트리밍 모드</translation>
     </message>
     <message>
         <source>Activate the selected display and set it as primary.</source>
-        <translation>선택한 디스플레이를 활성화하고 기본 디스플레이로 설정합니다.</translation>
+        <translation>선택한 디스플레이를 활성화하고 주 디스플레이로 설정합니다.</translation>
     </message>
     <message>
         <source>Secondary streaming mode</source>
-        <translation>보조 스트리밍 모드</translation>
+        <translation>보조 디스플레이 스트리밍 모드</translation>
     </message>
     <message>
         <source>Keep the current primary display and use the selected display as secondary.</source>
-        <translation>현재 기본 디스플레이를 유지하고 선택한 디스플레이를 보조 디스플레이로 사용합니다.</translation>
+        <translation>현재 주 디스플레이를 유지하고 선택한 디스플레이를 보조 디스플레이로 사용합니다.</translation>
     </message>
     <message>
         <source>Exclusive display streaming mode</source>
@@ -3209,7 +3209,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
-        <translation>로컬에서 다시 사용하려면 공유를 중지하세요. 공유하면 장치를 넘겨받고 관리자 확인을 요청하며, 이 승인은 몇 분 동안 기억됩니다.</translation>
+        <translation>로컬에서 다시 사용하려면 공유를 중지하세요. 공유하면 이 컴퓨터에서 장치를 사용할 수 없게 되며 관리자 확인을 요청합니다. 이 승인은 몇 분 동안 기억됩니다.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it. Sharing needs administrator confirmation, once per device.</source>

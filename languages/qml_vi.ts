@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Friendly links</source>
-        <translation>Liên kết thân thiện</translation>
+        <translation>Liên kết liên quan</translation>
     </message>
     <message>
         <source>Corvantis Android Tamsel</source>
@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Not reported</source>
-        <translation>Không được báo cáo</translation>
+        <translation>Không có thông tin</translation>
     </message>
     <message>
         <source>Name: %1</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>Harrowfen&apos;s Android client for phones, tablets, TVs, head units, and Meta Quest devices</source>
-        <translation>Ứng dụng khách Android của Harrowfen cho điện thoại, máy tính bảng, TV, đầu xe hơi và thiết bị Meta Quest</translation>
+        <translation>Ứng dụng khách Android của Harrowfen cho điện thoại, máy tính bảng, TV, màn hình ô tô và thiết bị Meta Quest</translation>
     </message>
     <message>
         <source>Harrowfen&apos;s native HarmonyOS NEXT client for phones, tablets, and 2-in-1 devices</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Android Head Unit</source>
-        <translation>Đầu xe hơi Android</translation>
+        <translation>Màn hình ô tô Android</translation>
     </message>
     <message>
         <source>HarmonyOS Phone</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>Gyro Aim</source>
-        <translation>Ngắm bằng con quay hồi chuyển</translation>
+        <translation>Ngắm bằng gyro</translation>
     </message>
     <message>
         <source>Touch-oriented Interface</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>In-stream Widgets</source>
-        <translation>Tiện ích trong khi truyền phát</translation>
+        <translation>Tiện ích khi truyền phát</translation>
     </message>
     <message>
         <source>Image Enhancement</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>Choose which devices can be forwarded to the streaming host. Sharing takes over the device on this computer.</source>
-        <translation>Chọn những thiết bị có thể được chuyển tiếp tới máy chủ truyền phát. Khi chia sẻ, thiết bị sẽ bị tiếp quản khỏi máy tính này.</translation>
+        <translation>Chọn những thiết bị có thể được chuyển tiếp tới máy chủ truyền phát. Khi được chia sẻ, thiết bị sẽ không dùng được trên máy tính này.</translation>
     </message>
     <message>
         <source>Manage devices…</source>
@@ -2576,7 +2576,7 @@
     </message>
     <message>
         <source>Voice input</source>
-        <translation>Nhập giọng nói</translation>
+        <translation>Nhập bằng giọng nói</translation>
     </message>
     <message>
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
@@ -3181,7 +3181,7 @@ Hãy giảm bitrate</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation>Đang được sử dụng</translation>
+        <translation>Đang sử dụng</translation>
     </message>
     <message>
         <source>Shared</source>

@@ -2257,11 +2257,11 @@
     <name>PairingSave</name>
     <message>
         <source>The client identity could not be saved to %1; not pairing</source>
-        <translation>无法将客户端身份保存到 %1；已取消配对</translation>
+        <translation>无法将客户端身份保存到 %1；不进行配对</translation>
     </message>
     <message>
         <source>The host list could not be saved to %1: the file cannot be written; not pairing</source>
-        <translation>无法将主机列表保存到 %1：该文件无法写入；已取消配对</translation>
+        <translation>无法将主机列表保存到 %1：该文件无法写入；不进行配对</translation>
     </message>
     <message>
         <source>Paired with %1, but the host list could not be saved to %2; the client will not know the pairing</source>
