@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation>מעבר למסך מלא</translation>
+        <translation>החלפת מצב מסך מלא</translation>
     </message>
     <message>
         <source>Microphone</source>
