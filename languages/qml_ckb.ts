@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Ask a compatible host to choose redundancy from network feedback. Otherwise its default behavior is used.</source>
-        <translation>داوا لە هۆستێکی گونجاو دەکات زیادەڕەوی بەپێی فیدباکی تۆڕ هەڵبژێرێت. ئەگەرنا ڕەفتاری بنەڕەتیی خۆی بەکاردێت.</translation>
+        <translation>داوا لە هۆستێکی گونجاو دەکات ئاستی داتای یەدەگ بەپێی فیدباکی تۆڕ هەڵبژێرێت. ئەگەرنا ڕەفتاری بنەڕەتیی خۆی بەکاردێت.</translation>
     </message>
     <message>
         <source>Your fixed percentage takes priority over the host&apos;s FEC settings. 0% disables FEC; higher values add more bandwidth relative to video data. Requires a compatible host.</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>لابردنەوەی دوور</translation>
+        <translation>بەهای جێگرەوە بۆ پەیوەندیی دوور</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>Remote Resolution</source>
-        <translation>ڕەزەلووشنی دوور</translation>
+        <translation>ڕەزەلووشنی پەیوەندیی دوور</translation>
     </message>
     <message>
         <source>Remote Frame Rate</source>
-        <translation>ڕێژەی فرەیمی دوور</translation>
+        <translation>ڕێژەی فرەیمی پەیوەندیی دوور</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -928,11 +928,11 @@
     </message>
     <message>
         <source>Stretch presentation</source>
-        <translation>کێشانی وێنە</translation>
+        <translation>ڕاکێشانی وێنە</translation>
     </message>
     <message>
         <source>Ignores both client and host PC aspect ratios, which is required for displaying Half-SBS (Side-By-Side) 3D signals to AR/XR devices that only support Full-SBS (usually 1920x1080 per eye, meaning a total resolution of 3840x1080)</source>
-        <translation>ڕێژەی لا بۆ لای کڵاینت و کۆمپیوتەری هۆست هەردووکیان پشتگوێ دەخات، کە پێویستە بۆ پیشاندانی سیگناڵی 3D ی Half-SBS (Side-By-Side) لەسەر ئامێرەکانی AR/XR کە تەنها پشتگیریی Full-SBS دەکەن (بەزۆری 1920x1080 بۆ هەر چاوێک، واتە ڕەزەلووشنی گشتی 3840x1080)</translation>
+        <translation>ڕێژەی پانی و درێژیی کڵاینت و کۆمپیوتەری هۆست هەردووکیان پشتگوێ دەخات، کە پێویستە بۆ پیشاندانی سیگناڵی 3D ی Half-SBS (Side-By-Side) لەسەر ئامێرەکانی AR/XR کە تەنها پشتگیریی Full-SBS دەکەن (بەزۆری 1920x1080 بۆ هەر چاوێک، واتە ڕەزەلووشنی گشتی 3840x1080)</translation>
     </message>
     <message>
         <source>V-Sync</source>
@@ -964,7 +964,7 @@
     </message>
     <message>
         <source>The stream will be HDR-capable, but some games may require an HDR monitor on your host PC to enable HDR mode.</source>
-        <translation>ستریمەکە توانای HDR ی دەبێت، بەڵام هەندێک یاری لەوانەیە شاشەیەکی HDR یان لەسەر کۆمپیوتەری هۆست پێویست بێت بۆ چالاککردنی دۆخی HDR.</translation>
+        <translation>ستریمەکە توانای HDR ی دەبێت، بەڵام هەندێک یاری لەوانەیە پێویستیان بە شاشەیەکی HDR بێت لەسەر کۆمپیوتەری هۆست بۆ چالاککردنی دۆخی HDR.</translation>
     </message>
     <message>
         <source>HDR streaming is not supported on this PC.</source>
@@ -1713,7 +1713,7 @@
     </message>
     <message>
         <source>Remember window position and size</source>
-        <translation>لەبیرکردنی شوێن و قەبارەی پەنجەرە</translation>
+        <translation>لەبیرگرتنی شوێن و قەبارەی پەنجەرە</translation>
     </message>
     <message>
         <source>Restore the previous window position and size the next time Corvantis starts.</source>
@@ -1817,7 +1817,7 @@
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation>پیشاندەر بە هۆشیاری بهێڵەرەوە لە کاتی ستریمدا</translation>
+        <translation>ڕێگریکردن لە خەوتنی پیشاندەر لە کاتی ستریمدا</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>
@@ -1925,7 +1925,7 @@
     </message>
     <message>
         <source>Sends native multi-touch trackpad contacts to compatible Duduveri hosts. Unsupported devices and hosts fall back to pointer input. Changes apply to the next stream.</source>
-        <translation>پەیوەندییە فرە-دەستلێدانە ڕەسەنەکانی تراکپاد بۆ هۆستە گونجاوەکانی Duduveri دەنێرێت. ئامێر و هۆستە پشتگیرینەکراوەکان دەگەڕێنەوە بۆ هاتنەناوەی نیشاندەر. گۆڕانکارییەکان لە ستریمی داهاتوودا جێبەجێ دەبن.</translation>
+        <translation>خاڵەکانی دەستلێدانی فرە-پەنجەی ڕەسەنی تراکپاد بۆ هۆستە گونجاوەکانی Duduveri دەنێرێت. ئامێر و هۆستە پشتگیرینەکراوەکان دەگەڕێنەوە بۆ هاتنەناوەی نیشاندەر. گۆڕانکارییەکان لە ستریمی داهاتوودا جێبەجێ دەبن.</translation>
     </message>
     <message>
         <source>DualSense haptics</source>
@@ -1989,7 +1989,7 @@
     </message>
     <message>
         <source>Process gamepad input when Corvantis is in the background</source>
-        <translation>مامەڵەکردن لەگەڵ هاتنەناوەی گەیمپاد کاتێک Corvantis لە پاشبنەمایە</translation>
+        <translation>مامەڵەکردن لەگەڵ هاتنەناوەی گەیمپاد کاتێک Corvantis لە پشتەوە کاردەکات</translation>
     </message>
     <message>
         <source>Allows Corvantis to capture gamepad inputs even if it&apos;s not the current window in focus</source>
@@ -2731,7 +2731,7 @@
     </message>
     <message>
         <source>Use the Duduveri host setting without overriding it.</source>
-        <translation>ڕێکخستنی هۆستی Duduveri بەکاردەهێنێت بەبێ لابردنەوەی.</translation>
+        <translation>ڕێکخستنی هۆستی Duduveri وەک خۆی بەکاردەهێنێت بەبێ گۆڕینی.</translation>
     </message>
     <message>
         <source>No operation mode</source>
@@ -2991,7 +2991,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>کردنەوە</translation>
+        <translation>کراوەتەوە</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
@@ -3205,7 +3205,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
-        <translation>بۆ گەڕاندنەوەی ئامێرێک لە کاتی ستریمدا، لە لیستی ئامێرەکانی USB لە ئۆڤەرلەی ستریمدا ئازادی بکە یان ستریمەکە کۆتایی پێبهێنە. Corvantis هاوبەشکردنەکە لەبیر دەکات و پێویستی بە پشتڕاستکردنەوەی بەڕێوەبەر نییە.</translation>
+        <translation>بۆ گەڕاندنەوەی ئامێرێک لە کاتی ستریمدا، لە لیستی ئامێرەکانی USB لە ئۆڤەرلەی ستریمدا ئازادی بکە یان ستریمەکە کۆتایی پێبهێنە. Corvantis هاوبەشکردنەکە لەبیر دەگرێت و پێویستی بە پشتڕاستکردنەوەی بەڕێوەبەر نییە.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>

@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>Remote Resolution</source>
-        <translation>רזולוציה מרוחקת</translation>
+        <translation>רזולוציה בחיבור מרוחק</translation>
     </message>
     <message>
         <source>Remote Frame Rate</source>
-        <translation>קצב פריימים מרוחק</translation>
+        <translation>קצב פריימים בחיבור מרוחק</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation>מעבר למסך מלא</translation>
+        <translation>החלפת מצב מסך מלא</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -2991,7 +2991,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>פתח</translation>
+        <translation>פתוח</translation>
     </message>
     <message>
         <source>Host files are ready.</source>

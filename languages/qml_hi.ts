@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>Gyro Aim</source>
-        <translation>जायरो एम</translation>
+        <translation>जायरो एमिंग</translation>
     </message>
     <message>
         <source>Touch-oriented Interface</source>
@@ -2442,7 +2442,7 @@
     </message>
     <message>
         <source>You cannot pair while a previous session is still running on the host PC. Quit any running games or reboot the host PC, then try pairing again.</source>
-        <translation>होस्ट PC पर पिछला सेशन चलते रहने के दौरान आप पेयर नहीं कर सकते। चल रहे सभी गेम बंद करें या होस्ट PC रीबूट करें, फिर से पेयर करने का प्रयास करें।</translation>
+        <translation>होस्ट PC पर पिछला सेशन चलते रहने के दौरान आप पेयर नहीं कर सकते। चल रहे सभी गेम बंद करें या होस्ट PC रीबूट करें, फिर दोबारा पेयर करने का प्रयास करें।</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
@@ -2743,7 +2743,7 @@
     </message>
     <message>
         <source>Activate mode</source>
-        <translation>सक्रिय मोड</translation>
+        <translation>सक्रियण मोड</translation>
     </message>
     <message>
         <source>Activate the selected display for streaming.</source>
@@ -2991,7 +2991,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>खोलें</translation>
+        <translation>खुला</translation>
     </message>
     <message>
         <source>Host files are ready.</source>

@@ -2790,7 +2790,7 @@
     </message>
     <message>
         <source>Warning: This address has not been verified by polling yet.</source>
-        <translation>எச்சரிக்கை: இந்த முகவரி இன்னும் வாக்கெடுப்பு மூலம் சரிபார்க்கப்படவில்லை.</translation>
+        <translation>எச்சரிக்கை: இந்த முகவரி இன்னும் வினவல் மூலம் சரிபார்க்கப்படவில்லை.</translation>
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
@@ -2991,7 +2991,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>திற</translation>
+        <translation>திறந்துள்ளது</translation>
     </message>
     <message>
         <source>Host files are ready.</source>

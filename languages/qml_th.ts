@@ -565,11 +565,11 @@
     </message>
     <message>
         <source>Remote Resolution</source>
-        <translation>ความละเอียดระยะไกล</translation>
+        <translation>ความละเอียดสำหรับระยะไกล</translation>
     </message>
     <message>
         <source>Remote Frame Rate</source>
-        <translation>อัตราเฟรมระยะไกล</translation>
+        <translation>อัตราเฟรมสำหรับระยะไกล</translation>
     </message>
     <message>
         <source>FPS</source>
@@ -2991,7 +2991,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>เปิด</translation>
+        <translation>เปิดอยู่</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
