@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>In-house Capture Technology</source>
-        <translation>Şirket İçi Yakalama Teknolojisi</translation>
+        <translation>Özgün Yakalama Teknolojisi</translation>
     </message>
     <message>
         <source>Enhanced WGC</source>
