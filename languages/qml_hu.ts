@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation>A szoftverszabadság nem tartja fenn önmagát. Minden fejlesztő kitartása és minden felhasználó döntése él tovább benne, hogy tiszteletben tartja és védi azt. Köszönjük, hogy segít szabadon, átláthatóan és befogadóan tartani a nyílt forráskódú közösséget, és hogy tiszteli az azt építő embereket.</translation>
+        <translation>A szoftverszabadság nem tartja fenn önmagát. Azért él tovább, mert minden fejlesztő kitart mellette, és minden felhasználó úgy dönt, hogy tiszteletben tartja és védi. Köszönjük, hogy segít szabadon, átláthatóan és befogadóan tartani a nyílt forráskódú közösséget, és hogy tiszteli az azt építő embereket.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
