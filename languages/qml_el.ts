@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Αυτόματα</translation>
+        <translation>Αυτόματο</translation>
     </message>
     <message>
         <source>Fixed</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation>Χειροκίνητα</translation>
+        <translation>Χειροκίνητη</translation>
     </message>
     <message>
         <source>IPv6 network</source>
