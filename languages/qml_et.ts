@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation>Tarkvaravabadus ei püsi iseenesest. See elab iga arendaja järjekindluse ja iga kasutaja valiku kaudu seda austada ja kaitsta. Täname, et aitate hoida avatud lähtekoodiga kogukonda vaba, läbipaistva ja külalislahkena ning austate inimesi, kes seda ehitavad.</translation>
+        <translation>Tarkvaravabadus ei püsi iseenesest. See elab iga arendaja järjekindluse ja iga kasutaja valiku kaudu seda austada ja kaitsta. Täname, et aitate hoida avatud lähtekoodiga kogukonda vabana, läbipaistvana ja külalislahkena ning austate inimesi, kes seda ehitavad.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
