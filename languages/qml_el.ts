@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Client applications act as the controller for the streaming server.</source>
-        <translation>Οι εφαρμογές-πελάτες λειτουργούν ως χειριστήριο ελέγχου του διακομιστή ροής.</translation>
+        <translation>Οι εφαρμογές-πελάτες είναι το μέσο ελέγχου του διακομιστή ροής.</translation>
     </message>
     <message>
         <source>Friendly links</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Automatic</source>
-        <translation>Αυτόματα</translation>
+        <translation>Αυτόματο</translation>
     </message>
     <message>
         <source>Fixed</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Remote overrides</source>
-        <translation>Απομακρυσμένες παρακάμψεις</translation>
+        <translation>Τιμές για απομακρυσμένη ροή</translation>
     </message>
     <message>
         <source>Used instead of the values above when streaming over the internet.</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation>Χειροκίνητα</translation>
+        <translation>Χειροκίνητη</translation>
     </message>
     <message>
         <source>IPv6 network</source>
@@ -1817,7 +1817,7 @@
     </message>
     <message>
         <source>Keep the display awake while streaming</source>
-        <translation>Η οθόνη μένει ενεργή κατά τη ροή</translation>
+        <translation>Διατήρηση της οθόνης ενεργής κατά τη ροή</translation>
     </message>
     <message>
         <source>Prevents the screensaver from starting or the display from going to sleep while streaming.</source>

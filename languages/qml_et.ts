@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation>Tarkvaravabadus ei püsi iseenesest. See elab iga arendaja järjekindluse ja iga kasutaja valiku kaudu seda austada ja kaitsta. Täname, et aitate hoida avatud lähtekoodiga kogukonda vaba, läbipaistva ja külalislahkena ning austate inimesi, kes seda ehitavad.</translation>
+        <translation>Tarkvaravabadus ei püsi iseenesest. See elab iga arendaja järjekindluse ja iga kasutaja valiku kaudu seda austada ja kaitsta. Täname, et aitate hoida avatud lähtekoodiga kogukonda vabana, läbipaistvana ja külalislahkena ning austate inimesi, kes seda ehitavad.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
@@ -767,7 +767,7 @@
     <name>ComputerManager</name>
     <message>
         <source>&quot;%1&quot; is not a host address.</source>
-        <translation>„%1” pole hostarvuti aadress.</translation>
+        <translation>„%1“ pole hostarvuti aadress.</translation>
     </message>
     <message>
         <source>Pairing failed. Please try again.</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Stretch presentation</source>
-        <translation>Veni pilt</translation>
+        <translation>Venita pilti</translation>
     </message>
     <message>
         <source>Ignores both client and host PC aspect ratios, which is required for displaying Half-SBS (Side-By-Side) 3D signals to AR/XR devices that only support Full-SBS (usually 1920x1080 per eye, meaning a total resolution of 3840x1080)</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
         <source>Choose photography, Anime, a custom API, a local image, or no background.</source>
-        <translation>Valige fotod, anime, kohandatud API, kohalik pilt või taust puudub.</translation>
+        <translation>Valige fotod, anime, kohandatud API, kohalik pilt või jätke taust ära.</translation>
     </message>
     <message>
         <source>Photography (Lorem Picsum)</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation>Kui mängupult on ühendatud, avab %1 allhoidmine samuti menüü, kui see säte pole Keelatud (mängupuldi hiir peab olema väljas).</translation>
+        <translation>Kui mängupult on ühendatud, avab %1 allhoidmine samuti menüü, kui see säte pole „Keelatud“ („Mängupuldi hiir“ peab olema väljas).</translation>
     </message>
     <message>
         <source>Top edge</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>Devices managed by macOS itself — keyboards, mice, storage, and cameras — are shown as &quot;In use by macOS&quot; and cannot be shared without administrator access.</source>
-        <translation>macOS-i enda hallatavad seadmed – klaviatuurid, hiired, salvestusseadmed ja kaamerad – kuvatakse olekuga „Kasutuses macOS-i poolt” ja neid ei saa ilma administraatori õigusteta jagada.</translation>
+        <translation>macOS-i enda hallatavad seadmed – klaviatuurid, hiired, salvestusseadmed ja kaamerad – kuvatakse olekuga „macOS-i kasutuses“ ja neid ei saa ilma administraatori õigusteta jagada.</translation>
     </message>
     <message>
         <source>While a device is shared, it is taken over by the USB/IP driver and stops working on this computer until you release it. The first share asks for administrator confirmation; the authorization is remembered for a few minutes.</source>
@@ -2790,11 +2790,11 @@
     </message>
     <message>
         <source>Warning: This address has not been verified by polling yet.</source>
-        <translation>Hoiatus: seda aadressi pole veel pollimisega kontrollitud.</translation>
+        <translation>Hoiatus: seda aadressi pole veel küsitlusega kontrollitud.</translation>
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>„Auto” kasutab vaikimisi aadressivalikut koos automaatse varuvariandiga. Kindla IP valimine seob ühenduse selle aadressiga.</translation>
+        <translation>„Auto“ kasutab vaikimisi aadressivalikut koos automaatse varuvariandiga. Kindla IP valimine seob ühenduse selle aadressiga.</translation>
     </message>
 </context>
 <context>
@@ -3169,7 +3169,7 @@ Vähendage bitikiirust</translation>
     </message>
     <message>
         <source>In use by macOS</source>
-        <translation>Kasutuses macOS-i poolt</translation>
+        <translation>macOS-i kasutuses</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -3193,11 +3193,11 @@ Vähendage bitikiirust</translation>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation>Voo ajal avage ülekattes USB-seadmed ja valige see seade, et edastamine aktiveerida.</translation>
+        <translation>Voo ajal avage ülekattemenüüs „USB-seadmed“ ja valige see seade, et edastamine aktiveerida.</translation>
     </message>
     <message>
         <source>If sharing succeeds, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation>Kui jagamine õnnestub, avage ülekattes USB-seadmed ja valige see seade, et edastamine aktiveerida.</translation>
+        <translation>Kui jagamine õnnestub, avage ülekattemenüüs „USB-seadmed“ ja valige see seade, et edastamine aktiveerida.</translation>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>
@@ -3205,7 +3205,7 @@ Vähendage bitikiirust</translation>
     </message>
     <message>
         <source>To restore a device during a stream, release it from the USB Devices menu in the stream overlay or end the stream. Sharing is remembered by Corvantis and needs no administrator confirmation.</source>
-        <translation>Seadme taastamiseks voo ajal vabastage see voo ülekatte menüüs USB-seadmed või lõpetage voog. Corvantis jätab jagamise meelde ja administraatori kinnitust pole vaja.</translation>
+        <translation>Seadme taastamiseks voo ajal vabastage see ülekattemenüü jaotises „USB-seadmed“ või lõpetage voog. Corvantis jätab jagamise meelde ja administraatori kinnitust pole vaja.</translation>
     </message>
     <message>
         <source>Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.</source>

@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Pairing... Please enter &apos;%1&apos; on %2.</source>
-        <translation>Párosítás... Adja meg ezt: &apos;%1&apos; a következőn: %2.</translation>
+        <translation>Párosítás... Adja meg a(z) %2 gépen a következőt: &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Pairing completed successfully</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation>A szoftverszabadság nem tartja fenn önmagát. Minden fejlesztő kitartása és minden felhasználó döntése él tovább benne, hogy tiszteletben tartja és védi azt. Köszönjük, hogy segít szabadon, átláthatóan és befogadóan tartani a nyílt forráskódú közösséget, és hogy tiszteli az azt építő embereket.</translation>
+        <translation>A szoftverszabadság nem tartja fenn önmagát. Azért él tovább, mert minden fejlesztő kitart mellette, és minden felhasználó úgy dönt, hogy tiszteletben tartja és védi. Köszönjük, hogy segít szabadon, átláthatóan és befogadóan tartani a nyílt forráskódú közösséget, és hogy tiszteli az azt építő embereket.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
@@ -2107,7 +2107,7 @@
     <name>OnScreenKeyboardHint</name>
     <message>
         <source>No keyboard? Press %1 to open the on-screen keyboard.</source>
-        <translation>Nincs billentyűzet? Nyomja meg ezt: %1 a képernyő-billentyűzet megnyitásához.</translation>
+        <translation>Nincs billentyűzet? A képernyő-billentyűzet megnyitásához nyomja meg ezt: %1.</translation>
     </message>
 </context>
 <context>
@@ -2790,7 +2790,7 @@
     </message>
     <message>
         <source>Warning: This address has not been verified by polling yet.</source>
-        <translation>Figyelmeztetés: ezt a címet lekérdezéssel még nem ellenőrizte.</translation>
+        <translation>Figyelmeztetés: ez a cím lekérdezéssel még nincs ellenőrizve.</translation>
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
@@ -3088,7 +3088,7 @@ Csökkentse a bitrátát</translation>
     </message>
     <message>
         <source>Starting %1 failed: Error %2</source>
-        <translation>%1 indítása sikertelen: %2. hiba</translation>
+        <translation>%1 indítása sikertelen (hibakód: %2)</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>

@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>Software freedom does not sustain itself. It lives on through the persistence of every developer and the choice of every user to respect and protect it. Thank you for helping keep the open-source community free, transparent and welcoming, and for respecting the people who build it.</source>
-        <translation>Programinės įrangos laisvė savaime neišlieka. Ji gyvuoja dėka kiekvieno kūrėjo atkaklumo ir kiekvieno naudotojo pasirinkimo ją gerbti ir saugoti. Dėkojame, kad padedate atvirojo kodo bendruomenei išlikti laisvai, skaidriai ir svetingai, ir kad gerbiate ją kuriančius žmones.</translation>
+        <translation>Programinės įrangos laisvė savaime neišlieka. Ji gyvuoja tol, kol kiekvienas kūrėjas atkakliai dirba, o kiekvienas naudotojas pasirenka ją gerbti ir saugoti. Dėkojame, kad padedate atvirojo kodo bendruomenei išlikti laisvai, skaidriai ir svetingai, ir kad gerbiate ją kuriančius žmones.</translation>
     </message>
     <message>
         <source>— Harrowfen Open Source Community Maintainers</source>
@@ -1189,7 +1189,7 @@
     <name>FileMapping</name>
     <message>
         <source>Host files are ready in Explorer.</source>
-        <translation>Pagrindinio kompiuterio failai paruošti naršyklėje Explorer.</translation>
+        <translation>Pagrindinio kompiuterio failai paruošti failų naršyklėje.</translation>
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
-        <translation>Nepavyko atidaryti pagrindinio kompiuterio failų naršyklėje Explorer.</translation>
+        <translation>Pagrindinio kompiuterio failų nepavyko atidaryti failų naršyklėje.</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable</source>
@@ -2073,7 +2073,7 @@
     </message>
     <message>
         <source>With a gamepad connected, holding %1 also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).</source>
-        <translation>Prijungus valdiklį, laikant nuspaustą %1 meniu taip pat atidaromas, jei šis nustatymas nėra Išjungta (valdiklio pelė turi būti išjungta).</translation>
+        <translation>Prijungus valdiklį, laikant nuspaustą %1 meniu taip pat atidaromas, jei šis nustatymas nėra „Išjungta“ („Valdiklio pelė“ turi būti išjungta).</translation>
     </message>
     <message>
         <source>Top edge</source>
@@ -3193,11 +3193,11 @@ Sumažinkite bitų spartą</translation>
     </message>
     <message>
         <source>In a stream, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation>Srauto metu perdangoje atidarykite USB įrenginius ir pasirinkite šį įrenginį, kad aktyvintumėte persiuntimą.</translation>
+        <translation>Srauto metu perdangos meniu atidarykite „USB įrenginiai“ ir pasirinkite šį įrenginį, kad aktyvintumėte persiuntimą.</translation>
     </message>
     <message>
         <source>If sharing succeeds, open USB Devices in the overlay and select this device to activate forwarding.</source>
-        <translation>Jei bendrinimas pavyks, perdangoje atidarykite USB įrenginius ir pasirinkite šį įrenginį, kad aktyvintumėte persiuntimą.</translation>
+        <translation>Jei bendrinimas pavyks, perdangos meniu atidarykite „USB įrenginiai“ ir pasirinkite šį įrenginį, kad aktyvintumėte persiuntimą.</translation>
     </message>
     <message>
         <source>A shared device is taken over by the forwarding service and becomes unavailable on this computer.</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>In-house Capture Technology</source>
-        <translation>Şirket İçi Yakalama Teknolojisi</translation>
+        <translation>Özgün Yakalama Teknolojisi</translation>
     </message>
     <message>
         <source>Enhanced WGC</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>Windowed</source>
-        <translation>Pencere</translation>
+        <translation>Pencereli</translation>
     </message>
     <message>
         <source>(Recommended)</source>
@@ -1570,7 +1570,7 @@
     </message>
     <message>
         <source>Manual</source>
-        <translation>Elle</translation>
+        <translation>Elle girilen</translation>
     </message>
     <message>
         <source>IPv6 network</source>
@@ -1701,11 +1701,11 @@
     </message>
     <message>
         <source>Windowed</source>
-        <translation>Pencere</translation>
+        <translation>Pencereli</translation>
     </message>
     <message>
         <source>Maximized</source>
-        <translation>Ekranı kaplayan</translation>
+        <translation>Ekranı kaplamış</translation>
     </message>
     <message>
         <source>Fullscreen</source>
