@@ -19,6 +19,14 @@ Item {
     property ApplicationWindow shell: null
     property int hostPort: 0
 
+    // One word of a rail title at the rail's font, as wide as it is drawn.
+    Text {
+        id: wordMeasure
+        visible: false
+        textFormat: Text.PlainText
+        wrapMode: Text.NoWrap
+    }
+
     TestCase {
         id: testCase
         name: "Languages"
@@ -42,6 +50,10 @@ Item {
             waitForRendering(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("languages", name)), name)
         }
+
+        readonly property var languageCodes: ["auto", "en", "fr", "zh_CN", "de", "nb_NO", "ru", "es", "ja", "vi", "th",
+            "ko", "hu", "nl", "sv", "tr", "uk", "zh_TW", "pt", "pt_BR", "el", "it", "hi", "pl", "cs", "he", "ckb", "lt",
+            "et", "bg", "eo", "ta"]
 
         function switchTo(language) {
             StreamingPreferences.language = language
@@ -78,6 +90,40 @@ Item {
             QmlTestSupport.stopTestHost()
         }
 
+        // The rail's titles wrap at word boundaries and inside a word only
+        // when the word alone is wider than the rail: a translation must not
+        // bring such a word (it would show broken in two, as "ANZEIGEEINSTELL"
+        // over "UNGEN"). Every language, each title measured in the bold of
+        // the current category.
+        function test_rail_titles_break_between_words() {
+            const faults = []
+            for (let language = StreamingPreferences.LANG_EN; language <= StreamingPreferences.LANG_TA; language++) {
+                switchTo(language)
+                named(root.shell, "settingsButton").clicked()
+                settle()
+                const list = named(stack().currentItem, "categoryList")
+                tryVerify(() => list.count >= 10 && list.itemAtIndex(list.count - 1) !== null, 5000, "the rail's items")
+                for (let i = 0; i < list.count; i++) {
+                    const title = named(list.itemAtIndex(i), "categoryText")
+                    wordMeasure.font = title.font
+                    wordMeasure.font.weight = Font.ExtraBold
+                    // Lines break between words and after a hyphen.
+                    const words = title.text.split(/\s+/).flatMap(word => word.split("-").map(
+                        (part, index, parts) => index < parts.length - 1 ? part + "-" : part))
+                    for (const word of words) {
+                        wordMeasure.text = word
+                        if (wordMeasure.implicitWidth > title.width)
+                            faults.push(languageCodes[StreamingPreferences.language] + " \"" + word + "\" (" + Math.ceil(wordMeasure.implicitWidth)
+                                        + " px of " + title.width + ")")
+                    }
+                }
+                stack().pop(null)
+                settle()
+            }
+            switchTo(StreamingPreferences.LANG_EN)
+            compare(faults, [], "rail title words wider than the rail")
+        }
+
         function test_languages_data() {
             return [
                 { tag: "zh_CN", language: StreamingPreferences.LANG_ZH_CN, rtl: false },
@@ -92,7 +138,8 @@ Item {
             switchTo(StreamingPreferences.LANG_EN)
             tryCompare(named(root.shell, "titleRowLabel"), "text", "Computers")
             const settingsButton = named(root.shell, "settingsButton")
-            verify(centreX(settingsButton) > root.shell.width / 2, "the settings button on the right in English")
+            // Layouts follow a direction change when they are next polished.
+            tryVerify(() => centreX(settingsButton) > root.shell.width / 2, 5000, "the settings button on the right in English")
 
             // The host page, switched while it shows.
             switchTo(data.language)
@@ -100,9 +147,9 @@ Item {
             verify(title.text !== "Computers" && title.text.length > 0, "the page title follows at once: " + title.text)
             compare(Qt.application.layoutDirection, data.rtl ? Qt.RightToLeft : Qt.LeftToRight)
             if (data.rtl)
-                verify(centreX(settingsButton) < root.shell.width / 2, "the settings button on the left, mirrored")
+                tryVerify(() => centreX(settingsButton) < root.shell.width / 2, 5000, "the settings button on the left, mirrored")
             else
-                verify(centreX(settingsButton) > root.shell.width / 2, "the settings button on the right")
+                tryVerify(() => centreX(settingsButton) > root.shell.width / 2, 5000, "the settings button on the right")
             const grid = stack().currentItem
             tryVerify(() => {
                 for (let i = 0; i < grid.count; ++i) {
