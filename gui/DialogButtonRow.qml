@@ -21,12 +21,12 @@ DialogButtonBox {
     // Qt names the standard buttons from a catalogue of its own, which the
     // program does not carry: the names are this row's texts instead.
     readonly property var standardButtonNames: [
-        [DialogButtonBox.Ok, () => qsTr("OK")],
-        [DialogButtonBox.Cancel, () => qsTr("Cancel")],
-        [DialogButtonBox.Close, () => qsTr("Close")],
-        [DialogButtonBox.Yes, () => qsTr("Yes")],
-        [DialogButtonBox.No, () => qsTr("No")],
-        [DialogButtonBox.Help, () => qsTr("Help")]
+        [Dialog.Ok, () => qsTr("OK")],
+        [Dialog.Cancel, () => qsTr("Cancel")],
+        [Dialog.Close, () => qsTr("Close")],
+        [Dialog.Yes, () => qsTr("Yes")],
+        [Dialog.No, () => qsTr("No")],
+        [Dialog.Help, () => qsTr("Help")]
     ]
 
     function nameStandardButtons() {

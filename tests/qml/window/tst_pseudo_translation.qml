@@ -58,10 +58,16 @@ Item {
         // where it is; fails when no translated text shows at all.
         function unmarkedTexts(where) {
             waitForRendering(root.shell.contentItem)
-            const texts = QmlTestSupport.visibleTexts(root.shell)
-            verify(texts.some(entry => entry.text.indexOf("⟦") >= 0), where + ": no marked text shows at all")
-            return texts.filter(entry => QmlTestSupport.unmarkedRest(entry.text, root.untranslated) !== "")
-                .map(entry => where + ": \"" + entry.text + "\" at " + entry.path)
+            let marked = 0
+            const unmarked = []
+            for (const entry of QmlTestSupport.visibleTexts(root.shell)) {
+                if (entry.text.indexOf("⟦") >= 0)
+                    marked++
+                if (QmlTestSupport.unmarkedRest(entry.text, root.untranslated) !== "")
+                    unmarked.push(where + ": \"" + entry.text + "\" at " + entry.path)
+            }
+            verify(marked > 0, where + ": no marked text shows at all")
+            return unmarked
         }
 
         // One line each in the log (a failure message is cut short), then the
@@ -91,8 +97,12 @@ Item {
             root.shell = AppPage.openShell(this)
             root.shell.width = 1280
             root.shell.height = 800
-            verify(QmlTestSupport.installPseudoTranslation(root.shell), "pseudo-translation loaded")
             settle()
+            // Installed once the host page shows its host, as a language
+            // change at run time is: texts made before it must follow.
+            const tile = hostTile()
+            tryVerify(() => !named(tile, "statusUnknownSpinner").visible, 15000, "the host answered")
+            verify(QmlTestSupport.installPseudoTranslation(root.shell), "pseudo-translation loaded")
         }
 
         function cleanupTestCase() {
