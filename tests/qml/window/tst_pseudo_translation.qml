@@ -19,11 +19,11 @@ Item {
     property int hostPort: 0
 
     // Names shown as they are: the test host's (and its initial on the
-    // tile) and its apps', product, project, platform, licence, technology
+    // tile), its apps' and a game controller's, product, project, platform, licence, technology
     // and format names, an example address, controller button names, and
     // each language under its own name.
     readonly property var untranslated: [
-        "Test Host", "T", "Desktop", "Steamy Racer",
+        "Test Host", "T", "Desktop", "Steamy Racer", "Steamy Pad",
         "CORVANTIS Rq FOR PC", "HDR10 (PQ)", "HLG", "Vulkan", "Metal", "AVSampleBufferDisplayLayer",
         "usbipd-win", "JPG / PNG / WEBP / BMP", "Mbps", "x",
         "Tolvane Duduveri", "Corvantis Rq for PC", "Linux", "macOS", "Steam Link", "corvantis-ohos",
@@ -82,6 +82,12 @@ Item {
             verifyNoneUnmarked(unmarkedTexts(where))
         }
 
+        // For review: the window as a person sees it with the marks.
+        function windowShot(name) {
+            waitForRendering(root.shell.contentItem)
+            verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("translation", name)), name)
+        }
+
         function initTestCase() {
             root.hostPort = QmlTestSupport.startPairedTestHost("Test Host", {
                 uuid: AppPage.freshUuid(),
@@ -130,6 +136,7 @@ Item {
             // Online and paired: the tile shows no state mark any more.
             tryVerify(() => !named(tile, "statusUnknownSpinner").visible, 15000, "the host answered")
             checkShownTexts("host page")
+            windowShot("host-page")
             tile.openContextMenu(false)
             tryVerify(() => tile.pcContextMenu !== undefined && tile.pcContextMenu !== null
                       && tile.pcContextMenu.opened, 5000, "host menu opened")
@@ -143,6 +150,20 @@ Item {
             const page = stack().currentItem
             for (const name of ["deletePcDialog", "renamePcDialog", "showPcDetailsDialog"]) {
                 const dialog = named(page, name)
+                dialog.open()
+                tryCompare(dialog, "opened", true, 5000, name)
+                checkShownTexts(name)
+                dialog.close()
+                tryCompare(dialog, "visible", false, 5000, name + " closed")
+            }
+        }
+
+        // The window's own message dialogs, each opened and closed in turn.
+        function test_window_dialogs() {
+            named(root.shell, "unmappedGamepadDialog").unmappedGamepads = "Steamy Pad"
+            for (const name of ["wow64Dialog", "noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog",
+                                "portableUpdateDialog", "quitConfirmationDialog", "addPcDialog"]) {
+                const dialog = named(root.shell, name)
                 dialog.open()
                 tryCompare(dialog, "opened", true, 5000, name)
                 checkShownTexts(name)
@@ -179,6 +200,16 @@ Item {
             for (const entry of settings.categories) {
                 settings.category = entry.key
                 unmarked = unmarked.concat(unmarkedTexts("settings: " + entry.key))
+                windowShot("settings-" + entry.key)
+            }
+            settings.category = "basic"
+            for (const name of ["customResolutionDialog", "customFpsDialog"]) {
+                const dialog = named(settings, name)
+                dialog.open()
+                tryCompare(dialog, "opened", true, 5000, name)
+                unmarked = unmarked.concat(unmarkedTexts("settings: " + name))
+                dialog.close()
+                tryCompare(dialog, "visible", false, 5000, name + " closed")
             }
             verifyNoneUnmarked(unmarked)
         }
