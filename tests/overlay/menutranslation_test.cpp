@@ -19,11 +19,10 @@ using Panel = OverlayMenuPanel;
 QStringList shownAsIs()
 {
     QStringList names = {
-        QStringLiteral("kbps"),      QStringLiteral("Mbps"),      QStringLiteral("Gbps"),
-        QStringLiteral("Receiver"),  QStringLiteral("Pad"),       QStringLiteral("046D:C52B"),
-        QStringLiteral("045E:028E"), QStringLiteral("Start"),     QStringLiteral("Select"),
-        QStringLiteral("LB"),        QStringLiteral("RB"),        QStringLiteral("A"),
-        QStringLiteral("B"),         QStringLiteral("X"),         QStringLiteral("Y"),
+        QStringLiteral("kbps"),   QStringLiteral("Mbps"),      QStringLiteral("Gbps"),      QStringLiteral("Receiver"),
+        QStringLiteral("Pad"),    QStringLiteral("046D:C52B"), QStringLiteral("045E:028E"), QStringLiteral("Start"),
+        QStringLiteral("Select"), QStringLiteral("LB"),        QStringLiteral("RB"),        QStringLiteral("A"),
+        QStringLiteral("B"),      QStringLiteral("X"),         QStringLiteral("Y"),
     };
     for (char key = 'A'; key <= 'Z'; ++key) {
         names << QStringLiteral("Ctrl+Alt+Shift+") + QLatin1Char(key);
@@ -95,4 +94,4 @@ TEST(OverlayMenuTranslation, RowsFollowALanguageChange)
         << unmarkedTexts(panel).join(u'\n').toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -379,14 +379,14 @@ void collectTexts(const QQuickItem* item, const QString& path, QVariantList& tex
     }
 }
 
-}  // namespace
+} // namespace
 
 QVariantList QmlTestSupport::visibleTexts(QObject* root) const
 {
     const QQuickItem* item = qobject_cast<QQuickItem*>(root);
     if (auto* window = qobject_cast<QQuickWindow*>(root)) {
         item = window->contentItem()->parentItem() != nullptr ? window->contentItem()->parentItem()
-                                                                : window->contentItem();
+                                                              : window->contentItem();
     }
     QVariantList texts;
     if (item != nullptr) {

@@ -61,4 +61,4 @@ private:
 };
 #endif
 
-}  // namespace PseudoTranslation
+} // namespace PseudoTranslation
