@@ -2,6 +2,7 @@
 """A pseudo-translation of every text the sources mark for translation.
 
   pseudo_translation.py LUPDATE LRELEASE OUTPUT.qm SOURCE_DIR...
+  pseudo_translation.py --check-sources LUPDATE SOURCE_DIR...
 
 Runs lupdate over the source folders into a temporary catalogue, gives every
 text the translation OPEN + source + CLOSE (placeholders kept as they are)
@@ -9,9 +10,17 @@ and compiles it with lrelease into OUTPUT.qm. With it installed, every text
 the interface looks up under the context lupdate found it in shows between
 the marks; a text that shows without them was never marked, or is looked up
 under another context than the one it is declared in.
+
+--check-sources finds the marks lupdate cannot place, so that no catalogue
+ever holds their texts: each warning of lupdate (a tr() whose context it
+cannot tell), and each QCoreApplication::translate whose text is not a
+literal (a helper that hides its callers' texts from lupdate), and each qsTr
+or qsTranslate of a variable in QML and JavaScript. Names each
+with its file and line; exits 1 when there is any.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -50,7 +59,45 @@ def pseudo_translate(ts_path):
     tree.write(ts_path, encoding="utf-8", xml_declaration=True)
 
 
+# translate("Context", text) with text not a string literal; QT_TRANSLATE_NOOP
+# marks the literal where such a text is defined instead.
+HIDDEN_TEXT = re.compile(r'\btranslate\(\s*"[^"]*"\s*,\s*(?!"|QT_TR)[A-Za-z_]')
+# The same in QML and JavaScript: qsTr or qsTranslate of a variable.
+HIDDEN_QML_TEXT = re.compile(r'\bqsTr\(\s*(?!")[A-Za-z_]|\bqsTranslate\(\s*"[^"]*"\s*,\s*(?!")[A-Za-z_]')
+
+
+def check_sources(lupdate, sources):
+    problems = []
+    with tempfile.TemporaryDirectory() as folder:
+        run = subprocess.run([lupdate, "-locations", "none", *sources, "-ts", os.path.join(folder, "check.ts")],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            problems.append("lupdate failed: " + run.stderr.strip())
+        for line in (run.stdout + run.stderr).splitlines():
+            if re.match(r".+:\d+: ", line):
+                problems.append(line.strip())
+    for source in sources:
+        for folder, _, names in os.walk(source):
+            for name in sorted(names):
+                if name.endswith((".cpp", ".h", ".mm")):
+                    pattern = HIDDEN_TEXT
+                elif name.endswith((".qml", ".js")):
+                    pattern = HIDDEN_QML_TEXT
+                else:
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8", errors="replace") as handle:
+                    for number, line in enumerate(handle, 1):
+                        if pattern.search(line):
+                            problems.append(f"{path}:{number}: a translated text lupdate cannot see: {line.strip()}")
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
 def main(argv):
+    if len(argv) >= 3 and argv[1] == "--check-sources":
+        sys.exit(check_sources(argv[2], argv[3:]))
     if len(argv) < 5:
         sys.exit(__doc__)
     lupdate, lrelease, output, sources = argv[1], argv[2], argv[3], argv[4:]
