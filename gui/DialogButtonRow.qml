@@ -18,6 +18,28 @@ DialogButtonBox {
     background: Item {}
     delegate: DialogKeyButton {}
 
+    // Qt names the standard buttons from a catalogue of its own, which the
+    // program does not carry: the names are this row's texts instead.
+    readonly property var standardButtonNames: [
+        [Dialog.Ok, () => qsTr("OK")],
+        [Dialog.Cancel, () => qsTr("Cancel")],
+        [Dialog.Close, () => qsTr("Close")],
+        [Dialog.Yes, () => qsTr("Yes")],
+        [Dialog.No, () => qsTr("No")],
+        [Dialog.Help, () => qsTr("Help")]
+    ]
+
+    function nameStandardButtons() {
+        for (const entry of standardButtonNames) {
+            const button = standardButton(entry[0])
+            if (button)
+                button.text = Qt.binding(entry[1])
+        }
+    }
+
+    onStandardButtonsChanged: nameStandardButtons()
+    Component.onCompleted: nameStandardButtons()
+
     // The Material style colours a button row's text with its accent.
     Material.foreground: Theme.text
 }

@@ -325,6 +325,11 @@ bool OverlayMenuPanel::event(QEvent* event)
         scheduleAutoHide();
         return true;
     }
+    if (event->type() == QEvent::LanguageChange) {
+        // The rows hold texts translated when they were built.
+        rebuildPages();
+        repaintNow();
+    }
     return OverlayRasterWindow::event(event);
 }
 

@@ -11,6 +11,17 @@
 
 namespace ConnectionFeedback {
 
+namespace {
+
+// The session's texts; declared so that the catalogue tools find them under
+// the context they are looked up in.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Session)
+};
+
+}  // namespace
+
 uint32_t stagePortFlags(int stage)
 {
     switch (stage) {
@@ -32,24 +43,25 @@ QString portListText(uint32_t portFlags)
 
 QString terminationText(int errorCode)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Session", text); };
     switch (errorCode) {
     case 0: return QString();
     case CONN_ERROR_HOST_ENCODER:
-        return tr("The host PC reported a fatal video encoding error.") + "\n\n" +
-               tr("Try disabling HDR mode, changing the streaming resolution, or changing your "
-                  "host PC's display resolution.");
+        return Text::tr("The host PC reported a fatal video encoding error.") + "\n\n" +
+               Text::tr(
+                   "Try disabling HDR mode, changing the streaming resolution, or changing your "
+                   "host PC's display resolution.");
     case CONN_ERROR_PROTECTED_CONTENT:
     case CONN_ERROR_UNEXPECTED_EARLY_TERMINATION:
-        return tr("Something went wrong on your host PC when starting the stream.") + "\n\n" +
-               tr("Make sure you don't have any DRM-protected content open on your host PC. You "
-                  "can also try restarting your host PC.");
+        return Text::tr("Something went wrong on your host PC when starting the stream.") + "\n\n" +
+               Text::tr(
+                   "Make sure you don't have any DRM-protected content open on your host PC. You "
+                   "can also try restarting your host PC.");
     case CONN_ERROR_NO_VIDEO_FRAME:
-        return tr("Your network connection isn't performing well. Reduce your video bitrate "
-                  "setting or try a faster connection.");
+        return Text::tr("Your network connection isn't performing well. Reduce your video bitrate "
+                        "setting or try a faster connection.");
     case CONN_ERROR_NO_VIDEO_TRAFFIC:
-        return tr("No video received from host.") + "\n\n" +
-               tr("Check your firewall and port forwarding rules for port(s): %1")
+        return Text::tr("No video received from host.") + "\n\n" +
+               Text::tr("Check your firewall and port forwarding rules for port(s): %1")
                    .arg(portListText(kNoVideoTrafficPortFlags));
     default: break;
     }
@@ -59,7 +71,7 @@ QString terminationText(int errorCode)
     const QString number = std::llabs(code) <= 1000
                                ? QString::number(code)
                                : QStringLiteral("%1").arg(code, 8, 16, QChar('0'));
-    return tr("Connection terminated") + "\n\n" + tr("Error code: %1").arg(number);
+    return Text::tr("Connection terminated") + "\n\n" + Text::tr("Error code: %1").arg(number);
 }
 
 QString hostStoppedAnsweringText(const QString& address)

@@ -25,10 +25,12 @@ constexpr int kShortToastMs = 3000;
 constexpr int kTunnelToastMs = 4000;
 constexpr int kPreflightToastMs = 5000;
 
-QString text(const char* source)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("Session", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(Session)
+};
 
 }  // namespace
 
@@ -62,7 +64,7 @@ void SessionUsbForwarding::scanForMenu()
         return;
     }
     m_UsbState = UMS_SCANNING;
-    m_UsbStatusText = text("Scanning");
+    m_UsbStatusText = Text::tr("Scanning");
     publishUsbDevicesToOverlay();
     if (m_Context.backend == nullptr) {
         return;
@@ -91,7 +93,7 @@ void SessionUsbForwarding::refreshUsbDeviceList()
             row.busId = busId;
             row.description = device.value(QStringLiteral("description")).toString();
             if (row.description.isEmpty()) {
-                row.description = text("USB device");
+                row.description = Text::tr("USB device");
             }
             row.vidPid = device.value(QStringLiteral("vidPid")).toString().toUpper();
             row.supported = device.value(QStringLiteral("isSupported")).toBool();
@@ -109,12 +111,12 @@ void SessionUsbForwarding::setResting()
 {
     if (!enabled()) {
         m_UsbState = UMS_UNAVAILABLE;
-        m_UsbStatusText = text("Unavailable");
+        m_UsbStatusText = Text::tr("Unavailable");
         return;
     }
     m_UsbState = UMS_IDLE;
-    m_UsbStatusText = m_UsbDevices.isEmpty() ? text("No shared devices")
-                                             : text("%1 available").arg(m_UsbDevices.size());
+    m_UsbStatusText = m_UsbDevices.isEmpty() ? Text::tr("No shared devices")
+                                             : Text::tr("%1 available").arg(m_UsbDevices.size());
 }
 
 void SessionUsbForwarding::publishUsbDevicesToOverlay()
@@ -163,17 +165,17 @@ void SessionUsbForwarding::onUsbDeviceChosen(const QString& busId)
         return;
     }
     if (m_UsbTunnel != nullptr || m_UsbPreflightRunning) {
-        showToast(text("Another USB device is already being forwarded."), kShortToastMs);
+        showToast(Text::tr("Another USB device is already being forwarded."), kShortToastMs);
         return;
     }
     const auto row = std::find_if(m_UsbDevices.cbegin(), m_UsbDevices.cend(),
                                   [&busId](const UsbDeviceRow& r) { return r.busId == busId; });
     if (row == m_UsbDevices.cend() || !row->supported) {
-        showToast(text("This USB device cannot be forwarded."), kShortToastMs);
+        showToast(Text::tr("This USB device cannot be forwarded."), kShortToastMs);
         return;
     }
     if (ClientIdentityStore::instance() == nullptr || m_Context.computer == nullptr) {
-        showToast(text("USB forwarding is unavailable for this host."), kShortToastMs);
+        showToast(Text::tr("USB forwarding is unavailable for this host."), kShortToastMs);
         return;
     }
     startRemoteUsb(busId);
@@ -200,7 +202,7 @@ void SessionUsbForwarding::startRemoteUsb(const QString& busId)
 
     m_UsbForwardedBusId = busId;
     m_UsbState = UMS_CONNECTING;
-    m_UsbStatusText = text("Checking host USB forwarding support");
+    m_UsbStatusText = Text::tr("Checking host USB forwarding support");
     m_UsbPreflightRunning = true;
     const quint64 generation = ++m_UsbGeneration;
     publishUsbDevicesToOverlay();
@@ -249,7 +251,7 @@ void SessionUsbForwarding::onUsbPreflightFinished(const std::shared_ptr<Prefligh
     if (result->localError.isEmpty() && result->capability && result->capability->available) {
         config.port = result->capability->port;
         config.token = result->capability->token;
-        m_UsbStatusText = text("Connecting");
+        m_UsbStatusText = Text::tr("Connecting");
         publishUsbDevicesToOverlay();
         m_UsbTunnel = new UsbForwarding::Tunnel(config, this);
         connect(m_UsbTunnel, &UsbForwarding::Tunnel::forwarding, this,
@@ -269,15 +271,16 @@ void SessionUsbForwarding::onUsbPreflightFinished(const std::shared_ptr<Prefligh
         message = result->localError;
     }
     else if (result->hostNeedsUpdate) {
-        message = text("Update Duduveri to use automatic USB forwarding setup.");
+        message = Text::tr("Update Duduveri to use automatic USB forwarding setup.");
     }
     else if (result->capability) {
-        message = result->capability->reason == QLatin1String("disabled")
-                      ? text("Enable USB forwarding in Duduveri settings and restart the host.")
-                      : text("Host USB forwarding is unavailable. Check its driver and settings.");
+        message =
+            result->capability->reason == QLatin1String("disabled")
+                ? Text::tr("Enable USB forwarding in Duduveri settings and restart the host.")
+                : Text::tr("Host USB forwarding is unavailable. Check its driver and settings.");
     }
     else {
-        message = text("Could not check host USB forwarding. Try again.");
+        message = Text::tr("Could not check host USB forwarding. Try again.");
     }
     stopUsbForwarding();
     m_UsbStatusText = message;
@@ -288,9 +291,10 @@ void SessionUsbForwarding::onUsbPreflightFinished(const std::shared_ptr<Prefligh
 void SessionUsbForwarding::onUsbTunnelForwarding()
 {
     m_UsbState = UMS_CONNECTED;
-    m_UsbStatusText = text("Connected");
+    m_UsbStatusText = Text::tr("Connected");
     publishUsbDevicesToOverlay();
-    showToast(text("USB tunnel connected. Check device availability on the host."), kTunnelToastMs);
+    showToast(Text::tr("USB tunnel connected. Check device availability on the host."),
+              kTunnelToastMs);
 }
 
 void SessionUsbForwarding::onUsbTunnelFinished(const QString& message)
@@ -309,7 +313,7 @@ void SessionUsbForwarding::onUsbReleaseRequested()
         return;
     }
     m_UsbState = UMS_RELEASING;
-    m_UsbStatusText = text("Releasing");
+    m_UsbStatusText = Text::tr("Releasing");
     publishUsbDevicesToOverlay();
     stopUsbForwarding();
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace {
 
 using namespace FileMapping;
@@ -350,6 +353,39 @@ TEST_F(FileMappingSnapshotTest, SmallestChunksAndDepthFromTheEnvironment)
     EXPECT_EQ(readFile(snapshot.filePath("docs/f.bin")).size(), 40000);
     EXPECT_EQ(QDir(snapshot.filePath("docs/sub")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Corvantis folder depth limit.txt")});
+}
+
+// A translation that writes every text in capitals: one whose words differ
+// from the English.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromUtf8(sourceText).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Translated, the Explorer form of a success message is a translation of its
+// own rather than English words put into the translated text.
+TEST_F(FileMappingSnapshotTest, ExplorerMessageIsTranslatedWhole)
+{
+    SharedTree tree;
+    tree.addMapping(QStringLiteral("docs"), QStringLiteral("docs"),
+                    {SharedTree::folder(QStringLiteral("sub"), {tree.file(QStringLiteral("deep.txt"), "x")})});
+    serve(tree);
+    ScopedEnvironment depth("CORVANTIS_FILE_MAPPING_MIRROR_MAX_DEPTH", "0");
+    CapitalsTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    WindowsExplorerMirrorProvider provider;
+    const MountResult result = provider.mount(request());
+    QCoreApplication::removeTranslator(&capitals);
+    ASSERT_TRUE(result.error.ok()) << result.error.message.toStdString();
+    EXPECT_EQ(result.message,
+              QStringLiteral("HOST FILES ARE READY IN EXPLORER. SOME LARGE OR DEEP ITEMS WERE SKIPPED."));
+    EXPECT_EQ(provider.status(result.mountId).message,
+              QStringLiteral("HOST FILES ARE READY. SOME LARGE OR DEEP ITEMS WERE SKIPPED."));
 }
 
 TEST_F(FileMappingSnapshotTest, ReadErrorRemovesTheWholeSnapshot)

@@ -2,6 +2,7 @@
 // termination texts, the connection-quality notice, the emulated-haptics
 // motor levels and the trigger effect block.
 #include "hostcomm/nvcomputer.h"
+#include "pseudotranslation.h"
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
@@ -98,6 +99,33 @@ TEST(ConnectionFeedback, ConnectionStatusTexts)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(connectionStatusText(c.status, c.bitrateKbps).toStdString(), c.text) << c.name;
+    }
+}
+
+// Each text the session shows a person, with the pseudo-translation
+// installed: no word outside the marks but the port names.
+TEST(ConnectionFeedback, TextsAPersonReadsAreTranslated)
+{
+    const PseudoTranslation::Scoped translation;
+    ASSERT_TRUE(translation.loaded());
+    const QStringList shownAsIs = {QStringLiteral("TCP"), QStringLiteral("UDP")};
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"host encoder", terminationText(CONN_ERROR_HOST_ENCODER)},
+        {"protected content", terminationText(CONN_ERROR_PROTECTED_CONTENT)},
+        {"no video frame", terminationText(CONN_ERROR_NO_VIDEO_FRAME)},
+        {"no video traffic", terminationText(CONN_ERROR_NO_VIDEO_TRAFFIC)},
+        {"other code", terminationText(42)},
+        {"host stopped answering", hostStoppedAnsweringText(QStringLiteral("192.168.1.5"))},
+        {"slow connection", connectionStatusText(CONN_STATUS_POOR, 20000)},
+        {"poor connection", connectionStatusText(CONN_STATUS_POOR, 1000)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.text.isEmpty()) << c.name;
+        EXPECT_EQ(PseudoTranslation::unmarkedRest(c.text, shownAsIs).toStdString(), "")
+            << c.name << ": " << c.text.toStdString();
     }
 }
 

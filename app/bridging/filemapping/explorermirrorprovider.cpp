@@ -12,6 +12,11 @@ namespace FileMapping {
 
 namespace {
 
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FileMapping)
+};
+
 QString windowsPath(const QString& path)
 {
     QString native = path;
@@ -73,9 +78,17 @@ MountResult WindowsExplorerMirrorProvider::mount(const MountRequest& request)
 {
     MountResult result = MacOSFinderMirrorProvider::mount(request);
     if (result.error.ok() && result.state == MountPhase::Ready) {
-        if (result.message.isEmpty()) {
-            result.message =
-                QCoreApplication::translate("FileMapping", "Host files are ready in Explorer.");
+        // The base's two success messages have Explorer forms of their own,
+        // so that a translation rewrites as the English does.
+        const QString ready = Text::tr("Host files are ready.");
+        const QString readySkipped =
+            Text::tr("Host files are ready. Some large or deep items were skipped.");
+        if (result.message.isEmpty() || result.message == ready) {
+            result.message = Text::tr("Host files are ready in Explorer.");
+        }
+        else if (result.message == readySkipped) {
+            result.message = Text::tr(
+                "Host files are ready in Explorer. Some large or deep items were skipped.");
         }
         else {
             result.message.replace(QStringLiteral("Host files are ready"),

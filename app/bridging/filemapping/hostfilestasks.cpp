@@ -17,10 +17,12 @@ namespace FileMappingUx {
 
 namespace {
 
-QString text(const char* source)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("FileMappingUx", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileMappingUx)
+};
 
 QString flag(bool value)
 {
@@ -34,18 +36,18 @@ QString tokenWord(const QString& token)
 
 QString notSharedMessage()
 {
-    return text("No host folders are shared. On the host PC, right-click a folder and share it "
-                "with Corvantis.");
+    return Text::tr("No host folders are shared. On the host PC, right-click a folder and share it "
+                    "with Corvantis.");
 }
 
 QString notReadyMessage()
 {
-    return text("Host file sharing is enabled but not ready yet.");
+    return Text::tr("Host file sharing is enabled but not ready yet.");
 }
 
 QString noTokenMessage()
 {
-    return text("Host file sharing is waiting for a session token. Try again in a moment.");
+    return Text::tr("Host file sharing is waiting for a session token. Try again in a moment.");
 }
 
 NvComputer copyOf(const NvComputer& host)
@@ -74,30 +76,31 @@ public:
         QString title;
         QString message;
         if (!capability.ok && capability.error.isEmpty()) {
-            title = text("Not shared");
+            title = Text::tr("Not shared");
             message = notSharedMessage();
             retryable = false;
         }
         else if (!capability.ok) {
-            title = text("Error");
-            message = text("Host file sharing could not be checked: %1").arg(capability.error);
+            title = Text::tr("Error");
+            message = Text::tr("Host file sharing could not be checked: %1").arg(capability.error);
         }
         else if (!capability.enabled) {
-            title = text("Not shared");
+            title = Text::tr("Not shared");
             message = notSharedMessage();
             retryable = false;
         }
         else if (!capability.listening || capability.port == 0) {
-            title = text("Starting");
+            title = Text::tr("Starting");
             message = capability.error.isEmpty() ? notReadyMessage() : capability.error;
         }
         else if (capability.sessionToken.isEmpty()) {
-            title = text("Retry");
+            title = Text::tr("Retry");
             message = capability.error.isEmpty() ? noTokenMessage() : capability.error;
         }
         else {
-            title = text("Ready");
-            message = text("Host files are ready. Shared folders are read-only in this session.");
+            title = Text::tr("Ready");
+            message =
+                Text::tr("Host files are ready. Shared folders are read-only in this session.");
             ready = true;
             retryable = false;
         }
@@ -138,8 +141,8 @@ public:
 
     void run() override
     {
-        m_Title = text("Error");
-        m_Message = text("Host files could not be opened.");
+        m_Title = Text::tr("Error");
+        m_Message = Text::tr("Host files could not be opened.");
         log(QStringLiteral("mount_task.start"), QStringLiteral("timeout_ms=%1").arg(m_TimeoutMs));
         mount();
         QMutexLocker locker(&m_State->mutex);
@@ -169,22 +172,22 @@ private:
                      flag(capability.listening), QString::number(capability.port),
                      tokenWord(capability.sessionToken), capability.error.message));
         if (!capability.error.ok()) {
-            m_Message =
-                text("Host file sharing could not be checked: %1").arg(capability.error.message);
+            m_Message = Text::tr("Host file sharing could not be checked: %1")
+                            .arg(capability.error.message);
             return;
         }
         if (!capability.enabled) {
-            m_Title = text("Not shared");
+            m_Title = Text::tr("Not shared");
             m_Message = notSharedMessage();
             return;
         }
         if (!capability.listening || capability.port == 0) {
-            m_Title = text("Starting");
+            m_Title = Text::tr("Starting");
             m_Message = notReadyMessage();
             return;
         }
         if (capability.sessionToken.isEmpty()) {
-            m_Title = text("Retry");
+            m_Title = Text::tr("Retry");
             m_Message = noTokenMessage();
             return;
         }
@@ -193,7 +196,7 @@ private:
         log(QStringLiteral("mount_task.connect"),
             QStringLiteral("ok=%1 error=%2").arg(flag(connected.ok()), connected.message));
         if (!connected.ok()) {
-            m_Message = text("Host files could not be connected: %1").arg(connected.message);
+            m_Message = Text::tr("Host files could not be connected: %1").arg(connected.message);
             return;
         }
 
@@ -202,7 +205,7 @@ private:
         if (!root.error.ok()) {
             log(QStringLiteral("mount_task.root_list"),
                 QStringLiteral("ok=false error=%1").arg(root.error.message));
-            m_Message = text("Host files root could not be listed: %1").arg(root.error.message);
+            m_Message = Text::tr("Host files root could not be listed: %1").arg(root.error.message);
             return;
         }
         log(QStringLiteral("mount_task.root_list"),
@@ -218,13 +221,14 @@ private:
                      result.displayPath, result.error.message, result.message,
                      result.diagnostics.join(QStringLiteral(" | "))));
         if (!result.error.ok() || result.state != FileMapping::MountPhase::Ready) {
-            m_Message = result.error.message.isEmpty() ? text("Host files could not be prepared.")
-                                                       : result.error.message;
+            m_Message = result.error.message.isEmpty()
+                            ? Text::tr("Host files could not be prepared.")
+                            : result.error.message;
             return;
         }
-        m_Title = text("Open");
+        m_Title = Text::tr("Open");
         m_DisplayPath = result.displayPath;
-        m_Message = result.message.isEmpty() ? text("Host files are ready.") : result.message;
+        m_Message = result.message.isEmpty() ? Text::tr("Host files are ready.") : result.message;
         m_Succeeded = true;
     }
 

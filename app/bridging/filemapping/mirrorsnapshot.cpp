@@ -12,10 +12,12 @@ namespace FileMapping {
 
 namespace {
 
-QString text(const char* source)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("FileMapping", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileMapping)
+};
 
 const QFile::Permissions kReadOnly =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
@@ -222,7 +224,8 @@ MountResult MacOSFinderMirrorProvider::mount(const MountRequest& request)
         return result;
     };
     if (!request.remoteVfs) {
-        return failed(Unavailable, MountPhase::Unavailable, text("Host files are unavailable."));
+        return failed(Unavailable, MountPhase::Unavailable,
+                      Text::tr("Host files are unavailable."));
     }
 
     const QString hostPart = sanitizeFileName(
@@ -234,11 +237,11 @@ MountResult MacOSFinderMirrorProvider::mount(const MountRequest& request)
     QDir snapshot(folder);
     if (QFileInfo::exists(folder) && (!snapshot.removeRecursively() || QFileInfo::exists(folder))) {
         return failed(Failed, MountPhase::Failed,
-                      text("Could not refresh the local host files snapshot."));
+                      Text::tr("Could not refresh the local host files snapshot."));
     }
     if (!QDir().mkpath(folder)) {
         return failed(Failed, MountPhase::Failed,
-                      text("Could not create the local host files snapshot."));
+                      Text::tr("Could not create the local host files snapshot."));
     }
 
     const QString hostLabel = !request.hostName.isEmpty() ? request.hostName
@@ -264,7 +267,7 @@ MountResult MacOSFinderMirrorProvider::mount(const MountRequest& request)
         result.error = copied;
         result.state = MountPhase::Failed;
         result.message =
-            copied.message.isEmpty() ? text("Host files could not be copied.") : copied.message;
+            copied.message.isEmpty() ? Text::tr("Host files could not be copied.") : copied.message;
         return result;
     }
 
@@ -278,8 +281,8 @@ MountResult MacOSFinderMirrorProvider::mount(const MountRequest& request)
 
     const QString message =
         stats.skipped.isEmpty()
-            ? text("Host files are ready.")
-            : text("Host files are ready. Some large or deep items were skipped.");
+            ? Text::tr("Host files are ready.")
+            : Text::tr("Host files are ready. Some large or deep items were skipped.");
     m_Mounts.insert(folder, MirrorMount{MountStatus{MountPhase::Ready, folder, message}, folder});
     result.mountId = folder;
     result.state = MountPhase::Ready;
@@ -309,7 +312,7 @@ Error MacOSFinderMirrorProvider::mirrorFolder(RemoteVfs& vfs, const Item& item,
         Error error;
         if (child.isDirectory) {
             if (!QDir().mkpath(path)) {
-                return Error(Failed, text("Could not create local folder: %1").arg(path));
+                return Error(Failed, Text::tr("Could not create local folder: %1").arg(path));
             }
             error = mirrorFolder(vfs, child, path, depth + 1, limits, stats);
         }
@@ -353,7 +356,7 @@ Error MacOSFinderMirrorProvider::mirrorFile(RemoteVfs& vfs, const Item& item,
     QFile local(localPath);
     if (!local.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         vfs.close(opened.file);
-        return Error(Failed, text("Could not create local file: %1").arg(localPath));
+        return Error(Failed, Text::tr("Could not create local file: %1").arg(localPath));
     }
 
     Error failure;
@@ -389,7 +392,7 @@ Error MacOSFinderMirrorProvider::mirrorFile(RemoteVfs& vfs, const Item& item,
             break;
         }
         if (local.write(read.data) != read.data.size()) {
-            failure = Error(Failed, text("Could not write local file: %1").arg(localPath));
+            failure = Error(Failed, Text::tr("Could not write local file: %1").arg(localPath));
             break;
         }
         stats.bytesCopied += read.data.size();

@@ -10,10 +10,12 @@ namespace FileMapping {
 
 namespace {
 
-QString text(const char* source)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("FileMapping", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileMapping)
+};
 
 }  // namespace
 
@@ -59,10 +61,11 @@ Error UnavailableMountProvider::reveal(const QString&)
 void UnavailableMountProvider::unmount(const QString&) {}
 
 MountCoordinator::MountCoordinator()
-    : MountCoordinator({std::make_shared<WindowsExplorerMirrorProvider>(),
-                        std::make_shared<UnavailableMountProvider>(
-                            BuiltInBrowser, QStringLiteral("Corvantis file browser"),
-                            text("Corvantis's built-in host files browser is not available yet."))})
+    : MountCoordinator(
+          {std::make_shared<WindowsExplorerMirrorProvider>(),
+           std::make_shared<UnavailableMountProvider>(
+               BuiltInBrowser, QStringLiteral("Corvantis file browser"),
+               Text::tr("Corvantis's built-in host files browser is not available yet."))})
 {
 }
 
@@ -80,14 +83,14 @@ MountResult MountCoordinator::mount(const MountRequest& request)
 {
     if (request.hostId.isEmpty() || request.sessionId.isEmpty()) {
         MountResult result =
-            mountFailure(text("Host files cannot be mounted without an active host session."));
+            mountFailure(Text::tr("Host files cannot be mounted without an active host session."));
         result.diagnostics = {
             QStringLiteral("coordinator unavailable: missing active host session")};
         return result;
     }
     if (!request.remoteVfs) {
         MountResult result = mountFailure(
-            text("Host files cannot be mounted because the remote file tree is unavailable."));
+            Text::tr("Host files cannot be mounted because the remote file tree is unavailable."));
         result.diagnostics = {QStringLiteral("coordinator unavailable: remote file tree missing")};
         return result;
     }
@@ -114,7 +117,7 @@ MountResult MountCoordinator::mount(const MountRequest& request)
     }
 
     QStringList lines;
-    MountResult lastResult = mountFailure(text("No host files mount provider is available."));
+    MountResult lastResult = mountFailure(Text::tr("No host files mount provider is available."));
     std::optional<MountResult> firstFailure;
     for (const std::shared_ptr<MountProvider>& provider : m_Providers) {
         const QString name = provider->name();

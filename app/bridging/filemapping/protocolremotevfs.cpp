@@ -6,14 +6,16 @@ namespace FileMapping {
 
 namespace {
 
-QString text(const char* source)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("FileMapping", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileMapping)
+};
 
 Error noClientError()
 {
-    return Error(Unavailable, text("File mapping protocol client is not available"));
+    return Error(Unavailable, Text::tr("File mapping protocol client is not available"));
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ ItemResult ProtocolRemoteVfs::stat(const QString& itemId)
                 return result;
             }
         }
-        result.error = Error(NotFound, text("Shared folder was not found"));
+        result.error = Error(NotFound, Text::tr("Shared folder was not found"));
         return result;
     case ItemIdKind::Node: break;
     }
@@ -107,7 +109,7 @@ ItemResult ProtocolRemoteVfs::stat(const QString& itemId)
         return result;
     }
     if (!remote.exists) {
-        result.error = Error(NotFound, text("Remote item was not found"));
+        result.error = Error(NotFound, Text::tr("Remote item was not found"));
         return result;
     }
     const qsizetype slash = parsed.path.lastIndexOf(QLatin1Char('/'));
@@ -132,7 +134,7 @@ OpenResult ProtocolRemoteVfs::openRead(const QString& itemId)
         return result;
     }
     if (described.item.isDirectory) {
-        result.error = Error(Unsupported, text("Cannot open a directory for reading"));
+        result.error = Error(Unsupported, Text::tr("Cannot open a directory for reading"));
         return result;
     }
     result.file.handle = m_NextHandle++;
@@ -150,13 +152,13 @@ ReadResult ProtocolRemoteVfs::read(const OpenFile& file, quint64 offset, quint32
     }
     const auto open = m_OpenFiles.constFind(file.handle);
     if (file.handle == 0 || file.item.id.isEmpty() || open == m_OpenFiles.constEnd()) {
-        result.error = Error(NotFound, text("Read handle is not open"));
+        result.error = Error(NotFound, Text::tr("Read handle is not open"));
         return result;
     }
     // The item stored at opening decides, not the caller's copy.
     const Item& item = open->item;
     if (item.isDirectory) {
-        result.error = Error(Unsupported, text("Cannot read a directory"));
+        result.error = Error(Unsupported, Text::tr("Cannot read a directory"));
         return result;
     }
     return m_Client->read(item.mappingId, item.path, offset, length, m_TimeoutMs);

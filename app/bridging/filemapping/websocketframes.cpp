@@ -15,10 +15,12 @@ namespace {
 
 constexpr int kMaxControlPayload = 125;
 
-QString tr(const char* text)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("FileMappingClient", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileMappingClient)
+};
 
 bool fail(QString* error, const QString& text)
 {
@@ -67,16 +69,16 @@ Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pin
         const auto* bytes = reinterpret_cast<const uchar*>(buffer.constData());
         const bool fin = (bytes[0] & 0x80) != 0;
         if ((bytes[0] & 0x70) != 0) {
-            fail(error, tr("Unsupported WebSocket frame flags"));
+            fail(error, Text::tr("Unsupported WebSocket frame flags"));
             return Parse::Failed;
         }
         if ((bytes[1] & 0x80) != 0) {
-            fail(error, tr("Masked WebSocket frame received from host"));
+            fail(error, Text::tr("Masked WebSocket frame received from host"));
             return Parse::Failed;
         }
         const quint8 opcode = bytes[0] & 0x0F;
         if (!knownOpcode(opcode)) {
-            fail(error, tr("Unexpected WebSocket opcode %1").arg(opcode));
+            fail(error, Text::tr("Unexpected WebSocket opcode %1").arg(opcode));
             return Parse::Failed;
         }
         const quint8 lengthCode = bytes[1] & 0x7F;
@@ -99,17 +101,17 @@ Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pin
         // Each length in its shortest form only.
         if ((lengthCode == 126 && length < 126) ||
             (lengthCode == 127 && (length < 65536 || (length >> 63) != 0))) {
-            fail(error, tr("Invalid WebSocket frame length"));
+            fail(error, Text::tr("Invalid WebSocket frame length"));
             return Parse::Failed;
         }
         if (length > static_cast<quint64>(kMaxWebSocketPayload)) {
-            fail(error, tr("WebSocket frame is too large"));
+            fail(error, Text::tr("WebSocket frame is too large"));
             return Parse::Failed;
         }
         const bool control = opcode >= CloseFrame;
         if (control &&
             (!fin || length > kMaxControlPayload || (opcode == CloseFrame && length == 1))) {
-            fail(error, tr("Invalid WebSocket control frame"));
+            fail(error, Text::tr("Invalid WebSocket control frame"));
             return Parse::Failed;
         }
         const qsizetype frameSize = headerSize + static_cast<qsizetype>(length);
@@ -120,7 +122,7 @@ Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pin
         buffer.remove(0, frameSize);
 
         if (opcode == CloseFrame) {
-            fail(error, tr("WebSocket closed by host"));
+            fail(error, Text::tr("WebSocket closed by host"));
             return Parse::Failed;
         }
         if (opcode == PingFrame) {
@@ -131,28 +133,28 @@ Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pin
             continue;
         }
         if (assembly.message.size() + payload.size() > kMaxWebSocketPayload) {
-            fail(error, tr("WebSocket message is too large"));
+            fail(error, Text::tr("WebSocket message is too large"));
             return Parse::Failed;
         }
         if (opcode == TextFrame) {
             if (assembly.underWay) {
-                fail(error, tr("Unexpected WebSocket text frame"));
+                fail(error, Text::tr("Unexpected WebSocket text frame"));
                 return Parse::Failed;
             }
             assembly.underWay = true;
         }
         else if (opcode == BinaryFrame) {
-            fail(error, tr("Unexpected WebSocket opcode %1").arg(opcode));
+            fail(error, Text::tr("Unexpected WebSocket opcode %1").arg(opcode));
             return Parse::Failed;
         }
         else if (!assembly.underWay) {
-            fail(error, tr("Unexpected WebSocket continuation frame"));
+            fail(error, Text::tr("Unexpected WebSocket continuation frame"));
             return Parse::Failed;
         }
         assembly.message.append(payload);
         if (fin) {
             if (QString::fromUtf8(assembly.message).toUtf8() != assembly.message) {
-                fail(error, tr("WebSocket text was not valid UTF-8"));
+                fail(error, Text::tr("WebSocket text was not valid UTF-8"));
                 return Parse::Failed;
             }
             *complete = assembly.message;
@@ -222,7 +224,7 @@ bool writeFrame(QIODevice* socket, quint8 opcode, const QByteArray& payload,
 bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& deadline,
                  QJsonObject* message, QString* error)
 {
-    const QString timedOut = tr("Timed out waiting for WebSocket frame");
+    const QString timedOut = Text::tr("Timed out waiting for WebSocket frame");
     if (deadline.hasExpired()) {
         return fail(error, timedOut);
     }
@@ -238,7 +240,8 @@ bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& de
             if (ping.size() > kMaxControlPayload ||
                 !writeFrame(socket, PongFrame, ping, deadline)) {
                 const QString text = socketErrorText(socket);
-                return fail(error, text.isEmpty() ? tr("Failed to write WebSocket pong") : text);
+                return fail(error,
+                            text.isEmpty() ? Text::tr("Failed to write WebSocket pong") : text);
             }
         }
         if (parse == Parse::Complete) {
@@ -257,8 +260,9 @@ bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& de
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(complete, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        return fail(error,
-                    tr("WebSocket reply was not valid JSON: %1").arg(parseError.errorString()));
+        return fail(
+            error,
+            Text::tr("WebSocket reply was not valid JSON: %1").arg(parseError.errorString()));
     }
     if (message != nullptr) {
         *message = document.object();

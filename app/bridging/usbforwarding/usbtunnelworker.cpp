@@ -21,19 +21,21 @@ constexpr qint64 kBacklogBytes = 4194304;
 // How long a clean close waits for the last bytes to leave.
 constexpr int kCleanCloseMs = 1000;
 
-QString text(const char* source)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("UsbForwarding::Tunnel", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(UsbForwarding::Tunnel)
+};
 
 // The tests of Tunnel::start, in its order; empty when the tunnel may start.
 QString configurationProblem(const TunnelConfig& config)
 {
     if (!config.isValid()) {
-        return text("The USB tunnel configuration is incomplete.");
+        return Text::tr("The USB tunnel configuration is incomplete.");
     }
     if (config.pinnedCertificate.isNull()) {
-        return text("Pair with this host before forwarding USB devices.");
+        return Text::tr("Pair with this host before forwarding USB devices.");
     }
     return QString();
 }
@@ -58,7 +60,7 @@ void TunnelWorker::start()
 {
     QString problem = configurationProblem(m_config);
     if (problem.isEmpty() && (m_localSocket != nullptr || m_hostSocket != nullptr)) {
-        problem = text("The USB tunnel is already running.");
+        problem = Text::tr("The USB tunnel is already running.");
     }
     if (!problem.isEmpty()) {
         emit finished(problem);
@@ -121,7 +123,7 @@ void TunnelWorker::onEncrypted()
     const QSslCertificate peer = m_hostSocket->peerCertificate();
     if (m_config.pinnedCertificate.isNull() || peer.isNull() ||
         peer != m_config.pinnedCertificate) {
-        fail(text("The host certificate was rejected: unexpected certificate"));
+        fail(Text::tr("The host certificate was rejected: unexpected certificate"));
         return;
     }
     m_requestSent = true;
@@ -140,7 +142,7 @@ void TunnelWorker::onSslErrors(const QList<QSslError>& errors)
     for (const QSslError& error : errors) {
         texts << error.errorString();
     }
-    fail(text("The host certificate was rejected: %1").arg(texts.join(QStringLiteral("; "))));
+    fail(Text::tr("The host certificate was rejected: %1").arg(texts.join(QStringLiteral("; "))));
 }
 
 void TunnelWorker::onHostReadyRead()
@@ -155,12 +157,12 @@ void TunnelWorker::onHostReadyRead()
         switch (reply.outcome) {
         case TunnelReply::Incomplete: return;
         case TunnelReply::Invalid:
-            fail(text("The host sent an invalid USB tunnel response."));
+            fail(Text::tr("The host sent an invalid USB tunnel response."));
             return;
         case TunnelReply::Refused:
             fail(reply.reason.isEmpty()
-                     ? text("The host could not start USB forwarding.")
-                     : text("The host could not start USB forwarding: %1").arg(reply.reason));
+                     ? Text::tr("The host could not start USB forwarding.")
+                     : Text::tr("The host could not start USB forwarding: %1").arg(reply.reason));
             return;
         case TunnelReply::Ready: break;
         }
@@ -229,7 +231,7 @@ void TunnelWorker::onDisconnected()
         return;
     }
     if (!m_ready) {
-        fail(text("The USB tunnel closed before the connection was ready."));
+        fail(Text::tr("The USB tunnel closed before the connection was ready."));
         return;
     }
     beginCleanClose();
@@ -301,7 +303,7 @@ void TunnelWorker::onLocalError()
         onDisconnected();
         return;
     }
-    fail(text("The local USB service connection failed: %1").arg(m_localSocket->errorString()));
+    fail(Text::tr("The local USB service connection failed: %1").arg(m_localSocket->errorString()));
 }
 
 void TunnelWorker::onHostError()
@@ -310,12 +312,12 @@ void TunnelWorker::onHostError()
         onDisconnected();
         return;
     }
-    fail(text("The connection to the host was lost: %1").arg(m_hostSocket->errorString()));
+    fail(Text::tr("The connection to the host was lost: %1").arg(m_hostSocket->errorString()));
 }
 
 void TunnelWorker::onConnectTimeout()
 {
-    fail(text("The USB tunnel connection timed out."));
+    fail(Text::tr("The USB tunnel connection timed out."));
 }
 
 void TunnelWorker::fail(const QString& message)

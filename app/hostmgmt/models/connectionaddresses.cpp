@@ -9,10 +9,12 @@
 
 namespace {
 
-QString tr(const char* text)
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    return QCoreApplication::translate("AppModel", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AppModel)
+};
 
 }  // namespace
 
@@ -28,18 +30,18 @@ QString KnownHostAddresses::typeLabel(const NvEndpoint& address) const
     // This order decides the label of an address known under several origins;
     // the automatic reset prefers another order on purpose.
     if (address == local) {
-        return tr("Local network");
+        return Text::tr("Local network");
     }
     if (address == remote) {
-        return tr("Remote network");
+        return Text::tr("Remote network");
     }
     if (address == manual) {
-        return tr("Manual");
+        return Text::tr("Manual");
     }
     if (address == ipv6) {
-        return tr("IPv6 network");
+        return Text::tr("IPv6 network");
     }
-    return tr("Other network");
+    return Text::tr("Other network");
 }
 
 QVariantList connectionAddressList(NvComputer* computer)
@@ -56,8 +58,8 @@ QVariantList connectionAddressList(NvComputer* computer)
     entries.append(QVariantMap{
         {QStringLiteral("address"), QString()},
         {QStringLiteral("port"), 0},
-        {QStringLiteral("display"), tr("Auto (default)")},
-        {QStringLiteral("type"), tr("Automatic selection with fallback")},
+        {QStringLiteral("display"), Text::tr("Auto (default)")},
+        {QStringLiteral("type"), Text::tr("Automatic selection with fallback")},
         {QStringLiteral("isActive"), pinned.host.isEmpty()},
         {QStringLiteral("isAuto"), true},
     });

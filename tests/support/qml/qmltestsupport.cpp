@@ -7,6 +7,7 @@
 #include "hostmgmt/computermanager.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
+#include "pseudotranslation.h"
 #include "settings/settingsstore.h"
 #include "settings/streamingpreferences.h"
 #include "testfiles.h"
@@ -37,6 +38,7 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QReadLocker>
 #include <QRegularExpression>
@@ -312,6 +314,85 @@ QObject* QmlTestSupport::findObject(QObject* root, const QString& name) const
 QList<QObject*> QmlTestSupport::findObjects(QObject* root, const QString& name) const
 {
     return root != nullptr ? root->findChildren<QObject*>(name) : QList<QObject*>();
+}
+
+bool QmlTestSupport::installPseudoTranslation(QObject* context)
+{
+    m_PseudoTranslation.reset();
+    auto translation = std::make_unique<PseudoTranslation::Scoped>();
+    if (!translation->loaded()) {
+        return false;
+    }
+    m_PseudoTranslation = std::move(translation);
+    if (QQmlEngine* engine = qmlEngine(context)) {
+        engine->retranslate();
+    }
+    return true;
+}
+
+void QmlTestSupport::removePseudoTranslation(QObject* context)
+{
+    m_PseudoTranslation.reset();
+    if (QQmlEngine* engine = context != nullptr ? qmlEngine(context) : nullptr) {
+        engine->retranslate();
+    }
+}
+
+QString QmlTestSupport::unmarkedRest(const QString& text, const QStringList& shownAsIs) const
+{
+    return PseudoTranslation::unmarkedRest(text, shownAsIs);
+}
+
+namespace {
+
+QString itemName(const QQuickItem* item)
+{
+    if (!item->objectName().isEmpty()) {
+        return item->objectName();
+    }
+    // "Label_QMLTYPE_12" and "QQuickText" alike name their type.
+    QString name = QString::fromLatin1(item->metaObject()->className());
+    name.remove(QRegularExpression(QStringLiteral("_QML(TYPE)?_[0-9]+$")));
+    return name;
+}
+
+void collectTexts(const QQuickItem* item, const QString& path, QVariantList& texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0) {
+        return;
+    }
+    const QString here = path.isEmpty() ? itemName(item) : path + '/' + itemName(item);
+    QString text;
+    if (item->inherits("QQuickText")) {
+        text = item->property("text").toString();
+    }
+    else if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+        if (item->property("readOnly").toBool() || !item->isEnabled()) {
+            text = item->property("text").toString();
+        }
+    }
+    if (!text.trimmed().isEmpty()) {
+        texts.append(QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("path"), here}});
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        collectTexts(child, here, texts);
+    }
+}
+
+} // namespace
+
+QVariantList QmlTestSupport::visibleTexts(QObject* root) const
+{
+    const QQuickItem* item = qobject_cast<QQuickItem*>(root);
+    if (auto* window = qobject_cast<QQuickWindow*>(root)) {
+        item = window->contentItem()->parentItem() != nullptr ? window->contentItem()->parentItem()
+                                                              : window->contentItem();
+    }
+    QVariantList texts;
+    if (item != nullptr) {
+        collectTexts(item, QString(), texts);
+    }
+    return texts;
 }
 
 int QmlTestSupport::pollingReferences(QObject* manager) const

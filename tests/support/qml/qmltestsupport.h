@@ -30,6 +30,10 @@ class LogCapture;
 class QmlFileRedirect;
 class TestHostProcess;
 
+namespace PseudoTranslation {
+class Scoped;
+}
+
 class QmlTestSupport : public QObject
 {
     Q_OBJECT
@@ -123,6 +127,21 @@ public:
     Q_INVOKABLE QObject* findObject(QObject* root, const QString& name) const;
     // Every such object, in the order of the children.
     Q_INVOKABLE QList<QObject*> findObjects(QObject* root, const QString& name) const;
+
+    // The pseudo-translation of every text the sources mark (each shown as
+    // "⟦" + text + "⟧"), installed over the program's own translation,
+    // and the engine of `context` made to translate every text again. False
+    // when the catalogue cannot be loaded.
+    Q_INVOKABLE bool installPseudoTranslation(QObject* context);
+    Q_INVOKABLE void removePseudoTranslation(QObject* context);
+    // What a person reads under root (an item or a window, popups included):
+    // every visible, not fully transparent text item, and every text field
+    // that takes no typing (a combo box's shown entry), as {text, path}; path
+    // names the items from root down, by objectName where they have one.
+    Q_INVOKABLE QVariantList visibleTexts(QObject* root) const;
+    // What of such a text shows untranslated: empty when nothing but the
+    // names shownAsIs lies outside the marks.
+    Q_INVOKABLE QString unmarkedRest(const QString& text, const QStringList& shownAsIs) const;
 
     // The host manager singleton: its polling references, and which of its
     // outside services it has.
@@ -308,6 +327,7 @@ private:
     QByteArray m_JoystickName;
     SDL_Joystick* m_FirstPad = nullptr;
     QStringList m_OpenedUrls;
+    std::unique_ptr<PseudoTranslation::Scoped> m_PseudoTranslation;
     void stopStreamEnder();
     std::atomic<bool> m_StreamEndTyped{false};
     std::atomic<bool> m_StreamPictureShown{false};
