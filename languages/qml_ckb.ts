@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ckb" sourcelanguage="en">
+<TS version="2.1" language="ku" sourcelanguage="en">
 <context>
     <name>AboutSettingsPage</name>
     <message>
@@ -230,6 +230,37 @@
     <message>
         <source>No external browser is available.</source>
         <translation>هیچ وێبگەڕێکی دەرەکی بەردەست نییە.</translation>
+    </message>
+</context>
+<context>
+    <name>AppModel</name>
+    <message>
+        <source>Local network</source>
+        <translation type="unfinished">تۆڕی ناوخۆیی</translation>
+    </message>
+    <message>
+        <source>Remote network</source>
+        <translation type="unfinished">تۆڕی دوور</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished">دەستی</translation>
+    </message>
+    <message>
+        <source>IPv6 network</source>
+        <translation type="unfinished">تۆڕی IPv6</translation>
+    </message>
+    <message>
+        <source>Other network</source>
+        <translation type="unfinished">تۆڕی تر</translation>
+    </message>
+    <message>
+        <source>Auto (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic selection with fallback</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -858,42 +889,30 @@
     </message>
 </context>
 <context>
-    <name>ConnectionFeedback</name>
+    <name>DialogButtonRow</name>
     <message>
-        <source>The host PC reported a fatal video encoding error.</source>
-        <translation>کۆمپیوتەری هۆست هەڵەیەکی کوشندەی کۆدکردنی ڤیدیۆی ڕاپۆرت کرد.</translation>
+        <source>OK</source>
+        <translation type="unfinished">باشە</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation>هەوڵ بدە دۆخی HDR ناچالاک بکەیت، ڕەزەلووشنی ستریم بگۆڕیت، یان ڕەزەلووشنی پیشاندەری کۆمپیوتەری هۆستەکەت بگۆڕیت.</translation>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation>لە کاتی دەستپێکردنی ستریمدا شتێک لەسەر کۆمپیوتەری هۆستەکەت هەڵە ڕوویدا.</translation>
+        <source>Close</source>
+        <translation type="unfinished">داخستن</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation>دڵنیابە هیچ ناوەڕۆکێکی پارێزراو بە DRM لەسەر کۆمپیوتەری هۆستەکەت کراوە نییە. دەتوانیت هەروەها کۆمپیوتەری هۆست دووبارە دەستپێبکەیتەوە.</translation>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation>پەیوەندیی تۆڕەکەت باش کارناکات. ڕێکخستنی بیتڕەیتی ڤیدیۆ کەم بکەرەوە یان پەیوەندییەکی خێراتر تاقی بکەرەوە.</translation>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No video received from host.</source>
-        <translation>هیچ ڤیدیۆیەک لە هۆستەوە وەرنەگیرا.</translation>
-    </message>
-    <message>
-        <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation>یاساکانی فایەروۆڵ و ئاڕاستەکردنی پۆرت بپشکنە بۆ پۆرت(ەکان): %1</translation>
-    </message>
-    <message>
-        <source>Connection terminated</source>
-        <translation>پەیوەندی کۆتایی پێهات</translation>
-    </message>
-    <message>
-        <source>Error code: %1</source>
-        <translation>کۆدی هەڵە: %1</translation>
+        <source>Help</source>
+        <translation type="unfinished">یارمەتی</translation>
     </message>
 </context>
 <context>
@@ -1208,60 +1227,84 @@
         <translation>ناسنامەی بڕگەی VFS ی نەخشەکردنی فایل نادروستە: %1</translation>
     </message>
     <message>
-        <source>Unsupported WebSocket frame flags</source>
-        <translation>ئاڵاکانی فرەیمی WebSocket پشتگیری ناکرێن</translation>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">فایلەکانی هۆست ئامادەن.</translation>
     </message>
     <message>
-        <source>Masked WebSocket frame received from host</source>
-        <translation>فرەیمێکی WebSocket ی ماسککراو لە هۆستەوە وەرگیرا</translation>
+        <source>Host files are ready. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket opcode %1</source>
-        <translation>opcode ی WebSocket ی چاوەڕواننەکراو %1</translation>
+        <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket frame length</source>
-        <translation>درێژیی فرەیمی WebSocket نادروستە</translation>
+        <source>Host files are unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket frame is too large</source>
-        <translation>فرەیمی WebSocket زۆر گەورەیە</translation>
+        <source>Could not refresh the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket control frame</source>
-        <translation>فرەیمی کۆنتڕۆڵی WebSocket نادروستە</translation>
+        <source>Could not create the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket closed by host</source>
-        <translation>WebSocket لەلایەن هۆستەوە داخرا</translation>
+        <source>Host files could not be copied.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket message is too large</source>
-        <translation>نامەی WebSocket زۆر گەورەیە</translation>
+        <source>Could not create local folder: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket text frame</source>
-        <translation>فرەیمی دەقی WebSocket ی چاوەڕواننەکراو</translation>
+        <source>Could not create local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket continuation frame</source>
-        <translation>فرەیمی continuation ی WebSocket ی چاوەڕواننەکراو</translation>
+        <source>Could not write local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket text was not valid UTF-8</source>
-        <translation>دەقی WebSocket UTF-8 ی دروست نەبوو</translation>
+        <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timed out waiting for WebSocket frame</source>
-        <translation>کات تەواو بوو لە چاوەڕوانیی فرەیمی WebSocket</translation>
+        <source>Host files cannot be mounted without an active host session.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to write WebSocket pong</source>
-        <translation>نووسینی pong ی WebSocket سەرکەوتوو نەبوو</translation>
+        <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket reply was not valid JSON: %1</source>
-        <translation>وەڵامی WebSocket JSON ی دروست نەبوو: %1</translation>
+        <source>No host files mount provider is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File mapping protocol client is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote item was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open a directory for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read handle is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read a directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1393,132 @@
         <source>File mapping RPC returned an error</source>
         <translation>RPC ی نەخشەکردنی فایل هەڵەی گەڕاندەوە</translation>
     </message>
+    <message>
+        <source>Unsupported WebSocket frame flags</source>
+        <translation type="unfinished">ئاڵاکانی فرەیمی WebSocket پشتگیری ناکرێن</translation>
+    </message>
+    <message>
+        <source>Masked WebSocket frame received from host</source>
+        <translation type="unfinished">فرەیمێکی WebSocket ی ماسککراو لە هۆستەوە وەرگیرا</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket opcode %1</source>
+        <translation type="unfinished">opcode ی WebSocket ی چاوەڕواننەکراو %1</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket frame length</source>
+        <translation type="unfinished">درێژیی فرەیمی WebSocket نادروستە</translation>
+    </message>
+    <message>
+        <source>WebSocket frame is too large</source>
+        <translation type="unfinished">فرەیمی WebSocket زۆر گەورەیە</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket control frame</source>
+        <translation type="unfinished">فرەیمی کۆنتڕۆڵی WebSocket نادروستە</translation>
+    </message>
+    <message>
+        <source>WebSocket closed by host</source>
+        <translation type="unfinished">WebSocket لەلایەن هۆستەوە داخرا</translation>
+    </message>
+    <message>
+        <source>WebSocket message is too large</source>
+        <translation type="unfinished">نامەی WebSocket زۆر گەورەیە</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket text frame</source>
+        <translation type="unfinished">فرەیمی دەقی WebSocket ی چاوەڕواننەکراو</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket continuation frame</source>
+        <translation type="unfinished">فرەیمی continuation ی WebSocket ی چاوەڕواننەکراو</translation>
+    </message>
+    <message>
+        <source>WebSocket text was not valid UTF-8</source>
+        <translation type="unfinished">دەقی WebSocket UTF-8 ی دروست نەبوو</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for WebSocket frame</source>
+        <translation type="unfinished">کات تەواو بوو لە چاوەڕوانیی فرەیمی WebSocket</translation>
+    </message>
+    <message>
+        <source>Failed to write WebSocket pong</source>
+        <translation type="unfinished">نووسینی pong ی WebSocket سەرکەوتوو نەبوو</translation>
+    </message>
+    <message>
+        <source>WebSocket reply was not valid JSON: %1</source>
+        <translation type="unfinished">وەڵامی WebSocket JSON ی دروست نەبوو: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
         <translation>وەڵامی smoke ی نەخشەکردنی فایلی چاوەڕواننەکراو: hello=%1 list=%2 read=%3</translation>
+    </message>
+    <message>
+        <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is enabled but not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation type="unfinished">هاوبەش نەکراو</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">هەڵە</translation>
+    </message>
+    <message>
+        <source>Host file sharing could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files are ready. Shared folders are read-only in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be opened.</source>
+        <translation type="unfinished">فایلەکانی هۆست نەتوانران بکرێنەوە.</translation>
+    </message>
+    <message>
+        <source>Host files could not be connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files root could not be listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">کراوەتەوە</translation>
+    </message>
+    <message>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">فایلەکانی هۆست ئامادەن.</translation>
     </message>
 </context>
 <context>
@@ -1556,29 +1719,6 @@
     <message>
         <source>Unable to write file</source>
         <translation>نەتوانرا فایل بنووسرێت</translation>
-    </message>
-</context>
-<context>
-    <name>KnownHostAddresses</name>
-    <message>
-        <source>Local network</source>
-        <translation>تۆڕی ناوخۆیی</translation>
-    </message>
-    <message>
-        <source>Remote network</source>
-        <translation>تۆڕی دوور</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>دەستی</translation>
-    </message>
-    <message>
-        <source>IPv6 network</source>
-        <translation>تۆڕی IPv6</translation>
-    </message>
-    <message>
-        <source>Other network</source>
-        <translation>تۆڕی تر</translation>
     </message>
 </context>
 <context>
@@ -3013,6 +3153,106 @@ Reduce your bitrate</source>
         <source>Reconnected</source>
         <translation>دووبارە پەیوەست کرایەوە</translation>
     </message>
+    <message>
+        <source>The host PC reported a fatal video encoding error.</source>
+        <translation type="unfinished">کۆمپیوتەری هۆست هەڵەیەکی کوشندەی کۆدکردنی ڤیدیۆی ڕاپۆرت کرد.</translation>
+    </message>
+    <message>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <translation type="unfinished">هەوڵ بدە دۆخی HDR ناچالاک بکەیت، ڕەزەلووشنی ستریم بگۆڕیت، یان ڕەزەلووشنی پیشاندەری کۆمپیوتەری هۆستەکەت بگۆڕیت.</translation>
+    </message>
+    <message>
+        <source>Something went wrong on your host PC when starting the stream.</source>
+        <translation type="unfinished">لە کاتی دەستپێکردنی ستریمدا شتێک لەسەر کۆمپیوتەری هۆستەکەت هەڵە ڕوویدا.</translation>
+    </message>
+    <message>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <translation type="unfinished">دڵنیابە هیچ ناوەڕۆکێکی پارێزراو بە DRM لەسەر کۆمپیوتەری هۆستەکەت کراوە نییە. دەتوانیت هەروەها کۆمپیوتەری هۆست دووبارە دەستپێبکەیتەوە.</translation>
+    </message>
+    <message>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <translation type="unfinished">پەیوەندیی تۆڕەکەت باش کارناکات. ڕێکخستنی بیتڕەیتی ڤیدیۆ کەم بکەرەوە یان پەیوەندییەکی خێراتر تاقی بکەرەوە.</translation>
+    </message>
+    <message>
+        <source>No video received from host.</source>
+        <translation type="unfinished">هیچ ڤیدیۆیەک لە هۆستەوە وەرنەگیرا.</translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished">یاساکانی فایەروۆڵ و ئاڕاستەکردنی پۆرت بپشکنە بۆ پۆرت(ەکان): %1</translation>
+    </message>
+    <message>
+        <source>Connection terminated</source>
+        <translation type="unfinished">پەیوەندی کۆتایی پێهات</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished">کۆدی هەڵە: %1</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished">پشکنین</translation>
+    </message>
+    <message>
+        <source>USB device</source>
+        <translation type="unfinished">ئامێری USB</translation>
+    </message>
+    <message>
+        <source>No shared devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another USB device is already being forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This USB device cannot be forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB forwarding is unavailable for this host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking host USB forwarding support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Duduveri to use automatic USB forwarding setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check host USB forwarding. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB tunnel connected. Check device availability on the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasing</source>
+        <translation type="unfinished">ئازادکردن</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3124,6 +3364,42 @@ Reduce your bitrate</source>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
         <translation>پێش ئاڕاستەکردنی ئامێرەکانی USB لەگەڵ ئەم هۆستە جووت بکە.</translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: unexpected certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host sent an invalid USB tunnel response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel closed before the connection was ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local USB service connection failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel connection timed out.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>Local network</source>
+        <translation type="unfinished">Red local</translation>
+    </message>
+    <message>
+        <source>Remote network</source>
+        <translation type="unfinished">Red remota</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished">Manual</translation>
+    </message>
+    <message>
+        <source>IPv6 network</source>
+        <translation type="unfinished">Red IPv6</translation>
+    </message>
+    <message>
+        <source>Other network</source>
+        <translation type="unfinished">Otra red</translation>
+    </message>
+    <message>
+        <source>Auto (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic selection with fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
@@ -858,42 +889,30 @@
     </message>
 </context>
 <context>
-    <name>ConnectionFeedback</name>
+    <name>DialogButtonRow</name>
     <message>
-        <source>The host PC reported a fatal video encoding error.</source>
-        <translation>El PC host ha informado de un error grave de codificación de vídeo.</translation>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation>Pruebe a desactivar el modo HDR, cambiar la resolución del streaming o cambiar la resolución de pantalla del PC host.</translation>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation>Algo ha fallado en su PC host al iniciar la transmisión.</translation>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation>Asegúrese de no tener abierto contenido protegido por DRM en su PC host. También puede probar a reiniciar el PC host.</translation>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation>Su conexión de red no funciona bien. Reduzca la tasa de bits de vídeo o pruebe una conexión más rápida.</translation>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No video received from host.</source>
-        <translation>No se ha recibido vídeo del host.</translation>
-    </message>
-    <message>
-        <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation>Compruebe el cortafuegos y las reglas de reenvío de puertos para los puertos: %1</translation>
-    </message>
-    <message>
-        <source>Connection terminated</source>
-        <translation>Conexión finalizada</translation>
-    </message>
-    <message>
-        <source>Error code: %1</source>
-        <translation>Código de error: %1</translation>
+        <source>Help</source>
+        <translation type="unfinished">Ayuda</translation>
     </message>
 </context>
 <context>
@@ -1208,60 +1227,84 @@
         <translation>ID de elemento VFS de asignación de archivos no válido: %1</translation>
     </message>
     <message>
-        <source>Unsupported WebSocket frame flags</source>
-        <translation>Indicadores de trama WebSocket no compatibles</translation>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">Los archivos del host están listos.</translation>
     </message>
     <message>
-        <source>Masked WebSocket frame received from host</source>
-        <translation>Trama WebSocket enmascarada recibida del host</translation>
+        <source>Host files are ready. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket opcode %1</source>
-        <translation>Opcode WebSocket inesperado %1</translation>
+        <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket frame length</source>
-        <translation>Longitud de trama WebSocket no válida</translation>
+        <source>Host files are unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket frame is too large</source>
-        <translation>La trama WebSocket es demasiado grande</translation>
+        <source>Could not refresh the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket control frame</source>
-        <translation>Trama de control WebSocket no válida</translation>
+        <source>Could not create the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket closed by host</source>
-        <translation>WebSocket cerrado por el host</translation>
+        <source>Host files could not be copied.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket message is too large</source>
-        <translation>El mensaje WebSocket es demasiado grande</translation>
+        <source>Could not create local folder: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket text frame</source>
-        <translation>Trama de texto WebSocket inesperada</translation>
+        <source>Could not create local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket continuation frame</source>
-        <translation>Trama de continuación WebSocket inesperada</translation>
+        <source>Could not write local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket text was not valid UTF-8</source>
-        <translation>El texto WebSocket no era UTF-8 válido</translation>
+        <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timed out waiting for WebSocket frame</source>
-        <translation>Tiempo de espera agotado esperando una trama WebSocket</translation>
+        <source>Host files cannot be mounted without an active host session.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to write WebSocket pong</source>
-        <translation>No se pudo enviar el pong WebSocket</translation>
+        <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket reply was not valid JSON: %1</source>
-        <translation>La respuesta WebSocket no era JSON válido: %1</translation>
+        <source>No host files mount provider is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File mapping protocol client is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote item was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open a directory for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read handle is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read a directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1393,132 @@
         <source>File mapping RPC returned an error</source>
         <translation>La RPC de asignación de archivos devolvió un error</translation>
     </message>
+    <message>
+        <source>Unsupported WebSocket frame flags</source>
+        <translation type="unfinished">Indicadores de trama WebSocket no compatibles</translation>
+    </message>
+    <message>
+        <source>Masked WebSocket frame received from host</source>
+        <translation type="unfinished">Trama WebSocket enmascarada recibida del host</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket opcode %1</source>
+        <translation type="unfinished">Opcode WebSocket inesperado %1</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket frame length</source>
+        <translation type="unfinished">Longitud de trama WebSocket no válida</translation>
+    </message>
+    <message>
+        <source>WebSocket frame is too large</source>
+        <translation type="unfinished">La trama WebSocket es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket control frame</source>
+        <translation type="unfinished">Trama de control WebSocket no válida</translation>
+    </message>
+    <message>
+        <source>WebSocket closed by host</source>
+        <translation type="unfinished">WebSocket cerrado por el host</translation>
+    </message>
+    <message>
+        <source>WebSocket message is too large</source>
+        <translation type="unfinished">El mensaje WebSocket es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket text frame</source>
+        <translation type="unfinished">Trama de texto WebSocket inesperada</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket continuation frame</source>
+        <translation type="unfinished">Trama de continuación WebSocket inesperada</translation>
+    </message>
+    <message>
+        <source>WebSocket text was not valid UTF-8</source>
+        <translation type="unfinished">El texto WebSocket no era UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for WebSocket frame</source>
+        <translation type="unfinished">Tiempo de espera agotado esperando una trama WebSocket</translation>
+    </message>
+    <message>
+        <source>Failed to write WebSocket pong</source>
+        <translation type="unfinished">No se pudo enviar el pong WebSocket</translation>
+    </message>
+    <message>
+        <source>WebSocket reply was not valid JSON: %1</source>
+        <translation type="unfinished">La respuesta WebSocket no era JSON válido: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
         <translation>Respuesta inesperada en la prueba de asignación de archivos: hello=%1 list=%2 read=%3</translation>
+    </message>
+    <message>
+        <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is enabled but not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation type="unfinished">No compartido</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Host file sharing could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files are ready. Shared folders are read-only in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be opened.</source>
+        <translation type="unfinished">No se pudieron abrir los archivos del host.</translation>
+    </message>
+    <message>
+        <source>Host files could not be connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files root could not be listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Abierto</translation>
+    </message>
+    <message>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">Los archivos del host están listos.</translation>
     </message>
 </context>
 <context>
@@ -1556,29 +1719,6 @@
     <message>
         <source>Unable to write file</source>
         <translation>No se puede escribir el archivo</translation>
-    </message>
-</context>
-<context>
-    <name>KnownHostAddresses</name>
-    <message>
-        <source>Local network</source>
-        <translation>Red local</translation>
-    </message>
-    <message>
-        <source>Remote network</source>
-        <translation>Red remota</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>IPv6 network</source>
-        <translation>Red IPv6</translation>
-    </message>
-    <message>
-        <source>Other network</source>
-        <translation>Otra red</translation>
     </message>
 </context>
 <context>
@@ -3013,6 +3153,106 @@ Reduzca la tasa de bits</translation>
         <source>Reconnected</source>
         <translation>Reconectado</translation>
     </message>
+    <message>
+        <source>The host PC reported a fatal video encoding error.</source>
+        <translation type="unfinished">El PC host ha informado de un error grave de codificación de vídeo.</translation>
+    </message>
+    <message>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <translation type="unfinished">Pruebe a desactivar el modo HDR, cambiar la resolución del streaming o cambiar la resolución de pantalla del PC host.</translation>
+    </message>
+    <message>
+        <source>Something went wrong on your host PC when starting the stream.</source>
+        <translation type="unfinished">Algo ha fallado en su PC host al iniciar la transmisión.</translation>
+    </message>
+    <message>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <translation type="unfinished">Asegúrese de no tener abierto contenido protegido por DRM en su PC host. También puede probar a reiniciar el PC host.</translation>
+    </message>
+    <message>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <translation type="unfinished">Su conexión de red no funciona bien. Reduzca la tasa de bits de vídeo o pruebe una conexión más rápida.</translation>
+    </message>
+    <message>
+        <source>No video received from host.</source>
+        <translation type="unfinished">No se ha recibido vídeo del host.</translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished">Compruebe el cortafuegos y las reglas de reenvío de puertos para los puertos: %1</translation>
+    </message>
+    <message>
+        <source>Connection terminated</source>
+        <translation type="unfinished">Conexión finalizada</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished">Código de error: %1</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished">Buscando</translation>
+    </message>
+    <message>
+        <source>USB device</source>
+        <translation type="unfinished">Dispositivo USB</translation>
+    </message>
+    <message>
+        <source>No shared devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another USB device is already being forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This USB device cannot be forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB forwarding is unavailable for this host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking host USB forwarding support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Duduveri to use automatic USB forwarding setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check host USB forwarding. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB tunnel connected. Check device availability on the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasing</source>
+        <translation type="unfinished">Liberando</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3124,6 +3364,42 @@ Reduzca la tasa de bits</translation>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
         <translation>Empareje este host antes de reenviar dispositivos USB.</translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: unexpected certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host sent an invalid USB tunnel response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel closed before the connection was ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local USB service connection failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel connection timed out.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>Local network</source>
+        <translation type="unfinished">Kohtvõrk</translation>
+    </message>
+    <message>
+        <source>Remote network</source>
+        <translation type="unfinished">Kaugvõrk</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished">Käsitsi</translation>
+    </message>
+    <message>
+        <source>IPv6 network</source>
+        <translation type="unfinished">IPv6-võrk</translation>
+    </message>
+    <message>
+        <source>Other network</source>
+        <translation type="unfinished">Muu võrk</translation>
+    </message>
+    <message>
+        <source>Auto (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic selection with fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
@@ -858,42 +889,30 @@
     </message>
 </context>
 <context>
-    <name>ConnectionFeedback</name>
+    <name>DialogButtonRow</name>
     <message>
-        <source>The host PC reported a fatal video encoding error.</source>
-        <translation>Hostarvuti teatas saatuslikust video kodeerimise veast.</translation>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation>Proovige HDR-režiim välja lülitada, voo eraldusvõimet muuta või hostarvuti kuva eraldusvõimet muuta.</translation>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation>Voo käivitamisel tekkis hostarvutis viga.</translation>
+        <source>Close</source>
+        <translation type="unfinished">Sulge</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation>Veenduge, et hostarvutis poleks avatud DRM-kaitsega sisu. Võite proovida ka hostarvuti taaskäivitada.</translation>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation>Teie võrguühendus ei tööta hästi. Vähendage video bitikiirust või kasutage kiiremat ühendust.</translation>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No video received from host.</source>
-        <translation>Hostarvutist ei saadud videot.</translation>
-    </message>
-    <message>
-        <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation>Kontrollige tulemüüri ja pordisuunamise reegleid järgmiste portide jaoks: %1</translation>
-    </message>
-    <message>
-        <source>Connection terminated</source>
-        <translation>Ühendus katkestati</translation>
-    </message>
-    <message>
-        <source>Error code: %1</source>
-        <translation>Veakood: %1</translation>
+        <source>Help</source>
+        <translation type="unfinished">Abi</translation>
     </message>
 </context>
 <context>
@@ -1208,60 +1227,84 @@
         <translation>Vigane failide vastendamise VFS-üksuse ID: %1</translation>
     </message>
     <message>
-        <source>Unsupported WebSocket frame flags</source>
-        <translation>Toetamata WebSocketi kaadri lipud</translation>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">Hostarvuti failid on valmis.</translation>
     </message>
     <message>
-        <source>Masked WebSocket frame received from host</source>
-        <translation>Hostarvutist saadi maskitud WebSocketi kaader</translation>
+        <source>Host files are ready. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket opcode %1</source>
-        <translation>Ootamatu WebSocketi opkood %1</translation>
+        <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket frame length</source>
-        <translation>Vigane WebSocketi kaadri pikkus</translation>
+        <source>Host files are unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket frame is too large</source>
-        <translation>WebSocketi kaader on liiga suur</translation>
+        <source>Could not refresh the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket control frame</source>
-        <translation>Vigane WebSocketi juhtkaader</translation>
+        <source>Could not create the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket closed by host</source>
-        <translation>Hostarvuti sulges WebSocketi</translation>
+        <source>Host files could not be copied.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket message is too large</source>
-        <translation>WebSocketi sõnum on liiga suur</translation>
+        <source>Could not create local folder: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket text frame</source>
-        <translation>Ootamatu WebSocketi tekstikaader</translation>
+        <source>Could not create local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket continuation frame</source>
-        <translation>Ootamatu WebSocketi jätkukaader</translation>
+        <source>Could not write local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket text was not valid UTF-8</source>
-        <translation>WebSocketi tekst polnud kehtiv UTF-8</translation>
+        <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timed out waiting for WebSocket frame</source>
-        <translation>WebSocketi kaadri ootamise aeg sai läbi</translation>
+        <source>Host files cannot be mounted without an active host session.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to write WebSocket pong</source>
-        <translation>WebSocketi pongi kirjutamine ebaõnnestus</translation>
+        <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket reply was not valid JSON: %1</source>
-        <translation>WebSocketi vastus polnud kehtiv JSON: %1</translation>
+        <source>No host files mount provider is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File mapping protocol client is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote item was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open a directory for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read handle is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read a directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1393,132 @@
         <source>File mapping RPC returned an error</source>
         <translation>Failide vastendamise RPC tagastas vea</translation>
     </message>
+    <message>
+        <source>Unsupported WebSocket frame flags</source>
+        <translation type="unfinished">Toetamata WebSocketi kaadri lipud</translation>
+    </message>
+    <message>
+        <source>Masked WebSocket frame received from host</source>
+        <translation type="unfinished">Hostarvutist saadi maskitud WebSocketi kaader</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket opcode %1</source>
+        <translation type="unfinished">Ootamatu WebSocketi opkood %1</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket frame length</source>
+        <translation type="unfinished">Vigane WebSocketi kaadri pikkus</translation>
+    </message>
+    <message>
+        <source>WebSocket frame is too large</source>
+        <translation type="unfinished">WebSocketi kaader on liiga suur</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket control frame</source>
+        <translation type="unfinished">Vigane WebSocketi juhtkaader</translation>
+    </message>
+    <message>
+        <source>WebSocket closed by host</source>
+        <translation type="unfinished">Hostarvuti sulges WebSocketi</translation>
+    </message>
+    <message>
+        <source>WebSocket message is too large</source>
+        <translation type="unfinished">WebSocketi sõnum on liiga suur</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket text frame</source>
+        <translation type="unfinished">Ootamatu WebSocketi tekstikaader</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket continuation frame</source>
+        <translation type="unfinished">Ootamatu WebSocketi jätkukaader</translation>
+    </message>
+    <message>
+        <source>WebSocket text was not valid UTF-8</source>
+        <translation type="unfinished">WebSocketi tekst polnud kehtiv UTF-8</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for WebSocket frame</source>
+        <translation type="unfinished">WebSocketi kaadri ootamise aeg sai läbi</translation>
+    </message>
+    <message>
+        <source>Failed to write WebSocket pong</source>
+        <translation type="unfinished">WebSocketi pongi kirjutamine ebaõnnestus</translation>
+    </message>
+    <message>
+        <source>WebSocket reply was not valid JSON: %1</source>
+        <translation type="unfinished">WebSocketi vastus polnud kehtiv JSON: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
         <translation>Ootamatu failide vastendamise proovivastus: hello=%1 list=%2 read=%3</translation>
+    </message>
+    <message>
+        <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is enabled but not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation type="unfinished">Pole jagatud</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Viga</translation>
+    </message>
+    <message>
+        <source>Host file sharing could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files are ready. Shared folders are read-only in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be opened.</source>
+        <translation type="unfinished">Hostarvuti faile ei saanud avada.</translation>
+    </message>
+    <message>
+        <source>Host files could not be connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files root could not be listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Avatud</translation>
+    </message>
+    <message>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">Hostarvuti failid on valmis.</translation>
     </message>
 </context>
 <context>
@@ -1556,29 +1719,6 @@
     <message>
         <source>Unable to write file</source>
         <translation>Faili ei saanud kirjutada</translation>
-    </message>
-</context>
-<context>
-    <name>KnownHostAddresses</name>
-    <message>
-        <source>Local network</source>
-        <translation>Kohtvõrk</translation>
-    </message>
-    <message>
-        <source>Remote network</source>
-        <translation>Kaugvõrk</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Käsitsi</translation>
-    </message>
-    <message>
-        <source>IPv6 network</source>
-        <translation>IPv6-võrk</translation>
-    </message>
-    <message>
-        <source>Other network</source>
-        <translation>Muu võrk</translation>
     </message>
 </context>
 <context>
@@ -3013,6 +3153,106 @@ Vähendage bitikiirust</translation>
         <source>Reconnected</source>
         <translation>Uuesti ühendatud</translation>
     </message>
+    <message>
+        <source>The host PC reported a fatal video encoding error.</source>
+        <translation type="unfinished">Hostarvuti teatas saatuslikust video kodeerimise veast.</translation>
+    </message>
+    <message>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <translation type="unfinished">Proovige HDR-režiim välja lülitada, voo eraldusvõimet muuta või hostarvuti kuva eraldusvõimet muuta.</translation>
+    </message>
+    <message>
+        <source>Something went wrong on your host PC when starting the stream.</source>
+        <translation type="unfinished">Voo käivitamisel tekkis hostarvutis viga.</translation>
+    </message>
+    <message>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <translation type="unfinished">Veenduge, et hostarvutis poleks avatud DRM-kaitsega sisu. Võite proovida ka hostarvuti taaskäivitada.</translation>
+    </message>
+    <message>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <translation type="unfinished">Teie võrguühendus ei tööta hästi. Vähendage video bitikiirust või kasutage kiiremat ühendust.</translation>
+    </message>
+    <message>
+        <source>No video received from host.</source>
+        <translation type="unfinished">Hostarvutist ei saadud videot.</translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished">Kontrollige tulemüüri ja pordisuunamise reegleid järgmiste portide jaoks: %1</translation>
+    </message>
+    <message>
+        <source>Connection terminated</source>
+        <translation type="unfinished">Ühendus katkestati</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished">Veakood: %1</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished">Skannimine</translation>
+    </message>
+    <message>
+        <source>USB device</source>
+        <translation type="unfinished">USB-seade</translation>
+    </message>
+    <message>
+        <source>No shared devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another USB device is already being forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This USB device cannot be forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB forwarding is unavailable for this host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking host USB forwarding support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Duduveri to use automatic USB forwarding setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check host USB forwarding. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB tunnel connected. Check device availability on the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasing</source>
+        <translation type="unfinished">Vabastamine</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3124,6 +3364,42 @@ Vähendage bitikiirust</translation>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
         <translation>Enne USB-seadmete edastamist siduge see hostarvuti.</translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: unexpected certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host sent an invalid USB tunnel response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel closed before the connection was ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local USB service connection failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel connection timed out.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

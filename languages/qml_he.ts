@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>Local network</source>
+        <translation type="unfinished">רשת מקומית</translation>
+    </message>
+    <message>
+        <source>Remote network</source>
+        <translation type="unfinished">רשת מרוחקת</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished">ידני</translation>
+    </message>
+    <message>
+        <source>IPv6 network</source>
+        <translation type="unfinished">רשת IPv6</translation>
+    </message>
+    <message>
+        <source>Other network</source>
+        <translation type="unfinished">רשת אחרת</translation>
+    </message>
+    <message>
+        <source>Auto (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic selection with fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
@@ -858,42 +889,30 @@
     </message>
 </context>
 <context>
-    <name>ConnectionFeedback</name>
+    <name>DialogButtonRow</name>
     <message>
-        <source>The host PC reported a fatal video encoding error.</source>
-        <translation>המחשב המארח דיווח על שגיאה חמורה בקידוד הווידאו.</translation>
+        <source>OK</source>
+        <translation type="unfinished">אישור</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation>נסה לכבות את מצב HDR, לשנות את רזולוציית ההזרמה או לשנות את רזולוציית התצוגה של המחשב המארח.</translation>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation>משהו השתבש במחשב המארח בעת התחלת ההזרמה.</translation>
+        <source>Close</source>
+        <translation type="unfinished">סגור</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation>ודא שאין תוכן מוגן DRM פתוח במחשב המארח. ניתן גם לנסות להפעיל מחדש את המחשב המארח.</translation>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation>חיבור הרשת שלך אינו מתפקד היטב. הורד את הגדרת קצב הסיביות של הווידאו או נסה חיבור מהיר יותר.</translation>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No video received from host.</source>
-        <translation>לא התקבל וידאו מהמארח.</translation>
-    </message>
-    <message>
-        <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation>בדוק את כללי חומת האש והעברת הפורטים עבור הפורט(ים): %1</translation>
-    </message>
-    <message>
-        <source>Connection terminated</source>
-        <translation>החיבור נותק</translation>
-    </message>
-    <message>
-        <source>Error code: %1</source>
-        <translation>קוד שגיאה: %1</translation>
+        <source>Help</source>
+        <translation type="unfinished">עזרה</translation>
     </message>
 </context>
 <context>
@@ -1208,60 +1227,84 @@
         <translation>מזהה פריט VFS לא חוקי במיפוי קבצים: %1</translation>
     </message>
     <message>
-        <source>Unsupported WebSocket frame flags</source>
-        <translation>דגלי מסגרת WebSocket שאינם נתמכים</translation>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">קבצי המארח מוכנים.</translation>
     </message>
     <message>
-        <source>Masked WebSocket frame received from host</source>
-        <translation>התקבלה מהמארח מסגרת WebSocket ממוסכת</translation>
+        <source>Host files are ready. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket opcode %1</source>
-        <translation>קוד פעולה WebSocket לא צפוי %1</translation>
+        <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket frame length</source>
-        <translation>אורך מסגרת WebSocket לא חוקי</translation>
+        <source>Host files are unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket frame is too large</source>
-        <translation>מסגרת WebSocket גדולה מדי</translation>
+        <source>Could not refresh the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket control frame</source>
-        <translation>מסגרת בקרה WebSocket לא חוקית</translation>
+        <source>Could not create the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket closed by host</source>
-        <translation>ה-WebSocket נסגר על ידי המארח</translation>
+        <source>Host files could not be copied.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket message is too large</source>
-        <translation>הודעת WebSocket גדולה מדי</translation>
+        <source>Could not create local folder: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket text frame</source>
-        <translation>מסגרת טקסט WebSocket לא צפויה</translation>
+        <source>Could not create local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket continuation frame</source>
-        <translation>מסגרת המשך WebSocket לא צפויה</translation>
+        <source>Could not write local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket text was not valid UTF-8</source>
-        <translation>טקסט ה-WebSocket אינו UTF-8 תקין</translation>
+        <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timed out waiting for WebSocket frame</source>
-        <translation>תם הזמן בהמתנה למסגרת WebSocket</translation>
+        <source>Host files cannot be mounted without an active host session.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to write WebSocket pong</source>
-        <translation>כתיבת pong של WebSocket נכשלה</translation>
+        <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket reply was not valid JSON: %1</source>
-        <translation>תשובת ה-WebSocket אינה JSON תקין: %1</translation>
+        <source>No host files mount provider is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File mapping protocol client is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote item was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open a directory for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read handle is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read a directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1393,132 @@
         <source>File mapping RPC returned an error</source>
         <translation>קריאת RPC של מיפוי הקבצים החזירה שגיאה</translation>
     </message>
+    <message>
+        <source>Unsupported WebSocket frame flags</source>
+        <translation type="unfinished">דגלי מסגרת WebSocket שאינם נתמכים</translation>
+    </message>
+    <message>
+        <source>Masked WebSocket frame received from host</source>
+        <translation type="unfinished">התקבלה מהמארח מסגרת WebSocket ממוסכת</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket opcode %1</source>
+        <translation type="unfinished">קוד פעולה WebSocket לא צפוי %1</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket frame length</source>
+        <translation type="unfinished">אורך מסגרת WebSocket לא חוקי</translation>
+    </message>
+    <message>
+        <source>WebSocket frame is too large</source>
+        <translation type="unfinished">מסגרת WebSocket גדולה מדי</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket control frame</source>
+        <translation type="unfinished">מסגרת בקרה WebSocket לא חוקית</translation>
+    </message>
+    <message>
+        <source>WebSocket closed by host</source>
+        <translation type="unfinished">ה-WebSocket נסגר על ידי המארח</translation>
+    </message>
+    <message>
+        <source>WebSocket message is too large</source>
+        <translation type="unfinished">הודעת WebSocket גדולה מדי</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket text frame</source>
+        <translation type="unfinished">מסגרת טקסט WebSocket לא צפויה</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket continuation frame</source>
+        <translation type="unfinished">מסגרת המשך WebSocket לא צפויה</translation>
+    </message>
+    <message>
+        <source>WebSocket text was not valid UTF-8</source>
+        <translation type="unfinished">טקסט ה-WebSocket אינו UTF-8 תקין</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for WebSocket frame</source>
+        <translation type="unfinished">תם הזמן בהמתנה למסגרת WebSocket</translation>
+    </message>
+    <message>
+        <source>Failed to write WebSocket pong</source>
+        <translation type="unfinished">כתיבת pong של WebSocket נכשלה</translation>
+    </message>
+    <message>
+        <source>WebSocket reply was not valid JSON: %1</source>
+        <translation type="unfinished">תשובת ה-WebSocket אינה JSON תקין: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
         <translation>תשובת בדיקת smoke לא צפויה ממיפוי הקבצים: hello=%1 list=%2 read=%3</translation>
+    </message>
+    <message>
+        <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is enabled but not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation type="unfinished">לא משותף</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">שגיאה</translation>
+    </message>
+    <message>
+        <source>Host file sharing could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files are ready. Shared folders are read-only in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be opened.</source>
+        <translation type="unfinished">לא ניתן היה לפתוח את קבצי המארח.</translation>
+    </message>
+    <message>
+        <source>Host files could not be connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files root could not be listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">פתוח</translation>
+    </message>
+    <message>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">קבצי המארח מוכנים.</translation>
     </message>
 </context>
 <context>
@@ -1556,29 +1719,6 @@
     <message>
         <source>Unable to write file</source>
         <translation>לא ניתן לכתוב את הקובץ</translation>
-    </message>
-</context>
-<context>
-    <name>KnownHostAddresses</name>
-    <message>
-        <source>Local network</source>
-        <translation>רשת מקומית</translation>
-    </message>
-    <message>
-        <source>Remote network</source>
-        <translation>רשת מרוחקת</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>ידני</translation>
-    </message>
-    <message>
-        <source>IPv6 network</source>
-        <translation>רשת IPv6</translation>
-    </message>
-    <message>
-        <source>Other network</source>
-        <translation>רשת אחרת</translation>
     </message>
 </context>
 <context>
@@ -3013,6 +3153,106 @@ Reduce your bitrate</source>
         <source>Reconnected</source>
         <translation>החיבור חודש</translation>
     </message>
+    <message>
+        <source>The host PC reported a fatal video encoding error.</source>
+        <translation type="unfinished">המחשב המארח דיווח על שגיאה חמורה בקידוד הווידאו.</translation>
+    </message>
+    <message>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <translation type="unfinished">נסה לכבות את מצב HDR, לשנות את רזולוציית ההזרמה או לשנות את רזולוציית התצוגה של המחשב המארח.</translation>
+    </message>
+    <message>
+        <source>Something went wrong on your host PC when starting the stream.</source>
+        <translation type="unfinished">משהו השתבש במחשב המארח בעת התחלת ההזרמה.</translation>
+    </message>
+    <message>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <translation type="unfinished">ודא שאין תוכן מוגן DRM פתוח במחשב המארח. ניתן גם לנסות להפעיל מחדש את המחשב המארח.</translation>
+    </message>
+    <message>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <translation type="unfinished">חיבור הרשת שלך אינו מתפקד היטב. הורד את הגדרת קצב הסיביות של הווידאו או נסה חיבור מהיר יותר.</translation>
+    </message>
+    <message>
+        <source>No video received from host.</source>
+        <translation type="unfinished">לא התקבל וידאו מהמארח.</translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished">בדוק את כללי חומת האש והעברת הפורטים עבור הפורט(ים): %1</translation>
+    </message>
+    <message>
+        <source>Connection terminated</source>
+        <translation type="unfinished">החיבור נותק</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished">קוד שגיאה: %1</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished">סורק</translation>
+    </message>
+    <message>
+        <source>USB device</source>
+        <translation type="unfinished">התקן USB</translation>
+    </message>
+    <message>
+        <source>No shared devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another USB device is already being forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This USB device cannot be forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB forwarding is unavailable for this host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking host USB forwarding support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Duduveri to use automatic USB forwarding setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check host USB forwarding. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB tunnel connected. Check device availability on the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasing</source>
+        <translation type="unfinished">משחרר</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3124,6 +3364,42 @@ Reduce your bitrate</source>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
         <translation>בצע צימוד עם מארח זה לפני העברת התקני USB.</translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: unexpected certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host sent an invalid USB tunnel response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel closed before the connection was ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local USB service connection failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel connection timed out.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

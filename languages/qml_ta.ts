@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>Local network</source>
+        <translation type="unfinished">உள்ளூர் நெட்வொர்க்</translation>
+    </message>
+    <message>
+        <source>Remote network</source>
+        <translation type="unfinished">தொலைநிலை நெட்வொர்க்</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished">கைமுறை</translation>
+    </message>
+    <message>
+        <source>IPv6 network</source>
+        <translation type="unfinished">IPv6 நெட்வொர்க்</translation>
+    </message>
+    <message>
+        <source>Other network</source>
+        <translation type="unfinished">பிற நெட்வொர்க்</translation>
+    </message>
+    <message>
+        <source>Auto (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic selection with fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
@@ -858,42 +889,30 @@
     </message>
 </context>
 <context>
-    <name>ConnectionFeedback</name>
+    <name>DialogButtonRow</name>
     <message>
-        <source>The host PC reported a fatal video encoding error.</source>
-        <translation>ஹோஸ்ட் PC கடுமையான வீடியோ என்கோடிங் பிழையைத் தெரிவித்தது.</translation>
+        <source>OK</source>
+        <translation type="unfinished">சரி</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation>HDR பயன்முறையை முடக்கவும், ஸ்ட்ரீமிங் தெளிவுத்திறனை மாற்றவும், அல்லது உங்கள் ஹோஸ்ட் PC இன் டிஸ்ப்ளே தெளிவுத்திறனை மாற்றவும் முயலவும்.</translation>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation>ஸ்ட்ரீமைத் தொடங்கும்போது உங்கள் ஹோஸ்ட் PC இல் ஏதோ தவறு நேர்ந்தது.</translation>
+        <source>Close</source>
+        <translation type="unfinished">மூடு</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation>உங்கள் ஹோஸ்ட் PC இல் DRM-பாதுகாக்கப்பட்ட உள்ளடக்கம் எதுவும் திறந்திருக்கவில்லை என்பதை உறுதிசெய்யவும். ஹோஸ்ட் PC ஐ மறுதொடக்கம் செய்தும் பார்க்கலாம்.</translation>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation>உங்கள் நெட்வொர்க் இணைப்பு சரியாகச் செயல்படவில்லை. வீடியோ பிட்ரேட் அமைப்பைக் குறைக்கவும் அல்லது வேகமான இணைப்பை முயலவும்.</translation>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No video received from host.</source>
-        <translation>ஹோஸ்ட்டிடமிருந்து வீடியோ எதுவும் பெறப்படவில்லை.</translation>
-    </message>
-    <message>
-        <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation>இந்தப் போர்ட்(கள்)க்கான உங்கள் ஃபயர்வால் மற்றும் போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
-    </message>
-    <message>
-        <source>Connection terminated</source>
-        <translation>இணைப்பு துண்டிக்கப்பட்டது</translation>
-    </message>
-    <message>
-        <source>Error code: %1</source>
-        <translation>பிழைக் குறியீடு: %1</translation>
+        <source>Help</source>
+        <translation type="unfinished">உதவி</translation>
     </message>
 </context>
 <context>
@@ -1208,60 +1227,84 @@
         <translation>தவறான கோப்பு மேப்பிங் VFS உருப்படி ID: %1</translation>
     </message>
     <message>
-        <source>Unsupported WebSocket frame flags</source>
-        <translation>ஆதரிக்கப்படாத WebSocket ஃப்ரேம் கொடிகள்</translation>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன.</translation>
     </message>
     <message>
-        <source>Masked WebSocket frame received from host</source>
-        <translation>ஹோஸ்ட்டிடமிருந்து மாஸ்க் செய்யப்பட்ட WebSocket ஃப்ரேம் பெறப்பட்டது</translation>
+        <source>Host files are ready. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket opcode %1</source>
-        <translation>எதிர்பாராத WebSocket opcode %1</translation>
+        <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket frame length</source>
-        <translation>தவறான WebSocket ஃப்ரேம் நீளம்</translation>
+        <source>Host files are unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket frame is too large</source>
-        <translation>WebSocket ஃப்ரேம் மிகப் பெரியது</translation>
+        <source>Could not refresh the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket control frame</source>
-        <translation>தவறான WebSocket கட்டுப்பாட்டு ஃப்ரேம்</translation>
+        <source>Could not create the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket closed by host</source>
-        <translation>WebSocket ஹோஸ்ட்டால் மூடப்பட்டது</translation>
+        <source>Host files could not be copied.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket message is too large</source>
-        <translation>WebSocket செய்தி மிகப் பெரியது</translation>
+        <source>Could not create local folder: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket text frame</source>
-        <translation>எதிர்பாராத WebSocket உரை ஃப்ரேம்</translation>
+        <source>Could not create local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket continuation frame</source>
-        <translation>எதிர்பாராத WebSocket continuation ஃப்ரேம்</translation>
+        <source>Could not write local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket text was not valid UTF-8</source>
-        <translation>WebSocket உரை சரியான UTF-8 அல்ல</translation>
+        <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timed out waiting for WebSocket frame</source>
-        <translation>WebSocket ஃப்ரேமுக்காகக் காத்திருந்து நேரம் முடிந்தது</translation>
+        <source>Host files cannot be mounted without an active host session.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to write WebSocket pong</source>
-        <translation>WebSocket pong ஐ எழுத முடியவில்லை</translation>
+        <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket reply was not valid JSON: %1</source>
-        <translation>WebSocket பதில் சரியான JSON அல்ல: %1</translation>
+        <source>No host files mount provider is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File mapping protocol client is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote item was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open a directory for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read handle is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read a directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1393,132 @@
         <source>File mapping RPC returned an error</source>
         <translation>கோப்பு மேப்பிங் RPC பிழையை வழங்கியது</translation>
     </message>
+    <message>
+        <source>Unsupported WebSocket frame flags</source>
+        <translation type="unfinished">ஆதரிக்கப்படாத WebSocket ஃப்ரேம் கொடிகள்</translation>
+    </message>
+    <message>
+        <source>Masked WebSocket frame received from host</source>
+        <translation type="unfinished">ஹோஸ்ட்டிடமிருந்து மாஸ்க் செய்யப்பட்ட WebSocket ஃப்ரேம் பெறப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket opcode %1</source>
+        <translation type="unfinished">எதிர்பாராத WebSocket opcode %1</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket frame length</source>
+        <translation type="unfinished">தவறான WebSocket ஃப்ரேம் நீளம்</translation>
+    </message>
+    <message>
+        <source>WebSocket frame is too large</source>
+        <translation type="unfinished">WebSocket ஃப்ரேம் மிகப் பெரியது</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket control frame</source>
+        <translation type="unfinished">தவறான WebSocket கட்டுப்பாட்டு ஃப்ரேம்</translation>
+    </message>
+    <message>
+        <source>WebSocket closed by host</source>
+        <translation type="unfinished">WebSocket ஹோஸ்ட்டால் மூடப்பட்டது</translation>
+    </message>
+    <message>
+        <source>WebSocket message is too large</source>
+        <translation type="unfinished">WebSocket செய்தி மிகப் பெரியது</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket text frame</source>
+        <translation type="unfinished">எதிர்பாராத WebSocket உரை ஃப்ரேம்</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket continuation frame</source>
+        <translation type="unfinished">எதிர்பாராத WebSocket continuation ஃப்ரேம்</translation>
+    </message>
+    <message>
+        <source>WebSocket text was not valid UTF-8</source>
+        <translation type="unfinished">WebSocket உரை சரியான UTF-8 அல்ல</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for WebSocket frame</source>
+        <translation type="unfinished">WebSocket ஃப்ரேமுக்காகக் காத்திருந்து நேரம் முடிந்தது</translation>
+    </message>
+    <message>
+        <source>Failed to write WebSocket pong</source>
+        <translation type="unfinished">WebSocket pong ஐ எழுத முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>WebSocket reply was not valid JSON: %1</source>
+        <translation type="unfinished">WebSocket பதில் சரியான JSON அல்ல: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
         <translation>எதிர்பாராத கோப்பு மேப்பிங் smoke பதில்: hello=%1 list=%2 read=%3</translation>
+    </message>
+    <message>
+        <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is enabled but not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation type="unfinished">பகிரப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">பிழை</translation>
+    </message>
+    <message>
+        <source>Host file sharing could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files are ready. Shared folders are read-only in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be opened.</source>
+        <translation type="unfinished">ஹோஸ்ட் கோப்புகளைத் திறக்க முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Host files could not be connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files root could not be listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">திறந்துள்ளது</translation>
+    </message>
+    <message>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன.</translation>
     </message>
 </context>
 <context>
@@ -1556,29 +1719,6 @@
     <message>
         <source>Unable to write file</source>
         <translation>கோப்பை எழுத முடியவில்லை</translation>
-    </message>
-</context>
-<context>
-    <name>KnownHostAddresses</name>
-    <message>
-        <source>Local network</source>
-        <translation>உள்ளூர் நெட்வொர்க்</translation>
-    </message>
-    <message>
-        <source>Remote network</source>
-        <translation>தொலைநிலை நெட்வொர்க்</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>கைமுறை</translation>
-    </message>
-    <message>
-        <source>IPv6 network</source>
-        <translation>IPv6 நெட்வொர்க்</translation>
-    </message>
-    <message>
-        <source>Other network</source>
-        <translation>பிற நெட்வொர்க்</translation>
     </message>
 </context>
 <context>
@@ -3013,6 +3153,106 @@ Reduce your bitrate</source>
         <source>Reconnected</source>
         <translation>மீண்டும் இணைக்கப்பட்டது</translation>
     </message>
+    <message>
+        <source>The host PC reported a fatal video encoding error.</source>
+        <translation type="unfinished">ஹோஸ்ட் PC கடுமையான வீடியோ என்கோடிங் பிழையைத் தெரிவித்தது.</translation>
+    </message>
+    <message>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <translation type="unfinished">HDR பயன்முறையை முடக்கவும், ஸ்ட்ரீமிங் தெளிவுத்திறனை மாற்றவும், அல்லது உங்கள் ஹோஸ்ட் PC இன் டிஸ்ப்ளே தெளிவுத்திறனை மாற்றவும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>Something went wrong on your host PC when starting the stream.</source>
+        <translation type="unfinished">ஸ்ட்ரீமைத் தொடங்கும்போது உங்கள் ஹோஸ்ட் PC இல் ஏதோ தவறு நேர்ந்தது.</translation>
+    </message>
+    <message>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <translation type="unfinished">உங்கள் ஹோஸ்ட் PC இல் DRM-பாதுகாக்கப்பட்ட உள்ளடக்கம் எதுவும் திறந்திருக்கவில்லை என்பதை உறுதிசெய்யவும். ஹோஸ்ட் PC ஐ மறுதொடக்கம் செய்தும் பார்க்கலாம்.</translation>
+    </message>
+    <message>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <translation type="unfinished">உங்கள் நெட்வொர்க் இணைப்பு சரியாகச் செயல்படவில்லை. வீடியோ பிட்ரேட் அமைப்பைக் குறைக்கவும் அல்லது வேகமான இணைப்பை முயலவும்.</translation>
+    </message>
+    <message>
+        <source>No video received from host.</source>
+        <translation type="unfinished">ஹோஸ்ட்டிடமிருந்து வீடியோ எதுவும் பெறப்படவில்லை.</translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished">இந்தப் போர்ட்(கள்)க்கான உங்கள் ஃபயர்வால் மற்றும் போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
+    </message>
+    <message>
+        <source>Connection terminated</source>
+        <translation type="unfinished">இணைப்பு துண்டிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished">பிழைக் குறியீடு: %1</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished">ஸ்கேன் செய்கிறது</translation>
+    </message>
+    <message>
+        <source>USB device</source>
+        <translation type="unfinished">USB சாதனம்</translation>
+    </message>
+    <message>
+        <source>No shared devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another USB device is already being forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This USB device cannot be forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB forwarding is unavailable for this host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking host USB forwarding support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Duduveri to use automatic USB forwarding setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check host USB forwarding. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB tunnel connected. Check device availability on the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasing</source>
+        <translation type="unfinished">விடுவிக்கிறது</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3124,6 +3364,42 @@ Reduce your bitrate</source>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
         <translation>USB சாதனங்களை ஃபார்வர்டு செய்யும் முன் இந்த ஹோஸ்ட்டுடன் இணைக்கவும்.</translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: unexpected certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host sent an invalid USB tunnel response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel closed before the connection was ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local USB service connection failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel connection timed out.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

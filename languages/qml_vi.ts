@@ -233,6 +233,37 @@
     </message>
 </context>
 <context>
+    <name>AppModel</name>
+    <message>
+        <source>Local network</source>
+        <translation type="unfinished">Mạng cục bộ</translation>
+    </message>
+    <message>
+        <source>Remote network</source>
+        <translation type="unfinished">Mạng từ xa</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished">Thủ công</translation>
+    </message>
+    <message>
+        <source>IPv6 network</source>
+        <translation type="unfinished">Mạng IPv6</translation>
+    </message>
+    <message>
+        <source>Other network</source>
+        <translation type="unfinished">Mạng khác</translation>
+    </message>
+    <message>
+        <source>Auto (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic selection with fallback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppTile</name>
     <message>
         <source>Direct Launch</source>
@@ -858,42 +889,30 @@
     </message>
 </context>
 <context>
-    <name>ConnectionFeedback</name>
+    <name>DialogButtonRow</name>
     <message>
-        <source>The host PC reported a fatal video encoding error.</source>
-        <translation>PC máy chủ đã báo lỗi mã hóa video nghiêm trọng.</translation>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation>Hãy thử tắt chế độ HDR, thay đổi độ phân giải truyền phát hoặc thay đổi độ phân giải màn hình của PC máy chủ.</translation>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation>Đã xảy ra sự cố trên PC máy chủ khi bắt đầu truyền phát.</translation>
+        <source>Close</source>
+        <translation type="unfinished">Đóng</translation>
     </message>
     <message>
-        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation>Hãy đảm bảo không có nội dung được bảo vệ bằng DRM nào đang mở trên PC máy chủ. Bạn cũng có thể thử khởi động lại PC máy chủ.</translation>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation>Kết nối mạng của bạn không ổn định. Hãy giảm cài đặt bitrate video hoặc thử kết nối nhanh hơn.</translation>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No video received from host.</source>
-        <translation>Không nhận được video từ máy chủ.</translation>
-    </message>
-    <message>
-        <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
-    </message>
-    <message>
-        <source>Connection terminated</source>
-        <translation>Kết nối đã bị ngắt</translation>
-    </message>
-    <message>
-        <source>Error code: %1</source>
-        <translation>Mã lỗi: %1</translation>
+        <source>Help</source>
+        <translation type="unfinished">Trợ giúp</translation>
     </message>
 </context>
 <context>
@@ -1208,60 +1227,84 @@
         <translation>ID mục VFS ánh xạ tệp không hợp lệ: %1</translation>
     </message>
     <message>
-        <source>Unsupported WebSocket frame flags</source>
-        <translation>Cờ khung WebSocket không được hỗ trợ</translation>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">Tệp máy chủ đã sẵn sàng.</translation>
     </message>
     <message>
-        <source>Masked WebSocket frame received from host</source>
-        <translation>Nhận được khung WebSocket có mặt nạ từ máy chủ</translation>
+        <source>Host files are ready. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket opcode %1</source>
-        <translation>Mã thao tác WebSocket không mong đợi %1</translation>
+        <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket frame length</source>
-        <translation>Độ dài khung WebSocket không hợp lệ</translation>
+        <source>Host files are unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket frame is too large</source>
-        <translation>Khung WebSocket quá lớn</translation>
+        <source>Could not refresh the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid WebSocket control frame</source>
-        <translation>Khung điều khiển WebSocket không hợp lệ</translation>
+        <source>Could not create the local host files snapshot.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket closed by host</source>
-        <translation>WebSocket đã bị máy chủ đóng</translation>
+        <source>Host files could not be copied.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket message is too large</source>
-        <translation>Thông điệp WebSocket quá lớn</translation>
+        <source>Could not create local folder: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket text frame</source>
-        <translation>Khung văn bản WebSocket không mong đợi</translation>
+        <source>Could not create local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unexpected WebSocket continuation frame</source>
-        <translation>Khung tiếp nối WebSocket không mong đợi</translation>
+        <source>Could not write local file: %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket text was not valid UTF-8</source>
-        <translation>Văn bản WebSocket không phải UTF-8 hợp lệ</translation>
+        <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Timed out waiting for WebSocket frame</source>
-        <translation>Hết thời gian chờ khung WebSocket</translation>
+        <source>Host files cannot be mounted without an active host session.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to write WebSocket pong</source>
-        <translation>Không thể ghi WebSocket pong</translation>
+        <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>WebSocket reply was not valid JSON: %1</source>
-        <translation>Phản hồi WebSocket không phải JSON hợp lệ: %1</translation>
+        <source>No host files mount provider is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File mapping protocol client is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared folder was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote item was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open a directory for reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read handle is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read a directory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1350,12 +1393,132 @@
         <source>File mapping RPC returned an error</source>
         <translation>RPC ánh xạ tệp trả về lỗi</translation>
     </message>
+    <message>
+        <source>Unsupported WebSocket frame flags</source>
+        <translation type="unfinished">Cờ khung WebSocket không được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>Masked WebSocket frame received from host</source>
+        <translation type="unfinished">Nhận được khung WebSocket có mặt nạ từ máy chủ</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket opcode %1</source>
+        <translation type="unfinished">Mã thao tác WebSocket không mong đợi %1</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket frame length</source>
+        <translation type="unfinished">Độ dài khung WebSocket không hợp lệ</translation>
+    </message>
+    <message>
+        <source>WebSocket frame is too large</source>
+        <translation type="unfinished">Khung WebSocket quá lớn</translation>
+    </message>
+    <message>
+        <source>Invalid WebSocket control frame</source>
+        <translation type="unfinished">Khung điều khiển WebSocket không hợp lệ</translation>
+    </message>
+    <message>
+        <source>WebSocket closed by host</source>
+        <translation type="unfinished">WebSocket đã bị máy chủ đóng</translation>
+    </message>
+    <message>
+        <source>WebSocket message is too large</source>
+        <translation type="unfinished">Thông điệp WebSocket quá lớn</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket text frame</source>
+        <translation type="unfinished">Khung văn bản WebSocket không mong đợi</translation>
+    </message>
+    <message>
+        <source>Unexpected WebSocket continuation frame</source>
+        <translation type="unfinished">Khung tiếp nối WebSocket không mong đợi</translation>
+    </message>
+    <message>
+        <source>WebSocket text was not valid UTF-8</source>
+        <translation type="unfinished">Văn bản WebSocket không phải UTF-8 hợp lệ</translation>
+    </message>
+    <message>
+        <source>Timed out waiting for WebSocket frame</source>
+        <translation type="unfinished">Hết thời gian chờ khung WebSocket</translation>
+    </message>
+    <message>
+        <source>Failed to write WebSocket pong</source>
+        <translation type="unfinished">Không thể ghi WebSocket pong</translation>
+    </message>
+    <message>
+        <source>WebSocket reply was not valid JSON: %1</source>
+        <translation type="unfinished">Phản hồi WebSocket không phải JSON hợp lệ: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingUx</name>
     <message>
         <source>Unexpected file mapping smoke response: hello=%1 list=%2 read=%3</source>
         <translation>Phản hồi kiểm tra nhanh ánh xạ tệp không mong đợi: hello=%1 list=%2 read=%3</translation>
+    </message>
+    <message>
+        <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is enabled but not ready yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not shared</source>
+        <translation type="unfinished">Chưa chia sẻ</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Lỗi</translation>
+    </message>
+    <message>
+        <source>Host file sharing could not be checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files are ready. Shared folders are read-only in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be opened.</source>
+        <translation type="unfinished">Không thể mở tệp máy chủ.</translation>
+    </message>
+    <message>
+        <source>Host files could not be connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files root could not be listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host files could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">Mở</translation>
+    </message>
+    <message>
+        <source>Host files are ready.</source>
+        <translation type="unfinished">Tệp máy chủ đã sẵn sàng.</translation>
     </message>
 </context>
 <context>
@@ -1556,29 +1719,6 @@
     <message>
         <source>Unable to write file</source>
         <translation>Không thể ghi tệp</translation>
-    </message>
-</context>
-<context>
-    <name>KnownHostAddresses</name>
-    <message>
-        <source>Local network</source>
-        <translation>Mạng cục bộ</translation>
-    </message>
-    <message>
-        <source>Remote network</source>
-        <translation>Mạng từ xa</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Thủ công</translation>
-    </message>
-    <message>
-        <source>IPv6 network</source>
-        <translation>Mạng IPv6</translation>
-    </message>
-    <message>
-        <source>Other network</source>
-        <translation>Mạng khác</translation>
     </message>
 </context>
 <context>
@@ -3013,6 +3153,106 @@ Hãy giảm bitrate</translation>
         <source>Reconnected</source>
         <translation>Đã kết nối lại</translation>
     </message>
+    <message>
+        <source>The host PC reported a fatal video encoding error.</source>
+        <translation type="unfinished">PC máy chủ đã báo lỗi mã hóa video nghiêm trọng.</translation>
+    </message>
+    <message>
+        <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
+        <translation type="unfinished">Hãy thử tắt chế độ HDR, thay đổi độ phân giải truyền phát hoặc thay đổi độ phân giải màn hình của PC máy chủ.</translation>
+    </message>
+    <message>
+        <source>Something went wrong on your host PC when starting the stream.</source>
+        <translation type="unfinished">Đã xảy ra sự cố trên PC máy chủ khi bắt đầu truyền phát.</translation>
+    </message>
+    <message>
+        <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
+        <translation type="unfinished">Hãy đảm bảo không có nội dung được bảo vệ bằng DRM nào đang mở trên PC máy chủ. Bạn cũng có thể thử khởi động lại PC máy chủ.</translation>
+    </message>
+    <message>
+        <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
+        <translation type="unfinished">Kết nối mạng của bạn không ổn định. Hãy giảm cài đặt bitrate video hoặc thử kết nối nhanh hơn.</translation>
+    </message>
+    <message>
+        <source>No video received from host.</source>
+        <translation type="unfinished">Không nhận được video từ máy chủ.</translation>
+    </message>
+    <message>
+        <source>Check your firewall and port forwarding rules for port(s): %1</source>
+        <translation type="unfinished">Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
+    </message>
+    <message>
+        <source>Connection terminated</source>
+        <translation type="unfinished">Kết nối đã bị ngắt</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished">Mã lỗi: %1</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation type="unfinished">Đang quét</translation>
+    </message>
+    <message>
+        <source>USB device</source>
+        <translation type="unfinished">Thiết bị USB</translation>
+    </message>
+    <message>
+        <source>No shared devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another USB device is already being forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This USB device cannot be forwarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB forwarding is unavailable for this host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking host USB forwarding support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Duduveri to use automatic USB forwarding setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not check host USB forwarding. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB tunnel connected. Check device availability on the host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Releasing</source>
+        <translation type="unfinished">Đang trả lại</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3124,6 +3364,42 @@ Hãy giảm bitrate</translation>
     <message>
         <source>Pair with this host before forwarding USB devices.</source>
         <translation>Hãy ghép nối với máy chủ này trước khi chuyển tiếp thiết bị USB.</translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: unexpected certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host certificate was rejected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host sent an invalid USB tunnel response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host could not start USB forwarding: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel closed before the connection was ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local USB service connection failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB tunnel connection timed out.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,11 @@ CODES = [
     "zh_TW", "pt", "pt_BR", "el", "it", "hi", "pl", "cs", "he", "ckb", "lt", "et", "bg", "eo", "ta",
 ]
 
+# lupdate keeps a catalogue only in a language it knows the plural rules of,
+# and Qt's tools have none for Central Kurdish: its catalogue names the
+# macrolanguage, Kurdish (the program loads catalogues by file name).
+CATALOGUE_LANGUAGE = {"ckb": "ku"}
+
 PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)")
 
 
@@ -146,7 +151,8 @@ def command_update():
         if not os.path.exists(catalogue(code)):
             with open(catalogue(code), "w", encoding="utf-8") as handle:
                 handle.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
-                             f'<TS version="2.1" language="{code}" sourcelanguage="en">\n</TS>\n')
+                             f'<TS version="2.1" language="{CATALOGUE_LANGUAGE.get(code, code)}" '
+                             'sourcelanguage="en">\n</TS>\n')
     run_lupdate([catalogue(code) for code in CODES], "none")
     print(f"translations: {len(CODES)} catalogues brought up to date")
 

@@ -50,9 +50,9 @@ def tree(complete_tree, tmp_path):
 
 
 def test_new_catalogues_carry_their_language(complete_tree):
-    for code in ["pt", "pt_BR", "ckb", "nb_NO"]:
+    for code, language in [("pt", "pt"), ("pt_BR", "pt_BR"), ("nb_NO", "nb_NO"), ("ckb", "ku")]:
         head = (complete_tree / "languages" / f"qml_{code}.ts").read_text()[:200]
-        assert f'language="{code}"' in head, head
+        assert f'language="{language}"' in head, head
 
 
 def test_complete_catalogues_pass(tree):
