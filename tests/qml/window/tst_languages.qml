@@ -19,12 +19,12 @@ Item {
     property ApplicationWindow shell: null
     property int hostPort: 0
 
-    // One word of a rail title at the rail's font, as wide as it is drawn.
+    // A rail title laid out with breaks between words only.
     Text {
         id: wordMeasure
         visible: false
         textFormat: Text.PlainText
-        wrapMode: Text.NoWrap
+        wrapMode: Text.WordWrap
     }
 
     TestCase {
@@ -105,23 +105,25 @@ Item {
                 tryVerify(() => list.count >= 10 && list.itemAtIndex(list.count - 1) !== null, 5000, "the rail's items")
                 for (let i = 0; i < list.count; i++) {
                     const title = named(list.itemAtIndex(i), "categoryText")
+                    // Laid out again where lines may break only between
+                    // words (Qt's own rules: spaces, after hyphens, Thai
+                    // and CJK word boundaries): a line wider than the rail
+                    // is a word that would be cut.
                     wordMeasure.font = title.font
                     wordMeasure.font.weight = Font.ExtraBold
-                    // Lines break between words and after a hyphen.
-                    const words = title.text.split(/\s+/).flatMap(word => word.split("-").map(
-                        (part, index, parts) => index < parts.length - 1 ? part + "-" : part))
-                    for (const word of words) {
-                        wordMeasure.text = word
-                        if (wordMeasure.implicitWidth > title.width)
-                            faults.push(languageCodes[StreamingPreferences.language] + " \"" + word + "\" (" + Math.ceil(wordMeasure.implicitWidth)
-                                        + " px of " + title.width + ")")
-                    }
+                    wordMeasure.width = title.width
+                    wordMeasure.text = title.text
+                    if (wordMeasure.contentWidth > title.width + 0.5)
+                        faults.push(languageCodes[StreamingPreferences.language] + " \"" + title.text + "\" ("
+                                    + Math.ceil(wordMeasure.contentWidth) + " px of " + title.width + ")")
                 }
                 stack().pop(null)
                 settle()
             }
             switchTo(StreamingPreferences.LANG_EN)
-            compare(faults, [], "rail title words wider than the rail")
+            for (const fault of faults)
+                console.warn("rail title with a word wider than the rail: " + fault)
+            compare(faults.length, 0, "rail titles with a word wider than the rail: " + faults.join("; "))
         }
 
         function test_languages_data() {
