@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Локална мрежа</translation>
+        <translation>Локална мрежа</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Отдалечена мрежа</translation>
+        <translation>Отдалечена мрежа</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Ръчно</translation>
+        <translation>Ръчно</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 мрежа</translation>
+        <translation>IPv6 мрежа</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Друга мрежа</translation>
+        <translation>Друга мрежа</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто (по подразбиране)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичен избор с резервно превключване</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Затваряне</translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Помощ</translation>
+        <translation>Помощ</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     <name>FileMapping</name>
     <message>
         <source>Host files are ready in Explorer.</source>
-        <translation>Файловете на хоста са готови в Explorer.</translation>
+        <translation>Файловете на хоста са готови във Файловия мениджър.</translation>
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
-        <translation>Файловете на хоста не могат да се отворят в Explorer.</translation>
+        <translation>Файловете на хоста не могат да се отворят във Файловия мениджър.</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable</source>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Файловете на хоста са готови.</translation>
+        <translation>Файловете на хоста са готови.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста са готови. Някои големи или дълбоко вложени елементи са пропуснати.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста са готови във Файловия мениджър. Някои големи или дълбоко вложени елементи са пропуснати.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не са налични.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локалното копие на файловете на хоста не може да се обнови.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локалното копие на файловете на хоста не може да се създаде.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не могат да се копират.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се създаде локална папка: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се създаде локален файл: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се запише локален файл: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вграденият браузър за файлове на хоста в Corvantis все още не е наличен.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не могат да се монтират без активна сесия с хоста.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не могат да се монтират, защото дървото с отдалечени файлове не е налично.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма наличен доставчик за монтиране на файловете на хоста.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиентът на протокола за съпоставяне на файлове не е наличен</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделената папка не е намерена</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдалеченият елемент не е намерен</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не може да се отвори за четене</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Манипулаторът за четене не е отворен</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не може да се чете</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Неподдържани флагове на WebSocket рамка</translation>
+        <translation>Неподдържани флагове на WebSocket рамка</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Получена е маскирана WebSocket рамка от хоста</translation>
+        <translation>От хоста е получена маскирана WebSocket рамка</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Неочакван WebSocket код на операция %1</translation>
+        <translation>Неочакван WebSocket код на операция %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Невалидна дължина на WebSocket рамка</translation>
+        <translation>Невалидна дължина на WebSocket рамка</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket рамката е твърде голяма</translation>
+        <translation>WebSocket рамката е твърде голяма</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Невалидна управляваща WebSocket рамка</translation>
+        <translation>Невалидна управляваща WebSocket рамка</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket е затворен от хоста</translation>
+        <translation>Хостът затвори WebSocket връзката</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket съобщението е твърде голямо</translation>
+        <translation>WebSocket съобщението е твърде голямо</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Неочаквана текстова WebSocket рамка</translation>
+        <translation>Неочаквана текстова WebSocket рамка</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Неочаквана WebSocket рамка за продължение</translation>
+        <translation>Неочаквана WebSocket рамка за продължение</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket текстът не е валиден UTF-8</translation>
+        <translation>WebSocket текстът не е валиден UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Времето за изчакване на WebSocket рамка изтече</translation>
+        <translation>Времето за изчакване на WebSocket рамка изтече</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Неуспешно изпращане на WebSocket pong</translation>
+        <translation>Неуспешно изпращане на WebSocket pong</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket отговорът не е валиден JSON: %1</translation>
+        <translation>WebSocket отговорът не е валиден JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма споделени папки на хоста. На хост компютъра щракнете с десния бутон върху папка и я споделете с Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделянето на файлове на хоста е включено, но все още не е готово.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделянето на файлове на хоста изчаква токен за сесията. Опитайте отново след малко.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Не е споделено</translation>
+        <translation>Не е споделено</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Грешка</translation>
+        <translation>Грешка</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Споделянето на файлове на хоста не може да се провери: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Стартиране</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Нов опит</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста са готови. В тази сесия споделените папки са само за четене.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Файловете на хоста не могат да се отворят.</translation>
+        <translation>Файловете на хоста не могат да се отворят.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не може да се осъществи връзка с файловете на хоста: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Съдържанието на основната папка с файлове на хоста не може да се покаже: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на хоста не могат да се подготвят.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Отвори</translation>
+        <translation>Отвори</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Файловете на хоста са готови.</translation>
+        <translation>Файловете на хоста са готови.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>„Auto“ използва избора на адрес по подразбиране с автоматично резервно превключване. Изборът на конкретен IP адрес закрепва връзката към него.</translation>
+        <translation>„Авто“ използва избора на адрес по подразбиране с автоматично резервно превключване. Изборът на конкретен IP адрес закрепва връзката към него.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Хост компютърът съобщи за критична грешка при кодиране на видеото.</translation>
+        <translation>Хост компютърът съобщи за фатална грешка при кодирането на видеото.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Опитайте да изключите HDR режима, да промените резолюцията на стрийма или резолюцията на дисплея на хост компютъра.</translation>
+        <translation>Опитайте да изключите HDR режима, да промените резолюцията на стрийма или резолюцията на дисплея на хост компютъра.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Нещо се обърка на хост компютъра при стартиране на стрийма.</translation>
+        <translation>При стартирането на стрийма на хост компютъра възникна грешка.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Уверете се, че на хост компютъра няма отворено съдържание със защита DRM. Можете също да опитате да рестартирате хост компютъра.</translation>
+        <translation>Уверете се, че на хост компютъра няма отворено съдържание, защитено с DRM. Можете също да опитате да рестартирате хост компютъра.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Мрежовата ви връзка не работи добре. Намалете битрейта на видеото или опитайте по-бърза връзка.</translation>
+        <translation>Мрежовата ви връзка не работи добре. Намалете битрейта на видеото в настройките или използвайте по-бърза връзка.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Не е получено видео от хоста.</translation>
+        <translation>Не е получено видео от хоста.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Проверете защитната стена и правилата за пренасочване на портове за порт(ове): %1</translation>
+        <translation>Проверете защитната стена и правилата за пренасочване на портове за порт(ове): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Връзката е прекратена</translation>
+        <translation>Връзката е прекратена</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Код на грешка: %1</translation>
+        <translation>Код на грешка: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Търсене</translation>
+        <translation>Търсене</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB устройство</translation>
+        <translation>USB устройство</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Няма споделени устройства</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Налични: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Друго USB устройство вече се пренасочва.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Това USB устройство не може да се пренасочи.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пренасочването на USB не е налично за този хост.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка за поддръжка на пренасочване на USB на хоста</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързване</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Актуализирайте Duduveri, за да използвате автоматичната настройка на пренасочването на USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включете пренасочването на USB в настройките на Duduveri и рестартирайте хоста.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пренасочването на USB на хоста не е налично. Проверете драйвера и настройките му.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пренасочването на USB на хоста не може да се провери. Опитайте отново.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Свързано</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB тунелът е свързан. Проверете наличността на устройството на хоста.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Освобождаване</translation>
+        <translation>Освобождаване</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификатът на хоста е отхвърлен: неочакван сертификат</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификатът на хоста е отхвърлен: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хостът изпрати невалиден отговор на USB тунела.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хостът не можа да стартира пренасочването на USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Хостът не можа да стартира пренасочването на USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB тунелът се затвори, преди връзката да е готова.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешна връзка с локалната USB услуга: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Връзката с хоста е изгубена: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Времето за свързване на USB тунела изтече.</translation>
     </message>
 </context>
 <context>

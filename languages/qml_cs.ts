@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Místní síť</translation>
+        <translation>Místní síť</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Vzdálená síť</translation>
+        <translation>Vzdálená síť</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Ručně</translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Síť IPv6</translation>
+        <translation>Síť IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Jiná síť</translation>
+        <translation>Jiná síť</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (výchozí)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický výběr se záložním přepnutím</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Nápověda</translation>
+        <translation>Nápověda</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Soubory hostitele jsou připraveny.</translation>
+        <translation>Soubory hostitele jsou připraveny.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele jsou připraveny. Některé velké nebo hluboko vnořené položky byly přeskočeny.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele jsou připraveny v Průzkumníku. Některé velké nebo hluboko vnořené položky byly přeskočeny.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nejsou k dispozici.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní snímek souborů hostitele nelze obnovit.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní snímek souborů hostitele nelze vytvořit.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nelze zkopírovat.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit místní složku: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit místní soubor: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapsat místní soubor: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestavěný prohlížeč souborů hostitele v Corvantis zatím není k dispozici.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nelze připojit bez aktivní relace s hostitelem.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nelze připojit, protože strom vzdálených souborů není k dispozici.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici žádný poskytovatel připojení souborů hostitele.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient protokolu mapování souborů není k dispozici</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílená složka nebyla nalezena</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená položka nebyla nalezena</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku nelze otevřít pro čtení</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisovač pro čtení není otevřen</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku nelze číst</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Nepodporované příznaky rámce WebSocket</translation>
+        <translation>Nepodporované příznaky rámce WebSocket</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Od hostitele byl přijat maskovaný rámec WebSocket</translation>
+        <translation>Od hostitele byl přijat maskovaný rámec WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Neočekávaný operační kód WebSocket %1</translation>
+        <translation>Neočekávaný operační kód WebSocket %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Neplatná délka rámce WebSocket</translation>
+        <translation>Neplatná délka rámce WebSocket</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Rámec WebSocket je příliš velký</translation>
+        <translation>Rámec WebSocket je příliš velký</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Neplatný řídicí rámec WebSocket</translation>
+        <translation>Neplatný řídicí rámec WebSocket</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket byl hostitelem uzavřen</translation>
+        <translation>Hostitel uzavřel WebSocket</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Zpráva WebSocket je příliš velká</translation>
+        <translation>Zpráva WebSocket je příliš velká</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Neočekávaný textový rámec WebSocket</translation>
+        <translation>Neočekávaný textový rámec WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Neočekávaný pokračovací rámec WebSocket</translation>
+        <translation>Neočekávaný pokračovací rámec WebSocket</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Text WebSocket nebyl platné UTF-8</translation>
+        <translation>Text WebSocket není platné UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Vypršel časový limit čekání na rámec WebSocket</translation>
+        <translation>Vypršel časový limit čekání na rámec WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Nepodařilo se odeslat pong WebSocket</translation>
+        <translation>Nepodařilo se odeslat pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">Odpověď WebSocket nebyla platný JSON: %1</translation>
+        <translation>Odpověď WebSocket není platný JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsou sdíleny žádné složky hostitele. Na hostitelském počítači klikněte pravým tlačítkem na složku a nasdílejte ji pro Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení souborů hostitele je zapnuto, ale ještě není připraveno.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení souborů hostitele čeká na token relace. Zkuste to za chvíli znovu.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Nesdíleno</translation>
+        <translation>Nesdíleno</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Chyba</translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílení souborů hostitele nelze ověřit: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit znovu</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele jsou připraveny. Sdílené složky jsou v této relaci jen pro čtení.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Soubory hostitele nelze otevřít.</translation>
+        <translation>Soubory hostitele nelze otevřít.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>K souborům hostitele se nelze připojit: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze načíst obsah kořenové složky souborů hostitele: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory hostitele nelze připravit.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Otevřít</translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Soubory hostitele jsou připraveny.</translation>
+        <translation>Soubory hostitele jsou připraveny.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Snižte datový tok</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Hostitelský počítač nahlásil kritickou chybu kódování videa.</translation>
+        <translation>Hostitelský počítač ohlásil kritickou chybu kódování videa.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Zkuste vypnout režim HDR, změnit rozlišení streamu nebo změnit rozlišení displeje hostitelského počítače.</translation>
+        <translation>Zkuste vypnout režim HDR, změnit rozlišení streamu nebo změnit rozlišení displeje hostitelského počítače.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Při spouštění streamu se na hostitelském počítači něco pokazilo.</translation>
+        <translation>Při spouštění streamu došlo na hostitelském počítači k chybě.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Ujistěte se, že na hostitelském počítači nemáte otevřený obsah chráněný DRM. Můžete také zkusit hostitelský počítač restartovat.</translation>
+        <translation>Ujistěte se, že na hostitelském počítači nemáte otevřený obsah chráněný DRM. Můžete také zkusit hostitelský počítač restartovat.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Vaše síťové připojení nefunguje dobře. Snižte datový tok videa nebo zkuste rychlejší připojení.</translation>
+        <translation>Síťové připojení nefunguje dobře. Snižte v nastavení datový tok videa nebo použijte rychlejší připojení.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Od hostitele nepřichází žádné video.</translation>
+        <translation>Od hostitele nepřišlo žádné video.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Zkontrolujte pravidla brány firewall a přesměrování portů pro porty: %1</translation>
+        <translation>Zkontrolujte pravidla brány firewall a přesměrování portů pro porty: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Spojení bylo ukončeno</translation>
+        <translation>Spojení ukončeno</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Kód chyby: %1</translation>
+        <translation>Kód chyby: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Vyhledávání</translation>
+        <translation>Vyhledávání</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Zařízení USB</translation>
+        <translation>Zařízení USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná sdílená zařízení</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné zařízení USB se už přesměrovává.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení USB nelze přesměrovat.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesměrování USB není pro tohoto hostitele k dispozici.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřování podpory přesměrování USB na hostiteli</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizujte Duduveri, abyste mohli používat automatické nastavení přesměrování USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte přesměrování USB v nastavení Duduveri a restartujte hostitele.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesměrování USB na hostiteli není k dispozici. Zkontrolujte jeho ovladač a nastavení.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesměrování USB na hostiteli nelze ověřit. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunel USB je připojen. Zkontrolujte dostupnost zařízení na hostiteli.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Uvolňování</translation>
+        <translation>Uvolňování</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Snižte datový tok</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát hostitele byl odmítnut: neočekávaný certifikát</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát hostitele byl odmítnut: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel odeslal neplatnou odpověď tunelu USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteli se nepodařilo spustit přesměrování USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostiteli se nepodařilo spustit přesměrování USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunel USB se zavřel dřív, než bylo připojení připraveno.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k místní službě USB selhalo: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení s hostitelem bylo ztraceno: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit připojení tunelu USB.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Sieć lokalna</translation>
+        <translation>Sieć lokalna</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Sieć zdalna</translation>
+        <translation>Sieć zdalna</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Ręczny</translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Sieć IPv6</translation>
+        <translation>Sieć IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Inna sieć</translation>
+        <translation>Inna sieć</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (domyślnie)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór automatyczny z przełączaniem awaryjnym</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Pomoc</translation>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Pliki hosta są gotowe.</translation>
+        <translation>Pliki hosta są gotowe.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki hosta są gotowe. Niektóre duże lub głęboko zagnieżdżone elementy zostały pominięte.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki hosta są gotowe w Eksploratorze. Niektóre duże lub głęboko zagnieżdżone elementy zostały pominięte.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki hosta są niedostępne.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odświeżyć lokalnej kopii plików hosta.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć lokalnej kopii plików hosta.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować plików hosta.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu lokalnego: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku lokalnego: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku lokalnego: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wbudowana przeglądarka plików hosta w Corvantis nie jest jeszcze dostępna.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zamontować plików hosta bez aktywnej sesji z hostem.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zamontować plików hosta, ponieważ drzewo plików zdalnych jest niedostępne.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnego mechanizmu montowania plików hosta.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient protokołu mapowania plików jest niedostępny</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono folderu udostępnionego</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono elementu zdalnego</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć katalogu do odczytu</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Uchwyt odczytu nie jest otwarty</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać katalogu</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Nieobsługiwane flagi ramki WebSocket</translation>
+        <translation>Nieobsługiwane flagi ramki WebSocket</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Odebrano od hosta zamaskowaną ramkę WebSocket</translation>
+        <translation>Odebrano od hosta zamaskowaną ramkę WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Nieoczekiwany kod operacji WebSocket %1</translation>
+        <translation>Nieoczekiwany kod operacji WebSocket %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Nieprawidłowa długość ramki WebSocket</translation>
+        <translation>Nieprawidłowa długość ramki WebSocket</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Ramka WebSocket jest za duża</translation>
+        <translation>Ramka WebSocket jest zbyt duża</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Nieprawidłowa ramka sterująca WebSocket</translation>
+        <translation>Nieprawidłowa ramka sterująca WebSocket</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket zamknięty przez host</translation>
+        <translation>Host zamknął połączenie WebSocket</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Wiadomość WebSocket jest za duża</translation>
+        <translation>Wiadomość WebSocket jest zbyt duża</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Nieoczekiwana ramka tekstowa WebSocket</translation>
+        <translation>Nieoczekiwana ramka tekstowa WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Nieoczekiwana ramka kontynuacji WebSocket</translation>
+        <translation>Nieoczekiwana ramka kontynuacji WebSocket</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Tekst WebSocket nie jest poprawnym UTF-8</translation>
+        <translation>Tekst WebSocket nie jest prawidłowym UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Przekroczono czas oczekiwania na ramkę WebSocket</translation>
+        <translation>Przekroczono czas oczekiwania na ramkę WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Nie udało się wysłać pong WebSocket</translation>
+        <translation>Nie można wysłać ramki pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">Odpowiedź WebSocket nie jest poprawnym JSON: %1</translation>
+        <translation>Odpowiedź WebSocket nie jest prawidłowym JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne foldery hosta nie są udostępnione. Na hoście kliknij folder prawym przyciskiem myszy i udostępnij go dla Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnianie plików hosta jest włączone, ale jeszcze nie jest gotowe.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnianie plików hosta czeka na token sesji. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Nieudostępnione</translation>
+        <translation>Nieudostępnione</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Błąd</translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można sprawdzić udostępniania plików hosta: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki hosta są gotowe. W tej sesji foldery udostępnione są tylko do odczytu.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Nie można otworzyć plików hosta.</translation>
+        <translation>Nie można otworzyć plików hosta.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z plikami hosta: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić zawartości folderu głównego plików hosta: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przygotować plików hosta.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Otwórz</translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Pliki hosta są gotowe.</translation>
+        <translation>Pliki hosta są gotowe.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Zmniejsz bitrate</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Host zgłosił krytyczny błąd kodowania wideo.</translation>
+        <translation>Host zgłosił krytyczny błąd kodowania wideo.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Spróbuj wyłączyć tryb HDR, zmienić rozdzielczość strumieniowania lub rozdzielczość ekranu hosta.</translation>
+        <translation>Spróbuj wyłączyć tryb HDR, zmienić rozdzielczość strumieniowania lub zmienić rozdzielczość ekranu hosta.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Podczas uruchamiania strumienia na hoście coś poszło nie tak.</translation>
+        <translation>Podczas uruchamiania strumieniowania na hoście wystąpił błąd.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Upewnij się, że na hoście nie są otwarte treści chronione DRM. Możesz też spróbować uruchomić host ponownie.</translation>
+        <translation>Upewnij się, że na hoście nie są otwarte treści chronione przez DRM. Możesz też spróbować uruchomić host ponownie.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Połączenie sieciowe działa słabo. Zmniejsz bitrate wideo lub użyj szybszego połączenia.</translation>
+        <translation>Połączenie sieciowe działa słabo. Zmniejsz bitrate wideo w ustawieniach lub użyj szybszego połączenia.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Nie odebrano obrazu z hosta.</translation>
+        <translation>Nie odebrano obrazu od hosta.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Sprawdź zaporę i reguły przekierowania portów dla portów: %1</translation>
+        <translation>Sprawdź reguły zapory i przekierowania portów dla portów: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Połączenie przerwane</translation>
+        <translation>Połączenie zakończone</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Kod błędu: %1</translation>
+        <translation>Kod błędu: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Wyszukiwanie</translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Urządzenie USB</translation>
+        <translation>Urządzenie USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak udostępnionych urządzeń</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne urządzenie USB jest już przekierowywane.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego urządzenia USB nie można przekierować.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekierowanie USB jest niedostępne dla tego hosta.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie obsługi przekierowania USB na hoście</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj Duduveri, aby korzystać z automatycznej konfiguracji przekierowania USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz przekierowanie USB w ustawieniach Duduveri i uruchom ponownie host.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekierowanie USB na hoście jest niedostępne. Sprawdź jego sterownik i ustawienia.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można sprawdzić przekierowania USB na hoście. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunel USB połączony. Sprawdź dostępność urządzenia na hoście.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Zwalnianie</translation>
+        <translation>Zwalnianie</translation>
     </message>
 </context>
 <context>
@@ -3269,7 +3269,7 @@ Zmniejsz bitrate</translation>
     <name>SettingsView</name>
     <message>
         <source>Streaming</source>
-        <translation>Strumieniowanie</translation>
+        <translation>Transmisja</translation>
     </message>
     <message>
         <source>Display Settings</source>
@@ -3367,39 +3367,39 @@ Zmniejsz bitrate</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certyfikat hosta został odrzucony: nieoczekiwany certyfikat</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certyfikat hosta został odrzucony: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host wysłał nieprawidłową odpowiedź tunelu USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nie mógł uruchomić przekierowania USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nie mógł uruchomić przekierowania USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunel USB został zamknięty, zanim połączenie było gotowe.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z lokalną usługą USB nie powiodło się: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie z hostem: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono czas oczekiwania na połączenie tunelu USB.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Локальная сеть</translation>
+        <translation>Локальная сеть</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Удалённая сеть</translation>
+        <translation>Удалённая сеть</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Вручную</translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Сеть IPv6</translation>
+        <translation>Сеть IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Другая сеть</translation>
+        <translation>Другая сеть</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто (по умолчанию)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматический выбор с резервным переключением</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Справка</translation>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Файлы хоста готовы.</translation>
+        <translation>Файлы хоста готовы.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы хоста готовы. Некоторые большие или глубоко вложенные элементы пропущены.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы хоста готовы в Проводнике. Некоторые большие или глубоко вложенные элементы пропущены.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы хоста недоступны.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить локальный снимок файлов хоста.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать локальный снимок файлов хоста.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать файлы хоста.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать локальную папку: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать локальный файл: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать локальный файл: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенный обозреватель файлов хоста в Corvantis пока недоступен.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы хоста нельзя подключить без активного сеанса с хостом.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы хоста нельзя подключить: дерево удалённых файлов недоступно.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступного средства подключения файлов хоста.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент протокола сопоставления файлов недоступен</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая папка не найдена</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый элемент не найден</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя открыть папку для чтения</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Дескриптор чтения не открыт</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя прочитать папку</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Неподдерживаемые флаги кадра WebSocket</translation>
+        <translation>Неподдерживаемые флаги кадра WebSocket</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">От хоста получен маскированный кадр WebSocket</translation>
+        <translation>От хоста получен маскированный кадр WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Неожиданный код операции WebSocket %1</translation>
+        <translation>Неожиданный код операции WebSocket %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Недопустимая длина кадра WebSocket</translation>
+        <translation>Недопустимая длина кадра WebSocket</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Кадр WebSocket слишком большой</translation>
+        <translation>Кадр WebSocket слишком большой</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Недопустимый управляющий кадр WebSocket</translation>
+        <translation>Недопустимый управляющий кадр WebSocket</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket закрыт хостом</translation>
+        <translation>Хост закрыл WebSocket</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Сообщение WebSocket слишком большое</translation>
+        <translation>Сообщение WebSocket слишком большое</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Неожиданный текстовый кадр WebSocket</translation>
+        <translation>Неожиданный текстовый кадр WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Неожиданный кадр продолжения WebSocket</translation>
+        <translation>Неожиданный кадр продолжения WebSocket</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Текст WebSocket не является корректным UTF-8</translation>
+        <translation>Текст WebSocket не является допустимым UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Истекло время ожидания кадра WebSocket</translation>
+        <translation>Истекло время ожидания кадра WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Не удалось отправить pong WebSocket</translation>
+        <translation>Не удалось отправить pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">Ответ WebSocket не является корректным JSON: %1</translation>
+        <translation>Ответ WebSocket не является допустимым JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>На хосте нет общих папок. На хост-ПК щёлкните папку правой кнопкой мыши и откройте к ней доступ для Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий доступ к файлам хоста включён, но ещё не готов.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий доступ к файлам хоста ожидает токен сеанса. Повторите попытку чуть позже.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Доступ закрыт</translation>
+        <translation>Доступ закрыт</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Ошибка</translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить общий доступ к файлам хоста: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы хоста готовы. В этом сеансе общие папки доступны только для чтения.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Не удалось открыть файлы хоста.</translation>
+        <translation>Не удалось открыть файлы хоста.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к файлам хоста: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить список корневой папки файлов хоста: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить файлы хоста.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Открыть</translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Файлы хоста готовы.</translation>
+        <translation>Файлы хоста готовы.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>«Auto» использует выбор адреса по умолчанию с автоматическим переключением. Выбор конкретного IP закрепляет подключение за этим адресом.</translation>
+        <translation>«Авто» использует выбор адреса по умолчанию с автоматическим переключением. Выбор конкретного IP закрепляет подключение за этим адресом.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Хост-ПК сообщил о критической ошибке кодирования видео.</translation>
+        <translation>Хост-ПК сообщил о критической ошибке кодирования видео.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Попробуйте отключить режим HDR, изменить разрешение трансляции или разрешение дисплея хост-ПК.</translation>
+        <translation>Попробуйте отключить режим HDR, изменить разрешение трансляции или разрешение дисплея хост-ПК.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">При запуске трансляции на хост-ПК что-то пошло не так.</translation>
+        <translation>При запуске трансляции на хост-ПК произошла ошибка.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Убедитесь, что на хост-ПК не открыто содержимое с защитой DRM. Также можно попробовать перезагрузить хост-ПК.</translation>
+        <translation>Убедитесь, что на хост-ПК не открыто содержимое, защищённое DRM. Также можно попробовать перезагрузить хост-ПК.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Сетевое соединение работает плохо. Уменьшите битрейт видео или используйте более быстрое соединение.</translation>
+        <translation>Сетевое соединение работает плохо. Уменьшите битрейт видео в настройках или используйте более быстрое соединение.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Видео от хоста не получено.</translation>
+        <translation>От хоста не получено видео.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Проверьте правила брандмауэра и переадресации для портов: %1</translation>
+        <translation>Проверьте правила брандмауэра и переадресации для портов: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Соединение разорвано</translation>
+        <translation>Соединение разорвано</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Код ошибки: %1</translation>
+        <translation>Код ошибки: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Поиск</translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-устройство</translation>
+        <translation>USB-устройство</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет устройств с общим доступом</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое USB-устройство уже пробрасывается.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это USB-устройство нельзя пробросить.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проброс USB для этого хоста недоступен.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка поддержки проброса USB на хосте</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите Duduveri, чтобы использовать автоматическую настройку проброса USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите проброс USB в настройках Duduveri и перезапустите хост.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проброс USB на хосте недоступен. Проверьте его драйвер и настройки.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить проброс USB на хосте. Повторите попытку.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-туннель подключён. Проверьте доступность устройства на хосте.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Освобождение</translation>
+        <translation>Освобождение</translation>
     </message>
 </context>
 <context>
@@ -3297,7 +3297,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
-        <translation>Совместимость и диагностика</translation>
+        <translation>Диагностика</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат хоста отклонён: неожиданный сертификат</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат хоста отклонён: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост отправил недопустимый ответ USB-туннеля.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хосту не удалось запустить проброс USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Хосту не удалось запустить проброс USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-туннель закрылся до того, как соединение было готово.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к локальной службе USB: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение с хостом потеряно: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания подключения USB-туннеля.</translation>
     </message>
 </context>
 <context>

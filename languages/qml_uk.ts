@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Локальна мережа</translation>
+        <translation>Локальна мережа</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Віддалена мережа</translation>
+        <translation>Віддалена мережа</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Вручну</translation>
+        <translation>Вручну</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Мережа IPv6</translation>
+        <translation>Мережа IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Інша мережа</translation>
+        <translation>Інша мережа</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто (типово)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичний вибір із резервним перемиканням</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрити</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Довідка</translation>
+        <translation>Довідка</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Файли хоста готові.</translation>
+        <translation>Файли хоста готові.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли хоста готові. Деякі великі або глибоко вкладені елементи пропущено.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли хоста готові в Провіднику. Деякі великі або глибоко вкладені елементи пропущено.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли хоста недоступні.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити локальний знімок файлів хоста.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити локальний знімок файлів хоста.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скопіювати файли хоста.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити локальну папку: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити локальний файл: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати локальний файл: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудований переглядач файлів хоста в Corvantis поки що недоступний.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли хоста не можна підключити без активного сеансу з хостом.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли хоста не можна підключити: дерево віддалених файлів недоступне.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступного засобу підключення файлів хоста.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Клієнт протоколу зіставлення файлів недоступний</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільну папку не знайдено</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалений елемент не знайдено</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо відкрити папку для читання</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Дескриптор читання не відкрито</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо прочитати папку</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Непідтримувані прапорці кадру WebSocket</translation>
+        <translation>Непідтримувані прапорці кадру WebSocket</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Від хоста отримано маскований кадр WebSocket</translation>
+        <translation>Від хоста отримано маскований кадр WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Неочікуваний код операції WebSocket %1</translation>
+        <translation>Неочікуваний код операції WebSocket %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Недійсна довжина кадру WebSocket</translation>
+        <translation>Неприпустима довжина кадру WebSocket</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Кадр WebSocket завеликий</translation>
+        <translation>Кадр WebSocket завеликий</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Недійсний керувальний кадр WebSocket</translation>
+        <translation>Неприпустимий керувальний кадр WebSocket</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket закрито хостом</translation>
+        <translation>Хост закрив WebSocket</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Повідомлення WebSocket завелике</translation>
+        <translation>Повідомлення WebSocket завелике</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Неочікуваний текстовий кадр WebSocket</translation>
+        <translation>Неочікуваний текстовий кадр WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Неочікуваний кадр продовження WebSocket</translation>
+        <translation>Неочікуваний кадр продовження WebSocket</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Текст WebSocket не є коректним UTF-8</translation>
+        <translation>Текст WebSocket не є коректним UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Час очікування кадру WebSocket минув</translation>
+        <translation>Час очікування кадру WebSocket минув</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Не вдалося надіслати pong WebSocket</translation>
+        <translation>Не вдалося надіслати pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">Відповідь WebSocket не є коректним JSON: %1</translation>
+        <translation>Відповідь WebSocket не є коректним JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>На хості немає спільних папок. На хост-ПК клацніть папку правою кнопкою миші й надайте до неї доступ для Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільний доступ до файлів хоста ввімкнено, але він ще не готовий.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільний доступ до файлів хоста очікує токен сеансу. Спробуйте ще раз за мить.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Доступ не надано</translation>
+        <translation>Доступ не надано</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Помилка</translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити спільний доступ до файлів хоста: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли хоста готові. У цьому сеансі спільні папки доступні лише для читання.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Не вдалося відкрити файли хоста.</translation>
+        <translation>Не вдалося відкрити файли хоста.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підключитися до файлів хоста: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати список кореневої папки файлів хоста: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підготувати файли хоста.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Відкрити</translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Файли хоста готові.</translation>
+        <translation>Файли хоста готові.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>«Auto» використовує типовий вибір адреси з автоматичним перемиканням. Вибір конкретної IP-адреси закріплює підключення за цією адресою.</translation>
+        <translation>«Авто» використовує типовий вибір адреси з автоматичним перемиканням. Вибір конкретної IP-адреси закріплює підключення за цією адресою.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Хост-ПК повідомив про критичну помилку кодування відео.</translation>
+        <translation>Хост-ПК повідомив про критичну помилку кодування відео.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Спробуйте вимкнути режим HDR, змінити роздільну здатність трансляції або роздільну здатність дисплея хост-ПК.</translation>
+        <translation>Спробуйте вимкнути режим HDR, змінити роздільну здатність трансляції або роздільну здатність дисплея хост-ПК.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Під час запуску трансляції на хост-ПК щось пішло не так.</translation>
+        <translation>Під час запуску трансляції на хост-ПК сталася помилка.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Переконайтеся, що на хост-ПК не відкрито вміст із захистом DRM. Також можна спробувати перезавантажити хост-ПК.</translation>
+        <translation>Переконайтеся, що на хост-ПК не відкрито вміст, захищений DRM. Також можна спробувати перезавантажити хост-ПК.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Мережеве з&apos;єднання працює погано. Зменште бітрейт відео або скористайтеся швидшим з&apos;єднанням.</translation>
+        <translation>Мережеве з&apos;єднання працює погано. Зменште бітрейт відео в налаштуваннях або скористайтеся швидшим з&apos;єднанням.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Відео від хоста не отримано.</translation>
+        <translation>Від хоста не отримано відео.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Перевірте правила брандмауера та переадресації для портів: %1</translation>
+        <translation>Перевірте правила брандмауера й переадресації для портів: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">З&apos;єднання розірвано</translation>
+        <translation>З&apos;єднання розірвано</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Код помилки: %1</translation>
+        <translation>Код помилки: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Пошук</translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-пристрій</translation>
+        <translation>USB-пристрій</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає пристроїв зі спільним доступом</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший USB-пристрій уже переспрямовується.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей USB-пристрій не можна переспрямувати.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переспрямування USB для цього хоста недоступне.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка підтримки переспрямування USB на хості</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновіть Duduveri, щоб використовувати автоматичне налаштування переспрямування USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть переспрямування USB у налаштуваннях Duduveri й перезапустіть хост.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переспрямування USB на хості недоступне. Перевірте його драйвер і налаштування.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити переспрямування USB на хості. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключено</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-тунель підключено. Перевірте доступність пристрою на хості.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Звільнення</translation>
+        <translation>Звільнення</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертифікат хоста відхилено: неочікуваний сертифікат</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертифікат хоста відхилено: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост надіслав неприпустиму відповідь USB-тунелю.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хосту не вдалося запустити переспрямування USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Хосту не вдалося запустити переспрямування USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-тунель закрився до того, як з&apos;єднання було готове.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підключитися до локальної служби USB: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання з хостом втрачено: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Час очікування підключення USB-тунелю минув.</translation>
     </message>
 </context>
 <context>
