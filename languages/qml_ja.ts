@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">ローカルネットワーク</translation>
+        <translation>ローカルネットワーク</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">リモートネットワーク</translation>
+        <translation>リモートネットワーク</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">手動</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 ネットワーク</translation>
+        <translation>IPv6 ネットワーク</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">その他のネットワーク</translation>
+        <translation>その他のネットワーク</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動（デフォルト）</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>自動選択（フォールバックあり）</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">ヘルプ</translation>
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">ホストのファイルの準備ができました。</translation>
+        <translation>ホストのファイルの準備ができました。</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルの準備ができました。大きすぎる項目や階層が深すぎる項目の一部はスキップされました。</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルをエクスプローラーで開けるようになりました。大きすぎる項目や階層が深すぎる項目の一部はスキップされました。</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルを利用できません。</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルのローカルスナップショットを更新できませんでした。</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルのローカルスナップショットを作成できませんでした。</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルをコピーできませんでした。</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルフォルダーを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルファイルを作成できませんでした: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルファイルに書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis に内蔵されたホストのファイルのブラウザーはまだ利用できません。</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブなホストセッションがないため、ホストのファイルをマウントできません。</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートのファイルツリーを利用できないため、ホストのファイルをマウントできません。</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルをマウントするためのプロバイダーがありません。</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマッピングプロトコルのクライアントを利用できません</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>共有フォルダーが見つかりませんでした</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートの項目が見つかりませんでした</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリは読み取り用に開けません</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取りハンドルが開かれていません</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリは読み取れません</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">サポートされていない WebSocket フレームフラグ</translation>
+        <translation>サポートされていない WebSocket フレームフラグ</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">ホストからマスクされた WebSocket フレームを受信しました</translation>
+        <translation>ホストからマスクされた WebSocket フレームを受信しました</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">予期しない WebSocket オペコード %1</translation>
+        <translation>予期しない WebSocket オペコード %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">無効な WebSocket フレーム長</translation>
+        <translation>無効な WebSocket フレーム長</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket フレームが大きすぎます</translation>
+        <translation>WebSocket フレームが大きすぎます</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">無効な WebSocket 制御フレーム</translation>
+        <translation>無効な WebSocket 制御フレーム</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">ホストが WebSocket を閉じました</translation>
+        <translation>ホストが WebSocket を閉じました</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket メッセージが大きすぎます</translation>
+        <translation>WebSocket メッセージが大きすぎます</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">予期しない WebSocket テキストフレーム</translation>
+        <translation>予期しない WebSocket テキストフレーム</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">予期しない WebSocket 継続フレーム</translation>
+        <translation>予期しない WebSocket 継続フレーム</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket のテキストが有効な UTF-8 ではありません</translation>
+        <translation>WebSocket のテキストが有効な UTF-8 ではありません</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">WebSocket フレームの待機中にタイムアウトしました</translation>
+        <translation>WebSocket フレームの待機中にタイムアウトしました</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">WebSocket pong の書き込みに失敗しました</translation>
+        <translation>WebSocket pong の書き込みに失敗しました</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket の応答が有効な JSON ではありません: %1</translation>
+        <translation>WebSocket の応答が有効な JSON ではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>共有されているホストのフォルダーがありません。ホスト PC でフォルダーを右クリックし、Corvantis と共有してください。</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイル共有は有効ですが、まだ準備ができていません。</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイル共有はセッショントークンを待っています。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">未共有</translation>
+        <translation>未共有</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">エラー</translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイル共有を確認できませんでした: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>起動中</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルの準備ができました。このセッションでは、共有フォルダーは読み取り専用です。</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">ホストのファイルを開けませんでした。</translation>
+        <translation>ホストのファイルを開けませんでした。</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルに接続できませんでした: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルのルートを一覧表示できませんでした: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのファイルを準備できませんでした。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開く</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">ホストのファイルの準備ができました。</translation>
+        <translation>ホストのファイルの準備ができました。</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>「Auto」は、自動フォールバック付きのデフォルトのアドレス選択を使用します。特定の IP を選択すると、接続がそのアドレスに固定されます。</translation>
+        <translation>「自動」は、自動フォールバック付きのデフォルトのアドレス選択を使用します。特定の IP を選択すると、接続がそのアドレスに固定されます。</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">ホスト PC で致命的な映像エンコードエラーが発生しました。</translation>
+        <translation>ホスト PC で致命的な映像エンコードエラーが発生しました。</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">HDR モードを無効にする、ストリーミング解像度を変更する、またはホスト PC のディスプレイ解像度を変更してみてください。</translation>
+        <translation>HDR モードを無効にする、ストリーミング解像度を変更する、またはホスト PC のディスプレイ解像度を変更してみてください。</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">ストリーミングの開始時にホスト PC で問題が発生しました。</translation>
+        <translation>ストリーミングの開始時にホスト PC で問題が発生しました。</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">ホスト PC で DRM で保護されたコンテンツが開かれていないことを確認してください。ホスト PC を再起動してみることもできます。</translation>
+        <translation>ホスト PC で DRM で保護されたコンテンツが開かれていないことを確認してください。ホスト PC を再起動してみることもできます。</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">ネットワーク接続の状態が良くありません。映像ビットレートの設定を下げるか、より高速な接続をお試しください。</translation>
+        <translation>ネットワーク接続の状態が良くありません。映像ビットレートの設定を下げるか、より高速な接続をお試しください。</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">ホストから映像を受信していません。</translation>
+        <translation>ホストから映像を受信していません。</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">ファイアウォールとポート転送のルールで次のポートを確認してください: %1</translation>
+        <translation>ファイアウォールとポート転送のルールで次のポートを確認してください: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">接続が切断されました</translation>
+        <translation>接続が切断されました</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">エラーコード: %1</translation>
+        <translation>エラーコード: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">スキャン中</translation>
+        <translation>スキャン中</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB デバイス</translation>
+        <translation>USB デバイス</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>共有デバイスはありません</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 台利用可能</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の USB デバイスがすでに転送されています。</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>この USB デバイスは転送できません。</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>このホストでは USB 転送を利用できません。</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストの USB 転送への対応を確認しています</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 転送の自動セットアップを使用するには、Duduveri をアップデートしてください。</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duduveri の設定で USB 転送を有効にし、ホストを再起動してください。</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストの USB 転送を利用できません。ドライバーと設定を確認してください。</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストの USB 転送を確認できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB トンネルが接続されました。ホストでデバイスが利用可能か確認してください。</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">解放中</translation>
+        <translation>解放中</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストの証明書が拒否されました: 予期しない証明書です</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストの証明書が拒否されました: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストから無効な USB トンネル応答が送信されました。</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストで USB 転送を開始できませんでした。</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストで USB 転送を開始できませんでした: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続の準備が整う前に USB トンネルが閉じられました。</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルの USB サービスへの接続に失敗しました: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストとの接続が失われました: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB トンネルの接続がタイムアウトしました。</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">로컬 네트워크</translation>
+        <translation>로컬 네트워크</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">원격 네트워크</translation>
+        <translation>원격 네트워크</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">수동</translation>
+        <translation>수동</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 네트워크</translation>
+        <translation>IPv6 네트워크</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">기타 네트워크</translation>
+        <translation>기타 네트워크</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>자동(기본값)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 선택(대체 지원)</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">닫기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">도움말</translation>
+        <translation>도움말</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">호스트 파일이 준비되었습니다.</translation>
+        <translation>호스트 파일이 준비되었습니다.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일이 준비되었습니다. 너무 크거나 깊은 위치에 있는 일부 항목은 건너뛰었습니다.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>탐색기에서 호스트 파일을 사용할 수 있습니다. 너무 크거나 깊은 위치에 있는 일부 항목은 건너뛰었습니다.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일의 로컬 스냅샷을 새로 고칠 수 없습니다.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일의 로컬 스냅샷을 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일을 복사할 수 없습니다.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 폴더를 만들 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 파일을 만들 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 파일에 쓸 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis 기본 제공 호스트 파일 브라우저는 아직 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 호스트 세션이 없어 호스트 파일을 마운트할 수 없습니다.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 파일 트리를 사용할 수 없어 호스트 파일을 마운트할 수 없습니다.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 호스트 파일 마운트 공급자가 없습니다.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 매핑 프로토콜 클라이언트를 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>공유 폴더를 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 항목을 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리는 읽기용으로 열 수 없습니다</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 핸들이 열려 있지 않습니다</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>디렉터리는 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">지원되지 않는 WebSocket 프레임 플래그</translation>
+        <translation>지원되지 않는 WebSocket 프레임 플래그</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">호스트에서 마스킹된 WebSocket 프레임을 받았습니다</translation>
+        <translation>호스트에서 마스킹된 WebSocket 프레임을 받았습니다</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">예기치 않은 WebSocket opcode %1</translation>
+        <translation>예기치 않은 WebSocket opcode %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">잘못된 WebSocket 프레임 길이</translation>
+        <translation>잘못된 WebSocket 프레임 길이</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket 프레임이 너무 큽니다</translation>
+        <translation>WebSocket 프레임이 너무 큽니다</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">잘못된 WebSocket 제어 프레임</translation>
+        <translation>잘못된 WebSocket 제어 프레임</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">호스트가 WebSocket을 닫았습니다</translation>
+        <translation>호스트가 WebSocket을 닫았습니다</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket 메시지가 너무 큽니다</translation>
+        <translation>WebSocket 메시지가 너무 큽니다</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">예기치 않은 WebSocket 텍스트 프레임</translation>
+        <translation>예기치 않은 WebSocket 텍스트 프레임</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">예기치 않은 WebSocket 연속 프레임</translation>
+        <translation>예기치 않은 WebSocket 연속 프레임</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket 텍스트가 올바른 UTF-8이 아닙니다</translation>
+        <translation>WebSocket 텍스트가 올바른 UTF-8이 아닙니다</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">WebSocket 프레임 대기 시간이 초과되었습니다</translation>
+        <translation>WebSocket 프레임 대기 시간이 초과되었습니다</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">WebSocket pong을 쓰지 못했습니다</translation>
+        <translation>WebSocket pong을 쓰지 못했습니다</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket 응답이 올바른 JSON이 아닙니다: %1</translation>
+        <translation>WebSocket 응답이 올바른 JSON이 아닙니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>공유된 호스트 폴더가 없습니다. 호스트 PC에서 폴더를 마우스 오른쪽 버튼으로 클릭하고 Corvantis와 공유하세요.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일 공유가 켜져 있지만 아직 준비되지 않았습니다.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일 공유가 세션 토큰을 기다리고 있습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">공유 안 됨</translation>
+        <translation>공유 안 됨</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일 공유를 확인할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 중</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일이 준비되었습니다. 이 세션에서 공유 폴더는 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">호스트 파일을 열 수 없습니다.</translation>
+        <translation>호스트 파일을 열 수 없습니다.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일에 연결할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일의 루트 목록을 가져올 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 파일을 준비할 수 없습니다.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">열기</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">호스트 파일이 준비되었습니다.</translation>
+        <translation>호스트 파일이 준비되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot;는 자동 대체 기능이 있는 기본 주소 선택 방식을 사용합니다. 특정 IP를 선택하면 연결이 해당 주소로 고정됩니다.</translation>
+        <translation>&quot;자동&quot;은 자동 대체 기능이 있는 기본 주소 선택 방식을 사용합니다. 특정 IP를 선택하면 연결이 해당 주소로 고정됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">호스트 PC에서 치명적인 비디오 인코딩 오류가 보고되었습니다.</translation>
+        <translation>호스트 PC에서 치명적인 비디오 인코딩 오류가 보고되었습니다.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">HDR 모드를 끄거나, 스트리밍 해상도를 바꾸거나, 호스트 PC의 디스플레이 해상도를 변경해 보세요.</translation>
+        <translation>HDR 모드를 끄거나, 스트리밍 해상도를 바꾸거나, 호스트 PC의 디스플레이 해상도를 변경해 보세요.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">스트리밍을 시작하는 중 호스트 PC에서 문제가 발생했습니다.</translation>
+        <translation>스트리밍을 시작하는 중 호스트 PC에서 문제가 발생했습니다.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">호스트 PC에 DRM으로 보호되는 콘텐츠가 열려 있지 않은지 확인하세요. 호스트 PC를 다시 시작해 볼 수도 있습니다.</translation>
+        <translation>호스트 PC에 DRM으로 보호되는 콘텐츠가 열려 있지 않은지 확인하세요. 호스트 PC를 다시 시작해 볼 수도 있습니다.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">네트워크 연결 상태가 좋지 않습니다. 비디오 비트레이트 설정을 낮추거나 더 빠른 연결을 사용해 보세요.</translation>
+        <translation>네트워크 연결 상태가 좋지 않습니다. 비디오 비트레이트 설정을 낮추거나 더 빠른 연결을 사용해 보세요.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">호스트에서 비디오를 받지 못했습니다.</translation>
+        <translation>호스트에서 비디오를 받지 못했습니다.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">방화벽 및 포트 포워딩 규칙에서 다음 포트를 확인하세요: %1</translation>
+        <translation>방화벽 및 포트 포워딩 규칙에서 다음 포트를 확인하세요: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">연결이 종료되었습니다</translation>
+        <translation>연결이 종료되었습니다</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">오류 코드: %1</translation>
+        <translation>오류 코드: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">검색 중</translation>
+        <translation>검색 중</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB 장치</translation>
+        <translation>USB 장치</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>공유된 장치 없음</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1개 사용 가능</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 USB 장치가 이미 포워딩되고 있습니다.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 USB 장치는 포워딩할 수 없습니다.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 호스트에서는 USB 포워딩을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 USB 포워딩 지원 확인 중</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 중</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 포워딩 자동 설정을 사용하려면 Duduveri를 업데이트하세요.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duduveri 설정에서 USB 포워딩을 켜고 호스트를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 USB 포워딩을 사용할 수 없습니다. 호스트의 드라이버와 설정을 확인하세요.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 USB 포워딩을 확인할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 터널이 연결되었습니다. 호스트에서 장치를 사용할 수 있는지 확인하세요.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">해제 중</translation>
+        <translation>해제 중</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 인증서가 거부되었습니다: 예기치 않은 인증서</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 인증서가 거부되었습니다: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트가 잘못된 USB 터널 응답을 보냈습니다.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트가 USB 포워딩을 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트가 USB 포워딩을 시작할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결이 준비되기 전에 USB 터널이 닫혔습니다.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 USB 서비스에 연결하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트와의 연결이 끊어졌습니다: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 터널 연결 시간이 초과되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Mạng cục bộ</translation>
+        <translation>Mạng cục bộ</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Mạng từ xa</translation>
+        <translation>Mạng từ xa</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Thủ công</translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Mạng IPv6</translation>
+        <translation>Mạng IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Mạng khác</translation>
+        <translation>Mạng khác</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động (mặc định)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động chọn, có dự phòng</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Đóng</translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Trợ giúp</translation>
+        <translation>Trợ giúp</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Tệp máy chủ đã sẵn sàng.</translation>
+        <translation>Tệp máy chủ đã sẵn sàng.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp máy chủ đã sẵn sàng. Đã bỏ qua một số mục quá lớn hoặc nằm quá sâu.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp máy chủ đã sẵn sàng trong Explorer. Đã bỏ qua một số mục quá lớn hoặc nằm quá sâu.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp máy chủ không khả dụng.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể làm mới bản chụp cục bộ của tệp máy chủ.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo bản chụp cục bộ của tệp máy chủ.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể sao chép tệp máy chủ.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo thư mục cục bộ: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tạo tệp cục bộ: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi tệp cục bộ: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trình duyệt tệp máy chủ tích hợp của Corvantis hiện chưa khả dụng.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể gắn tệp máy chủ khi không có phiên máy chủ đang hoạt động.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể gắn tệp máy chủ vì cây tệp từ xa không khả dụng.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có trình cung cấp nào để gắn tệp máy chủ.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng khách giao thức ánh xạ tệp không khả dụng</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy thư mục được chia sẻ</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy mục từ xa</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể mở thư mục để đọc</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Handle đọc chưa được mở</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc thư mục</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Cờ khung WebSocket không được hỗ trợ</translation>
+        <translation>Cờ khung WebSocket không được hỗ trợ</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Nhận được khung WebSocket có mặt nạ từ máy chủ</translation>
+        <translation>Nhận được khung WebSocket có mặt nạ từ máy chủ</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Mã thao tác WebSocket không mong đợi %1</translation>
+        <translation>Mã thao tác WebSocket không mong đợi %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Độ dài khung WebSocket không hợp lệ</translation>
+        <translation>Độ dài khung WebSocket không hợp lệ</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Khung WebSocket quá lớn</translation>
+        <translation>Khung WebSocket quá lớn</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Khung điều khiển WebSocket không hợp lệ</translation>
+        <translation>Khung điều khiển WebSocket không hợp lệ</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket đã bị máy chủ đóng</translation>
+        <translation>WebSocket đã bị máy chủ đóng</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Thông điệp WebSocket quá lớn</translation>
+        <translation>Thông điệp WebSocket quá lớn</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Khung văn bản WebSocket không mong đợi</translation>
+        <translation>Khung văn bản WebSocket không mong đợi</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Khung tiếp nối WebSocket không mong đợi</translation>
+        <translation>Khung tiếp nối WebSocket không mong đợi</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Văn bản WebSocket không phải UTF-8 hợp lệ</translation>
+        <translation>Văn bản WebSocket không phải UTF-8 hợp lệ</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Hết thời gian chờ khung WebSocket</translation>
+        <translation>Hết thời gian chờ khung WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Không thể ghi WebSocket pong</translation>
+        <translation>Không thể ghi WebSocket pong</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">Phản hồi WebSocket không phải JSON hợp lệ: %1</translation>
+        <translation>Phản hồi WebSocket không phải JSON hợp lệ: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa có thư mục nào trên máy chủ được chia sẻ. Trên PC máy chủ, hãy nhấp chuột phải vào một thư mục và chia sẻ thư mục đó với Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia sẻ tệp máy chủ đã được bật nhưng chưa sẵn sàng.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chia sẻ tệp máy chủ đang chờ mã thông báo phiên. Hãy thử lại sau giây lát.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Chưa chia sẻ</translation>
+        <translation>Chưa chia sẻ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Lỗi</translation>
+        <translation>Lỗi</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kiểm tra chia sẻ tệp máy chủ: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang khởi động</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp máy chủ đã sẵn sàng. Các thư mục được chia sẻ chỉ đọc trong phiên này.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Không thể mở tệp máy chủ.</translation>
+        <translation>Không thể mở tệp máy chủ.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối tệp máy chủ: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể liệt kê thư mục gốc của tệp máy chủ: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể chuẩn bị tệp máy chủ.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Mở</translation>
+        <translation>Mở</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Tệp máy chủ đã sẵn sàng.</translation>
+        <translation>Tệp máy chủ đã sẵn sàng.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; dùng cách chọn địa chỉ mặc định với cơ chế tự động chuyển dự phòng. Chọn một IP cụ thể sẽ cố định kết nối vào địa chỉ đó.</translation>
+        <translation>&quot;Tự động&quot; dùng cách chọn địa chỉ mặc định với cơ chế tự động chuyển dự phòng. Chọn một IP cụ thể sẽ cố định kết nối vào địa chỉ đó.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Hãy giảm bitrate</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">PC máy chủ đã báo lỗi mã hóa video nghiêm trọng.</translation>
+        <translation>PC máy chủ đã báo lỗi mã hóa video nghiêm trọng.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Hãy thử tắt chế độ HDR, thay đổi độ phân giải truyền phát hoặc thay đổi độ phân giải màn hình của PC máy chủ.</translation>
+        <translation>Hãy thử tắt chế độ HDR, thay đổi độ phân giải truyền phát hoặc thay đổi độ phân giải màn hình của PC máy chủ.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Đã xảy ra sự cố trên PC máy chủ khi bắt đầu truyền phát.</translation>
+        <translation>Đã xảy ra sự cố trên PC máy chủ khi bắt đầu truyền phát.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Hãy đảm bảo không có nội dung được bảo vệ bằng DRM nào đang mở trên PC máy chủ. Bạn cũng có thể thử khởi động lại PC máy chủ.</translation>
+        <translation>Hãy đảm bảo không có nội dung được bảo vệ bằng DRM nào đang mở trên PC máy chủ. Bạn cũng có thể thử khởi động lại PC máy chủ.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Kết nối mạng của bạn không ổn định. Hãy giảm cài đặt bitrate video hoặc thử kết nối nhanh hơn.</translation>
+        <translation>Kết nối mạng của bạn không ổn định. Hãy giảm cài đặt bitrate video hoặc thử kết nối nhanh hơn.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Không nhận được video từ máy chủ.</translation>
+        <translation>Không nhận được video từ máy chủ.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
+        <translation>Hãy kiểm tra tường lửa và quy tắc chuyển tiếp cổng cho (các) cổng: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Kết nối đã bị ngắt</translation>
+        <translation>Kết nối đã bị ngắt</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Mã lỗi: %1</translation>
+        <translation>Mã lỗi: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Đang quét</translation>
+        <translation>Đang quét</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Thiết bị USB</translation>
+        <translation>Thiết bị USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có thiết bị được chia sẻ</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 thiết bị khả dụng</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một thiết bị USB khác đang được chuyển tiếp.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể chuyển tiếp thiết bị USB này.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tiếp USB không khả dụng với máy chủ này.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra khả năng hỗ trợ chuyển tiếp USB của máy chủ</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy cập nhật Duduveri để dùng tính năng tự động thiết lập chuyển tiếp USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hãy bật chuyển tiếp USB trong cài đặt Duduveri rồi khởi động lại máy chủ.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển tiếp USB trên máy chủ không khả dụng. Hãy kiểm tra trình điều khiển và cài đặt của máy chủ.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kiểm tra chuyển tiếp USB của máy chủ. Hãy thử lại.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã kết nối</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường hầm USB đã kết nối. Hãy kiểm tra xem thiết bị có khả dụng trên máy chủ không.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Đang trả lại</translation>
+        <translation>Đang trả lại</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Hãy giảm bitrate</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng chỉ máy chủ đã bị từ chối: chứng chỉ không như mong đợi</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chứng chỉ máy chủ đã bị từ chối: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ đã gửi phản hồi đường hầm USB không hợp lệ.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không thể bắt đầu chuyển tiếp USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Máy chủ không thể bắt đầu chuyển tiếp USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường hầm USB đã đóng trước khi kết nối sẵn sàng.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối tới dịch vụ USB cục bộ thất bại: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã mất kết nối với máy chủ: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết nối đường hầm USB đã hết thời gian chờ.</translation>
     </message>
 </context>
 <context>

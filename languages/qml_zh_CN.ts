@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">本地网络</translation>
+        <translation>本地网络</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">远程网络</translation>
+        <translation>远程网络</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">手动</translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 网络</translation>
+        <translation>IPv6 网络</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">其他网络</translation>
+        <translation>其他网络</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动（默认）</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>自动选择，可回退</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">帮助</translation>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">主机文件已就绪。</translation>
+        <translation>主机文件已就绪。</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机文件已就绪。部分过大或层级过深的项目已跳过。</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机文件已在资源管理器中就绪。部分过大或层级过深的项目已跳过。</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机文件不可用。</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法刷新本地的主机文件快照。</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建本地的主机文件快照。</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制主机文件。</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建本地文件夹：%1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建本地文件：%1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入本地文件：%1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis 内置的主机文件浏览器尚不可用。</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有活动的主机会话，无法挂载主机文件。</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>远程文件树不可用，无法挂载主机文件。</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的主机文件挂载提供程序。</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>文件映射协议客户端不可用</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到共享文件夹</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到远程项目</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>无法以读取方式打开目录</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>读取句柄未打开</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取目录</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">不支持的 WebSocket 帧标志</translation>
+        <translation>不支持的 WebSocket 帧标志</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">收到来自主机的掩码 WebSocket 帧</translation>
+        <translation>收到来自主机的掩码 WebSocket 帧</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">意外的 WebSocket 操作码 %1</translation>
+        <translation>意外的 WebSocket 操作码 %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">无效的 WebSocket 帧长度</translation>
+        <translation>无效的 WebSocket 帧长度</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket 帧过大</translation>
+        <translation>WebSocket 帧过大</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">无效的 WebSocket 控制帧</translation>
+        <translation>无效的 WebSocket 控制帧</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket 已被主机关闭</translation>
+        <translation>WebSocket 已被主机关闭</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket 消息过大</translation>
+        <translation>WebSocket 消息过大</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">意外的 WebSocket 文本帧</translation>
+        <translation>意外的 WebSocket 文本帧</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">意外的 WebSocket 延续帧</translation>
+        <translation>意外的 WebSocket 延续帧</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket 文本不是有效的 UTF-8</translation>
+        <translation>WebSocket 文本不是有效的 UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">等待 WebSocket 帧超时</translation>
+        <translation>等待 WebSocket 帧超时</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">写入 WebSocket pong 失败</translation>
+        <translation>写入 WebSocket pong 失败</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket 回复不是有效的 JSON：%1</translation>
+        <translation>WebSocket 回复不是有效的 JSON：%1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机上没有共享的文件夹。请在主机上右键单击文件夹，将其共享给 Corvantis。</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机文件共享已启用，但尚未就绪。</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机文件共享正在等待会话令牌。请稍后重试。</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">未共享</translation>
+        <translation>未共享</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查主机文件共享：%1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机文件已就绪。本次会话中的共享文件夹为只读。</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">无法打开主机文件。</translation>
+        <translation>无法打开主机文件。</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接主机文件：%1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法列出主机文件的根目录：%1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法准备主机文件。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">打开</translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">主机文件已就绪。</translation>
+        <translation>主机文件已就绪。</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>“Auto”使用默认的地址选择方式并自动回退。选择特定 IP 将把连接固定到该地址。</translation>
+        <translation>“自动”使用默认的地址选择方式并自动回退。选择特定 IP 将把连接固定到该地址。</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">主机报告了严重的视频编码错误。</translation>
+        <translation>主机报告了严重的视频编码错误。</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">请尝试关闭 HDR 模式、更改串流分辨率，或更改主机的显示分辨率。</translation>
+        <translation>请尝试关闭 HDR 模式、更改串流分辨率，或更改主机的显示分辨率。</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">主机在开始串流时出现问题。</translation>
+        <translation>主机在开始串流时出现问题。</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">请确保主机上没有打开受 DRM 保护的内容。您也可以尝试重启主机。</translation>
+        <translation>请确保主机上没有打开受 DRM 保护的内容。您也可以尝试重启主机。</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">您的网络连接状况不佳。请降低视频码率设置或使用更快的网络连接。</translation>
+        <translation>您的网络连接状况不佳。请降低视频码率设置或使用更快的网络连接。</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">未收到来自主机的视频。</translation>
+        <translation>未收到来自主机的视频。</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">请检查防火墙和端口转发规则中的端口：%1</translation>
+        <translation>请检查防火墙和端口转发规则中的端口：%1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">连接已终止</translation>
+        <translation>连接已终止</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">错误代码：%1</translation>
+        <translation>错误代码：%1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">正在扫描</translation>
+        <translation>正在扫描</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB 设备</translation>
+        <translation>USB 设备</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>没有共享的设备</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个可用</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有另一个 USB 设备正在转发。</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法转发此 USB 设备。</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>此主机无法使用 USB 转发。</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查主机的 USB 转发支持</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>请更新 Duduveri 以使用自动 USB 转发设置。</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 Duduveri 设置中启用 USB 转发，然后重启主机。</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机的 USB 转发不可用。请检查其驱动和设置。</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查主机的 USB 转发。请重试。</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 隧道已连接。请在主机上检查设备是否可用。</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">正在释放</translation>
+        <translation>正在释放</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>主机证书被拒绝：证书与预期不符</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主机证书被拒绝：%1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机发送了无效的 USB 隧道响应。</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机无法启动 USB 转发。</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主机无法启动 USB 转发：%1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 隧道在连接就绪前已关闭。</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本地 USB 服务连接失败：%1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>与主机的连接已断开：%1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 隧道连接超时。</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">區域網路</translation>
+        <translation>區域網路</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">遠端網路</translation>
+        <translation>遠端網路</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">手動</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 網路</translation>
+        <translation>IPv6 網路</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">其他網路</translation>
+        <translation>其他網路</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動（預設）</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>自動選擇，可備援</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">說明</translation>
+        <translation>說明</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">主機檔案已就緒。</translation>
+        <translation>主機檔案已就緒。</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機檔案已就緒。已略過部分過大或層級過深的項目。</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機檔案已可在檔案總管中使用。已略過部分過大或層級過深的項目。</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機檔案無法使用。</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法重新整理本機的主機檔案快照。</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立本機的主機檔案快照。</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法複製主機檔案。</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立本機資料夾：%1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立本機檔案：%1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入本機檔案：%1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis 內建的主機檔案瀏覽器尚無法使用。</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有使用中的主機工作階段，無法掛載主機檔案。</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>遠端檔案樹狀結構無法使用，無法掛載主機檔案。</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的主機檔案掛載提供者。</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案對應通訊協定用戶端無法使用</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到共用資料夾</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到遠端項目</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟目錄以供讀取</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取控制代碼未開啟</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取目錄</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">不支援的 WebSocket 訊框旗標</translation>
+        <translation>不支援的 WebSocket 訊框旗標</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">收到來自主機的遮罩 WebSocket 訊框</translation>
+        <translation>收到來自主機的遮罩 WebSocket 訊框</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">非預期的 WebSocket 操作碼 %1</translation>
+        <translation>非預期的 WebSocket 操作碼 %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">無效的 WebSocket 訊框長度</translation>
+        <translation>無效的 WebSocket 訊框長度</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket 訊框過大</translation>
+        <translation>WebSocket 訊框過大</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">無效的 WebSocket 控制訊框</translation>
+        <translation>無效的 WebSocket 控制訊框</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket 已被主機關閉</translation>
+        <translation>WebSocket 已被主機關閉</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket 訊息過大</translation>
+        <translation>WebSocket 訊息過大</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">非預期的 WebSocket 文字訊框</translation>
+        <translation>非預期的 WebSocket 文字訊框</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">非預期的 WebSocket 延續訊框</translation>
+        <translation>非預期的 WebSocket 延續訊框</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket 文字不是有效的 UTF-8</translation>
+        <translation>WebSocket 文字不是有效的 UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">等待 WebSocket 訊框逾時</translation>
+        <translation>等待 WebSocket 訊框逾時</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">寫入 WebSocket pong 失敗</translation>
+        <translation>寫入 WebSocket pong 失敗</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket 回應不是有效的 JSON：%1</translation>
+        <translation>WebSocket 回應不是有效的 JSON：%1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機未共用任何資料夾。請在主機上以滑鼠右鍵按一下資料夾，並將其共用給 Corvantis。</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機檔案共用已啟用，但尚未就緒。</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機檔案共用正在等待工作階段權杖。請稍後再試一次。</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">未共用</translation>
+        <translation>未共用</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">錯誤</translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法檢查主機檔案共用：%1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在啟動</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就緒</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機檔案已就緒。此工作階段中的共用資料夾為唯讀。</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">無法開啟主機檔案。</translation>
+        <translation>無法開啟主機檔案。</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線至主機檔案：%1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法列出主機檔案的根目錄：%1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法準備主機檔案。</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">主機檔案已就緒。</translation>
+        <translation>主機檔案已就緒。</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>「Auto」會使用預設的位址選擇方式並自動備援。選擇特定 IP 會將連線固定至該位址。</translation>
+        <translation>「自動」會使用預設的位址選擇方式並自動備援。選擇特定 IP 會將連線固定至該位址。</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">主機回報了嚴重的影像編碼錯誤。</translation>
+        <translation>主機回報了嚴重的影像編碼錯誤。</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">請嘗試停用 HDR 模式、變更串流解析度，或變更主機的顯示解析度。</translation>
+        <translation>請嘗試停用 HDR 模式、變更串流解析度，或變更主機的顯示解析度。</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">主機在開始串流時發生問題。</translation>
+        <translation>主機在開始串流時發生問題。</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">請確認主機上沒有開啟受 DRM 保護的內容。您也可以嘗試重新啟動主機。</translation>
+        <translation>請確認主機上沒有開啟受 DRM 保護的內容。您也可以嘗試重新啟動主機。</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">您的網路連線狀況不佳。請降低影像位元速率設定，或改用更快的連線。</translation>
+        <translation>您的網路連線狀況不佳。請降低影像位元速率設定，或改用更快的連線。</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">未收到來自主機的影像。</translation>
+        <translation>未收到來自主機的影像。</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">請檢查防火牆與連接埠轉送規則中的連接埠：%1</translation>
+        <translation>請檢查防火牆與連接埠轉送規則中的連接埠：%1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">連線已中斷</translation>
+        <translation>連線已中斷</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">錯誤代碼：%1</translation>
+        <translation>錯誤代碼：%1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">正在掃描</translation>
+        <translation>正在掃描</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB 裝置</translation>
+        <translation>USB 裝置</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有共用的裝置</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個可用</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有另一個 USB 裝置正在轉送。</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法轉送此 USB 裝置。</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>此主機無法使用 USB 轉送。</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查主機的 USB 轉送支援</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在連線</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>請更新 Duduveri 以使用自動 USB 轉送設定。</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在 Duduveri 設定中啟用 USB 轉送，然後重新啟動主機。</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機的 USB 轉送無法使用。請檢查其驅動程式與設定。</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法檢查主機的 USB 轉送。請再試一次。</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已連線</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 通道已連線。請在主機上確認裝置是否可用。</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">正在釋放</translation>
+        <translation>正在釋放</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>主機憑證遭拒：非預期的憑證</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主機憑證遭拒：%1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機傳送了無效的 USB 通道回應。</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機無法啟動 USB 轉送。</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>主機無法啟動 USB 轉送：%1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 通道在連線就緒前已關閉。</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本機 USB 服務連線失敗：%1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>與主機的連線已中斷：%1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 通道連線逾時。</translation>
     </message>
 </context>
 <context>
