@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Τοπικό δίκτυο</translation>
+        <translation>Τοπικό δίκτυο</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Απομακρυσμένο δίκτυο</translation>
+        <translation>Απομακρυσμένο δίκτυο</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Χειροκίνητη</translation>
+        <translation>Χειροκίνητη</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Δίκτυο IPv6</translation>
+        <translation>Δίκτυο IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Άλλο δίκτυο</translation>
+        <translation>Άλλο δίκτυο</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη (προεπιλογή)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη επιλογή με εναλλακτική</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Κλείσιμο</translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Βοήθεια</translation>
+        <translation>Βοήθεια</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα.</translation>
+        <translation>Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα. Ορισμένα μεγάλα ή πολύ βαθιά ένθετα στοιχεία παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα στην Εξερεύνηση. Ορισμένα μεγάλα ή πολύ βαθιά ένθετα στοιχεία παραλείφθηκαν.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα αρχεία του κεντρικού υπολογιστή δεν είναι διαθέσιμα.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανανέωση του τοπικού στιγμιότυπου των αρχείων του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του τοπικού στιγμιότυπου των αρχείων του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αντιγραφή των αρχείων του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία τοπικού φακέλου: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία τοπικού αρχείου: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή τοπικού αρχείου: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενσωματωμένη περιήγηση αρχείων κεντρικού υπολογιστή του Corvantis δεν είναι ακόμη διαθέσιμη.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η προσάρτηση των αρχείων του κεντρικού υπολογιστή χωρίς ενεργή συνεδρία με τον κεντρικό υπολογιστή.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η προσάρτηση των αρχείων του κεντρικού υπολογιστή, επειδή το απομακρυσμένο δέντρο αρχείων δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διαθέσιμη υπηρεσία προσάρτησης για τα αρχεία του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα-πελάτης του πρωτοκόλλου αντιστοίχισης αρχείων δεν είναι διαθέσιμο</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κοινόχρηστος φάκελος δεν βρέθηκε</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απομακρυσμένο στοιχείο δεν βρέθηκε</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα φακέλου για ανάγνωση</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης ανάγνωσης δεν είναι ανοιχτός</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση φακέλου</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Μη υποστηριζόμενες σημαίες πλαισίου WebSocket</translation>
+        <translation>Μη υποστηριζόμενες σημαίες πλαισίου WebSocket</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Λήφθηκε πλαίσιο WebSocket με μάσκα από τον κεντρικό υπολογιστή</translation>
+        <translation>Λήφθηκε πλαίσιο WebSocket με μάσκα από τον κεντρικό υπολογιστή</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Μη αναμενόμενος κωδικός λειτουργίας WebSocket %1</translation>
+        <translation>Μη αναμενόμενος κωδικός λειτουργίας WebSocket %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Μη έγκυρο μήκος πλαισίου WebSocket</translation>
+        <translation>Μη έγκυρο μήκος πλαισίου WebSocket</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Το πλαίσιο WebSocket είναι πολύ μεγάλο</translation>
+        <translation>Το πλαίσιο WebSocket είναι πολύ μεγάλο</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Μη έγκυρο πλαίσιο ελέγχου WebSocket</translation>
+        <translation>Μη έγκυρο πλαίσιο ελέγχου WebSocket</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">Το WebSocket έκλεισε από τον κεντρικό υπολογιστή</translation>
+        <translation>Το WebSocket έκλεισε από τον κεντρικό υπολογιστή</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Το μήνυμα WebSocket είναι πολύ μεγάλο</translation>
+        <translation>Το μήνυμα WebSocket είναι πολύ μεγάλο</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Μη αναμενόμενο πλαίσιο κειμένου WebSocket</translation>
+        <translation>Μη αναμενόμενο πλαίσιο κειμένου WebSocket</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Μη αναμενόμενο πλαίσιο συνέχειας WebSocket</translation>
+        <translation>Μη αναμενόμενο πλαίσιο συνέχειας WebSocket</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Το κείμενο WebSocket δεν ήταν έγκυρο UTF-8</translation>
+        <translation>Το κείμενο WebSocket δεν ήταν έγκυρο UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Λήξη χρόνου αναμονής για πλαίσιο WebSocket</translation>
+        <translation>Λήξη χρόνου αναμονής για πλαίσιο WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Αποτυχία εγγραφής pong WebSocket</translation>
+        <translation>Αποτυχία εγγραφής pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">Η απάντηση WebSocket δεν ήταν έγκυρο JSON: %1</translation>
+        <translation>Η απάντηση WebSocket δεν ήταν έγκυρο JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν κοινόχρηστοι φάκελοι στον κεντρικό υπολογιστή. Στον κεντρικό υπολογιστή, κάντε δεξί κλικ σε έναν φάκελο και μοιραστείτε τον με το Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κοινή χρήση αρχείων του κεντρικού υπολογιστή είναι ενεργή, αλλά δεν είναι ακόμη έτοιμη.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κοινή χρήση αρχείων του κεντρικού υπολογιστή περιμένει διακριτικό συνεδρίας. Δοκιμάστε ξανά σε λίγο.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Μη κοινόχρηστη</translation>
+        <translation>Μη κοινόχρηστα</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Σφάλμα</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατός ο έλεγχος της κοινής χρήσης αρχείων του κεντρικού υπολογιστή: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα. Οι κοινόχρηστοι φάκελοι είναι μόνο για ανάγνωση σε αυτή τη συνεδρία.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Δεν ήταν δυνατό το άνοιγμα των αρχείων του κεντρικού υπολογιστή.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα των αρχείων του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η σύνδεση με τα αρχεία του κεντρικού υπολογιστή: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εμφάνιση του ριζικού φακέλου των αρχείων του κεντρικού υπολογιστή: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προετοιμασία των αρχείων του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ανοιχτό</translation>
+        <translation>Ανοιχτό</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα.</translation>
+        <translation>Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>Το «Auto» χρησιμοποιεί την προεπιλεγμένη επιλογή διεύθυνσης με αυτόματη εναλλακτική. Η επιλογή συγκεκριμένης IP δεσμεύει τη σύνδεση σε αυτή τη διεύθυνση.</translation>
+        <translation>Η «Αυτόματη» χρησιμοποιεί την προεπιλεγμένη επιλογή διεύθυνσης με αυτόματη εναλλακτική. Η επιλογή συγκεκριμένης IP δεσμεύει τη σύνδεση σε αυτή τη διεύθυνση.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Ο κεντρικός υπολογιστής ανέφερε ανεπανόρθωτο σφάλμα κωδικοποίησης βίντεο.</translation>
+        <translation>Ο κεντρικός υπολογιστής ανέφερε ανεπανόρθωτο σφάλμα κωδικοποίησης βίντεο.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Δοκιμάστε να απενεργοποιήσετε τη λειτουργία HDR, να αλλάξετε την ανάλυση ροής ή την ανάλυση οθόνης του κεντρικού υπολογιστή.</translation>
+        <translation>Δοκιμάστε να απενεργοποιήσετε τη λειτουργία HDR, να αλλάξετε την ανάλυση ροής ή την ανάλυση οθόνης του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Παρουσιάστηκε πρόβλημα στον κεντρικό υπολογιστή κατά την έναρξη της ροής.</translation>
+        <translation>Παρουσιάστηκε πρόβλημα στον κεντρικό υπολογιστή κατά την έναρξη της ροής.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Βεβαιωθείτε ότι δεν υπάρχει ανοιχτό περιεχόμενο με προστασία DRM στον κεντρικό υπολογιστή. Μπορείτε επίσης να δοκιμάσετε επανεκκίνηση του κεντρικού υπολογιστή.</translation>
+        <translation>Βεβαιωθείτε ότι δεν υπάρχει ανοιχτό περιεχόμενο με προστασία DRM στον κεντρικό υπολογιστή. Μπορείτε επίσης να δοκιμάσετε επανεκκίνηση του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Η σύνδεση δικτύου δεν αποδίδει καλά. Μειώστε τον ρυθμό bit βίντεο ή δοκιμάστε μια ταχύτερη σύνδεση.</translation>
+        <translation>Η σύνδεση δικτύου δεν αποδίδει καλά. Μειώστε τον ρυθμό bit βίντεο ή δοκιμάστε μια ταχύτερη σύνδεση.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Δεν λήφθηκε βίντεο από τον κεντρικό υπολογιστή.</translation>
+        <translation>Δεν λήφθηκε βίντεο από τον κεντρικό υπολογιστή.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Ελέγξτε το τείχος προστασίας και τους κανόνες προώθησης θυρών για τις θύρες: %1</translation>
+        <translation>Ελέγξτε το τείχος προστασίας και τους κανόνες προώθησης θυρών για τις θύρες: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Η σύνδεση τερματίστηκε</translation>
+        <translation>Η σύνδεση τερματίστηκε</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Κωδικός σφάλματος: %1</translation>
+        <translation>Κωδικός σφάλματος: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Σάρωση</translation>
+        <translation>Σάρωση</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Συσκευή USB</translation>
+        <translation>Συσκευή USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία κοινόχρηστη συσκευή</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαθέσιμες: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προωθείται ήδη άλλη συσκευή USB.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συσκευή USB δεν μπορεί να προωθηθεί.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προώθηση USB δεν είναι διαθέσιμη για αυτόν τον κεντρικό υπολογιστή.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος υποστήριξης προώθησης USB του κεντρικού υπολογιστή</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημερώστε το Duduveri για να χρησιμοποιήσετε την αυτόματη ρύθμιση προώθησης USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε την προώθηση USB στις ρυθμίσεις του Duduveri και επανεκκινήστε τον κεντρικό υπολογιστή.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προώθηση USB του κεντρικού υπολογιστή δεν είναι διαθέσιμη. Ελέγξτε το πρόγραμμα οδήγησης και τις ρυθμίσεις της.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατός ο έλεγχος της προώθησης USB του κεντρικού υπολογιστή. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδέθηκε</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σήραγγα USB συνδέθηκε. Ελέγξτε τη διαθεσιμότητα της συσκευής στον κεντρικό υπολογιστή.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Αποδέσμευση</translation>
+        <translation>Αποδέσμευση</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πιστοποιητικό του κεντρικού υπολογιστή απορρίφθηκε: μη αναμενόμενο πιστοποιητικό</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πιστοποιητικό του κεντρικού υπολογιστή απορρίφθηκε: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κεντρικός υπολογιστής έστειλε μη έγκυρη απάντηση σήραγγας USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κεντρικός υπολογιστής δεν μπόρεσε να ξεκινήσει την προώθηση USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κεντρικός υπολογιστής δεν μπόρεσε να ξεκινήσει την προώθηση USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σήραγγα USB έκλεισε πριν η σύνδεση γίνει έτοιμη.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση με την τοπική υπηρεσία USB απέτυχε: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση με τον κεντρικό υπολογιστή χάθηκε: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου σύνδεσης της σήραγγας USB.</translation>
     </message>
 </context>
 <context>

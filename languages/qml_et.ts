@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Kohtvõrk</translation>
+        <translation>Kohtvõrk</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Kaugvõrk</translation>
+        <translation>Kaugvõrk</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Käsitsi</translation>
+        <translation>Käsitsi</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6-võrk</translation>
+        <translation>IPv6-võrk</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Muu võrk</translation>
+        <translation>Muu võrk</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaatne (vaikimisi)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaatne valik koos varuvariandiga</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sulge</translation>
+        <translation>Sulge</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Abi</translation>
+        <translation>Abi</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Hostarvuti failid on valmis.</translation>
+        <translation>Hostarvuti failid on valmis.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failid on valmis. Mõned suured või liiga sügaval asuvad üksused jäeti vahele.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failid on Exploreris valmis. Mõned suured või liiga sügaval asuvad üksused jäeti vahele.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failid pole saadaval.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failide kohalikku hetktõmmist ei saanud värskendada.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failide kohalikku hetktõmmist ei saanud luua.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti faile ei saanud kopeerida.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalikku kausta ei saanud luua: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalikku faili ei saanud luua: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohalikku faili ei saanud kirjutada: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantise sisseehitatud hostarvuti failide brauser pole veel saadaval.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti faile ei saa ilma aktiivse hostarvuti seansita ühendada.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti faile ei saa ühendada, kuna kaugfailipuu pole saadaval.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failide ühendamiseks pole ühtegi pakkujat saadaval.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Failivastenduse protokolli klient pole saadaval</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Jagatud kausta ei leitud</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugüksust ei leitud</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta ei saa lugemiseks avada</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugemispide pole avatud</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta ei saa lugeda</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Toetamata WebSocketi kaadri lipud</translation>
+        <translation>Toetamata WebSocketi kaadri lipud</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Hostarvutist saadi maskitud WebSocketi kaader</translation>
+        <translation>Hostarvutist saadi maskitud WebSocketi kaader</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Ootamatu WebSocketi opkood %1</translation>
+        <translation>Ootamatu WebSocketi opkood %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Vigane WebSocketi kaadri pikkus</translation>
+        <translation>Vigane WebSocketi kaadri pikkus</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocketi kaader on liiga suur</translation>
+        <translation>WebSocketi kaader on liiga suur</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Vigane WebSocketi juhtkaader</translation>
+        <translation>Vigane WebSocketi juhtkaader</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">Hostarvuti sulges WebSocketi</translation>
+        <translation>Hostarvuti sulges WebSocketi</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocketi sõnum on liiga suur</translation>
+        <translation>WebSocketi sõnum on liiga suur</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Ootamatu WebSocketi tekstikaader</translation>
+        <translation>Ootamatu WebSocketi tekstikaader</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Ootamatu WebSocketi jätkukaader</translation>
+        <translation>Ootamatu WebSocketi jätkukaader</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocketi tekst polnud kehtiv UTF-8</translation>
+        <translation>WebSocketi tekst polnud kehtiv UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">WebSocketi kaadri ootamise aeg sai läbi</translation>
+        <translation>WebSocketi kaadri ootamise aeg sai läbi</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">WebSocketi pongi kirjutamine ebaõnnestus</translation>
+        <translation>WebSocketi pongi kirjutamine ebaõnnestus</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocketi vastus polnud kehtiv JSON: %1</translation>
+        <translation>WebSocketi vastus polnud kehtiv JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvutis pole ühtegi kausta jagatud. Paremklõpsake hostarvutis kausta ja jagage see Corvantisega.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failide jagamine on lubatud, kuid pole veel valmis.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failide jagamine ootab seansiluba. Proovige hetke pärast uuesti.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Pole jagatud</translation>
+        <translation>Pole jagatud</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Viga</translation>
+        <translation>Viga</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failide jagamist ei saanud kontrollida: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Käivitamine</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Proovi uuesti</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failid on valmis. Jagatud kaustad on selles seansis kirjutuskaitstud.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Hostarvuti faile ei saanud avada.</translation>
+        <translation>Hostarvuti faile ei saanud avada.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failidega ei saanud ühendust luua: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti failide juurkausta ei saanud loetleda: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti faile ei saanud ette valmistada.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Avatud</translation>
+        <translation>Avatud</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Hostarvuti failid on valmis.</translation>
+        <translation>Hostarvuti failid on valmis.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>„Auto“ kasutab vaikimisi aadressivalikut koos automaatse varuvariandiga. Kindla IP valimine seob ühenduse selle aadressiga.</translation>
+        <translation>„Automaatne“ kasutab vaikimisi aadressivalikut koos automaatse varuvariandiga. Kindla IP valimine seob ühenduse selle aadressiga.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Vähendage bitikiirust</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Hostarvuti teatas saatuslikust video kodeerimise veast.</translation>
+        <translation>Hostarvuti teatas saatuslikust video kodeerimise veast.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Proovige HDR-režiim välja lülitada, voo eraldusvõimet muuta või hostarvuti kuva eraldusvõimet muuta.</translation>
+        <translation>Proovige HDR-režiim välja lülitada, voo eraldusvõimet muuta või hostarvuti kuva eraldusvõimet muuta.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Voo käivitamisel tekkis hostarvutis viga.</translation>
+        <translation>Voo käivitamisel tekkis hostarvutis viga.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Veenduge, et hostarvutis poleks avatud DRM-kaitsega sisu. Võite proovida ka hostarvuti taaskäivitada.</translation>
+        <translation>Veenduge, et hostarvutis poleks avatud DRM-kaitsega sisu. Võite proovida ka hostarvuti taaskäivitada.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Teie võrguühendus ei tööta hästi. Vähendage video bitikiirust või kasutage kiiremat ühendust.</translation>
+        <translation>Teie võrguühendus ei tööta hästi. Vähendage video bitikiirust või kasutage kiiremat ühendust.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Hostarvutist ei saadud videot.</translation>
+        <translation>Hostarvutist ei saadud videot.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Kontrollige tulemüüri ja pordisuunamise reegleid järgmiste portide jaoks: %1</translation>
+        <translation>Kontrollige tulemüüri ja pordisuunamise reegleid järgmiste portide jaoks: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Ühendus katkestati</translation>
+        <translation>Ühendus katkestati</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Veakood: %1</translation>
+        <translation>Veakood: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Skannimine</translation>
+        <translation>Skannimine</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-seade</translation>
+        <translation>USB-seade</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Jagatud seadmeid pole</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Saadaval: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teist USB-seadet juba edastatakse.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seda USB-seadet ei saa edastada.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selle hostarvuti jaoks pole USB-edastus saadaval.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti USB-edastuse toe kontrollimine</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendamine</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaatse USB-edastuse seadistuse kasutamiseks värskendage Duduverit.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lubage Duduveri sätetes USB-edastus ja taaskäivitage hostarvuti.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti USB-edastus pole saadaval. Kontrollige selle draiverit ja sätteid.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti USB-edastust ei saanud kontrollida. Proovige uuesti.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendatud</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunnel on ühendatud. Kontrollige seadme saadavust hostarvutis.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Vabastamine</translation>
+        <translation>Vabastamine</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Vähendage bitikiirust</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti sertifikaat lükati tagasi: ootamatu sertifikaat</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti sertifikaat lükati tagasi: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti saatis vigase USB-tunneli vastuse.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti ei saanud USB-edastust käivitada.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostarvuti ei saanud USB-edastust käivitada: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunnel suleti enne, kui ühendus oli valmis.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus kohaliku USB-teenusega nurjus: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus hostarvutiga katkes: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunneli ühenduse aeg sai läbi.</translation>
     </message>
 </context>
 <context>

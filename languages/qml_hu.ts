@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Helyi hálózat</translation>
+        <translation>Helyi hálózat</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Távoli hálózat</translation>
+        <translation>Távoli hálózat</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Kézi</translation>
+        <translation>Kézi</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6-hálózat</translation>
+        <translation>IPv6-hálózat</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Egyéb hálózat</translation>
+        <translation>Egyéb hálózat</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus (alapértelmezett)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus választás tartalékkal</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Bezárás</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Súgó</translation>
+        <translation>Súgó</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">A gazdagép fájljai elérhetők.</translation>
+        <translation>A gazdagép fájljai elérhetők.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájljai elérhetők. Néhány nagy vagy túl mélyen lévő elem kimaradt.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájljai elérhetők az Intézőben. Néhány nagy vagy túl mélyen lévő elem kimaradt.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájljai nem érhetők el.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült frissíteni a gazdagép fájljainak helyi pillanatképét.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült létrehozni a gazdagép fájljainak helyi pillanatképét.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült átmásolni a gazdagép fájljait.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült létrehozni a helyi mappát: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült létrehozni a helyi fájlt: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült írni a helyi fájlba: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Corvantis beépített fájlböngészője a gazdagép fájljaihoz még nem érhető el.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájljai aktív gazdagép-munkamenet nélkül nem csatlakoztathatók.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájljai nem csatlakoztathatók, mert a távoli fájlfa nem érhető el.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elérhető szolgáltató a gazdagép fájljainak csatlakoztatásához.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlleképezési protokoll kliense nem érhető el</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A megosztott mappa nem található</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A távoli elem nem található</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa nem nyitható meg olvasásra</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Az olvasási leíró nincs megnyitva</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa nem olvasható be</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Nem támogatott WebSocket-keretjelzők</translation>
+        <translation>Nem támogatott WebSocket-keretjelzők</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Maszkolt WebSocket-keret érkezett a gazdagéptől</translation>
+        <translation>Maszkolt WebSocket-keret érkezett a gazdagéptől</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Váratlan WebSocket-műveletkód: %1</translation>
+        <translation>Váratlan WebSocket-műveletkód: %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Érvénytelen WebSocket-kerethossz</translation>
+        <translation>Érvénytelen WebSocket-kerethossz</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">A WebSocket-keret túl nagy</translation>
+        <translation>A WebSocket-keret túl nagy</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Érvénytelen WebSocket-vezérlőkeret</translation>
+        <translation>Érvénytelen WebSocket-vezérlőkeret</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">A gazdagép bezárta a WebSocketet</translation>
+        <translation>A gazdagép bezárta a WebSocketet</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">A WebSocket-üzenet túl nagy</translation>
+        <translation>A WebSocket-üzenet túl nagy</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Váratlan WebSocket-szövegkeret</translation>
+        <translation>Váratlan WebSocket-szövegkeret</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Váratlan WebSocket-folytatókeret</translation>
+        <translation>Váratlan WebSocket-folytatókeret</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">A WebSocket-szöveg nem érvényes UTF-8</translation>
+        <translation>A WebSocket-szöveg nem érvényes UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Időtúllépés WebSocket-keretre várva</translation>
+        <translation>Időtúllépés WebSocket-keretre várva</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Nem sikerült elküldeni a WebSocket pong választ</translation>
+        <translation>Nem sikerült elküldeni a WebSocket pong választ</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">A WebSocket-válasz nem érvényes JSON: %1</translation>
+        <translation>A WebSocket-válasz nem érvényes JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs megosztott gazdagépmappa. A gazdagépen kattintson a jobb gombbal egy mappára, és ossza meg a Corvantisszal.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájlmegosztása be van kapcsolva, de még nem áll készen.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájlmegosztása munkamenet-tokenre vár. Próbálja újra egy kis idő múlva.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Nincs megosztva</translation>
+        <translation>Nincs megosztva</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült ellenőrizni a gazdagép fájlmegosztását: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Újra</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Kész</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép fájljai elérhetők. A megosztott mappák ebben a munkamenetben csak olvashatók.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">A gazdagép fájljai nem nyithatók meg.</translation>
+        <translation>A gazdagép fájljai nem nyithatók meg.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült csatlakozni a gazdagép fájljaihoz: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült listázni a gazdagép fájljainak gyökerét: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült előkészíteni a gazdagép fájljait.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Megnyitva</translation>
+        <translation>Megnyitva</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">A gazdagép fájljai elérhetők.</translation>
+        <translation>A gazdagép fájljai elérhetők.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>Az „Auto” az alapértelmezett címválasztást használja automatikus visszaállással. Egy adott IP kiválasztása ehhez a címhez köti a kapcsolatot.</translation>
+        <translation>Az „Automatikus” az alapértelmezett címválasztást használja automatikus visszaállással. Egy adott IP kiválasztása ehhez a címhez köti a kapcsolatot.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Csökkentse a bitrátát</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">A gazdagép végzetes videókódolási hibát jelzett.</translation>
+        <translation>A gazdagép végzetes videókódolási hibát jelzett.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Próbálja meg kikapcsolni a HDR módot, módosítani a streamfelbontást vagy a gazdagép kijelzőjének felbontását.</translation>
+        <translation>Próbálja meg kikapcsolni a HDR módot, módosítani a streamfelbontást vagy a gazdagép kijelzőjének felbontását.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Hiba történt a gazdagépen a stream indításakor.</translation>
+        <translation>Hiba történt a gazdagépen a stream indításakor.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Győződjön meg arról, hogy nincs megnyitva DRM-védett tartalom a gazdagépen. A gazdagép újraindításával is próbálkozhat.</translation>
+        <translation>Győződjön meg arról, hogy nincs megnyitva DRM-védett tartalom a gazdagépen. A gazdagép újraindításával is próbálkozhat.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">A hálózati kapcsolat nem teljesít jól. Csökkentse a videóbitrátát, vagy próbáljon gyorsabb kapcsolatot.</translation>
+        <translation>A hálózati kapcsolat nem teljesít jól. Csökkentse a videóbitrátát, vagy próbáljon gyorsabb kapcsolatot.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Nem érkezett videó a gazdagéptől.</translation>
+        <translation>Nem érkezett videó a gazdagéptől.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Ellenőrizze a tűzfal és a porttovábbítás szabályait a következő port(ok)ra: %1</translation>
+        <translation>Ellenőrizze a tűzfal és a porttovábbítás szabályait a következő port(ok)ra: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">A kapcsolat megszakadt</translation>
+        <translation>A kapcsolat megszakadt</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Hibakód: %1</translation>
+        <translation>Hibakód: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Keresés</translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-eszköz</translation>
+        <translation>USB-eszköz</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincsenek megosztott eszközök</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elérhető</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Már egy másik USB-eszköz továbbítása folyik.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez az USB-eszköz nem továbbítható.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennél a gazdagépnél az USB-továbbítás nem érhető el.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép USB-továbbítási támogatásának ellenőrzése</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az automatikus USB-továbbítási beállításhoz frissítse a Duduverit.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolja be az USB-továbbítást a Duduveri beállításaiban, és indítsa újra a gazdagépet.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagépen nem érhető el az USB-továbbítás. Ellenőrizze az illesztőprogramját és a beállításait.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült ellenőrizni a gazdagép USB-továbbítását. Próbálja újra.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakoztatva</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az USB-alagút csatlakozott. Ellenőrizze az eszköz elérhetőségét a gazdagépen.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Elengedés</translation>
+        <translation>Elengedés</translation>
     </message>
 </context>
 <context>
@@ -3273,11 +3273,11 @@ Csökkentse a bitrátát</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation>Kijelzőbeállítások</translation>
+        <translation>Kijelző</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation>Hangbeállítások</translation>
+        <translation>Hang</translation>
     </message>
     <message>
         <source>Host Settings</source>
@@ -3293,7 +3293,7 @@ Csökkentse a bitrátát</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
-        <translation>Perifériabeállítások</translation>
+        <translation>Perifériák</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
@@ -3367,39 +3367,39 @@ Csökkentse a bitrátát</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép tanúsítványa elutasítva: váratlan tanúsítvány</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép tanúsítványa elutasítva: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép érvénytelen USB-alagút-választ küldött.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép nem tudta elindítani az USB-továbbítást.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A gazdagép nem tudta elindítani az USB-továbbítást: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az USB-alagút bezárult, mielőtt a kapcsolat elkészült volna.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült kapcsolódni a helyi USB-szolgáltatáshoz: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Megszakadt a kapcsolat a gazdagéppel: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Időtúllépés az USB-alagút kapcsolódásakor.</translation>
     </message>
 </context>
 <context>

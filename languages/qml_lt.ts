@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Vietinis tinklas</translation>
+        <translation>Vietinis tinklas</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Nuotolinis tinklas</translation>
+        <translation>Nuotolinis tinklas</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Rankinis</translation>
+        <translation>Rankinis</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 tinklas</translation>
+        <translation>IPv6 tinklas</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Kitas tinklas</translation>
+        <translation>Kitas tinklas</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis (numatytasis)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatinis pasirinkimas su atsarginiu variantu</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Gerai</translation>
+        <translation>Gerai</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Atšaukti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Uždaryti</translation>
+        <translation>Uždaryti</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taip</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Žinynas</translation>
+        <translation>Žinynas</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Pagrindinio kompiuterio failai paruošti.</translation>
+        <translation>Pagrindinio kompiuterio failai paruošti.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failai paruošti. Kai kurie dideli arba labai giliai esantys elementai praleisti.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failai paruošti failų naršyklėje. Kai kurie dideli arba labai giliai esantys elementai praleisti.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failai nepasiekiami.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko atnaujinti vietinės pagrindinio kompiuterio failų kopijos.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko sukurti vietinės pagrindinio kompiuterio failų kopijos.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko nukopijuoti pagrindinio kompiuterio failų.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko sukurti vietinio aplanko: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko sukurti vietinio failo: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko įrašyti į vietinį failą: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Integruota Corvantis pagrindinio kompiuterio failų naršyklė dar nepasiekiama.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failų negalima prijungti be aktyvaus seanso su pagrindiniu kompiuteriu.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failų negalima prijungti, nes nuotolinis failų medis nepasiekiamas.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra tiekėjo, galinčio prijungti pagrindinio kompiuterio failus.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Failų susiejimo protokolo klientas nepasiekiamas</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bendrinamas aplankas nerastas</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuotolinis elementas nerastas</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanko negalima atidaryti skaitymui</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaitymo rodyklė neatidaryta</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplanko negalima skaityti</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Nepalaikomos WebSocket kadro vėliavėlės</translation>
+        <translation>Nepalaikomos WebSocket kadro vėliavėlės</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Iš pagrindinio kompiuterio gautas užmaskuotas WebSocket kadras</translation>
+        <translation>Iš pagrindinio kompiuterio gautas užmaskuotas WebSocket kadras</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Netikėtas WebSocket operacijos kodas %1</translation>
+        <translation>Netikėtas WebSocket operacijos kodas %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Netinkamas WebSocket kadro ilgis</translation>
+        <translation>Netinkamas WebSocket kadro ilgis</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket kadras per didelis</translation>
+        <translation>WebSocket kadras per didelis</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Netinkamas WebSocket valdymo kadras</translation>
+        <translation>Netinkamas WebSocket valdymo kadras</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">Pagrindinis kompiuteris uždarė WebSocket</translation>
+        <translation>Pagrindinis kompiuteris uždarė WebSocket</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket pranešimas per didelis</translation>
+        <translation>WebSocket pranešimas per didelis</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Netikėtas WebSocket teksto kadras</translation>
+        <translation>Netikėtas WebSocket teksto kadras</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Netikėtas WebSocket tęsinio kadras</translation>
+        <translation>Netikėtas WebSocket tęsinio kadras</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket tekstas nebuvo tinkamas UTF-8</translation>
+        <translation>WebSocket tekstas nebuvo tinkamas UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Baigėsi WebSocket kadro laukimo laikas</translation>
+        <translation>Baigėsi WebSocket kadro laukimo laikas</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Nepavyko įrašyti WebSocket pong</translation>
+        <translation>Nepavyko įrašyti WebSocket pong</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket atsakymas nebuvo tinkamas JSON: %1</translation>
+        <translation>WebSocket atsakymas nebuvo tinkamas JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindiniame kompiuteryje nėra bendrinamų aplankų. Pagrindiniame kompiuteryje dešiniuoju pelės mygtuku spustelėkite aplanką ir bendrinkite jį su Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failų bendrinimas įjungtas, bet dar neparuoštas.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failų bendrinimas laukia seanso prieigos rakto. Netrukus bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Nebendrinama</translation>
+        <translation>Nebendrinama</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Klaida</translation>
+        <translation>Klaida</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko patikrinti pagrindinio kompiuterio failų bendrinimo: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleidžiama</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandyti dar kartą</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Paruošta</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio failai paruošti. Šiame seanse bendrinami aplankai yra tik skaitymui.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Nepavyko atidaryti pagrindinio kompiuterio failų.</translation>
+        <translation>Nepavyko atidaryti pagrindinio kompiuterio failų.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko prisijungti prie pagrindinio kompiuterio failų: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko gauti pagrindinio kompiuterio failų šakninio aplanko sąrašo: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko paruošti pagrindinio kompiuterio failų.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Atidaryta</translation>
+        <translation>Atidaryta</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Pagrindinio kompiuterio failai paruošti.</translation>
+        <translation>Pagrindinio kompiuterio failai paruošti.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>„Auto“ naudoja numatytąjį adreso pasirinkimą su automatiniu atsarginiu variantu. Pasirinkus konkretų IP, ryšys pririšamas prie to adreso.</translation>
+        <translation>„Automatinis“ naudoja numatytąjį adreso pasirinkimą su automatiniu atsarginiu variantu. Pasirinkus konkretų IP, ryšys pririšamas prie to adreso.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Sumažinkite bitų spartą</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Pagrindinis kompiuteris pranešė apie lemtingą vaizdo kodavimo klaidą.</translation>
+        <translation>Pagrindinis kompiuteris pranešė apie lemtingą vaizdo kodavimo klaidą.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Pabandykite išjungti HDR režimą, pakeisti srauto skyrą arba pagrindinio kompiuterio ekrano skyrą.</translation>
+        <translation>Pabandykite išjungti HDR režimą, pakeisti srauto skyrą arba pagrindinio kompiuterio ekrano skyrą.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Paleidžiant srautą pagrindiniame kompiuteryje įvyko klaida.</translation>
+        <translation>Paleidžiant srautą pagrindiniame kompiuteryje įvyko klaida.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Įsitikinkite, kad pagrindiniame kompiuteryje neatidarytas DRM apsaugotas turinys. Taip pat galite pabandyti iš naujo paleisti pagrindinį kompiuterį.</translation>
+        <translation>Įsitikinkite, kad pagrindiniame kompiuteryje neatidarytas DRM apsaugotas turinys. Taip pat galite pabandyti iš naujo paleisti pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Jūsų tinklo ryšys veikia prastai. Sumažinkite vaizdo bitų spartą arba naudokite spartesnį ryšį.</translation>
+        <translation>Jūsų tinklo ryšys veikia prastai. Sumažinkite vaizdo bitų spartą arba naudokite spartesnį ryšį.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Iš pagrindinio kompiuterio negauta vaizdo.</translation>
+        <translation>Iš pagrindinio kompiuterio negauta vaizdo.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Patikrinkite ugniasienės ir prievadų peradresavimo taisykles šiems prievadams: %1</translation>
+        <translation>Patikrinkite ugniasienės ir prievadų peradresavimo taisykles šiems prievadams: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Ryšys nutrauktas</translation>
+        <translation>Ryšys nutrauktas</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Klaidos kodas: %1</translation>
+        <translation>Klaidos kodas: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Ieškoma</translation>
+        <translation>Ieškoma</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB įrenginys</translation>
+        <translation>USB įrenginys</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nėra bendrinamų įrenginių</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasiekiama: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jau persiunčiamas kitas USB įrenginys.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio USB įrenginio persiųsti negalima.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šiam pagrindiniam kompiuteriui USB persiuntimas nepasiekiamas.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikrinama, ar pagrindinis kompiuteris palaiko USB persiuntimą</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Jungiamasi</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atnaujinkite Duduveri, kad galėtumėte naudoti automatinę USB persiuntimo sąranką.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjunkite USB persiuntimą Duduveri nustatymuose ir iš naujo paleiskite pagrindinį kompiuterį.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio USB persiuntimas nepasiekiamas. Patikrinkite jo tvarkyklę ir nustatymus.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko patikrinti pagrindinio kompiuterio USB persiuntimo. Bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijungta</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB tunelis prijungtas. Patikrinkite, ar įrenginys pasiekiamas pagrindiniame kompiuteryje.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Atlaisvinama</translation>
+        <translation>Atlaisvinama</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Sumažinkite bitų spartą</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio sertifikatas atmestas: netikėtas sertifikatas</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinio kompiuterio sertifikatas atmestas: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindinis kompiuteris atsiuntė netinkamą USB tunelio atsakymą.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindiniam kompiuteriui nepavyko paleisti USB persiuntimo.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagrindiniam kompiuteriui nepavyko paleisti USB persiuntimo: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB tunelis užsidarė dar neparuošus ryšio.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepavyko prisijungti prie vietinės USB tarnybos: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryšys su pagrindiniu kompiuteriu nutrūko: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baigėsi USB tunelio prisijungimo laikas.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Yerel ağ</translation>
+        <translation>Yerel ağ</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Uzak ağ</translation>
+        <translation>Uzak ağ</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Elle girilen</translation>
+        <translation>Elle girilen</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 ağı</translation>
+        <translation>IPv6 ağı</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Diğer ağ</translation>
+        <translation>Diğer ağ</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik (varsayılan)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekli otomatik seçim</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Kapat</translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Yardım</translation>
+        <translation>Yardım</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Ana bilgisayar dosyaları hazır.</translation>
+        <translation>Ana bilgisayar dosyaları hazır.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyaları hazır. Bazı büyük veya çok derindeki öğeler atlandı.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyaları Gezgin&apos;de hazır. Bazı büyük veya çok derindeki öğeler atlandı.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyaları kullanılamıyor.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyalarının yerel anlık görüntüsü yenilenemedi.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyalarının yerel anlık görüntüsü oluşturulamadı.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyaları kopyalanamadı.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel klasör oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel dosya oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel dosyaya yazılamadı: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis&apos;in yerleşik ana bilgisayar dosyaları tarayıcısı henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin bir ana bilgisayar oturumu olmadan ana bilgisayar dosyaları bağlanamaz.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak dosya ağacı kullanılamadığından ana bilgisayar dosyaları bağlanamıyor.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyalarını bağlayabilecek bir sağlayıcı yok.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya eşleme protokolü istemcisi kullanılamıyor</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşılan klasör bulunamadı</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak öğe bulunamadı</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir klasör okuma için açılamaz</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma tanıtıcısı açık değil</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir klasör okunamaz</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Desteklenmeyen WebSocket çerçeve bayrakları</translation>
+        <translation>Desteklenmeyen WebSocket çerçeve bayrakları</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Ana bilgisayardan maskelenmiş WebSocket çerçevesi alındı</translation>
+        <translation>Ana bilgisayardan maskelenmiş WebSocket çerçevesi alındı</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Beklenmeyen WebSocket işlem kodu %1</translation>
+        <translation>Beklenmeyen WebSocket işlem kodu %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Geçersiz WebSocket çerçeve uzunluğu</translation>
+        <translation>Geçersiz WebSocket çerçeve uzunluğu</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket çerçevesi çok büyük</translation>
+        <translation>WebSocket çerçevesi çok büyük</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Geçersiz WebSocket denetim çerçevesi</translation>
+        <translation>Geçersiz WebSocket denetim çerçevesi</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket ana bilgisayar tarafından kapatıldı</translation>
+        <translation>WebSocket ana bilgisayar tarafından kapatıldı</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket iletisi çok büyük</translation>
+        <translation>WebSocket iletisi çok büyük</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Beklenmeyen WebSocket metin çerçevesi</translation>
+        <translation>Beklenmeyen WebSocket metin çerçevesi</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Beklenmeyen WebSocket devam çerçevesi</translation>
+        <translation>Beklenmeyen WebSocket devam çerçevesi</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket metni geçerli UTF-8 değildi</translation>
+        <translation>WebSocket metni geçerli UTF-8 değildi</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">WebSocket çerçevesi beklenirken zaman aşımı oluştu</translation>
+        <translation>WebSocket çerçevesi beklenirken zaman aşımı oluştu</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">WebSocket pong yazılamadı</translation>
+        <translation>WebSocket pong yanıtı yazılamadı</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket yanıtı geçerli JSON değildi: %1</translation>
+        <translation>WebSocket yanıtı geçerli JSON değildi: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşılan ana bilgisayar klasörü yok. Ana bilgisayarda bir klasöre sağ tıklayıp Corvantis ile paylaşın.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosya paylaşımı etkin ancak henüz hazır değil.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosya paylaşımı bir oturum belirteci bekliyor. Biraz sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Paylaşılmıyor</translation>
+        <translation>Paylaşılmıyor</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hata</translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosya paylaşımı denetlenemedi: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyaları hazır. Paylaşılan klasörler bu oturumda salt okunur.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Ana bilgisayar dosyaları açılamadı.</translation>
+        <translation>Ana bilgisayar dosyaları açılamadı.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyalarına bağlanılamadı: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyalarının kök klasörü listelenemedi: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar dosyaları hazırlanamadı.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Açık</translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Ana bilgisayar dosyaları hazır.</translation>
+        <translation>Ana bilgisayar dosyaları hazır.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot;, otomatik geri dönüşlü varsayılan adres seçimini kullanır. Belirli bir IP seçmek bağlantıyı o adrese sabitler.</translation>
+        <translation>&quot;Otomatik&quot;, otomatik geri dönüşlü varsayılan adres seçimini kullanır. Belirli bir IP seçmek bağlantıyı o adrese sabitler.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Bit hızınızı düşürün</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Ana bilgisayar ölümcül bir video kodlama hatası bildirdi.</translation>
+        <translation>Ana bilgisayar ölümcül bir video kodlama hatası bildirdi.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">HDR modunu kapatmayı, akış çözünürlüğünü veya ana bilgisayarın ekran çözünürlüğünü değiştirmeyi deneyin.</translation>
+        <translation>HDR modunu kapatmayı, akış çözünürlüğünü veya ana bilgisayarın ekran çözünürlüğünü değiştirmeyi deneyin.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Akış başlatılırken ana bilgisayarda bir sorun oluştu.</translation>
+        <translation>Akış başlatılırken ana bilgisayarda bir sorun oluştu.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Ana bilgisayarda DRM korumalı içerik açık olmadığından emin olun. Ana bilgisayarı yeniden başlatmayı da deneyebilirsiniz.</translation>
+        <translation>Ana bilgisayarda DRM korumalı içerik açık olmadığından emin olun. Ana bilgisayarı yeniden başlatmayı da deneyebilirsiniz.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Ağ bağlantınız iyi performans göstermiyor. Video bit hızı ayarını düşürün veya daha hızlı bir bağlantı deneyin.</translation>
+        <translation>Ağ bağlantınız iyi performans göstermiyor. Video bit hızı ayarını düşürün veya daha hızlı bir bağlantı deneyin.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Ana bilgisayardan video alınamadı.</translation>
+        <translation>Ana bilgisayardan video alınamadı.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Güvenlik duvarınızı ve şu bağlantı noktaları için port yönlendirme kurallarını denetleyin: %1</translation>
+        <translation>Güvenlik duvarınızı ve şu bağlantı noktaları için port yönlendirme kurallarını denetleyin: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Bağlantı sonlandırıldı</translation>
+        <translation>Bağlantı sonlandırıldı</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Hata kodu: %1</translation>
+        <translation>Hata kodu: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Taranıyor</translation>
+        <translation>Taranıyor</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB cihazı</translation>
+        <translation>USB cihazı</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşılan cihaz yok</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullanılabilir</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir USB cihazı zaten yönlendiriliyor.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu USB cihazı yönlendirilemez.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ana bilgisayar için USB yönlendirme kullanılamıyor.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın USB yönlendirme desteği denetleniyor</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik USB yönlendirme kurulumunu kullanmak için Duduveri&apos;yi güncelleyin.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duduveri ayarlarında USB yönlendirmeyi etkinleştirin ve ana bilgisayarı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarda USB yönlendirme kullanılamıyor. Sürücüsünü ve ayarlarını denetleyin.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarın USB yönlendirme desteği denetlenemedi. Yeniden deneyin.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlandı</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB tüneli bağlandı. Cihazın ana bilgisayarda kullanılabilir olup olmadığını denetleyin.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Serbest bırakılıyor</translation>
+        <translation>Serbest bırakılıyor</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Bit hızınızı düşürün</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar sertifikası reddedildi: beklenmeyen sertifika</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar sertifikası reddedildi: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar geçersiz bir USB tüneli yanıtı gönderdi.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar USB yönlendirmeyi başlatamadı.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar USB yönlendirmeyi başlatamadı: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB tüneli, bağlantı hazır olmadan kapandı.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel USB hizmetine bağlantı başarısız oldu: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayarla bağlantı kesildi: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB tüneli bağlantısı zaman aşımına uğradı.</translation>
     </message>
 </context>
 <context>
