@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">تۆڕی ناوخۆیی</translation>
+        <translation>تۆڕی ناوخۆیی</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">تۆڕی دوور</translation>
+        <translation>تۆڕی دوور</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">دەستی</translation>
+        <translation>دەستی</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">تۆڕی IPv6</translation>
+        <translation>تۆڕی IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">تۆڕی تر</translation>
+        <translation>تۆڕی تر</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>خۆکار (بنەڕەت)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵبژاردنی خۆکار لەگەڵ جێگرەوە</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">باشە</translation>
+        <translation>باشە</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>هەڵوەشاندنەوە</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">داخستن</translation>
+        <translation>داخستن</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>بەڵێ</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>نەخێر</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">یارمەتی</translation>
+        <translation>یارمەتی</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">فایلەکانی هۆست ئامادەن.</translation>
+        <translation>فایلەکانی هۆست ئامادەن.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلەکانی هۆست ئامادەن. هەندێک بڕگەی گەورە یان قووڵ پشتگوێ خران.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلەکانی هۆست لە Explorer دا ئامادەن. هەندێک بڕگەی گەورە یان قووڵ پشتگوێ خران.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلەکانی هۆست بەردەست نین.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا کۆپیی ناوخۆیی فایلەکانی هۆست نوێ بکرێتەوە.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا کۆپیی ناوخۆیی فایلەکانی هۆست دروست بکرێت.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا فایلەکانی هۆست کۆپی بکرێن.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا بوخچەی ناوخۆیی دروست بکرێت: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا فایلی ناوخۆیی دروست بکرێت: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا لە فایلی ناوخۆیی بنووسرێت: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>وێبگەڕی فایلەکانی هۆست کە لەناو Corvantis دایە هێشتا بەردەست نییە.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>بەبێ دانیشتنێکی چالاک لەگەڵ هۆست ناتوانرێت فایلەکانی هۆست مۆنت بکرێن.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت فایلەکانی هۆست مۆنت بکرێن چونکە درەختی فایلە دوورەکان بەردەست نییە.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ دابینکەرێکی مۆنتکردنی فایلەکانی هۆست بەردەست نییە.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>کڵاینتی پرۆتۆکۆڵی نەخشەکێشانی فایل بەردەست نییە</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>بوخچەی هاوبەشکراو نەدۆزرایەوە</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>بڕگەی دوور نەدۆزرایەوە</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت بوخچە بۆ خوێندنەوە بکرێتەوە</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>دەسکی خوێندنەوە کراوە نییە</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ناتوانرێت بوخچە بخوێنرێتەوە</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">ئاڵاکانی فرەیمی WebSocket پشتگیری ناکرێن</translation>
+        <translation>ئاڵاکانی فرەیمی WebSocket پشتگیری ناکرێن</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">فرەیمێکی WebSocket ی ماسککراو لە هۆستەوە وەرگیرا</translation>
+        <translation>فرەیمێکی WebSocket ی ماسککراو لە هۆستەوە وەرگیرا</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">opcode ی WebSocket ی چاوەڕواننەکراو %1</translation>
+        <translation>opcode ی WebSocket ی چاوەڕواننەکراو %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">درێژیی فرەیمی WebSocket نادروستە</translation>
+        <translation>درێژیی فرەیمی WebSocket نادروستە</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">فرەیمی WebSocket زۆر گەورەیە</translation>
+        <translation>فرەیمی WebSocket زۆر گەورەیە</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">فرەیمی کۆنتڕۆڵی WebSocket نادروستە</translation>
+        <translation>فرەیمی کۆنتڕۆڵی WebSocket نادروستە</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket لەلایەن هۆستەوە داخرا</translation>
+        <translation>WebSocket لەلایەن هۆستەوە داخرا</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">نامەی WebSocket زۆر گەورەیە</translation>
+        <translation>نامەی WebSocket زۆر گەورەیە</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">فرەیمی دەقی WebSocket ی چاوەڕواننەکراو</translation>
+        <translation>فرەیمی دەقی WebSocket ی چاوەڕواننەکراو</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">فرەیمی continuation ی WebSocket ی چاوەڕواننەکراو</translation>
+        <translation>فرەیمی continuation ی WebSocket ی چاوەڕواننەکراو</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">دەقی WebSocket UTF-8 ی دروست نەبوو</translation>
+        <translation>دەقی WebSocket UTF-8 ی دروست نەبوو</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">کات تەواو بوو لە چاوەڕوانیی فرەیمی WebSocket</translation>
+        <translation>کات تەواو بوو لە چاوەڕوانیی فرەیمی WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">نووسینی pong ی WebSocket سەرکەوتوو نەبوو</translation>
+        <translation>نووسینی pong ی WebSocket سەرکەوتوو نەبوو</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">وەڵامی WebSocket JSON ی دروست نەبوو: %1</translation>
+        <translation>وەڵامی WebSocket JSON ی دروست نەبوو: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ بوخچەیەکی هۆست هاوبەش نەکراوە. لەسەر کۆمپیوتەری هۆست، کرتەی ڕاست لەسەر بوخچەیەک بکە و لەگەڵ Corvantis هاوبەشی بکە.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>هاوبەشکردنی فایلی هۆست چالاکە بەڵام هێشتا ئامادە نییە.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>هاوبەشکردنی فایلی هۆست چاوەڕوانی نیشانەی دانیشتنە. دوای کەمێک دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">هاوبەش نەکراو</translation>
+        <translation>هاوبەش نەکراو</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">هەڵە</translation>
+        <translation>هەڵە</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا هاوبەشکردنی فایلی هۆست بپشکنرێت: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>دەستپێکردن</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>دووبارە هەوڵدانەوە</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامادە</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلەکانی هۆست ئامادەن. بوخچە هاوبەشکراوەکان لەم دانیشتنەدا تەنها بۆ خوێندنەوەن.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">فایلەکانی هۆست نەتوانران بکرێنەوە.</translation>
+        <translation>فایلەکانی هۆست نەتوانران بکرێنەوە.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا پەیوەندی بە فایلەکانی هۆستەوە بکرێت: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا ڕەگی فایلەکانی هۆست لیست بکرێت: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا فایلەکانی هۆست ئامادە بکرێن.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">کراوەتەوە</translation>
+        <translation>کراوەتەوە</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">فایلەکانی هۆست ئامادەن.</translation>
+        <translation>فایلەکانی هۆست ئامادەن.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; هەڵبژاردنی بنەڕەتیی ناونیشان لەگەڵ گەڕانەوەی خۆکار بەکاردەهێنێت. هەڵبژاردنی IP یەکی دیاریکراو پەیوەندییەکە بەو ناونیشانەوە جێگیر دەکات.</translation>
+        <translation>&quot;خۆکار&quot; هەڵبژاردنی بنەڕەتیی ناونیشان لەگەڵ گەڕانەوەی خۆکار بەکاردەهێنێت. هەڵبژاردنی IP یەکی دیاریکراو پەیوەندییەکە بەو ناونیشانەوە جێگیر دەکات.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">کۆمپیوتەری هۆست هەڵەیەکی کوشندەی کۆدکردنی ڤیدیۆی ڕاپۆرت کرد.</translation>
+        <translation>کۆمپیوتەری هۆست هەڵەیەکی کوشندەی کۆدکردنی ڤیدیۆی ڕاپۆرت کرد.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">هەوڵ بدە دۆخی HDR ناچالاک بکەیت، ڕەزەلووشنی ستریم بگۆڕیت، یان ڕەزەلووشنی پیشاندەری کۆمپیوتەری هۆستەکەت بگۆڕیت.</translation>
+        <translation>هەوڵ بدە دۆخی HDR ناچالاک بکەیت، ڕەزەلووشنی ستریم بگۆڕیت، یان ڕەزەلووشنی پیشاندەری کۆمپیوتەری هۆستەکەت بگۆڕیت.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">لە کاتی دەستپێکردنی ستریمدا شتێک لەسەر کۆمپیوتەری هۆستەکەت هەڵە ڕوویدا.</translation>
+        <translation>لە کاتی دەستپێکردنی ستریمدا شتێک لەسەر کۆمپیوتەری هۆستەکەت هەڵە ڕوویدا.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">دڵنیابە هیچ ناوەڕۆکێکی پارێزراو بە DRM لەسەر کۆمپیوتەری هۆستەکەت کراوە نییە. دەتوانیت هەروەها کۆمپیوتەری هۆست دووبارە دەستپێبکەیتەوە.</translation>
+        <translation>دڵنیابە هیچ ناوەڕۆکێکی پارێزراو بە DRM لەسەر کۆمپیوتەری هۆستەکەت کراوە نییە. دەتوانیت هەروەها کۆمپیوتەری هۆست دووبارە دەستپێبکەیتەوە.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">پەیوەندیی تۆڕەکەت باش کارناکات. ڕێکخستنی بیتڕەیتی ڤیدیۆ کەم بکەرەوە یان پەیوەندییەکی خێراتر تاقی بکەرەوە.</translation>
+        <translation>پەیوەندیی تۆڕەکەت باش کارناکات. ڕێکخستنی بیتڕەیتی ڤیدیۆ کەم بکەرەوە یان پەیوەندییەکی خێراتر تاقی بکەرەوە.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">هیچ ڤیدیۆیەک لە هۆستەوە وەرنەگیرا.</translation>
+        <translation>هیچ ڤیدیۆیەک لە هۆستەوە وەرنەگیرا.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">یاساکانی فایەروۆڵ و ئاڕاستەکردنی پۆرت بپشکنە بۆ پۆرت(ەکان): %1</translation>
+        <translation>یاساکانی فایەروۆڵ و ئاڕاستەکردنی پۆرت بپشکنە بۆ پۆرت(ەکان): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">پەیوەندی کۆتایی پێهات</translation>
+        <translation>پەیوەندی کۆتایی پێهات</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">کۆدی هەڵە: %1</translation>
+        <translation>کۆدی هەڵە: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">پشکنین</translation>
+        <translation>پشکنین</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">ئامێری USB</translation>
+        <translation>ئامێری USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ ئامێرێکی هاوبەشکراو نییە</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بەردەستە</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئامێرێکی تری USB پێشتر ئاڕاستە دەکرێت.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئەم ئامێری USB یە ناتوانرێت ئاڕاستە بکرێت.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئاڕاستەکردنی USB بۆ ئەم هۆستە بەردەست نییە.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشکنینی پشتگیریی ئاڕاستەکردنی USB لە هۆست</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندیکردن</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duduveri نوێ بکەرەوە بۆ بەکارهێنانی ڕێکخستنی خۆکاری ئاڕاستەکردنی USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئاڕاستەکردنی USB لە ڕێکخستنەکانی Duduveri چالاک بکە و هۆست دووبارە دەستپێبکەرەوە.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ئاڕاستەکردنی USB ی هۆست بەردەست نییە. درایڤەر و ڕێکخستنەکانی بپشکنە.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا ئاڕاستەکردنی USB ی هۆست بپشکنرێت. دووبارە هەوڵ بدەرەوە.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەست کرا</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>تونێلی USB پەیوەست کرا. بەردەستبوونی ئامێرەکە لەسەر هۆست بپشکنە.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">ئازادکردن</translation>
+        <translation>ئازادکردن</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>بڕوانامەی هۆست ڕەتکرایەوە: بڕوانامەی چاوەڕواننەکراو</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بڕوانامەی هۆست ڕەتکرایەوە: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>هۆست وەڵامێکی نادروستی تونێلی USB ی نارد.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>هۆست نەیتوانی ئاڕاستەکردنی USB دەستپێبکات.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>هۆست نەیتوانی ئاڕاستەکردنی USB دەستپێبکات: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>تونێلی USB پێش ئامادەبوونی پەیوەندییەکە داخرا.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندی بە خزمەتگوزاریی USB ی ناوخۆییەوە سەرکەوتوو نەبوو: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پەیوەندی لەگەڵ هۆست پچڕا: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>کاتی پەیوەندیی تونێلی USB تەواو بوو.</translation>
     </message>
 </context>
 <context>

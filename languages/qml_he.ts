@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">רשת מקומית</translation>
+        <translation>רשת מקומית</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">רשת מרוחקת</translation>
+        <translation>רשת מרוחקת</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">ידני</translation>
+        <translation>ידני</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">רשת IPv6</translation>
+        <translation>רשת IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">רשת אחרת</translation>
+        <translation>רשת אחרת</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>אוטומטי (ברירת מחדל)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>בחירה אוטומטית עם חלופה</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">אישור</translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">סגור</translation>
+        <translation>סגור</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>כן</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>לא</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">עזרה</translation>
+        <translation>עזרה</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">קבצי המארח מוכנים.</translation>
+        <translation>קבצי המארח מוכנים.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>קבצי המארח מוכנים. חלק מהפריטים הגדולים או העמוקים דולגו.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>קבצי המארח מוכנים בסייר. חלק מהפריטים הגדולים או העמוקים דולגו.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>קבצי המארח אינם זמינים.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לרענן את העותק המקומי של קבצי המארח.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן ליצור עותק מקומי של קבצי המארח.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להעתיק את קבצי המארח.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן ליצור תיקייה מקומית: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן ליצור קובץ מקומי: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב לקובץ מקומי: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>דפדפן קבצי המארח המובנה של Corvantis עדיין אינו זמין.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לעגן את קבצי המארח ללא הפעלה פעילה מול המארח.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לעגן את קבצי המארח כי עץ הקבצים המרוחק אינו זמין.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין ספק זמין לעיגון קבצי המארח.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>לקוח פרוטוקול מיפוי הקבצים אינו זמין</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>התיקייה המשותפת לא נמצאה</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>הפריט המרוחק לא נמצא</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לפתוח תיקייה לקריאה</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>ידית הקריאה אינה פתוחה</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא תיקייה</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">דגלי מסגרת WebSocket שאינם נתמכים</translation>
+        <translation>דגלי מסגרת WebSocket שאינם נתמכים</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">התקבלה מהמארח מסגרת WebSocket ממוסכת</translation>
+        <translation>התקבלה מהמארח מסגרת WebSocket ממוסכת</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">קוד פעולה WebSocket לא צפוי %1</translation>
+        <translation>קוד פעולה WebSocket לא צפוי %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">אורך מסגרת WebSocket לא חוקי</translation>
+        <translation>אורך מסגרת WebSocket לא חוקי</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">מסגרת WebSocket גדולה מדי</translation>
+        <translation>מסגרת WebSocket גדולה מדי</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">מסגרת בקרה WebSocket לא חוקית</translation>
+        <translation>מסגרת בקרה WebSocket לא חוקית</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">ה-WebSocket נסגר על ידי המארח</translation>
+        <translation>ה-WebSocket נסגר על ידי המארח</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">הודעת WebSocket גדולה מדי</translation>
+        <translation>הודעת WebSocket גדולה מדי</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">מסגרת טקסט WebSocket לא צפויה</translation>
+        <translation>מסגרת טקסט WebSocket לא צפויה</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">מסגרת המשך WebSocket לא צפויה</translation>
+        <translation>מסגרת המשך WebSocket לא צפויה</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">טקסט ה-WebSocket אינו UTF-8 תקין</translation>
+        <translation>טקסט ה-WebSocket אינו UTF-8 תקין</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">תם הזמן בהמתנה למסגרת WebSocket</translation>
+        <translation>תם הזמן בהמתנה למסגרת WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">כתיבת pong של WebSocket נכשלה</translation>
+        <translation>כתיבת pong של WebSocket נכשלה</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">תשובת ה-WebSocket אינה JSON תקין: %1</translation>
+        <translation>תשובת ה-WebSocket אינה JSON תקין: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין תיקיות משותפות במארח. במחשב המארח, לחץ לחיצה ימנית על תיקייה ושתף אותה עם Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>שיתוף הקבצים של המארח מופעל אך עדיין אינו מוכן.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>שיתוף הקבצים של המארח ממתין לאסימון הפעלה. נסה שוב בעוד רגע.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">לא משותף</translation>
+        <translation>לא משותף</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">שגיאה</translation>
+        <translation>שגיאה</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לבדוק את שיתוף הקבצים של המארח: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>מתחיל</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסיון חוזר</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>מוכן</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>קבצי המארח מוכנים. התיקיות המשותפות הן לקריאה בלבד בהפעלה זו.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">לא ניתן היה לפתוח את קבצי המארח.</translation>
+        <translation>לא ניתן היה לפתוח את קבצי המארח.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להתחבר לקבצי המארח: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להציג את תוכן השורש של קבצי המארח: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה להכין את קבצי המארח.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">פתוח</translation>
+        <translation>פתוח</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">קבצי המארח מוכנים.</translation>
+        <translation>קבצי המארח מוכנים.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; משתמש בבחירת הכתובת המוגדרת כברירת מחדל עם מעבר אוטומטי לחלופה. בחירת IP מסוים תקבע את החיבור לכתובת זו.</translation>
+        <translation>&quot;אוטומטי&quot; משתמש בבחירת הכתובת המוגדרת כברירת מחדל עם מעבר אוטומטי לחלופה. בחירת IP מסוים תקבע את החיבור לכתובת זו.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">המחשב המארח דיווח על שגיאה חמורה בקידוד הווידאו.</translation>
+        <translation>המחשב המארח דיווח על שגיאה חמורה בקידוד הווידאו.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">נסה לכבות את מצב HDR, לשנות את רזולוציית ההזרמה או לשנות את רזולוציית התצוגה של המחשב המארח.</translation>
+        <translation>נסה לכבות את מצב HDR, לשנות את רזולוציית ההזרמה או לשנות את רזולוציית התצוגה של המחשב המארח.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">משהו השתבש במחשב המארח בעת התחלת ההזרמה.</translation>
+        <translation>משהו השתבש במחשב המארח בעת התחלת ההזרמה.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">ודא שאין תוכן מוגן DRM פתוח במחשב המארח. ניתן גם לנסות להפעיל מחדש את המחשב המארח.</translation>
+        <translation>ודא שאין תוכן מוגן DRM פתוח במחשב המארח. ניתן גם לנסות להפעיל מחדש את המחשב המארח.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">חיבור הרשת שלך אינו מתפקד היטב. הורד את הגדרת קצב הסיביות של הווידאו או נסה חיבור מהיר יותר.</translation>
+        <translation>חיבור הרשת שלך אינו מתפקד היטב. הורד את הגדרת קצב הסיביות של הווידאו או נסה חיבור מהיר יותר.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">לא התקבל וידאו מהמארח.</translation>
+        <translation>לא התקבל וידאו מהמארח.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">בדוק את כללי חומת האש והעברת הפורטים עבור הפורט(ים): %1</translation>
+        <translation>בדוק את כללי חומת האש והעברת הפורטים עבור הפורט(ים): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">החיבור נותק</translation>
+        <translation>החיבור נותק</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">קוד שגיאה: %1</translation>
+        <translation>קוד שגיאה: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">סורק</translation>
+        <translation>סורק</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">התקן USB</translation>
+        <translation>התקן USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>אין התקנים משותפים</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 זמינים</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>התקן USB אחר כבר מועבר.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להעביר התקן USB זה.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>העברת USB אינה זמינה עבור מארח זה.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>בודק תמיכה בהעברת USB במארח</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>מתחבר</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכן את Duduveri כדי להשתמש בהגדרה אוטומטית של העברת USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>הפעל העברת USB בהגדרות Duduveri והפעל מחדש את המארח.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>העברת USB במארח אינה זמינה. בדוק את מנהל ההתקן ואת ההגדרות שלו.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לבדוק את העברת ה-USB במארח. נסה שוב.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>מחובר</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>מנהרת ה-USB מחוברת. בדוק את זמינות ההתקן במארח.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">משחרר</translation>
+        <translation>משחרר</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור המארח נדחה: אישור לא צפוי</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור המארח נדחה: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>המארח שלח תגובה לא חוקית של מנהרת USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>המארח לא הצליח להפעיל העברת USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>המארח לא הצליח להפעיל העברת USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>מנהרת ה-USB נסגרה לפני שהחיבור היה מוכן.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>החיבור לשירות ה-USB המקומי נכשל: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>החיבור למארח אבד: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>תם הזמן הקצוב לחיבור מנהרת ה-USB.</translation>
     </message>
 </context>
 <context>

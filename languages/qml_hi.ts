@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">लोकल नेटवर्क</translation>
+        <translation>लोकल नेटवर्क</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">रिमोट नेटवर्क</translation>
+        <translation>रिमोट नेटवर्क</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">मैन्युअल</translation>
+        <translation>मैन्युअल</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 नेटवर्क</translation>
+        <translation>IPv6 नेटवर्क</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">अन्य नेटवर्क</translation>
+        <translation>अन्य नेटवर्क</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित (डिफ़ॉल्ट)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉलबैक के साथ स्वचालित चयन</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ठीक है</translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">बंद करें</translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">सहायता</translation>
+        <translation>सहायता</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">होस्ट फ़ाइलें तैयार हैं।</translation>
+        <translation>होस्ट फ़ाइलें तैयार हैं।</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें तैयार हैं। कुछ बड़े या गहराई वाले आइटम छोड़ दिए गए।</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें Explorer में तैयार हैं। कुछ बड़े या गहराई वाले आइटम छोड़ दिए गए।</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें उपलब्ध नहीं हैं।</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलों की लोकल कॉपी रीफ़्रेश नहीं हो सकी।</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलों की लोकल कॉपी नहीं बनाई जा सकी।</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें कॉपी नहीं हो सकीं।</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल फ़ोल्डर नहीं बनाया जा सका: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल फ़ाइल नहीं बनाई जा सकी: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल फ़ाइल में लिखा नहीं जा सका: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis का बिल्ट-इन होस्ट फ़ाइल ब्राउज़र अभी उपलब्ध नहीं है।</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय होस्ट सेशन के बिना होस्ट फ़ाइलें माउंट नहीं की जा सकतीं।</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें माउंट नहीं की जा सकतीं, क्योंकि रिमोट फ़ाइल ट्री उपलब्ध नहीं है।</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें माउंट करने के लिए कोई प्रोवाइडर उपलब्ध नहीं है।</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल मैपिंग प्रोटोकॉल क्लाइंट उपलब्ध नहीं है</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर किया गया फ़ोल्डर नहीं मिला</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>रिमोट आइटम नहीं मिला</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>पढ़ने के लिए फ़ोल्डर नहीं खोला जा सकता</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>रीड हैंडल खुला नहीं है</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर पढ़ा नहीं जा सकता</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">असमर्थित WebSocket फ़्रेम फ़्लैग</translation>
+        <translation>असमर्थित WebSocket फ़्रेम फ़्लैग</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">होस्ट से मास्क किया हुआ WebSocket फ़्रेम प्राप्त हुआ</translation>
+        <translation>होस्ट से मास्क किया हुआ WebSocket फ़्रेम प्राप्त हुआ</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">अप्रत्याशित WebSocket opcode %1</translation>
+        <translation>अप्रत्याशित WebSocket opcode %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">अमान्य WebSocket फ़्रेम लंबाई</translation>
+        <translation>अमान्य WebSocket फ़्रेम लंबाई</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket फ़्रेम बहुत बड़ा है</translation>
+        <translation>WebSocket फ़्रेम बहुत बड़ा है</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">अमान्य WebSocket कंट्रोल फ़्रेम</translation>
+        <translation>अमान्य WebSocket कंट्रोल फ़्रेम</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">होस्ट ने WebSocket बंद कर दिया</translation>
+        <translation>होस्ट ने WebSocket बंद कर दिया</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket संदेश बहुत बड़ा है</translation>
+        <translation>WebSocket संदेश बहुत बड़ा है</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">अप्रत्याशित WebSocket टेक्स्ट फ़्रेम</translation>
+        <translation>अप्रत्याशित WebSocket टेक्स्ट फ़्रेम</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">अप्रत्याशित WebSocket continuation फ़्रेम</translation>
+        <translation>अप्रत्याशित WebSocket continuation फ़्रेम</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket टेक्स्ट मान्य UTF-8 नहीं था</translation>
+        <translation>WebSocket टेक्स्ट मान्य UTF-8 नहीं था</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">WebSocket फ़्रेम की प्रतीक्षा में समय समाप्त</translation>
+        <translation>WebSocket फ़्रेम की प्रतीक्षा में समय समाप्त</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">WebSocket pong लिखने में विफल</translation>
+        <translation>WebSocket pong लिखने में विफल</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket उत्तर मान्य JSON नहीं था: %1</translation>
+        <translation>WebSocket उत्तर मान्य JSON नहीं था: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई होस्ट फ़ोल्डर शेयर नहीं है। होस्ट PC पर किसी फ़ोल्डर पर राइट-क्लिक करें और उसे Corvantis के साथ शेयर करें।</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइल शेयरिंग चालू है, लेकिन अभी तैयार नहीं है।</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइल शेयरिंग सेशन टोकन की प्रतीक्षा कर रही है। थोड़ी देर में फिर से प्रयास करें।</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">शेयर नहीं किया गया</translation>
+        <translation>शेयर नहीं किया गया</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">त्रुटि</translation>
+        <translation>त्रुटि</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइल शेयरिंग जाँची नहीं जा सकी: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू हो रहा है</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से प्रयास</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>तैयार</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें तैयार हैं। इस सेशन में शेयर किए गए फ़ोल्डर केवल पढ़ने के लिए हैं।</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">होस्ट फ़ाइलें नहीं खुल सकीं।</translation>
+        <translation>होस्ट फ़ाइलें नहीं खुल सकीं।</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलों से कनेक्ट नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलों का रूट फ़ोल्डर सूचीबद्ध नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट फ़ाइलें तैयार नहीं की जा सकीं।</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">खुला</translation>
+        <translation>खुला</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">होस्ट फ़ाइलें तैयार हैं।</translation>
+        <translation>होस्ट फ़ाइलें तैयार हैं।</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; स्वचालित फ़ॉलबैक के साथ डिफ़ॉल्ट पता चयन का उपयोग करता है। कोई विशिष्ट IP चुनने पर कनेक्शन उसी पते पर स्थिर हो जाएगा।</translation>
+        <translation>&quot;स्वचालित&quot; स्वचालित फ़ॉलबैक के साथ डिफ़ॉल्ट पता चयन का उपयोग करता है। कोई विशिष्ट IP चुनने पर कनेक्शन उसी पते पर स्थिर हो जाएगा।</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">होस्ट PC ने एक गंभीर वीडियो एन्कोडिंग त्रुटि की सूचना दी।</translation>
+        <translation>होस्ट PC ने एक गंभीर वीडियो एन्कोडिंग त्रुटि की सूचना दी।</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">HDR मोड बंद करके, स्ट्रीमिंग रिज़ॉल्यूशन बदलकर, या होस्ट PC का डिस्प्ले रिज़ॉल्यूशन बदलकर देखें।</translation>
+        <translation>HDR मोड बंद करके, स्ट्रीमिंग रिज़ॉल्यूशन बदलकर, या होस्ट PC का डिस्प्ले रिज़ॉल्यूशन बदलकर देखें।</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">स्ट्रीम शुरू करते समय आपके होस्ट PC पर कुछ गड़बड़ हो गई।</translation>
+        <translation>स्ट्रीम शुरू करते समय आपके होस्ट PC पर कुछ गड़बड़ हो गई।</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">सुनिश्चित करें कि आपके होस्ट PC पर कोई DRM-सुरक्षित सामग्री खुली न हो। आप होस्ट PC को रीस्टार्ट करके भी देख सकते हैं।</translation>
+        <translation>सुनिश्चित करें कि आपके होस्ट PC पर कोई DRM-सुरक्षित सामग्री खुली न हो। आप होस्ट PC को रीस्टार्ट करके भी देख सकते हैं।</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">आपका नेटवर्क कनेक्शन ठीक से काम नहीं कर रहा है। वीडियो बिटरेट सेटिंग कम करें या तेज़ कनेक्शन आज़माएँ।</translation>
+        <translation>आपका नेटवर्क कनेक्शन ठीक से काम नहीं कर रहा है। वीडियो बिटरेट सेटिंग कम करें या तेज़ कनेक्शन आज़माएँ।</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">होस्ट से कोई वीडियो प्राप्त नहीं हुआ।</translation>
+        <translation>होस्ट से कोई वीडियो प्राप्त नहीं हुआ।</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">पोर्ट के लिए अपने फ़ायरवॉल और पोर्ट फ़ॉरवर्डिंग नियम जाँचें: %1</translation>
+        <translation>पोर्ट के लिए अपने फ़ायरवॉल और पोर्ट फ़ॉरवर्डिंग नियम जाँचें: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">कनेक्शन समाप्त हो गया</translation>
+        <translation>कनेक्शन समाप्त हो गया</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">त्रुटि कोड: %1</translation>
+        <translation>त्रुटि कोड: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">स्कैन हो रहा है</translation>
+        <translation>स्कैन हो रहा है</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB डिवाइस</translation>
+        <translation>USB डिवाइस</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई शेयर किया गया डिवाइस नहीं</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 उपलब्ध</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक अन्य USB डिवाइस पहले से फ़ॉरवर्ड किया जा रहा है।</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह USB डिवाइस फ़ॉरवर्ड नहीं किया जा सकता।</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस होस्ट के लिए USB फ़ॉरवर्डिंग उपलब्ध नहीं है।</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट पर USB फ़ॉरवर्डिंग समर्थन जाँचा जा रहा है</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट हो रहा है</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित USB फ़ॉरवर्डिंग सेटअप का उपयोग करने के लिए Duduveri अपडेट करें।</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duduveri सेटिंग्स में USB फ़ॉरवर्डिंग चालू करें और होस्ट को रीस्टार्ट करें।</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट पर USB फ़ॉरवर्डिंग उपलब्ध नहीं है। उसका ड्राइवर और सेटिंग्स जाँचें।</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट की USB फ़ॉरवर्डिंग जाँची नहीं जा सकी। फिर से प्रयास करें।</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट हो गया</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB टनल कनेक्ट हो गया। होस्ट पर डिवाइस की उपलब्धता जाँचें।</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">छोड़ा जा रहा है</translation>
+        <translation>छोड़ा जा रहा है</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट प्रमाणपत्र अस्वीकार कर दिया गया: अप्रत्याशित प्रमाणपत्र</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट प्रमाणपत्र अस्वीकार कर दिया गया: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट ने अमान्य USB टनल प्रतिक्रिया भेजी।</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट USB फ़ॉरवर्डिंग शुरू नहीं कर सका।</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट USB फ़ॉरवर्डिंग शुरू नहीं कर सका: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन तैयार होने से पहले USB टनल बंद हो गया।</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल USB सेवा से कनेक्शन विफल: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट से कनेक्शन टूट गया: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB टनल कनेक्शन का समय समाप्त हो गया।</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">உள்ளூர் நெட்வொர்க்</translation>
+        <translation>உள்ளூர் நெட்வொர்க்</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">தொலைநிலை நெட்வொர்க்</translation>
+        <translation>தொலைநிலை நெட்வொர்க்</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">கைமுறை</translation>
+        <translation>கைமுறை</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6 நெட்வொர்க்</translation>
+        <translation>IPv6 நெட்வொர்க்</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">பிற நெட்வொர்க்</translation>
+        <translation>பிற நெட்வொர்க்</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>தானியங்கு (இயல்புநிலை)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>மாற்றுவழியுடன் தானியங்குத் தேர்வு</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">சரி</translation>
+        <translation>சரி</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ரத்துசெய்</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">மூடு</translation>
+        <translation>மூடு</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ஆம்</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>இல்லை</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">உதவி</translation>
+        <translation>உதவி</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன.</translation>
+        <translation>ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன. சில பெரிய அல்லது ஆழமான உருப்படிகள் தவிர்க்கப்பட்டன.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகள் Explorer இல் தயாராக உள்ளன. சில பெரிய அல்லது ஆழமான உருப்படிகள் தவிர்க்கப்பட்டன.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகள் கிடைக்கவில்லை.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகளின் உள்ளூர் நகலைப் புதுப்பிக்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகளின் உள்ளூர் நகலை உருவாக்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகளை நகலெடுக்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>உள்ளூர் கோப்புறையை உருவாக்க முடியவில்லை: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>உள்ளூர் கோப்பை உருவாக்க முடியவில்லை: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>உள்ளூர் கோப்பில் எழுத முடியவில்லை: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis இன் உள்ளமைந்த ஹோஸ்ட் கோப்பு உலாவி இன்னும் கிடைக்கவில்லை.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>செயலில் உள்ள ஹோஸ்ட் அமர்வு இல்லாமல் ஹோஸ்ட் கோப்புகளை மவுண்ட் செய்ய முடியாது.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>தொலைநிலைக் கோப்பு அமைப்பு கிடைக்காததால் ஹோஸ்ட் கோப்புகளை மவுண்ட் செய்ய முடியாது.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகளை மவுண்ட் செய்யும் வழங்குநர் எதுவும் கிடைக்கவில்லை.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>கோப்பு மேப்பிங் நெறிமுறை கிளையன்ட் கிடைக்கவில்லை</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>பகிரப்பட்ட கோப்புறை கிடைக்கவில்லை</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>தொலைநிலை உருப்படி கிடைக்கவில்லை</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>படிப்பதற்காகக் கோப்பகத்தைத் திறக்க முடியாது</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>படிக்கும் ஹேண்டில் திறந்திருக்கவில்லை</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>கோப்பகத்தைப் படிக்க முடியாது</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">ஆதரிக்கப்படாத WebSocket ஃப்ரேம் கொடிகள்</translation>
+        <translation>ஆதரிக்கப்படாத WebSocket ஃப்ரேம் கொடிகள்</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">ஹோஸ்ட்டிடமிருந்து மாஸ்க் செய்யப்பட்ட WebSocket ஃப்ரேம் பெறப்பட்டது</translation>
+        <translation>ஹோஸ்ட்டிடமிருந்து மாஸ்க் செய்யப்பட்ட WebSocket ஃப்ரேம் பெறப்பட்டது</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">எதிர்பாராத WebSocket opcode %1</translation>
+        <translation>எதிர்பாராத WebSocket opcode %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">தவறான WebSocket ஃப்ரேம் நீளம்</translation>
+        <translation>தவறான WebSocket ஃப்ரேம் நீளம்</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket ஃப்ரேம் மிகப் பெரியது</translation>
+        <translation>WebSocket ஃப்ரேம் மிகப் பெரியது</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">தவறான WebSocket கட்டுப்பாட்டு ஃப்ரேம்</translation>
+        <translation>தவறான WebSocket கட்டுப்பாட்டு ஃப்ரேம்</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket ஹோஸ்ட்டால் மூடப்பட்டது</translation>
+        <translation>WebSocket ஹோஸ்ட்டால் மூடப்பட்டது</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket செய்தி மிகப் பெரியது</translation>
+        <translation>WebSocket செய்தி மிகப் பெரியது</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">எதிர்பாராத WebSocket உரை ஃப்ரேம்</translation>
+        <translation>எதிர்பாராத WebSocket உரை ஃப்ரேம்</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">எதிர்பாராத WebSocket continuation ஃப்ரேம்</translation>
+        <translation>எதிர்பாராத WebSocket continuation ஃப்ரேம்</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket உரை சரியான UTF-8 அல்ல</translation>
+        <translation>WebSocket உரை சரியான UTF-8 அல்ல</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">WebSocket ஃப்ரேமுக்காகக் காத்திருந்து நேரம் முடிந்தது</translation>
+        <translation>WebSocket ஃப்ரேமுக்காகக் காத்திருந்து நேரம் முடிந்தது</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">WebSocket pong ஐ எழுத முடியவில்லை</translation>
+        <translation>WebSocket pong ஐ எழுத முடியவில்லை</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket பதில் சரியான JSON அல்ல: %1</translation>
+        <translation>WebSocket பதில் சரியான JSON அல்ல: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புறைகள் எதுவும் பகிரப்படவில்லை. ஹோஸ்ட் PC இல் ஒரு கோப்புறையை வலது கிளிக் செய்து அதை Corvantis உடன் பகிரவும்.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புப் பகிர்வு இயக்கப்பட்டுள்ளது, ஆனால் இன்னும் தயாராகவில்லை.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புப் பகிர்வு அமர்வு டோக்கனுக்காகக் காத்திருக்கிறது. சிறிது நேரத்தில் மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">பகிரப்படவில்லை</translation>
+        <translation>பகிரப்படவில்லை</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">பிழை</translation>
+        <translation>பிழை</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புப் பகிர்வைச் சரிபார்க்க முடியவில்லை: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>தொடங்குகிறது</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>மீண்டும் முயல்</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>தயார்</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன. இந்த அமர்வில் பகிரப்பட்ட கோப்புறைகளைப் படிக்க மட்டுமே முடியும்.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">ஹோஸ்ட் கோப்புகளைத் திறக்க முடியவில்லை.</translation>
+        <translation>ஹோஸ்ட் கோப்புகளைத் திறக்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகளுடன் இணைக்க முடியவில்லை: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகளின் மூலக் கோப்புறையைப் பட்டியலிட முடியவில்லை: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் கோப்புகளைத் தயார்செய்ய முடியவில்லை.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">திறந்துள்ளது</translation>
+        <translation>திறந்துள்ளது</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன.</translation>
+        <translation>ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; தானியங்கு மாற்றுவழியுடன் இயல்புநிலை முகவரித் தேர்வைப் பயன்படுத்தும். குறிப்பிட்ட IP ஐத் தேர்ந்தெடுத்தால் இணைப்பு அந்த முகவரியில் நிலைநிறுத்தப்படும்.</translation>
+        <translation>&quot;தானியங்கு&quot; தானியங்கு மாற்றுவழியுடன் இயல்புநிலை முகவரித் தேர்வைப் பயன்படுத்தும். குறிப்பிட்ட IP ஐத் தேர்ந்தெடுத்தால் இணைப்பு அந்த முகவரியில் நிலைநிறுத்தப்படும்.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">ஹோஸ்ட் PC கடுமையான வீடியோ என்கோடிங் பிழையைத் தெரிவித்தது.</translation>
+        <translation>ஹோஸ்ட் PC கடுமையான வீடியோ என்கோடிங் பிழையைத் தெரிவித்தது.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">HDR பயன்முறையை முடக்கவும், ஸ்ட்ரீமிங் தெளிவுத்திறனை மாற்றவும், அல்லது உங்கள் ஹோஸ்ட் PC இன் டிஸ்ப்ளே தெளிவுத்திறனை மாற்றவும் முயலவும்.</translation>
+        <translation>HDR பயன்முறையை முடக்கவும், ஸ்ட்ரீமிங் தெளிவுத்திறனை மாற்றவும், அல்லது உங்கள் ஹோஸ்ட் PC இன் டிஸ்ப்ளே தெளிவுத்திறனை மாற்றவும் முயலவும்.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">ஸ்ட்ரீமைத் தொடங்கும்போது உங்கள் ஹோஸ்ட் PC இல் ஏதோ தவறு நேர்ந்தது.</translation>
+        <translation>ஸ்ட்ரீமைத் தொடங்கும்போது உங்கள் ஹோஸ்ட் PC இல் ஏதோ தவறு நேர்ந்தது.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">உங்கள் ஹோஸ்ட் PC இல் DRM-பாதுகாக்கப்பட்ட உள்ளடக்கம் எதுவும் திறந்திருக்கவில்லை என்பதை உறுதிசெய்யவும். ஹோஸ்ட் PC ஐ மறுதொடக்கம் செய்தும் பார்க்கலாம்.</translation>
+        <translation>உங்கள் ஹோஸ்ட் PC இல் DRM-பாதுகாக்கப்பட்ட உள்ளடக்கம் எதுவும் திறந்திருக்கவில்லை என்பதை உறுதிசெய்யவும். ஹோஸ்ட் PC ஐ மறுதொடக்கம் செய்தும் பார்க்கலாம்.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">உங்கள் நெட்வொர்க் இணைப்பு சரியாகச் செயல்படவில்லை. வீடியோ பிட்ரேட் அமைப்பைக் குறைக்கவும் அல்லது வேகமான இணைப்பை முயலவும்.</translation>
+        <translation>உங்கள் நெட்வொர்க் இணைப்பு சரியாகச் செயல்படவில்லை. வீடியோ பிட்ரேட் அமைப்பைக் குறைக்கவும் அல்லது வேகமான இணைப்பை முயலவும்.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">ஹோஸ்ட்டிடமிருந்து வீடியோ எதுவும் பெறப்படவில்லை.</translation>
+        <translation>ஹோஸ்ட்டிடமிருந்து வீடியோ எதுவும் பெறப்படவில்லை.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">இந்தப் போர்ட்(கள்)க்கான உங்கள் ஃபயர்வால் மற்றும் போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
+        <translation>இந்தப் போர்ட்(கள்)க்கான உங்கள் ஃபயர்வால் மற்றும் போர்ட் ஃபார்வர்டிங் விதிகளைச் சரிபார்க்கவும்: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">இணைப்பு துண்டிக்கப்பட்டது</translation>
+        <translation>இணைப்பு துண்டிக்கப்பட்டது</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">பிழைக் குறியீடு: %1</translation>
+        <translation>பிழைக் குறியீடு: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">ஸ்கேன் செய்கிறது</translation>
+        <translation>ஸ்கேன் செய்கிறது</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB சாதனம்</translation>
+        <translation>USB சாதனம்</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>பகிரப்பட்ட சாதனங்கள் இல்லை</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 கிடைக்கின்றன</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>மற்றொரு USB சாதனம் ஏற்கெனவே ஃபார்வர்டு செய்யப்படுகிறது.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்த USB சாதனத்தை ஃபார்வர்டு செய்ய முடியாது.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>இந்த ஹோஸ்ட்டுக்கு USB ஃபார்வர்டிங் கிடைக்கவில்லை.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட்டின் USB ஃபார்வர்டிங் ஆதரவைச் சரிபார்க்கிறது</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>இணைக்கிறது</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>தானியங்கு USB ஃபார்வர்டிங் அமைவைப் பயன்படுத்த Duduveri ஐப் புதுப்பிக்கவும்.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duduveri அமைப்புகளில் USB ஃபார்வர்டிங்கை இயக்கி, ஹோஸ்ட்டை மறுதொடக்கம் செய்யவும்.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட்டின் USB ஃபார்வர்டிங் கிடைக்கவில்லை. அதன் டிரைவரையும் அமைப்புகளையும் சரிபார்க்கவும்.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட்டின் USB ஃபார்வர்டிங்கைச் சரிபார்க்க முடியவில்லை. மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>இணைக்கப்பட்டது</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB டனல் இணைக்கப்பட்டது. ஹோஸ்ட்டில் சாதனம் கிடைக்கிறதா எனச் சரிபார்க்கவும்.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">விடுவிக்கிறது</translation>
+        <translation>விடுவிக்கிறது</translation>
     </message>
 </context>
 <context>
@@ -3297,7 +3297,7 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
-        <translation>இணக்கத்தன்மை மற்றும் கண்டறிதல்கள்</translation>
+        <translation>இணக்கம் மற்றும் கண்டறிதல்</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் சான்றிதழ் நிராகரிக்கப்பட்டது: எதிர்பாராத சான்றிதழ்</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் சான்றிதழ் நிராகரிக்கப்பட்டது: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் தவறான USB டனல் பதிலை அனுப்பியது.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட்டால் USB ஃபார்வர்டிங்கைத் தொடங்க முடியவில்லை.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட்டால் USB ஃபார்வர்டிங்கைத் தொடங்க முடியவில்லை: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>இணைப்பு தயாராகும் முன்பே USB டனல் மூடப்பட்டது.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>உள்ளூர் USB சேவையுடனான இணைப்பு தோல்வியடைந்தது: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட்டுடனான இணைப்பு துண்டிக்கப்பட்டது: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB டனல் இணைப்பின் நேரம் முடிந்தது.</translation>
     </message>
 </context>
 <context>

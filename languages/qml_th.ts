@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">เครือข่ายภายใน</translation>
+        <translation>เครือข่ายภายใน</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">เครือข่ายระยะไกล</translation>
+        <translation>เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">กำหนดเอง</translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">เครือข่าย IPv6</translation>
+        <translation>เครือข่าย IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">เครือข่ายอื่น</translation>
+        <translation>เครือข่ายอื่น</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ (ค่าเริ่มต้น)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกอัตโนมัติพร้อมการสลับสำรอง</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ตกลง</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">ปิด</translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">วิธีใช้</translation>
+        <translation>วิธีใช้</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">ไฟล์ของโฮสต์พร้อมแล้ว</translation>
+        <translation>ไฟล์ของโฮสต์พร้อมแล้ว</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ของโฮสต์พร้อมแล้ว ข้ามบางรายการที่มีขนาดใหญ่หรืออยู่ลึกเกินไป</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ของโฮสต์พร้อมใช้งานใน Explorer แล้ว ข้ามบางรายการที่มีขนาดใหญ่หรืออยู่ลึกเกินไป</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ของโฮสต์ไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถรีเฟรชสำเนาไฟล์ของโฮสต์ในเครื่องได้</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างสำเนาไฟล์ของโฮสต์ในเครื่องได้</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถคัดลอกไฟล์ของโฮสต์ได้</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ในเครื่องได้: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างไฟล์ในเครื่องได้: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเขียนไฟล์ในเครื่องได้: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเรียกดูไฟล์ของโฮสต์ที่มีในตัวของ Corvantis ยังไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเมานต์ไฟล์ของโฮสต์ได้หากไม่มีเซสชันกับโฮสต์ที่ใช้งานอยู่</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเมานต์ไฟล์ของโฮสต์ได้ เนื่องจากโครงสร้างไฟล์ระยะไกลไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีผู้ให้บริการเมานต์ไฟล์ของโฮสต์ที่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>ไคลเอนต์โปรโตคอลการแมปไฟล์ไม่พร้อมใช้งาน</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบโฟลเดอร์ที่แชร์</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบรายการระยะไกล</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเปิดไดเรกทอรีเพื่ออ่านได้</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>แฮนเดิลสำหรับอ่านไม่ได้เปิดอยู่</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านไดเรกทอรีได้</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">แฟล็กเฟรม WebSocket ที่ไม่รองรับ</translation>
+        <translation>แฟล็กเฟรม WebSocket ที่ไม่รองรับ</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">ได้รับเฟรม WebSocket ที่มีมาสก์จากโฮสต์</translation>
+        <translation>ได้รับเฟรม WebSocket ที่มีมาสก์จากโฮสต์</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">opcode ของ WebSocket ที่ไม่คาดคิด %1</translation>
+        <translation>opcode ของ WebSocket ที่ไม่คาดคิด %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">ความยาวเฟรม WebSocket ไม่ถูกต้อง</translation>
+        <translation>ความยาวเฟรม WebSocket ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">เฟรม WebSocket ใหญ่เกินไป</translation>
+        <translation>เฟรม WebSocket ใหญ่เกินไป</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">เฟรมควบคุม WebSocket ไม่ถูกต้อง</translation>
+        <translation>เฟรมควบคุม WebSocket ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">โฮสต์ปิด WebSocket แล้ว</translation>
+        <translation>โฮสต์ปิด WebSocket แล้ว</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">ข้อความ WebSocket ใหญ่เกินไป</translation>
+        <translation>ข้อความ WebSocket ใหญ่เกินไป</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">เฟรมข้อความ WebSocket ที่ไม่คาดคิด</translation>
+        <translation>เฟรมข้อความ WebSocket ที่ไม่คาดคิด</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">เฟรม continuation ของ WebSocket ที่ไม่คาดคิด</translation>
+        <translation>เฟรม continuation ของ WebSocket ที่ไม่คาดคิด</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">ข้อความ WebSocket ไม่ใช่ UTF-8 ที่ถูกต้อง</translation>
+        <translation>ข้อความ WebSocket ไม่ใช่ UTF-8 ที่ถูกต้อง</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">หมดเวลารอเฟรม WebSocket</translation>
+        <translation>หมดเวลารอเฟรม WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">เขียน pong ของ WebSocket ไม่สำเร็จ</translation>
+        <translation>เขียน pong ของ WebSocket ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">การตอบกลับของ WebSocket ไม่ใช่ JSON ที่ถูกต้อง: %1</translation>
+        <translation>การตอบกลับของ WebSocket ไม่ใช่ JSON ที่ถูกต้อง: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโฟลเดอร์ที่แชร์บนโฮสต์ บนพีซีโฮสต์ ให้คลิกขวาที่โฟลเดอร์แล้วแชร์กับ Corvantis</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การแชร์ไฟล์ของโฮสต์แล้ว แต่ยังไม่พร้อม</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>การแชร์ไฟล์ของโฮสต์กำลังรอโทเค็นเซสชัน โปรดลองอีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">ไม่ได้แชร์</translation>
+        <translation>ไม่ได้แชร์</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">ข้อผิดพลาด</translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตรวจสอบการแชร์ไฟล์ของโฮสต์ได้: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่ม</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองใหม่</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อม</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ของโฮสต์พร้อมแล้ว โฟลเดอร์ที่แชร์เป็นแบบอ่านอย่างเดียวในเซสชันนี้</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">ไม่สามารถเปิดไฟล์ของโฮสต์ได้</translation>
+        <translation>ไม่สามารถเปิดไฟล์ของโฮสต์ได้</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเชื่อมต่อไฟล์ของโฮสต์ได้: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถแสดงรายการรากของไฟล์ของโฮสต์ได้: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเตรียมไฟล์ของโฮสต์ได้</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">เปิดอยู่</translation>
+        <translation>เปิดอยู่</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">ไฟล์ของโฮสต์พร้อมแล้ว</translation>
+        <translation>ไฟล์ของโฮสต์พร้อมแล้ว</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; ใช้การเลือกที่อยู่เริ่มต้นพร้อมการสลับสำรองอัตโนมัติ การเลือก IP เฉพาะจะตรึงการเชื่อมต่อไว้ที่ที่อยู่นั้น</translation>
+        <translation>&quot;อัตโนมัติ&quot; ใช้การเลือกที่อยู่เริ่มต้นพร้อมการสลับสำรองอัตโนมัติ การเลือก IP เฉพาะจะตรึงการเชื่อมต่อไว้ที่ที่อยู่นั้น</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">พีซีโฮสต์รายงานข้อผิดพลาดร้ายแรงในการเข้ารหัสวิดีโอ</translation>
+        <translation>พีซีโฮสต์รายงานข้อผิดพลาดร้ายแรงในการเข้ารหัสวิดีโอ</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">ลองปิดโหมด HDR เปลี่ยนความละเอียดการสตรีม หรือเปลี่ยนความละเอียดจอของพีซีโฮสต์</translation>
+        <translation>ลองปิดโหมด HDR เปลี่ยนความละเอียดการสตรีม หรือเปลี่ยนความละเอียดจอของพีซีโฮสต์</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">เกิดข้อผิดพลาดบางอย่างบนพีซีโฮสต์ขณะเริ่มการสตรีม</translation>
+        <translation>เกิดข้อผิดพลาดบางอย่างบนพีซีโฮสต์ขณะเริ่มการสตรีม</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">ตรวจสอบว่าไม่มีเนื้อหาที่ป้องกันด้วย DRM เปิดอยู่บนพีซีโฮสต์ หรือลองรีสตาร์ทพีซีโฮสต์</translation>
+        <translation>ตรวจสอบว่าไม่มีเนื้อหาที่ป้องกันด้วย DRM เปิดอยู่บนพีซีโฮสต์ หรือลองรีสตาร์ทพีซีโฮสต์</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">การเชื่อมต่อเครือข่ายของคุณทำงานได้ไม่ดี ลดการตั้งค่าบิตเรตวิดีโอหรือลองใช้การเชื่อมต่อที่เร็วขึ้น</translation>
+        <translation>การเชื่อมต่อเครือข่ายของคุณทำงานได้ไม่ดี ลดการตั้งค่าบิตเรตวิดีโอหรือลองใช้การเชื่อมต่อที่เร็วขึ้น</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">ไม่ได้รับวิดีโอจากโฮสต์</translation>
+        <translation>ไม่ได้รับวิดีโอจากโฮสต์</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
+        <translation>ตรวจสอบไฟร์วอลล์และกฎการส่งต่อพอร์ตสำหรับพอร์ต: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">การเชื่อมต่อถูกตัด</translation>
+        <translation>การเชื่อมต่อถูกตัด</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">รหัสข้อผิดพลาด: %1</translation>
+        <translation>รหัสข้อผิดพลาด: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">กำลังสแกน</translation>
+        <translation>กำลังสแกน</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">อุปกรณ์ USB</translation>
+        <translation>อุปกรณ์ USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์ที่แชร์</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อมใช้งาน %1 รายการ</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์ USB อื่นกำลังถูกส่งต่ออยู่แล้ว</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถส่งต่ออุปกรณ์ USB นี้ได้</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>การส่งต่อ USB ไม่พร้อมใช้งานสำหรับโฮสต์นี้</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบการรองรับการส่งต่อ USB ของโฮสต์</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดต Duduveri เพื่อใช้การตั้งค่าการส่งต่อ USB อัตโนมัติ</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การส่งต่อ USB ในการตั้งค่า Duduveri แล้วรีสตาร์ทโฮสต์</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>การส่งต่อ USB ของโฮสต์ไม่พร้อมใช้งาน ตรวจสอบไดรเวอร์และการตั้งค่า</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตรวจสอบการส่งต่อ USB ของโฮสต์ได้ โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อแล้ว</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุโมงค์ USB แล้ว ตรวจสอบว่าอุปกรณ์พร้อมใช้งานบนโฮสต์</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">กำลังปล่อย</translation>
+        <translation>กำลังปล่อย</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองของโฮสต์ถูกปฏิเสธ: ใบรับรองไม่ตรงตามที่คาดไว้</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองของโฮสต์ถูกปฏิเสธ: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ส่งการตอบกลับของอุโมงค์ USB ที่ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่สามารถเริ่มการส่งต่อ USB ได้</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์ไม่สามารถเริ่มการส่งต่อ USB ได้: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุโมงค์ USB ปิดลงก่อนที่การเชื่อมต่อจะพร้อม</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อกับบริการ USB ในเครื่องล้มเหลว: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อกับโฮสต์ขาดหาย: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่ออุโมงค์ USB หมดเวลา</translation>
     </message>
 </context>
 <context>
