@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Lokales Netzwerk</translation>
+        <translation>Lokales Netzwerk</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Remote-Netzwerk</translation>
+        <translation>Entferntes Netzwerk</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manuell</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6-Netzwerk</translation>
+        <translation>IPv6-Netzwerk</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Anderes Netzwerk</translation>
+        <translation>Anderes Netzwerk</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (Standard)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Auswahl mit Fallback</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Die Host-Dateien sind bereit.</translation>
+        <translation>Die Host-Dateien sind bereit.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Host-Dateien sind bereit. Einige große oder tief verschachtelte Elemente wurden übersprungen.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Host-Dateien sind im Explorer bereit. Einige große oder tief verschachtelte Elemente wurden übersprungen.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Host-Dateien sind nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Momentaufnahme der Host-Dateien konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Momentaufnahme der Host-Dateien konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Host-Dateien konnten nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Ordner konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datei konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datei konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der integrierte Browser für Host-Dateien von Corvantis ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host-Dateien können ohne aktive Host-Sitzung nicht eingebunden werden.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host-Dateien können nicht eingebunden werden, da der entfernte Dateibaum nicht verfügbar ist.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Anbieter zum Einbinden der Host-Dateien verfügbar.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Client für das Dateizuordnungsprotokoll ist nicht verfügbar</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebener Ordner wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Entferntes Element wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verzeichnis kann nicht zum Lesen geöffnet werden</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lese-Handle ist nicht geöffnet</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verzeichnis kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Nicht unterstützte WebSocket-Frame-Flags</translation>
+        <translation>Nicht unterstützte WebSocket-Frame-Flags</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Maskierter WebSocket-Frame vom Host empfangen</translation>
+        <translation>Maskierter WebSocket-Frame vom Host empfangen</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Unerwarteter WebSocket-Opcode %1</translation>
+        <translation>Unerwarteter WebSocket-Opcode %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Ungültige WebSocket-Frame-Länge</translation>
+        <translation>Ungültige WebSocket-Frame-Länge</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket-Frame ist zu groß</translation>
+        <translation>WebSocket-Frame ist zu groß</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Ungültiger WebSocket-Steuerframe</translation>
+        <translation>Ungültiger WebSocket-Steuerframe</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket vom Host geschlossen</translation>
+        <translation>WebSocket vom Host geschlossen</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket-Nachricht ist zu groß</translation>
+        <translation>WebSocket-Nachricht ist zu groß</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Unerwarteter WebSocket-Textframe</translation>
+        <translation>Unerwarteter WebSocket-Textframe</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Unerwarteter WebSocket-Fortsetzungsframe</translation>
+        <translation>Unerwarteter WebSocket-Fortsetzungsframe</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket-Text war kein gültiges UTF-8</translation>
+        <translation>WebSocket-Text war kein gültiges UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Zeitüberschreitung beim Warten auf einen WebSocket-Frame</translation>
+        <translation>Zeitüberschreitung beim Warten auf einen WebSocket-Frame</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">WebSocket-Pong konnte nicht gesendet werden</translation>
+        <translation>WebSocket-Pong konnte nicht gesendet werden</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket-Antwort war kein gültiges JSON: %1</translation>
+        <translation>WebSocket-Antwort war kein gültiges JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Host sind keine Ordner freigegeben. Klicken Sie auf dem Host-PC mit der rechten Maustaste auf einen Ordner und geben Sie ihn für Corvantis frei.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateifreigabe des Hosts ist aktiviert, aber noch nicht bereit.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateifreigabe des Hosts wartet auf ein Sitzungstoken. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Nicht freigegeben</translation>
+        <translation>Nicht freigegeben</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateifreigabe des Hosts konnte nicht geprüft werden: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Host-Dateien sind bereit. Freigegebene Ordner sind in dieser Sitzung schreibgeschützt.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Die Host-Dateien konnten nicht geöffnet werden.</translation>
+        <translation>Die Host-Dateien konnten nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu den Host-Dateien fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stammordner der Host-Dateien konnte nicht aufgelistet werden: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Host-Dateien konnten nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Geöffnet</translation>
+        <translation>Geöffnet</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Die Host-Dateien sind bereit.</translation>
+        <translation>Die Host-Dateien sind bereit.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Senken Sie die Bitrate</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Der Host-PC hat einen schwerwiegenden Fehler bei der Videokodierung gemeldet.</translation>
+        <translation>Der Host-PC hat einen schwerwiegenden Fehler bei der Videokodierung gemeldet.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Deaktivieren Sie den HDR-Modus, ändern Sie die Streaming-Auflösung oder die Anzeigeauflösung Ihres Host-PCs.</translation>
+        <translation>Versuchen Sie, den HDR-Modus zu deaktivieren, die Streaming-Auflösung zu ändern oder die Bildschirmauflösung Ihres Host-PCs anzupassen.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Beim Starten des Streams ist auf Ihrem Host-PC ein Fehler aufgetreten.</translation>
+        <translation>Beim Starten des Streams ist auf Ihrem Host-PC ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Stellen Sie sicher, dass auf Ihrem Host-PC keine DRM-geschützten Inhalte geöffnet sind. Sie können auch versuchen, den Host-PC neu zu starten.</translation>
+        <translation>Stellen Sie sicher, dass auf Ihrem Host-PC keine DRM-geschützten Inhalte geöffnet sind. Sie können auch versuchen, Ihren Host-PC neu zu starten.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Ihre Netzwerkverbindung ist nicht leistungsfähig genug. Senken Sie die Videobitrate oder verwenden Sie eine schnellere Verbindung.</translation>
+        <translation>Ihre Netzwerkverbindung ist nicht leistungsfähig genug. Verringern Sie die Videobitrate in den Einstellungen oder verwenden Sie eine schnellere Verbindung.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Kein Video vom Host empfangen.</translation>
+        <translation>Kein Video vom Host empfangen.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Prüfen Sie Ihre Firewall und die Portweiterleitungsregeln für folgende Ports: %1</translation>
+        <translation>Überprüfen Sie Ihre Firewall und die Portweiterleitungsregeln für folgende Ports: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Verbindung getrennt</translation>
+        <translation>Verbindung beendet</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Fehlercode: %1</translation>
+        <translation>Fehlercode: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Suche läuft</translation>
+        <translation>Suche läuft</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-Gerät</translation>
+        <translation>USB-Gerät</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine freigegebenen Geräte</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verfügbar</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird bereits ein anderes USB-Gerät weitergeleitet.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses USB-Gerät kann nicht weitergeleitet werden.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USB-Weiterleitung ist für diesen Host nicht verfügbar.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung der USB-Weiterleitung auf dem Host wird geprüft</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie Duduveri, um die automatische Einrichtung der USB-Weiterleitung zu nutzen.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren Sie die USB-Weiterleitung in den Duduveri-Einstellungen und starten Sie den Host neu.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USB-Weiterleitung des Hosts ist nicht verfügbar. Überprüfen Sie Treiber und Einstellungen.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die USB-Weiterleitung des Hosts konnte nicht geprüft werden. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Tunnel verbunden. Prüfen Sie die Verfügbarkeit des Geräts auf dem Host.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Wird gelöst</translation>
+        <translation>Wird gelöst</translation>
     </message>
 </context>
 <context>
@@ -3273,11 +3273,11 @@ Senken Sie die Bitrate</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation>Anzeigeeinstellungen</translation>
+        <translation>Anzeige-Einstellungen</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation>Audioeinstellungen</translation>
+        <translation>Audio-Einstellungen</translation>
     </message>
     <message>
         <source>Host Settings</source>
@@ -3285,7 +3285,7 @@ Senken Sie die Bitrate</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation>Eingabeeinstellungen</translation>
+        <translation>Eingabe-Einstellungen</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
@@ -3367,39 +3367,39 @@ Senken Sie die Bitrate</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Hosts wurde abgelehnt: unerwartetes Zertifikat</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Hosts wurde abgelehnt: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host hat eine ungültige USB-Tunnel-Antwort gesendet.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host konnte die USB-Weiterleitung nicht starten.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host konnte die USB-Weiterleitung nicht starten: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der USB-Tunnel wurde geschlossen, bevor die Verbindung bereit war.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum lokalen USB-Dienst ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Host wurde unterbrochen: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Verbindung des USB-Tunnels.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Red local</translation>
+        <translation>Red local</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Red remota</translation>
+        <translation>Red remota</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Red IPv6</translation>
+        <translation>Red IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Otra red</translation>
+        <translation>Otra red</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (predeterminado)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección automática con alternativa</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Ayuda</translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Los archivos del host están listos.</translation>
+        <translation>Los archivos del host están listos.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host están listos. Se omitieron algunos elementos grandes o demasiado anidados.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host están listos en el Explorador. Se omitieron algunos elementos grandes o demasiado anidados.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host no están disponibles.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo actualizar la instantánea local de los archivos del host.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la instantánea local de los archivos del host.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar los archivos del host.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta local: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo local: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo local: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El explorador de archivos del host integrado en Corvantis aún no está disponible.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host no se pueden montar sin una sesión activa con el host.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host no se pueden montar porque el árbol de archivos remoto no está disponible.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún proveedor de montaje de archivos del host disponible.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>El cliente del protocolo de asignación de archivos no está disponible</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta compartida</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el elemento remoto</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir un directorio para lectura</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>El identificador de lectura no está abierto</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer un directorio</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Indicadores de trama WebSocket no compatibles</translation>
+        <translation>Indicadores de trama WebSocket no compatibles</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Trama WebSocket enmascarada recibida del host</translation>
+        <translation>Se recibió del host una trama WebSocket enmascarada</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Opcode WebSocket inesperado %1</translation>
+        <translation>Código de operación WebSocket inesperado %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Longitud de trama WebSocket no válida</translation>
+        <translation>Longitud de trama WebSocket no válida</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">La trama WebSocket es demasiado grande</translation>
+        <translation>La trama WebSocket es demasiado grande</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Trama de control WebSocket no válida</translation>
+        <translation>Trama de control WebSocket no válida</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket cerrado por el host</translation>
+        <translation>El host cerró el WebSocket</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">El mensaje WebSocket es demasiado grande</translation>
+        <translation>El mensaje WebSocket es demasiado grande</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Trama de texto WebSocket inesperada</translation>
+        <translation>Trama de texto WebSocket inesperada</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Trama de continuación WebSocket inesperada</translation>
+        <translation>Trama de continuación WebSocket inesperada</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">El texto WebSocket no era UTF-8 válido</translation>
+        <translation>El texto WebSocket no era UTF-8 válido</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Tiempo de espera agotado esperando una trama WebSocket</translation>
+        <translation>Se agotó el tiempo de espera de una trama WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">No se pudo enviar el pong WebSocket</translation>
+        <translation>No se pudo enviar el pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">La respuesta WebSocket no era JSON válido: %1</translation>
+        <translation>La respuesta WebSocket no era JSON válido: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpetas del host compartidas. En el PC host, haga clic con el botón derecho en una carpeta y compártala con Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido de archivos del host está activado, pero aún no está listo.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso compartido de archivos del host está esperando un token de sesión. Vuelva a intentarlo en un momento.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">No compartido</translation>
+        <translation>No compartido</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar el uso compartido de archivos del host: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos del host están listos. Las carpetas compartidas son de solo lectura en esta sesión.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">No se pudieron abrir los archivos del host.</translation>
+        <translation>No se pudieron abrir los archivos del host.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con los archivos del host: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enumerar la raíz de los archivos del host: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron preparar los archivos del host.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abierto</translation>
+        <translation>Abierto</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Los archivos del host están listos.</translation>
+        <translation>Los archivos del host están listos.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduzca la tasa de bits</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">El PC host ha informado de un error grave de codificación de vídeo.</translation>
+        <translation>El PC host ha informado de un error grave de codificación de vídeo.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Pruebe a desactivar el modo HDR, cambiar la resolución del streaming o cambiar la resolución de pantalla del PC host.</translation>
+        <translation>Pruebe a desactivar el modo HDR, cambiar la resolución del streaming o cambiar la resolución de pantalla de su PC host.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Algo ha fallado en su PC host al iniciar la transmisión.</translation>
+        <translation>Algo ha fallado en su PC host al iniciar la transmisión.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Asegúrese de no tener abierto contenido protegido por DRM en su PC host. También puede probar a reiniciar el PC host.</translation>
+        <translation>Asegúrese de no tener abierto ningún contenido protegido con DRM en su PC host. También puede probar a reiniciar su PC host.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Su conexión de red no funciona bien. Reduzca la tasa de bits de vídeo o pruebe una conexión más rápida.</translation>
+        <translation>Su conexión de red no ofrece un buen rendimiento. Reduzca la tasa de bits de vídeo en los ajustes o pruebe una conexión más rápida.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">No se ha recibido vídeo del host.</translation>
+        <translation>No se ha recibido vídeo del host.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Compruebe el cortafuegos y las reglas de reenvío de puertos para los puertos: %1</translation>
+        <translation>Compruebe el cortafuegos y las reglas de reenvío de puertos para los puertos: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Conexión finalizada</translation>
+        <translation>Conexión finalizada</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Código de error: %1</translation>
+        <translation>Código de error: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Buscando</translation>
+        <translation>Buscando</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Dispositivo USB</translation>
+        <translation>Dispositivo USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivos compartidos</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibles: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se está reenviando otro dispositivo USB.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo USB no se puede reenviar.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reenvío USB no está disponible para este host.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la compatibilidad del host con el reenvío USB</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualice Duduveri para usar la configuración automática del reenvío USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active el reenvío USB en los ajustes de Duduveri y reinicie el host.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reenvío USB del host no está disponible. Compruebe su controlador y su configuración.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar el reenvío USB del host. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel USB conectado. Compruebe la disponibilidad del dispositivo en el host.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Liberando</translation>
+        <translation>Liberando</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Reduzca la tasa de bits</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazó el certificado del host: certificado inesperado</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazó el certificado del host: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>El host envió una respuesta de túnel USB no válida.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>El host no pudo iniciar el reenvío USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El host no pudo iniciar el reenvío USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>El túnel USB se cerró antes de que la conexión estuviera lista.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la conexión con el servicio USB local: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el host: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la conexión del túnel USB.</translation>
     </message>
 </context>
 <context>

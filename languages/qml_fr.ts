@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Réseau local</translation>
+        <translation>Réseau local</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Réseau distant</translation>
+        <translation>Réseau distant</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manuelle</translation>
+        <translation>Manuelle</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Réseau IPv6</translation>
+        <translation>Réseau IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Autre réseau</translation>
+        <translation>Autre réseau</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (par défaut)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection automatique avec repli</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Les fichiers de l&apos;hôte sont prêts.</translation>
+        <translation>Les fichiers de l&apos;hôte sont prêts.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de l&apos;hôte sont prêts. Certains éléments volumineux ou trop profonds ont été ignorés.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de l&apos;hôte sont prêts dans l&apos;Explorateur. Certains éléments volumineux ou trop profonds ont été ignorés.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de l&apos;hôte ne sont pas disponibles.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;actualiser l&apos;instantané local des fichiers de l&apos;hôte.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;instantané local des fichiers de l&apos;hôte.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les fichiers de l&apos;hôte.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier local : %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier local : %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier local : %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le navigateur de fichiers de l&apos;hôte intégré à Corvantis n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de l&apos;hôte ne peuvent pas être montés sans session active avec l&apos;hôte.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de l&apos;hôte ne peuvent pas être montés, car l&apos;arborescence distante n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fournisseur de montage des fichiers de l&apos;hôte n&apos;est disponible.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client du protocole de mappage de fichiers n&apos;est pas disponible</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier partagé introuvable</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément distant introuvable</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir un dossier en lecture</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Le descripteur de lecture n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire un dossier</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Indicateurs de trame WebSocket non pris en charge</translation>
+        <translation>Indicateurs de trame WebSocket non pris en charge</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Trame WebSocket masquée reçue de l&apos;hôte</translation>
+        <translation>Trame WebSocket masquée reçue de l&apos;hôte</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Opcode WebSocket inattendu %1</translation>
+        <translation>Opcode WebSocket inattendu %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Longueur de trame WebSocket non valide</translation>
+        <translation>Longueur de trame WebSocket non valide</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Trame WebSocket trop grande</translation>
+        <translation>Trame WebSocket trop grande</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Trame de contrôle WebSocket non valide</translation>
+        <translation>Trame de contrôle WebSocket non valide</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket fermé par l&apos;hôte</translation>
+        <translation>WebSocket fermé par l&apos;hôte</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Message WebSocket trop grand</translation>
+        <translation>Message WebSocket trop grand</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Trame texte WebSocket inattendue</translation>
+        <translation>Trame de texte WebSocket inattendue</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Trame de continuation WebSocket inattendue</translation>
+        <translation>Trame de continuation WebSocket inattendue</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Le texte WebSocket n&apos;était pas de l&apos;UTF-8 valide</translation>
+        <translation>Le texte WebSocket n&apos;était pas de l&apos;UTF-8 valide</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Délai dépassé en attendant une trame WebSocket</translation>
+        <translation>Délai dépassé en attendant une trame WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Échec de l&apos;envoi du pong WebSocket</translation>
+        <translation>Échec de l&apos;envoi du pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">La réponse WebSocket n&apos;était pas du JSON valide : %1</translation>
+        <translation>La réponse WebSocket n&apos;était pas du JSON valide : %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier de l&apos;hôte n&apos;est partagé. Sur le PC hôte, cliquez avec le bouton droit sur un dossier et partagez-le avec Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage de fichiers de l&apos;hôte est activé, mais pas encore prêt.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partage de fichiers de l&apos;hôte attend un jeton de session. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Non partagé</translation>
+        <translation>Non partagé</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier le partage de fichiers de l&apos;hôte : %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de l&apos;hôte sont prêts. Les dossiers partagés sont en lecture seule dans cette session.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Impossible d&apos;ouvrir les fichiers de l&apos;hôte.</translation>
+        <translation>Impossible d&apos;ouvrir les fichiers de l&apos;hôte.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter aux fichiers de l&apos;hôte : %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister la racine des fichiers de l&apos;hôte : %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de préparer les fichiers de l&apos;hôte.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Ouvert</translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Les fichiers de l&apos;hôte sont prêts.</translation>
+        <translation>Les fichiers de l&apos;hôte sont prêts.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Réduisez votre débit</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Le PC hôte a signalé une erreur fatale d&apos;encodage vidéo.</translation>
+        <translation>Le PC hôte a signalé une erreur fatale d&apos;encodage vidéo.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Essayez de désactiver le mode HDR, de changer la résolution du streaming ou de changer la résolution de l&apos;écran de votre PC hôte.</translation>
+        <translation>Essayez de désactiver le mode HDR, de changer la résolution du streaming ou de changer la résolution d&apos;écran de votre PC hôte.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Un problème est survenu sur votre PC hôte au démarrage du streaming.</translation>
+        <translation>Un problème est survenu sur votre PC hôte au démarrage du streaming.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Vérifiez qu&apos;aucun contenu protégé par DRM n&apos;est ouvert sur votre PC hôte. Vous pouvez aussi essayer de redémarrer votre PC hôte.</translation>
+        <translation>Vérifiez qu&apos;aucun contenu protégé par DRM n&apos;est ouvert sur votre PC hôte. Vous pouvez aussi essayer de redémarrer votre PC hôte.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Votre connexion réseau n&apos;est pas assez performante. Réduisez le débit vidéo ou essayez une connexion plus rapide.</translation>
+        <translation>Votre connexion réseau n&apos;est pas assez performante. Réduisez le débit vidéo dans les paramètres ou essayez une connexion plus rapide.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Aucune vidéo reçue de l&apos;hôte.</translation>
+        <translation>Aucune vidéo reçue de l&apos;hôte.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Vérifiez votre pare-feu et vos règles de redirection pour le ou les ports : %1</translation>
+        <translation>Vérifiez votre pare-feu et vos règles de redirection de ports pour le(s) port(s) : %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Connexion interrompue</translation>
+        <translation>Connexion interrompue</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Recherche</translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Périphérique USB</translation>
+        <translation>Périphérique USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique partagé</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibles : %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre périphérique USB est déjà redirigé.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce périphérique USB ne peut pas être redirigé.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>La redirection USB n&apos;est pas disponible pour cet hôte.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la prise en charge de la redirection USB par l&apos;hôte</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez à jour Duduveri pour utiliser la configuration automatique de la redirection USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez la redirection USB dans les paramètres de Duduveri et redémarrez l&apos;hôte.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La redirection USB de l&apos;hôte n&apos;est pas disponible. Vérifiez son pilote et ses paramètres.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier la redirection USB de l&apos;hôte. Réessayez.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel USB connecté. Vérifiez la disponibilité du périphérique sur l&apos;hôte.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Libération</translation>
+        <translation>Libération</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Réduisez votre débit</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat de l&apos;hôte a été refusé : certificat inattendu</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat de l&apos;hôte a été refusé : %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte a envoyé une réponse de tunnel USB non valide.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte n&apos;a pas pu démarrer la redirection USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte n&apos;a pas pu démarrer la redirection USB : %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tunnel USB s&apos;est fermé avant que la connexion soit prête.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au service USB local a échoué : %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à l&apos;hôte a été perdue : %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le délai de connexion du tunnel USB a expiré.</translation>
     </message>
 </context>
 <context>

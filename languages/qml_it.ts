@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Rete locale</translation>
+        <translation>Rete locale</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Rete remota</translation>
+        <translation>Rete remota</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manuale</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Rete IPv6</translation>
+        <translation>Rete IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Altra rete</translation>
+        <translation>Altra rete</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (predefinito)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione automatica con fallback</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aiuto</translation>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">I file dell&apos;host sono pronti.</translation>
+        <translation>I file dell&apos;host sono pronti.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file dell&apos;host sono pronti. Alcuni elementi di grandi dimensioni o troppo annidati sono stati ignorati.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file dell&apos;host sono pronti in Esplora file. Alcuni elementi di grandi dimensioni o troppo annidati sono stati ignorati.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file dell&apos;host non sono disponibili.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;istantanea locale dei file dell&apos;host.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;istantanea locale dei file dell&apos;host.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare i file dell&apos;host.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella locale: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file locale: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file locale: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il browser integrato di Corvantis per i file dell&apos;host non è ancora disponibile.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file dell&apos;host non possono essere montati senza una sessione attiva con l&apos;host.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file dell&apos;host non possono essere montati perché l&apos;albero dei file remoto non è disponibile.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun provider di montaggio per i file dell&apos;host disponibile.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Il client del protocollo di mappatura dei file non è disponibile</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella condivisa non trovata</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento remoto non trovato</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire una directory in lettura</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;handle di lettura non è aperto</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere una directory</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Flag del frame WebSocket non supportati</translation>
+        <translation>Flag del frame WebSocket non supportati</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Frame WebSocket mascherato ricevuto dall&apos;host</translation>
+        <translation>Ricevuto dall&apos;host un frame WebSocket mascherato</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Opcode WebSocket inatteso %1</translation>
+        <translation>Opcode WebSocket imprevisto %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Lunghezza del frame WebSocket non valida</translation>
+        <translation>Lunghezza del frame WebSocket non valida</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">Frame WebSocket troppo grande</translation>
+        <translation>Frame WebSocket troppo grande</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Frame di controllo WebSocket non valido</translation>
+        <translation>Frame di controllo WebSocket non valido</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket chiuso dall&apos;host</translation>
+        <translation>WebSocket chiuso dall&apos;host</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">Messaggio WebSocket troppo grande</translation>
+        <translation>Messaggio WebSocket troppo grande</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Frame di testo WebSocket inatteso</translation>
+        <translation>Frame di testo WebSocket imprevisto</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Frame di continuazione WebSocket inatteso</translation>
+        <translation>Frame di continuazione WebSocket imprevisto</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">Il testo WebSocket non era UTF-8 valido</translation>
+        <translation>Il testo WebSocket non era UTF-8 valido</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Timeout in attesa di un frame WebSocket</translation>
+        <translation>Timeout in attesa di un frame WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Invio del pong WebSocket non riuscito</translation>
+        <translation>Impossibile inviare il pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">La risposta WebSocket non era JSON valido: %1</translation>
+        <translation>La risposta WebSocket non era JSON valido: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella dell&apos;host è condivisa. Sul PC host, fai clic con il pulsante destro su una cartella e condividila con Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La condivisione file dell&apos;host è attiva, ma non ancora pronta.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La condivisione file dell&apos;host è in attesa di un token di sessione. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Non condiviso</translation>
+        <translation>Non condiviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare la condivisione file dell&apos;host: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio in corso</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file dell&apos;host sono pronti. Le cartelle condivise sono di sola lettura in questa sessione.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Impossibile aprire i file dell&apos;host.</translation>
+        <translation>Impossibile aprire i file dell&apos;host.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi ai file dell&apos;host: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile elencare la radice dei file dell&apos;host: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare i file dell&apos;host.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Aperto</translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">I file dell&apos;host sono pronti.</translation>
+        <translation>I file dell&apos;host sono pronti.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Riduci il bitrate</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Il PC host ha segnalato un errore irreversibile di codifica video.</translation>
+        <translation>Il PC host ha segnalato un errore irreversibile di codifica video.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Prova a disattivare la modalità HDR, a cambiare la risoluzione dello streaming o la risoluzione dello schermo del PC host.</translation>
+        <translation>Prova a disattivare la modalità HDR, a cambiare la risoluzione dello streaming o la risoluzione dello schermo del PC host.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Si è verificato un problema sul PC host all&apos;avvio dello streaming.</translation>
+        <translation>Si è verificato un problema sul PC host all&apos;avvio dello streaming.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Assicurati che sul PC host non siano aperti contenuti protetti da DRM. Puoi anche provare a riavviare il PC host.</translation>
+        <translation>Assicurati che sul PC host non sia aperto alcun contenuto protetto da DRM. Puoi anche provare a riavviare il PC host.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">La connessione di rete non è abbastanza efficiente. Riduci il bitrate video o prova una connessione più veloce.</translation>
+        <translation>La connessione di rete non offre buone prestazioni. Riduci il bitrate video nelle impostazioni o prova una connessione più veloce.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Nessun video ricevuto dall&apos;host.</translation>
+        <translation>Nessun video ricevuto dall&apos;host.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Controlla il firewall e le regole di port forwarding per le porte: %1</translation>
+        <translation>Controlla il firewall e le regole di port forwarding per le porte: %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Connessione interrotta</translation>
+        <translation>Connessione terminata</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Codice di errore: %1</translation>
+        <translation>Codice di errore: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Ricerca</translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Dispositivo USB</translation>
+        <translation>Dispositivo USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo condiviso</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibili: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro dispositivo USB è già inoltrato.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo dispositivo USB non può essere inoltrato.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inoltro USB non è disponibile per questo host.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del supporto dell&apos;inoltro USB sull&apos;host</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna Duduveri per usare la configurazione automatica dell&apos;inoltro USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva l&apos;inoltro USB nelle impostazioni di Duduveri e riavvia l&apos;host.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inoltro USB dell&apos;host non è disponibile. Controllane driver e impostazioni.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare l&apos;inoltro USB dell&apos;host. Riprova.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel USB connesso. Verifica la disponibilità del dispositivo sull&apos;host.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Rilascio</translation>
+        <translation>Rilascio</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Riduci il bitrate</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Il certificato dell&apos;host è stato rifiutato: certificato imprevisto</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il certificato dell&apos;host è stato rifiutato: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host ha inviato una risposta del tunnel USB non valida.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host non è riuscito ad avviare l&apos;inoltro USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host non è riuscito ad avviare l&apos;inoltro USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tunnel USB si è chiuso prima che la connessione fosse pronta.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al servizio USB locale non riuscita: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione all&apos;host è stata persa: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout della connessione del tunnel USB.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Lokaal netwerk</translation>
+        <translation>Lokaal netwerk</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Extern netwerk</translation>
+        <translation>Extern netwerk</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Handmatig</translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6-netwerk</translation>
+        <translation>IPv6-netwerk</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Ander netwerk</translation>
+        <translation>Ander netwerk</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (standaard)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische keuze met terugval</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Help</translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Hostbestanden staan klaar.</translation>
+        <translation>Hostbestanden staan klaar.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden staan klaar. Sommige grote of diep geneste items zijn overgeslagen.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden staan klaar in Verkenner. Sommige grote of diep geneste items zijn overgeslagen.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden zijn niet beschikbaar.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de lokale momentopname van de hostbestanden niet vernieuwen.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de lokale momentopname van de hostbestanden niet maken.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden konden niet worden gekopieerd.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan lokale map niet maken: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan lokaal bestand niet maken: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan lokaal bestand niet schrijven: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingebouwde browser voor hostbestanden van Corvantis is nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden kunnen niet worden aangekoppeld zonder actieve hostsessie.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden kunnen niet worden aangekoppeld omdat de externe bestandsstructuur niet beschikbaar is.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen provider beschikbaar om hostbestanden aan te koppelen.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>De client voor het bestandskoppelingsprotocol is niet beschikbaar</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedeelde map niet gevonden</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern item niet gevonden</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map kan niet worden geopend om te lezen</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>De leeshandle is niet geopend</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map kan niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Niet-ondersteunde WebSocket-framevlaggen</translation>
+        <translation>Niet-ondersteunde WebSocket-frameflags</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Gemaskeerd WebSocket-frame ontvangen van host</translation>
+        <translation>Gemaskeerd WebSocket-frame ontvangen van host</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Onverwachte WebSocket-opcode %1</translation>
+        <translation>Onverwachte WebSocket-opcode %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Ongeldige lengte van WebSocket-frame</translation>
+        <translation>Ongeldige lengte van WebSocket-frame</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket-frame is te groot</translation>
+        <translation>WebSocket-frame is te groot</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Ongeldig WebSocket-besturingsframe</translation>
+        <translation>Ongeldig WebSocket-besturingsframe</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket gesloten door host</translation>
+        <translation>WebSocket gesloten door host</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket-bericht is te groot</translation>
+        <translation>WebSocket-bericht is te groot</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Onverwacht WebSocket-tekstframe</translation>
+        <translation>Onverwacht WebSocket-tekstframe</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Onverwacht WebSocket-vervolgframe</translation>
+        <translation>Onverwacht WebSocket-vervolgframe</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket-tekst was geen geldige UTF-8</translation>
+        <translation>WebSocket-tekst was geen geldige UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Time-out bij wachten op WebSocket-frame</translation>
+        <translation>Time-out bij wachten op WebSocket-frame</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Kan WebSocket-pong niet verzenden</translation>
+        <translation>Kan WebSocket-pong niet verzenden</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket-antwoord was geen geldige JSON: %1</translation>
+        <translation>WebSocket-antwoord was geen geldige JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen hostmappen gedeeld. Klik op de host-pc met de rechtermuisknop op een map en deel deze met Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdeling van host is ingeschakeld, maar nog niet gereed.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdeling van host wacht op een sessietoken. Probeer het zo opnieuw.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Niet gedeeld</translation>
+        <translation>Niet gedeeld</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fout</translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsdeling van host kon niet worden gecontroleerd: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden staan klaar. Gedeelde mappen zijn in deze sessie alleen-lezen.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Hostbestanden konden niet worden geopend.</translation>
+        <translation>Hostbestanden konden niet worden geopend.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen verbinding maken met hostbestanden: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoofdmap van hostbestanden kon niet worden weergegeven: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostbestanden konden niet worden voorbereid.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Geopend</translation>
+        <translation>Geopend</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Hostbestanden staan klaar.</translation>
+        <translation>Hostbestanden staan klaar.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Verlaag je bitrate</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">De host-pc meldde een fatale fout bij het coderen van video.</translation>
+        <translation>De host-pc heeft een fatale fout bij de videocodering gemeld.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Probeer HDR-modus uit te schakelen, de streamingresolutie te wijzigen of de schermresolutie van je host-pc te wijzigen.</translation>
+        <translation>Probeer de HDR-modus uit te schakelen, de streamingresolutie te wijzigen of de beeldschermresolutie van je host-pc te wijzigen.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Er ging iets mis op je host-pc bij het starten van de stream.</translation>
+        <translation>Er ging iets mis op je host-pc bij het starten van de stream.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Zorg dat er geen DRM-beveiligde inhoud geopend is op je host-pc. Je kunt ook proberen je host-pc opnieuw op te starten.</translation>
+        <translation>Zorg dat er geen DRM-beveiligde inhoud geopend is op je host-pc. Je kunt ook proberen je host-pc opnieuw op te starten.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Je netwerkverbinding presteert niet goed. Verlaag de videobitrate of probeer een snellere verbinding.</translation>
+        <translation>Je netwerkverbinding presteert niet goed. Verlaag de videobitrate in de instellingen of probeer een snellere verbinding.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Geen video ontvangen van host.</translation>
+        <translation>Geen video ontvangen van host.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Controleer je firewall en regels voor port forwarding voor poort(en): %1</translation>
+        <translation>Controleer je firewall en de regels voor port forwarding voor poort(en): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Verbinding verbroken</translation>
+        <translation>Verbinding verbroken</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Foutcode: %1</translation>
+        <translation>Foutcode: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Zoeken</translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-apparaat</translation>
+        <translation>USB-apparaat</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gedeelde apparaten</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beschikbaar</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt al een ander USB-apparaat doorgestuurd.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit USB-apparaat kan niet worden doorgestuurd.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-doorsturing is niet beschikbaar voor deze host.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning voor USB-doorsturing op de host controleren</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werk Duduveri bij om USB-doorsturing automatisch in te stellen.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel USB-doorsturing in via de instellingen van Duduveri en start de host opnieuw op.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-doorsturing op de host is niet beschikbaar. Controleer de driver en de instellingen.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan USB-doorsturing op de host niet controleren. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunnel verbonden. Controleer of het apparaat beschikbaar is op de host.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Loskoppelen</translation>
+        <translation>Loskoppelen</translation>
     </message>
 </context>
 <context>
@@ -3273,7 +3273,7 @@ Verlaag je bitrate</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation>Beeldscherminstellingen</translation>
+        <translation>Beeldscherm</translation>
     </message>
     <message>
         <source>Audio Settings</source>
@@ -3281,19 +3281,19 @@ Verlaag je bitrate</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation>Hostinstellingen</translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation>Invoerinstellingen</translation>
+        <translation>Invoer</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation>Controllerinstellingen</translation>
+        <translation>Controllers</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
-        <translation>Randapparaatinstellingen</translation>
+        <translation>Randapparaten</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
@@ -3367,39 +3367,39 @@ Verlaag je bitrate</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de host is geweigerd: onverwacht certificaat</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de host is geweigerd: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host heeft een ongeldig USB-tunnelantwoord verzonden.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>De host kon USB-doorsturing niet starten.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De host kon USB-doorsturing niet starten: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>De USB-tunnel werd gesloten voordat de verbinding gereed was.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met de lokale USB-service mislukt: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de host is verbroken: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij de verbinding van de USB-tunnel.</translation>
     </message>
 </context>
 <context>
