@@ -3277,7 +3277,7 @@ Verlaag je bitrate</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation>Audio-instellingen</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Host Settings</source>
