@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Loka reto</translation>
+        <translation>Loka reto</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Fora reto</translation>
+        <translation>Fora reto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Permana</translation>
+        <translation>Permana</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6-reto</translation>
+        <translation>IPv6-reto</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Alia reto</translation>
+        <translation>Alia reto</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata (implicita)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Aŭtomata elekto kun rezervo</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Bone</translation>
+        <translation>Bone</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuligi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermi</translation>
+        <translation>Fermi</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Helpo</translation>
+        <translation>Helpo</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">La dosieroj de la gastiganto pretas.</translation>
+        <translation>La dosieroj de la gastiganto pretas.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto pretas. Kelkaj grandaj aŭ profunde ingitaj eroj estis preterlasitaj.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto pretas en Explorer. Kelkaj grandaj aŭ profunde ingitaj eroj estis preterlasitaj.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto ne disponeblas.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis refreŝigi la lokan kopion de la dosieroj de la gastiganto.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis krei la lokan kopion de la dosieroj de la gastiganto.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto ne kopieblis.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis krei lokan dosierujon: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis krei lokan dosieron: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis skribi lokan dosieron: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La enkonstruita foliumilo de Corvantis por la dosieroj de la gastiganto ankoraŭ ne disponeblas.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto ne surmeteblas sen aktiva seanco kun la gastiganto.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto ne surmeteblas, ĉar la fora dosierarbo ne disponeblas.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu surmeta provizanto por la dosieroj de la gastiganto disponeblas.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La kliento de la dosiermapa protokolo ne disponeblas</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>La kunhavigita dosierujo ne troviĝis</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>La fora ero ne troviĝis</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas malfermi dosierujon por legado</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>La lega tenilo ne estas malfermita</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblas legi dosierujon</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Nesubtenataj flagoj de WebSocket-kadro</translation>
+        <translation>Nesubtenataj flagoj de WebSocket-kadro</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Maskita WebSocket-kadro ricevita de la gastiganto</translation>
+        <translation>Maskita WebSocket-kadro ricevita de la gastiganto</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Neatendita WebSocket-operaciokodo %1</translation>
+        <translation>Neatendita WebSocket-operaciokodo %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Nevalida longo de WebSocket-kadro</translation>
+        <translation>Nevalida longo de WebSocket-kadro</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket-kadro estas tro granda</translation>
+        <translation>La WebSocket-kadro estas tro granda</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Nevalida WebSocket-kontrolkadro</translation>
+        <translation>Nevalida WebSocket-regkadro</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket fermita de la gastiganto</translation>
+        <translation>WebSocket fermita de la gastiganto</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket-mesaĝo estas tro granda</translation>
+        <translation>La WebSocket-mesaĝo estas tro granda</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Neatendita WebSocket-tekstokadro</translation>
+        <translation>Neatendita WebSocket-tekstokadro</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Neatendita WebSocket-daŭrigokadro</translation>
+        <translation>Neatendita WebSocket-daŭrigokadro</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket-teksto ne estis valida UTF-8</translation>
+        <translation>La WebSocket-teksto ne estis valida UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Tempolimo dum atendado de WebSocket-kadro</translation>
+        <translation>Tempolimo dum atendado de WebSocket-kadro</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Ne eblis skribi WebSocket-pong</translation>
+        <translation>Malsukcesis sendi WebSocket-pong</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket-respondo ne estis valida JSON: %1</translation>
+        <translation>La WebSocket-respondo ne estis valida JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniu dosierujo de la gastiganto estas kunhavigita. En la gastiga komputilo, dekstre alklaku dosierujon kaj kunhavigu ĝin kun Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierkunhavigo de la gastiganto estas ŝaltita, sed ankoraŭ ne preta.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosierkunhavigo de la gastiganto atendas seancan ĵetonon. Reprovu post momento.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Ne kunhavigita</translation>
+        <translation>Ne kunhavigita</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Eraro</translation>
+        <translation>Eraro</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis kontroli la dosierkunhavigon de la gastiganto: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Startante</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovi</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Preta</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto pretas. Kunhavigitaj dosierujoj estas nurlegaj en ĉi tiu seanco.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">La dosieroj de la gastiganto ne malfermeblis.</translation>
+        <translation>La dosieroj de la gastiganto ne malfermeblis.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis konekti la dosierojn de la gastiganto: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis listigi la radikon de la dosieroj de la gastiganto: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de la gastiganto ne prepareblis.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Malfermita</translation>
+        <translation>Malfermita</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">La dosieroj de la gastiganto pretas.</translation>
+        <translation>La dosieroj de la gastiganto pretas.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; uzas la implicitan adreselekton kun aŭtomata rezervo. Elekto de specifa IP fiksas la konekton al tiu adreso.</translation>
+        <translation>&quot;Aŭtomata&quot; uzas la implicitan adreselekton kun aŭtomata rezervo. Elekto de specifa IP fiksas la konekton al tiu adreso.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Malaltigu vian bitrapidon</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">La gastiga komputilo raportis fatalan eraron de videokodado.</translation>
+        <translation>La gastiga komputilo raportis fatalan eraron de videokodado.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Provu malŝalti la HDR-reĝimon, ŝanĝi la fluigan distingivon aŭ ŝanĝi la ekranan distingivon de via gastiga komputilo.</translation>
+        <translation>Provu malŝalti la HDR-reĝimon, ŝanĝi la fluigan distingivon aŭ ŝanĝi la ekranan distingivon de via gastiga komputilo.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Io misiris en via gastiga komputilo dum la komenco de la fluo.</translation>
+        <translation>Io fiaskis en via gastiga komputilo dum la komenco de la fluo.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Certigu, ke neniu DRM-protektita enhavo estas malfermita en via gastiga komputilo. Vi ankaŭ povas provi restartigi vian gastigan komputilon.</translation>
+        <translation>Certigu, ke neniu DRM-protektita enhavo estas malfermita en via gastiga komputilo. Vi ankaŭ povas provi restartigi la gastigan komputilon.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Via retkonekto ne funkcias bone. Malaltigu vian video-bitrapidon aŭ provu pli rapidan konekton.</translation>
+        <translation>Via retkonekto ne funkcias sufiĉe bone. Malaltigu la agordon de videa bitrapido aŭ provu pli rapidan konekton.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Neniu video ricevita de la gastiganto.</translation>
+        <translation>Neniu video ricevita de la gastiganto.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Kontrolu vian fajroŝirmilon kaj la regulojn pri pordoplusendo por la pordo(j): %1</translation>
+        <translation>Kontrolu vian fajroŝirmilon kaj la regulojn pri pordoplusendo por la pordo(j): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Konekto finiĝis</translation>
+        <translation>Konekto ĉesigita</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Erarkodo: %1</translation>
+        <translation>Erarkodo: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Serĉante</translation>
+        <translation>Serĉante</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-aparato</translation>
+        <translation>USB-aparato</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Neniuj kunhavigitaj aparatoj</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponeblaj: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alia USB-aparato jam estas plusendata.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĉi tiu USB-aparato ne plusendeblas.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-plusendo ne disponeblas por ĉi tiu gastiganto.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolante la subtenon de la gastiganto por USB-plusendo</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektiĝante</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ĝisdatigu Duduveri por uzi aŭtomatan agordon de USB-plusendo.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ŝaltu USB-plusendon en la agordoj de Duduveri kaj restartigu la gastiganton.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-plusendo de la gastiganto ne disponeblas. Kontrolu ĝian pelilon kaj agordojn.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne eblis kontroli la USB-plusendon de la gastiganto. Reprovu.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektita</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunelo konektita. Kontrolu la disponeblecon de la aparato ĉe la gastiganto.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Liberigante</translation>
+        <translation>Liberigante</translation>
     </message>
 </context>
 <context>
@@ -3367,39 +3367,39 @@ Malaltigu vian bitrapidon</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>La atestilo de la gastiganto estis rifuzita: neatendita atestilo</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La atestilo de la gastiganto estis rifuzita: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto sendis nevalidan respondon de USB-tunelo.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne povis starti USB-plusendon.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La gastiganto ne povis starti USB-plusendon: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>La USB-tunelo fermiĝis antaŭ ol la konekto pretis.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La konekto al la loka USB-servo malsukcesis: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La konekto al la gastiganto perdiĝis: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La konekto de la USB-tunelo eltempiĝis.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Lokalt nettverk</translation>
+        <translation>Lokalt nettverk</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Eksternt nettverk</translation>
+        <translation>Eksternt nettverk</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manuell</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6-nettverk</translation>
+        <translation>IPv6-nettverk</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Annet nettverk</translation>
+        <translation>Annet nettverk</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk (standard)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk valg med reserve</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Lukk</translation>
+        <translation>Lukk</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hjelp</translation>
+        <translation>Hjelp</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     <name>FileMapping</name>
     <message>
         <source>Host files are ready in Explorer.</source>
-        <translation>Vertsfilene er klare i Utforsker.</translation>
+        <translation>Vertsfilene er klare i Filutforsker.</translation>
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
-        <translation>Kunne ikke åpne vertsfilene i Utforsker.</translation>
+        <translation>Kunne ikke åpne vertsfilene i Filutforsker.</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable</source>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Vertsfilene er klare.</translation>
+        <translation>Vertsfilene er klare.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene er klare. Noen store eller dypt nestede elementer ble hoppet over.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene er klare i Filutforsker. Noen store eller dypt nestede elementer ble hoppet over.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene er ikke tilgjengelige.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke oppdatere den lokale kopien av vertsfilene.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke opprette den lokale kopien av vertsfilene.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene kunne ikke kopieres.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke opprette den lokale mappen: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke opprette den lokale filen: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke skrive den lokale filen: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis&apos; innebygde filleser for vertsfiler er ikke tilgjengelig ennå.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene kan ikke monteres uten en aktiv økt med verten.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene kan ikke monteres fordi det eksterne filtreet ikke er tilgjengelig.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen monteringstjeneste for vertsfiler er tilgjengelig.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienten for filtilordningsprotokollen er ikke tilgjengelig</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke den delte mappen</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke det eksterne elementet</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åpne en mappe for lesing</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesehåndtaket er ikke åpent</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lese en mappe</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">WebSocket-rammeflagg som ikke støttes</translation>
+        <translation>WebSocket-rammeflagg som ikke støttes</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Maskert WebSocket-ramme mottatt fra verten</translation>
+        <translation>Maskert WebSocket-ramme mottatt fra verten</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Uventet WebSocket-opkode %1</translation>
+        <translation>Uventet WebSocket-opkode %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Ugyldig lengde på WebSocket-ramme</translation>
+        <translation>Ugyldig lengde på WebSocket-ramme</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket-rammen er for stor</translation>
+        <translation>WebSocket-rammen er for stor</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Ugyldig WebSocket-kontrollramme</translation>
+        <translation>Ugyldig WebSocket-kontrollramme</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket ble lukket av verten</translation>
+        <translation>WebSocket lukket av verten</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket-meldingen er for stor</translation>
+        <translation>WebSocket-meldingen er for stor</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Uventet WebSocket-tekstramme</translation>
+        <translation>Uventet WebSocket-tekstramme</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Uventet WebSocket-fortsettelsesramme</translation>
+        <translation>Uventet WebSocket-fortsettelsesramme</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket-teksten var ikke gyldig UTF-8</translation>
+        <translation>WebSocket-teksten var ikke gyldig UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Tidsavbrudd i påvente av WebSocket-ramme</translation>
+        <translation>Tidsavbrudd under venting på WebSocket-ramme</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Kunne ikke skrive WebSocket-pong</translation>
+        <translation>Kunne ikke sende WebSocket-pong</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket-svaret var ikke gyldig JSON: %1</translation>
+        <translation>WebSocket-svaret var ikke gyldig JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen vertsmapper er delt. Høyreklikk på en mappe på vertsmaskinen og del den med Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fildeling fra verten er slått på, men er ikke klar ennå.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fildeling fra verten venter på et økttoken. Prøv igjen om et øyeblikk.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Ikke delt</translation>
+        <translation>Ikke delt</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Feil</translation>
+        <translation>Feil</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke sjekke fildeling fra verten: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Starter</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv på nytt</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene er klare. Delte mapper er skrivebeskyttet i denne økten.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Vertsfilene kunne ikke åpnes.</translation>
+        <translation>Vertsfilene kunne ikke åpnes.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke koble til vertsfilene: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke vise roten av vertsfilene: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertsfilene kunne ikke klargjøres.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Åpen</translation>
+        <translation>Åpen</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Vertsfilene er klare.</translation>
+        <translation>Vertsfilene er klare.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; bruker standard adressevalg med automatisk reserve. Hvis du velger en bestemt IP, låses tilkoblingen til den adressen.</translation>
+        <translation>&quot;Automatisk&quot; bruker standard adressevalg med automatisk reserve. Hvis du velger en bestemt IP, låses tilkoblingen til den adressen.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Senk bithastigheten</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Vertsmaskinen rapporterte en alvorlig feil ved videokoding.</translation>
+        <translation>Vertsmaskinen rapporterte en alvorlig feil ved videokoding.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Prøv å slå av HDR-modus, endre strømmeoppløsningen eller endre skjermoppløsningen på vertsmaskinen.</translation>
+        <translation>Prøv å slå av HDR-modus, endre strømmeoppløsningen eller endre skjermoppløsningen på vertsmaskinen.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Noe gikk galt på vertsmaskinen da strømmen skulle starte.</translation>
+        <translation>Noe gikk galt på vertsmaskinen da strømmen skulle startes.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Sørg for at du ikke har DRM-beskyttet innhold åpent på vertsmaskinen. Du kan også prøve å starte vertsmaskinen på nytt.</translation>
+        <translation>Kontroller at du ikke har DRM-beskyttet innhold åpent på vertsmaskinen. Du kan også prøve å starte vertsmaskinen på nytt.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Nettverkstilkoblingen din yter dårlig. Senk videobithastigheten eller bruk en raskere tilkobling.</translation>
+        <translation>Nettverkstilkoblingen din fungerer ikke godt nok. Senk innstillingen for videobithastighet eller prøv en raskere tilkobling.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Ingen video mottatt fra verten.</translation>
+        <translation>Ingen video mottatt fra verten.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Sjekk brannmuren og reglene for portvideresending for port(er): %1</translation>
+        <translation>Sjekk brannmuren og reglene for portvideresending for port(er): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Tilkoblingen ble avbrutt</translation>
+        <translation>Tilkoblingen ble avbrutt</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Feilkode: %1</translation>
+        <translation>Feilkode: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Søker</translation>
+        <translation>Søker</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-enhet</translation>
+        <translation>USB-enhet</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen delte enheter</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgjengelige: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>En annen USB-enhet videresendes allerede.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne USB-enheten kan ikke videresendes.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-videresending er ikke tilgjengelig for denne verten.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjekker vertens støtte for USB-videresending</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobler til</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdater Duduveri for å bruke automatisk oppsett av USB-videresending.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på USB-videresending i Duduveri-innstillingene og start verten på nytt.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-videresending på verten er ikke tilgjengelig. Sjekk driveren og innstillingene.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke sjekke USB-videresending på verten. Prøv igjen.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblet</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunnelen er tilkoblet. Sjekk at enheten er tilgjengelig på verten.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Frigir</translation>
+        <translation>Frigir</translation>
     </message>
 </context>
 <context>
@@ -3273,23 +3273,23 @@ Senk bithastigheten</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation>Skjerminnstillinger</translation>
+        <translation>Skjerm</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation>Lydinnstillinger</translation>
+        <translation>Lyd</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation>Vertsinnstillinger</translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation>Inndatainnstillinger</translation>
+        <translation>Inndata</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation>Innstillinger for spillkontroller</translation>
+        <translation>Kontrollere</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
@@ -3367,39 +3367,39 @@ Senk bithastigheten</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertens sertifikat ble avvist: uventet sertifikat</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertens sertifikat ble avvist: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten sendte et ugyldig svar for USB-tunnelen.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten kunne ikke starte USB-videresending.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verten kunne ikke starte USB-videresending: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunnelen ble lukket før tilkoblingen var klar.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblingen til den lokale USB-tjenesten mislyktes: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblingen til verten ble brutt: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsavbrudd for tilkoblingen til USB-tunnelen.</translation>
     </message>
 </context>
 <context>

@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Rede local</translation>
+        <translation>Rede local</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Rede remota</translation>
+        <translation>Rede remota</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manual</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">Rede IPv6</translation>
+        <translation>Rede IPv6</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Outra rede</translation>
+        <translation>Outra rede</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (padrão)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção automática com alternativa</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Ajuda</translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@
     <name>FileMapping</name>
     <message>
         <source>Host files are ready in Explorer.</source>
-        <translation>Os arquivos do host estão prontos no Explorer.</translation>
+        <translation>Os arquivos do host estão prontos no Explorador de Arquivos.</translation>
     </message>
     <message>
         <source>Host files are not mounted for this session.</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Could not open host files in Explorer.</source>
-        <translation>Não foi possível abrir os arquivos do host no Explorer.</translation>
+        <translation>Não foi possível abrir os arquivos do host no Explorador de Arquivos.</translation>
     </message>
     <message>
         <source>File mapping capability is unavailable</source>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Os arquivos do host estão prontos.</translation>
+        <translation>Os arquivos do host estão prontos.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos do host estão prontos. Alguns itens grandes ou muito aninhados foram ignorados.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos do host estão prontos no Explorador de Arquivos. Alguns itens grandes ou muito aninhados foram ignorados.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos do host não estão disponíveis.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar a cópia local dos arquivos do host.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a cópia local dos arquivos do host.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar os arquivos do host.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta local: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo local: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo local: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O navegador de arquivos do host integrado ao Corvantis ainda não está disponível.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos do host não podem ser montados sem uma sessão ativa com o host.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos do host não podem ser montados porque a árvore de arquivos remota não está disponível.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum provedor de montagem de arquivos do host está disponível.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>O cliente do protocolo de mapeamento de arquivos não está disponível</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta compartilhada não foi encontrada</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>O item remoto não foi encontrado</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir uma pasta para leitura</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>O identificador de leitura não está aberto</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler uma pasta</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">Flags de quadro WebSocket não suportadas</translation>
+        <translation>Flags de quadro WebSocket sem suporte</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Quadro WebSocket mascarado recebido do host</translation>
+        <translation>Quadro WebSocket mascarado recebido do host</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Opcode WebSocket inesperado %1</translation>
+        <translation>Opcode WebSocket inesperado %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Comprimento de quadro WebSocket inválido</translation>
+        <translation>Comprimento de quadro WebSocket inválido</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">O quadro WebSocket é grande demais</translation>
+        <translation>O quadro WebSocket é grande demais</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Quadro de controle WebSocket inválido</translation>
+        <translation>Quadro de controle WebSocket inválido</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket fechado pelo host</translation>
+        <translation>WebSocket fechado pelo host</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">A mensagem WebSocket é grande demais</translation>
+        <translation>A mensagem WebSocket é grande demais</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Quadro de texto WebSocket inesperado</translation>
+        <translation>Quadro de texto WebSocket inesperado</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Quadro de continuação WebSocket inesperado</translation>
+        <translation>Quadro de continuação WebSocket inesperado</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">O texto do WebSocket não era UTF-8 válido</translation>
+        <translation>O texto WebSocket não era UTF-8 válido</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Tempo esgotado aguardando um quadro WebSocket</translation>
+        <translation>Tempo esgotado aguardando um quadro WebSocket</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Falha ao enviar o pong do WebSocket</translation>
+        <translation>Falha ao enviar o pong WebSocket</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">A resposta do WebSocket não era um JSON válido: %1</translation>
+        <translation>A resposta WebSocket não era um JSON válido: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta do host está compartilhada. No PC host, clique com o botão direito em uma pasta e compartilhe-a com o Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compartilhamento de arquivos do host está ativado, mas ainda não está pronto.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compartilhamento de arquivos do host está aguardando um token de sessão. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Não compartilhado</translation>
+        <translation>Não compartilhado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Erro</translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar o compartilhamento de arquivos do host: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos do host estão prontos. As pastas compartilhadas são somente leitura nesta sessão.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Não foi possível abrir os arquivos do host.</translation>
+        <translation>Não foi possível abrir os arquivos do host.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar os arquivos do host: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar a raiz dos arquivos do host: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível preparar os arquivos do host.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Aberto</translation>
+        <translation>Aberto</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Os arquivos do host estão prontos.</translation>
+        <translation>Os arquivos do host estão prontos.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; usa a seleção de endereço padrão com alternativa automática. Selecionar um IP específico fixa a conexão nesse endereço.</translation>
+        <translation>&quot;Automático&quot; usa a seleção de endereço padrão com alternativa automática. Selecionar um IP específico fixa a conexão nesse endereço.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Reduza a taxa de bits</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">O PC host relatou um erro fatal de codificação de vídeo.</translation>
+        <translation>O PC host informou um erro fatal de codificação de vídeo.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Tente desativar o modo HDR, alterar a resolução da transmissão ou alterar a resolução da tela do PC host.</translation>
+        <translation>Tente desativar o modo HDR, alterar a resolução da transmissão ou alterar a resolução de tela do PC host.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Algo deu errado no PC host ao iniciar a transmissão.</translation>
+        <translation>Algo deu errado no PC host ao iniciar a transmissão.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Verifique se não há nenhum conteúdo protegido por DRM aberto no PC host. Você também pode tentar reiniciar o PC host.</translation>
+        <translation>Verifique se não há nenhum conteúdo protegido por DRM aberto no PC host. Você também pode tentar reiniciar o PC host.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Sua conexão de rede não está com bom desempenho. Reduza a taxa de bits do vídeo ou use uma conexão mais rápida.</translation>
+        <translation>Sua conexão de rede não está com bom desempenho. Reduza a taxa de bits do vídeo ou use uma conexão mais rápida.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Nenhum vídeo recebido do host.</translation>
+        <translation>Nenhum vídeo recebido do host.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Verifique o firewall e as regras de encaminhamento de porta para a(s) porta(s): %1</translation>
+        <translation>Verifique o firewall e as regras de encaminhamento de porta para a(s) porta(s): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Conexão encerrada</translation>
+        <translation>Conexão encerrada</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Código de erro: %1</translation>
+        <translation>Código de erro: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Procurando</translation>
+        <translation>Procurando</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">Dispositivo USB</translation>
+        <translation>Dispositivo USB</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo compartilhado</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponíveis: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro dispositivo USB já está sendo encaminhado.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo USB não pode ser encaminhado.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>O encaminhamento USB não está disponível para este host.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o suporte do host ao encaminhamento USB</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualize o Duduveri para usar a configuração automática do encaminhamento USB.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o encaminhamento USB nas configurações do Duduveri e reinicie o host.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O encaminhamento USB do host não está disponível. Verifique o driver e as configurações dele.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar o encaminhamento USB do host. Tente novamente.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Túnel USB conectado. Verifique a disponibilidade do dispositivo no host.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Liberando</translation>
+        <translation>Liberando</translation>
     </message>
 </context>
 <context>
@@ -3297,7 +3297,7 @@ Reduza a taxa de bits</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
-        <translation>Compatibilidade e diagnóstico</translation>
+        <translation>Avançado</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -3367,39 +3367,39 @@ Reduza a taxa de bits</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do host foi rejeitado: certificado inesperado</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O certificado do host foi rejeitado: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>O host enviou uma resposta inválida do túnel USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>O host não conseguiu iniciar o encaminhamento USB.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O host não conseguiu iniciar o encaminhamento USB: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>O túnel USB foi fechado antes de a conexão ficar pronta.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conexão com o serviço USB local: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o host foi perdida: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão do túnel USB expirou.</translation>
     </message>
 </context>
 <context>

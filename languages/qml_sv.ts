@@ -236,31 +236,31 @@
     <name>AppModel</name>
     <message>
         <source>Local network</source>
-        <translation type="unfinished">Lokalt nätverk</translation>
+        <translation>Lokalt nätverk</translation>
     </message>
     <message>
         <source>Remote network</source>
-        <translation type="unfinished">Fjärrnätverk</translation>
+        <translation>Fjärrnätverk</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished">Manuell</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>IPv6 network</source>
-        <translation type="unfinished">IPv6-nätverk</translation>
+        <translation>IPv6-nätverk</translation>
     </message>
     <message>
         <source>Other network</source>
-        <translation type="unfinished">Annat nätverk</translation>
+        <translation>Annat nätverk</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiskt (standard)</translation>
     </message>
     <message>
         <source>Automatic selection with fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiskt val med reserv</translation>
     </message>
 </context>
 <context>
@@ -892,27 +892,27 @@
     <name>DialogButtonRow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hjälp</translation>
+        <translation>Hjälp</translation>
     </message>
 </context>
 <context>
@@ -1228,83 +1228,83 @@
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Värdfilerna är klara.</translation>
+        <translation>Värdfilerna är klara.</translation>
     </message>
     <message>
         <source>Host files are ready. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna är klara. Vissa stora eller djupt nästlade objekt hoppades över.</translation>
     </message>
     <message>
         <source>Host files are ready in Explorer. Some large or deep items were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna är klara i Utforskaren. Vissa stora eller djupt nästlade objekt hoppades över.</translation>
     </message>
     <message>
         <source>Host files are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna är inte tillgängliga.</translation>
     </message>
     <message>
         <source>Could not refresh the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att uppdatera den lokala kopian av värdfilerna.</translation>
     </message>
     <message>
         <source>Could not create the local host files snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa den lokala kopian av värdfilerna.</translation>
     </message>
     <message>
         <source>Host files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna kunde inte kopieras.</translation>
     </message>
     <message>
         <source>Could not create local folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa den lokala mappen: %1</translation>
     </message>
     <message>
         <source>Could not create local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa den lokala filen: %1</translation>
     </message>
     <message>
         <source>Could not write local file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva den lokala filen: %1</translation>
     </message>
     <message>
         <source>Corvantis&apos;s built-in host files browser is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvantis inbyggda filbläddrare för värdfiler är inte tillgänglig än.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted without an active host session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna kan inte monteras utan en aktiv session med värden.</translation>
     </message>
     <message>
         <source>Host files cannot be mounted because the remote file tree is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna kan inte monteras eftersom fjärrfilträdet inte är tillgängligt.</translation>
     </message>
     <message>
         <source>No host files mount provider is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen tillgänglig monteringstjänst för värdfiler.</translation>
     </message>
     <message>
         <source>File mapping protocol client is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienten för filmappningsprotokollet är inte tillgänglig</translation>
     </message>
     <message>
         <source>Shared folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Den delade mappen hittades inte</translation>
     </message>
     <message>
         <source>Remote item was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjärrobjektet hittades inte</translation>
     </message>
     <message>
         <source>Cannot open a directory for reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna en mapp för läsning</translation>
     </message>
     <message>
         <source>Read handle is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Läshandtaget är inte öppet</translation>
     </message>
     <message>
         <source>Cannot read a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att läsa en mapp</translation>
     </message>
 </context>
 <context>
@@ -1395,59 +1395,59 @@
     </message>
     <message>
         <source>Unsupported WebSocket frame flags</source>
-        <translation type="unfinished">WebSocket-ramflaggor som inte stöds</translation>
+        <translation>WebSocket-ramflaggor som inte stöds</translation>
     </message>
     <message>
         <source>Masked WebSocket frame received from host</source>
-        <translation type="unfinished">Maskerad WebSocket-ram mottogs från värden</translation>
+        <translation>Maskerad WebSocket-ram togs emot från värden</translation>
     </message>
     <message>
         <source>Unexpected WebSocket opcode %1</source>
-        <translation type="unfinished">Oväntad WebSocket-opkod %1</translation>
+        <translation>Oväntad WebSocket-opkod %1</translation>
     </message>
     <message>
         <source>Invalid WebSocket frame length</source>
-        <translation type="unfinished">Ogiltig längd på WebSocket-ram</translation>
+        <translation>Ogiltig längd på WebSocket-ram</translation>
     </message>
     <message>
         <source>WebSocket frame is too large</source>
-        <translation type="unfinished">WebSocket-ramen är för stor</translation>
+        <translation>WebSocket-ramen är för stor</translation>
     </message>
     <message>
         <source>Invalid WebSocket control frame</source>
-        <translation type="unfinished">Ogiltig WebSocket-kontrollram</translation>
+        <translation>Ogiltig WebSocket-kontrollram</translation>
     </message>
     <message>
         <source>WebSocket closed by host</source>
-        <translation type="unfinished">WebSocket stängdes av värden</translation>
+        <translation>WebSocket stängdes av värden</translation>
     </message>
     <message>
         <source>WebSocket message is too large</source>
-        <translation type="unfinished">WebSocket-meddelandet är för stort</translation>
+        <translation>WebSocket-meddelandet är för stort</translation>
     </message>
     <message>
         <source>Unexpected WebSocket text frame</source>
-        <translation type="unfinished">Oväntad WebSocket-textram</translation>
+        <translation>Oväntad WebSocket-textram</translation>
     </message>
     <message>
         <source>Unexpected WebSocket continuation frame</source>
-        <translation type="unfinished">Oväntad WebSocket-fortsättningsram</translation>
+        <translation>Oväntad WebSocket-fortsättningsram</translation>
     </message>
     <message>
         <source>WebSocket text was not valid UTF-8</source>
-        <translation type="unfinished">WebSocket-texten var inte giltig UTF-8</translation>
+        <translation>WebSocket-texten var inte giltig UTF-8</translation>
     </message>
     <message>
         <source>Timed out waiting for WebSocket frame</source>
-        <translation type="unfinished">Tidsgränsen nåddes i väntan på WebSocket-ram</translation>
+        <translation>Tidsgränsen nåddes i väntan på en WebSocket-ram</translation>
     </message>
     <message>
         <source>Failed to write WebSocket pong</source>
-        <translation type="unfinished">Det gick inte att skriva WebSocket-pong</translation>
+        <translation>Det gick inte att skicka WebSocket-pong</translation>
     </message>
     <message>
         <source>WebSocket reply was not valid JSON: %1</source>
-        <translation type="unfinished">WebSocket-svaret var inte giltig JSON: %1</translation>
+        <translation>WebSocket-svaret var inte giltig JSON: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,67 +1458,67 @@
     </message>
     <message>
         <source>No host folders are shared. On the host PC, right-click a folder and share it with Corvantis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga värdmappar är delade. Högerklicka på en mapp på värddatorn och dela den med Corvantis.</translation>
     </message>
     <message>
         <source>Host file sharing is enabled but not ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fildelning från värden är aktiverad men inte klar än.</translation>
     </message>
     <message>
         <source>Host file sharing is waiting for a session token. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fildelning från värden väntar på en sessionstoken. Försök igen om en liten stund.</translation>
     </message>
     <message>
         <source>Not shared</source>
-        <translation type="unfinished">Inte delad</translation>
+        <translation>Inte delad</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fel</translation>
+        <translation>Fel</translation>
     </message>
     <message>
         <source>Host file sharing could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att kontrollera fildelningen från värden: %1</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Host files are ready. Shared folders are read-only in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna är klara. Delade mappar är skrivskyddade i den här sessionen.</translation>
     </message>
     <message>
         <source>Host files could not be opened.</source>
-        <translation type="unfinished">Värdfilerna kunde inte öppnas.</translation>
+        <translation>Värdfilerna kunde inte öppnas.</translation>
     </message>
     <message>
         <source>Host files could not be connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ansluta värdfilerna: %1</translation>
     </message>
     <message>
         <source>Host files root could not be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att lista roten för värdfilerna: %1</translation>
     </message>
     <message>
         <source>Host files could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdfilerna kunde inte förberedas.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öppen</translation>
+        <translation>Öppen</translation>
     </message>
     <message>
         <source>Host files are ready.</source>
-        <translation type="unfinished">Värdfilerna är klara.</translation>
+        <translation>Värdfilerna är klara.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>&quot;Auto&quot; uses the default address selection with automatic fallback. Selecting a specific IP will pin the connection to that address.</source>
-        <translation>&quot;Auto&quot; använder standardvalet av adress med automatisk reserv. Om du väljer en specifik IP-adress låses anslutningen till den adressen.</translation>
+        <translation>&quot;Automatiskt&quot; använder standardvalet av adress med automatisk reserv. Om du väljer en specifik IP-adress låses anslutningen till den adressen.</translation>
     </message>
 </context>
 <context>
@@ -3155,103 +3155,103 @@ Sänk bithastigheten</translation>
     </message>
     <message>
         <source>The host PC reported a fatal video encoding error.</source>
-        <translation type="unfinished">Värddatorn rapporterade ett allvarligt fel vid videokodning.</translation>
+        <translation>Värddatorn rapporterade ett allvarligt fel vid videokodningen.</translation>
     </message>
     <message>
         <source>Try disabling HDR mode, changing the streaming resolution, or changing your host PC&apos;s display resolution.</source>
-        <translation type="unfinished">Prova att stänga av HDR-läget, ändra strömningsupplösningen eller ändra värddatorns skärmupplösning.</translation>
+        <translation>Prova att inaktivera HDR-läget, ändra strömningsupplösningen eller ändra skärmupplösningen på värddatorn.</translation>
     </message>
     <message>
         <source>Something went wrong on your host PC when starting the stream.</source>
-        <translation type="unfinished">Något gick fel på värddatorn när strömmen startades.</translation>
+        <translation>Något gick fel på värddatorn när strömningen startades.</translation>
     </message>
     <message>
         <source>Make sure you don&apos;t have any DRM-protected content open on your host PC. You can also try restarting your host PC.</source>
-        <translation type="unfinished">Se till att inget DRM-skyddat innehåll är öppet på värddatorn. Du kan också prova att starta om värddatorn.</translation>
+        <translation>Se till att inget DRM-skyddat innehåll är öppet på värddatorn. Du kan också prova att starta om värddatorn.</translation>
     </message>
     <message>
         <source>Your network connection isn&apos;t performing well. Reduce your video bitrate setting or try a faster connection.</source>
-        <translation type="unfinished">Din nätverksanslutning presterar dåligt. Sänk videobithastigheten eller använd en snabbare anslutning.</translation>
+        <translation>Nätverksanslutningen presterar inte tillräckligt bra. Sänk inställningen för videobithastighet eller prova en snabbare anslutning.</translation>
     </message>
     <message>
         <source>No video received from host.</source>
-        <translation type="unfinished">Ingen video togs emot från värden.</translation>
+        <translation>Ingen video togs emot från värden.</translation>
     </message>
     <message>
         <source>Check your firewall and port forwarding rules for port(s): %1</source>
-        <translation type="unfinished">Kontrollera brandväggen och portvidarebefordringsreglerna för port(ar): %1</translation>
+        <translation>Kontrollera brandväggen och portvidarebefordringsreglerna för port(ar): %1</translation>
     </message>
     <message>
         <source>Connection terminated</source>
-        <translation type="unfinished">Anslutningen avbröts</translation>
+        <translation>Anslutningen avbröts</translation>
     </message>
     <message>
         <source>Error code: %1</source>
-        <translation type="unfinished">Felkod: %1</translation>
+        <translation>Felkod: %1</translation>
     </message>
     <message>
         <source>Scanning</source>
-        <translation type="unfinished">Söker</translation>
+        <translation>Söker</translation>
     </message>
     <message>
         <source>USB device</source>
-        <translation type="unfinished">USB-enhet</translation>
+        <translation>USB-enhet</translation>
     </message>
     <message>
         <source>No shared devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga delade enheter</translation>
     </message>
     <message>
         <source>%1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga: %1</translation>
     </message>
     <message>
         <source>Another USB device is already being forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>En annan USB-enhet vidarebefordras redan.</translation>
     </message>
     <message>
         <source>This USB device cannot be forwarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här USB-enheten kan inte vidarebefordras.</translation>
     </message>
     <message>
         <source>USB forwarding is unavailable for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-vidarebefordran är inte tillgänglig för den här värden.</translation>
     </message>
     <message>
         <source>Checking host USB forwarding support</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar värdens stöd för USB-vidarebefordran</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter</translation>
     </message>
     <message>
         <source>Update Duduveri to use automatic USB forwarding setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera Duduveri för att använda automatisk konfiguration av USB-vidarebefordran.</translation>
     </message>
     <message>
         <source>Enable USB forwarding in Duduveri settings and restart the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera USB-vidarebefordran i Duduveris inställningar och starta om värden.</translation>
     </message>
     <message>
         <source>Host USB forwarding is unavailable. Check its driver and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdens USB-vidarebefordran är inte tillgänglig. Kontrollera dess drivrutin och inställningar.</translation>
     </message>
     <message>
         <source>Could not check host USB forwarding. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att kontrollera värdens USB-vidarebefordran. Försök igen.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluten</translation>
     </message>
     <message>
         <source>USB tunnel connected. Check device availability on the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunneln är ansluten. Kontrollera att enheten är tillgänglig på värden.</translation>
     </message>
     <message>
         <source>Releasing</source>
-        <translation type="unfinished">Släpper</translation>
+        <translation>Släpper</translation>
     </message>
 </context>
 <context>
@@ -3273,27 +3273,27 @@ Sänk bithastigheten</translation>
     </message>
     <message>
         <source>Display Settings</source>
-        <translation>Skärminställningar</translation>
+        <translation>Skärm</translation>
     </message>
     <message>
         <source>Audio Settings</source>
-        <translation>Ljudinställningar</translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Host Settings</source>
-        <translation>Värdinställningar</translation>
+        <translation>Värd</translation>
     </message>
     <message>
         <source>Input Settings</source>
-        <translation>Inmatningsinställningar</translation>
+        <translation>Inmatning</translation>
     </message>
     <message>
         <source>Gamepad Settings</source>
-        <translation>Handkontrollsinställningar</translation>
+        <translation>Handkontroll</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
-        <translation>Inställningar för kringutrustning</translation>
+        <translation>Kringenheter</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
@@ -3367,39 +3367,39 @@ Sänk bithastigheten</translation>
     </message>
     <message>
         <source>The host certificate was rejected: unexpected certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdens certifikat avvisades: oväntat certifikat</translation>
     </message>
     <message>
         <source>The host certificate was rejected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdens certifikat avvisades: %1</translation>
     </message>
     <message>
         <source>The host sent an invalid USB tunnel response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värden skickade ett ogiltigt svar för USB-tunneln.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värden kunde inte starta USB-vidarebefordran.</translation>
     </message>
     <message>
         <source>The host could not start USB forwarding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Värden kunde inte starta USB-vidarebefordran: %1</translation>
     </message>
     <message>
         <source>The USB tunnel closed before the connection was ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-tunneln stängdes innan anslutningen var klar.</translation>
     </message>
     <message>
         <source>The local USB service connection failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningen till den lokala USB-tjänsten misslyckades: %1</translation>
     </message>
     <message>
         <source>The connection to the host was lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningen till värden bröts: %1</translation>
     </message>
     <message>
         <source>The USB tunnel connection timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgränsen för USB-tunnelns anslutning överskreds.</translation>
     </message>
 </context>
 <context>
