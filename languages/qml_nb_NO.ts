@@ -3293,7 +3293,7 @@ Senk bithastigheten</translation>
     </message>
     <message>
         <source>Peripherals Settings</source>
-        <translation>Innstillinger for tilbehør</translation>
+        <translation>Tilbehør</translation>
     </message>
     <message>
         <source>Compatibility and diagnostics</source>
