@@ -132,7 +132,7 @@ Item {
             verify(root.shell.clearOnBack)
             compare(title.text, "Einstellungen", "the toolbar title")
             tryVerify(() => ui.railItem("ui") !== null && ui.railItem("ui").modelData.title === "Oberfläche", 3000, "the rail's titles")
-            compare(ui.railItem("audio").modelData.title, "Audioeinstellungen")
+            compare(ui.railItem("audio").modelData.title, "Audio-Einstellungen")
             compare(ui.named(page(), "softwareCard").title, "Softwareeinstellungen")
             compare(ui.named(page(), "languageRow").title, "Sprache")
             compare(box.currentText, "Deutsch")
