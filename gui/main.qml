@@ -21,9 +21,11 @@ import "Brand.js" as Brand
 ApplicationWindow {
     id: window
 
-    // A right-to-left language (its catalogue says so, and Qt follows it)
-    // lays the whole window out mirrored, dialogs and menus included.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // A right-to-left language lays the whole window out mirrored, dialogs
+    // and menus included. Its catalogue says so in the text Qt itself reads
+    // for the application's layout direction; a binding on a translated text
+    // follows a language change at once.
+    LayoutMirroring.enabled: qsTranslate("QGuiApplication", "QT_LAYOUT_DIRECTION") === "RTL"
     LayoutMirroring.childrenInherit: true
 
     // Set by the program: the first page, whether this is the normal start

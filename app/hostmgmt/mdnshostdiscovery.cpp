@@ -110,6 +110,11 @@ void MdnsHostDiscovery::handleMdnsServiceResolved(MdnsPendingComputer* computer,
         }
     }
     removePending(computer);
+    // A host is only handed on with an address that reaches it.
+    if (resolved.isEmpty()) {
+        qInfo().noquote() << "Ignoring" << hostname << "without an address of another machine";
+        return;
+    }
     m_ResolvedHost(hostname, port, resolved);
 }
 

@@ -13,6 +13,7 @@
 #include "streaming/session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -434,12 +435,18 @@ TEST_F(StreamLauncherTest, AnotherRunningAppIsQuitOnRequestBeforeTheSessionIsCre
 {
     TestHostProcess& host = startHost(true, 2);
     CliStartStream::Launcher launcher(host.addressText(), QStringLiteral("desktop"), m_Preferences);
-    // The question has no time limit: the app search's time-out is over long before.
-    launcher.setAppSearchTimeoutMs(50);
+    // The question has no time limit: it is answered only once the app
+    // search's time-out is over. The time-out is long enough for the host's
+    // app list to arrive on a loaded machine.
+    constexpr int kAppSearchTimeoutMs = 2000;
+    launcher.setAppSearchTimeoutMs(kAppSearchTimeoutMs);
     Spies spies(launcher);
+    QElapsedTimer sinceExecute;
+    sinceExecute.start();
     launcher.execute(&manager());
 
     ASSERT_TRUE(waitFor([&] { return !spies.appQuitRequired.isEmpty() || spies.ended(); }));
+    ASSERT_TRUE(waitFor([&] { return sinceExecute.elapsed() > 2 * kAppSearchTimeoutMs; }));
     // Asked again at every host update while the other app runs.
     const qsizetype asked = spies.appQuitRequired.size();
     manager().handleComputerStateChanged(manager().findComputer(host.uuid()));

@@ -89,6 +89,18 @@ TEST(MdnsDiscovery, AddressesOfTheFirstAttemptAreHandedOverAtItsEnd)
     EXPECT_EQ(t.discovery.pendingResolutions(), 0);
 }
 
+// Only addresses of this machine itself (the fuzzer found such a datagram):
+// nothing reaches the manager, and the resolution is over.
+TEST(MdnsDiscovery, AHostWithOnlyAddressesOfThisMachineIsNotHandedOn)
+{
+    DiscoveryRig t;
+    t.server->deliver(announcement("pc", "pc.local."));
+    t.server->deliver({aRecord("pc.local.", "127.0.0.1"), aRecord("pc.local.", "::1"),
+                       aRecord("pc.local.", "0.0.0.0")});
+    ASSERT_TRUE(waitFor([&] { return t.discovery.pendingResolutions() == 0; }));
+    EXPECT_TRUE(t.resolved.isEmpty());
+}
+
 // A responder sends the host's addresses along with its announcement and
 // does not answer the resolver that asks right after (it multicast them a
 // moment ago); the addresses it sent still make the resolution.
