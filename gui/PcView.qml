@@ -417,12 +417,13 @@ CenteredGridView {
 
 
     // The wallpaper: decided from the background preferences, fetched and
-    // cached by imageUtils, remembered across starts in settings.
-    Image {
+    // cached by imageUtils, remembered across starts in settings. Decoded
+    // off the first frame's path and at the size shown (the default picture
+    // alone is 3840x2160).
+    Backdrop {
         id: backgroundImage
         objectName: "hostWallpaper"
         anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
         z: -2
 
         readonly property string defaultPicture: "qrc:/res/kesh.png"
