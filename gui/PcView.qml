@@ -21,6 +21,8 @@ CenteredGridView {
     id: pcGrid
 
     readonly property bool usesOwnBackground: true
+    // What the window's toolbar knows this page by.
+    readonly property string pageKind: "hosts"
     property ComputerModel computerModel: createModel()
     // The wallpaper this page shows, published to the whole window.
     readonly property string currentBgUrl: backgroundImage.currentImageUrl

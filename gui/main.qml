@@ -76,6 +76,14 @@ ApplicationWindow {
         return page !== null && page.usesOwnBackground === true
     }
 
+    // The kind a page declares (`pageKind`: "hosts", "apps", "settings"),
+    // "" for other pages. The window tells pages apart by it rather than by
+    // their types: naming a page type here would load that page's document,
+    // and all it uses, before the first frame.
+    function pageKind(page: var): string {
+        return page !== null && page.pageKind !== undefined ? page.pageKind : ""
+    }
+
     // A window hint of Qt by name, 0 where this Qt version lacks it.
     function windowHintOrNone(name: string): int {
         return Qt[name] || 0
@@ -126,10 +134,10 @@ ApplicationWindow {
         }
     }
 
-    // Pops back to a page of this type when one is on the stack: a second
+    // Pops back to a page of this kind when one is on the stack: a second
     // instance of a page is never pushed.
-    function navigateTo(url, objectType) {
-        const existing = stackView.find(item => item instanceof objectType)
+    function navigateTo(url: string, kind: string) {
+        const existing = stackView.find(item => pageKind(item) === kind)
         if (existing !== null)
             stackView.pop(existing)
         else
@@ -476,7 +484,9 @@ ApplicationWindow {
         readonly property int customWindowControlsWidth: 132
         readonly property int windowButtonInsetLeft: SystemProperties.isDarwin && windowChromeVisible ? 84 : 0
         readonly property int windowButtonInsetRight: Qt.platform.os === "windows" && windowChromeVisible ? customWindowControlsWidth : 0
-        readonly property Item currentPage: stackView.currentItem
+        // Untyped: pages of every kind, each with parts of its own.
+        readonly property var currentPage: stackView.currentItem
+        readonly property string currentKind: window.pageKind(currentPage)
 
         // Fades by `shown`; an item made invisible stops drawing at once.
         opacity: shown ? 1 : 0
@@ -622,7 +632,7 @@ ApplicationWindow {
                 id: versionLabel
                 objectName: "versionLabel"
                 text: qsTr("Version %1").arg(SystemProperties.versionString)
-                visible: toolBar.currentPage instanceof SettingsView
+                visible: toolBar.currentKind === "settings"
                 color: Theme.textDim
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontCaption
@@ -636,7 +646,7 @@ ApplicationWindow {
                 id: chatGroupButton
                 objectName: "chatGroupButton"
                 iconSource: "qrc:/res/chat-group.svg"
-                visible: SystemProperties.hasBrowser && toolBar.currentPage instanceof SettingsView
+                visible: SystemProperties.hasBrowser && toolBar.currentKind === "settings"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
@@ -648,7 +658,7 @@ ApplicationWindow {
                 id: addPcButton
                 objectName: "addPcButton"
                 iconSource: "qrc:/res/fluent/tb-add-pc.svg"
-                visible: toolBar.currentPage instanceof PcView
+                visible: toolBar.currentKind === "hosts"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
@@ -744,15 +754,14 @@ ApplicationWindow {
                 id: ipSettingsButton
                 objectName: "ipSettingsButton"
                 iconSource: "qrc:/res/fluent/tb-network.svg"
-                visible: toolBar.currentPage instanceof AppView && toolBar.currentPage.hasMultipleAddresses
+                visible: toolBar.currentKind === "apps" && toolBar.currentPage.hasMultipleAddresses
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Connection IP")
                 onClicked: {
-                    const appPage = toolBar.currentPage as AppView
-                    if (appPage !== null)
-                        appPage.openIpDialog()
+                    if (toolBar.currentKind === "apps")
+                        toolBar.currentPage.openIpDialog()
                 }
             }
 
@@ -760,15 +769,14 @@ ApplicationWindow {
                 id: displaySettingsButton
                 objectName: "displaySettingsButton"
                 iconSource: "qrc:/res/fluent/tb-display.svg"
-                visible: toolBar.currentPage instanceof AppView
+                visible: toolBar.currentKind === "apps"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Display Settings")
                 onClicked: {
-                    const appPage = toolBar.currentPage as AppView
-                    if (appPage !== null)
-                        appPage.openDisplayDialog()
+                    if (toolBar.currentKind === "apps")
+                        toolBar.currentPage.openDisplayDialog()
                 }
             }
 
@@ -776,12 +784,12 @@ ApplicationWindow {
                 id: settingsButton
                 objectName: "settingsButton"
                 iconSource: "qrc:/res/fluent/tb-settings.svg"
-                visible: !(toolBar.currentPage instanceof SettingsView)
+                visible: toolBar.currentKind !== "settings"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Settings") + (settingsShortcut.nativeText ? " (" + settingsShortcut.nativeText + ")" : "")
-                onClicked: window.navigateTo("qrc:/gui/SettingsView.qml", SettingsView)
+                onClicked: window.navigateTo("qrc:/gui/SettingsView.qml", "settings")
 
                 // Only while the button shows: never a second settings page.
                 Shortcut {
