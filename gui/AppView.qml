@@ -19,6 +19,8 @@ CenteredGridView {
     // Worked out once: the toolbar only needs to know whether to offer the choice.
     property bool hasMultipleAddresses: appModel.hasMultipleConnectionAddresses()
     readonly property bool usesOwnBackground: true
+    // What the window's toolbar knows this page by.
+    readonly property string pageKind: "apps"
     readonly property int boxArtRole: AppModel.BoxArtRole
     readonly property int appIdRole: AppModel.AppIdRole
 

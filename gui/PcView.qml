@@ -21,6 +21,8 @@ CenteredGridView {
     id: pcGrid
 
     readonly property bool usesOwnBackground: true
+    // What the window's toolbar knows this page by.
+    readonly property string pageKind: "hosts"
     property ComputerModel computerModel: createModel()
     // The wallpaper this page shows, published to the whole window.
     readonly property string currentBgUrl: backgroundImage.currentImageUrl
@@ -417,12 +419,13 @@ CenteredGridView {
 
 
     // The wallpaper: decided from the background preferences, fetched and
-    // cached by imageUtils, remembered across starts in settings.
-    Image {
+    // cached by imageUtils, remembered across starts in settings. Decoded
+    // off the first frame's path and at the size shown (the default picture
+    // alone is 3840x2160).
+    Backdrop {
         id: backgroundImage
         objectName: "hostWallpaper"
         anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
         z: -2
 
         readonly property string defaultPicture: "qrc:/res/kesh.png"

@@ -17,6 +17,8 @@ FocusScope {
     id: settingsPage
 
     readonly property bool usesOwnBackground: true
+    // What the window's toolbar knows this page by.
+    readonly property string pageKind: "settings"
     readonly property bool compact: width < Theme.compactBreakpoint
     property string category: "basic"
     readonly property var rawCategories: [

@@ -83,6 +83,14 @@ ApplicationWindow {
         return page !== null && page.usesOwnBackground === true
     }
 
+    // The kind a page declares (`pageKind`: "hosts", "apps", "settings"),
+    // "" for other pages. The window tells pages apart by it rather than by
+    // their types: naming a page type here would load that page's document,
+    // and all it uses, before the first frame.
+    function pageKind(page: var): string {
+        return page !== null && page.pageKind !== undefined ? page.pageKind : ""
+    }
+
     // A window hint of Qt by name, 0 where this Qt version lacks it.
     function windowHintOrNone(name: string): int {
         return Qt[name] || 0
@@ -91,8 +99,9 @@ ApplicationWindow {
     // What the settings store tells the user once (a damaged settings file
     // and where its copy is kept); several texts share one dialog.
     function showStoreNotice(text) {
-        storeNoticeDialog.text = storeNoticeDialog.text === "" ? text : storeNoticeDialog.text + "\n\n" + text
-        storeNoticeDialog.open()
+        const dialog = storeNoticeDialog.popup()
+        dialog.text = dialog.text === "" ? text : dialog.text + "\n\n" + text
+        dialog.open()
     }
 
     function doEarlyInit() {
@@ -132,10 +141,10 @@ ApplicationWindow {
         }
     }
 
-    // Pops back to a page of this type when one is on the stack: a second
+    // Pops back to a page of this kind when one is on the stack: a second
     // instance of a page is never pushed.
-    function navigateTo(url, objectType) {
-        const existing = stackView.find(item => item instanceof objectType)
+    function navigateTo(url: string, kind: string) {
+        const existing = stackView.find(item => pageKind(item) === kind)
         if (existing !== null)
             stackView.pop(existing)
         else
@@ -196,8 +205,9 @@ ApplicationWindow {
     function hasUnmappedGamepadsChanged() {
         if (SystemProperties.unmappedGamepads === "")
             return
-        unmappedGamepadDialog.unmappedGamepads = SystemProperties.unmappedGamepads
-        unmappedGamepadDialog.open()
+        const dialog = unmappedGamepadDialog.popup()
+        dialog.unmappedGamepads = SystemProperties.unmappedGamepads
+        dialog.open()
     }
 
     onQuitConfirmationRequested: quitConfirmationDialog.open()
@@ -481,7 +491,9 @@ ApplicationWindow {
         readonly property int customWindowControlsWidth: 132
         readonly property int windowButtonInsetLeft: SystemProperties.isDarwin && windowChromeVisible ? 84 : 0
         readonly property int windowButtonInsetRight: Qt.platform.os === "windows" && windowChromeVisible ? customWindowControlsWidth : 0
-        readonly property Item currentPage: stackView.currentItem
+        // Untyped: pages of every kind, each with parts of its own.
+        readonly property var currentPage: stackView.currentItem
+        readonly property string currentKind: window.pageKind(currentPage)
 
         // Fades by `shown`; an item made invisible stops drawing at once.
         opacity: shown ? 1 : 0
@@ -627,7 +639,7 @@ ApplicationWindow {
                 id: versionLabel
                 objectName: "versionLabel"
                 text: qsTr("Version %1").arg(SystemProperties.versionString)
-                visible: toolBar.currentPage instanceof SettingsView
+                visible: toolBar.currentKind === "settings"
                 color: Theme.textDim
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontCaption
@@ -641,7 +653,7 @@ ApplicationWindow {
                 id: chatGroupButton
                 objectName: "chatGroupButton"
                 iconSource: "qrc:/res/chat-group.svg"
-                visible: SystemProperties.hasBrowser && toolBar.currentPage instanceof SettingsView
+                visible: SystemProperties.hasBrowser && toolBar.currentKind === "settings"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
@@ -653,7 +665,7 @@ ApplicationWindow {
                 id: addPcButton
                 objectName: "addPcButton"
                 iconSource: "qrc:/res/fluent/tb-add-pc.svg"
-                visible: toolBar.currentPage instanceof PcView
+                visible: toolBar.currentKind === "hosts"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
@@ -690,22 +702,26 @@ ApplicationWindow {
                 }
 
                 function portableUpdateStatusChanged(message: string) {
-                    portableUpdateDialog.text = message
+                    const dialog = portableUpdateDialog.popup()
+                    dialog.text = message
                     // A status also reopens a box the user closed with Escape.
-                    if (!portableUpdateDialog.visible)
-                        portableUpdateDialog.open()
+                    if (!dialog.visible)
+                        dialog.open()
                 }
 
                 function portableUpdateFailed(message: string) {
-                    portableUpdateDialog.close()
-                    portableUpdateErrorDialog.text = message
-                    portableUpdateErrorDialog.open()
+                    if (portableUpdateDialog.active)
+                        portableUpdateDialog.popup().close()
+                    const dialog = portableUpdateErrorDialog.popup()
+                    dialog.text = message
+                    dialog.open()
                 }
 
                 onClicked: {
                     if (AutoUpdateChecker.supportsInAppUpdate()) {
-                        portableUpdateDialog.text = qsTr("Preparing update...")
-                        portableUpdateDialog.open()
+                        const dialog = portableUpdateDialog.popup()
+                        dialog.text = qsTr("Preparing update...")
+                        dialog.open()
                         AutoUpdateChecker.installUpdate(browserUrl)
                     } else if (SystemProperties.hasBrowser) {
                         Qt.openUrlExternally(browserUrl)
@@ -745,15 +761,14 @@ ApplicationWindow {
                 id: ipSettingsButton
                 objectName: "ipSettingsButton"
                 iconSource: "qrc:/res/fluent/tb-network.svg"
-                visible: toolBar.currentPage instanceof AppView && toolBar.currentPage.hasMultipleAddresses
+                visible: toolBar.currentKind === "apps" && toolBar.currentPage.hasMultipleAddresses
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Connection IP")
                 onClicked: {
-                    const appPage = toolBar.currentPage as AppView
-                    if (appPage !== null)
-                        appPage.openIpDialog()
+                    if (toolBar.currentKind === "apps")
+                        toolBar.currentPage.openIpDialog()
                 }
             }
 
@@ -761,15 +776,14 @@ ApplicationWindow {
                 id: displaySettingsButton
                 objectName: "displaySettingsButton"
                 iconSource: "qrc:/res/fluent/tb-display.svg"
-                visible: toolBar.currentPage instanceof AppView
+                visible: toolBar.currentKind === "apps"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Display Settings")
                 onClicked: {
-                    const appPage = toolBar.currentPage as AppView
-                    if (appPage !== null)
-                        appPage.openDisplayDialog()
+                    if (toolBar.currentKind === "apps")
+                        toolBar.currentPage.openDisplayDialog()
                 }
             }
 
@@ -777,12 +791,12 @@ ApplicationWindow {
                 id: settingsButton
                 objectName: "settingsButton"
                 iconSource: "qrc:/res/fluent/tb-settings.svg"
-                visible: !(toolBar.currentPage instanceof SettingsView)
+                visible: toolBar.currentKind !== "settings"
                 ToolTip.delay: 1000
                 ToolTip.timeout: 3000
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Settings") + (settingsShortcut.nativeText ? " (" + settingsShortcut.nativeText + ")" : "")
-                onClicked: window.navigateTo("qrc:/gui/SettingsView.qml", SettingsView)
+                onClicked: window.navigateTo("qrc:/gui/SettingsView.qml", "settings")
 
                 // Only while the button shows: never a second settings page.
                 Shortcut {
@@ -826,83 +840,108 @@ ApplicationWindow {
     }
 
     // The window's own dialogs: they live as long as the window, so no page
-    // has to own a dialog that may outlive it.
-    BackgroundSourceDialog {
+    // has to own a dialog that may outlive it. Each is made when first used,
+    // except the stream error dialog, which every stream uses.
+    LazyPopup {
         id: backgroundSourceDialog
-        objectName: "backgroundSourceDialog"
+        sourceComponent: BackgroundSourceDialog {
+            objectName: "backgroundSourceDialog"
+        }
 
-        onSourceChosen: source => window.commitInitialBackgroundSource(source)
-        // Closed without a choice (Escape, the window manager): decide later.
-        onClosed: {
-            window.commitInitialBackgroundSource(StreamingPreferences.BGS_PHOTOGRAPHY)
-            window.startConfigurationChecks()
+        Connections {
+            target: backgroundSourceDialog.item
+
+            function onSourceChosen(source) {
+                window.commitInitialBackgroundSource(source)
+            }
+            // Closed without a choice (Escape, the window manager): decide later.
+            function onClosed() {
+                window.commitInitialBackgroundSource(StreamingPreferences.BGS_PHOTOGRAPHY)
+                window.startConfigurationChecks()
+            }
         }
     }
 
-    NavigableMessageDialog {
+    LazyPopup {
         id: wow64Dialog
-        objectName: "wow64Dialog"
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        text: Brand.text(qsTr("This version of Corvantis isn't optimized for your PC. Please download the '%1' version of Corvantis for the best streaming performance.")).arg(SystemProperties.friendlyNativeArchName)
-        onAccepted: Qt.openUrlExternally(ProjectLinks.releaseDownloads)
+        sourceComponent: NavigableMessageDialog {
+            objectName: "wow64Dialog"
+            standardButtons: Dialog.Ok | Dialog.Cancel
+            text: Brand.text(qsTr("This version of Corvantis isn't optimized for your PC. Please download the '%1' version of Corvantis for the best streaming performance.")).arg(SystemProperties.friendlyNativeArchName)
+            onAccepted: Qt.openUrlExternally(ProjectLinks.releaseDownloads)
+        }
     }
 
-    ErrorMessageDialog {
+    LazyPopup {
         id: noHwDecoderDialog
-        objectName: "noHwDecoderDialog"
-        text: Brand.text(qsTr("No functioning hardware accelerated video decoder was detected by Corvantis. Your streaming performance may be severely degraded in this configuration."))
-        helpText: qsTr("Click the Help button for more information on solving this problem.")
-        helpUrl: ProjectLinks.hardwareDecodingHelp
+        sourceComponent: ErrorMessageDialog {
+            objectName: "noHwDecoderDialog"
+            text: Brand.text(qsTr("No functioning hardware accelerated video decoder was detected by Corvantis. Your streaming performance may be severely degraded in this configuration."))
+            helpText: qsTr("Click the Help button for more information on solving this problem.")
+            helpUrl: ProjectLinks.hardwareDecodingHelp
+        }
     }
 
-    ErrorMessageDialog {
+    LazyPopup {
         id: xWaylandDialog
-        objectName: "xWaylandDialog"
-        text: qsTr("Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.")
-        helpText: qsTr("Click the Help button for more information.")
-        helpUrl: ProjectLinks.hardwareDecodingHelp
+        sourceComponent: ErrorMessageDialog {
+            objectName: "xWaylandDialog"
+            text: qsTr("Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.")
+            helpText: qsTr("Click the Help button for more information.")
+            helpUrl: ProjectLinks.hardwareDecodingHelp
+        }
     }
 
-    ErrorMessageDialog {
+    LazyPopup {
         id: unmappedGamepadDialog
-        objectName: "unmappedGamepadDialog"
-        property string unmappedGamepads: ""
-        // The names stay outside the branded text: a pad may be called anything.
-        text: Brand.text(qsTr("Corvantis detected gamepads without a mapping:")) + "\n" + unmappedGamepads
-        helpTextSeparator: "\n\n"
-        helpText: qsTr("Click the Help button for information on how to map your gamepads.")
-        helpUrl: ProjectLinks.gamepadMappingHelp
+        sourceComponent: ErrorMessageDialog {
+            objectName: "unmappedGamepadDialog"
+            property string unmappedGamepads: ""
+            // The names stay outside the branded text: a pad may be called anything.
+            text: Brand.text(qsTr("Corvantis detected gamepads without a mapping:")) + "\n" + unmappedGamepads
+            helpTextSeparator: "\n\n"
+            helpText: qsTr("Click the Help button for information on how to map your gamepads.")
+            helpUrl: ProjectLinks.gamepadMappingHelp
+        }
     }
 
-    NavigableMessageDialog {
+    LazyPopup {
         id: storeNoticeDialog
-        objectName: "storeNoticeDialog"
-        standardButtons: Dialog.Ok
-        onClosed: text = ""
+        sourceComponent: NavigableMessageDialog {
+            objectName: "storeNoticeDialog"
+            standardButtons: Dialog.Ok
+            onClosed: text = ""
+        }
     }
 
     // The portable installer's progress: no buttons, closed only by Escape,
     // reopened by its next status.
-    NavigableMessageDialog {
+    LazyPopup {
         id: portableUpdateDialog
-        objectName: "portableUpdateDialog"
-        closePolicy: Popup.CloseOnEscape
-        showSpinner: true
-        text: qsTr("Preparing update...")
+        sourceComponent: NavigableMessageDialog {
+            objectName: "portableUpdateDialog"
+            closePolicy: Popup.CloseOnEscape
+            showSpinner: true
+            text: qsTr("Preparing update...")
+        }
     }
 
-    ErrorMessageDialog {
+    LazyPopup {
         id: portableUpdateErrorDialog
-        objectName: "portableUpdateErrorDialog"
+        sourceComponent: ErrorMessageDialog {
+            objectName: "portableUpdateErrorDialog"
+        }
     }
 
-    NavigableMessageDialog {
+    LazyPopup {
         id: quitConfirmationDialog
-        objectName: "quitConfirmationDialog"
-        standardButtons: Dialog.Yes | Dialog.No
-        text: qsTr("Are you sure you want to quit?")
-        // The message box puts the focus on No, so one press of A never quits.
-        onAccepted: Qt.quit()
+        sourceComponent: NavigableMessageDialog {
+            objectName: "quitConfirmationDialog"
+            standardButtons: Dialog.Yes | Dialog.No
+            text: qsTr("Are you sure you want to quit?")
+            // The message box puts the focus on No, so one press of A never quits.
+            onAccepted: Qt.quit()
+        }
     }
 
     ErrorMessageDialog {
@@ -919,87 +958,90 @@ ApplicationWindow {
         }
     }
 
-    NavigableDialog {
+    LazyPopup {
         id: addPcDialog
-        objectName: "addPcDialog"
-        property string label: qsTr("Enter the IP address of your host PC:")
-        readonly property bool offersCloudHosts: SystemProperties.hasBrowser
-            && (StreamingPreferences.language === StreamingPreferences.LANG_ZH_CN
-                || (StreamingPreferences.language === StreamingPreferences.LANG_AUTO && Qt.locale().name === "zh_CN"))
+        sourceComponent: NavigableDialog {
+            id: addPcDialogPopup
+            objectName: "addPcDialog"
+            property string label: qsTr("Enter the IP address of your host PC:")
+            readonly property bool offersCloudHosts: SystemProperties.hasBrowser
+                && (StreamingPreferences.language === StreamingPreferences.LANG_ZH_CN
+                    || (StreamingPreferences.language === StreamingPreferences.LANG_AUTO && Qt.locale().name === "zh_CN"))
 
-        standardButtons: Dialog.Ok | Dialog.Cancel
+            standardButtons: Dialog.Ok | Dialog.Cancel
 
-        onOpened: {
-            editText.forceActiveFocus()
-            oskHint.decideAtOpening()
-        }
-        onAccepted: {
-            if (editText.text !== "")
-                ComputerManager.addNewHostManually(editText.text.trim())
-        }
-        onClosed: editText.clear()
-
-        ColumnLayout {
-            spacing: Theme.spaceSm
-
-            Text {
-                Layout.fillWidth: true
-                text: addPcDialog.label
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontRowTitle
-                font.weight: Font.DemiBold
+            onOpened: {
+                editText.forceActiveFocus()
+                oskHint.decideAtOpening()
             }
-
-            HardTextField {
-                id: editText
-                objectName: "addPcField"
-                Layout.fillWidth: true
-                Layout.minimumWidth: 260
-                placeholderText: "192.168.1.100"
-                focus: true
-                Keys.onReturnPressed: addPcDialog.accept()
-                Keys.onEnterPressed: addPcDialog.accept()
+            onAccepted: {
+                if (editText.text !== "")
+                    ComputerManager.addNewHostManually(editText.text.trim())
             }
+            onClosed: editText.clear()
 
-            OnScreenKeyboardHint {
-                id: oskHint
-            }
-
-            // Having no host of one's own is where a user who opens this
-            // dialog is most likely stuck.
             ColumnLayout {
-                objectName: "cloudHostOffer"
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spaceSm
                 spacing: Theme.spaceSm
-                visible: addPcDialog.offersCloudHosts
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    height: 1
-                    color: Theme.line
-                }
-                MicroLabel {
-                    Layout.fillWidth: true
-                    text: qsTr("No host PC of your own?")
-                    elide: Text.ElideNone
-                    wrapMode: Text.Wrap
-                }
                 Text {
                     Layout.fillWidth: true
-                    text: qsTr("%1 rents out cloud hosts that are ready to stream.").arg(ProjectLinks.cloudHostingName)
+                    text: addPcDialogPopup.label
                     color: Theme.text
                     font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
-                    wrapMode: Text.Wrap
+                    font.pointSize: Theme.fontRowTitle
+                    font.weight: Font.DemiBold
                 }
-                HardButton {
-                    objectName: "cloudHostButton"
-                    text: qsTr("Learn more")
-                    // Never takes the first focus from the address field.
-                    focusPolicy: Qt.TabFocus
-                    onClicked: Qt.openUrlExternally(ProjectLinks.cloudHosting)
+
+                HardTextField {
+                    id: editText
+                    objectName: "addPcField"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 260
+                    placeholderText: "192.168.1.100"
+                    focus: true
+                    Keys.onReturnPressed: addPcDialogPopup.accept()
+                    Keys.onEnterPressed: addPcDialogPopup.accept()
+                }
+
+                OnScreenKeyboardHint {
+                    id: oskHint
+                }
+
+                // Having no host of one's own is where a user who opens this
+                // dialog is most likely stuck.
+                ColumnLayout {
+                    objectName: "cloudHostOffer"
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spaceSm
+                    spacing: Theme.spaceSm
+                    visible: addPcDialogPopup.offersCloudHosts
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        height: 1
+                        color: Theme.line
+                    }
+                    MicroLabel {
+                        Layout.fillWidth: true
+                        text: qsTr("No host PC of your own?")
+                        elide: Text.ElideNone
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("%1 rents out cloud hosts that are ready to stream.").arg(ProjectLinks.cloudHostingName)
+                        color: Theme.text
+                        font.family: Theme.fontSans
+                        font.pointSize: Theme.fontBody
+                        wrapMode: Text.Wrap
+                    }
+                    HardButton {
+                        objectName: "cloudHostButton"
+                        text: qsTr("Learn more")
+                        // Never takes the first focus from the address field.
+                        focusPolicy: Qt.TabFocus
+                        onClicked: Qt.openUrlExternally(ProjectLinks.cloudHosting)
+                    }
                 }
             }
         }

@@ -51,7 +51,7 @@ Item {
         }
 
         function openedChoice() {
-            const dialog = named("backgroundSourceDialog")
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "backgroundSourceDialog")
             tryCompare(dialog, "opened", true)
             return dialog
         }
@@ -75,7 +75,7 @@ Item {
             // The next start finds the choice made.
             open(true)
             wait(0)
-            verify(!named("backgroundSourceDialog").visible)
+            verify(!AppWindow.showsDialog(QmlTestSupport, root.shell, "backgroundSourceDialog"))
             verify(root.shell.configurationChecksStarted)
         }
 

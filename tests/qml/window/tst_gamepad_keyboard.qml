@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
@@ -66,7 +67,10 @@ Item {
             // of the navigation's settings mode until its close.
             root.osk.close()
             tryCompare(root.osk, "visible", false)
-            named("addPcDialog").close()
+            // Made only by the tests that open it.
+            const addPc = QmlTestSupport.findObject(root.shell, "addPcDialog") as Popup
+            if (addPc !== null)
+                addPc.close()
             SdlGamepadKeyNavigation.setUiNavMode(false)
             QmlTestSupport.detachVirtualGamepads()
             QmlTestSupport.stopTestHost()

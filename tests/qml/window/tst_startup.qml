@@ -95,7 +95,7 @@ Item {
             // loop; the checks follow once it is closed.
             compare(root.shell.configurationChecksStarted, data.startedAtOnce)
             if (!data.startedAtOnce) {
-                const choice = QmlTestSupport.findObject(root.shell, "backgroundSourceDialog")
+                const choice = AppWindow.dialog(this, QmlTestSupport, root.shell, "backgroundSourceDialog")
                 tryCompare(choice, "opened", true)
                 verify(!root.shell.configurationChecksStarted)
                 choice.close()

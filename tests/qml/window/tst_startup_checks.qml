@@ -53,7 +53,7 @@ Item {
             const shown = []
             for (const name of ["wow64Dialog", "noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog",
                                 "quitConfirmationDialog", "streamSegueErrorDialog", "addPcDialog"]) {
-                if (named(name).visible)
+                if (AppWindow.showsDialog(QmlTestSupport, root.shell, name))
                     shown.push(name)
             }
             return shown
@@ -73,8 +73,8 @@ Item {
         // Runs first (functions run by name): the probe runs once per process.
         function test_a_decoder_warning_from_the_probe() {
             open({})
-            const dialog = named("noHwDecoderDialog")
-            tryCompare(dialog, "opened", true, 30000)
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "noHwDecoderDialog", 30000)
+            tryCompare(dialog, "opened", true)
             compare(SystemProperties.hasHardwareAcceleration, false)
             verify(dialog.text.indexOf("Corvantis Rq") >= 0, dialog.text)
             compare(openDialogs(), ["noHwDecoderDialog"])
@@ -96,7 +96,7 @@ Item {
 
         function test_emulated_build_names_the_native_architecture() {
             open({ runningEmulated: true })
-            const dialog = named("wow64Dialog")
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "wow64Dialog")
             tryCompare(dialog, "opened", true)
             const expected = "download the '" + SystemProperties.friendlyNativeArchName + "' version of Corvantis Rq"
             verify(dialog.text.indexOf(expected) >= 0, dialog.text)
@@ -120,8 +120,10 @@ Item {
                 QmlTestSupport.setGamepadButton(QmlTestSupport.DpadLeft, down)
                 tryVerify(() => QmlTestSupport.gamepadButtonTakenIn(QmlTestSupport.DpadLeft, down))
             }
+            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB,
+                          () => AppWindow.showsDialog(QmlTestSupport, root.shell, "quitConfirmationDialog")
+                                && named("quitConfirmationDialog").opened, "B opens the quit confirmation")
             const dialog = named("quitConfirmationDialog")
-            Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB, () => dialog.opened, "B opens the quit confirmation")
             const focused = root.shell.activeFocusItem
             compare(focused.text, dialog.standardButton(Dialog.No).text, "focus on No")
             shot("quit-confirmation")
@@ -146,15 +148,16 @@ Item {
             const address = QmlTestSupport.startTestHost()
             verify(address !== "", "test host started")
             open({})
-            const dialog = named("addPcDialog")
-            const field = named("addPcField")
             addCompleted.clear()
 
             // Nothing typed: nothing to add.
             root.shell.addPcRequested()
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "addPcDialog")
+            const field = named("addPcField")
             tryCompare(dialog, "opened", true)
             verify(field.activeFocus)
-            verify(!named("oskHint").visible, "no hint without a controller")
+            // The host page's rename dialog has a hint of its own.
+            verify(!QmlTestSupport.findObject(dialog, "oskHint").visible, "no hint without a controller")
             verify(!named("cloudHostOffer").visible)
             keyClick(Qt.Key_Return)
             tryCompare(dialog, "visible", false)
@@ -183,9 +186,9 @@ Item {
             open({})
             verify(QmlTestSupport.attachVirtualGamepad())
             root.shell.addPcRequested()
-            const dialog = named("addPcDialog")
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "addPcDialog")
             tryCompare(dialog, "opened", true)
-            const hint = named("oskHint")
+            const hint = QmlTestSupport.findObject(dialog, "oskHint")
             verify(hint.visible)
             verify(hint.text.indexOf("Press X ") >= 0, hint.text)
             shot("add-host-hint")

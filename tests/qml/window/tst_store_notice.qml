@@ -37,8 +37,7 @@ Item {
         function test_damaged_store_is_told_in_a_dialog_naming_the_copy() {
             root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
             QmlTestSupport.showStoreNoticesIn(root.shell)
-            const dialog = QmlTestSupport.findObject(root.shell, "storeNoticeDialog")
-            verify(dialog !== null)
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "storeNoticeDialog", 10000)
             tryCompare(dialog, "opened", true, 10000)
             const file = QmlTestSupport.settingsFilePath()
             const told = new RegExp("^The settings file (.*) was cut inside its host list\\. A copy of it as it was is kept as (.*)\\.$")

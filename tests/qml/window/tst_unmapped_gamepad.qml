@@ -34,8 +34,8 @@ Item {
             // Only the pad's warning is looked at here.
             StreamingPreferences.videoDecoderSelection = StreamingPreferences.VDS_FORCE_SOFTWARE
             root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: true })
-            const dialog = named("unmappedGamepadDialog")
-            tryCompare(dialog, "opened", true, 10000)
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "unmappedGamepadDialog", 10000)
+            tryCompare(dialog, "opened", true)
             compare(dialog.unmappedGamepads, "<i>Pad</i>")
             const message = Find.childByName(dialog.contentItem, "message")
             verify(message.text.indexOf("without a mapping:\n<i>Pad</i>") >= 0, message.text)

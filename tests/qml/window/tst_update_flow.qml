@@ -85,7 +85,7 @@ Item {
             QmlTestSupport.clearOpenedUrls()
             mouseClick(named("updateButton"))
             compare(QmlTestSupport.openedUrls(), [root.releasePage])
-            verify(!named("portableUpdateDialog").visible)
+            verify(!AppWindow.showsDialog(QmlTestSupport, root.shell, "portableUpdateDialog"))
         }
 
         function test_3_markup_in_the_tag_stays_text() {
@@ -101,10 +101,9 @@ Item {
         // The window's part of the in-place update: the installer's texts
         // as the checker relays them.
         function test_4_progress_and_failure_boxes() {
-            const progress = named("portableUpdateDialog")
-            const failure = named("portableUpdateErrorDialog")
             const button = named("updateButton")
             button.portableUpdateStatusChanged("Downloading update... 42%")
+            const progress = AppWindow.dialog(this, QmlTestSupport, root.shell, "portableUpdateDialog")
             tryCompare(progress, "opened", true)
             compare(progress.text, "Downloading update... 42%")
             verify(progress.showSpinner)
@@ -117,6 +116,7 @@ Item {
 
             button.portableUpdateFailed("The update package has invalid integrity information.")
             tryCompare(progress, "visible", false)
+            const failure = AppWindow.dialog(this, QmlTestSupport, root.shell, "portableUpdateErrorDialog")
             tryCompare(failure, "opened", true)
             compare(failure.text, "The update package has invalid integrity information.")
             shot("update-error-digest")

@@ -27,8 +27,8 @@ Item {
             QmlTestSupport.clearOpenedUrls()
             mouseClick(button)
             compare(QmlTestSupport.openedUrls(), [])
-            verify(!QmlTestSupport.findObject(shell, "portableUpdateDialog").visible)
-            verify(!QmlTestSupport.findObject(shell, "portableUpdateErrorDialog").visible)
+            verify(!AppWindow.showsDialog(QmlTestSupport, shell, "portableUpdateDialog"))
+            verify(!AppWindow.showsDialog(QmlTestSupport, shell, "portableUpdateErrorDialog"))
             shell.visible = false
             shell.destroy()
         }

@@ -16,3 +16,18 @@ function create(testCase, properties) {
     testCase.verify(window !== null, component.errorString())
     return window
 }
+
+// A dialog of the window by name. The window makes each dialog when it is
+// first used, so this waits (up to `timeout` ms) for what the test did to
+// make it, and fails the test when nothing does.
+function dialog(testCase, support, window, name, timeout) {
+    testCase.tryVerify(() => support.findObject(window, name) !== null, timeout === undefined ? 5000 : timeout,
+                       "the window made " + name)
+    return support.findObject(window, name)
+}
+
+// Whether the window shows the dialog of that name; one not made yet is not.
+function showsDialog(support, window, name) {
+    const found = support.findObject(window, name)
+    return found !== null && found.visible
+}
