@@ -160,6 +160,12 @@ Item {
 
         // The window's own message dialogs, each opened and closed in turn.
         function test_window_dialogs() {
+            // The window makes its dialogs when first used: made here, all of them.
+            const children = root.shell.contentItem.children
+            for (let i = 0; i < children.length; i++) {
+                if (typeof children[i].popup === "function" && children[i].sourceComponent !== undefined)
+                    children[i].popup()
+            }
             named(root.shell, "unmappedGamepadDialog").unmappedGamepads = "Steamy Pad"
             for (const name of ["wow64Dialog", "noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog",
                                 "portableUpdateDialog", "quitConfirmationDialog", "addPcDialog"]) {
