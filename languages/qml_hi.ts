@@ -3264,6 +3264,34 @@ Reduce your bitrate</source>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
         <translation>सेटिंग्स फ़ाइल %1: %2। इसकी पहले जैसी एक प्रति %3 के रूप में रखी गई है।</translation>
     </message>
+    <message>
+        <source>holds an unreadable client certificate or key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was cut inside its host list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be read completely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held a second host with uuid %1; it was left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be parsed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>

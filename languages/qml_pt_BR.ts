@@ -3264,6 +3264,34 @@ Reduza a taxa de bits</translation>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
         <translation>O arquivo de configurações %1 %2. Uma cópia dele como estava foi guardada como %3.</translation>
     </message>
+    <message>
+        <source>holds an unreadable client certificate or key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was cut inside its host list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be read completely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held a second host with uuid %1; it was left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be parsed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>

@@ -70,8 +70,9 @@ ClientIdentityStore::ClientIdentityStore(QSettings& settings)
 
     if (needNewCredentials && (!m_CertificatePem.isEmpty() || !m_PrivateKeyPem.isEmpty())) {
         // Every pairing was made with the old certificate: keep it findable.
-        SettingsStore::keepStoreCopy(
-            settings, QStringLiteral("holds an unreadable client certificate or key"));
+        SettingsStore::StoreDamage damage;
+        damage.add(QT_TRANSLATE_NOOP("SettingsStore", "holds an unreadable client certificate or key"));
+        SettingsStore::keepStoreCopy(settings, damage);
     }
     if (needNewCredentials) {
         generateCredentials(settings);

@@ -61,7 +61,7 @@ namespace {
 
 // How many records of the array to read. A file cut before the array's size
 // line still holds the records above it: they are read, and the cut is damage.
-int recordsToRead(QSettings& settings, const char* array, QStringList& damage)
+int recordsToRead(QSettings& settings, const char* array, SettingsStore::StoreDamage& damage)
 {
     const QString name = QString::fromLatin1(array);
     bool sizeReadable = false;
@@ -69,7 +69,7 @@ int recordsToRead(QSettings& settings, const char* array, QStringList& damage)
     const int present = SettingsStore::entriesPresent(settings, name);
     const int declared = SettingsStore::beginReadArray(settings, name);
     if (!sizeReadable && present > 0) {
-        damage << QStringLiteral("was cut inside its host list");
+        damage.add(QT_TRANSLATE_NOOP("SettingsStore", "was cut inside its host list"));
         return present;
     }
     return declared;
@@ -81,10 +81,10 @@ std::vector<std::unique_ptr<NvComputer>> HostStore::load()
 {
     std::vector<std::unique_ptr<NvComputer>> loaded;
     QHash<QString, NvComputer> saved;
-    QStringList damage;
+    SettingsStore::StoreDamage damage;
     const std::unique_ptr<QSettings> settings = openSettings();
     if (!SettingsStore::parsedCleanly(*settings)) {
-        damage << QStringLiteral("could not be read completely");
+        damage.add(QT_TRANSLATE_NOOP("SettingsStore", "could not be read completely"));
     }
     // A backup left by an interrupted save is the complete list.
     int hosts = recordsToRead(*settings, kHostsBackupArray, damage);
@@ -98,23 +98,25 @@ std::vector<std::unique_ptr<NvComputer>> HostStore::load()
         if (computer->uuid.isEmpty()) {
             // Nothing can match it to a host: it would only block the address it names.
             qWarning() << "Dropping a stored host without a uuid:" << computer->name;
-            damage << QStringLiteral("held the host \"%1\" without a uuid, which no host can be "
-                                     "matched to; it was left out, pair that host again")
-                          .arg(computer->name);
+            damage.add(QT_TRANSLATE_NOOP("SettingsStore",
+                                         "held the host \"%1\" without a uuid, which no host can be "
+                                         "matched to; it was left out, pair that host again"),
+                       computer->name);
             continue;
         }
         if (saved.contains(computer->uuid)) {
             // One record per uuid: a store edited by hand may repeat one.
             qWarning() << "Ignoring a second stored host with uuid" << computer->uuid;
-            damage << QStringLiteral("held a second host with uuid %1; it was left out")
-                          .arg(computer->uuid);
+            damage.add(QT_TRANSLATE_NOOP("SettingsStore", "held a second host with uuid %1; it was left out"),
+                       computer->uuid);
             continue;
         }
         if (computer->serverCert.isNull() &&
             !settings->value(QStringLiteral("srvcert")).toByteArray().isEmpty()) {
-            damage << QStringLiteral("held an unreadable certificate of the host \"%1\"; pair "
-                                     "that host again")
-                          .arg(computer->name);
+            damage.add(QT_TRANSLATE_NOOP("SettingsStore",
+                                         "held an unreadable certificate of the host \"%1\"; pair "
+                                         "that host again"),
+                       computer->name);
         }
         saved.insert(computer->uuid, *computer);
         loaded.push_back(std::move(computer));
@@ -122,7 +124,7 @@ std::vector<std::unique_ptr<NvComputer>> HostStore::load()
     settings->endArray();
     if (!damage.isEmpty()) {
         // Kept as it is before the repaired list is written over it.
-        SettingsStore::keepStoreCopy(*settings, damage.join(QStringLiteral("; ")));
+        SettingsStore::keepStoreCopy(*settings, damage);
     }
 
     QMutexLocker locker(&m_FlushMutex);

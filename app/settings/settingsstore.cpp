@@ -158,12 +158,27 @@ bool parsedCleanly(QSettings& settings)
 void keepUnreadableStore(QSettings& settings)
 {
     if (!parsedCleanly(settings) && !writtenHere(settings.fileName())) {
-        keepStoreCopy(settings, QStringLiteral("could not be parsed"));
+        StoreDamage damage;
+        damage.add(QT_TRANSLATE_NOOP("SettingsStore", "could not be parsed"));
+        keepStoreCopy(settings, damage);
     }
 }
 
-void keepStoreCopy(QSettings& settings, const QString& reason)
+void StoreDamage::add(const char* reason, const QString& argument)
 {
+    QString logged = QString::fromLatin1(reason);
+    QString shown = tr(reason);
+    if (!argument.isNull()) {
+        logged = logged.arg(argument);
+        shown = shown.arg(argument);
+    }
+    m_Logged << logged;
+    m_Shown << shown;
+}
+
+void keepStoreCopy(QSettings& settings, const StoreDamage& damage)
+{
+    const QString reason = damage.logged();
     const QString path = settings.fileName();
     if (!QFileInfo(path).isFile()) {
         return;
@@ -185,7 +200,7 @@ void keepStoreCopy(QSettings& settings, const QString& reason)
                      "SettingsStore",
                      "The settings file %1 %2, and no copy of it could be kept before it is "
                      "written over.")
-                     .arg(path, reason));
+                     .arg(path, damage.shown()));
         return;
     }
     // The store may hold the client's private key.
@@ -195,7 +210,7 @@ void keepStoreCopy(QSettings& settings, const QString& reason)
     tellUser(QCoreApplication::translate("SettingsStore",
                                          "The settings file %1 %2. A copy of it as it was is "
                                          "kept as %3.")
-                 .arg(path, reason, copy));
+                 .arg(path, damage.shown(), copy));
 }
 
 bool commit(QSettings& settings, const char* what)

@@ -4,7 +4,9 @@
 // array sizes are bounded by the entries actually present.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,11 +34,30 @@ bool parsedCleanly(QSettings& settings);
 // file beside it (see keepStoreCopy).
 void keepUnreadableStore(QSettings& settings);
 
+// Why a store is kept aside: each reason in English for the log and in the
+// interface's language for the user. A reason is a text marked where it is
+// written with QT_TRANSLATE_NOOP("SettingsStore", ...), with at most one
+// argument (%1).
+class StoreDamage
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
+public:
+    void add(const char* reason, const QString& argument = QString());
+    bool isEmpty() const { return m_Logged.isEmpty(); }
+    QString logged() const { return m_Logged.join(QStringLiteral("; ")); }
+    QString shown() const { return m_Shown.join(QStringLiteral("; ")); }
+
+private:
+    QStringList m_Logged;
+    QStringList m_Shown;
+};
+
 // Copies the store's file to a dated name beside it, logs why with both
 // paths and tells the user where the copy is. Content that was kept before
 // (by any run) is not copied again, and the user is not told again. For
 // stores that hold a value that cannot be used and is about to be replaced.
-void keepStoreCopy(QSettings& settings, const QString& reason);
+void keepStoreCopy(QSettings& settings, const StoreDamage& damage);
 
 // Writes pending changes and says whether they reached the file; a failure is
 // logged naming `what` and the file.

@@ -11,6 +11,8 @@
 #include "hostmgmt/hostuuid.h"
 #include "hostmgmttest.h"
 #include "hostrecords.h"
+#include "logcapture.h"
+#include "pseudotranslation.h"
 #include "settings/settingsstore.h"
 #include "testfiles.h"
 
@@ -290,6 +292,41 @@ TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
         EXPECT_EQ(folder.entryList(copyPattern, QDir::Files), copies);
         EXPECT_EQ(notices.texts().size(), 1) << notices.texts().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// What the user is told of a damaged store is in the interface's language
+// throughout, the reasons too; only the paths and the host's name are not
+// translated. The log keeps English.
+TEST_F(HostRegistryTest, DamagedStoreNoticeIsTranslatedWhole)
+{
+    const PseudoTranslation::Scoped translation;
+    ASSERT_TRUE(translation.loaded());
+    const QString store = m_Services.storeFile();
+    writeArray("hosts",
+               {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den")),
+                makeHost(QStringLiteral("bb-02"), QStringLiteral("Attic"))},
+               true);
+    QByteArray damaged = readFile(store);
+    damaged.replace("2\\uuid=bb-02", "2\\uuid=");
+    damaged.prepend("\xff\xfe[[[\n=\n\x01garbage\n");
+    replaceFileSeenBefore(store, damaged);
+
+    UserNotices notices;
+    LogCapture log;
+    makeManager().reset();
+    ASSERT_EQ(notices.texts().size(), 1);
+    const QString told = notices.texts()[0];
+    const QStringList copies =
+        QFileInfo(store).dir().entryList({QFileInfo(store).fileName() + QStringLiteral(".*.unreadable")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = QFileInfo(store).dir().filePath(copies[0]);
+    EXPECT_TRUE(told.contains(QStringLiteral("\u27e6could not be read completely\u27e7")) &&
+                told.contains(QStringLiteral("\u27e6held the host \"Attic\" without a uuid")))
+        << told.toStdString();
+    EXPECT_EQ(PseudoTranslation::unmarkedRest(told, {store, copy, QStringLiteral("Attic")}).toStdString(), "")
+        << told.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("could not be read completely; held the host \"Attic\" without a uuid")))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(HostRegistryTest, SaveWritesKnownHostsInUuidOrderAndDropsStaleElements)
