@@ -3258,39 +3258,39 @@ Senken Sie die Bitrate</translation>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Problem mit der Einstellungsdatei %1 (%2); vor dem Überschreiben konnte keine Kopie von ihr angelegt werden.</translation>
+        <translation>Problem mit der Einstellungsdatei %1: %2. Vor dem Überschreiben konnte keine Kopie von ihr angelegt werden.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Problem mit der Einstellungsdatei %1 (%2). Eine Kopie ihres bisherigen Zustands wurde als %3 gesichert.</translation>
+        <translation>Problem mit der Einstellungsdatei %1: %2. Eine Kopie ihres bisherigen Zustands wurde als %3 gesichert.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein unlesbares Client-Zertifikat oder einen unlesbaren Client-Schlüssel</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>bricht mitten in der Host-Liste ab</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht vollständig gelesen werden</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>enthielt den Host „%1“ ohne uuid, der sich damit keinem Host zuordnen lässt; er wurde weggelassen, koppeln Sie diesen Host erneut</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>enthielt einen zweiten Host mit der uuid %1; er wurde weggelassen</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>enthielt ein unlesbares Zertifikat des Hosts „%1“; koppeln Sie diesen Host erneut</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht ausgewertet werden</translation>
     </message>
 </context>
 <context>

@@ -3258,39 +3258,39 @@ Reduzca la tasa de bits</translation>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Problema con el archivo de ajustes %1 (%2); no se pudo conservar una copia antes de sobrescribirlo.</translation>
+        <translation>Problema con el archivo de ajustes %1: %2. No se pudo conservar una copia antes de sobrescribirlo.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Problema con el archivo de ajustes %1 (%2). Se conserva una copia de su estado anterior como %3.</translation>
+        <translation>Problema con el archivo de ajustes %1: %2. Se conserva una copia de su estado anterior como %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un certificado o una clave de cliente ilegibles</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>está cortado en mitad de su lista de hosts</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer por completo</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>contenía el host «%1» sin uuid, que por tanto no puede corresponderse con ningún host; se ha omitido, vuelva a emparejar ese host</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>contenía un segundo host con el uuid %1; se ha omitido</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>contenía un certificado ilegible del host «%1»; vuelva a emparejar ese host</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo analizar</translation>
     </message>
 </context>
 <context>

@@ -3258,39 +3258,39 @@ Réduisez votre débit</translation>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Problème avec le fichier de paramètres %1 (%2) ; aucune copie n&apos;a pu en être conservée avant qu&apos;il soit écrasé.</translation>
+        <translation>Problème avec le fichier de paramètres %1 : %2. Aucune copie du fichier n&apos;a pu être conservée avant qu&apos;il soit écrasé.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Problème avec le fichier de paramètres %1 (%2). Une copie de son état d&apos;origine est conservée sous %3.</translation>
+        <translation>Problème avec le fichier de paramètres %1 : %2. Une copie de son état d&apos;origine est conservée sous %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient un certificat ou une clé client illisible</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>il est tronqué au milieu de sa liste d&apos;hôtes</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas pu être lu en entier</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>il contenait l&apos;hôte « %1 » sans uuid, qui ne peut donc correspondre à aucun hôte ; cet hôte a été écarté, associez-le de nouveau</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>il contenait un second hôte avec l&apos;uuid %1 ; celui-ci a été écarté</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>il contenait un certificat illisible de l&apos;hôte « %1 » ; associez de nouveau cet hôte</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas pu être analysé</translation>
     </message>
 </context>
 <context>

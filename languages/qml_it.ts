@@ -3258,39 +3258,39 @@ Riduci il bitrate</translation>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Problema con il file delle impostazioni %1 (%2); non è stato possibile conservarne una copia prima di sovrascriverlo.</translation>
+        <translation>Problema con il file delle impostazioni %1: %2. Non è stato possibile conservarne una copia prima di sovrascriverlo.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Problema con il file delle impostazioni %1 (%2). Una copia del suo stato precedente è conservata come %3.</translation>
+        <translation>Problema con il file delle impostazioni %1: %2. Una copia del suo stato precedente è conservata come %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un certificato o una chiave del client illeggibili</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>è troncato a metà dell&apos;elenco degli host</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggerlo per intero</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>conteneva l&apos;host &quot;%1&quot; senza uuid, che quindi non può corrispondere a nessun host; è stato escluso, associa di nuovo quell&apos;host</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>conteneva un secondo host con uuid %1; è stato escluso</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>conteneva un certificato illeggibile dell&apos;host &quot;%1&quot;; associa di nuovo quell&apos;host</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile analizzarlo</translation>
     </message>
 </context>
 <context>

@@ -3258,39 +3258,39 @@ Verlaag je bitrate</translation>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Probleem met instellingenbestand %1 (%2); er kon geen kopie worden bewaard voordat het wordt overschreven.</translation>
+        <translation>Probleem met instellingenbestand %1: %2. Er kon geen kopie worden bewaard voordat het wordt overschreven.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Probleem met instellingenbestand %1 (%2). Een kopie van de vorige toestand is bewaard als %3.</translation>
+        <translation>Probleem met instellingenbestand %1: %2. Een kopie van de vorige toestand is bewaard als %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevat een onleesbaar clientcertificaat of een onleesbare clientsleutel</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>het breekt af midden in de hostlijst</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>het kon niet volledig worden gelezen</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevatte host &quot;%1&quot; zonder uuid, die daardoor met geen enkele host overeenkomt; deze is weggelaten, koppel die host opnieuw</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevatte een tweede host met uuid %1; deze is weggelaten</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>het bevatte een onleesbaar certificaat van host &quot;%1&quot;; koppel die host opnieuw</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>het kon niet worden verwerkt</translation>
     </message>
 </context>
 <context>
