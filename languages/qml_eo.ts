@@ -3266,31 +3266,31 @@ Malaltigu vian bitrapidon</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>enhavas nelegeblan klientan atestilon aŭ ŝlosilon</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>estis tranĉita meze de sia listo de gastigantoj</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>ne povis esti legita komplete</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>enhavis la gastiganton &quot;%1&quot; sen uuid, al kiu neniu gastiganto povas esti kongruigita; ĝi estis preterlasita, reparigu tiun gastiganton</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>enhavis duan gastiganton kun uuid %1; ĝi estis preterlasita</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>enhavis nelegeblan atestilon de la gastiganto &quot;%1&quot;; reparigu tiun gastiganton</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>ne povis esti analizita</translation>
     </message>
 </context>
 <context>

@@ -3266,31 +3266,31 @@ Senk bithastigheten</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>inneholder et klientsertifikat eller en klientnøkkel som ikke kan leses</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>ble avbrutt midt i vertslisten</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>kunne ikke leses helt</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>inneholdt verten &quot;%1&quot; uten uuid, som ingen vert kan knyttes til; den ble utelatt, par den verten på nytt</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>inneholdt enda en vert med uuid %1; den ble utelatt</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>inneholdt et uleselig sertifikat for verten &quot;%1&quot;; par den verten på nytt</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>kunne ikke tolkes</translation>
     </message>
 </context>
 <context>

@@ -3266,31 +3266,31 @@ Reduza a taxa de bits</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>contém um certificado ou uma chave de cliente ilegível</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>foi cortado a meio da lista de hosts</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>não pôde ser lido na totalidade</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>continha o host &quot;%1&quot; sem uuid, pelo que não pode ser associado a nenhum host; foi omitido, emparelhe esse host novamente</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>continha um segundo host com o uuid %1; foi omitido</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>continha um certificado ilegível do host &quot;%1&quot;; emparelhe esse host novamente</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>não pôde ser interpretado</translation>
     </message>
 </context>
 <context>

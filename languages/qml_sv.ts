@@ -3266,31 +3266,31 @@ Sänk bithastigheten</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>innehåller ett klientcertifikat eller en klientnyckel som inte går att läsa</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>bröts av mitt i värdlistan</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>kunde inte läsas helt</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>innehöll värden &quot;%1&quot; utan uuid, som ingen värd kan matchas mot; den utelämnades, parkoppla den värden igen</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>innehöll en andra värd med uuid %1; den utelämnades</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>innehöll ett oläsbart certifikat för värden &quot;%1&quot;; parkoppla den värden igen</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>kunde inte tolkas</translation>
     </message>
 </context>
 <context>
