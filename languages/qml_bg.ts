@@ -3258,39 +3258,39 @@ Reduce your bitrate</source>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Файлът с настройки %1: %2 и преди презаписването му не можа да се запази копие.</translation>
+        <translation>Файлът с настройки %1: %2. Преди презаписването на файла не можа да се запази копие.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Файлът с настройки %1: %2. Копие на предишния му вид е запазено като %3.</translation>
+        <translation>Файлът с настройки %1: %2. Копие на файла в предишния му вид е запазено като %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>съдържа нечетим сертификат или ключ на клиента</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>е прекъснат по средата на списъка с хостове</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>не можа да бъде прочетен изцяло</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>съдържаше хоста „%1“ без uuid, с който не може да бъде съпоставен никой хост; той е пропуснат, сдвоете този хост отново</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>съдържаше втори хост с uuid %1; той е пропуснат</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>съдържаше нечетим сертификат на хоста „%1“; сдвоете този хост отново</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>не можа да бъде обработен</translation>
     </message>
 </context>
 <context>

@@ -3258,39 +3258,39 @@ Snižte datový tok</translation>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Soubor nastavení %1: %2 a před jeho přepsáním nebylo možné uchovat kopii.</translation>
+        <translation>Soubor nastavení %1: %2. Před přepsáním souboru nebylo možné uchovat jeho kopii.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Soubor nastavení %1: %2. Jeho původní kopie je uložena jako %3.</translation>
+        <translation>Soubor nastavení %1: %2. Kopie souboru v původní podobě je uložena jako %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje nečitelný certifikát nebo klíč klienta</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>je useknutý uprostřed seznamu hostitelů</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>nebylo možné přečíst celý</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahoval hostitele „%1“ bez uuid, ke kterému nelze přiřadit žádného hostitele; byl vynechán, spárujte tohoto hostitele znovu</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahoval druhého hostitele s uuid %1; byl vynechán</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahoval nečitelný certifikát hostitele „%1“; spárujte tohoto hostitele znovu</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>nebylo možné zpracovat</translation>
     </message>
 </context>
 <context>

@@ -3258,39 +3258,39 @@ Zmniejsz bitrate</translation>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Plik ustawień %1: %2, a przed nadpisaniem nie udało się zachować jego kopii.</translation>
+        <translation>Plik ustawień %1: %2. Przed nadpisaniem nie udało się zachować kopii pliku.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Plik ustawień %1: %2. Jego poprzednia kopia została zachowana jako %3.</translation>
+        <translation>Plik ustawień %1: %2. Kopia pliku w poprzedniej postaci została zachowana jako %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera nieczytelny certyfikat lub klucz klienta</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>urywa się w środku listy hostów</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dał się odczytać w całości</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>zawierał host „%1” bez uuid, do którego nie można dopasować żadnego hosta; pominięto go, sparuj ten host ponownie</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>zawierał drugi host z uuid %1; pominięto go</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>zawierał nieczytelny certyfikat hosta „%1”; sparuj ten host ponownie</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dał się przetworzyć</translation>
     </message>
 </context>
 <context>

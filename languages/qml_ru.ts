@@ -3258,39 +3258,39 @@ Reduce your bitrate</source>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Файл настроек %1: %2, и сохранить его копию перед перезаписью не удалось.</translation>
+        <translation>Файл настроек %1: %2. Сохранить копию файла перед перезаписью не удалось.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Файл настроек %1: %2. Его прежняя копия сохранена как %3.</translation>
+        <translation>Файл настроек %1: %2. Копия файла в прежнем виде сохранена как %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>содержит нечитаемый сертификат или ключ клиента</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>обрывается посреди списка хостов</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать полностью</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>содержал хост «%1» без uuid, с которым нельзя сопоставить ни один хост; он пропущен, выполните сопряжение с этим хостом заново</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>содержал второй хост с uuid %1; он пропущен</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>содержал нечитаемый сертификат хоста «%1»; выполните сопряжение с этим хостом заново</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось разобрать</translation>
     </message>
 </context>
 <context>

@@ -3258,39 +3258,39 @@ Reduce your bitrate</source>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>Файл налаштувань %1: %2, і зберегти його копію перед перезаписом не вдалося.</translation>
+        <translation>Файл налаштувань %1: %2. Зберегти копію файлу перед перезаписом не вдалося.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>Файл налаштувань %1: %2. Його попередню копію збережено як %3.</translation>
+        <translation>Файл налаштувань %1: %2. Копію файлу в попередньому вигляді збережено як %3.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>містить сертифікат або ключ клієнта, які неможливо прочитати</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>обривається посеред списку хостів</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося прочитати повністю</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>містив хост «%1» без uuid, з яким не можна зіставити жоден хост; його пропущено, виконайте сполучення з цим хостом повторно</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>містив другий хост з uuid %1; його пропущено</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>містив сертифікат хоста «%1», який неможливо прочитати; виконайте сполучення з цим хостом повторно</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося розібрати</translation>
     </message>
 </context>
 <context>
