@@ -3258,39 +3258,39 @@ Reduce your bitrate</source>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>設定ファイル %1 %2。上書きする前にコピーを保存できませんでした。</translation>
+        <translation>設定ファイル %1: %2。上書きする前にコピーを保存できませんでした。</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>設定ファイル %1 %2。元の状態のコピーを %3 として保存しました。</translation>
+        <translation>設定ファイル %1: %2。元の状態のコピーを %3 として保存しました。</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取れないクライアント証明書または鍵が含まれています</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト一覧の途中で途切れていました</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>最後まで読み込めませんでした</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid のないホスト「%1」が含まれていましたが、どのホストとも照合できないため除外しました。そのホストを再度ペアリングしてください</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid %1 のホストが重複して含まれていたため、2 つ目を除外しました</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト「%1」の証明書を読み取れませんでした。そのホストを再度ペアリングしてください</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>解析できませんでした</translation>
     </message>
 </context>
 <context>

@@ -3258,39 +3258,39 @@ Reduce your bitrate</source>
     <name>SettingsStore</name>
     <message>
         <source>The settings file %1 %2, and no copy of it could be kept before it is written over.</source>
-        <translation>설정 파일 %1 %2. 덮어쓰기 전에 사본을 보관할 수 없었습니다.</translation>
+        <translation>설정 파일 %1: %2. 덮어쓰기 전에 사본을 보관할 수 없었습니다.</translation>
     </message>
     <message>
         <source>The settings file %1 %2. A copy of it as it was is kept as %3.</source>
-        <translation>설정 파일 %1 %2. 원래 상태의 사본이 %3(으)로 보관되었습니다.</translation>
+        <translation>설정 파일 %1: %2. 원래 상태의 사본이 %3(으)로 보관되었습니다.</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>읽을 수 없는 클라이언트 인증서 또는 키가 들어 있습니다</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 목록 중간에서 잘렸습니다</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>끝까지 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid가 없는 호스트 &quot;%1&quot;이(가) 들어 있었으나 어떤 호스트와도 일치시킬 수 없어 제외했습니다. 해당 호스트를 다시 페어링하세요</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid가 %1인 호스트가 중복으로 들어 있어 두 번째 항목을 제외했습니다</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 &quot;%1&quot;의 인증서를 읽을 수 없습니다. 해당 호스트를 다시 페어링하세요</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>구문 분석할 수 없습니다</translation>
     </message>
 </context>
 <context>

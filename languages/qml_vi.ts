@@ -3266,31 +3266,31 @@ Hãy giảm bitrate</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>chứa chứng chỉ hoặc khóa của ứng dụng khách không đọc được</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>bị cắt ngang giữa danh sách máy chủ</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>không đọc được trọn vẹn</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>chứa máy chủ &quot;%1&quot; không có uuid, nên không thể khớp với máy chủ nào; máy chủ này đã bị bỏ qua, hãy ghép nối lại máy chủ đó</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>chứa một máy chủ thứ hai có uuid %1; máy chủ này đã bị bỏ qua</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>chứa chứng chỉ không đọc được của máy chủ &quot;%1&quot;; hãy ghép nối lại máy chủ đó</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>không phân tích được</translation>
     </message>
 </context>
 <context>
