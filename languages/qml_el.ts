@@ -3266,31 +3266,31 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>περιέχει μη αναγνώσιμο πιστοποιητικό ή κλειδί προγράμματος-πελάτη</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>είναι κομμένο στη μέση της λίστας κεντρικών υπολογιστών του</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η πλήρης ανάγνωσή του</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>περιείχε τον κεντρικό υπολογιστή «%1» χωρίς uuid, που δεν μπορεί να αντιστοιχιστεί σε κανέναν κεντρικό υπολογιστή· παραλείφθηκε, κάντε ξανά σύζευξη με αυτόν τον κεντρικό υπολογιστή</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>περιείχε δεύτερο κεντρικό υπολογιστή με uuid %1· παραλείφθηκε</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>περιείχε μη αναγνώσιμο πιστοποιητικό του κεντρικού υπολογιστή «%1»· κάντε ξανά σύζευξη με αυτόν τον κεντρικό υπολογιστή</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ήταν δυνατή η ανάλυσή του</translation>
     </message>
 </context>
 <context>

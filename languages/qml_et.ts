@@ -3266,31 +3266,31 @@ Vähendage bitikiirust</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>see sisaldab loetamatut kliendi sertifikaati või võtit</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>see katkeb hostarvutite loendi keskel</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>seda ei saanud täielikult lugeda</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>see sisaldas ilma uuid-ta hostarvutit „%1“, mida ei saa ühegi hostarvutiga vastendada; see jäeti välja, siduge see hostarvuti uuesti</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>see sisaldas teist hostarvutit, mille uuid on %1; see jäeti välja</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>see sisaldas hostarvuti „%1“ loetamatut sertifikaati; siduge see hostarvuti uuesti</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>seda ei saanud parsida</translation>
     </message>
 </context>
 <context>

@@ -3266,31 +3266,31 @@ Csökkentse a bitrátát</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>olvashatatlan klienstanúsítványt vagy kulcsot tartalmaz</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>a gazdagéplista közepén megszakad</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült teljesen beolvasni</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid nélkül tartalmazta a(z) „%1” gazdagépet, így egyik gazdagéphez sem rendelhető hozzá; kimaradt, párosítsa újra ezt a gazdagépet</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>egy második gazdagépet is tartalmazott, amelynek uuid-ja %1; ez kimaradt</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) „%1” gazdagép olvashatatlan tanúsítványát tartalmazta; párosítsa újra ezt a gazdagépet</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>nem sikerült értelmezni</translation>
     </message>
 </context>
 <context>

@@ -3266,31 +3266,31 @@ Sumažinkite bitų spartą</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>jame yra neperskaitomas kliento sertifikatas arba raktas</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>nutrūksta pagrindinių kompiuterių sąrašo viduryje</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>nepavyko perskaityti iki galo</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>jame buvo pagrindinis kompiuteris „%1“ be uuid, kurio negalima priskirti jokiam pagrindiniam kompiuteriui; jis praleistas, susiekite tą pagrindinį kompiuterį iš naujo</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>jame buvo antras pagrindinis kompiuteris su uuid %1; jis praleistas</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>jame buvo neperskaitomas pagrindinio kompiuterio „%1“ sertifikatas; susiekite tą pagrindinį kompiuterį iš naujo</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>nepavyko išanalizuoti</translation>
     </message>
 </context>
 <context>

@@ -3266,31 +3266,31 @@ Bit hızınızı düşürün</translation>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>okunamayan bir istemci sertifikası veya anahtarı içeriyor</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>ana bilgisayar listesinin ortasında kesilmiş</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>tamamen okunamadı</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid&apos;si olmayan &quot;%1&quot; ana bilgisayarını içeriyordu ve bu kayıt hiçbir ana bilgisayarla ilişkilendirilemez; dışarıda bırakıldı, o ana bilgisayarı yeniden eşleştirin</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid&apos;si %1 olan ikinci bir ana bilgisayar içeriyordu; dışarıda bırakıldı</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ana bilgisayarının okunamayan bir sertifikasını içeriyordu; o ana bilgisayarı yeniden eşleştirin</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>ayrıştırılamadı</translation>
     </message>
 </context>
 <context>
