@@ -3266,31 +3266,31 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>بڕوانامە یان کلیلێکی کڵاینتی تێدایە کە ناخوێنرێتەوە</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>لە ناوەڕاستی لیستی هۆستەکانیدا بڕاوە</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا بە تەواوی بخوێنرێتەوە</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>هۆستی &quot;%1&quot;ی بێ uuid تێدا بوو، کە ناتوانرێت بە هیچ هۆستێک بگونجێنرێت؛ لابرا، ئەو هۆستە دووبارە جووت بکە</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>هۆستێکی دووەمی بە uuid %1 تێدا بوو؛ لابرا</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>بڕوانامەیەکی ناخوێندراوەی هۆستی &quot;%1&quot;ی تێدا بوو؛ ئەو هۆستە دووبارە جووت بکە</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>نەتوانرا شی بکرێتەوە</translation>
     </message>
 </context>
 <context>

@@ -3266,31 +3266,31 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>מכיל אישור לקוח או מפתח שלא ניתן לקרוא</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>נקטע באמצע רשימת המארחים שלו</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לקרוא אותו במלואו</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>הכיל את המארח &quot;%1&quot; ללא uuid, כך שאי אפשר להתאים אליו אף מארח; הוא הושמט, בצע צימוד מחדש למארח הזה</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>הכיל מארח שני עם uuid %1; הוא הושמט</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>הכיל אישור של המארח &quot;%1&quot; שלא ניתן לקרוא; בצע צימוד מחדש למארח הזה</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לפענח אותו</translation>
     </message>
 </context>
 <context>

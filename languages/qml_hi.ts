@@ -3266,31 +3266,31 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें मौजूद क्लाइंट प्रमाणपत्र या कुंजी पढ़ी नहीं जा सकती</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी होस्ट सूची के बीच में ही कट गई थी</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरी तरह पढ़ी नहीं जा सकी</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें होस्ट &quot;%1&quot; बिना uuid के था, जिससे किसी भी होस्ट का मिलान नहीं किया जा सकता; उसे छोड़ दिया गया, उस होस्ट को फिर से पेयर करें</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें uuid %1 वाला एक दूसरा होस्ट था; उसे छोड़ दिया गया</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें होस्ट &quot;%1&quot; का ऐसा प्रमाणपत्र था जिसे पढ़ा नहीं जा सकता; उस होस्ट को फिर से पेयर करें</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>पार्स नहीं की जा सकी</translation>
     </message>
 </context>
 <context>

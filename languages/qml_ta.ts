@@ -3266,31 +3266,31 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>படிக்க முடியாத கிளையன்ட் சான்றிதழ் அல்லது விசையைக் கொண்டுள்ளது</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>அதன் ஹோஸ்ட் பட்டியலின் நடுவில் துண்டிக்கப்பட்டுள்ளது</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>முழுமையாகப் படிக்க முடியவில்லை</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid இல்லாத ஹோஸ்ட் &quot;%1&quot; ஐக் கொண்டிருந்தது, அதனுடன் எந்த ஹோஸ்ட்டையும் பொருத்த முடியாது; அது தவிர்க்கப்பட்டது, அந்த ஹோஸ்ட்டை மீண்டும் இணைக்கவும்</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid %1 கொண்ட இரண்டாவது ஹோஸ்ட்டைக் கொண்டிருந்தது; அது தவிர்க்கப்பட்டது</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>ஹோஸ்ட் &quot;%1&quot; இன் படிக்க முடியாத சான்றிதழைக் கொண்டிருந்தது; அந்த ஹோஸ்ட்டை மீண்டும் இணைக்கவும்</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>பாகுபடுத்த முடியவில்லை</translation>
     </message>
 </context>
 <context>

@@ -3266,31 +3266,31 @@ Reduce your bitrate</source>
     </message>
     <message>
         <source>holds an unreadable client certificate or key</source>
-        <translation type="unfinished"></translation>
+        <translation>มีใบรับรองหรือคีย์ของไคลเอนต์ที่อ่านไม่ได้</translation>
     </message>
     <message>
         <source>was cut inside its host list</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกตัดขาดกลางรายการโฮสต์</translation>
     </message>
     <message>
         <source>could not be read completely</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านได้ไม่ครบถ้วน</translation>
     </message>
     <message>
         <source>held the host &quot;%1&quot; without a uuid, which no host can be matched to; it was left out, pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>มีโฮสต์ &quot;%1&quot; ที่ไม่มี uuid ซึ่งไม่อาจระบุได้ว่าตรงกับโฮสต์ใด จึงถูกละไว้ โปรดจับคู่โฮสต์นั้นอีกครั้ง</translation>
     </message>
     <message>
         <source>held a second host with uuid %1; it was left out</source>
-        <translation type="unfinished"></translation>
+        <translation>มีโฮสต์รายการที่สองที่มี uuid %1 จึงถูกละไว้</translation>
     </message>
     <message>
         <source>held an unreadable certificate of the host &quot;%1&quot;; pair that host again</source>
-        <translation type="unfinished"></translation>
+        <translation>มีใบรับรองของโฮสต์ &quot;%1&quot; ที่อ่านไม่ได้ โปรดจับคู่โฮสต์นั้นอีกครั้ง</translation>
     </message>
     <message>
         <source>could not be parsed</source>
-        <translation type="unfinished"></translation>
+        <translation>แยกวิเคราะห์ไม่ได้</translation>
     </message>
 </context>
 <context>
