@@ -183,11 +183,12 @@ TEST(MdnsDiscovery, WaitingNamesStayWithinTheBrowsersBoundAndGoWithTheirService)
 {
     LogCapture log;
     DiscoveryRig t;
-    QList<QMdnsEngine::Record> flood;
+    // One announcement per datagram, so that the names arrive in a known
+    // order (within one datagram the browser takes them in no set order):
+    // the first ones resolve, the next wait, the last are past the bound.
     for (int i = 0; i < QMdnsEngine::Browser::MaxServices + 10; ++i) {
-        flood += announcement("x" + QByteArray::number(i), "x" + QByteArray::number(i) + ".local.");
+        t.server->deliver(announcement("x" + QByteArray::number(i), "x" + QByteArray::number(i) + ".local."));
     }
-    t.server->deliver(flood);
     EXPECT_EQ(t.discovery.pendingResolutions(), MdnsHostDiscovery::MaxPendingResolutions);
     EXPECT_EQ(t.discovery.waitingNames(), QMdnsEngine::Browser::MaxServices - MdnsHostDiscovery::MaxPendingResolutions);
 
