@@ -8,6 +8,7 @@
 #include "cli/commandlineparser.h"
 #include "corvantisversion.h"
 #include "crash/crashdiagnostics.h"
+#include "ffmpegloader/ffmpegloader.h"
 #include "gamepad/mappingfetcher.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvaddress.h"
@@ -255,7 +256,11 @@ int main(int argc, char* argv[])
     if (stackError != 0) {
         qWarning() << "Failed to reserve stack for crash diagnostics:" << stackError;
     }
-    installFfmpegLogHandler();
+    // FFmpeg loads on its first use: its log lines go to the log from then.
+    FfmpegLoader::setHooks({installFfmpegLogHandler, [](const char* reason) {
+                                qCritical("FFmpeg could not be loaded: %s", reason);
+                                drainLoggerPool();
+                            }});
     Crash::removeOldCrashDumps(dumpDirectory);
     Crash::installCrashFilter();
     removeOldLogFiles(logDirectory);

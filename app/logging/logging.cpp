@@ -49,6 +49,7 @@ QFile* s_LogFile = nullptr;
 
 SDL_LogOutputFunction s_PreviousSdlOutput = nullptr;
 void* s_PreviousSdlUserdata = nullptr;
+bool s_FfmpegHandlerInstalled = false;
 
 // FFmpeg formats one logical stream of messages: its print-prefix flag says
 // whether the next text starts a new line. The lock keeps the flag and the
@@ -293,6 +294,7 @@ void installQtLogHandler()
 void installFfmpegLogHandler()
 {
     av_log_set_callback(ffmpegLogHandler);
+    s_FfmpegHandlerInstalled = true;
 }
 
 void restoreDefaultLogHandlers()
@@ -301,7 +303,12 @@ void restoreDefaultLogHandlers()
         SDL_LogSetOutputFunction(s_PreviousSdlOutput, s_PreviousSdlUserdata);
     }
     qInstallMessageHandler(nullptr);
-    av_log_set_callback(av_log_default_callback);
+    // Only when installed: the program loads FFmpeg on first use, and a run
+    // that never used it should not load it on the way out.
+    if (s_FfmpegHandlerInstalled) {
+        av_log_set_callback(av_log_default_callback);
+        s_FfmpegHandlerInstalled = false;
+    }
 }
 
 void drainLoggerPool()

@@ -384,3 +384,42 @@ def test_window_polling_reaches_nothing_outside_when_local_only(home, local_only
         assert attempts == [], err
     else:
         assert attempts, err
+
+
+def test_program_loads_ffmpeg_on_first_use_not_at_start():
+    # Linked, FFmpeg and the codec libraries it brings slowed every start.
+    dynamic = subprocess.run(["readelf", "--dynamic", BINARY], capture_output=True, text=True, check=True).stdout
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
+    assert needed, dynamic
+    linked = [name for name in needed if re.match(r"lib(avcodec|avutil|swscale|swresample|avformat)\.", name)]
+    assert linked == [], "the program links FFmpeg again: give the new FFmpeg function an entry in " \
+                         "app/ffmpegloader/ (%s)" % ", ".join(linked)
+
+
+def test_ffmpeg_that_cannot_be_loaded_ends_the_program_with_one_clear_line(home, tmp_path):
+    # The window comes up without FFmpeg; the decoder probe after its first
+    # frame (on a real display: it opens a test window) is the first use, and
+    # finds a damaged library.
+    _, env = home
+    settings = os.path.join(env["XDG_CONFIG_HOME"], ORG, APP + ".conf")
+    os.makedirs(os.path.dirname(settings))
+    with open(settings, "w") as f:
+        f.write("[General]\nbackgroundsetupcompleted=true\n")
+    broken = tmp_path / "libs"
+    broken.mkdir()
+    (broken / "libavutil.so.57").write_text("not a library\n")
+    env["LD_LIBRARY_PATH"] = str(broken)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    env["SDL_VIDEODRIVER"] = "x11"
+    with_display = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "with-display")
+    process = subprocess.Popen([with_display, BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        _, err = process.communicate(timeout=120)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    err = err.decode(errors="replace")
+    assert process.returncode == 127, err
+    assert LOADED in err
+    assert re.search(r"Qt Critical: FFmpeg could not be loaded: .*libavutil\.so\.57: ", err), err

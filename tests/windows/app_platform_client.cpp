@@ -1,6 +1,9 @@
 // The application's Windows platform calls made at start-up, run under wine.
 //   app_platform_client antihooking   prints "ANTIHOOKING <status> <called>"
 //   app_platform_client displaysync   prints "DISPLAYSYNC <made> <exported>"
+//   app_platform_client ffmpeglibrary prints "FFMPEGLIBRARY <opened> <found> <missing>"
+//                                     or "FFMPEGLIBRARY failed <reason>"
+#include "ffmpegloader/ffmpeglibrary.h"
 #include "platform/antihooking.h"
 #include "platform/displaysync.h"
 
@@ -8,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -40,6 +44,19 @@ int main(int argc, char* argv[])
         std::printf("DISPLAYSYNC %s %s\n", made ? "made" : "not-made", exported ? "exported" : "not-exported");
         return 0;
     }
-    std::fprintf(stderr, "usage: app_platform_client antihooking|displaysync\n");
+    if (argc == 2 && std::strcmp(argv[1], "ffmpeglibrary") == 0) {
+        std::string error;
+        void* library = FfmpegLoader::openLibrary("avcodec", 59, error);
+        if (library == nullptr) {
+            std::printf("FFMPEGLIBRARY failed %s\n", error.c_str());
+            return 0;
+        }
+        const bool found = FfmpegLoader::findFunction(library, "corvantisFixtureProtect") != nullptr;
+        const bool missing = FfmpegLoader::findFunction(library, "avcodec_send_packet") == nullptr;
+        std::printf("FFMPEGLIBRARY opened %s %s\n", found ? "found" : "not-found",
+                    missing ? "missing" : "present");
+        return 0;
+    }
+    std::fprintf(stderr, "usage: app_platform_client antihooking|displaysync|ffmpeglibrary\n");
     return 2;
 }

@@ -1,6 +1,7 @@
 """The application's Windows start-up calls under wine: the anti-hooking
 library is loaded only from the program's folder, and its absence is
-reported, not fatal; DXGI's vertical-blank switch is made when exported."""
+reported, not fatal; DXGI's vertical-blank switch is made when exported;
+FFmpeg's libraries are opened from the program's folder only."""
 import shutil
 
 import winerun
@@ -32,3 +33,14 @@ def test_library_elsewhere_is_never_loaded(tmp_path):
 def test_vblank_switch_is_made_exactly_when_dxgi_exports_it(tmp_path):
     _, made, exported = run_in(tmp_path, "displaysync")
     assert (made == "made") == (exported == "exported")
+
+
+def test_ffmpeg_library_is_opened_beside_the_program_only(tmp_path):
+    # Any DLL stands in for avcodec-59.dll: opening and finding functions is
+    # what is tested.
+    (tmp_path / "program").mkdir()
+    shutil.copy(winerun.program_file("antihooking_fixture.dll"), tmp_path / "avcodec-59.dll")
+    reply = " ".join(run_in(tmp_path / "program", "ffmpeglibrary", cwd=tmp_path))
+    assert reply.startswith("FFMPEGLIBRARY failed avcodec-59.dll: "), reply
+    shutil.copy(tmp_path / "avcodec-59.dll", tmp_path / "program" / "avcodec-59.dll")
+    assert run_in(tmp_path / "program", "ffmpeglibrary") == ["FFMPEGLIBRARY", "opened", "found", "missing"]
