@@ -20,8 +20,7 @@ extern "C" {
 }
 
 #define FFMPEG_CALL(name)                                                                          \
-    (reinterpret_cast<decltype(&::name)>(                                                          \
-        FfmpegLoader::entryAddress(FfmpegLoader::Entry::name)))
+    (reinterpret_cast<decltype(&::name)>(FfmpegLoader::entryAddress(FfmpegLoader::Entry::name)))
 
 extern "C" {
 
@@ -141,8 +140,8 @@ void av_log_default_callback(void* avcl, int level, const char* fmt, va_list vl)
     FFMPEG_CALL(av_log_default_callback)(avcl, level, fmt, vl);
 }
 
-void av_log_format_line(void* ptr, int level, const char* fmt, va_list vl, char* line, int line_size,
-                        int* print_prefix)
+void av_log_format_line(void* ptr, int level, const char* fmt, va_list vl, char* line,
+                        int line_size, int* print_prefix)
 {
     FFMPEG_CALL(av_log_format_line)(ptr, level, fmt, vl, line, line_size, print_prefix);
 }
@@ -223,8 +222,8 @@ int sws_setColorspaceDetails(struct SwsContext* c, const int inv_table[4], int s
                              const int table[4], int dstRange, int brightness, int contrast,
                              int saturation)
 {
-    return FFMPEG_CALL(sws_setColorspaceDetails)(c, inv_table, srcRange, table, dstRange, brightness,
-                                                 contrast, saturation);
+    return FFMPEG_CALL(sws_setColorspaceDetails)(c, inv_table, srcRange, table, dstRange,
+                                                 brightness, contrast, saturation);
 }
 
 // libavcodec

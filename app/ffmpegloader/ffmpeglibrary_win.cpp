@@ -9,7 +9,8 @@ std::wstring programFolder()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) {
             return std::wstring();
         }
@@ -31,7 +32,8 @@ std::string systemMessage(DWORD code)
         nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string message = length != 0 ? std::string(text, length) : "error " + std::to_string(code);
     LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
+    while (!message.empty() &&
+           (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
         message.pop_back();
     }
     return message;
@@ -45,8 +47,8 @@ void* openLibrary(const char* base, int major, std::string& error)
     // the search away from the working folder.
     const std::string file = std::string(base) + "-" + std::to_string(major) + ".dll";
     const std::wstring path = programFolder() + std::wstring(file.begin(), file.end());
-    HMODULE library = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR |
-                                                                LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    HMODULE library = LoadLibraryExW(
+        path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     if (library == nullptr) {
         error = file + ": " + systemMessage(GetLastError());
     }

@@ -113,4 +113,4 @@ TEST(FfmpegLoaderDeathTest, ALibraryThatCannotBeLoadedEndsTheProcessWithCode127)
                 "FFmpeg could not be loaded: .*libavutil\\.so\\.[0-9]+");
 }
 
-}  // namespace
+} // namespace
