@@ -37,11 +37,13 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSettings>
+#include <QSslSocket>
 #include <QSurfaceFormat>
 #include <QThreadPool>
 
@@ -205,6 +207,18 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
     return QCoreApplication::exec();
 }
 
+// Plugins the window loads on the way to its first frame, loaded meanwhile
+// on a pool thread (both loaders are thread-safe and load once): Qt Quick
+// asks for the image formats at its first image, which loads every image
+// plugin (about 30 ms), and the client identity below needs the TLS backend.
+void loadPluginsInBackground()
+{
+    QThreadPool::globalInstance()->start([] {
+        QImageReader::supportedImageFormats();
+        QSslSocket::supportsSsl();
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -314,6 +328,7 @@ int main(int argc, char* argv[])
 
     // 27-29: the application object and the action.
     QApplication app(argc, argv);
+    loadPluginsInBackground();
     QGuiApplication::setApplicationDisplayName(kDisplayName);
     Platform::attachParentConsole(standardHandles);
     GlobalCommandLineParser commandLineParser;
