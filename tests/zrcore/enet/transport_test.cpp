@@ -550,8 +550,9 @@ TEST_P(LostCommand, WaitsWithoutTheFloorOnceOvertaken)
 
 INSTANTIATE_TEST_SUITE_P(Paths, LostCommand,
                          ::testing::Values(
-                             // Loopback: a round trip of 1 ms, the variance term at its least, 1.
-                             LostCommandCase{"OvertakenOnLoopback", 1, 1, true, {2, 5, 10}},
+                             // Loopback: a round trip of 1 ms, the variance term at its least, 1;
+                             // no reordering margin on so short a path.
+                             LostCommandCase{"OvertakenOnLoopback", 1, 1, true, {1, 5, 10}},
                              // Nothing shows a loss: every sending waits at least 20 ms.
                              LostCommandCase{"NotOvertakenOnLoopback", 1, 1, false, {20, 20, 40}},
                              // Where the estimate is above the floor, the overtaken command's later

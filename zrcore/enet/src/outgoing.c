@@ -97,7 +97,10 @@ uint32_t enet_protocol_lost_command_timeout(const ENetPeer* peer, uint16_t sendA
 
 uint32_t enet_protocol_reordering_margin(const ENetPeer* peer)
 {
-    return ENET_MAX(peer->roundTripTime / 4, 1u);
+    /* None below a round trip of 4 ms: the millisecond clock already waits
+       up to a millisecond more than the round trip, and 1 ms more doubled
+       the wait of every repaired loss on a local network. */
+    return peer->roundTripTime / 4;
 }
 
 /* The earliest expiry among the commands waiting for their
