@@ -217,7 +217,6 @@ uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reli
     }
 
     uint8_t commandNumber = outgoingCommand->command.command & ENET_PROTOCOL_COMMAND_MASK;
-    int wasFirst = wasSent && currentCommand == enet_list_begin(&peer->sentReliableCommands);
     enet_list_remove(&outgoingCommand->outgoingCommandList);
 
     if (outgoingCommand->packet != NULL) {
@@ -231,9 +230,10 @@ uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reli
     }
     enet_free(outgoingCommand);
 
-    /* Another command's removal leaves the earliest expiry where it was. */
-    if (wasFirst)
-        update_next_timeout(peer);
+    /* nextTimeout stays: the earliest expiry can only have moved later, and
+       finding it would walk the whole list for every acknowledgement; the
+       time-out check, when it comes early, finds nothing due and sets it
+       anew. */
     return commandNumber;
 }
 
