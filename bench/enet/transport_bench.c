@@ -174,7 +174,7 @@ static int run_connected(int (*run)(size_t, int, Figures*), size_t size, int cou
     return result;
 }
 
-/* The n values in place, sorted; the median and the quartiles of them. */
+/* Sorts the n values in place and gives their median and quartiles. */
 typedef struct {
     double median, low, high;
 } Spread;
