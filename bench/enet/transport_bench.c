@@ -4,11 +4,15 @@
    `window` messages in flight on one reliable channel, every message echoed,
    every echo checked to arrive once and in order (exchange.h).
 
-   transport_bench [runs] [--loss 0,1,5] [--count N]
-   prints one line per loss rate and message size (100 and 1,400 bytes) with
-   both sides' figures and the ratios: client / libenet for throughput,
-   libenet / client for the p99 delivery latency (above 1 the client's
-   transport is better), and the client's retransmissions.
+   transport_bench [pairs] [--loss 0,1,5] [--sizes 100,1400] [--count N]
+   runs each case as `pairs` (9) pairs of runs, one of each side, and prints
+   one line per loss rate and message size with both sides' figures and the
+   ratios, taken per pair: client / libenet for throughput, libenet / client
+   for the p99 delivery latency (above 1 the client's transport is better),
+   their median and quartiles over the pairs; and the client's
+   retransmissions. A single run's ratio under loss moves by a third from
+   one run to the next (where the random drops fall decides how long the
+   stalls are), so a figure is only taken from many pairs.
 
    Needs root: the benchmark moves itself into a network namespace of its
    own, whose loopback drops the given share of UDP datagrams at random (an
@@ -87,7 +91,7 @@ static int start_echo_server(Child* server, unsigned* port)
 }
 
 #define BENCH_WINDOW 64
-#define BENCH_MAX_RUNS 16
+#define BENCH_MAX_RUNS 64
 #define NOT_CONNECTED (-2)
 
 typedef struct {
@@ -170,28 +174,18 @@ static int run_connected(int (*run)(size_t, int, Figures*), size_t size, int cou
     return result;
 }
 
-static double median_of(const Figures* runs, int n, double (*field)(const Figures*))
+/* Sorts the n values in place and gives their median and quartiles. */
+typedef struct {
+    double median, low, high;
+} Spread;
+
+static Spread spread_of(double* values, int n)
 {
-    double values[BENCH_MAX_RUNS];
-    for (int i = 0; i < n; ++i)
-        values[i] = field(&runs[i]);
     qsort(values, (size_t)n, sizeof(double), exchange_compare_double);
-    return values[n / 2];
-}
-
-static double seconds_of(const Figures* f)
-{
-    return f->exchange.seconds;
-}
-
-static double p99_of(const Figures* f)
-{
-    return f->exchange.p99Us;
-}
-
-static double retransmissions_of(const Figures* f)
-{
-    return f->retransmissions;
+    Spread spread = {values[n / 2], values[n / 4], values[(3 * n) / 4]};
+    if (n % 2 == 0)
+        spread.median = (values[n / 2 - 1] + values[n / 2]) / 2;
+    return spread;
 }
 
 /* The namespace's loopback must be brought up before anything runs in it. */
@@ -232,16 +226,16 @@ static int set_loss(int percent)
     return 0;
 }
 
-/* "0,1,5" -> {0, 1, 5}; -1 on anything else. */
-static int parse_loss_list(const char* text, int* rates, int capacity)
+/* "0,1,5" -> {0, 1, 5}; -1 on anything else or a value out of range. */
+static int parse_list(const char* text, int minimum, int maximum, int* values, int capacity)
 {
     int n = 0;
     while (*text != '\0') {
         char* end;
         long value = strtol(text, &end, 10);
-        if (end == text || value < 0 || value > 50 || n == capacity || (*end != ',' && *end != '\0'))
+        if (end == text || value < minimum || value > maximum || n == capacity || (*end != ',' && *end != '\0'))
             return -1;
-        rates[n++] = (int)value;
+        values[n++] = (int)value;
         text = *end == ',' ? end + 1 : end;
     }
     return n;
@@ -249,14 +243,23 @@ static int parse_loss_list(const char* text, int* rates, int capacity)
 
 int main(int argc, char** argv)
 {
-    int runs = 3, count = 20000;
+    int runs = 9, count = 20000;
     int rates[8] = {0, 1, 5};
     int rateCount = 3;
+    int sizes[8] = {100, 1400};
+    int sizeCount = 2;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--loss") == 0 && i + 1 < argc) {
-            rateCount = parse_loss_list(argv[++i], rates, 8);
+            rateCount = parse_list(argv[++i], 0, 50, rates, 8);
             if (rateCount <= 0) {
                 fprintf(stderr, "--loss takes a list of percentages 0..50, such as 0,1,5\n");
+                return 2;
+            }
+        }
+        else if (strcmp(argv[i], "--sizes") == 0 && i + 1 < argc) {
+            sizeCount = parse_list(argv[++i], EXCHANGE_MINIMUM_SIZE, 60000, sizes, 8);
+            if (sizeCount <= 0) {
+                fprintf(stderr, "--sizes takes a list of message sizes 5..60000 bytes, such as 100,1400\n");
                 return 2;
             }
         }
@@ -268,38 +271,54 @@ int main(int argc, char** argv)
         }
     }
     if (runs < 1 || runs > BENCH_MAX_RUNS || count < 1) {
-        fprintf(stderr, "usage: enet_transport_bench [runs 1..16] [--loss 0,1,5] [--count N]\n");
+        fprintf(stderr, "usage: enet_transport_bench [pairs 1..64] [--loss 0,1,5] [--sizes 100,1400] [--count N]\n");
         return 2;
     }
     if (enter_namespace() != 0)
         return 1;
 
-    static const size_t sizes[] = {100, 1400};
-    printf("%d reliable messages a case, %d in flight, every one echoed; medians of %d runs\n", count, BENCH_WINDOW,
-           runs);
-    printf("%-5s %-6s %12s %12s %7s %12s %12s %7s %8s\n", "loss", "bytes", "client msg/s", "libenet", "ratio",
-           "client p99", "libenet p99", "ratio", "retrans");
+    printf("%d reliable messages a case, %d in flight, every one echoed; %d alternated pairs of runs\n"
+           "ratios: per pair, median [quartiles]; msg/s, p99 and retransmissions: medians\n",
+           count, BENCH_WINDOW, runs);
+    printf("%-5s %-6s %12s %12s %19s %11s %11s %19s %8s\n", "loss", "bytes", "client msg/s", "libenet",
+           "throughput ratio", "client p99", "libenet p99", "p99 ratio", "retrans");
     int failures = 0;
     for (int l = 0; l < rateCount; ++l) {
         if (set_loss(rates[l]) != 0)
             return 1;
-        for (size_t c = 0; c < sizeof(sizes) / sizeof(sizes[0]); ++c) {
-            Figures ours[BENCH_MAX_RUNS], theirs[BENCH_MAX_RUNS];
+        for (int c = 0; c < sizeCount; ++c) {
+            size_t size = (size_t)sizes[c];
+            double oursRate[BENCH_MAX_RUNS], theirsRate[BENCH_MAX_RUNS], oursP99[BENCH_MAX_RUNS],
+                theirsP99[BENCH_MAX_RUNS], rateRatio[BENCH_MAX_RUNS], p99Ratio[BENCH_MAX_RUNS],
+                retransmissions[BENCH_MAX_RUNS];
             for (int r = 0; r < runs; ++r) {
-                if (run_connected(run_client, sizes[c], count, &ours[r]) != 0 ||
-                    run_connected(run_libenet, sizes[c], count, &theirs[r]) != 0) {
-                    fprintf(stderr, "exchange failed at %d%% loss with %zu-byte messages\n", rates[l], sizes[c]);
+                /* Each pair is taken close together, in turn one side first
+                   and then the other, so that a change of the machine's load
+                   falls on both sides of a ratio alike. */
+                Figures ours, theirs;
+                int oursFirst = r % 2 == 0;
+                int failed = oursFirst ? run_connected(run_client, size, count, &ours) != 0 ||
+                                             run_connected(run_libenet, size, count, &theirs) != 0
+                                       : run_connected(run_libenet, size, count, &theirs) != 0 ||
+                                             run_connected(run_client, size, count, &ours) != 0;
+                if (failed) {
+                    fprintf(stderr, "exchange failed at %d%% loss with %d-byte messages\n", rates[l], sizes[c]);
                     return 1;
                 }
-                failures += ours[r].exchange.misordered + theirs[r].exchange.misordered;
+                failures += ours.exchange.misordered + theirs.exchange.misordered;
+                oursRate[r] = count / ours.exchange.seconds;
+                theirsRate[r] = count / theirs.exchange.seconds;
+                oursP99[r] = ours.exchange.p99Us / 1e3;
+                theirsP99[r] = theirs.exchange.p99Us / 1e3;
+                rateRatio[r] = oursRate[r] / theirsRate[r];
+                p99Ratio[r] = theirsP99[r] / oursP99[r];
+                retransmissions[r] = ours.retransmissions;
             }
-            double oursSeconds = median_of(ours, runs, seconds_of);
-            double theirsSeconds = median_of(theirs, runs, seconds_of);
-            double oursP99 = median_of(ours, runs, p99_of);
-            double theirsP99 = median_of(theirs, runs, p99_of);
-            printf("%4d%% %-6zu %12.0f %12.0f %7.2f %10.2fms %10.2fms %7.2f %8.0f\n", rates[l], sizes[c],
-                   count / oursSeconds, count / theirsSeconds, theirsSeconds / oursSeconds, oursP99 / 1e3,
-                   theirsP99 / 1e3, theirsP99 / oursP99, median_of(ours, runs, retransmissions_of));
+            Spread rate = spread_of(rateRatio, runs), p99 = spread_of(p99Ratio, runs);
+            printf("%4d%% %-6d %12.0f %12.0f %5.2f [%5.2f-%5.2f] %9.2fms %9.2fms %5.2f [%5.2f-%5.2f] %8.0f\n", rates[l],
+                   sizes[c], spread_of(oursRate, runs).median, spread_of(theirsRate, runs).median, rate.median,
+                   rate.low, rate.high, spread_of(oursP99, runs).median, spread_of(theirsP99, runs).median, p99.median,
+                   p99.low, p99.high, spread_of(retransmissions, runs).median);
             fflush(stdout);
         }
     }

@@ -16,7 +16,9 @@
    enetpeer bench <port> <size> <count> <window>
        Connects to an echo server at 127.0.0.1:<port> with libenet's defaults,
        runs the benchmark's exchange (exchange.h) and prints
-       "RESULT <seconds> <p50 us> <p99 us> <misordered>". */
+       "RESULT <seconds> <p50 us> <p99 us> <misordered>". With ENETPEER_MTU
+       in the environment its host announces that MTU instead of libenet's
+       1,400 (ENETPEER_MTU=900 compares at the client's MTU). */
 #include <enet/enet.h>
 #include <poll.h>
 #include <stdio.h>
@@ -158,6 +160,13 @@ static int run_bench(unsigned port, size_t size, int count, int window)
     ENetHost* host = enet_host_create(NULL, 1, 1, 0, 0);
     if (host == NULL)
         return 1;
+    const char* mtu = getenv("ENETPEER_MTU");
+    if (mtu != NULL) {
+        /* The peers took the host's MTU when it was made. */
+        host->mtu = (enet_uint32)atoi(mtu);
+        for (size_t i = 0; i < host->peerCount; ++i)
+            host->peers[i].mtu = host->mtu;
+    }
     ENetAddress address;
     enet_address_set_host_ip(&address, "127.0.0.1");
     address.port = (enet_uint16)port;

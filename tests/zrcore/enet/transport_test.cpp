@@ -388,14 +388,15 @@ TEST(TimeOut, ControlSettingsDeclareTheConnectionLostAfterTenSeconds)
 
 namespace {
 
-// A connected peer with a 100 ms round trip (variance 25) that has sent four
-// reliable commands on channel 0 (numbers 1 to 4) in three datagrams: at
-// `start`, at start + 1 (numbers 2 and 3, in that order) and at start + 2.
+// A connected peer with a 100 ms round trip (variance 25, or as given) that
+// has sent four reliable commands on channel 0 (numbers 1 to 4) in three
+// datagrams: at `start`, at start + 1 (numbers 2 and 3, in that order) and at
+// start + 2.
 struct FourInFlight : Connected {
-    FourInFlight()
+    explicit FourInFlight(uint32_t roundTrip = 100, uint32_t variance = 25) : roundTrip(roundTrip)
     {
-        peer->roundTripTime = 100;
-        peer->roundTripTimeVariance = peer->highestRoundTripTimeVariance = peer->lastRoundTripTimeVariance = 25;
+        peer->roundTripTime = roundTrip;
+        peer->roundTripTimeVariance = peer->highestRoundTripTimeVariance = peer->lastRoundTripTimeVariance = variance;
         start = enet_time_get();
         host->serviceTime = start;
         peer->lastReceiveTime = start;                          // no ping in between
@@ -411,30 +412,37 @@ struct FourInFlight : Connected {
         host->serviceTime = start + offset;
         enet_protocol_send_outgoing_commands(host, nullptr, 0);
     }
-    // Time-out of a command still waiting for its acknowledgement, else 0.
-    uint32_t timeoutOf(uint16_t sequence)
+    // A command still waiting for its acknowledgement, else null.
+    ENetOutgoingCommand* waiting(uint16_t sequence)
     {
         for (ENetListIterator i = enet_list_begin(&peer->sentReliableCommands);
              i != enet_list_end(&peer->sentReliableCommands); i = enet_list_next(i)) {
             auto* command = reinterpret_cast<ENetOutgoingCommand*>(i);
             if (command->command.channelID == 0 && command->reliableSequenceNumber == sequence)
-                return command->roundTripTimeout;
+                return command;
         }
-        return 0;
+        return nullptr;
+    }
+    // Time-out of a command still waiting for its acknowledgement, else 0.
+    uint32_t timeoutOf(uint16_t sequence)
+    {
+        ENetOutgoingCommand* command = waiting(sequence);
+        return command != nullptr ? command->roundTripTimeout : 0;
     }
     // The acknowledgement of `sequence` echoing `echoedOffset`, arriving
-    // one round trip after it (the sample leaves the estimate at 100).
+    // one round trip after it (the sample leaves the estimate as it was).
     void acknowledge(uint16_t sequence, uint32_t echoedOffset)
     {
-        host->serviceTime = start + echoedOffset + 100;
+        host->serviceTime = start + echoedOffset + roundTrip;
         ENetProtocol ack{};
         ack.command = ENET_PROTOCOL_COMMAND_ACKNOWLEDGE;
         ack.channelID = 0;
         ack.acknowledge.receivedReliableSequenceNumber = sequence;
         ack.acknowledge.receivedSentTime = static_cast<uint16_t>(start + echoedOffset);
         EXPECT_EQ(enet_protocol_handle_acknowledge(host, nullptr, peer, &ack), 0);
-        EXPECT_EQ(peer->roundTripTime, 100u);
+        EXPECT_EQ(peer->roundTripTime, roundTrip);
     }
+    uint32_t roundTrip;
     uint32_t start = 0;
 };
 
@@ -497,6 +505,61 @@ TEST(Retransmission, OvertakenCommandIsSentAgainAfterARoundTripAndTheMargin)
     EXPECT_EQ(resent->sendAttempts, 2u);
     EXPECT_EQ(c.timeoutOf(3), 200u); // the others still wait
 }
+
+namespace {
+
+struct LostCommandCase {
+    const char* name;
+    uint32_t roundTrip, variance;
+    bool overtaken;    // command 2 is acknowledged while command 1 waits
+    uint32_t waits[3]; // command 1's time-outs: first sending, second, third
+};
+
+class LostCommand : public ::testing::TestWithParam<LostCommandCase>
+{
+};
+
+} // namespace
+
+// Once a later command was acknowledged first, a command is known lost: its
+// later sendings wait the round trip plus four times the variance without
+// the 20 ms floor (which is there for delays), backing off linearly. The
+// second sending is lost as often as the first, and after it nothing may
+// follow that could overtake it.
+TEST_P(LostCommand, WaitsWithoutTheFloorOnceOvertaken)
+{
+    const LostCommandCase& k = GetParam();
+    FourInFlight c(k.roundTrip, k.variance);
+    if (k.overtaken)
+        c.acknowledge(2, 1);
+    uint32_t expiry = c.start;
+    for (uint16_t sending = 1; sending <= 3; ++sending) {
+        ENetOutgoingCommand* first = c.waiting(1);
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->roundTripTimeout, k.waits[sending - 1]) << "sending " << sending;
+        expiry += k.waits[sending - 1];
+        c.host->serviceTime = expiry - 1;
+        enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+        EXPECT_EQ(first->sendAttempts, sending) << "sent again early, after sending " << sending;
+        c.host->serviceTime = expiry;
+        enet_protocol_send_outgoing_commands(c.host, nullptr, 1);
+        EXPECT_EQ(first->sendAttempts, sending + 1) << "not sent again in time, after sending " << sending;
+        ASSERT_EQ(c.peer->state, ENET_PEER_STATE_CONNECTED);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LostCommand,
+                         ::testing::Values(
+                             // Loopback: a round trip of 1 ms, the variance term at its least, 1;
+                             // no reordering margin on so short a path.
+                             LostCommandCase{"OvertakenOnLoopback", 1, 1, true, {1, 5, 10}},
+                             // Nothing shows a loss: every sending waits at least 20 ms.
+                             LostCommandCase{"NotOvertakenOnLoopback", 1, 1, false, {20, 20, 40}},
+                             // Where the estimate is above the floor, the overtaken command's later
+                             // sendings wait the same as any other's.
+                             LostCommandCase{"OvertakenOnASlowPath", 100, 25, true, {125, 200, 400}},
+                             LostCommandCase{"NotOvertakenOnASlowPath", 100, 25, false, {200, 200, 400}}),
+                         [](const ::testing::TestParamInfo<LostCommandCase>& info) { return info.param.name; });
 
 TEST(Ping, QuietConnectedPeerPingsAfterThePingInterval)
 {

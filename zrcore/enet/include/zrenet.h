@@ -272,6 +272,9 @@ typedef struct ENetOutgoingCommand {
     uint32_t fragmentOffset;
     uint16_t fragmentLength;
     uint16_t sendAttempts;
+    /* A command sent after this one was acknowledged first: this one (or
+       its acknowledgement) was lost, not late. */
+    uint8_t overtaken;
     ENetProtocol command;
     ENetPacket* packet;
 } ENetOutgoingCommand;

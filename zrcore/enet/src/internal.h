@@ -58,6 +58,10 @@ int enet_protocol_handle_acknowledge(ENetHost* host, ENetEvent* event, ENetPeer*
 uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reliableSequenceNumber, uint8_t channelID);
 void enet_protocol_update_round_trip(ENetPeer* peer, uint32_t sample);
 uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTimeout, uint16_t sendAttempts);
+/* The time-out of a command that was sent again because a later one
+   overtook it (and of its later sendings): the retransmission time-out
+   without its floor for delays. */
+uint32_t enet_protocol_lost_command_timeout(const ENetPeer* peer, uint16_t sendAttempts);
 /* How much later than the round trip an acknowledgement may still come
    when datagrams overtake each other on the way. */
 uint32_t enet_protocol_reordering_margin(const ENetPeer* peer);

@@ -53,7 +53,10 @@ void enet_protocol_update_round_trip(ENetPeer* peer, uint32_t sample)
     }
 }
 
-uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTimeout, uint16_t sendAttempts)
+/* The round trip plus four times the variance, at least `floor`, at most a
+   fifth of the peer's maximum time-out; `sendAttempts` times that after a
+   time-out. */
+static uint32_t backed_off_timeout(const ENetPeer* peer, uint32_t floor, int afterTimeout, uint16_t sendAttempts)
 {
     /* The variance term is the largest of this throttle interval and the
        previous one: with an acknowledgement for every message the running
@@ -61,12 +64,10 @@ uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTim
        scheduling delay of a loaded machine comes, and a time-out that
        followed it down would fire before round trips complete. Nor is the
        term capped by the round trip itself: on loopback (1 ms) that cap
-       left 2 ms. The floor covers a delay larger than any seen lately (a
-       busy machine schedules the far side late); losses are mostly found
-       sooner, by overtaking (below). */
+       left 2 ms. */
     uint32_t variance = ENET_MAX(peer->roundTripTimeVariance, peer->highestRoundTripTimeVariance);
     variance = ENET_MAX(ENET_MAX(variance, peer->lastRoundTripTimeVariance), 1);
-    uint32_t base = ENET_MAX(peer->roundTripTime + 4 * variance, ENET_PEER_RETRANSMISSION_TIMEOUT_MINIMUM);
+    uint32_t base = ENET_MAX(peer->roundTripTime + 4 * variance, floor);
     base = ENET_MIN(base, peer->timeoutMaximum / 5);
     if (!afterTimeout)
         return base;
@@ -76,9 +77,50 @@ uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTim
     return base * peer->timeoutLimit;
 }
 
+uint32_t enet_protocol_retransmission_timeout(const ENetPeer* peer, int afterTimeout, uint16_t sendAttempts)
+{
+    /* The floor covers a delay larger than any seen lately (a busy machine
+       schedules the far side late); losses are mostly found sooner, by
+       overtaking (below). */
+    return backed_off_timeout(peer, ENET_PEER_RETRANSMISSION_TIMEOUT_MINIMUM, afterTimeout, sendAttempts);
+}
+
+uint32_t enet_protocol_lost_command_timeout(const ENetPeer* peer, uint16_t sendAttempts)
+{
+    /* Once a loss is shown, waiting out a scheduling delay that may never
+       come costs more than a duplicate: under loss the second sending is
+       lost as often as the first, and nothing sent after it may overtake
+       it (the window waits for its echo), so the floor would stall the
+       channel for its whole length each time. */
+    return backed_off_timeout(peer, 0, 1, sendAttempts);
+}
+
 uint32_t enet_protocol_reordering_margin(const ENetPeer* peer)
 {
-    return ENET_MAX(peer->roundTripTime / 4, 1u);
+    /* None below a round trip of 4 ms: the millisecond clock already waits
+       up to a millisecond more than the round trip, and 1 ms more doubled
+       the wait of every repaired loss on a local network. */
+    return peer->roundTripTime / 4;
+}
+
+/* The earliest expiry among the commands waiting for their
+   acknowledgement. A command sent again after a loss may wait less than
+   those sent before it, so the front of the list alone does not tell. */
+static void update_next_timeout(ENetPeer* peer)
+{
+    ENetListIterator end = enet_list_end(&peer->sentReliableCommands);
+    ENetListIterator current = enet_list_begin(&peer->sentReliableCommands);
+    if (current == end)
+        return;
+    const ENetOutgoingCommand* first = (const ENetOutgoingCommand*)current;
+    uint32_t next = first->sentTime + first->roundTripTimeout;
+    for (current = enet_list_next(current); current != end; current = enet_list_next(current)) {
+        const ENetOutgoingCommand* command = (const ENetOutgoingCommand*)current;
+        uint32_t expiry = command->sentTime + command->roundTripTimeout;
+        if (ENET_TIME_LESS(expiry, next))
+            next = expiry;
+    }
+    peer->nextTimeout = next;
 }
 
 void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime,
@@ -111,12 +153,16 @@ void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowled
         ENetOutgoingCommand* outgoingCommand = (ENetOutgoingCommand*)current;
         if (!latestSending && !ENET_TIME_LESS(outgoingCommand->sentTime, acknowledgedSentTime))
             break;
+        outgoingCommand->overtaken = 1;
         if (outgoingCommand->roundTripTimeout > wait)
             outgoingCommand->roundTripTimeout = wait;
     }
     if (current != enet_list_begin(&peer->sentReliableCommands)) {
+        /* The first of them was sent first, so it expires first of them. */
         ENetOutgoingCommand* first = (ENetOutgoingCommand*)enet_list_front(&peer->sentReliableCommands);
-        peer->nextTimeout = first->sentTime + first->roundTripTimeout;
+        uint32_t expiry = first->sentTime + first->roundTripTimeout;
+        if (ENET_TIME_LESS(expiry, peer->nextTimeout))
+            peer->nextTimeout = expiry;
     }
 }
 
@@ -184,11 +230,10 @@ uint8_t enet_protocol_remove_sent_reliable_command(ENetPeer* peer, uint16_t reli
     }
     enet_free(outgoingCommand);
 
-    if (enet_list_empty(&peer->sentReliableCommands))
-        return commandNumber;
-
-    outgoingCommand = (ENetOutgoingCommand*)enet_list_front(&peer->sentReliableCommands);
-    peer->nextTimeout = outgoingCommand->sentTime + outgoingCommand->roundTripTimeout;
+    /* nextTimeout stays: the earliest expiry can only have moved later, and
+       finding it would walk the whole list for every acknowledgement; the
+       time-out check, when it comes early, finds nothing due and sets it
+       anew. */
     return commandNumber;
 }
 
@@ -314,7 +359,8 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
         ++peer->packetsLost;
         ++peer->retransmissions;
         outgoingCommand->roundTripTimeout =
-            enet_protocol_retransmission_timeout(peer, 1, outgoingCommand->sendAttempts);
+            outgoingCommand->overtaken ? enet_protocol_lost_command_timeout(peer, outgoingCommand->sendAttempts)
+                                       : enet_protocol_retransmission_timeout(peer, 1, outgoingCommand->sendAttempts);
 
         if (outgoingCommand->packet != NULL) {
             peer->reliableDataInTransit -= outgoingCommand->fragmentLength;
@@ -323,13 +369,8 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
         else {
             enet_list_insert(insertPosition, enet_list_remove(&outgoingCommand->outgoingCommandList));
         }
-
-        if (currentCommand == enet_list_begin(&peer->sentReliableCommands) &&
-            !enet_list_empty(&peer->sentReliableCommands)) {
-            outgoingCommand = (ENetOutgoingCommand*)currentCommand;
-            peer->nextTimeout = outgoingCommand->sentTime + outgoingCommand->roundTripTimeout;
-        }
     }
+    update_next_timeout(peer);
     return 0;
 }
 
@@ -422,8 +463,9 @@ static int check_outgoing_commands(ENetHost* host, ENetPeer* peer, ENetList* sen
             ++outgoingCommand->sendAttempts;
             if (outgoingCommand->roundTripTimeout == 0)
                 outgoingCommand->roundTripTimeout = enet_protocol_retransmission_timeout(peer, 0, 0);
-            if (enet_list_empty(&peer->sentReliableCommands))
-                peer->nextTimeout = host->serviceTime + outgoingCommand->roundTripTimeout;
+            uint32_t expiry = host->serviceTime + outgoingCommand->roundTripTimeout;
+            if (enet_list_empty(&peer->sentReliableCommands) || ENET_TIME_LESS(expiry, peer->nextTimeout))
+                peer->nextTimeout = expiry;
             enet_list_insert(enet_list_end(&peer->sentReliableCommands),
                              enet_list_remove(&outgoingCommand->outgoingCommandList));
             outgoingCommand->sentTime = host->serviceTime;

@@ -462,6 +462,7 @@ void enet_peer_setup_outgoing_command(ENetPeer* peer, ENetOutgoingCommand* outgo
     outgoingCommand->sendAttempts = 0;
     outgoingCommand->sentTime = 0;
     outgoingCommand->roundTripTimeout = 0;
+    outgoingCommand->overtaken = 0;
     outgoingCommand->command.reliableSequenceNumber = outgoingCommand->reliableSequenceNumber;
     outgoingCommand->queueTime = ++peer->host->totalQueued;
 
