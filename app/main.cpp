@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QNetworkProxy>
@@ -207,15 +208,17 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
     return QCoreApplication::exec();
 }
 
-// Plugins the window loads on the way to its first frame, loaded meanwhile
-// on a pool thread (both loaders are thread-safe and load once): Qt Quick
-// asks for the image formats at its first image, which loads every image
-// plugin (about 30 ms), and the client identity below needs the TLS backend.
-void loadPluginsInBackground()
+// What the window loads on the way to its first frame, loaded meanwhile on a
+// pool thread (each loader is thread-safe and loads once): the system's font
+// list, which the interface fonts below read (about 20 ms); the TLS backend
+// of the client identity; and the image plugins, every one of which Qt Quick
+// loads at its first image (about 30 ms).
+void loadInBackground()
 {
     QThreadPool::globalInstance()->start([] {
-        QImageReader::supportedImageFormats();
+        QFontDatabase::families();
         QSslSocket::supportsSsl();
+        QImageReader::supportedImageFormats();
     });
 }
 
@@ -328,7 +331,7 @@ int main(int argc, char* argv[])
 
     // 27-29: the application object and the action.
     QApplication app(argc, argv);
-    loadPluginsInBackground();
+    loadInBackground();
     QGuiApplication::setApplicationDisplayName(kDisplayName);
     Platform::attachParentConsole(standardHandles);
     GlobalCommandLineParser commandLineParser;
