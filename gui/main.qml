@@ -52,7 +52,10 @@ ApplicationWindow {
     // Whether this build runs emulated on a processor of another kind; an
     // initial property so that tests can stand in for such a machine.
     property bool runningEmulated: SystemProperties.isWow64
-    readonly property alias gamepadOsk: gamepadKeyboard
+    // The on-screen keyboard once made, null before: it has forty keys, and
+    // only a game controller user who opens it needs them, so it is made on
+    // first use (gamepadKeyboard()).
+    readonly property alias gamepadOsk: gamepadKeyboardPopup.item
     // What the transition pages use of the window; they reach it through
     // the window object, whatever context made them.
     readonly property alias pageToolBar: toolBar
@@ -102,6 +105,11 @@ ApplicationWindow {
         const dialog = storeNoticeDialog.popup()
         dialog.text = dialog.text === "" ? text : dialog.text + "\n\n" + text
         dialog.open()
+    }
+
+    // The on-screen keyboard, made now if it was not yet.
+    function gamepadKeyboard(): var {
+        return gamepadKeyboardPopup.popup()
     }
 
     function doEarlyInit() {
@@ -1047,8 +1055,10 @@ ApplicationWindow {
         }
     }
 
-    GamepadKeyboard {
-        id: gamepadKeyboard
-        objectName: "gamepadKeyboard"
+    LazyPopup {
+        id: gamepadKeyboardPopup
+        sourceComponent: GamepadKeyboard {
+            objectName: "gamepadKeyboard"
+        }
     }
 }
