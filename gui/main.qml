@@ -554,12 +554,13 @@ ApplicationWindow {
             Keys.onEscapePressed: stackView.backOrQuit()
             Keys.onBackPressed: stackView.backOrQuit()
 
-            NavigableToolButton {
-                id: backButton
-                objectName: "backButton"
-                iconSource: "qrc:/res/fluent/tb-back.svg"
-                visible: stackView.depth > 1
-                onClicked: window.goBack()
+            LazyToolButton {
+                active: stackView.depth > 1
+                sourceComponent: NavigableToolButton {
+                    objectName: "backButton"
+                    iconSource: "qrc:/res/fluent/tb-back.svg"
+                    onClicked: window.goBack()
+                }
             }
 
             Item {
@@ -657,16 +658,17 @@ ApplicationWindow {
                 Layout.rightMargin: Theme.spaceSm
             }
 
-            NavigableToolButton {
-                id: chatGroupButton
-                objectName: "chatGroupButton"
-                iconSource: "qrc:/res/chat-group.svg"
-                visible: SystemProperties.hasBrowser && toolBar.currentKind === "settings"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Join our community chat group")
-                onClicked: Qt.openUrlExternally(ProjectLinks.chatGroup)
+            LazyToolButton {
+                active: SystemProperties.hasBrowser && toolBar.currentKind === "settings"
+                sourceComponent: NavigableToolButton {
+                    objectName: "chatGroupButton"
+                    iconSource: "qrc:/res/chat-group.svg"
+                    ToolTip.delay: 1000
+                    ToolTip.timeout: 3000
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Join our community chat group")
+                    onClicked: Qt.openUrlExternally(ProjectLinks.chatGroup)
+                }
             }
 
             NavigableToolButton {
@@ -689,60 +691,17 @@ ApplicationWindow {
                 }
             }
 
-            NavigableToolButton {
-                id: updateButton
-                objectName: "updateButton"
-                iconSource: "qrc:/res/fluent/tb-update.svg"
-                // Shown once the update checker announces a release.
-                visible: false
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered || visible
-
-                // The release page or package address of the announcement.
-                property string browserUrl: ""
-
-                function updateAvailable(version: string, url: string) {
+            LazyToolButton {
+                active: updateAnnouncement.available
+                sourceComponent: NavigableToolButton {
+                    objectName: "updateButton"
+                    iconSource: "qrc:/res/fluent/tb-update.svg"
+                    ToolTip.delay: 1000
+                    ToolTip.timeout: 3000
+                    ToolTip.visible: hovered || visible
                     // The tag is filled in after branding: it comes from outside.
-                    ToolTip.text = Brand.text(qsTr("Update available for Corvantis: Version %1")).arg(version)
-                    browserUrl = url
-                    visible = true
-                }
-
-                function portableUpdateStatusChanged(message: string) {
-                    const dialog = portableUpdateDialog.popup()
-                    dialog.text = message
-                    // A status also reopens a box the user closed with Escape.
-                    if (!dialog.visible)
-                        dialog.open()
-                }
-
-                function portableUpdateFailed(message: string) {
-                    if (portableUpdateDialog.active)
-                        portableUpdateDialog.popup().close()
-                    const dialog = portableUpdateErrorDialog.popup()
-                    dialog.text = message
-                    dialog.open()
-                }
-
-                onClicked: {
-                    if (AutoUpdateChecker.supportsInAppUpdate()) {
-                        const dialog = portableUpdateDialog.popup()
-                        dialog.text = qsTr("Preparing update...")
-                        dialog.open()
-                        AutoUpdateChecker.installUpdate(browserUrl)
-                    } else if (SystemProperties.hasBrowser) {
-                        Qt.openUrlExternally(browserUrl)
-                    }
-                }
-
-                // In every start mode, command-line starts included.
-                Component.onCompleted: {
-                    AutoUpdateChecker.onUpdateAvailable.connect(updateAvailable)
-                    AutoUpdateChecker.onPortableUpdateStatusChanged.connect(portableUpdateStatusChanged)
-                    AutoUpdateChecker.onPortableUpdateFailed.connect(portableUpdateFailed)
-                    if (StreamingPreferences.autoUpdateCheck)
-                        AutoUpdateChecker.start()
+                    ToolTip.text: Brand.text(qsTr("Update available for Corvantis: Version %1")).arg(updateAnnouncement.version)
+                    onClicked: updateAnnouncement.install()
                 }
             }
 
@@ -765,33 +724,35 @@ ApplicationWindow {
                 }
             }
 
-            NavigableToolButton {
-                id: ipSettingsButton
-                objectName: "ipSettingsButton"
-                iconSource: "qrc:/res/fluent/tb-network.svg"
-                visible: toolBar.currentKind === "apps" && toolBar.currentPage.hasMultipleAddresses
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Connection IP")
-                onClicked: {
-                    if (toolBar.currentKind === "apps")
-                        toolBar.currentPage.openIpDialog()
+            LazyToolButton {
+                active: toolBar.currentKind === "apps" && toolBar.currentPage.hasMultipleAddresses
+                sourceComponent: NavigableToolButton {
+                    objectName: "ipSettingsButton"
+                    iconSource: "qrc:/res/fluent/tb-network.svg"
+                    ToolTip.delay: 1000
+                    ToolTip.timeout: 3000
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Connection IP")
+                    onClicked: {
+                        if (toolBar.currentKind === "apps")
+                            toolBar.currentPage.openIpDialog()
+                    }
                 }
             }
 
-            NavigableToolButton {
-                id: displaySettingsButton
-                objectName: "displaySettingsButton"
-                iconSource: "qrc:/res/fluent/tb-display.svg"
-                visible: toolBar.currentKind === "apps"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Display Settings")
-                onClicked: {
-                    if (toolBar.currentKind === "apps")
-                        toolBar.currentPage.openDisplayDialog()
+            LazyToolButton {
+                active: toolBar.currentKind === "apps"
+                sourceComponent: NavigableToolButton {
+                    objectName: "displaySettingsButton"
+                    iconSource: "qrc:/res/fluent/tb-display.svg"
+                    ToolTip.delay: 1000
+                    ToolTip.timeout: 3000
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Display Settings")
+                    onClicked: {
+                        if (toolBar.currentKind === "apps")
+                            toolBar.currentPage.openDisplayDialog()
+                    }
                 }
             }
 
@@ -817,33 +778,90 @@ ApplicationWindow {
             }
         }
 
-        Row {
+        // Caption buttons of a window without the system's frame (Windows);
+        // made only there.
+        Loader {
             id: windowControls
             objectName: "windowControls"
             anchors.top: parent.top
             anchors.right: parent.right
             height: parent.height
             z: 2
-            visible: Qt.platform.os === "windows" && toolBar.windowChromeVisible
+            active: Qt.platform.os === "windows" && toolBar.windowChromeVisible
+            visible: active
+            sourceComponent: Row {
+                WindowControlButton {
+                    controlType: "minimize"
+                    accessibleName: qsTr("Minimize")
+                    highlightColor: Theme.acid
+                    onClicked: windowsWindowChrome.minimize()
+                }
+                WindowControlButton {
+                    controlType: windowsWindowChrome.maximized ? "restore" : "maximize"
+                    accessibleName: windowsWindowChrome.maximized ? qsTr("Restore") : qsTr("Maximize")
+                    highlightColor: Theme.accent
+                    onClicked: windowsWindowChrome.toggleMaximized()
+                }
+                WindowControlButton {
+                    controlType: "close"
+                    accessibleName: qsTr("Close")
+                    highlightColor: Theme.danger
+                    onClicked: windowsWindowChrome.close()
+                }
+            }
+        }
+    }
 
-            WindowControlButton {
-                controlType: "minimize"
-                accessibleName: qsTr("Minimize")
-                highlightColor: Theme.acid
-                onClicked: windowsWindowChrome.minimize()
+    // The update checker's announcement, in every start mode, command-line
+    // starts included; the toolbar's button for it is made once there is one.
+    QtObject {
+        id: updateAnnouncement
+        objectName: "updateAnnouncement"
+
+        property bool available: false
+        property string version: ""
+        // The release page or package address of the announcement.
+        property string browserUrl: ""
+
+        function updateAvailable(newVersion: string, url: string) {
+            version = newVersion
+            browserUrl = url
+            available = true
+        }
+
+        function portableUpdateStatusChanged(message: string) {
+            const dialog = portableUpdateDialog.popup()
+            dialog.text = message
+            // A status also reopens a box the user closed with Escape.
+            if (!dialog.visible)
+                dialog.open()
+        }
+
+        function portableUpdateFailed(message: string) {
+            if (portableUpdateDialog.active)
+                portableUpdateDialog.popup().close()
+            const dialog = portableUpdateErrorDialog.popup()
+            dialog.text = message
+            dialog.open()
+        }
+
+        function install() {
+            if (AutoUpdateChecker.supportsInAppUpdate()) {
+                const dialog = portableUpdateDialog.popup()
+                dialog.text = qsTr("Preparing update...")
+                dialog.open()
+                AutoUpdateChecker.installUpdate(browserUrl)
+            } else if (SystemProperties.hasBrowser) {
+                Qt.openUrlExternally(browserUrl)
             }
-            WindowControlButton {
-                controlType: windowsWindowChrome.maximized ? "restore" : "maximize"
-                accessibleName: windowsWindowChrome.maximized ? qsTr("Restore") : qsTr("Maximize")
-                highlightColor: Theme.accent
-                onClicked: windowsWindowChrome.toggleMaximized()
-            }
-            WindowControlButton {
-                controlType: "close"
-                accessibleName: qsTr("Close")
-                highlightColor: Theme.danger
-                onClicked: windowsWindowChrome.close()
-            }
+        }
+
+        Component.onCompleted: {
+            AutoUpdateChecker.onUpdateAvailable.connect(updateAvailable)
+            AutoUpdateChecker.onPortableUpdateStatusChanged.connect(portableUpdateStatusChanged)
+            AutoUpdateChecker.onPortableUpdateFailed.connect(portableUpdateFailed)
+            if (StreamingPreferences.autoUpdateCheck)
+                AutoUpdateChecker.start()
         }
     }
 
