@@ -91,8 +91,7 @@ CenteredGridView {
     }
 
     function pairingComplete(error) {
-        if (pairDialog.item)
-            pairDialog.item.close()
+        pairDialog.close()
         if (error !== undefined)
             showError(error, "")
     }
@@ -182,6 +181,7 @@ CenteredGridView {
 
     function askRename(index: int, name: string) {
         const dialog = renamePcDialog.popup()
+        dialog.computerModel = computerModel
         dialog.pcIndex = index
         dialog.originalName = name
         dialog.open()
@@ -195,6 +195,7 @@ CenteredGridView {
 
     function askDelete(index: int, name: string) {
         const dialog = deletePcDialog.popup()
+        dialog.computerModel = computerModel
         dialog.pcIndex = index
         dialog.pcName = name
         dialog.open()
@@ -316,13 +317,16 @@ CenteredGridView {
         id: deletePcDialog
         sourceComponent: NavigableMessageDialog {
             objectName: "deletePcDialog"
+            // The page's, given at each opening: a dialog made on demand
+            // reaches nothing of the page by itself.
+            property ComputerModel computerModel: null
             property int pcIndex: -1
             property string pcName: ""
             standardButtons: Dialog.Ok | Dialog.Cancel
             text: qsTr("Are you sure you want to remove '%1'?").arg(pcName)
             onAccepted: {
                 if (pcIndex >= 0)
-                    pcGrid.computerModel.deleteComputer(pcIndex)
+                    computerModel.deleteComputer(pcIndex)
             }
         }
     }
@@ -362,6 +366,8 @@ CenteredGridView {
         sourceComponent: NavigableDialog {
             id: renamePcDialogPopup
             objectName: "renamePcDialog"
+            // The page's, given at each opening (see deletePcDialog).
+            property ComputerModel computerModel: null
             property string label: qsTr("Enter the new name for this PC:")
             property string originalName
             property int pcIndex: -1
@@ -374,7 +380,7 @@ CenteredGridView {
             onClosed: editText.clear()
             onAccepted: {
                 if (pcIndex >= 0 && editText.text !== "")
-                    pcGrid.computerModel.renameComputer(pcIndex, editText.text)
+                    computerModel.renameComputer(pcIndex, editText.text)
             }
 
             ColumnLayout {
@@ -890,10 +896,7 @@ CenteredGridView {
         objectName: "autoCloseTimer"
         interval: 3000
         repeat: false
-        onTriggered: {
-            if (saveNotification.item)
-                saveNotification.item.close()
-        }
+        onTriggered: saveNotification.close()
     }
 
     ScrollBar.vertical: ScrollBar {}

@@ -556,11 +556,9 @@ ApplicationWindow {
 
             LazyToolButton {
                 active: stackView.depth > 1
-                sourceComponent: NavigableToolButton {
-                    objectName: "backButton"
-                    iconSource: "qrc:/res/fluent/tb-back.svg"
-                    onClicked: window.goBack()
-                }
+                buttonName: "backButton"
+                iconSource: "qrc:/res/fluent/tb-back.svg"
+                onClicked: window.goBack()
             }
 
             Item {
@@ -660,15 +658,10 @@ ApplicationWindow {
 
             LazyToolButton {
                 active: SystemProperties.hasBrowser && toolBar.currentKind === "settings"
-                sourceComponent: NavigableToolButton {
-                    objectName: "chatGroupButton"
-                    iconSource: "qrc:/res/chat-group.svg"
-                    ToolTip.delay: 1000
-                    ToolTip.timeout: 3000
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Join our community chat group")
-                    onClicked: Qt.openUrlExternally(ProjectLinks.chatGroup)
-                }
+                buttonName: "chatGroupButton"
+                iconSource: "qrc:/res/chat-group.svg"
+                toolTipText: qsTr("Join our community chat group")
+                onClicked: Qt.openUrlExternally(ProjectLinks.chatGroup)
             }
 
             NavigableToolButton {
@@ -693,16 +686,12 @@ ApplicationWindow {
 
             LazyToolButton {
                 active: updateAnnouncement.available
-                sourceComponent: NavigableToolButton {
-                    objectName: "updateButton"
-                    iconSource: "qrc:/res/fluent/tb-update.svg"
-                    ToolTip.delay: 1000
-                    ToolTip.timeout: 3000
-                    ToolTip.visible: hovered || visible
-                    // The tag is filled in after branding: it comes from outside.
-                    ToolTip.text: Brand.text(qsTr("Update available for Corvantis: Version %1")).arg(updateAnnouncement.version)
-                    onClicked: updateAnnouncement.install()
-                }
+                buttonName: "updateButton"
+                iconSource: "qrc:/res/fluent/tb-update.svg"
+                // The tag is filled in after branding: it comes from outside.
+                toolTipText: Brand.text(qsTr("Update available for Corvantis: Version %1")).arg(updateAnnouncement.version)
+                toolTipWhileShown: true
+                onClicked: updateAnnouncement.install()
             }
 
             NavigableToolButton {
@@ -726,33 +715,23 @@ ApplicationWindow {
 
             LazyToolButton {
                 active: toolBar.currentKind === "apps" && toolBar.currentPage.hasMultipleAddresses
-                sourceComponent: NavigableToolButton {
-                    objectName: "ipSettingsButton"
-                    iconSource: "qrc:/res/fluent/tb-network.svg"
-                    ToolTip.delay: 1000
-                    ToolTip.timeout: 3000
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Connection IP")
-                    onClicked: {
-                        if (toolBar.currentKind === "apps")
-                            toolBar.currentPage.openIpDialog()
-                    }
+                buttonName: "ipSettingsButton"
+                iconSource: "qrc:/res/fluent/tb-network.svg"
+                toolTipText: qsTr("Connection IP")
+                onClicked: {
+                    if (toolBar.currentKind === "apps")
+                        toolBar.currentPage.openIpDialog()
                 }
             }
 
             LazyToolButton {
                 active: toolBar.currentKind === "apps"
-                sourceComponent: NavigableToolButton {
-                    objectName: "displaySettingsButton"
-                    iconSource: "qrc:/res/fluent/tb-display.svg"
-                    ToolTip.delay: 1000
-                    ToolTip.timeout: 3000
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Display Settings")
-                    onClicked: {
-                        if (toolBar.currentKind === "apps")
-                            toolBar.currentPage.openDisplayDialog()
-                    }
+                buttonName: "displaySettingsButton"
+                iconSource: "qrc:/res/fluent/tb-display.svg"
+                toolTipText: qsTr("Display Settings")
+                onClicked: {
+                    if (toolBar.currentKind === "apps")
+                        toolBar.currentPage.openDisplayDialog()
                 }
             }
 
@@ -778,36 +757,32 @@ ApplicationWindow {
             }
         }
 
-        // Caption buttons of a window without the system's frame (Windows);
-        // made only there.
-        Loader {
+        Row {
             id: windowControls
             objectName: "windowControls"
             anchors.top: parent.top
             anchors.right: parent.right
             height: parent.height
             z: 2
-            active: Qt.platform.os === "windows" && toolBar.windowChromeVisible
-            visible: active
-            sourceComponent: Row {
-                WindowControlButton {
-                    controlType: "minimize"
-                    accessibleName: qsTr("Minimize")
-                    highlightColor: Theme.acid
-                    onClicked: windowsWindowChrome.minimize()
-                }
-                WindowControlButton {
-                    controlType: windowsWindowChrome.maximized ? "restore" : "maximize"
-                    accessibleName: windowsWindowChrome.maximized ? qsTr("Restore") : qsTr("Maximize")
-                    highlightColor: Theme.accent
-                    onClicked: windowsWindowChrome.toggleMaximized()
-                }
-                WindowControlButton {
-                    controlType: "close"
-                    accessibleName: qsTr("Close")
-                    highlightColor: Theme.danger
-                    onClicked: windowsWindowChrome.close()
-                }
+            visible: Qt.platform.os === "windows" && toolBar.windowChromeVisible
+
+            WindowControlButton {
+                controlType: "minimize"
+                accessibleName: qsTr("Minimize")
+                highlightColor: Theme.acid
+                onClicked: windowsWindowChrome.minimize()
+            }
+            WindowControlButton {
+                controlType: windowsWindowChrome.maximized ? "restore" : "maximize"
+                accessibleName: windowsWindowChrome.maximized ? qsTr("Restore") : qsTr("Maximize")
+                highlightColor: Theme.accent
+                onClicked: windowsWindowChrome.toggleMaximized()
+            }
+            WindowControlButton {
+                controlType: "close"
+                accessibleName: qsTr("Close")
+                highlightColor: Theme.danger
+                onClicked: windowsWindowChrome.close()
             }
         }
     }

@@ -315,7 +315,8 @@ Item {
         function test_05_network_test() {
             const grid = page()
             const menu = openMenu(grid, tileNamed(grid, "Alpha"))
-            QmlTestSupport.findObject(menu, "testNetworkItem").triggered()
+            const testNetwork = QmlTestSupport.findObject(menu, "testNetworkItem") as MenuItem
+            testNetwork.triggered()
             const dialog = made("testConnectionDialog")
             const spinner = QmlTestSupport.findObject(dialog, "spinner")
             verify(dialog.visible)
