@@ -55,8 +55,7 @@ CenteredGridView {
     function applyLocalBackgroundImage(fileUrl: string): bool {
         const error = imageUtils.validateLocalBackgroundImage(fileUrl)
         if (error !== "") {
-            errorDialog.text = error
-            errorDialog.open()
+            showError(error)
             return false
         }
         // Emits the configuration change, whose handler shows the picture.
@@ -72,40 +71,48 @@ CenteredGridView {
     function initializedModel(model: ComputerModel): ComputerModel {
         model.initialize(ComputerManager)
         model.pairingCompleted.connect(pairingComplete)
-        model.connectionTestCompleted.connect(testConnectionDialog.connectionTestComplete)
+        model.connectionTestCompleted.connect(connectionTestComplete)
         return model
+    }
+
+    // The page's error box with this text; its help text stays as it was
+    // unless one is given.
+    function showError(text: string, helpText) {
+        const dialog = errorDialog.popup()
+        dialog.text = text
+        if (helpText !== undefined)
+            dialog.helpText = helpText
+        dialog.open()
+    }
+
+    // The network test's result, for the dialog that testNetwork() opened.
+    function connectionTestComplete(result: int, blockedPorts: string) {
+        testConnectionDialog.popup().connectionTestComplete(result, blockedPorts)
     }
 
     function pairingComplete(error) {
         pairDialog.close()
-        if (error !== undefined) {
-            errorDialog.text = error
-            errorDialog.helpText = ""
-            errorDialog.open()
-        }
+        if (error !== undefined)
+            showError(error, "")
     }
 
     function addComplete(success, detectedPortBlocking, failure) {
         if (success)
             return
         // Which address failed and why, as the host manager found it.
-        errorDialog.text = qsTr("Unable to connect to the specified PC.")
+        let text = qsTr("Unable to connect to the specified PC.")
         if (failure)
-            errorDialog.text += "\n\n" + failure
-        if (detectedPortBlocking) {
-            errorDialog.text += "\n\n" + Brand.text(qsTr("This PC's Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network."))
-        } else {
-            errorDialog.helpText = qsTr("Click the Help button for possible solutions.")
-        }
-        errorDialog.open()
+            text += "\n\n" + failure
+        if (detectedPortBlocking)
+            showError(text + "\n\n" + Brand.text(qsTr("This PC's Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network.")))
+        else
+            showError(text, qsTr("Click the Help button for possible solutions."))
     }
 
     function openAppView(computerIndex: int, computerName: string, showHiddenGames) {
         function fail(reason) {
             console.error("Failed to open AppView.qml: " + reason)
-            errorDialog.text = qsTr("Unable to open the app list for %1.").arg(computerName)
-            errorDialog.helpText = reason
-            errorDialog.open()
+            showError(qsTr("Unable to open the app list for %1.").arg(computerName), reason)
         }
         const component = Qt.createComponent("AppView.qml")
         if (component.status !== Component.Ready) {
@@ -132,9 +139,7 @@ CenteredGridView {
                 realCount++
         }
         if (realCount === 0) {
-            errorDialog.text = qsTr("No connection IP addresses are available for %1.").arg(computerName)
-            errorDialog.helpText = ""
-            errorDialog.open()
+            showError(qsTr("No connection IP addresses are available for %1.").arg(computerName), "")
             return
         }
         if (realCount === 1) {
@@ -142,27 +147,27 @@ CenteredGridView {
                 openAppView(computerIndex, computerName, false)
             return
         }
-        selectAddressDialog.pcIndex = computerIndex
-        selectAddressDialog.pcName = computerName
-        selectAddressDialog.openAppAfterSelection = openAppAfterSelection === true
-        selectAddressDialog.addresses = addresses
-        selectAddressDialog.promptText = qsTr("Choose the IP address to connect to %1:").arg(computerName)
-        selectAddressDialog.open()
+        const dialog = selectAddressDialog.popup()
+        dialog.pcIndex = computerIndex
+        dialog.pcName = computerName
+        dialog.openAppAfterSelection = openAppAfterSelection === true
+        dialog.addresses = addresses
+        dialog.promptText = qsTr("Choose the IP address to connect to %1:").arg(computerName)
+        dialog.open()
     }
 
     // What the tiles ask of the page; the dialogs are the page's own.
     function activateHost(index: int, name: string, online: bool, paired: bool, serverSupported: bool): bool {
         if (online && !serverSupported) {
-            errorDialog.text = Brand.text(qsTr("The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.")).arg(name)
-            errorDialog.helpText = ""
-            errorDialog.open()
+            showError(Brand.text(qsTr("The version of GeForce Experience on %1 is not supported by this build of Corvantis. You must update Corvantis to stream from %1.")).arg(name), "")
         } else if (online && paired) {
             openAppView(index, name, false)
         } else if (online) {
             const pin = computerModel.generatePinString()
             computerModel.pairComputer(index, pin)
-            pairDialog.pin = pin
-            pairDialog.open()
+            const dialog = pairDialog.popup()
+            dialog.pin = pin
+            dialog.open()
         } else {
             return false
         }
@@ -175,20 +180,25 @@ CenteredGridView {
     }
 
     function askRename(index: int, name: string) {
-        renamePcDialog.pcIndex = index
-        renamePcDialog.originalName = name
-        renamePcDialog.open()
+        const dialog = renamePcDialog.popup()
+        dialog.computerModel = computerModel
+        dialog.pcIndex = index
+        dialog.originalName = name
+        dialog.open()
     }
 
     function showDetails(details: string) {
-        showPcDetailsDialog.pcDetails = details
-        showPcDetailsDialog.open()
+        const dialog = showPcDetailsDialog.popup()
+        dialog.pcDetails = details
+        dialog.open()
     }
 
     function askDelete(index: int, name: string) {
-        deletePcDialog.pcIndex = index
-        deletePcDialog.pcName = name
-        deletePcDialog.open()
+        const dialog = deletePcDialog.popup()
+        dialog.computerModel = computerModel
+        dialog.pcIndex = index
+        dialog.pcName = name
+        dialog.open()
     }
 
     Component.onCompleted: currentIndex = -1
@@ -220,8 +230,9 @@ CenteredGridView {
     }
 
     function closeRowDialogs() {
-        for (const dialog of [renamePcDialog, deletePcDialog, selectAddressDialog]) {
-            if (dialog.visible) {
+        for (const popup of [renamePcDialog, deletePcDialog, selectAddressDialog]) {
+            const dialog = popup.item
+            if (dialog && dialog.visible) {
                 dialog.pcIndex = -1
                 dialog.close()
             }
@@ -280,141 +291,161 @@ CenteredGridView {
         page: GridView.view
     }
 
-    ErrorMessageDialog {
+    // The page's dialogs, each made when first used: made with the page,
+    // they delayed the window's first frame.
+    LazyPopup {
         id: errorDialog
-        objectName: "errorDialog"
-        helpUrl: ProjectLinks.setupGuide
+        sourceComponent: ErrorMessageDialog {
+            objectName: "errorDialog"
+            helpUrl: ProjectLinks.setupGuide
+        }
     }
 
-    NavigableMessageDialog {
+    LazyPopup {
         id: pairDialog
-        objectName: "pairDialog"
-        property string pin: "0000"
-        standardButtons: Dialog.Cancel
-        closePolicy: Popup.CloseOnEscape
-        text: qsTr("Please enter %1 on your host PC. This dialog will close when pairing is completed.").arg(pin) + "\n\n"
-              + qsTr("If your host PC is running Duduveri, navigate to the Duduveri web UI to enter the PIN.")
+        sourceComponent: NavigableMessageDialog {
+            objectName: "pairDialog"
+            property string pin: "0000"
+            standardButtons: Dialog.Cancel
+            closePolicy: Popup.CloseOnEscape
+            text: qsTr("Please enter %1 on your host PC. This dialog will close when pairing is completed.").arg(pin) + "\n\n"
+                  + qsTr("If your host PC is running Duduveri, navigate to the Duduveri web UI to enter the PIN.")
+        }
     }
 
-    NavigableMessageDialog {
+    LazyPopup {
         id: deletePcDialog
-        objectName: "deletePcDialog"
-        property int pcIndex: -1
-        property string pcName: ""
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        text: qsTr("Are you sure you want to remove '%1'?").arg(pcName)
-        onAccepted: {
-            if (pcIndex >= 0)
-                pcGrid.computerModel.deleteComputer(pcIndex)
+        sourceComponent: NavigableMessageDialog {
+            objectName: "deletePcDialog"
+            // The page's, given at each opening: a dialog made on demand
+            // reaches nothing of the page by itself.
+            property ComputerModel computerModel: null
+            property int pcIndex: -1
+            property string pcName: ""
+            standardButtons: Dialog.Ok | Dialog.Cancel
+            text: qsTr("Are you sure you want to remove '%1'?").arg(pcName)
+            onAccepted: {
+                if (pcIndex >= 0)
+                    computerModel.deleteComputer(pcIndex)
+            }
         }
     }
 
-    NavigableMessageDialog {
+    LazyPopup {
         id: testConnectionDialog
-        objectName: "testConnectionDialog"
-        standardButtons: Dialog.Ok
+        sourceComponent: NavigableMessageDialog {
+            objectName: "testConnectionDialog"
+            standardButtons: Dialog.Ok
 
-        function connectionTestComplete(result: int, blockedPorts: string) {
-            if (result === -1) {
-                text = Brand.text(qsTr("The network test could not be performed because none of Corvantis's connection testing servers were reachable from this PC. Check your Internet connection or try again later."))
-                imageSrc = "qrc:/res/baseline-warning-24px.svg"
-            } else if (result === 0) {
-                text = Brand.text(qsTr("This network does not appear to be blocking Corvantis. If you still have trouble connecting, check your PC's firewall settings.") + "\n\n"
-                                  + qsTr("If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection."))
-                imageSrc = "qrc:/res/baseline-check_circle_outline-24px.svg"
-            } else {
-                text = Brand.text(qsTr("Your PC's current network connection seems to be blocking Corvantis. Streaming over the Internet may not work while connected to this network.") + "\n\n"
-                                  + qsTr("The following network ports were blocked:") + "\n") + blockedPorts
-                imageSrc = "qrc:/res/baseline-error_outline-24px.svg"
+            function connectionTestComplete(result: int, blockedPorts: string) {
+                if (result === -1) {
+                    text = Brand.text(qsTr("The network test could not be performed because none of Corvantis's connection testing servers were reachable from this PC. Check your Internet connection or try again later."))
+                    imageSrc = "qrc:/res/baseline-warning-24px.svg"
+                } else if (result === 0) {
+                    text = Brand.text(qsTr("This network does not appear to be blocking Corvantis. If you still have trouble connecting, check your PC's firewall settings.") + "\n\n"
+                                      + qsTr("If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection."))
+                    imageSrc = "qrc:/res/baseline-check_circle_outline-24px.svg"
+                } else {
+                    text = Brand.text(qsTr("Your PC's current network connection seems to be blocking Corvantis. Streaming over the Internet may not work while connected to this network.") + "\n\n"
+                                      + qsTr("The following network ports were blocked:") + "\n") + blockedPorts
+                    imageSrc = "qrc:/res/baseline-error_outline-24px.svg"
+                }
+                showSpinner = false
             }
-            showSpinner = false
-        }
 
-        onAboutToShow: {
-            text = Brand.text(qsTr("Corvantis is testing your network connection to determine if any required ports are blocked.")) + "\n\n"
-                   + qsTr("This may take a few seconds…")
-            showSpinner = true
+            onAboutToShow: {
+                text = Brand.text(qsTr("Corvantis is testing your network connection to determine if any required ports are blocked.")) + "\n\n"
+                       + qsTr("This may take a few seconds…")
+                showSpinner = true
+            }
         }
     }
 
-    NavigableDialog {
+    LazyPopup {
         id: renamePcDialog
-        objectName: "renamePcDialog"
-        property string label: qsTr("Enter the new name for this PC:")
-        property string originalName
-        property int pcIndex: -1
-        standardButtons: Dialog.Ok | Dialog.Cancel
+        sourceComponent: NavigableDialog {
+            id: renamePcDialogPopup
+            objectName: "renamePcDialog"
+            // The page's, given at each opening (see deletePcDialog).
+            property ComputerModel computerModel: null
+            property string label: qsTr("Enter the new name for this PC:")
+            property string originalName
+            property int pcIndex: -1
+            standardButtons: Dialog.Ok | Dialog.Cancel
 
-        onOpened: {
-            editText.forceActiveFocus()
-            oskHint.decideAtOpening()
-        }
-        onClosed: editText.clear()
-        onAccepted: {
-            if (pcIndex >= 0 && editText.text !== "")
-                pcGrid.computerModel.renameComputer(pcIndex, editText.text)
-        }
+            onOpened: {
+                editText.forceActiveFocus()
+                oskHint.decideAtOpening()
+            }
+            onClosed: editText.clear()
+            onAccepted: {
+                if (pcIndex >= 0 && editText.text !== "")
+                    computerModel.renameComputer(pcIndex, editText.text)
+            }
 
-        ColumnLayout {
-            Text {
-                Layout.fillWidth: true
-                text: renamePcDialog.label
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontRowTitle
-                font.weight: Font.DemiBold
-            }
-            HardTextField {
-                id: editText
-                objectName: "renameField"
-                Layout.fillWidth: true
-                focus: true
-                placeholderText: renamePcDialog.originalName
-                Keys.onReturnPressed: renamePcDialog.accept()
-                Keys.onEnterPressed: renamePcDialog.accept()
-            }
-            OnScreenKeyboardHint {
-                id: oskHint
+            ColumnLayout {
+                Text {
+                    Layout.fillWidth: true
+                    text: renamePcDialogPopup.label
+                    color: Theme.text
+                    font.family: Theme.fontSans
+                    font.pointSize: Theme.fontRowTitle
+                    font.weight: Font.DemiBold
+                }
+                HardTextField {
+                    id: editText
+                    objectName: "renameField"
+                    Layout.fillWidth: true
+                    focus: true
+                    placeholderText: renamePcDialogPopup.originalName
+                    Keys.onReturnPressed: renamePcDialogPopup.accept()
+                    Keys.onEnterPressed: renamePcDialogPopup.accept()
+                }
+                OnScreenKeyboardHint {
+                    id: oskHint
+                }
             }
         }
     }
 
-    SelectAddressDialog {
+    LazyPopup {
         id: selectAddressDialog
-        objectName: "selectAddressDialog"
-        property int pcIndex: -1
-        property string pcName: ""
-        property bool openAppAfterSelection: false
+        sourceComponent: SelectAddressDialog {
+            objectName: "selectAddressDialog"
+            property int pcIndex: -1
+            property string pcName: ""
+            property bool openAppAfterSelection: false
 
-        onAddressSelected: address => {
-            if (pcIndex < 0)
-                return
-            const ok = address.isAuto === true ? pcGrid.computerModel.resetToAutomaticAddressForComputer(pcIndex)
-                                               : pcGrid.computerModel.setActiveAddressForComputer(pcIndex, address.address, address.port)
-            if (!ok) {
-                errorDialog.text = qsTr("Unable to switch the connection IP for %1.").arg(pcName)
-                errorDialog.helpText = ""
-                errorDialog.open()
-                return
+            onAddressSelected: address => {
+                if (pcIndex < 0)
+                    return
+                const ok = address.isAuto === true ? pcGrid.computerModel.resetToAutomaticAddressForComputer(pcIndex)
+                                                   : pcGrid.computerModel.setActiveAddressForComputer(pcIndex, address.address, address.port)
+                if (!ok) {
+                    pcGrid.showError(qsTr("Unable to switch the connection IP for %1.").arg(pcName), "")
+                    return
+                }
+                if (openAppAfterSelection)
+                    pcGrid.openAppView(pcIndex, pcName, false)
             }
-            if (openAppAfterSelection)
-                pcGrid.openAppView(pcIndex, pcName, false)
-        }
-        onClosed: {
-            addresses = []
-            openAppAfterSelection = false
-            pcIndex = -1
-            pcName = ""
+            onClosed: {
+                addresses = []
+                openAppAfterSelection = false
+                pcIndex = -1
+                pcName = ""
+            }
         }
     }
 
-    NavigableMessageDialog {
+    LazyPopup {
         id: showPcDetailsDialog
-        objectName: "showPcDetailsDialog"
-        property string pcDetails: ""
-        standardButtons: Dialog.Ok
-        text: pcDetails
-        imageSrc: "qrc:/res/baseline-help_outline-24px.svg"
+        sourceComponent: NavigableMessageDialog {
+            objectName: "showPcDetailsDialog"
+            property string pcDetails: ""
+            standardButtons: Dialog.Ok
+            text: pcDetails
+            imageSrc: "qrc:/res/baseline-help_outline-24px.svg"
+        }
     }
 
 
@@ -567,8 +598,7 @@ CenteredGridView {
                     return
                 }
                 if (error !== "") {
-                    errorDialog.text = error + "\n\n" + qsTr("Photography has been restored.")
-                    errorDialog.open()
+                    pcGrid.showError(error + "\n\n" + qsTr("Photography has been restored."))
                 }
                 restorePhotographyFromInvalidLocalImage()
                 return
@@ -636,8 +666,7 @@ CenteredGridView {
             } else if (status === Image.Error) {
                 loadingIndicator.visible = false
                 if (StreamingPreferences.backgroundSource === StreamingPreferences.BGS_LOCAL) {
-                    errorDialog.text = qsTr("The local background could not be loaded. Photography has been restored.")
-                    errorDialog.open()
+                    pcGrid.showError(qsTr("The local background could not be loaded. Photography has been restored."))
                     restorePhotographyFromInvalidLocalImage()
                 } else if (usesNetworkSource() && drawErrorFetches < 1) {
                     drawErrorFetches++
@@ -661,8 +690,7 @@ CenteredGridView {
         onDropped: drop => {
             dragBorder.visible = false
             if (!drop.hasUrls || drop.urls.length !== 1) {
-                errorDialog.text = qsTr("Drop one local image at a time.")
-                errorDialog.open()
+                pcGrid.showError(qsTr("Drop one local image at a time."))
                 return
             }
             pcGrid.applyLocalBackgroundImage(drop.urls[0].toString())
@@ -735,8 +763,7 @@ CenteredGridView {
             onTriggered: {
                 const now = Date.now()
                 if (now - backgroundContextMenu.lastRefreshTime < 10000) {
-                    saveNotification.text = qsTr("Please wait at least 10 seconds between refreshes.")
-                    saveNotification.open()
+                    pcGrid.showSaveNotice(qsTr("Please wait at least 10 seconds between refreshes."))
                     return
                 }
                 backgroundContextMenu.lastRefreshTime = now
@@ -840,28 +867,36 @@ CenteredGridView {
         onBackgroundBusy: backgroundImage.lastRequestWasBusy = true
         onSaveCompleted: (success, message) => {
             if (success) {
-                saveNotification.text = qsTr("Image saved to: %1").arg(message)
+                pcGrid.showSaveNotice(qsTr("Image saved to: %1").arg(message))
                 autoCloseTimer.start()
             } else {
-                saveNotification.text = qsTr("Save failed: %1").arg(message)
+                pcGrid.showSaveNotice(qsTr("Save failed: %1").arg(message))
             }
-            saveNotification.open()
         }
     }
 
-    NavigableMessageDialog {
-        id: saveNotification
-        objectName: "saveNotification"
-        title: qsTr("Save result")
-        standardButtons: Dialog.Ok
+    function showSaveNotice(text: string) {
+        const dialog = saveNotification.popup()
+        dialog.text = text
+        dialog.open()
+    }
 
-        Timer {
-            id: autoCloseTimer
-            objectName: "autoCloseTimer"
-            interval: 3000
-            repeat: false
-            onTriggered: saveNotification.close()
+    LazyPopup {
+        id: saveNotification
+        sourceComponent: NavigableMessageDialog {
+            objectName: "saveNotification"
+            title: qsTr("Save result")
+            standardButtons: Dialog.Ok
         }
+    }
+
+    // Closes a successful save's notice.
+    Timer {
+        id: autoCloseTimer
+        objectName: "autoCloseTimer"
+        interval: 3000
+        repeat: false
+        onTriggered: saveNotification.close()
     }
 
     ScrollBar.vertical: ScrollBar {}

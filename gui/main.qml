@@ -52,7 +52,10 @@ ApplicationWindow {
     // Whether this build runs emulated on a processor of another kind; an
     // initial property so that tests can stand in for such a machine.
     property bool runningEmulated: SystemProperties.isWow64
-    readonly property alias gamepadOsk: gamepadKeyboard
+    // The on-screen keyboard once made, null before: it has forty keys, and
+    // only a game controller user who opens it needs them, so it is made on
+    // first use (gamepadKeyboard()).
+    readonly property alias gamepadOsk: gamepadKeyboardPopup.item
     // What the transition pages use of the window; they reach it through
     // the window object, whatever context made them.
     readonly property alias pageToolBar: toolBar
@@ -102,6 +105,11 @@ ApplicationWindow {
         const dialog = storeNoticeDialog.popup()
         dialog.text = dialog.text === "" ? text : dialog.text + "\n\n" + text
         dialog.open()
+    }
+
+    // The on-screen keyboard, made now if it was not yet.
+    function gamepadKeyboard(): var {
+        return gamepadKeyboardPopup.popup()
     }
 
     function doEarlyInit() {
@@ -546,11 +554,10 @@ ApplicationWindow {
             Keys.onEscapePressed: stackView.backOrQuit()
             Keys.onBackPressed: stackView.backOrQuit()
 
-            NavigableToolButton {
-                id: backButton
-                objectName: "backButton"
+            LazyToolButton {
+                active: stackView.depth > 1
+                buttonName: "backButton"
                 iconSource: "qrc:/res/fluent/tb-back.svg"
-                visible: stackView.depth > 1
                 onClicked: window.goBack()
             }
 
@@ -649,15 +656,11 @@ ApplicationWindow {
                 Layout.rightMargin: Theme.spaceSm
             }
 
-            NavigableToolButton {
-                id: chatGroupButton
-                objectName: "chatGroupButton"
+            LazyToolButton {
+                active: SystemProperties.hasBrowser && toolBar.currentKind === "settings"
+                buttonName: "chatGroupButton"
                 iconSource: "qrc:/res/chat-group.svg"
-                visible: SystemProperties.hasBrowser && toolBar.currentKind === "settings"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Join our community chat group")
+                toolTipText: qsTr("Join our community chat group")
                 onClicked: Qt.openUrlExternally(ProjectLinks.chatGroup)
             }
 
@@ -681,61 +684,14 @@ ApplicationWindow {
                 }
             }
 
-            NavigableToolButton {
-                id: updateButton
-                objectName: "updateButton"
+            LazyToolButton {
+                active: updateAnnouncement.available
+                buttonName: "updateButton"
                 iconSource: "qrc:/res/fluent/tb-update.svg"
-                // Shown once the update checker announces a release.
-                visible: false
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered || visible
-
-                // The release page or package address of the announcement.
-                property string browserUrl: ""
-
-                function updateAvailable(version: string, url: string) {
-                    // The tag is filled in after branding: it comes from outside.
-                    ToolTip.text = Brand.text(qsTr("Update available for Corvantis: Version %1")).arg(version)
-                    browserUrl = url
-                    visible = true
-                }
-
-                function portableUpdateStatusChanged(message: string) {
-                    const dialog = portableUpdateDialog.popup()
-                    dialog.text = message
-                    // A status also reopens a box the user closed with Escape.
-                    if (!dialog.visible)
-                        dialog.open()
-                }
-
-                function portableUpdateFailed(message: string) {
-                    if (portableUpdateDialog.active)
-                        portableUpdateDialog.popup().close()
-                    const dialog = portableUpdateErrorDialog.popup()
-                    dialog.text = message
-                    dialog.open()
-                }
-
-                onClicked: {
-                    if (AutoUpdateChecker.supportsInAppUpdate()) {
-                        const dialog = portableUpdateDialog.popup()
-                        dialog.text = qsTr("Preparing update...")
-                        dialog.open()
-                        AutoUpdateChecker.installUpdate(browserUrl)
-                    } else if (SystemProperties.hasBrowser) {
-                        Qt.openUrlExternally(browserUrl)
-                    }
-                }
-
-                // In every start mode, command-line starts included.
-                Component.onCompleted: {
-                    AutoUpdateChecker.onUpdateAvailable.connect(updateAvailable)
-                    AutoUpdateChecker.onPortableUpdateStatusChanged.connect(portableUpdateStatusChanged)
-                    AutoUpdateChecker.onPortableUpdateFailed.connect(portableUpdateFailed)
-                    if (StreamingPreferences.autoUpdateCheck)
-                        AutoUpdateChecker.start()
-                }
+                // The tag is filled in after branding: it comes from outside.
+                toolTipText: Brand.text(qsTr("Update available for Corvantis: Version %1")).arg(updateAnnouncement.version)
+                toolTipWhileShown: true
+                onClicked: updateAnnouncement.install()
             }
 
             NavigableToolButton {
@@ -757,30 +713,22 @@ ApplicationWindow {
                 }
             }
 
-            NavigableToolButton {
-                id: ipSettingsButton
-                objectName: "ipSettingsButton"
+            LazyToolButton {
+                active: toolBar.currentKind === "apps" && toolBar.currentPage.hasMultipleAddresses
+                buttonName: "ipSettingsButton"
                 iconSource: "qrc:/res/fluent/tb-network.svg"
-                visible: toolBar.currentKind === "apps" && toolBar.currentPage.hasMultipleAddresses
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Connection IP")
+                toolTipText: qsTr("Connection IP")
                 onClicked: {
                     if (toolBar.currentKind === "apps")
                         toolBar.currentPage.openIpDialog()
                 }
             }
 
-            NavigableToolButton {
-                id: displaySettingsButton
-                objectName: "displaySettingsButton"
+            LazyToolButton {
+                active: toolBar.currentKind === "apps"
+                buttonName: "displaySettingsButton"
                 iconSource: "qrc:/res/fluent/tb-display.svg"
-                visible: toolBar.currentKind === "apps"
-                ToolTip.delay: 1000
-                ToolTip.timeout: 3000
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Display Settings")
+                toolTipText: qsTr("Display Settings")
                 onClicked: {
                     if (toolBar.currentKind === "apps")
                         toolBar.currentPage.openDisplayDialog()
@@ -836,6 +784,59 @@ ApplicationWindow {
                 highlightColor: Theme.danger
                 onClicked: windowsWindowChrome.close()
             }
+        }
+    }
+
+    // The update checker's announcement, in every start mode, command-line
+    // starts included; the toolbar's button for it is made once there is one.
+    QtObject {
+        id: updateAnnouncement
+        objectName: "updateAnnouncement"
+
+        property bool available: false
+        property string version: ""
+        // The release page or package address of the announcement.
+        property string browserUrl: ""
+
+        function updateAvailable(newVersion: string, url: string) {
+            version = newVersion
+            browserUrl = url
+            available = true
+        }
+
+        function portableUpdateStatusChanged(message: string) {
+            const dialog = portableUpdateDialog.popup()
+            dialog.text = message
+            // A status also reopens a box the user closed with Escape.
+            if (!dialog.visible)
+                dialog.open()
+        }
+
+        function portableUpdateFailed(message: string) {
+            if (portableUpdateDialog.active)
+                portableUpdateDialog.popup().close()
+            const dialog = portableUpdateErrorDialog.popup()
+            dialog.text = message
+            dialog.open()
+        }
+
+        function install() {
+            if (AutoUpdateChecker.supportsInAppUpdate()) {
+                const dialog = portableUpdateDialog.popup()
+                dialog.text = qsTr("Preparing update...")
+                dialog.open()
+                AutoUpdateChecker.installUpdate(browserUrl)
+            } else if (SystemProperties.hasBrowser) {
+                Qt.openUrlExternally(browserUrl)
+            }
+        }
+
+        Component.onCompleted: {
+            AutoUpdateChecker.onUpdateAvailable.connect(updateAvailable)
+            AutoUpdateChecker.onPortableUpdateStatusChanged.connect(portableUpdateStatusChanged)
+            AutoUpdateChecker.onPortableUpdateFailed.connect(portableUpdateFailed)
+            if (StreamingPreferences.autoUpdateCheck)
+                AutoUpdateChecker.start()
         }
     }
 
@@ -1047,8 +1048,10 @@ ApplicationWindow {
         }
     }
 
-    GamepadKeyboard {
-        id: gamepadKeyboard
-        objectName: "gamepadKeyboard"
+    LazyPopup {
+        id: gamepadKeyboardPopup
+        sourceComponent: GamepadKeyboard {
+            objectName: "gamepadKeyboard"
+        }
     }
 }

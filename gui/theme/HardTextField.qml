@@ -26,12 +26,16 @@ TextField {
         if (!opensGamepadKeyboard)
             return
         // `window` is the application window's id; documents created outside
-        // it (tests, tools) have no such name.
+        // it (tests, tools) have no such name. The window makes the keyboard
+        // when first asked, so it is asked only with a controller connected.
         const appWindow = typeof window !== "undefined" ? window : null
-        const keyboard = appWindow ? appWindow.gamepadOsk : null
-        if (keyboard && SdlGamepadKeyNavigation.getConnectedGamepads() > 0) {
-            keyboard.openFor(control)
-            return
+        if (appWindow && typeof appWindow.gamepadKeyboard === "function"
+                && SdlGamepadKeyNavigation.getConnectedGamepads() > 0) {
+            const keyboard = appWindow.gamepadKeyboard()
+            if (keyboard) {
+                keyboard.openFor(control)
+                return
+            }
         }
         event.accepted = false
     }

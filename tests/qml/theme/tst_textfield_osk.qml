@@ -5,13 +5,22 @@ import "qrc:/gui/theme"
 
 // The Menu key of HardTextField inside a document whose root is named
 // `window`, as the application window is: the on-screen keyboard opens only
-// with a keyboard object and a connected game controller.
+// with a keyboard object and a connected game controller, and is asked of
+// the window only then.
 Item {
     id: window
     width: 400
     height: 200
 
     property QtObject gamepadOsk: keyboard
+    // Times the field asked for the keyboard, which the application window
+    // makes on that first request.
+    property int keyboardRequests: 0
+
+    function gamepadKeyboard(): QtObject {
+        keyboardRequests++
+        return gamepadOsk
+    }
 
     QtObject {
         id: keyboard
@@ -59,6 +68,7 @@ Item {
                 verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller " + i)
             if (!data.keyboard)
                 window.gamepadOsk = null
+            window.keyboardRequests = 0
             keyboard.openCount = 0
             keyboard.openedFor = null
             menuRecorder.menuPresses = 0
@@ -67,6 +77,7 @@ Item {
             compare(keyboard.openCount, data.opens ? 1 : 0)
             compare(keyboard.openedFor, data.opens ? field : null)
             compare(menuRecorder.menuPresses, data.opens ? 0 : 1, "the key passes on when nothing opens")
+            compare(window.keyboardRequests, data.pads > 0 ? 1 : 0, "the keyboard is asked for only with a controller")
         }
     }
 }

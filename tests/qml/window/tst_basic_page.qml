@@ -144,8 +144,12 @@ Item {
         function cleanup() {
             // An open keyboard holds a suspension of the gamepad's settings
             // mode, which outlives the window.
-            root.shell.gamepadOsk.close()
-            tryCompare(root.shell.gamepadOsk, "visible", false)
+            // Made on its first use, by the tests that open it.
+            const osk = root.shell.gamepadOsk
+            if (osk !== null) {
+                osk.close()
+                tryCompare(osk, "visible", false)
+            }
             QmlTestSupport.detachVirtualGamepads()
             root.shell.visible = false
             root.shell.destroy()
@@ -214,8 +218,9 @@ Item {
             const widthField = named("widthField") as TextField
             const heightField = named("heightField") as TextField
             tryVerify(() => widthField.activeFocus)
+            // The keyboard is made by this first press.
+            press(QmlTestSupport.ButtonX, () => root.shell.gamepadOsk !== null && root.shell.gamepadOsk.opened, "X opens the keyboard on the width")
             const osk = root.shell.gamepadOsk
-            press(QmlTestSupport.ButtonX, () => osk.opened, "X opens the keyboard on the width")
             Gamepad.typeOnKeyboard(this, QmlTestSupport, osk, focused, "1600")
             compare(widthField.text, "1600")
             tryVerify(() => widthField.activeFocus, 3000, "the width field has the focus back")
@@ -278,8 +283,9 @@ Item {
             padIntoPage()
             const field = named("remoteResolutionWidthField") as TextField
             padDownTo(field)
+            // The keyboard is made by this first press.
+            press(QmlTestSupport.ButtonX, () => root.shell.gamepadOsk !== null && root.shell.gamepadOsk.opened, "X opens the keyboard")
             const osk = root.shell.gamepadOsk
-            press(QmlTestSupport.ButtonX, () => osk.opened, "X opens the keyboard")
             Gamepad.typeOnKeyboard(this, QmlTestSupport, osk, focused, "1920")
             compare(field.text, "1920")
             tryVerify(() => field.activeFocus, 3000, "the field has the focus back")

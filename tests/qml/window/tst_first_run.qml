@@ -75,7 +75,7 @@ Item {
             // The next start finds the choice made.
             open(true)
             wait(0)
-            verify(!AppWindow.showsDialog(QmlTestSupport, root.shell, "backgroundSourceDialog"))
+            verify(!AppWindow.shows(QmlTestSupport, root.shell, "backgroundSourceDialog"))
             verify(root.shell.configurationChecksStarted)
         }
 

@@ -58,8 +58,13 @@ Item {
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
             tryCompare(named("stackView"), "busy", false)
-            root.osk = root.shell.gamepadOsk
+            // Made on first use, not with the window.
+            compare(root.shell.gamepadOsk, null)
+            compare(QmlTestSupport.findObject(root.shell, "gamepadKeyboard"), null)
+            root.osk = root.shell.gamepadKeyboard()
             verify(root.osk === named("gamepadKeyboard"))
+            verify(root.shell.gamepadOsk === root.osk, "the window's property gives it once made")
+            verify(root.shell.gamepadKeyboard() === root.osk, "one keyboard per window")
         }
 
         function cleanup() {

@@ -90,8 +90,19 @@ Item {
             return tile.pcContextMenu
         }
 
+        // A dialog of the page, made when first used: waits for what the
+        // test did to make it.
+        function made(name, timeout) {
+            return AppWindow.dialog(this, QmlTestSupport, root.shell, name, timeout)
+        }
+
+        // Whether the page shows that dialog; one not made yet is not.
+        function shows(name) {
+            return AppWindow.shows(QmlTestSupport, root.shell, name)
+        }
+
         function closeError() {
-            const errorDialog = named("errorDialog")
+            const errorDialog = made("errorDialog")
             errorDialog.close()
             tryVerify(() => !errorDialog.visible)
         }
@@ -183,10 +194,9 @@ Item {
             const grid = page()
             const bravo = tileNamed(grid, "Bravo")
             const lock = QmlTestSupport.findObject(bravo, "stateIcon")
-            const pairDialog = named("pairDialog")
-            const errorDialog = named("errorDialog")
 
             mouseClick(bravo)
+            const pairDialog = made("pairDialog")
             tryVerify(() => pairDialog.opened, 5000, "pairing dialog open")
             verify(/^[0-9]{4}$/.test(pairDialog.pin), "four-digit PIN: " + pairDialog.pin)
             const wrongPin = pairDialog.pin.split("").map(digit => String((Number(digit) + 1) % 10)).join("")
@@ -195,6 +205,7 @@ Item {
             keyClick(Qt.Key_Escape)
             tryVerify(() => !pairDialog.visible, 5000, "pairing dialog cancelled")
             postPin("127.0.0.2:" + bravoPort, wrongPin)
+            const errorDialog = made("errorDialog", 30000)
             tryVerify(() => errorDialog.opened, 30000, "pairing failure reported")
             compare(errorDialog.text, "The PIN from the PC didn't match. Please try again.")
             compare(errorDialog.helpText, "")
@@ -215,14 +226,17 @@ Item {
             const grid = page()
             const tile = tileNamed(grid, vintageName)
             verify(tile.online && !tile.serverSupported)
-            const errorDialog = named("errorDialog")
-            errorDialog.helpText = "left from before"
+            // A help text left from an earlier error.
+            grid.showError("earlier", "left from before")
+            closeError()
+            const errorDialog = made("errorDialog")
+            compare(errorDialog.helpText, "left from before")
             mouseClick(tile)
             tryVerify(() => errorDialog.opened, 5000, "unsupported version reported")
             compare(errorDialog.text, "The version of GeForce Experience on Corvantis Box is not supported by this build of Corvantis Rq. "
                                       + "You must update Corvantis Rq to stream from Corvantis Box.")
             compare(errorDialog.helpText, "")
-            verify(!named("pairDialog").visible, "no pairing starts")
+            verify(!shows("pairDialog"), "no pairing starts")
             closeError()
             verify(!tile.paired)
         }
@@ -233,9 +247,6 @@ Item {
         function test_04_address_dialog() {
             const grid = page()
             const alpha = tileNamed(grid, "Alpha")
-            const dialog = named("selectAddressDialog")
-            const combo = QmlTestSupport.findObject(dialog, "addressCombo")
-            const warning = QmlTestSupport.findObject(dialog, "untestedWarning")
             const activeEntry = () => grid.computerModel.getConnectionAddressesForComputer(alpha.index).find(entry => entry.isActive)
 
             // One real address: nothing to choose, no dialog.
@@ -243,7 +254,7 @@ Item {
             verify(!QmlTestSupport.findObject(bravoMenu, "selectAddressItem").visible)
             bravoMenu.close()
             grid.showAddressSelectionForComputer(tileNamed(grid, "Bravo").index, "Bravo", false)
-            verify(!dialog.visible && !named("errorDialog").visible)
+            verify(!shows("selectAddressDialog") && !shows("errorDialog"))
 
             // Asked to open the apps afterwards, one address goes straight there.
             grid.showAddressSelectionForComputer(tileNamed(grid, "Bravo").index, "Bravo", true)
@@ -252,12 +263,15 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(named("stackView"), "depth", 1)
             settle()
-            verify(!dialog.visible)
+            verify(!shows("selectAddressDialog"))
 
             const menu = openMenu(grid, alpha)
             const item = QmlTestSupport.findObject(menu, "selectAddressItem")
             verify(item.visible, "two addresses: the choice is offered")
             item.triggered()
+            const dialog = made("selectAddressDialog")
+            const combo = QmlTestSupport.findObject(dialog, "addressCombo")
+            const warning = QmlTestSupport.findObject(dialog, "untestedWarning")
             tryVerify(() => dialog.opened, 5000, "address dialog open")
             compare(QmlTestSupport.findObject(dialog, "promptText").text, "Choose the IP address to connect to Alpha:")
             compare(dialog.addresses.length, 3)
@@ -274,7 +288,7 @@ Item {
             dialog.accept()
             tryVerify(() => !dialog.visible)
             compare(activeEntry().address, "127.0.0.1", "the chosen address is pinned")
-            verify(!named("errorDialog").visible)
+            verify(!shows("errorDialog"))
             compare(dialog.pcIndex, -1, "reset when closed")
 
             // Cancel changes nothing; the pinned entry is preselected.
@@ -293,17 +307,18 @@ Item {
             dialog.accept()
             tryVerify(() => !dialog.visible)
             verify(activeEntry().isAuto === true, "back to automatic selection")
-            verify(!named("errorDialog").visible)
+            verify(!shows("errorDialog"))
         }
 
         // Without the outside test servers the test cannot run: the waiting
         // text with the spinner, then the -1 text with the warning picture.
         function test_05_network_test() {
             const grid = page()
-            const dialog = named("testConnectionDialog")
-            const spinner = QmlTestSupport.findObject(dialog, "spinner")
             const menu = openMenu(grid, tileNamed(grid, "Alpha"))
-            QmlTestSupport.findObject(menu, "testNetworkItem").triggered()
+            const testNetwork = QmlTestSupport.findObject(menu, "testNetworkItem") as MenuItem
+            testNetwork.triggered()
+            const dialog = made("testConnectionDialog")
+            const spinner = QmlTestSupport.findObject(dialog, "spinner")
             verify(dialog.visible)
             compare(dialog.text, "Corvantis Rq is testing your network connection to determine if any required ports are blocked.\n\nThis may take a few seconds…")
             verify(dialog.showSpinner && spinner.visible)
@@ -390,14 +405,17 @@ Item {
         // controller is attached as the dialog opens.
         function test_06a_rename() {
             const grid = page()
-            const dialog = named("renamePcDialog")
-            const field = QmlTestSupport.findObject(dialog, "renameField")
-            const hint = QmlTestSupport.findObject(dialog, "oskHint")
+            let dialog = null
             const rename = (name, withController) => {
                 if (withController)
                     verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
                 const menu = openMenu(grid, tileNamed(grid, name))
                 QmlTestSupport.findObject(menu, "renameItem").triggered()
+                const opened = made("renamePcDialog")
+                verify(dialog === null || opened === dialog, "one rename dialog")
+                dialog = opened
+                const field = QmlTestSupport.findObject(dialog, "renameField")
+                const hint = QmlTestSupport.findObject(dialog, "oskHint")
                 tryVerify(() => dialog.opened && field.activeFocus, 5000, "rename dialog open on " + name)
                 compare(field.text, "", "the field starts empty")
                 compare(hint.visible, withController, "keyboard hint")
@@ -434,7 +452,7 @@ Item {
 
             grid.forceActiveFocus()
             keyClick(Qt.Key_Delete)
-            const question = named("deletePcDialog")
+            const question = made("deletePcDialog")
             tryVerify(() => question.opened, 5000, "delete question open")
             compare(question.pcName, "Bravo")
             const count = grid.count
@@ -465,7 +483,7 @@ Item {
             grid.forceActiveFocus()
             grid.currentIndex = tile.index
             keyClick(Qt.Key_Delete)
-            const question = named("deletePcDialog")
+            const question = made("deletePcDialog")
             tryVerify(() => question.opened)
             compare(question.pcName, markupName)
             // "!" sorts before "<": the rows change order under the dialog.
@@ -477,9 +495,9 @@ Item {
         }
 
         function test_09_add_failure() {
-            const errorDialog = named("errorDialog")
             // Nothing listens on port 1 of loopback.
             ComputerManager.addNewHostManually("127.0.0.1:1")
+            const errorDialog = made("errorDialog", 30000)
             tryVerify(() => errorDialog.opened, 30000, "add failure reported")
             // Which address failed, and why.
             compare(errorDialog.text, "Unable to connect to the specified PC.\n\n127.0.0.1:1 could not be added: Connection refused")

@@ -164,8 +164,9 @@ Item {
 
             const field = ui.named(page(), "backgroundApiField") as TextField
             walkTo(field, "the address field")
+            // The keyboard is made by this first press.
+            ui.tap(QmlTestSupport.ButtonX, () => root.shell.gamepadOsk !== null && root.shell.gamepadOsk.opened, "X opens the keyboard")
             const osk = root.shell.gamepadOsk
-            ui.tap(QmlTestSupport.ButtonX, () => osk.opened, "X opens the keyboard")
             Gamepad.typeOnKeyboard(this, QmlTestSupport, osk, ui.focused, "127.0.0.1:9")
             compare(field.text, "127.0.0.1:9")
             tryVerify(() => field.activeFocus, 3000, "the field has the focus back")

@@ -148,8 +148,14 @@ Item {
         function test_host_dialogs() {
             hostTile()
             const page = stack().currentItem
+            // The page makes its dialogs when first used: made here, all of them.
+            const children = page.children
+            for (let i = 0; i < children.length; i++) {
+                if (typeof children[i].popup === "function" && children[i].sourceComponent !== undefined)
+                    children[i].popup()
+            }
             for (const name of ["deletePcDialog", "renamePcDialog", "showPcDetailsDialog"]) {
-                const dialog = named(page, name)
+                const dialog = named(root.shell, name)
                 dialog.open()
                 tryCompare(dialog, "opened", true, 5000, name)
                 checkShownTexts(name)

@@ -298,7 +298,11 @@ Item {
                 stack.push(data.page, data.props || {})
             settle()
             for (const name in data.shown)
-                compare(named(name).visible, data.shown[name], name)
+                compare(AppWindow.shows(QmlTestSupport, root.shell, name), data.shown[name], name)
+            // The buttons only some pages show are made only while shown:
+            // made with the window, they would delay its first frame.
+            for (const name of ["backButton", "chatGroupButton", "ipSettingsButton", "displaySettingsButton", "updateButton"])
+                compare(QmlTestSupport.findObject(root.shell, name) !== null, data.shown[name] === true, name + " made only while shown")
             compare(named("titleRowLabel").text, data.title)
             verify(named("wordmark").visible, "wordmark at 1280 px")
             compare(named("settingsShortcut").enabled, data.shown.settingsButton, "Preferences only with the settings button")
@@ -485,7 +489,7 @@ Item {
             // Toolbar: up from the top row, then left and right along the visible buttons.
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => grid.currentIndex === 0, "D-pad up")
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadUp, () => named("settingsButton").activeFocus, "D-pad up to the toolbar")
-            const visibleButtons = ["backButton", "helpButton", "settingsButton"].filter(n => named(n).visible)
+            const visibleButtons = ["backButton", "helpButton", "settingsButton"].filter(n => AppWindow.shows(QmlTestSupport, root.shell, n))
             for (let i = visibleButtons.length - 2; i >= 0; i--)
                 Gamepad.press(this, QmlTestSupport, QmlTestSupport.DpadLeft, () => named(visibleButtons[i]).activeFocus, "D-pad left to " + visibleButtons[i])
             for (let i = 1; i < visibleButtons.length; i++)

@@ -53,7 +53,7 @@ Item {
             const shown = []
             for (const name of ["wow64Dialog", "noHwDecoderDialog", "xWaylandDialog", "unmappedGamepadDialog",
                                 "quitConfirmationDialog", "streamSegueErrorDialog", "addPcDialog"]) {
-                if (AppWindow.showsDialog(QmlTestSupport, root.shell, name))
+                if (AppWindow.shows(QmlTestSupport, root.shell, name))
                     shown.push(name)
             }
             return shown
@@ -121,7 +121,7 @@ Item {
                 tryVerify(() => QmlTestSupport.gamepadButtonTakenIn(QmlTestSupport.DpadLeft, down))
             }
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.ButtonB,
-                          () => AppWindow.showsDialog(QmlTestSupport, root.shell, "quitConfirmationDialog")
+                          () => AppWindow.shows(QmlTestSupport, root.shell, "quitConfirmationDialog")
                                 && named("quitConfirmationDialog").opened, "B opens the quit confirmation")
             const dialog = named("quitConfirmationDialog")
             const focused = root.shell.activeFocusItem

@@ -67,10 +67,11 @@ Item {
         }
 
         function test_1_announcement_shows_the_button() {
-            const button = named("updateButton")
-            tryVerify(() => button.visible, 20000, "update button shown")
+            // Made once the announcement arrives.
+            const button = AppWindow.made(this, QmlTestSupport, root.shell, "updateButton", 20000)
+            verify(button.visible, "update button shown")
             compare(button.ToolTip.text, "Update available for Corvantis Rq: Version v99.0.0")
-            compare(button.browserUrl, root.releasePage)
+            compare(named("updateAnnouncement").browserUrl, root.releasePage)
             const tip = button.ToolTip.toolTip as ToolTip
             // Grabbed once it has faded in.
             tryVerify(() => tip.opened, 5000, "tooltip shown")
@@ -85,7 +86,7 @@ Item {
             QmlTestSupport.clearOpenedUrls()
             mouseClick(named("updateButton"))
             compare(QmlTestSupport.openedUrls(), [root.releasePage])
-            verify(!AppWindow.showsDialog(QmlTestSupport, root.shell, "portableUpdateDialog"))
+            verify(!AppWindow.shows(QmlTestSupport, root.shell, "portableUpdateDialog"))
         }
 
         function test_3_markup_in_the_tag_stays_text() {
@@ -101,8 +102,8 @@ Item {
         // The window's part of the in-place update: the installer's texts
         // as the checker relays them.
         function test_4_progress_and_failure_boxes() {
-            const button = named("updateButton")
-            button.portableUpdateStatusChanged("Downloading update... 42%")
+            const announcement = named("updateAnnouncement")
+            announcement.portableUpdateStatusChanged("Downloading update... 42%")
             const progress = AppWindow.dialog(this, QmlTestSupport, root.shell, "portableUpdateDialog")
             tryCompare(progress, "opened", true)
             compare(progress.text, "Downloading update... 42%")
@@ -111,10 +112,10 @@ Item {
             // Escape closes it; the next status opens it again.
             keyClick(Qt.Key_Escape)
             tryCompare(progress, "visible", false)
-            button.portableUpdateStatusChanged("Verifying update...")
+            announcement.portableUpdateStatusChanged("Verifying update...")
             tryCompare(progress, "opened", true)
 
-            button.portableUpdateFailed("The update package has invalid integrity information.")
+            announcement.portableUpdateFailed("The update package has invalid integrity information.")
             tryCompare(progress, "visible", false)
             const failure = AppWindow.dialog(this, QmlTestSupport, root.shell, "portableUpdateErrorDialog")
             tryCompare(failure, "opened", true)
@@ -123,7 +124,7 @@ Item {
             failure.close()
             tryCompare(failure, "visible", false)
 
-            button.portableUpdateFailed("The downloaded update package failed its integrity check.")
+            announcement.portableUpdateFailed("The downloaded update package failed its integrity check.")
             tryCompare(failure, "opened", true)
             shot("update-error-integrity")
             failure.close()

@@ -22,13 +22,14 @@ Item {
                 tag_name: "v99.0.0", html_url: "https://example.org/corvantis/releases/tag/v99.0.0" })) !== "")
             StreamingPreferences.backgroundSetupCompleted = true
             const shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
-            const button = QmlTestSupport.findObject(shell, "updateButton")
-            tryVerify(() => button.visible, 20000, "update button shown")
+            // Made once the announcement arrives.
+            const button = AppWindow.made(this, QmlTestSupport, shell, "updateButton", 20000)
+            verify(button.visible, "update button shown")
             QmlTestSupport.clearOpenedUrls()
             mouseClick(button)
             compare(QmlTestSupport.openedUrls(), [])
-            verify(!AppWindow.showsDialog(QmlTestSupport, shell, "portableUpdateDialog"))
-            verify(!AppWindow.showsDialog(QmlTestSupport, shell, "portableUpdateErrorDialog"))
+            verify(!AppWindow.shows(QmlTestSupport, shell, "portableUpdateDialog"))
+            verify(!AppWindow.shows(QmlTestSupport, shell, "portableUpdateErrorDialog"))
             shell.visible = false
             shell.destroy()
         }

@@ -37,6 +37,17 @@ Item {
             return found
         }
 
+        // A dialog of the host page, made when first used: waits for what
+        // the test did to make it.
+        function made(name, timeout) {
+            return AppWindow.dialog(this, QmlTestSupport, root.shell, name, timeout)
+        }
+
+        // Whether the page shows that dialog; one not made yet is not.
+        function shows(name) {
+            return AppWindow.shows(QmlTestSupport, root.shell, name)
+        }
+
         function wallpaper() {
             return named("hostWallpaper")
         }
@@ -220,7 +231,7 @@ Item {
             compare(image.currentImageUrl, "")
             compare(root.shell.backgroundImageUrl, "", "the empty text is published too")
             verify(!named("loadingIndicator").visible)
-            verify(!named("errorDialog").visible, "a failed fetch tells the user nothing")
+            verify(!shows("errorDialog"), "a failed fetch tells the user nothing")
             compare(requests(), before)
         }
 
@@ -229,7 +240,6 @@ Item {
             open()
             awaitPhotograph()
             const menu = named("backgroundContextMenu")
-            const notice = named("saveNotification")
             const refresh = named("refreshWallpaperItem")
             // A right click over the picture opens the menu.
             mouseClick(named("backgroundMouseArea"), 300, 300, Qt.RightButton)
@@ -248,11 +258,12 @@ Item {
                 menu.lastRefreshTime = reference
                 refresh.triggered()
                 compare(named("refreshTimer").running, row.accepted, "refresh " + row.ago + " ms after the last")
-                compare(notice.visible || notice.opened, !row.accepted)
+                compare(shows("saveNotification"), !row.accepted)
                 if (row.accepted) {
                     verify(menu.lastRefreshTime > reference, "an accepted refresh moves the reference")
                     verify(named("loadingIndicator").visible)
                 } else {
+                    const notice = made("saveNotification")
                     compare(menu.lastRefreshTime, reference, "a refused one does not")
                     compare(notice.text, "Please wait at least 10 seconds between refreshes.")
                     notice.close()
@@ -266,7 +277,6 @@ Item {
             open()
             awaitPhotograph()
             const dialog = named("saveFileDialog")
-            const notice = named("saveNotification")
             const table = [
                 { chosen: "shot", written: "shot.jpg" },
                 { chosen: "shot.PNG", written: "shot.PNG" },
@@ -279,6 +289,7 @@ Item {
                 verify(/\/rquin-background-\d+\.jpg$/.test(dialog.currentFile.toString()), dialog.currentFile.toString())
                 dialog.file = folder + "/" + row.chosen
                 dialog.accept()
+                const notice = made("saveNotification")
                 tryVerify(() => notice.opened, 5000, "the outcome is told")
                 compare(notice.text, "Image saved to: " + folder.replace("file://", "") + "/" + row.written)
                 if (row.chosen === "shot")
@@ -298,7 +309,7 @@ Item {
             const fake = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/fake.png"
             verify(QmlTestSupport.writeTextFile(fake, "not a picture"))
             verify(!page.applyLocalBackgroundImage("file://" + fake))
-            const errorDialog = named("errorDialog")
+            const errorDialog = made("errorDialog")
             tryCompare(errorDialog, "opened", true)
             compare(errorDialog.text, "Unable to decode the selected image")
             errorDialog.close()
@@ -316,7 +327,7 @@ Item {
             StreamingPreferences.save()
             const before = requests()
             open()
-            const dialog = named("errorDialog")
+            const dialog = made("errorDialog")
             tryCompare(dialog, "opened", true)
             compare(dialog.text, "The selected image file is unavailable\n\nPhotography has been restored.")
             compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_PHOTOGRAPHY)
@@ -378,7 +389,7 @@ Item {
             dialog.accepted.connect(() => opened++)
             dialog.rejected.connect(() => opened++)
             dialog.openForBackground()
-            const notice = named("saveNotification")
+            const notice = made("saveNotification")
             tryCompare(notice, "opened", true)
             compare(notice.text, "Save failed: Unable to create the background export directory")
             verify(!dialog.visible, "no file dialog")
@@ -402,13 +413,13 @@ Item {
             const point = Qt.point(root.shell.width / 2, root.shell.height / 2)
             const border = named("dragBorder")
             const hint = named("dropHint")
-            const errorDialog = named("errorDialog")
 
             // Two files at once: refused, nothing changes.
             verify(QmlTestSupport.dragUrls(root.shell, point, [pictureUrl, pictureUrl], "enter"))
             verify(border.visible)
             QmlTestSupport.dragUrls(root.shell, point, [pictureUrl, pictureUrl], "drop")
             verify(!border.visible)
+            const errorDialog = made("errorDialog")
             tryCompare(errorDialog, "opened", true)
             compare(errorDialog.text, "Drop one local image at a time.")
             errorDialog.close()
@@ -448,7 +459,7 @@ Item {
             compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_LOCAL)
             const before = requests()
             open()
-            const dialog = named("errorDialog")
+            const dialog = made("errorDialog")
             tryCompare(dialog, "opened", true)
             compare(dialog.text, "The local background could not be loaded. Photography has been restored.")
             compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_PHOTOGRAPHY)

@@ -33,6 +33,17 @@ Item {
             return found
         }
 
+        // A dialog of the host page, made when first used: waits for what
+        // the test did to make it.
+        function made(name, timeout) {
+            return AppWindow.dialog(this, QmlTestSupport, root.shell, name, timeout)
+        }
+
+        // Whether the page shows that dialog; one not made yet is not.
+        function shows(name) {
+            return AppWindow.shows(QmlTestSupport, root.shell, name)
+        }
+
         function wallpaper() {
             return named("hostWallpaper")
         }
@@ -95,7 +106,7 @@ Item {
             const folder = dialog.folder.toString()
             dialog.file = folder + "/anime.webp"
             dialog.accept()
-            const notice = named("saveNotification")
+            const notice = made("saveNotification")
             tryVerify(() => notice.opened, 5000, "the outcome is told")
             const written = QmlTestSupport.localPathOfUrl(folder) + "/anime.webp"
             compare(notice.text, "Image saved to: " + written)

@@ -17,17 +17,23 @@ function create(testCase, properties) {
     return window
 }
 
-// A dialog of the window by name. The window makes each dialog when it is
-// first used, so this waits (up to `timeout` ms) for what the test did to
-// make it, and fails the test when nothing does.
-function dialog(testCase, support, window, name, timeout) {
+// A part of the window by name that the window makes when first needed (a
+// dialog when first used, a toolbar button when a page shows it): waits (up
+// to `timeout` ms) for what the test did to make it, and fails the test when
+// nothing does.
+function made(testCase, support, window, name, timeout) {
     testCase.tryVerify(() => support.findObject(window, name) !== null, timeout === undefined ? 5000 : timeout,
                        "the window made " + name)
     return support.findObject(window, name)
 }
 
-// Whether the window shows the dialog of that name; one not made yet is not.
-function showsDialog(support, window, name) {
+// A dialog of the window by name, made when first used (see made()).
+function dialog(testCase, support, window, name, timeout) {
+    return made(testCase, support, window, name, timeout)
+}
+
+// Whether the window shows the part of that name; one not made yet is not.
+function shows(support, window, name) {
     const found = support.findObject(window, name)
     return found !== null && found.visible
 }
