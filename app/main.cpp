@@ -209,15 +209,16 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
 }
 
 // What the window loads on the way to its first frame, loaded meanwhile on a
-// pool thread (each loader is thread-safe and loads once): the system's font
-// list, which the interface fonts below read (about 20 ms); the TLS backend
-// of the client identity; and the image plugins, every one of which Qt Quick
-// loads at its first image (about 30 ms).
+// pool thread, in the order the main thread comes to them (each loader is
+// thread-safe and loads once): the TLS backend of the client identity, the
+// system's font list that the interface fonts read (about 20 ms), and the
+// image plugins, every one of which Qt Quick loads at its first image
+// (about 30 ms).
 void loadInBackground()
 {
     QThreadPool::globalInstance()->start([] {
-        QFontDatabase::families();
         QSslSocket::supportsSsl();
+        QFontDatabase::families();
         QImageReader::supportedImageFormats();
     });
 }
