@@ -332,7 +332,6 @@ int main(int argc, char* argv[])
 
     // 27-29: the application object and the action.
     QApplication app(argc, argv);
-    loadInBackground();
     QGuiApplication::setApplicationDisplayName(kDisplayName);
     Platform::attachParentConsole(standardHandles);
     GlobalCommandLineParser commandLineParser;
@@ -341,6 +340,11 @@ int main(int argc, char* argv[])
     Platform::quitOnTerminationRequest(&app, action == GlobalCommandLineParser::Normal
                                                  ? Platform::TerminationExit::Quit
                                                  : Platform::TerminationExit::SignalExitCode);
+    // Only for a window (help, version and a bad command line have already
+    // ended the process; the list action makes no window).
+    if (action != GlobalCommandLineParser::List && !withoutDisplay) {
+        loadInBackground();
+    }
     if (action == GlobalCommandLineParser::List) {
         setQuietLogging(true);
     }
@@ -417,6 +421,8 @@ int main(int argc, char* argv[])
         engine->setInitialProperties(windowInputs);
         engine->load(QUrl(QStringLiteral("qrc:/gui/main.qml")));
         if (engine->rootObjects().isEmpty()) {
+            // The background loading must not outlive the application object.
+            QThreadPool::globalInstance()->waitForDone();
             return -1;
         }
         if (action == GlobalCommandLineParser::Normal) {
