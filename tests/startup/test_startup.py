@@ -405,9 +405,13 @@ def test_ffmpeg_that_cannot_be_loaded_ends_the_program_with_one_clear_line(home,
     os.makedirs(os.path.dirname(settings))
     with open(settings, "w") as f:
         f.write("[General]\nbackgroundsetupcompleted=true\n")
+    # The name the program opens: the system's libavutil, of the ABI it was built against.
+    cache = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True, check=True).stdout
+    names = sorted(set(re.findall(r"\b(libavutil\.so\.\d+)\b", cache)))
+    assert len(names) == 1, names
     broken = tmp_path / "libs"
     broken.mkdir()
-    (broken / "libavutil.so.57").write_text("not a library\n")
+    (broken / names[0]).write_text("not a library\n")
     env["LD_LIBRARY_PATH"] = str(broken)
     env["QT_QPA_PLATFORM"] = "xcb"
     env["SDL_VIDEODRIVER"] = "x11"
@@ -422,4 +426,4 @@ def test_ffmpeg_that_cannot_be_loaded_ends_the_program_with_one_clear_line(home,
     err = err.decode(errors="replace")
     assert process.returncode == 127, err
     assert LOADED in err
-    assert re.search(r"Qt Critical: FFmpeg could not be loaded: .*libavutil\.so\.57: ", err), err
+    assert re.search(r"Qt Critical: FFmpeg could not be loaded: .*" + re.escape(names[0]) + ": ", err), err
