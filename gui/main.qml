@@ -813,8 +813,7 @@ ApplicationWindow {
         }
 
         function portableUpdateFailed(message: string) {
-            if (portableUpdateDialog.active)
-                portableUpdateDialog.popup().close()
+            portableUpdateDialog.close()
             const dialog = portableUpdateErrorDialog.popup()
             dialog.text = message
             dialog.open()

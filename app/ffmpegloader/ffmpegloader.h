@@ -10,7 +10,7 @@
 //
 // Only the program links these entries; tests and tools link FFmpeg itself.
 // A new FFmpeg function called by the program needs its entry; without one
-// the program links FFmpeg again (the ffmpegloader tests catch that).
+// the program links FFmpeg again (startup.process reports that).
 #pragma once
 
 namespace FfmpegLoader {

@@ -103,26 +103,6 @@ uint32_t enet_protocol_reordering_margin(const ENetPeer* peer)
     return peer->roundTripTime / 4;
 }
 
-/* The earliest expiry among the commands waiting for their
-   acknowledgement. A command sent again after a loss may wait less than
-   those sent before it, so the front of the list alone does not tell. */
-static void update_next_timeout(ENetPeer* peer)
-{
-    ENetListIterator end = enet_list_end(&peer->sentReliableCommands);
-    ENetListIterator current = enet_list_begin(&peer->sentReliableCommands);
-    if (current == end)
-        return;
-    const ENetOutgoingCommand* first = (const ENetOutgoingCommand*)current;
-    uint32_t next = first->sentTime + first->roundTripTimeout;
-    for (current = enet_list_next(current); current != end; current = enet_list_next(current)) {
-        const ENetOutgoingCommand* command = (const ENetOutgoingCommand*)current;
-        uint32_t expiry = command->sentTime + command->roundTripTimeout;
-        if (ENET_TIME_LESS(expiry, next))
-            next = expiry;
-    }
-    peer->nextTimeout = next;
-}
-
 void enet_protocol_shorten_overtaken_timeouts(ENetPeer* peer, uint32_t acknowledgedSentTime,
                                               uint16_t reliableSequenceNumber, uint8_t channelID)
 {
@@ -334,13 +314,23 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
     ENetListIterator currentCommand = enet_list_begin(&peer->sentReliableCommands);
     ENetListIterator insertPosition = enet_list_begin(&peer->outgoingCommands);
     ENetListIterator insertSendReliablePosition = enet_list_begin(&peer->outgoingSendReliableCommands);
+    /* The next time-out is the earliest expiry among the commands that stay:
+       a command sent again after a loss may wait less than those sent before
+       it, so the front of the list alone does not tell. */
+    int waiting = 0;
+    uint32_t nextTimeout = 0;
 
     while (currentCommand != enet_list_end(&peer->sentReliableCommands)) {
         ENetOutgoingCommand* outgoingCommand = (ENetOutgoingCommand*)currentCommand;
         currentCommand = enet_list_next(currentCommand);
 
-        if (ENET_TIME_DIFFERENCE(host->serviceTime, outgoingCommand->sentTime) < outgoingCommand->roundTripTimeout)
+        if (ENET_TIME_DIFFERENCE(host->serviceTime, outgoingCommand->sentTime) < outgoingCommand->roundTripTimeout) {
+            uint32_t expiry = outgoingCommand->sentTime + outgoingCommand->roundTripTimeout;
+            if (!waiting || ENET_TIME_LESS(expiry, nextTimeout))
+                nextTimeout = expiry;
+            waiting = 1;
             continue;
+        }
 
         if (peer->earliestTimeout == 0 || ENET_TIME_LESS(outgoingCommand->sentTime, peer->earliestTimeout))
             peer->earliestTimeout = outgoingCommand->sentTime;
@@ -370,7 +360,8 @@ static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
             enet_list_insert(insertPosition, enet_list_remove(&outgoingCommand->outgoingCommandList));
         }
     }
-    update_next_timeout(peer);
+    if (waiting)
+        peer->nextTimeout = nextTimeout;
     return 0;
 }
 
