@@ -213,7 +213,7 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
 // thread-safe and loads once): the TLS backend of the client identity, the
 // system's font list that the interface fonts read (about 20 ms), and the
 // image plugins, every one of which Qt Quick loads at its first image
-// (about 30 ms).
+// (about 30 ms). Started after the last environment variable is set.
 void loadInBackground()
 {
     QThreadPool::globalInstance()->start([] {
@@ -340,11 +340,6 @@ int main(int argc, char* argv[])
     Platform::quitOnTerminationRequest(&app, action == GlobalCommandLineParser::Normal
                                                  ? Platform::TerminationExit::Quit
                                                  : Platform::TerminationExit::SignalExitCode);
-    // Only for a window (help, version and a bad command line have already
-    // ended the process; the list action makes no window).
-    if (action != GlobalCommandLineParser::List && !withoutDisplay) {
-        loadInBackground();
-    }
     if (action == GlobalCommandLineParser::List) {
         setQuietLogging(true);
     }
@@ -353,8 +348,7 @@ int main(int argc, char* argv[])
         SettingsStore::setUserNoticeSink(printNotice);
     }
 
-    // 30-36: versions, translation, window identity, QML types, client
-    // identity, style and fonts.
+    // 30-33: versions, translation, SDL's video driver, window identity.
     logSdlVersions();
     StreamingPreferences* preferences = StreamingPreferences::get();
     preferences->retranslate();
@@ -363,6 +357,18 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(kDesktopFileName);
     qputenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopFileName.toUtf8());
     qputenv("SDL_VIDEO_X11_WMCLASS", kDesktopFileName.toUtf8());
+    // The style is chosen through environment variables, so it is set here
+    // with the others, before the background loading starts: fontconfig and
+    // OpenSSL read the environment with getenv, and a setenv adding a
+    // variable on this thread may move the array they are reading.
+    Style::applyInterfaceStyle();
+    // Only for a window (help, version and a bad command line have already
+    // ended the process; the list action makes no window).
+    if (action != GlobalCommandLineParser::List && !withoutDisplay) {
+        loadInBackground();
+    }
+
+    // 34-36: QML types, client identity, palette and fonts.
     registerQmlTypes();
     // The port test of a failed stream start reaches an outside server; with
     // CORVANTIS_LOCAL_ONLY the environment leaves it out.
@@ -375,7 +381,6 @@ int main(int argc, char* argv[])
          }});
     // Loaded or created here, on the main thread, before any network client.
     ClientIdentityStore::instance();
-    Style::applyInterfaceStyle();
     Style::applyInterfaceFonts(preferences->language);
 
     // 37-39: the QML engine with the action's first page.
