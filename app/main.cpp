@@ -19,6 +19,7 @@
 #include "platform/antihooking.h"
 #include "platform/console.h"
 #include "platform/displaysync.h"
+#include "platform/graphicswarmup.h"
 #include "platform/headlessdisplay.h"
 #include "platform/terminationrequest.h"
 #include "qmlregistration/qmlregistrations.h"
@@ -43,6 +44,8 @@
 #include <QNetworkProxyFactory>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSettings>
 #include <QSslSocket>
 #include <QSurfaceFormat>
@@ -208,16 +211,32 @@ int runListAction(QApplication& app, StreamingPreferences* preferences)
     return QCoreApplication::exec();
 }
 
-// What the window loads on the way to its first frame, loaded meanwhile on a
-// pool thread, in the order the main thread comes to them (each loader is
+// Whether the window will draw with OpenGL through EGL, the way the program
+// asks Qt to on X11 and Wayland.
+bool windowDrawsThroughEgl()
+{
+    const QString platform = QGuiApplication::platformName();
+    return (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) &&
+           QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
+}
+
+// What the window loads on the way to its first frame, loaded meanwhile on
+// pool threads, in the order the main thread comes to them (each loader is
 // thread-safe and loads once): the TLS backend of the client identity, the
 // system's font list that the interface fonts read (about 20 ms), and the
 // image plugins, every one of which Qt Quick loads at its first image
-// (about 30 ms). Started after the last environment variable is set.
+// (about 30 ms); beside them, once the TLS backend is in, the graphics
+// driver. Started after the last environment variable is set.
 void loadInBackground()
 {
-    QThreadPool::globalInstance()->start([] {
+    const bool warmUpDriver = windowDrawsThroughEgl();
+    QThreadPool::globalInstance()->start([warmUpDriver] {
         QSslSocket::supportsSsl();
+        // Not sooner: loading a library holds the dynamic loader's lock,
+        // which the identity's TLS backend also needs.
+        if (warmUpDriver) {
+            QThreadPool::globalInstance()->start(Platform::warmUpGraphicsDriver);
+        }
         QFontDatabase::families();
         QImageReader::supportedImageFormats();
     });

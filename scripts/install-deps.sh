@@ -18,6 +18,9 @@ PACKAGES=(
   # WebP and the other picture formats of the background pictures
   qt6-image-formats-plugins
   libsdl2-dev libsdl2-ttf-dev
+  # EGL and Mesa's EGL driver: the interface draws with OpenGL through EGL, and
+  # start-up loads the driver early through it
+  libegl-dev libegl-mesa0
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev
   libplacebo-dev libvulkan-dev
   # Vulkan on the CPU (lavapipe) for the hardware-frame tests of the video renderers

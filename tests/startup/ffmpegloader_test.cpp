@@ -11,26 +11,15 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include "loadedlibraries.h"
+
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
-
-bool mapped(const std::string& library)
-{
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        if (line.find("/" + library) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
 
 const char* const kLibraries[] = {"libavutil.so", "libswscale.so", "libavcodec.so"};
 
@@ -49,7 +38,7 @@ TEST(FfmpegLoader, TheFirstCallLoadsTheLibrariesAfterTheLoadedHook)
     FfmpegLoader::setHooks({quietFfmpeg, nullptr});
     ASSERT_FALSE(FfmpegLoader::isLoaded());
     for (const char* library : kLibraries) {
-        EXPECT_FALSE(mapped(library)) << library;
+        EXPECT_FALSE(libraryMapped(library)) << library;
     }
 
     const AVCodec* h264 = avcodec_find_decoder_by_name("h264");
@@ -59,7 +48,7 @@ TEST(FfmpegLoader, TheFirstCallLoadsTheLibrariesAfterTheLoadedHook)
     EXPECT_EQ(s_LoadedHookRuns, 1);
     EXPECT_EQ(av_log_get_level(), AV_LOG_QUIET);
     for (const char* library : kLibraries) {
-        EXPECT_TRUE(mapped(library)) << library;
+        EXPECT_TRUE(libraryMapped(library)) << library;
     }
 
     // Later calls go straight through; the hook does not run again.
