@@ -37,7 +37,7 @@ Item {
         ]
 
         function loaded(file) {
-            return QmlTestSupport.recordedQmlDocuments().some(url => url.endsWith("/" + file))
+            return Array.from(QmlTestSupport.recordedQmlDocuments()).some(url => url.endsWith("/" + file))
         }
 
         function test_popups_are_compiled_on_first_use_and_go_with_the_program() {
