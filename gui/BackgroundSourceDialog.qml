@@ -10,6 +10,7 @@ import "theme"
 // the start-up once the dialog has closed.
 NavigableDialog {
     id: dialog
+    objectName: "backgroundSourceDialog"
 
     signal sourceChosen(int source)
 

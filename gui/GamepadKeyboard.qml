@@ -11,6 +11,7 @@ import "theme"
 // switched it to Tab/Space.
 NavigableDialog {
     id: osk
+    objectName: "gamepadKeyboard"
 
     property TextField targetField: null
     property var _rows: [

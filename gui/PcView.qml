@@ -1,10 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 // Qt 6.4 has no QtCore Settings yet (it came with 6.5); the labs type keeps
 // the same keys at the top level of the same store.
 import Qt.labs.settings 1.0 as Labs
-import Qt.labs.platform 1.1 as Platform
 import ComputerManager 1.0
 import ImageUtils 1.0
 import ComputerModel 1.0
@@ -12,7 +10,6 @@ import StreamingPreferences 1.0
 import SdlGamepadKeyNavigation 1.0
 import "theme"
 import "Brand.js" as Brand
-import "ProjectLinks.js" as ProjectLinks
 
 // The first page of a normal start: every known host as a moon tile. From a
 // tile the user pairs, opens the host's apps, tests the network, picks the
@@ -174,6 +171,23 @@ CenteredGridView {
         return true
     }
 
+    // The address the address dialog's host was given, and the app list
+    // after it where the dialog was opened on the way there. The dialog is
+    // made from its own document, which this page does not name, hence var.
+    function switchAddress(dialog: var, address: var) {
+        const pcIndex = dialog.pcIndex
+        if (pcIndex < 0)
+            return
+        const ok = address.isAuto === true ? computerModel.resetToAutomaticAddressForComputer(pcIndex)
+                                           : computerModel.setActiveAddressForComputer(pcIndex, address.address, address.port)
+        if (!ok) {
+            showError(qsTr("Unable to switch the connection IP for %1.").arg(dialog.pcName), "")
+            return
+        }
+        if (dialog.openAppAfterSelection)
+            openAppView(pcIndex, dialog.pcName, false)
+    }
+
     function testNetwork(index: int) {
         computerModel.testConnectionForComputer(index)
         testConnectionDialog.open()
@@ -291,163 +305,51 @@ CenteredGridView {
         page: GridView.view
     }
 
-    // The page's dialogs, each made when first used: made with the page,
-    // they delayed the window's first frame.
+    // The page's dialogs, each made when first used from its own document:
+    // made with the page, or only named by it, they delayed the window's
+    // first frame.
     LazyPopup {
         id: errorDialog
-        sourceComponent: ErrorMessageDialog {
-            objectName: "errorDialog"
-            helpUrl: ProjectLinks.setupGuide
-        }
+        source: "HostErrorDialog.qml"
     }
 
     LazyPopup {
         id: pairDialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "pairDialog"
-            property string pin: "0000"
-            standardButtons: Dialog.Cancel
-            closePolicy: Popup.CloseOnEscape
-            text: qsTr("Please enter %1 on your host PC. This dialog will close when pairing is completed.").arg(pin) + "\n\n"
-                  + qsTr("If your host PC is running Duduveri, navigate to the Duduveri web UI to enter the PIN.")
-        }
+        source: "PairDialog.qml"
     }
 
     LazyPopup {
         id: deletePcDialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "deletePcDialog"
-            // The page's, given at each opening: a dialog made on demand
-            // reaches nothing of the page by itself.
-            property ComputerModel computerModel: null
-            property int pcIndex: -1
-            property string pcName: ""
-            standardButtons: Dialog.Ok | Dialog.Cancel
-            text: qsTr("Are you sure you want to remove '%1'?").arg(pcName)
-            onAccepted: {
-                if (pcIndex >= 0)
-                    computerModel.deleteComputer(pcIndex)
-            }
-        }
+        source: "DeletePcDialog.qml"
     }
 
     LazyPopup {
         id: testConnectionDialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "testConnectionDialog"
-            standardButtons: Dialog.Ok
-
-            function connectionTestComplete(result: int, blockedPorts: string) {
-                if (result === -1) {
-                    text = Brand.text(qsTr("The network test could not be performed because none of Corvantis's connection testing servers were reachable from this PC. Check your Internet connection or try again later."))
-                    imageSrc = "qrc:/res/baseline-warning-24px.svg"
-                } else if (result === 0) {
-                    text = Brand.text(qsTr("This network does not appear to be blocking Corvantis. If you still have trouble connecting, check your PC's firewall settings.") + "\n\n"
-                                      + qsTr("If you are trying to stream over the Internet, install the Corvantis Internet Hosting Tool on your gaming PC and run the included Internet Streaming Tester to check your gaming PC's Internet connection."))
-                    imageSrc = "qrc:/res/baseline-check_circle_outline-24px.svg"
-                } else {
-                    text = Brand.text(qsTr("Your PC's current network connection seems to be blocking Corvantis. Streaming over the Internet may not work while connected to this network.") + "\n\n"
-                                      + qsTr("The following network ports were blocked:") + "\n") + blockedPorts
-                    imageSrc = "qrc:/res/baseline-error_outline-24px.svg"
-                }
-                showSpinner = false
-            }
-
-            onAboutToShow: {
-                text = Brand.text(qsTr("Corvantis is testing your network connection to determine if any required ports are blocked.")) + "\n\n"
-                       + qsTr("This may take a few seconds…")
-                showSpinner = true
-            }
-        }
+        source: "TestConnectionDialog.qml"
     }
 
     LazyPopup {
         id: renamePcDialog
-        sourceComponent: NavigableDialog {
-            id: renamePcDialogPopup
-            objectName: "renamePcDialog"
-            // The page's, given at each opening (see deletePcDialog).
-            property ComputerModel computerModel: null
-            property string label: qsTr("Enter the new name for this PC:")
-            property string originalName
-            property int pcIndex: -1
-            standardButtons: Dialog.Ok | Dialog.Cancel
-
-            onOpened: {
-                editText.forceActiveFocus()
-                oskHint.decideAtOpening()
-            }
-            onClosed: editText.clear()
-            onAccepted: {
-                if (pcIndex >= 0 && editText.text !== "")
-                    computerModel.renameComputer(pcIndex, editText.text)
-            }
-
-            ColumnLayout {
-                Text {
-                    Layout.fillWidth: true
-                    text: renamePcDialogPopup.label
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontRowTitle
-                    font.weight: Font.DemiBold
-                }
-                HardTextField {
-                    id: editText
-                    objectName: "renameField"
-                    Layout.fillWidth: true
-                    focus: true
-                    placeholderText: renamePcDialogPopup.originalName
-                    Keys.onReturnPressed: renamePcDialogPopup.accept()
-                    Keys.onEnterPressed: renamePcDialogPopup.accept()
-                }
-                OnScreenKeyboardHint {
-                    id: oskHint
-                }
-            }
-        }
+        source: "RenamePcDialog.qml"
     }
 
     LazyPopup {
         id: selectAddressDialog
-        sourceComponent: SelectAddressDialog {
-            objectName: "selectAddressDialog"
-            property int pcIndex: -1
-            property string pcName: ""
-            property bool openAppAfterSelection: false
+        source: "PcAddressDialog.qml"
 
-            onAddressSelected: address => {
-                if (pcIndex < 0)
-                    return
-                const ok = address.isAuto === true ? pcGrid.computerModel.resetToAutomaticAddressForComputer(pcIndex)
-                                                   : pcGrid.computerModel.setActiveAddressForComputer(pcIndex, address.address, address.port)
-                if (!ok) {
-                    pcGrid.showError(qsTr("Unable to switch the connection IP for %1.").arg(pcName), "")
-                    return
-                }
-                if (openAppAfterSelection)
-                    pcGrid.openAppView(pcIndex, pcName, false)
-            }
-            onClosed: {
-                addresses = []
-                openAppAfterSelection = false
-                pcIndex = -1
-                pcName = ""
+        Connections {
+            target: selectAddressDialog.item
+
+            function onAddressSelected(address) {
+                pcGrid.switchAddress(selectAddressDialog.item, address)
             }
         }
     }
 
     LazyPopup {
         id: showPcDetailsDialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "showPcDetailsDialog"
-            property string pcDetails: ""
-            standardButtons: Dialog.Ok
-            text: pcDetails
-            imageSrc: "qrc:/res/baseline-help_outline-24px.svg"
-        }
+        source: "PcDetailsDialog.qml"
     }
-
 
     // The wallpaper: decided from the background preferences, fetched and
     // cached by imageUtils, remembered across starts in settings. Decoded
@@ -740,35 +642,26 @@ CenteredGridView {
         z: -1
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton && backgroundImage.currentImageUrl !== "")
-                backgroundContextMenu.popup()
+                backgroundContextMenu.popup().popup()
         }
     }
 
-    NavigableMenu {
+    LazyPopup {
         id: backgroundContextMenu
-        objectName: "backgroundContextMenu"
-        // The last accepted refresh, ms; the first is always accepted.
-        property real lastRefreshTime: 0
+        source: "WallpaperMenu.qml"
 
-        NavigableMenuItem {
-            objectName: "saveWallpaperItem"
-            parentMenu: backgroundContextMenu
-            text: qsTr("Save wallpaper")
-            onTriggered: saveFileDialog.openForBackground()
-        }
-        NavigableMenuItem {
-            objectName: "refreshWallpaperItem"
-            parentMenu: backgroundContextMenu
-            text: qsTr("Refresh wallpaper")
-            onTriggered: {
-                const now = Date.now()
-                if (now - backgroundContextMenu.lastRefreshTime < 10000) {
-                    pcGrid.showSaveNotice(qsTr("Please wait at least 10 seconds between refreshes."))
-                    return
-                }
-                backgroundContextMenu.lastRefreshTime = now
+        Connections {
+            target: backgroundContextMenu.item
+
+            function onSaveRequested() {
+                saveFileDialog.popup().openForBackground()
+            }
+            function onRefreshRequested() {
                 loadingIndicator.visible = true
                 refreshTimer.start()
+            }
+            function onRefreshRefused(notice) {
+                pcGrid.showSaveNotice(notice)
             }
         }
     }
@@ -781,50 +674,17 @@ CenteredGridView {
         onTriggered: backgroundImage.reloadFromPreferences(true)
     }
 
-    Platform.FileDialog {
+    LazyPopup {
         id: saveFileDialog
-        objectName: "saveFileDialog"
-        property string exportSource: ""
-        title: qsTr("Choose where to save")
-        nameFilters: [qsTr("Image files (*.jpg *.jpeg *.png *.webp)"), qsTr("Pipw images (*.avif *.gif *.bmp)")]
-        fileMode: Platform.FileDialog.SaveFile
+        source: "WallpaperSaveDialog.qml"
+        onLoaded: item.imageUtils = imageUtils
 
-        function openForBackground() {
-            exportSource = backgroundImage.currentImageUrl
-            if (!imageUtils.prepareBackgroundExport(exportSource))
-                return
-            const timestamp = Date.now()
-            let extension = ".jpg"
-            if (exportSource !== "") {
-                const urlPath = imageUtils.backgroundExportUrl(exportSource)
-                const match = /\.(jpg|jpeg|png|webp|avif|gif|bmp)($|\?)/i.exec(urlPath)
-                if (match !== null)
-                    extension = "." + match[1].toLowerCase()
-            }
-            const directory = imageUtils.backgroundExportDirectory().toString()
-            if (directory === "") {
-                imageUtils.cancelBackgroundExport()
-                return
-            }
-            folder = directory
-            currentFile = directory + "/rquin-background-" + timestamp + extension
-            open()
+        Binding {
+            target: saveFileDialog.item
+            property: "imageUrl"
+            value: backgroundImage.currentImageUrl
+            when: saveFileDialog.item !== null
         }
-
-        onAccepted: {
-            let finalPath = file.toString()
-            console.debug("Saving the wallpaper to", finalPath)
-            if (finalPath === "") {
-                imageUtils.cancelBackgroundExport()
-                return
-            }
-            const dot = finalPath.lastIndexOf(".")
-            const ext = dot < 0 ? "" : finalPath.substring(dot + 1).toLowerCase()
-            if (["jpg", "jpeg", "png", "webp", "avif", "gif", "bmp"].indexOf(ext) < 0)
-                finalPath += ".jpg"
-            imageUtils.saveImageToFile(exportSource, finalPath)
-        }
-        onRejected: imageUtils.cancelBackgroundExport()
     }
 
     AnimatedImage {
@@ -883,11 +743,7 @@ CenteredGridView {
 
     LazyPopup {
         id: saveNotification
-        sourceComponent: NavigableMessageDialog {
-            objectName: "saveNotification"
-            title: qsTr("Save result")
-            standardButtons: Dialog.Ok
-        }
+        source: "WallpaperSaveNotice.qml"
     }
 
     // Closes a successful save's notice.

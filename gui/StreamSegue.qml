@@ -50,7 +50,7 @@ Item {
         let text = qsTr("Starting %1 failed: Error %2").arg(stage).arg(errorCode)
         if (failingPorts !== "")
             text += "\n\n" + qsTr("Check your firewall and port forwarding rules for port(s): %1").arg(failingPorts)
-        shell.streamErrorDialog.text = text
+        shell.streamErrorDialog.popup().text = text
     }
 
     function connectionStarted() {
@@ -62,7 +62,7 @@ Item {
 
     function displayLaunchError(text) {
         console.error(text)
-        shell.streamErrorDialog.text = text
+        shell.streamErrorDialog.popup().text = text
     }
 
     function quitStarting() {
@@ -74,7 +74,7 @@ Item {
     }
 
     function sessionFinished(portTestResult) {
-        const dialog = shell.streamErrorDialog
+        const dialog = shell.streamErrorDialog.popup()
         if (portTestResult !== 0 && portTestResult !== -1 && dialog.text !== "")
             dialog.text += "\n\n" + Brand.text(qsTr("This PC's Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network."))
         SdlGamepadKeyNavigation.enable()

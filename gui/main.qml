@@ -59,6 +59,7 @@ ApplicationWindow {
     // What the transition pages use of the window; they reach it through
     // the window object, whatever context made them.
     readonly property alias pageToolBar: toolBar
+    // The stream error dialog's lazy popup: popup() gives the dialog.
     readonly property alias streamErrorDialog: streamSegueErrorDialog
     readonly property bool showGlobalBackground: !drawsOwnBackground(stackView.currentItem)
 
@@ -841,12 +842,11 @@ ApplicationWindow {
 
     // The window's own dialogs: they live as long as the window, so no page
     // has to own a dialog that may outlive it. Each is made when first used,
-    // except the stream error dialog, which every stream uses.
+    // from its own document: this one names none of their types, which the
+    // engine would otherwise compile before the first frame.
     LazyPopup {
         id: backgroundSourceDialog
-        sourceComponent: BackgroundSourceDialog {
-            objectName: "backgroundSourceDialog"
-        }
+        source: "BackgroundSourceDialog.qml"
 
         Connections {
             target: backgroundSourceDialog.item
@@ -864,193 +864,57 @@ ApplicationWindow {
 
     LazyPopup {
         id: wow64Dialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "wow64Dialog"
-            standardButtons: Dialog.Ok | Dialog.Cancel
-            text: Brand.text(qsTr("This version of Corvantis isn't optimized for your PC. Please download the '%1' version of Corvantis for the best streaming performance.")).arg(SystemProperties.friendlyNativeArchName)
-            onAccepted: Qt.openUrlExternally(ProjectLinks.releaseDownloads)
-        }
+        source: "Wow64Dialog.qml"
     }
 
     LazyPopup {
         id: noHwDecoderDialog
-        sourceComponent: ErrorMessageDialog {
-            objectName: "noHwDecoderDialog"
-            text: Brand.text(qsTr("No functioning hardware accelerated video decoder was detected by Corvantis. Your streaming performance may be severely degraded in this configuration."))
-            helpText: qsTr("Click the Help button for more information on solving this problem.")
-            helpUrl: ProjectLinks.hardwareDecodingHelp
-        }
+        source: "NoHwDecoderDialog.qml"
     }
 
     LazyPopup {
         id: xWaylandDialog
-        sourceComponent: ErrorMessageDialog {
-            objectName: "xWaylandDialog"
-            text: qsTr("Hardware acceleration doesn't work on XWayland. Continuing on XWayland may result in poor streaming performance. Try running with QT_QPA_PLATFORM=wayland or switch to X11.")
-            helpText: qsTr("Click the Help button for more information.")
-            helpUrl: ProjectLinks.hardwareDecodingHelp
-        }
+        source: "XWaylandDialog.qml"
     }
 
     LazyPopup {
         id: unmappedGamepadDialog
-        sourceComponent: ErrorMessageDialog {
-            objectName: "unmappedGamepadDialog"
-            property string unmappedGamepads: ""
-            // The names stay outside the branded text: a pad may be called anything.
-            text: Brand.text(qsTr("Corvantis detected gamepads without a mapping:")) + "\n" + unmappedGamepads
-            helpTextSeparator: "\n\n"
-            helpText: qsTr("Click the Help button for information on how to map your gamepads.")
-            helpUrl: ProjectLinks.gamepadMappingHelp
-        }
+        source: "UnmappedGamepadDialog.qml"
     }
 
     LazyPopup {
         id: storeNoticeDialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "storeNoticeDialog"
-            standardButtons: Dialog.Ok
-            onClosed: text = ""
-        }
+        source: "StoreNoticeDialog.qml"
     }
 
-    // The portable installer's progress: no buttons, closed only by Escape,
-    // reopened by its next status.
     LazyPopup {
         id: portableUpdateDialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "portableUpdateDialog"
-            closePolicy: Popup.CloseOnEscape
-            showSpinner: true
-            text: qsTr("Preparing update...")
-        }
+        source: "PortableUpdateDialog.qml"
     }
 
     LazyPopup {
         id: portableUpdateErrorDialog
-        sourceComponent: ErrorMessageDialog {
-            objectName: "portableUpdateErrorDialog"
-        }
+        source: "PortableUpdateErrorDialog.qml"
     }
 
     LazyPopup {
         id: quitConfirmationDialog
-        sourceComponent: NavigableMessageDialog {
-            objectName: "quitConfirmationDialog"
-            standardButtons: Dialog.Yes | Dialog.No
-            text: qsTr("Are you sure you want to quit?")
-            // The message box puts the focus on No, so one press of A never quits.
-            onAccepted: Qt.quit()
-        }
+        source: "QuitConfirmationDialog.qml"
     }
 
-    ErrorMessageDialog {
+    // Every stream page reaches it (streamErrorDialog) and makes it.
+    LazyPopup {
         id: streamSegueErrorDialog
-        objectName: "streamSegueErrorDialog"
-        property bool quitAfter: false
-        onClosed: {
-            // The stream ended with an error: the run ends, and the stream
-            // launcher, which saw the error, gives the exit code.
-            if (quitAfter)
-                Qt.quit()
-            // The stream page expects an empty dialog at each stream's start.
-            text = ""
-        }
+        source: "StreamErrorDialog.qml"
     }
 
     LazyPopup {
         id: addPcDialog
-        sourceComponent: NavigableDialog {
-            id: addPcDialogPopup
-            objectName: "addPcDialog"
-            property string label: qsTr("Enter the IP address of your host PC:")
-            readonly property bool offersCloudHosts: SystemProperties.hasBrowser
-                && (StreamingPreferences.language === StreamingPreferences.LANG_ZH_CN
-                    || (StreamingPreferences.language === StreamingPreferences.LANG_AUTO && Qt.locale().name === "zh_CN"))
-
-            standardButtons: Dialog.Ok | Dialog.Cancel
-
-            onOpened: {
-                editText.forceActiveFocus()
-                oskHint.decideAtOpening()
-            }
-            onAccepted: {
-                if (editText.text !== "")
-                    ComputerManager.addNewHostManually(editText.text.trim())
-            }
-            onClosed: editText.clear()
-
-            ColumnLayout {
-                spacing: Theme.spaceSm
-
-                Text {
-                    Layout.fillWidth: true
-                    text: addPcDialogPopup.label
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontRowTitle
-                    font.weight: Font.DemiBold
-                }
-
-                HardTextField {
-                    id: editText
-                    objectName: "addPcField"
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 260
-                    placeholderText: "192.168.1.100"
-                    focus: true
-                    Keys.onReturnPressed: addPcDialogPopup.accept()
-                    Keys.onEnterPressed: addPcDialogPopup.accept()
-                }
-
-                OnScreenKeyboardHint {
-                    id: oskHint
-                }
-
-                // Having no host of one's own is where a user who opens this
-                // dialog is most likely stuck.
-                ColumnLayout {
-                    objectName: "cloudHostOffer"
-                    Layout.fillWidth: true
-                    Layout.topMargin: Theme.spaceSm
-                    spacing: Theme.spaceSm
-                    visible: addPcDialogPopup.offersCloudHosts
-
-                    Rectangle {
-                        Layout.fillWidth: true
-                        height: 1
-                        color: Theme.line
-                    }
-                    MicroLabel {
-                        Layout.fillWidth: true
-                        text: qsTr("No host PC of your own?")
-                        elide: Text.ElideNone
-                        wrapMode: Text.Wrap
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("%1 rents out cloud hosts that are ready to stream.").arg(ProjectLinks.cloudHostingName)
-                        color: Theme.text
-                        font.family: Theme.fontSans
-                        font.pointSize: Theme.fontBody
-                        wrapMode: Text.Wrap
-                    }
-                    HardButton {
-                        objectName: "cloudHostButton"
-                        text: qsTr("Learn more")
-                        // Never takes the first focus from the address field.
-                        focusPolicy: Qt.TabFocus
-                        onClicked: Qt.openUrlExternally(ProjectLinks.cloudHosting)
-                    }
-                }
-            }
-        }
+        source: "AddPcDialog.qml"
     }
 
     LazyPopup {
         id: gamepadKeyboardPopup
-        sourceComponent: GamepadKeyboard {
-            objectName: "gamepadKeyboard"
-        }
+        source: "GamepadKeyboard.qml"
     }
 }

@@ -134,7 +134,8 @@ Item {
 
         function test_stream_error_dialog_starts_empty() {
             open({})
-            const dialog = named("streamSegueErrorDialog")
+            // A stream page makes it through the window the same way.
+            const dialog = root.shell.streamErrorDialog.popup()
             dialog.text = "The host stopped answering.\n\nCheck the host's network connection."
             dialog.open()
             tryCompare(dialog, "opened", true)

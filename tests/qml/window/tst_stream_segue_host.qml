@@ -88,7 +88,7 @@ Item {
                                                { appName: "Desktop", boxArtUrl: "", session: session })
             verify(page !== null)
             stack().push(page)
-            const dialog = named("streamSegueErrorDialog")
+            const dialog = AppWindow.dialog(this, QmlTestSupport, root.shell, "streamSegueErrorDialog", 30000)
             tryCompare(dialog, "opened", true, 30000)
             verify(dialog.text.indexOf(root.refusal) >= 0, dialog.text)
             compare((QmlTestSupport.findObject(dialog, "message") as Text).textFormat, Text.PlainText)

@@ -239,10 +239,10 @@ Item {
             choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
             open()
             awaitPhotograph()
-            const menu = named("backgroundContextMenu")
-            const refresh = named("refreshWallpaperItem")
             // A right click over the picture opens the menu.
             mouseClick(named("backgroundMouseArea"), 300, 300, Qt.RightButton)
+            const menu = made("backgroundContextMenu")
+            const refresh = named("refreshWallpaperItem")
             tryCompare(menu, "opened", true)
             compare(named("saveWallpaperItem").text, "Save wallpaper")
             compare(refresh.text, "Refresh wallpaper")
@@ -276,7 +276,7 @@ Item {
             choose(StreamingPreferences.BGS_PHOTOGRAPHY, true)
             open()
             awaitPhotograph()
-            const dialog = named("saveFileDialog")
+            const dialog = AppWindow.madePopup(this, root.shell, "WallpaperSaveDialog.qml")
             const table = [
                 { chosen: "shot", written: "shot.jpg" },
                 { chosen: "shot.PNG", written: "shot.PNG" },
@@ -347,7 +347,7 @@ Item {
             compare(root.shell.backgroundImageUrl, "")
             mouseClick(named("backgroundMouseArea"), 300, 300, Qt.RightButton)
             wait(0)
-            verify(!named("backgroundContextMenu").visible, "no menu without a picture")
+            verify(!shows("backgroundContextMenu"), "no menu without a picture")
             compare(requests(), before)
         }
         function test_switching_the_source_cancels_the_fetch() {
@@ -384,7 +384,7 @@ Item {
             const blocker = QmlTestSupport.environmentValue("XDG_DATA_HOME") + "/blocker"
             verify(QmlTestSupport.writeTextFile(blocker, "a file, not a folder"))
             verify(QmlTestSupport.writeTextFile(config + "/user-dirs.dirs", "XDG_PICTURES_DIR=\"" + blocker + "/pictures\"\n"))
-            const dialog = named("saveFileDialog")
+            const dialog = AppWindow.madePopup(this, root.shell, "WallpaperSaveDialog.qml")
             let opened = 0
             dialog.accepted.connect(() => opened++)
             dialog.rejected.connect(() => opened++)

@@ -99,7 +99,7 @@ Item {
 
             // The save proposes the downloaded picture's format, not the
             // preview's, and writes the downloaded bytes.
-            const dialog = named("saveFileDialog")
+            const dialog = AppWindow.madePopup(this, root.shell, "WallpaperSaveDialog.qml")
             dialog.openForBackground()
             const proposed = dialog.currentFile.toString()
             verify(/\/rquin-background-\d+\.webp$/.test(proposed), proposed)

@@ -1,4 +1,5 @@
 .pragma library
+.import QmlTestSupport 1.0 as TestSupport
 .import QtQuick 2.15 as Quick
 .import "AppWindow.js" as AppWindow
 
@@ -29,7 +30,8 @@ function control(test, port, body, path) {
 
 // Creates the host's app page as the host page does and pushes it.
 function openPage(test, stack, properties) {
-    const component = Qt.createComponent("qrc:/gui/AppView.qml")
+    // A component of the engine, as the window's (AppWindow.create()).
+    const component = TestSupport.QmlTestSupport.engineComponent(test, "qrc:/gui/AppView.qml")
     test.compare(component.status, Quick.Component.Ready, component.errorString())
     const page = component.createObject(stack, Object.assign({ computerIndex: 0, objectName: "Test Host" },
                                                              properties || {}))

@@ -32,10 +32,13 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QMimeData>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -50,17 +53,29 @@
 #include <QWindow>
 #include <QWriteLocker>
 
-// Hands the engine another file for some QML documents.
+// Hands the engine another file for some QML documents, and notes the
+// documents it loads while recording. The type loader asks once per document,
+// also from its own thread.
 class QmlFileRedirect : public QQmlAbstractUrlInterceptor
 {
 public:
     QUrl intercept(const QUrl& url, DataType type) override
     {
-        return type == QmlFile ? m_Targets.value(url, url) : url;
+        if (type != QmlFile) {
+            return url;
+        }
+        QMutexLocker lock(&m_RecordLock);
+        if (m_Recording) {
+            m_Recorded.append(url.toString());
+        }
+        return m_Targets.value(url, url);
     }
 
     QHash<QUrl, QUrl> m_Targets;
     QPointer<QQmlEngine> m_Engine;
+    mutable QMutex m_RecordLock;
+    bool m_Recording = false;
+    QStringList m_Recorded;
 };
 
 // The preferences load only once in the program; a test that "restarts"
@@ -593,6 +608,11 @@ void QmlTestSupport::redirectQmlFile(QObject* context, const QUrl& from, const Q
         qWarning() << "redirectQmlFile: no QML engine for" << context;
         return;
     }
+    interceptorFor(engine)->m_Targets.insert(from, to);
+}
+
+QmlFileRedirect* QmlTestSupport::interceptorFor(QQmlEngine* engine)
+{
     if (!m_Redirect) {
         m_Redirect = std::make_unique<QmlFileRedirect>();
     }
@@ -603,7 +623,39 @@ void QmlTestSupport::redirectQmlFile(QObject* context, const QUrl& from, const Q
         engine->addUrlInterceptor(m_Redirect.get());
         m_Redirect->m_Engine = engine;
     }
-    m_Redirect->m_Targets.insert(from, to);
+    return m_Redirect.get();
+}
+
+QQmlComponent* QmlTestSupport::engineComponent(QObject* owner, const QUrl& url)
+{
+    QQmlEngine* engine = qmlEngine(owner);
+    if (engine == nullptr) {
+        qWarning() << "engineComponent: no QML engine for" << owner;
+        return nullptr;
+    }
+    return new QQmlComponent(engine, url, owner);
+}
+
+void QmlTestSupport::recordQmlDocuments(QObject* context)
+{
+    QQmlEngine* engine = qmlEngine(context);
+    if (engine == nullptr) {
+        qWarning() << "recordQmlDocuments: no QML engine for" << context;
+        return;
+    }
+    QmlFileRedirect* interceptor = interceptorFor(engine);
+    QMutexLocker lock(&interceptor->m_RecordLock);
+    interceptor->m_Recording = true;
+    interceptor->m_Recorded.clear();
+}
+
+QStringList QmlTestSupport::recordedQmlDocuments() const
+{
+    if (!m_Redirect) {
+        return {};
+    }
+    QMutexLocker lock(&m_Redirect->m_RecordLock);
+    return m_Redirect->m_Recorded;
 }
 
 QUrl QmlTestSupport::sourceFileUrl(const QString& path) const

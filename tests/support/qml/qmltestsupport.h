@@ -28,6 +28,8 @@ class FixtureHost;
 class PipwReviewIndex;
 class LogCapture;
 class QmlFileRedirect;
+class QQmlComponent;
+class QQmlEngine;
 class TestHostProcess;
 
 namespace PseudoTranslation {
@@ -228,6 +230,22 @@ public:
     // come from `to` instead (both URLs), e.g. a recording stand-in for a
     // page that would start a stream.
     Q_INVOKABLE void redirectQmlFile(QObject* context, const QUrl& from, const QUrl& to);
+    // A component of the document at `url` in the engine of `owner`, which
+    // owns it. Unlike Qt.createComponent() called from a script library (a
+    // .pragma library file, whose context hangs off no other), it makes its
+    // objects in the engine's root context: the engine's teardown switches
+    // their bindings off, and an object it then destroys (a window the
+    // scripts own, in the engine's last collection) runs no script in a
+    // half torn-down engine.
+    Q_INVOKABLE QQmlComponent* engineComponent(QObject* owner, const QUrl& url);
+    // From now on, every QML document the engine of `context` loads is
+    // noted, once, when its type loader first needs it: a type a document
+    // names (the loader compiles every type a document names, with all the
+    // types those name, before the document can make anything), or a
+    // component made from an address.
+    Q_INVOKABLE void recordQmlDocuments(QObject* context);
+    // The documents noted since recordQmlDocuments(), in the order loaded.
+    Q_INVOKABLE QStringList recordedQmlDocuments() const;
     // A file URL of a file in the source tree (path relative to its root).
     Q_INVOKABLE QUrl sourceFileUrl(const QString& path) const;
 
@@ -348,6 +366,8 @@ private:
     // Every index handed out stays alive: an ImageUtils keeps a pointer.
     std::vector<std::unique_ptr<PipwReviewIndex>> m_AnimeIndexes;
     std::unique_ptr<TestHostProcess> m_TestHost;
+    // The engine's URL interceptor, for redirects and the document record.
+    QmlFileRedirect* interceptorFor(QQmlEngine* engine);
     std::unique_ptr<QmlFileRedirect> m_Redirect;
     QHash<int, NvApp> m_SeenApps;
     std::vector<std::unique_ptr<TestHostProcess>> m_TestHosts;

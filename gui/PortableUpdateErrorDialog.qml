@@ -1,0 +1,4 @@
+// The portable installer's failure, with the installer's own message.
+ErrorMessageDialog {
+    objectName: "portableUpdateErrorDialog"
+}
