@@ -183,12 +183,17 @@ Item {
             }, 10000, "the new running app is marked")
             verify(!AppPage.tileNamed(page, "Steamy Racer").model.running, "the old one is not")
 
-            // The first poll asked after the change surely carries it.
-            const polls = QmlTestSupport.testHostExchanges("serverinfo")
-            const asked = polls.find(e => e.event === "request" && e.t > controlAnswer.t)
-            verify(asked !== undefined, "a poll after the change")
-            const answered = polls.find(e => e.event === "response" && e.t >= asked.t)
-            verify(answered !== undefined, "its answer")
+            // The first poll asked after the change surely carries it. The
+            // mark may come sooner, from a poll asked before the change and
+            // answered after it; then that first poll may still be on its way.
+            let asked = undefined
+            let answered = undefined
+            tryVerify(() => {
+                const polls = QmlTestSupport.testHostExchanges("serverinfo")
+                asked = polls.find(e => e.event === "request" && e.t > controlAnswer.t)
+                answered = asked === undefined ? undefined : polls.find(e => e.event === "response" && e.t >= asked.t)
+                return answered !== undefined
+            }, 10000, "a poll asked after the change, and its answer")
             // Our clock read before the control request is at most the
             // host's time of its answer, so this is the poll answer's time
             // at the earliest.
