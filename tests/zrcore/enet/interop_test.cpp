@@ -145,7 +145,8 @@ TEST_F(InteropTest, EveryMessageKindArrivesFromLibenet)
         m_Peer->send("send " + std::to_string(m.channel) + " " + m.kind + " " + std::to_string(m.length) + " " +
                      std::to_string(seed++));
 
-    ASSERT_TRUE(pumpUntil([&] { return m_Received.size() >= std::size(kMessages); }))
+    // Not fatal: the check below names a message that did not arrive.
+    EXPECT_TRUE(pumpUntil([&] { return m_Received.size() >= std::size(kMessages); }))
         << "got " << m_Received.size() << " of " << std::size(kMessages);
 
     // libenet cuts at its own fragment size for the agreed MTU (900), like us.
