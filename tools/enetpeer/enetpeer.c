@@ -8,6 +8,8 @@
          send <channel> <r|u|s|f> <length> <seed>   queue a message
          disconnect <data> | disconnect_later <data> | disconnect_now
          silent     stop answering (the socket stays open)
+         unthrottled  never throttle unreliable messages from now on;
+                    reports "THROTTLE <n>" (n of every 32 pass, 32 is all)
          quit
        and reports "CONNECT <data>", "RECV <channel> <flags> <length> <hash>",
        "DISCONNECT <data>", "SENT" or "ERR" on standard output. With --echo
@@ -102,6 +104,18 @@ static int run_server(int echo, size_t channels)
                     enet_peer_disconnect_now(peer, 0);
                     peer = NULL;
                     report("DISCONNECT 0");
+                }
+                else if (strcmp(line, "unthrottled") == 0 && peer != NULL) {
+                    /* libenet drops unreliable messages while its throttle is
+                       lowered, and it lowers it whenever an acknowledgement
+                       takes longer than the last ones: on a busy machine a
+                       test of what arrives would lose messages by design. */
+                    enet_peer_throttle_configure(peer, peer->packetThrottleInterval, peer->packetThrottleAcceleration,
+                                                 0);
+                    peer->packetThrottle = peer->packetThrottleLimit;
+                    char reply[32];
+                    snprintf(reply, sizeof(reply), "THROTTLE %u", peer->packetThrottle);
+                    report(reply);
                 }
                 else if (strcmp(line, "silent") == 0) {
                     silent = 1;

@@ -140,17 +140,33 @@ TEST_F(InteropTest, EveryMessageKindReachesLibenet)
 
 TEST_F(InteropTest, EveryMessageKindArrivesFromLibenet)
 {
-    uint32_t seed = 100;
-    for (const auto& m : kMessages)
-        m_Peer->send("send " + std::to_string(m.channel) + " " + m.kind + " " + std::to_string(m.length) + " " +
-                     std::to_string(seed++));
+    // libenet's throttle discards unreliable messages on purpose once
+    // acknowledgements come back slower than before (a busy machine is
+    // enough); this test is about what arrives, so it asks the peer to keep
+    // every message first. Commands run in order.
+    m_Peer->send("unthrottled");
+    // Unreliable datagrams are sent once, so they leave before the 64 KiB
+    // reliable message: libenet sends that one's datagrams again while this
+    // process waits for the processor, and the copies can fill the socket's
+    // receive buffer, where the kernel drops whatever comes next.
+    const auto sentLast = [](const MessageCase& m) { return m.kind == 'r' && m.length == 65536; };
+    for (bool last : {false, true}) {
+        for (size_t i = 0; i < std::size(kMessages); ++i) {
+            const MessageCase& m = kMessages[i];
+            if (sentLast(m) == last)
+                m_Peer->send("send " + std::to_string(m.channel) + " " + m.kind + " " + std::to_string(m.length) + " " +
+                             std::to_string(100 + i));
+        }
+    }
 
     // Not fatal: the check below names a message that did not arrive.
     EXPECT_TRUE(pumpUntil([&] { return m_Received.size() >= std::size(kMessages); }))
         << "got " << m_Received.size() << " of " << std::size(kMessages);
+    ASSERT_TRUE(pumpUntil([&] { return !m_Lines.empty(); }));
+    EXPECT_EQ(m_Lines.front(), "THROTTLE 32") << "libenet may still drop unreliable messages";
 
     // libenet cuts at its own fragment size for the agreed MTU (900), like us.
-    seed = 100;
+    uint32_t seed = 100;
     for (const auto& m : kMessages) {
         auto data = pattern(m.length, seed++);
         uint32_t hash = pattern_hash(data.data(), data.size());
