@@ -146,7 +146,10 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
             std::lock_guard<std::mutex> guard(framesLock);
             framesAtRelease = frames.size();
         }
-        if (threadsDone) {
+        // SDL_PollEvent stops at the mark that the wait below (or the poll
+        // cycle's start) left at the end of the queue; events the threads
+        // pushed after it are still queued for the next round.
+        if (threadsDone && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT) == 0) {
             break;
         }
         SDL_WaitEventTimeout(nullptr, 10);
