@@ -106,6 +106,11 @@ TEST_F(StreamLoopTest, StreamsThePictureTakesKeysAndClicksAndQuitsOnTheCombinati
 TEST_F(StreamLoopTest, QuitAppAfterSendsTheCancelRequestAfterTheCombination)
 {
     SP::get()->quitAppAfter = true;
+    std::atomic<bool> quitStarting{false};
+    m_Prepare = [&](Session& session) {
+        QObject::connect(
+            &session, &Session::quitStarting, &session, [&] { quitStarting = true; }, Qt::DirectConnection);
+    };
     int cancels = -1;
     runStream(
         [&](TestHostProcess& host) {
@@ -116,6 +121,10 @@ TEST_F(StreamLoopTest, QuitAppAfterSendsTheCancelRequestAfterTheCombination)
             // The interrupt after the script only ends a stream that is still on.
         },
         [&](TestHostProcess& host) {
+            // A stream that ended with a termination error (no video within
+            // the core's first-packet limit on a loaded machine) asks for no
+            // quit, and the host's log would never show one.
+            ASSERT_TRUE(quitStarting.load()) << "the stream ended with an error before the combination";
             host.waitForResponses("/cancel", 1);
             cancels = host.answered("/cancel");
         });
