@@ -211,33 +211,58 @@ class ReplayEncoder:
     """Encodes a loop of pictures once, as one key frame and the frames that
     depend on it, then sends that loop again and again. Every pass starts
     with its key frame, so a decoder can follow, and a key-frame request
-    restarts the loop; encoding costs nothing after the start, so rates the
-    live encoder cannot reach on a busy machine stay reachable."""
+    restarts the loop; encoding costs nothing after the first pass, so rates
+    the live encoder cannot reach on a busy machine stay reachable. The first
+    pass is encoded as it is sent, so the first picture leaves after one
+    picture's encoding, as from a live encoder, not after the whole loop's
+    (seconds on a loaded machine, longer than a client waits for video)."""
 
     def __init__(self, codec: str, width: int, height: int, fps: int, bitrate_kbps: int,
                  source: str = None, frames: int = 60, slices: int = 1, colour: Colour = None,
                  hdr_metadata=None):
-        live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames, slices=slices,
-                            colour=colour, hdr_metadata=hdr_metadata)
+        self._live = VideoEncoder(codec, width, height, fps, bitrate_kbps, source, loop_frames=frames, slices=slices,
+                                  colour=colour, hdr_metadata=hdr_metadata)
         self.codec = codec
         self.cache = []
-        attempts = 0
-        while len(self.cache) < frames and attempts < frames + 16:
-            attempts += 1
-            data, is_key = live.next_frame(force_key=not self.cache)
-            if data and (self.cache or is_key):
-                self.cache.append((data, is_key))
-        live.close()
-        if not self.cache:
-            raise ValueError("the encoder produced no pictures")
+        self._frames = frames
+        self._attempts = 0
         self.position = 0
+        self._encode_next()
+        if not self.cache:
+            self._finish_loop()
+            raise ValueError("the encoder produced no pictures")
+
+    def _encode_next(self):
+        """Adds the loop's next picture; the loop ends when it is whole or the
+        encoder keeps producing nothing usable."""
+        while self._live is not None:
+            self._attempts += 1
+            data, is_key = self._live.next_frame(force_key=not self.cache)
+            added = bool(data) and (bool(self.cache) or is_key)
+            if added:
+                self.cache.append((data, is_key))
+            if len(self.cache) >= self._frames or self._attempts >= self._frames + 16:
+                self._finish_loop()
+            if added:
+                return
+
+    def _finish_loop(self):
+        if self._live is not None:
+            self._live.close()
+            self._live = None
 
     def next_frame(self, force_key: bool = False):
         if force_key:
             self.position = 0
+        if self.position == len(self.cache) and self._live is not None:
+            self._encode_next()
+        if self.position >= len(self.cache):
+            self.position = 0
         frame = self.cache[self.position]
-        self.position = (self.position + 1) % len(self.cache)
+        self.position += 1
+        if self.position == len(self.cache) and self._live is None:
+            self.position = 0
         return frame
 
     def close(self):
-        pass
+        self._finish_loop()

@@ -184,6 +184,20 @@ def test_replayed_loop_starts_every_pass_with_a_key_frame_and_restarts_on_reques
     assert sc.ffmpeg_frame_count(stream, "h264") == 7
 
 
+def test_a_restart_during_the_first_pass_replays_what_was_sent_then_goes_on_encoding():
+    from testhost.stream.encoder import ReplayEncoder
+    enc = ReplayEncoder("h264", 320, 240, 30, 1000, frames=5)
+    first = [enc.next_frame() for _ in range(3)]
+    again = [enc.next_frame(force_key=True)] + [enc.next_frame() for _ in range(2)]
+    assert again == first
+    rest = [enc.next_frame() for _ in range(3)]
+    assert [k for _, k in rest] == [False, False, True]
+    assert rest[2] == first[0]
+    enc.close()
+    stream = b"".join(d for d, _ in first + again + rest)
+    assert sc.ffmpeg_frame_count(stream, "h264") == 9
+
+
 # A flat picture per case: its RGB comes back from FFmpeg's decode of the
 # stream, converted with the matrix and range the stream is tagged with, only
 # when the samples were made with that same matrix and range.
