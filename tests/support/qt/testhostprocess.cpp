@@ -146,6 +146,7 @@ int TestHostProcess::answered(const QString& path, const QString& scheme)
 
 QJsonObject TestHostProcess::waitForEvent(const EventMatch& match)
 {
+    const QDeadlineTimer deadline(kTestHostLogWaitMs);
     for (;;) {
         while (m_Next < m_Events.size()) {
             const QJsonObject event = m_Events[m_Next++];
@@ -153,7 +154,7 @@ QJsonObject TestHostProcess::waitForEvent(const EventMatch& match)
                 return event;
             }
         }
-        if (!readMore()) {
+        if (!readMore(deadline)) {
             return {};
         }
     }
@@ -218,14 +219,15 @@ QList<QJsonObject> TestHostProcess::requests(const QString& path, int count)
         }
         return found;
     };
-    while (eventsOf("response").size() < count && readMore()) {
+    const QDeadlineTimer deadline(kTestHostLogWaitMs);
+    while (eventsOf("response").size() < count && readMore(deadline)) {
     }
     return eventsOf("request");
 }
 
-bool TestHostProcess::readMore()
+bool TestHostProcess::readMore(const QDeadlineTimer& deadline)
 {
-    if (!m_Process.canReadLine() && !m_Process.waitForReadyRead(kTestHostLogWaitMs)) {
+    if (!m_Process.canReadLine() && (deadline.hasExpired() || !m_Process.waitForReadyRead(int(deadline.remainingTime())))) {
         return false;
     }
     parseLines();

@@ -5,6 +5,7 @@
 
 #include "hostcomm/nvaddress.h"
 
+#include <QDeadlineTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -16,9 +17,10 @@
 #include <functional>
 #include <memory>
 
-// How long to wait for the next line of the host's log. Generous, because a
-// busy CI machine may take seconds to start Python and make the host's key;
-// a test only waits this long when something is already wrong.
+// How long to wait for an awaited event in the host's log, however many other
+// lines it writes meanwhile (a streaming host logs all the time). Generous,
+// because a busy CI machine may take seconds to start Python and make the
+// host's key; a test only waits this long when something is already wrong.
 constexpr int kTestHostLogWaitMs = 60000;
 
 // The test host's source folder (its package runs with this as PYTHONPATH).
@@ -103,7 +105,7 @@ public:
     QList<QJsonObject> requests(const QString& path, int count = 1);
 
 private:
-    bool readMore();
+    bool readMore(const QDeadlineTimer& deadline);
     void parseLines();
 
     std::unique_ptr<QTemporaryDir> m_OwnStateDir; // outlives the process
