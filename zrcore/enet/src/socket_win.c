@@ -228,8 +228,11 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     }
 }
 
-int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
-                                 size_t capacity)
+/* One datagram into `data`: its byte count (0 for an empty one, reported
+   as ENET_RECEIVE_NOTHING too) or one of the receive codes. `localAddress`
+   keeps its value when the datagram carries no packet information. */
+static int receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
+                            size_t capacity)
 {
     WSABUF buffer;
     union {
@@ -288,4 +291,26 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
 
     remoteAddress->addressLength = msg.namelen;
     return (int)received;
+}
+
+int enet_socket_receive_datagrams(ENetSocket socket, ENetReceivedDatagram* datagrams, int capacity)
+{
+    /* Windows Sockets take one datagram a call: one after the other until
+       the socket has no more (the last call finds it empty) or the batch is
+       full. */
+    int count = 0;
+    while (count < capacity && count < ENET_RECEIVE_BATCH_MAXIMUM) {
+        ENetReceivedDatagram* datagram = &datagrams[count];
+        datagram->localAddress.addressLength = 0;
+        int length = receive_datagram(socket, &datagram->remoteAddress, &datagram->localAddress, datagram->data,
+                                      sizeof(datagram->data));
+        if (length == ENET_RECEIVE_ERROR)
+            return count > 0 ? count : ENET_RECEIVE_ERROR;
+        if (length == ENET_RECEIVE_NOTHING)
+            break;
+        datagram->length = length;
+        datagram->hasLocalAddress = datagram->localAddress.addressLength != 0;
+        ++count;
+    }
+    return count;
 }

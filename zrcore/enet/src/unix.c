@@ -215,34 +215,11 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     }
 }
 
-int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
-                                 size_t capacity)
+/* The local address a datagram arrived at, from its packet-information
+   record; 0 when it carries none. */
+static int read_local_address(struct msghdr* msg, ENetAddress* localAddress)
 {
-    struct iovec iov = {data, capacity};
-    uint8_t control[1024] __attribute__((aligned(8)));
-    struct msghdr msg;
-
-    memset(&msg, 0, sizeof(msg));
-    msg.msg_name = &remoteAddress->address;
-    msg.msg_namelen = sizeof(remoteAddress->address);
-    msg.msg_iov = &iov;
-    msg.msg_iovlen = 1;
-    msg.msg_control = control;
-    msg.msg_controllen = sizeof(control);
-
-    ssize_t received;
-    do {
-        received = recvmsg(socket, &msg, 0);
-    } while (received < 0 && errno == EINTR);
-    if (received < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNREFUSED)
-            return ENET_RECEIVE_NOTHING;
-        return ENET_RECEIVE_ERROR;
-    }
-    if (msg.msg_flags & MSG_TRUNC)
-        return ENET_RECEIVE_SKIPPED;
-
-    for (struct cmsghdr* cmsg = CMSG_FIRSTHDR(&msg); cmsg != NULL; cmsg = CMSG_NXTHDR(&msg, cmsg)) {
+    for (struct cmsghdr* cmsg = CMSG_FIRSTHDR(msg); cmsg != NULL; cmsg = CMSG_NXTHDR(msg, cmsg)) {
         if (cmsg->cmsg_level == IPPROTO_IP && cmsg->cmsg_type == IP_PKTINFO &&
             cmsg->cmsg_len >= CMSG_LEN(sizeof(struct in_pktinfo))) {
             struct in_pktinfo info;
@@ -252,7 +229,7 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
             local->sin_family = AF_INET;
             local->sin_addr = info.ipi_addr;
             localAddress->addressLength = sizeof(struct sockaddr_in);
-            break;
+            return 1;
         }
         if (cmsg->cmsg_level == IPPROTO_IPV6 && cmsg->cmsg_type == IPV6_PKTINFO &&
             cmsg->cmsg_len >= CMSG_LEN(sizeof(struct in6_pktinfo))) {
@@ -263,10 +240,57 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
             local->sin6_family = AF_INET6;
             local->sin6_addr = info.ipi6_addr;
             localAddress->addressLength = sizeof(struct sockaddr_in6);
-            break;
+            return 1;
         }
     }
+    return 0;
+}
 
-    remoteAddress->addressLength = (int)msg.msg_namelen;
-    return (int)received;
+int enet_socket_receive_datagrams(ENetSocket socket, ENetReceivedDatagram* datagrams, int capacity)
+{
+    struct mmsghdr messages[ENET_RECEIVE_BATCH_MAXIMUM];
+    struct iovec iov[ENET_RECEIVE_BATCH_MAXIMUM];
+    /* Room for the one packet-information record asked for, and more. */
+    union {
+        struct cmsghdr align;
+        uint8_t bytes[256];
+    } control[ENET_RECEIVE_BATCH_MAXIMUM];
+
+    if (capacity > ENET_RECEIVE_BATCH_MAXIMUM)
+        capacity = ENET_RECEIVE_BATCH_MAXIMUM;
+    if (capacity < 1)
+        return 0;
+    memset(messages, 0, sizeof(messages[0]) * (size_t)capacity);
+    for (int i = 0; i < capacity; ++i) {
+        iov[i].iov_base = datagrams[i].data;
+        iov[i].iov_len = sizeof(datagrams[i].data);
+        struct msghdr* msg = &messages[i].msg_hdr;
+        msg->msg_name = &datagrams[i].remoteAddress.address;
+        msg->msg_namelen = sizeof(datagrams[i].remoteAddress.address);
+        msg->msg_iov = &iov[i];
+        msg->msg_iovlen = 1;
+        msg->msg_control = control[i].bytes;
+        msg->msg_controllen = sizeof(control[i].bytes);
+    }
+
+    /* Never waits, whatever the socket's mode: a blocking call would wait
+       until the whole batch had come. */
+    int received;
+    do {
+        received = recvmmsg(socket, messages, (unsigned)capacity, MSG_DONTWAIT, NULL);
+    } while (received < 0 && errno == EINTR);
+    if (received < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNREFUSED)
+            return 0;
+        return ENET_RECEIVE_ERROR;
+    }
+
+    for (int i = 0; i < received; ++i) {
+        struct msghdr* msg = &messages[i].msg_hdr;
+        ENetReceivedDatagram* datagram = &datagrams[i];
+        datagram->remoteAddress.addressLength = (int)msg->msg_namelen;
+        datagram->length = (msg->msg_flags & MSG_TRUNC) ? ENET_RECEIVE_SKIPPED : (int)messages[i].msg_len;
+        datagram->hasLocalAddress = read_local_address(msg, &datagram->localAddress);
+    }
+    return received;
 }
