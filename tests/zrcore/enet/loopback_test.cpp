@@ -4,6 +4,7 @@
 #include "support.h"
 
 extern "C" {
+#include "list.h"
 #include "qosflow.h"
 #include "wire.h"
 }
@@ -118,6 +119,34 @@ TEST_F(LoopbackTest, RepliesLeaveFromTheAddressThePeerReached)
     // IPv6 packet-information record with the mapped address.
     ENetAddress reached = address("::ffff:127.0.0.2", 0);
     EXPECT_TRUE(enet_address_equal(&m_ServerPeer->localAddress, &reached));
+    releasePackets();
+}
+
+TEST_F(LoopbackTest, OnePassOfMoreDatagramsThanOneSendTakesLeavesWholeInOrderFromThePinnedAddress)
+{
+    // 40 unreliable messages of a datagram each, built in one pass: a
+    // datagram lost or sent out of turn would drop a sequenced message, one
+    // sent from another address would move the client's peer.
+    connect("::ffff:127.0.0.2");
+    // Nothing of the handshake left to go with them.
+    ASSERT_TRUE(run([&] {
+        return enet_list_empty(&m_ServerPeer->sentReliableCommands) &&
+               enet_list_empty(&m_ServerPeer->outgoingCommands) && enet_list_empty(&m_ServerPeer->acknowledgements);
+    }));
+    const uint32_t count = 40;
+    for (uint32_t i = 0; i < count; ++i) {
+        auto data = pattern(800, i);
+        ASSERT_EQ(enet_peer_send(m_ServerPeer, 2, enet_packet_create(data.data(), data.size(), 0)), 0);
+    }
+    uint32_t sentBefore = m_Server->totalSentPackets;
+    enet_host_flush(m_Server);
+    EXPECT_EQ(m_Server->totalSentPackets - sentBefore, count);
+
+    ASSERT_TRUE(run([&] { return m_ClientReceived.size() == count; }));
+    for (uint32_t i = 0; i < count; ++i)
+        EXPECT_EQ(m_ClientReceived[i], pattern(800, i)) << i;
+    ENetAddress expected = address("::ffff:127.0.0.2", enet_address_get_port(&m_Server->address));
+    EXPECT_TRUE(enet_address_equal(&m_ClientPeer->address, &expected));
     releasePackets();
 }
 

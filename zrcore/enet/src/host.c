@@ -32,12 +32,16 @@ ENetHost* enet_host_create(int addressFamily, const ENetAddress* bindAddress, si
     memset(host->peers, 0, sizeof(ENetPeer));
 
     host->receiveBatch = (ENetReceiveBatch*)enet_malloc(sizeof(ENetReceiveBatch));
-    if (host->receiveBatch == NULL) {
+    host->sendBatch = (ENetSendBatch*)enet_malloc(sizeof(ENetSendBatch));
+    if (host->receiveBatch == NULL || host->sendBatch == NULL) {
+        enet_free(host->receiveBatch);
+        enet_free(host->sendBatch);
         enet_free(host->peers);
         enet_free(host);
         return NULL;
     }
     host->receiveBatch->count = host->receiveBatch->next = 0;
+    host->sendBatch->count = 0;
 
     host->socket = enet_socket_create_for_host(addressFamily);
     if (host->socket == ENET_SOCKET_NULL)
@@ -95,6 +99,7 @@ ENetHost* enet_host_create(int addressFamily, const ENetAddress* bindAddress, si
 fail:
     enet_socket_destroy(host->socket);
     enet_free(host->receiveBatch);
+    enet_free(host->sendBatch);
     enet_free(host->peers);
     enet_free(host);
     return NULL;
@@ -108,6 +113,7 @@ void enet_host_destroy(ENetHost* host)
     for (ENetPeer* peer = host->peers; peer < &host->peers[host->peerCount]; ++peer)
         enet_peer_reset(peer);
     enet_free(host->receiveBatch);
+    enet_free(host->sendBatch);
     enet_free(host->peers);
     enet_free(host);
 }

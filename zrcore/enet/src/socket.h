@@ -9,12 +9,28 @@
 /* Socket set-up of host creation; -1 on failure with nothing left open. */
 ENetSocket enet_socket_create_for_host(int addressFamily);
 
-/* Sends one datagram gathered from `buffers`. `sourceAddress` (or null) is
-   named in a packet-information record; `ecn` adds the ECT(1) codepoint.
-   Returns the bytes sent, 0 for a transient error (the datagram is lost),
-   -1 for any other error. */
-int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
-                              int ecn, const ENetBuffer* buffers, size_t bufferCount);
+/* Datagrams built by one pass of the sending side, sent in one call: a
+   window of small messages fills several datagrams at once. */
+enum { ENET_SEND_BATCH_MAXIMUM = 16 };
+
+typedef struct ENetOutgoingDatagram {
+    ENetAddress destination;
+    ENetAddress source; /* named in a packet-information record when hasSource */
+    int hasSource;
+    int ecn; /* adds the ECT(1) codepoint */
+    size_t length;
+    uint8_t data[ENET_PROTOCOL_MAXIMUM_MTU];
+} ENetOutgoingDatagram;
+
+typedef struct ENetSendBatch {
+    int count;
+    ENetOutgoingDatagram datagrams[ENET_SEND_BATCH_MAXIMUM];
+} ENetSendBatch;
+
+/* Sends `count` (at most ENET_SEND_BATCH_MAXIMUM) datagrams in order. One
+   lost to a transient error is passed over. Returns the bytes sent, -1 on
+   any other error. */
+int enet_socket_send_datagrams(ENetSocket socket, ENetOutgoingDatagram* datagrams, int count);
 
 enum {
     ENET_RECEIVE_NOTHING = 0, /* would block, or a port-unreachable report */

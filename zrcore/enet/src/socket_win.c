@@ -151,8 +151,10 @@ int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
     return 0;
 }
 
-int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
-                              int ecn, const ENetBuffer* buffers, size_t bufferCount)
+/* One datagram gathered from `buffers`: the bytes sent, 0 when a transient
+   error lost it, -1 on any other error. */
+static int send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress, int ecn,
+                         const ENetBuffer* buffers, size_t bufferCount)
 {
     WSABUF wsaBuffers[ENET_BUFFER_MAXIMUM];
     union {
@@ -226,6 +228,21 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     case WSAEHOSTUNREACH: return 0; /* the datagram is lost; retransmission covers it */
     default: return -1;
     }
+}
+
+int enet_socket_send_datagrams(ENetSocket socket, ENetOutgoingDatagram* datagrams, int count)
+{
+    /* Windows Sockets send one datagram a call. */
+    int bytes = 0;
+    for (int i = 0; i < count; ++i) {
+        ENetBuffer buffer = {datagrams[i].data, datagrams[i].length};
+        int sent = send_datagram(socket, &datagrams[i].destination,
+                                 datagrams[i].hasSource ? &datagrams[i].source : NULL, datagrams[i].ecn, &buffer, 1);
+        if (sent < 0)
+            return -1;
+        bytes += sent;
+    }
+    return bytes;
 }
 
 /* One datagram into `data`: its byte count (0 for an empty one, reported

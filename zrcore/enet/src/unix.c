@@ -131,76 +131,62 @@ int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
     return 0;
 }
 
-int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
-                              int ecn, const ENetBuffer* buffers, size_t bufferCount)
+typedef union {
+    struct cmsghdr align;
+    uint8_t bytes[CMSG_SPACE(sizeof(struct in6_pktinfo)) + CMSG_SPACE(sizeof(int))];
+} SendControl;
+
+/* Names the datagram's source address and ECN codepoint in `msg`'s control
+   records (none when neither is asked for). */
+static void put_send_control(struct msghdr* msg, SendControl* control, const ENetOutgoingDatagram* datagram)
 {
-    struct iovec iov[ENET_BUFFER_MAXIMUM];
-    union {
-        struct cmsghdr align;
-        uint8_t bytes[CMSG_SPACE(sizeof(struct in6_pktinfo)) + CMSG_SPACE(sizeof(int))];
-    } control;
-    struct msghdr msg;
     size_t controlLength = 0;
+    memset(control, 0, sizeof(*control));
+    msg->msg_control = control->bytes;
+    msg->msg_controllen = sizeof(control->bytes);
 
-    if (bufferCount > ENET_BUFFER_MAXIMUM)
-        return -1;
-    for (size_t i = 0; i < bufferCount; ++i) {
-        iov[i].iov_base = buffers[i].data;
-        iov[i].iov_len = buffers[i].dataLength;
-    }
-
-    memset(&msg, 0, sizeof(msg));
-    memset(&control, 0, sizeof(control));
-    msg.msg_name = (void*)&destination->address;
-    msg.msg_namelen = (socklen_t)destination->addressLength;
-    msg.msg_iov = iov;
-    msg.msg_iovlen = bufferCount;
-    msg.msg_control = control.bytes;
-    msg.msg_controllen = sizeof(control.bytes);
-
-    struct cmsghdr* cmsg = CMSG_FIRSTHDR(&msg);
-    if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET) {
+    struct cmsghdr* cmsg = CMSG_FIRSTHDR(msg);
+    const ENetAddress* source = datagram->hasSource ? &datagram->source : NULL;
+    if (source != NULL && source->address.ss_family == AF_INET) {
         struct in_pktinfo info;
         memset(&info, 0, sizeof(info));
-        info.ipi_spec_dst = ((const struct sockaddr_in*)&sourceAddress->address)->sin_addr;
+        info.ipi_spec_dst = ((const struct sockaddr_in*)&source->address)->sin_addr;
         cmsg->cmsg_level = IPPROTO_IP;
         cmsg->cmsg_type = IP_PKTINFO;
         cmsg->cmsg_len = CMSG_LEN(sizeof(info));
         memcpy(CMSG_DATA(cmsg), &info, sizeof(info));
         controlLength += CMSG_SPACE(sizeof(info));
-        cmsg = CMSG_NXTHDR(&msg, cmsg);
+        cmsg = CMSG_NXTHDR(msg, cmsg);
     }
-    else if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET6) {
+    else if (source != NULL && source->address.ss_family == AF_INET6) {
         struct in6_pktinfo info;
         memset(&info, 0, sizeof(info));
-        info.ipi6_addr = ((const struct sockaddr_in6*)&sourceAddress->address)->sin6_addr;
+        info.ipi6_addr = ((const struct sockaddr_in6*)&source->address)->sin6_addr;
         cmsg->cmsg_level = IPPROTO_IPV6;
         cmsg->cmsg_type = IPV6_PKTINFO;
         cmsg->cmsg_len = CMSG_LEN(sizeof(info));
         memcpy(CMSG_DATA(cmsg), &info, sizeof(info));
         controlLength += CMSG_SPACE(sizeof(info));
-        cmsg = CMSG_NXTHDR(&msg, cmsg);
+        cmsg = CMSG_NXTHDR(msg, cmsg);
     }
-    if (ecn) {
+    if (datagram->ecn) {
         int codepoint = 1; /* ECT(1) */
-        int v4 = enet_address_travels_over_ipv4(destination);
+        int v4 = enet_address_travels_over_ipv4(&datagram->destination);
         cmsg->cmsg_level = v4 ? IPPROTO_IP : IPPROTO_IPV6;
         cmsg->cmsg_type = v4 ? IP_TOS : IPV6_TCLASS;
         cmsg->cmsg_len = CMSG_LEN(sizeof(int));
         memcpy(CMSG_DATA(cmsg), &codepoint, sizeof(int));
         controlLength += CMSG_SPACE(sizeof(int));
     }
-    msg.msg_controllen = controlLength;
+    msg->msg_controllen = controlLength;
     if (controlLength == 0)
-        msg.msg_control = NULL;
+        msg->msg_control = NULL;
+}
 
-    ssize_t sent;
-    do {
-        sent = sendmsg(socket, &msg, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    if (sent >= 0)
-        return (int)sent;
-    switch (errno) {
+/* An error that loses the one datagram but leaves the socket usable. */
+static int send_error_is_transient(int error)
+{
+    switch (error) {
     case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:
@@ -210,9 +196,49 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     case ENETUNREACH:
     case EHOSTDOWN:
     case EHOSTUNREACH:
-    case ECONNREFUSED: /* a late port-unreachable report: the datagram is lost, the link is not */ return 0;
-    default: return -1;
+    case ECONNREFUSED: /* a late port-unreachable report: the datagram is lost, the link is not */ return 1;
+    default: return 0;
     }
+}
+
+int enet_socket_send_datagrams(ENetSocket socket, ENetOutgoingDatagram* datagrams, int count)
+{
+    struct mmsghdr messages[ENET_SEND_BATCH_MAXIMUM];
+    struct iovec iov[ENET_SEND_BATCH_MAXIMUM];
+    SendControl control[ENET_SEND_BATCH_MAXIMUM];
+
+    if (count > ENET_SEND_BATCH_MAXIMUM)
+        return -1;
+    memset(messages, 0, sizeof(messages[0]) * (size_t)count);
+    for (int i = 0; i < count; ++i) {
+        iov[i].iov_base = datagrams[i].data;
+        iov[i].iov_len = datagrams[i].length;
+        struct msghdr* msg = &messages[i].msg_hdr;
+        msg->msg_name = &datagrams[i].destination.address;
+        msg->msg_namelen = (socklen_t)datagrams[i].destination.addressLength;
+        msg->msg_iov = &iov[i];
+        msg->msg_iovlen = 1;
+        put_send_control(msg, &control[i], &datagrams[i]);
+    }
+
+    /* The call stops at the first datagram it cannot send: one lost to a
+       transient error is passed over, the rest are sent again. */
+    int bytes = 0, next = 0;
+    while (next < count) {
+        int sent = sendmmsg(socket, &messages[next], (unsigned)(count - next), MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            if (!send_error_is_transient(errno))
+                return -1;
+            ++next;
+            continue;
+        }
+        for (int i = next; i < next + sent; ++i)
+            bytes += (int)messages[i].msg_len;
+        next += sent;
+    }
+    return bytes;
 }
 
 /* The local address a datagram arrived at, from its packet-information
