@@ -469,7 +469,8 @@ TEST(Receive, EveryDatagramOfABurstIsHandledOnceInOrderAcrossEventsAndBatches)
 {
     // More datagrams than one receive call takes, to two local addresses in
     // turn, some ending the service call with an event, some too long for
-    // the receive buffer (skipped); all waiting before the host looks.
+    // the receive buffer (skipped), some empty; all waiting before the host
+    // looks.
     ENetAddress any = address("::", 0);
     ENetHost* host = enet_host_create(AF_INET6, &any, 1);
     ASSERT_NE(host, nullptr);
@@ -487,9 +488,11 @@ TEST(Receive, EveryDatagramOfABurstIsHandledOnceInOrderAcrossEventsAndBatches)
         std::string text = (i % 5 == 3 ? "E" : "d") + std::to_string(i);
         if (i % 11 == 7)
             text.resize(ENET_HOST_RECEIVE_BUFFER_SIZE + 100, 'x');
+        else if (i % 17 == 9)
+            text.clear(); // ends the receive step, leaving the rest to the next
         else
             expected.emplace_back(text, i % 2 == 0 ? "::ffff:127.0.0.1" : "::ffff:127.0.0.2");
-        events += text[0] == 'E' && text.size() <= ENET_HOST_RECEIVE_BUFFER_SIZE;
+        events += !text.empty() && text[0] == 'E' && text.size() <= ENET_HOST_RECEIVE_BUFFER_SIZE;
         ASSERT_EQ(sendto(sender, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)),
                   ssize_t(text.size()));
     }

@@ -305,8 +305,10 @@ int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event)
         }
 
         ENetReceivedDatagram* datagram = &batch->datagrams[batch->next++];
-        if (datagram->length <= 0)
-            continue; /* truncated, or empty */
+        if (datagram->length == ENET_RECEIVE_SKIPPED)
+            continue;
+        if (datagram->length == 0)
+            return 0; /* an empty datagram ends the step; the rest wait for the next */
 
         host->receivedAddress = datagram->remoteAddress;
         if (datagram->hasLocalAddress)
