@@ -43,8 +43,10 @@ static void drain_sink(void)
 
 static int deliver_from(ENetHost* host, const ENetAddress* from, const uint8_t* data, size_t size, ENetEvent* event)
 {
-    memcpy(host->packetData, data, size);
-    host->receivedData = host->packetData;
+    /* Where the receive step would have put it. */
+    static uint8_t received[ENET_HOST_RECEIVE_BUFFER_SIZE];
+    memcpy(received, data, size);
+    host->receivedData = received;
     host->receivedDataLength = size;
     host->receivedAddress = *from;
     host->receivedLocalAddress = *from;

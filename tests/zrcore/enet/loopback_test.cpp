@@ -4,6 +4,7 @@
 #include "support.h"
 
 extern "C" {
+#include "list.h"
 #include "qosflow.h"
 #include "wire.h"
 }
@@ -118,6 +119,34 @@ TEST_F(LoopbackTest, RepliesLeaveFromTheAddressThePeerReached)
     // IPv6 packet-information record with the mapped address.
     ENetAddress reached = address("::ffff:127.0.0.2", 0);
     EXPECT_TRUE(enet_address_equal(&m_ServerPeer->localAddress, &reached));
+    releasePackets();
+}
+
+TEST_F(LoopbackTest, OnePassOfMoreDatagramsThanOneSendTakesLeavesWholeInOrderFromThePinnedAddress)
+{
+    // 40 unreliable messages of a datagram each, built in one pass: a
+    // datagram lost or sent out of turn would drop a sequenced message, one
+    // sent from another address would move the client's peer.
+    connect("::ffff:127.0.0.2");
+    // Nothing of the handshake left to go with them.
+    ASSERT_TRUE(run([&] {
+        return enet_list_empty(&m_ServerPeer->sentReliableCommands) &&
+               enet_list_empty(&m_ServerPeer->outgoingCommands) && enet_list_empty(&m_ServerPeer->acknowledgements);
+    }));
+    const uint32_t count = 40;
+    for (uint32_t i = 0; i < count; ++i) {
+        auto data = pattern(800, i);
+        ASSERT_EQ(enet_peer_send(m_ServerPeer, 2, enet_packet_create(data.data(), data.size(), 0)), 0);
+    }
+    uint32_t sentBefore = m_Server->totalSentPackets;
+    enet_host_flush(m_Server);
+    EXPECT_EQ(m_Server->totalSentPackets - sentBefore, count);
+
+    ASSERT_TRUE(run([&] { return m_ClientReceived.size() == count; }));
+    for (uint32_t i = 0; i < count; ++i)
+        EXPECT_EQ(m_ClientReceived[i], pattern(800, i)) << i;
+    ENetAddress expected = address("::ffff:127.0.0.2", enet_address_get_port(&m_Server->address));
+    EXPECT_TRUE(enet_address_equal(&m_ClientPeer->address, &expected));
     releasePackets();
 }
 
@@ -404,4 +433,86 @@ TEST(LossyLoopback, ReliableMessagesArriveOnceAndInOrderBetweenTwoClientTranspor
     EXPECT_GT(relay.reordered(), 0u);
     enet_host_destroy(client);
     enet_host_destroy(server);
+}
+
+namespace {
+
+// What the intercept saw: each datagram's text and the local address it
+// reached.
+std::vector<std::pair<std::string, std::string>> g_Intercepted;
+
+std::string textOf(const ENetAddress& address)
+{
+    char text[INET6_ADDRSTRLEN] = "";
+    const auto* in6 = reinterpret_cast<const sockaddr_in6*>(&address.address);
+    if (address.address.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &in6->sin6_addr, text, sizeof(text));
+    return text;
+}
+
+// Takes every datagram; those starting with 'E' end the service call with an
+// event, as a disconnect notice read by the control stream's intercept does.
+int recordDatagram(ENetHost* host, ENetEvent* event)
+{
+    std::string text(reinterpret_cast<const char*>(host->receivedData), host->receivedDataLength);
+    g_Intercepted.emplace_back(text, textOf(host->receivedLocalAddress));
+    if (text[0] == 'E') {
+        event->type = ENET_EVENT_TYPE_DISCONNECT;
+        event->peer = nullptr;
+    }
+    return 1;
+}
+
+} // namespace
+
+TEST(Receive, EveryDatagramOfABurstIsHandledOnceInOrderAcrossEventsAndBatches)
+{
+    // More datagrams than one receive call takes, to two local addresses in
+    // turn, some ending the service call with an event, some too long for
+    // the receive buffer (skipped), some empty; all waiting before the host
+    // looks.
+    ENetAddress any = address("::", 0);
+    ENetHost* host = enet_host_create(AF_INET6, &any, 1);
+    ASSERT_NE(host, nullptr);
+    host->intercept = recordDatagram;
+    g_Intercepted.clear();
+
+    int sender = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    std::vector<std::pair<std::string, std::string>> expected;
+    int events = 0;
+    for (int i = 0; i < 53; ++i) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(enet_address_get_port(&host->address));
+        to.sin_addr.s_addr = htonl(i % 2 == 0 ? 0x7F000001 : 0x7F000002);
+        std::string text = (i % 5 == 3 ? "E" : "d") + std::to_string(i);
+        if (i % 11 == 7)
+            text.resize(ENET_HOST_RECEIVE_BUFFER_SIZE + 100, 'x');
+        else if (i % 17 == 9)
+            text.clear(); // ends the receive step, leaving the rest to the next
+        else
+            expected.emplace_back(text, i % 2 == 0 ? "::ffff:127.0.0.1" : "::ffff:127.0.0.2");
+        events += !text.empty() && text[0] == 'E' && text.size() <= ENET_HOST_RECEIVE_BUFFER_SIZE;
+        ASSERT_EQ(sendto(sender, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)),
+                  ssize_t(text.size()));
+    }
+
+    int eventsSeen = 0;
+    ASSERT_TRUE(pump(
+        {host},
+        [&](ENetHost*, ENetEvent& e) {
+            if (e.type == ENET_EVENT_TYPE_DISCONNECT)
+                ++eventsSeen;
+        },
+        [&] { return g_Intercepted.size() >= expected.size(); }));
+    // Whatever the last event left waiting is handled by the next call.
+    ENetEvent event;
+    while (enet_host_service(host, &event, 0) > 0)
+        eventsSeen += event.type == ENET_EVENT_TYPE_DISCONNECT;
+
+    EXPECT_EQ(g_Intercepted, expected);
+    EXPECT_EQ(eventsSeen, events);
+    EXPECT_EQ(host->totalReceivedPackets, expected.size());
+    close(sender);
+    enet_host_destroy(host);
 }

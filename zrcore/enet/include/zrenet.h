@@ -406,7 +406,10 @@ typedef struct ENetHost {
     size_t bufferCount;
     uint8_t commandData[ENET_PROTOCOL_MAXIMUM_PACKET_COMMANDS][48];
     uint8_t headerData[4];
-    uint8_t packetData[ENET_HOST_RECEIVE_BUFFER_SIZE];
+    /* Datagrams received and not yet handled, and datagrams built by the
+       current sending pass and not yet sent (socket.h). */
+    struct ENetReceiveBatch* receiveBatch;
+    struct ENetSendBatch* sendBatch;
     ENetAddress receivedAddress;
     ENetAddress receivedLocalAddress;
     uint8_t* receivedData;

@@ -31,6 +31,18 @@ ENetHost* enet_host_create(int addressFamily, const ENetAddress* bindAddress, si
     }
     memset(host->peers, 0, sizeof(ENetPeer));
 
+    host->receiveBatch = (ENetReceiveBatch*)enet_malloc(sizeof(ENetReceiveBatch));
+    host->sendBatch = (ENetSendBatch*)enet_malloc(sizeof(ENetSendBatch));
+    if (host->receiveBatch == NULL || host->sendBatch == NULL) {
+        enet_free(host->receiveBatch);
+        enet_free(host->sendBatch);
+        enet_free(host->peers);
+        enet_free(host);
+        return NULL;
+    }
+    host->receiveBatch->count = host->receiveBatch->next = 0;
+    host->sendBatch->count = 0;
+
     host->socket = enet_socket_create_for_host(addressFamily);
     if (host->socket == ENET_SOCKET_NULL)
         goto fail;
@@ -86,6 +98,8 @@ ENetHost* enet_host_create(int addressFamily, const ENetAddress* bindAddress, si
 
 fail:
     enet_socket_destroy(host->socket);
+    enet_free(host->receiveBatch);
+    enet_free(host->sendBatch);
     enet_free(host->peers);
     enet_free(host);
     return NULL;
@@ -98,6 +112,8 @@ void enet_host_destroy(ENetHost* host)
     enet_socket_destroy(host->socket);
     for (ENetPeer* peer = host->peers; peer < &host->peers[host->peerCount]; ++peer)
         enet_peer_reset(peer);
+    enet_free(host->receiveBatch);
+    enet_free(host->sendBatch);
     enet_free(host->peers);
     enet_free(host);
 }
@@ -270,20 +286,36 @@ void enet_host_bandwidth_throttle(ENetHost* host)
 
 int enet_protocol_receive_incoming_commands(ENetHost* host, ENetEvent* event)
 {
+    ENetReceiveBatch* batch = host->receiveBatch;
+    int drained = 0;
     for (int packets = 0; packets < 256; ++packets) {
-        int receivedLength =
-            enet_socket_receive_datagram(host->socket, &host->receivedAddress, &host->receivedLocalAddress,
-                                         host->packetData, sizeof(host->packetData));
-        if (receivedLength == ENET_RECEIVE_ERROR)
-            return -1;
-        if (receivedLength == ENET_RECEIVE_SKIPPED)
-            continue;
-        if (receivedLength <= 0)
-            return 0;
+        if (batch->next == batch->count) {
+            /* A short batch found the socket empty: asking again would only
+               hear so. */
+            if (drained)
+                return 0;
+            int count = enet_socket_receive_datagrams(host->socket, batch->datagrams, ENET_RECEIVE_BATCH_MAXIMUM);
+            batch->next = 0;
+            batch->count = ENET_MAX(count, 0);
+            if (count == ENET_RECEIVE_ERROR)
+                return -1;
+            if (count == 0)
+                return 0;
+            drained = count < ENET_RECEIVE_BATCH_MAXIMUM;
+        }
 
-        host->receivedData = host->packetData;
-        host->receivedDataLength = (size_t)receivedLength;
-        host->totalReceivedData += (uint32_t)receivedLength;
+        ENetReceivedDatagram* datagram = &batch->datagrams[batch->next++];
+        if (datagram->length == ENET_RECEIVE_SKIPPED)
+            continue;
+        if (datagram->length == 0)
+            return 0; /* an empty datagram ends the step; the rest wait for the next */
+
+        host->receivedAddress = datagram->remoteAddress;
+        if (datagram->hasLocalAddress)
+            host->receivedLocalAddress = datagram->localAddress;
+        host->receivedData = datagram->data;
+        host->receivedDataLength = (size_t)datagram->length;
+        host->totalReceivedData += (uint32_t)datagram->length;
         host->totalReceivedPackets++;
 
         if (host->intercept != NULL) {

@@ -543,7 +543,48 @@ static void update_packet_loss(ENetHost* host, ENetPeer* peer)
     }
 }
 
-int enet_protocol_send_outgoing_commands(ENetHost* host, ENetEvent* event, int checkForTimeouts)
+/* Sends the datagrams of the batch; -1 on a socket error. */
+static int flush_datagrams(ENetHost* host)
+{
+    ENetSendBatch* batch = host->sendBatch;
+    if (batch->count == 0)
+        return 0;
+    int sent = enet_socket_send_datagrams(host->socket, batch->datagrams, batch->count);
+    int count = batch->count;
+    batch->count = 0;
+    if (sent < 0)
+        return -1;
+    host->totalSentData += (uint32_t)sent;
+    host->totalSentPackets += (uint32_t)count;
+    return 0;
+}
+
+/* Adds the datagram built in host->buffers to the batch, sending the batch
+   first when it is full; -1 on a socket error. */
+static int queue_datagram(ENetHost* host, const ENetAddress* destination, const ENetAddress* source, int ecn)
+{
+    ENetSendBatch* batch = host->sendBatch;
+    if (batch->count == ENET_SEND_BATCH_MAXIMUM && flush_datagrams(host) < 0)
+        return -1;
+    ENetOutgoingDatagram* datagram = &batch->datagrams[batch->count];
+    size_t length = 0;
+    for (size_t i = 0; i < host->bufferCount; ++i) {
+        if (host->buffers[i].dataLength > sizeof(datagram->data) - length)
+            return -1;
+        memcpy(datagram->data + length, host->buffers[i].data, host->buffers[i].dataLength);
+        length += host->buffers[i].dataLength;
+    }
+    datagram->length = length;
+    datagram->destination = *destination;
+    datagram->hasSource = source != NULL;
+    if (source != NULL)
+        datagram->source = *source;
+    datagram->ecn = ecn;
+    ++batch->count;
+    return 0;
+}
+
+static int build_outgoing_datagrams(ENetHost* host, ENetEvent* event, int checkForTimeouts)
 {
     int sendPass = 0, continueSending = 0;
 
@@ -614,18 +655,14 @@ int enet_protocol_send_outgoing_commands(ENetHost* host, ENetEvent* event, int c
                 enet_socket_set_option(host->socket, ENET_SOCKOPT_QOS, 0);
 
             {
-                int sentLength;
                 enet_qos_prepare_send(host->socket, &peer->address);
                 const ENetAddress* source =
                     host->pinSourceAddress && peer->localAddress.addressLength != 0 ? &peer->localAddress : NULL;
-                sentLength = enet_socket_send_datagram(host->socket, &peer->address, source, enet_qos_state.ecnMarking,
-                                                       host->buffers, host->bufferCount);
-
+                int queued = queue_datagram(host, &peer->address, source, enet_qos_state.ecnMarking);
+                /* The datagram holds its own copy of the messages. */
                 remove_sent_unreliable_commands(peer, &sentUnreliableCommands);
-                if (sentLength < 0)
+                if (queued < 0)
                     return -1;
-                host->totalSentData += (uint32_t)sentLength;
-                host->totalSentPackets++;
             }
 
         nextPeer:
@@ -634,4 +671,15 @@ int enet_protocol_send_outgoing_commands(ENetHost* host, ENetEvent* event, int c
         }
     }
     return 0;
+}
+
+int enet_protocol_send_outgoing_commands(ENetHost* host, ENetEvent* event, int checkForTimeouts)
+{
+    /* The pass builds its datagrams first and sends them together (one
+       system call where the system allows), also when it ends early with an
+       event. */
+    int result = build_outgoing_datagrams(host, event, checkForTimeouts);
+    if (flush_datagrams(host) < 0)
+        return -1;
+    return result;
 }

@@ -9,12 +9,28 @@
 /* Socket set-up of host creation; -1 on failure with nothing left open. */
 ENetSocket enet_socket_create_for_host(int addressFamily);
 
-/* Sends one datagram gathered from `buffers`. `sourceAddress` (or null) is
-   named in a packet-information record; `ecn` adds the ECT(1) codepoint.
-   Returns the bytes sent, 0 for a transient error (the datagram is lost),
-   -1 for any other error. */
-int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
-                              int ecn, const ENetBuffer* buffers, size_t bufferCount);
+/* Datagrams built by one pass of the sending side, sent in one call: a
+   window of small messages fills several datagrams at once. */
+enum { ENET_SEND_BATCH_MAXIMUM = 16 };
+
+typedef struct ENetOutgoingDatagram {
+    ENetAddress destination;
+    ENetAddress source; /* named in a packet-information record when hasSource */
+    int hasSource;
+    int ecn; /* adds the ECT(1) codepoint */
+    size_t length;
+    uint8_t data[ENET_PROTOCOL_MAXIMUM_MTU];
+} ENetOutgoingDatagram;
+
+typedef struct ENetSendBatch {
+    int count;
+    ENetOutgoingDatagram datagrams[ENET_SEND_BATCH_MAXIMUM];
+} ENetSendBatch;
+
+/* Sends `count` (at most ENET_SEND_BATCH_MAXIMUM) datagrams in order. One
+   lost to a transient error is passed over. Returns the bytes sent, -1 on
+   any other error. */
+int enet_socket_send_datagrams(ENetSocket socket, ENetOutgoingDatagram* datagrams, int count);
 
 enum {
     ENET_RECEIVE_NOTHING = 0, /* would block, or a port-unreachable report */
@@ -22,12 +38,31 @@ enum {
     ENET_RECEIVE_SKIPPED = -2 /* a truncated datagram */
 };
 
-/* Receives one datagram into `data`. `localAddress` keeps its value when the
-   datagram carries no packet information. Returns the byte count (0 for an
-   empty datagram, which is reported as ENET_RECEIVE_NOTHING too) or one of
-   the codes above. */
-int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
-                                 size_t capacity);
+/* Datagrams taken from the socket in one call: a burst of them (a window of
+   small messages answered at once) costs one system call where the system
+   has one, not one per datagram and another to find the socket empty. */
+enum { ENET_RECEIVE_BATCH_MAXIMUM = 16 };
+
+typedef struct ENetReceivedDatagram {
+    ENetAddress remoteAddress;
+    ENetAddress localAddress; /* valid when hasLocalAddress */
+    int hasLocalAddress;
+    int length; /* the byte count, or ENET_RECEIVE_SKIPPED */
+    uint8_t data[ENET_HOST_RECEIVE_BUFFER_SIZE];
+} ENetReceivedDatagram;
+
+/* The datagrams of the latest receive call and how many of them the host
+   has handled: an event can end a service call in the middle of them. */
+typedef struct ENetReceiveBatch {
+    int count, next;
+    ENetReceivedDatagram datagrams[ENET_RECEIVE_BATCH_MAXIMUM];
+} ENetReceiveBatch;
+
+/* Receives up to `capacity` (at most ENET_RECEIVE_BATCH_MAXIMUM) datagrams
+   without waiting. Returns how many, 0 when none was waiting (or on a
+   port-unreachable report), ENET_RECEIVE_ERROR on a failure. Fewer than
+   `capacity` means the socket had no more when it was asked. */
+int enet_socket_receive_datagrams(ENetSocket socket, ENetReceivedDatagram* datagrams, int capacity);
 
 void enet_socket_destroy(ENetSocket socket);
 

@@ -151,8 +151,10 @@ int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
     return 0;
 }
 
-int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
-                              int ecn, const ENetBuffer* buffers, size_t bufferCount)
+/* One datagram gathered from `buffers`: the bytes sent, 0 when a transient
+   error lost it, -1 on any other error. */
+static int send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress, int ecn,
+                         const ENetBuffer* buffers, size_t bufferCount)
 {
     WSABUF wsaBuffers[ENET_BUFFER_MAXIMUM];
     union {
@@ -228,8 +230,26 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     }
 }
 
-int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
-                                 size_t capacity)
+int enet_socket_send_datagrams(ENetSocket socket, ENetOutgoingDatagram* datagrams, int count)
+{
+    /* Windows Sockets send one datagram a call. */
+    int bytes = 0;
+    for (int i = 0; i < count; ++i) {
+        ENetBuffer buffer = {datagrams[i].data, datagrams[i].length};
+        int sent = send_datagram(socket, &datagrams[i].destination,
+                                 datagrams[i].hasSource ? &datagrams[i].source : NULL, datagrams[i].ecn, &buffer, 1);
+        if (sent < 0)
+            return -1;
+        bytes += sent;
+    }
+    return bytes;
+}
+
+/* One datagram into `data`: its byte count (0 for an empty one, reported
+   as ENET_RECEIVE_NOTHING too) or one of the receive codes. `localAddress`
+   keeps its value when the datagram carries no packet information. */
+static int receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
+                            size_t capacity)
 {
     WSABUF buffer;
     union {
@@ -288,4 +308,26 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
 
     remoteAddress->addressLength = msg.namelen;
     return (int)received;
+}
+
+int enet_socket_receive_datagrams(ENetSocket socket, ENetReceivedDatagram* datagrams, int capacity)
+{
+    /* Windows Sockets take one datagram a call: one after the other until
+       the socket has no more (the last call finds it empty) or the batch is
+       full. */
+    int count = 0;
+    while (count < capacity && count < ENET_RECEIVE_BATCH_MAXIMUM) {
+        ENetReceivedDatagram* datagram = &datagrams[count];
+        datagram->localAddress.addressLength = 0;
+        int length = receive_datagram(socket, &datagram->remoteAddress, &datagram->localAddress, datagram->data,
+                                      sizeof(datagram->data));
+        if (length == ENET_RECEIVE_ERROR)
+            return count > 0 ? count : ENET_RECEIVE_ERROR;
+        if (length == ENET_RECEIVE_NOTHING)
+            break;
+        datagram->length = length;
+        datagram->hasLocalAddress = datagram->localAddress.addressLength != 0;
+        ++count;
+    }
+    return count;
 }

@@ -131,76 +131,62 @@ int enet_socket_wait(ENetSocket socket, uint32_t* condition, uint32_t timeoutMs)
     return 0;
 }
 
-int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination, const ENetAddress* sourceAddress,
-                              int ecn, const ENetBuffer* buffers, size_t bufferCount)
+typedef union {
+    struct cmsghdr align;
+    uint8_t bytes[CMSG_SPACE(sizeof(struct in6_pktinfo)) + CMSG_SPACE(sizeof(int))];
+} SendControl;
+
+/* Names the datagram's source address and ECN codepoint in `msg`'s control
+   records (none when neither is asked for). */
+static void put_send_control(struct msghdr* msg, SendControl* control, const ENetOutgoingDatagram* datagram)
 {
-    struct iovec iov[ENET_BUFFER_MAXIMUM];
-    union {
-        struct cmsghdr align;
-        uint8_t bytes[CMSG_SPACE(sizeof(struct in6_pktinfo)) + CMSG_SPACE(sizeof(int))];
-    } control;
-    struct msghdr msg;
     size_t controlLength = 0;
+    memset(control, 0, sizeof(*control));
+    msg->msg_control = control->bytes;
+    msg->msg_controllen = sizeof(control->bytes);
 
-    if (bufferCount > ENET_BUFFER_MAXIMUM)
-        return -1;
-    for (size_t i = 0; i < bufferCount; ++i) {
-        iov[i].iov_base = buffers[i].data;
-        iov[i].iov_len = buffers[i].dataLength;
-    }
-
-    memset(&msg, 0, sizeof(msg));
-    memset(&control, 0, sizeof(control));
-    msg.msg_name = (void*)&destination->address;
-    msg.msg_namelen = (socklen_t)destination->addressLength;
-    msg.msg_iov = iov;
-    msg.msg_iovlen = bufferCount;
-    msg.msg_control = control.bytes;
-    msg.msg_controllen = sizeof(control.bytes);
-
-    struct cmsghdr* cmsg = CMSG_FIRSTHDR(&msg);
-    if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET) {
+    struct cmsghdr* cmsg = CMSG_FIRSTHDR(msg);
+    const ENetAddress* source = datagram->hasSource ? &datagram->source : NULL;
+    if (source != NULL && source->address.ss_family == AF_INET) {
         struct in_pktinfo info;
         memset(&info, 0, sizeof(info));
-        info.ipi_spec_dst = ((const struct sockaddr_in*)&sourceAddress->address)->sin_addr;
+        info.ipi_spec_dst = ((const struct sockaddr_in*)&source->address)->sin_addr;
         cmsg->cmsg_level = IPPROTO_IP;
         cmsg->cmsg_type = IP_PKTINFO;
         cmsg->cmsg_len = CMSG_LEN(sizeof(info));
         memcpy(CMSG_DATA(cmsg), &info, sizeof(info));
         controlLength += CMSG_SPACE(sizeof(info));
-        cmsg = CMSG_NXTHDR(&msg, cmsg);
+        cmsg = CMSG_NXTHDR(msg, cmsg);
     }
-    else if (sourceAddress != NULL && sourceAddress->address.ss_family == AF_INET6) {
+    else if (source != NULL && source->address.ss_family == AF_INET6) {
         struct in6_pktinfo info;
         memset(&info, 0, sizeof(info));
-        info.ipi6_addr = ((const struct sockaddr_in6*)&sourceAddress->address)->sin6_addr;
+        info.ipi6_addr = ((const struct sockaddr_in6*)&source->address)->sin6_addr;
         cmsg->cmsg_level = IPPROTO_IPV6;
         cmsg->cmsg_type = IPV6_PKTINFO;
         cmsg->cmsg_len = CMSG_LEN(sizeof(info));
         memcpy(CMSG_DATA(cmsg), &info, sizeof(info));
         controlLength += CMSG_SPACE(sizeof(info));
-        cmsg = CMSG_NXTHDR(&msg, cmsg);
+        cmsg = CMSG_NXTHDR(msg, cmsg);
     }
-    if (ecn) {
+    if (datagram->ecn) {
         int codepoint = 1; /* ECT(1) */
-        int v4 = enet_address_travels_over_ipv4(destination);
+        int v4 = enet_address_travels_over_ipv4(&datagram->destination);
         cmsg->cmsg_level = v4 ? IPPROTO_IP : IPPROTO_IPV6;
         cmsg->cmsg_type = v4 ? IP_TOS : IPV6_TCLASS;
         cmsg->cmsg_len = CMSG_LEN(sizeof(int));
         memcpy(CMSG_DATA(cmsg), &codepoint, sizeof(int));
         controlLength += CMSG_SPACE(sizeof(int));
     }
-    msg.msg_controllen = controlLength;
+    msg->msg_controllen = controlLength;
     if (controlLength == 0)
-        msg.msg_control = NULL;
+        msg->msg_control = NULL;
+}
 
-    ssize_t sent;
-    do {
-        sent = sendmsg(socket, &msg, MSG_NOSIGNAL);
-    } while (sent < 0 && errno == EINTR);
-    if (sent >= 0)
-        return (int)sent;
-    switch (errno) {
+/* An error that loses the one datagram but leaves the socket usable. */
+static int send_error_is_transient(int error)
+{
+    switch (error) {
     case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:
@@ -210,39 +196,56 @@ int enet_socket_send_datagram(ENetSocket socket, const ENetAddress* destination,
     case ENETUNREACH:
     case EHOSTDOWN:
     case EHOSTUNREACH:
-    case ECONNREFUSED: /* a late port-unreachable report: the datagram is lost, the link is not */ return 0;
-    default: return -1;
+    case ECONNREFUSED: /* a late port-unreachable report: the datagram is lost, the link is not */ return 1;
+    default: return 0;
     }
 }
 
-int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, ENetAddress* localAddress, void* data,
-                                 size_t capacity)
+int enet_socket_send_datagrams(ENetSocket socket, ENetOutgoingDatagram* datagrams, int count)
 {
-    struct iovec iov = {data, capacity};
-    uint8_t control[1024] __attribute__((aligned(8)));
-    struct msghdr msg;
+    struct mmsghdr messages[ENET_SEND_BATCH_MAXIMUM];
+    struct iovec iov[ENET_SEND_BATCH_MAXIMUM];
+    SendControl control[ENET_SEND_BATCH_MAXIMUM];
 
-    memset(&msg, 0, sizeof(msg));
-    msg.msg_name = &remoteAddress->address;
-    msg.msg_namelen = sizeof(remoteAddress->address);
-    msg.msg_iov = &iov;
-    msg.msg_iovlen = 1;
-    msg.msg_control = control;
-    msg.msg_controllen = sizeof(control);
-
-    ssize_t received;
-    do {
-        received = recvmsg(socket, &msg, 0);
-    } while (received < 0 && errno == EINTR);
-    if (received < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNREFUSED)
-            return ENET_RECEIVE_NOTHING;
-        return ENET_RECEIVE_ERROR;
+    if (count > ENET_SEND_BATCH_MAXIMUM)
+        return -1;
+    memset(messages, 0, sizeof(messages[0]) * (size_t)count);
+    for (int i = 0; i < count; ++i) {
+        iov[i].iov_base = datagrams[i].data;
+        iov[i].iov_len = datagrams[i].length;
+        struct msghdr* msg = &messages[i].msg_hdr;
+        msg->msg_name = &datagrams[i].destination.address;
+        msg->msg_namelen = (socklen_t)datagrams[i].destination.addressLength;
+        msg->msg_iov = &iov[i];
+        msg->msg_iovlen = 1;
+        put_send_control(msg, &control[i], &datagrams[i]);
     }
-    if (msg.msg_flags & MSG_TRUNC)
-        return ENET_RECEIVE_SKIPPED;
 
-    for (struct cmsghdr* cmsg = CMSG_FIRSTHDR(&msg); cmsg != NULL; cmsg = CMSG_NXTHDR(&msg, cmsg)) {
+    /* The call stops at the first datagram it cannot send: one lost to a
+       transient error is passed over, the rest are sent again. */
+    int bytes = 0, next = 0;
+    while (next < count) {
+        int sent = sendmmsg(socket, &messages[next], (unsigned)(count - next), MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            if (!send_error_is_transient(errno))
+                return -1;
+            ++next;
+            continue;
+        }
+        for (int i = next; i < next + sent; ++i)
+            bytes += (int)messages[i].msg_len;
+        next += sent;
+    }
+    return bytes;
+}
+
+/* The local address a datagram arrived at, from its packet-information
+   record; 0 when it carries none. */
+static int read_local_address(struct msghdr* msg, ENetAddress* localAddress)
+{
+    for (struct cmsghdr* cmsg = CMSG_FIRSTHDR(msg); cmsg != NULL; cmsg = CMSG_NXTHDR(msg, cmsg)) {
         if (cmsg->cmsg_level == IPPROTO_IP && cmsg->cmsg_type == IP_PKTINFO &&
             cmsg->cmsg_len >= CMSG_LEN(sizeof(struct in_pktinfo))) {
             struct in_pktinfo info;
@@ -252,7 +255,7 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
             local->sin_family = AF_INET;
             local->sin_addr = info.ipi_addr;
             localAddress->addressLength = sizeof(struct sockaddr_in);
-            break;
+            return 1;
         }
         if (cmsg->cmsg_level == IPPROTO_IPV6 && cmsg->cmsg_type == IPV6_PKTINFO &&
             cmsg->cmsg_len >= CMSG_LEN(sizeof(struct in6_pktinfo))) {
@@ -263,10 +266,57 @@ int enet_socket_receive_datagram(ENetSocket socket, ENetAddress* remoteAddress, 
             local->sin6_family = AF_INET6;
             local->sin6_addr = info.ipi6_addr;
             localAddress->addressLength = sizeof(struct sockaddr_in6);
-            break;
+            return 1;
         }
     }
+    return 0;
+}
 
-    remoteAddress->addressLength = (int)msg.msg_namelen;
-    return (int)received;
+int enet_socket_receive_datagrams(ENetSocket socket, ENetReceivedDatagram* datagrams, int capacity)
+{
+    struct mmsghdr messages[ENET_RECEIVE_BATCH_MAXIMUM];
+    struct iovec iov[ENET_RECEIVE_BATCH_MAXIMUM];
+    /* Room for the one packet-information record asked for, and more. */
+    union {
+        struct cmsghdr align;
+        uint8_t bytes[256];
+    } control[ENET_RECEIVE_BATCH_MAXIMUM];
+
+    if (capacity > ENET_RECEIVE_BATCH_MAXIMUM)
+        capacity = ENET_RECEIVE_BATCH_MAXIMUM;
+    if (capacity < 1)
+        return 0;
+    memset(messages, 0, sizeof(messages[0]) * (size_t)capacity);
+    for (int i = 0; i < capacity; ++i) {
+        iov[i].iov_base = datagrams[i].data;
+        iov[i].iov_len = sizeof(datagrams[i].data);
+        struct msghdr* msg = &messages[i].msg_hdr;
+        msg->msg_name = &datagrams[i].remoteAddress.address;
+        msg->msg_namelen = sizeof(datagrams[i].remoteAddress.address);
+        msg->msg_iov = &iov[i];
+        msg->msg_iovlen = 1;
+        msg->msg_control = control[i].bytes;
+        msg->msg_controllen = sizeof(control[i].bytes);
+    }
+
+    /* Never waits, whatever the socket's mode: a blocking call would wait
+       until the whole batch had come. */
+    int received;
+    do {
+        received = recvmmsg(socket, messages, (unsigned)capacity, MSG_DONTWAIT, NULL);
+    } while (received < 0 && errno == EINTR);
+    if (received < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNREFUSED)
+            return 0;
+        return ENET_RECEIVE_ERROR;
+    }
+
+    for (int i = 0; i < received; ++i) {
+        struct msghdr* msg = &messages[i].msg_hdr;
+        ENetReceivedDatagram* datagram = &datagrams[i];
+        datagram->remoteAddress.addressLength = (int)msg->msg_namelen;
+        datagram->length = (msg->msg_flags & MSG_TRUNC) ? ENET_RECEIVE_SKIPPED : (int)messages[i].msg_len;
+        datagram->hasLocalAddress = read_local_address(msg, &datagram->localAddress);
+    }
+    return received;
 }
