@@ -3,7 +3,7 @@
 //   app_platform_client displaysync   prints "DISPLAYSYNC <made> <exported>"
 //   app_platform_client ffmpeglibrary prints "FFMPEGLIBRARY <opened> <found> <missing>"
 //                                     or "FFMPEGLIBRARY failed <reason>"
-#include "ffmpegloader/ffmpeglibrary.h"
+#include "libraryloader/sharedlibrary.h"
 #include "platform/antihooking.h"
 #include "platform/displaysync.h"
 
@@ -46,13 +46,13 @@ int main(int argc, char* argv[])
     }
     if (argc == 2 && std::strcmp(argv[1], "ffmpeglibrary") == 0) {
         std::string error;
-        void* library = FfmpegLoader::openLibrary("avcodec", 59, error);
+        void* library = LibraryLoader::openLibrary("avcodec-59.dll", error);
         if (library == nullptr) {
             std::printf("FFMPEGLIBRARY failed %s\n", error.c_str());
             return 0;
         }
-        const bool found = FfmpegLoader::findFunction(library, "corvantisFixtureProtect") != nullptr;
-        const bool missing = FfmpegLoader::findFunction(library, "avcodec_send_packet") == nullptr;
+        const bool found = LibraryLoader::findSymbol(library, "corvantisFixtureProtect") != nullptr;
+        const bool missing = LibraryLoader::findSymbol(library, "avcodec_send_packet") == nullptr;
         std::printf("FFMPEGLIBRARY opened %s %s\n", found ? "found" : "not-found",
                     missing ? "missing" : "present");
         return 0;

@@ -42,7 +42,7 @@ target_compile_options(crash_client PRIVATE -O0 -g -fno-omit-frame-pointer)
 # beside the program by the test).
 add_executable(app_platform_client ${TESTS}/app_platform_client.cpp
   ${APP}/platform/antihooking_win.cpp ${APP}/platform/displaysync_win.cpp
-  ${APP}/ffmpegloader/ffmpeglibrary_win.cpp)
+  ${APP}/libraryloader/sharedlibrary_win.cpp)
 target_include_directories(app_platform_client PRIVATE ${APP})
 add_library(antihooking_fixture SHARED ${TESTS}/fixtures/antihooking_fixture.c)
 set_target_properties(antihooking_fixture PROPERTIES PREFIX "" OUTPUT_NAME antihooking_fixture)
