@@ -3,11 +3,16 @@
 //   app_platform_client displaysync   prints "DISPLAYSYNC <made> <exported>"
 //   app_platform_client ffmpeglibrary prints "FFMPEGLIBRARY <opened> <found> <missing>"
 //                                     or "FFMPEGLIBRARY failed <reason>"
+//   app_platform_client placeboloader prints "PLACEBOLOADER loaded", or libplacebo's
+//                                     failure line and ends with code 127
 #include "libraryloader/sharedlibrary.h"
+#include "placeboloader/placeboloader.h"
 #include "platform/antihooking.h"
 #include "platform/displaysync.h"
 
 #include <windows.h>
+
+#include <libplacebo/renderer.h>
 
 #include <cstdio>
 #include <cstring>
@@ -57,6 +62,11 @@ int main(int argc, char* argv[])
                     missing ? "missing" : "present");
         return 0;
     }
-    std::fprintf(stderr, "usage: app_platform_client antihooking|displaysync|ffmpeglibrary\n");
+    if (argc == 2 && std::strcmp(argv[1], "placeboloader") == 0) {
+        const pl_render_params& fast = PLACEBO_DATA(pl_render_fast_params);
+        std::printf("PLACEBOLOADER loaded %d\n", fast.lut_entries);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: app_platform_client antihooking|displaysync|ffmpeglibrary|placeboloader\n");
     return 2;
 }
