@@ -16,6 +16,7 @@
 #include "hostmgmt/hoststore.h"
 #include "logging/logging.h"
 #include "paths/apppaths.h"
+#include "placeboloader/placeboloader.h"
 #include "platform/antihooking.h"
 #include "platform/console.h"
 #include "platform/displaysync.h"
@@ -298,6 +299,11 @@ int main(int argc, char* argv[])
                                 qCritical("FFmpeg could not be loaded: %s", reason);
                                 drainLoggerPool();
                             }});
+    // libplacebo loads when the Vulkan renderer is first made.
+    PlaceboLoader::setHooks({nullptr, [](const char* reason) {
+                                 qCritical("libplacebo could not be loaded: %s", reason);
+                                 drainLoggerPool();
+                             }});
     Crash::removeOldCrashDumps(dumpDirectory);
     Crash::installCrashFilter();
     removeOldLogFiles(logDirectory);

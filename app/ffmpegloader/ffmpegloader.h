@@ -13,18 +13,13 @@
 // the program links FFmpeg again (startup.process reports that).
 #pragma once
 
+#include "libraryloader/lazylibraries.h"
+
 namespace FfmpegLoader {
 
-struct Hooks
-{
-    // Runs once, right after loading, before the call that loaded FFmpeg goes
-    // on and before any other thread's call: where the log callback is set.
-    void (*loaded)() = nullptr;
-    // Runs when a library or one of its functions is missing; the process
-    // then ends with exit code 127, as it would have at start had the
-    // libraries been linked.
-    void (*failed)(const char* reason) = nullptr;
-};
+// The loaded hook is where the log callback is set; the failed hook runs
+// when a library or one of its functions is missing, before exit code 127.
+using Hooks = LibraryLoader::Hooks;
 
 // Before the first FFmpeg call.
 void setHooks(const Hooks& hooks);

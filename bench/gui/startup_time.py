@@ -13,7 +13,8 @@ reported apart ("first start"), the medians of the others as "warm".
     bench/gui/startup_time.py [--build build] [--client PATH] [--rounds 7] [--software] [--before PATH]
 
 --before starts another build of the client (say, main's) in the same rounds,
-for a change's figures side by side with the program before it.
+for a change's figures side by side with the program before it; the two take
+turns at starting first after the anchor.
 
 --software renders with Qt Quick's software renderer; by default both use
 OpenGL (Mesa's llvmpipe on a machine without a GPU). The client runs with
@@ -77,8 +78,14 @@ def main():
     times = {name: [] for name in programs}
     try:
         watch = FirstFrameWatch(display)
-        for _ in range(args.rounds):
-            for name, path in programs.items():
+        for round_index in range(args.rounds):
+            # The client and the build before it swap places every round: the
+            # one started right after the anchor starts slower (by 30 to 40 ms
+            # under load), as much as a change or more.
+            order = list(programs.items())
+            if round_index % 2 == 1:
+                order = order[:1] + order[1:][::-1]
+            for name, path in order:
                 command = [path]
                 env = client_environment(homes[name], display)
                 if args.software:

@@ -396,6 +396,31 @@ def test_program_loads_ffmpeg_on_first_use_not_at_start():
                          "app/ffmpegloader/ (%s)" % ", ".join(linked)
 
 
+def test_program_loads_libplacebo_on_first_use_not_at_start(home):
+    # Linked, libplacebo (with libvulkan, libepoxy and liblcms2) slowed every
+    # start; only the Vulkan renderer needs it.
+    dynamic = subprocess.run(["readelf", "--dynamic", BINARY], capture_output=True, text=True, check=True).stdout
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
+    assert needed, dynamic
+    assert [name for name in needed if name.startswith("libplacebo.")] == [], needed
+    # Nor does anything open it while the window starts.
+    _, env = home
+    process = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        wait_for_line(process.stderr, LOADED)
+        with open("/proc/%d/maps" % process.pid) as f:
+            mapped = sorted({line.split()[-1] for line in f if "/" in line})
+        process.send_signal(signal.SIGTERM)
+        process.communicate(timeout=60)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    assert process.returncode == 0
+    assert any("libQt6Quick.so" in path for path in mapped), mapped
+    assert [path for path in mapped if "/libplacebo.so" in path] == [], mapped
+
+
 def test_ffmpeg_that_cannot_be_loaded_ends_the_program_with_one_clear_line(home, tmp_path):
     # The window comes up without FFmpeg; the decoder probe after its first
     # frame (on a real display: it opens a test window) is the first use, and

@@ -6,6 +6,7 @@
 // The host's HDR mode, switched on and off by its control messages, reaches
 // the decode loop's frames and the renderer's tone mapping; a device that
 // fails makes the renderer ask for a reset, after which the stream goes on.
+#include "loadedlibraries.h"
 #include "sdlvideoenvironment.h"
 #include "streamstandin.h"
 #include "videotestsupport.h"
@@ -98,10 +99,13 @@ TEST_F(PlVkEndToEnd, TenBitStreamShowsInTheVulkanWindow)
 {
     setenv("PLVK_ALLOW_SOFTWARE", "1", 1);
     SdlLogCapture log;
+    // libplacebo is loaded by the Vulkan renderer's first use, not before.
+    ASSERT_FALSE(libraryMapped("libplacebo.so"));
     start(VIDEO_FORMAT_H265_MAIN10);
     IFFmpegRenderer* renderer = m_StandIn->decoder()->getBackendRenderer();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->getRendererType(), IFFmpegRenderer::Vulkan);
+    EXPECT_TRUE(libraryMapped("libplacebo.so"));
     // Once for the stand-in's capability probe, once for the stream's decoder.
     EXPECT_GE(log.count("No suitable HDR-capable Vulkan devices found!"), 1);
 

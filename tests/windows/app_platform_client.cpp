@@ -3,11 +3,16 @@
 //   app_platform_client displaysync   prints "DISPLAYSYNC <made> <exported>"
 //   app_platform_client ffmpeglibrary prints "FFMPEGLIBRARY <opened> <found> <missing>"
 //                                     or "FFMPEGLIBRARY failed <reason>"
-#include "ffmpegloader/ffmpeglibrary.h"
+//   app_platform_client placeboloader prints "PLACEBOLOADER loaded", or libplacebo's
+//                                     failure line and ends with code 127
+#include "libraryloader/sharedlibrary.h"
+#include "placeboloader/placeboloader.h"
 #include "platform/antihooking.h"
 #include "platform/displaysync.h"
 
 #include <windows.h>
+
+#include <libplacebo/renderer.h>
 
 #include <cstdio>
 #include <cstring>
@@ -46,17 +51,22 @@ int main(int argc, char* argv[])
     }
     if (argc == 2 && std::strcmp(argv[1], "ffmpeglibrary") == 0) {
         std::string error;
-        void* library = FfmpegLoader::openLibrary("avcodec", 59, error);
+        void* library = LibraryLoader::openLibrary("avcodec-59.dll", error);
         if (library == nullptr) {
             std::printf("FFMPEGLIBRARY failed %s\n", error.c_str());
             return 0;
         }
-        const bool found = FfmpegLoader::findFunction(library, "corvantisFixtureProtect") != nullptr;
-        const bool missing = FfmpegLoader::findFunction(library, "avcodec_send_packet") == nullptr;
+        const bool found = LibraryLoader::findSymbol(library, "corvantisFixtureProtect") != nullptr;
+        const bool missing = LibraryLoader::findSymbol(library, "avcodec_send_packet") == nullptr;
         std::printf("FFMPEGLIBRARY opened %s %s\n", found ? "found" : "not-found",
                     missing ? "missing" : "present");
         return 0;
     }
-    std::fprintf(stderr, "usage: app_platform_client antihooking|displaysync|ffmpeglibrary\n");
+    if (argc == 2 && std::strcmp(argv[1], "placeboloader") == 0) {
+        const pl_render_params& fast = PLACEBO_DATA(pl_render_fast_params);
+        std::printf("PLACEBOLOADER loaded %d\n", fast.lut_entries);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: app_platform_client antihooking|displaysync|ffmpeglibrary|placeboloader\n");
     return 2;
 }

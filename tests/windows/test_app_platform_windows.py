@@ -1,7 +1,8 @@
 """The application's Windows start-up calls under wine: the anti-hooking
 library is loaded only from the program's folder, and its absence is
 reported, not fatal; DXGI's vertical-blank switch is made when exported;
-FFmpeg's libraries are opened from the program's folder only."""
+FFmpeg's libraries and libplacebo are opened from the program's folder
+only, libplacebo by the name its Windows build gives its DLL."""
 import shutil
 
 import winerun
@@ -44,3 +45,20 @@ def test_ffmpeg_library_is_opened_beside_the_program_only(tmp_path):
     assert reply.startswith("FFMPEGLIBRARY failed avcodec-59.dll: "), reply
     shutil.copy(tmp_path / "avcodec-59.dll", tmp_path / "program" / "avcodec-59.dll")
     assert run_in(tmp_path / "program", "ffmpeglibrary") == ["FFMPEGLIBRARY", "opened", "found", "missing"]
+
+
+def test_libplacebo_is_opened_beside_the_program_by_its_dll_name(tmp_path):
+    # The stand-in DLL opens but has none of libplacebo's symbols: the
+    # loader's failure line says which file it opened, and where it looked.
+    (tmp_path / "program").mkdir()
+    program = tmp_path / "program" / "app_platform_client.exe"
+    shutil.copy(winerun.program("app_platform_client"), program)
+    shutil.copy(winerun.program_file("antihooking_fixture.dll"), tmp_path / "libplacebo-208.dll")
+    result = winerun.run_path(program, "placeboloader", cwd=tmp_path)
+    assert result.returncode == 127, result.stdout + result.stderr
+    assert result.stderr.startswith("libplacebo could not be loaded: libplacebo-208.dll: "), result.stderr
+    shutil.copy(tmp_path / "libplacebo-208.dll", tmp_path / "program" / "libplacebo-208.dll")
+    result = winerun.run_path(program, "placeboloader")
+    assert result.returncode == 127, result.stdout + result.stderr
+    assert result.stderr.splitlines() == [
+        "libplacebo could not be loaded: libplacebo-208.dll has no symbol pl_bit_encoding_equal"], result.stderr

@@ -37,13 +37,14 @@ target_include_directories(crash_client PRIVATE ${APP})
 # looks for them.
 target_compile_options(crash_client PRIVATE -O0 -g -fno-omit-frame-pointer)
 
-# The application's start-up platform calls and the FFmpeg library opening,
-# with a stand-in for the anti-hooking library and for FFmpeg's (copied
-# beside the program by the test).
+# The application's start-up platform calls and the opening of FFmpeg and
+# libplacebo, with a stand-in for the anti-hooking library and for theirs
+# (copied beside the program by the test).
 add_executable(app_platform_client ${TESTS}/app_platform_client.cpp
   ${APP}/platform/antihooking_win.cpp ${APP}/platform/displaysync_win.cpp
-  ${APP}/ffmpegloader/ffmpeglibrary_win.cpp)
-target_include_directories(app_platform_client PRIVATE ${APP})
+  ${APP}/libraryloader/sharedlibrary_win.cpp ${APP}/libraryloader/lazylibraries.cpp
+  ${APP}/placeboloader/placeboloader.cpp)
+corvantis_windows_includes(app_platform_client)
 add_library(antihooking_fixture SHARED ${TESTS}/fixtures/antihooking_fixture.c)
 set_target_properties(antihooking_fixture PROPERTIES PREFIX "" OUTPUT_NAME antihooking_fixture)
 

@@ -1,5 +1,6 @@
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 
+#include "placeboloader/placeboloader.h"
 #include "streaming/environment/environmentswitch.h"
 #include "streaming/video/ffmpeg-renderers/plvkchoice.h"
 #include "streaming/video/ffmpeg-renderers/plvkframe.h"
@@ -74,7 +75,7 @@ PlVkRenderer::PlVkRenderer(int hwDeviceType, IFFmpegRenderer* backend, Options o
     : IFFmpegRenderer(RendererType::Vulkan), m_Backend(backend), m_HwDeviceType(hwDeviceType),
       m_Options(std::move(options))
 {
-    pl_log_params logParams = pl_log_default_params;
+    pl_log_params logParams = PLACEBO_DATA(pl_log_default_params);
     logParams.log_cb = logCallback;
     logParams.log_priv = this;
     logParams.log_level = logLevelFromEnvironment();
@@ -158,7 +159,7 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
         return false;
     }
 
-    pl_vk_inst_params instanceParams = pl_vk_inst_default_params;
+    pl_vk_inst_params instanceParams = PLACEBO_DATA(pl_vk_inst_default_params);
     const bool debugExtra = environmentInteger("PLVK_DEBUG_EXTRA").value_or(0) != 0;
     instanceParams.debug = debugExtra || environmentInteger("PLVK_DEBUG").value_or(0) != 0;
     instanceParams.debug_extra = debugExtra;
@@ -314,7 +315,7 @@ bool PlVkRenderer::chooseDevice(PDECODER_PARAMETERS params, bool hdrRequired)
 
 bool PlVkRenderer::createDevice(VkPhysicalDevice device, const char* name)
 {
-    pl_vulkan_params vulkanParams = pl_vulkan_default_params;
+    pl_vulkan_params vulkanParams = PLACEBO_DATA(pl_vulkan_default_params);
     vulkanParams.instance = m_Instance->instance;
     vulkanParams.get_proc_addr = m_Instance->get_proc_addr;
     vulkanParams.surface = m_Surface;
@@ -614,12 +615,13 @@ void PlVkRenderer::renderFrame(AVFrame* avFrame)
                        static_cast<float>(y + fitted.y + fitted.h)};
     }
 
-    pl_render_params renderParams = pl_render_fast_params;
+    pl_render_params renderParams = PLACEBO_DATA(pl_render_fast_params);
 #if PLVK_HAS_HDR10PLUS
     pl_color_map_params colorMapParams;
     if (pl_hdr_metadata_contains(&frame.color.hdr, PL_HDR_METADATA_HDR10PLUS)) {
-        colorMapParams = renderParams.color_map_params != nullptr ? *renderParams.color_map_params
-                                                                  : pl_color_map_default_params;
+        colorMapParams = renderParams.color_map_params != nullptr
+                             ? *renderParams.color_map_params
+                             : PLACEBO_DATA(pl_color_map_default_params);
         colorMapParams.metadata = PL_HDR_METADATA_HDR10PLUS;
         renderParams.color_map_params = &colorMapParams;
         m_ToneMappingState = 4;
@@ -627,7 +629,7 @@ void PlVkRenderer::renderFrame(AVFrame* avFrame)
     else
 #endif
         if (pl_color_transfer_nominal_peak(frame.color.transfer) > 1.0f) {
-        renderParams.peak_detect_params = &pl_peak_detect_default_params;
+        renderParams.peak_detect_params = &PLACEBO_DATA(pl_peak_detect_default_params);
         m_ToneMappingState = gpu->glsl.compute ? 3 : 2;
     }
     else {
@@ -748,8 +750,8 @@ void PlVkRenderer::notifyOverlayUpdated(Overlay::OverlayType type)
 
     slot.pendingOverlay.mode = PL_OVERLAY_NORMAL;
     slot.pendingOverlay.coords = PL_OVERLAY_COORDS_DST_FRAME;
-    slot.pendingOverlay.repr = pl_color_repr_rgb;
-    slot.pendingOverlay.color = pl_color_space_srgb;
+    slot.pendingOverlay.repr = PLACEBO_DATA(pl_color_repr_rgb);
+    slot.pendingOverlay.color = PLACEBO_DATA(pl_color_space_srgb);
 
     m_OverlayLock.lock();
     slot.hasPendingOverlay = true;

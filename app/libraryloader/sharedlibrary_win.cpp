@@ -1,8 +1,8 @@
-#include "ffmpegloader/ffmpeglibrary.h"
+#include "libraryloader/sharedlibrary.h"
 
 #include <windows.h>
 
-namespace FfmpegLoader {
+namespace LibraryLoader {
 namespace {
 
 std::wstring programFolder()
@@ -41,11 +41,10 @@ std::string systemMessage(DWORD code)
 
 }  // namespace
 
-void* openLibrary(const char* base, int major, std::string& error)
+void* openLibrary(const std::string& file, std::string& error)
 {
-    // <name>-<major>.dll, shipped beside the program: an absolute path keeps
-    // the search away from the working folder.
-    const std::string file = std::string(base) + "-" + std::to_string(major) + ".dll";
+    // Shipped beside the program: an absolute path keeps the search away
+    // from the working folder.
     const std::wstring path = programFolder() + std::wstring(file.begin(), file.end());
     HMODULE library = LoadLibraryExW(
         path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
@@ -55,9 +54,9 @@ void* openLibrary(const char* base, int major, std::string& error)
     return library;
 }
 
-void* findFunction(void* library, const char* name)
+void* findSymbol(void* library, const char* name)
 {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
-}  // namespace FfmpegLoader
+}  // namespace LibraryLoader
