@@ -23,25 +23,36 @@ void LazyLibraries::setHooks(const Hooks& hooks)
 void LazyLibraries::ensureLoaded()
 {
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
-    if (m_Resolved) {
+    std::string failure;
+    if (tryLoad(failure)) {
         return;
     }
-    const std::string failure = load();
+    if (m_Hooks.failed != nullptr) {
+        m_Hooks.failed(failure.c_str());
+    }
+    else {
+        std::fprintf(stderr, "%s could not be loaded: %s\n", m_What, failure.c_str());
+    }
+    std::fflush(stderr);
+    std::_Exit(127);
+}
+
+bool LazyLibraries::tryLoad(std::string& failure)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    if (m_Resolved) {
+        return true;
+    }
+    failure = load();
     if (!failure.empty()) {
-        if (m_Hooks.failed != nullptr) {
-            m_Hooks.failed(failure.c_str());
-        }
-        else {
-            std::fprintf(stderr, "%s could not be loaded: %s\n", m_What, failure.c_str());
-        }
-        std::fflush(stderr);
-        std::_Exit(127);
+        return false;
     }
     m_Resolved = true;
     if (m_Hooks.loaded != nullptr) {
         m_Hooks.loaded();
     }
     m_Loaded.store(true, std::memory_order_release);
+    return true;
 }
 
 std::string LazyLibraries::load()

@@ -57,6 +57,12 @@ public:
 
     void ensureLoaded();
 
+    // Loads if need be without ending the process: false, with the reason in
+    // `failure`, when a library or symbol is missing. For a user that can do
+    // without the libraries; any later call through an entry still ends the
+    // process.
+    bool tryLoad(std::string& failure);
+
 private:
     // Opens the libraries and resolves every symbol; on failure, why.
     std::string load();

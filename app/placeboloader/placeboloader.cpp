@@ -51,6 +51,11 @@ bool isLoaded()
     return library().isLoaded();
 }
 
+bool tryLoad(std::string& failure)
+{
+    return library().tryLoad(failure);
+}
+
 void* symbolAddress(Symbol symbol)
 {
     return library().address(static_cast<size_t>(symbol));

@@ -17,6 +17,8 @@
 #include "libraryloader/lazylibraries.h"
 #include "placeboloader/placeboentrylist.h"
 
+#include <string>
+
 // libplacebo's data object `name`, as an lvalue of the header's type:
 // `pl_render_params params = PLACEBO_DATA(pl_render_fast_params);`.
 #define PLACEBO_DATA(name)                                                                         \
@@ -30,5 +32,10 @@ void setHooks(const LibraryLoader::Hooks& hooks);
 
 // Whether libplacebo is loaded.
 bool isLoaded();
+
+// Loads libplacebo if need be; false, with the reason, when it cannot be
+// loaded. The renderer asks first, so that a system without libplacebo falls
+// back to another renderer instead of ending the program at its first call.
+bool tryLoad(std::string& failure);
 
 }  // namespace PlaceboLoader

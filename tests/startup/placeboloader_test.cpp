@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -69,6 +70,28 @@ TEST(PlaceboLoaderDeathTest, ALibraryThatCannotBeLoadedEndsTheProcessWithCode127
     setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
     EXPECT_EXIT((void)PLACEBO_DATA(pl_render_fast_params), ::testing::ExitedWithCode(127),
                 "libplacebo could not be loaded: .*libplacebo\\.so\\.[0-9]+");
+}
+
+TEST(PlaceboLoaderDeathTest, AskingFirstSaysWhyTheLibraryCannotBeLoadedAndTheProcessGoesOn)
+{
+    // The renderer asks before its first call, so that it can stand aside
+    // for another one; only a call made regardless still ends the process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder = ::testing::TempDir() + "placeboloader-broken-asked";
+    std::system(("mkdir -p '" + folder + "'").c_str());
+    std::ofstream(folder + "/" + kLibraryFile) << "not a library\n";
+    setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
+    const auto askThenCall = [] {
+        std::string failure;
+        if (PlaceboLoader::tryLoad(failure) || PlaceboLoader::isLoaded()) {
+            std::exit(1);
+        }
+        std::fprintf(stderr, "asked: %s\n", failure.c_str());
+        (void)PLACEBO_DATA(pl_render_fast_params);
+        std::exit(2);
+    };
+    EXPECT_EXIT(askThenCall(), ::testing::ExitedWithCode(127),
+                "asked: .*libplacebo\\.so\\.[0-9]+.*\n.*libplacebo could not be loaded");
 }
 
 } // namespace

@@ -75,6 +75,11 @@ PlVkRenderer::PlVkRenderer(int hwDeviceType, IFFmpegRenderer* backend, Options o
     : IFFmpegRenderer(RendererType::Vulkan), m_Backend(backend), m_HwDeviceType(hwDeviceType),
       m_Options(std::move(options))
 {
+    // Without libplacebo this renderer is unavailable (initialize says so)
+    // and makes no libplacebo call, which would end the program.
+    if (!PlaceboLoader::tryLoad(m_LibraryFailure)) {
+        return;
+    }
     pl_log_params logParams = PLACEBO_DATA(pl_log_default_params);
     logParams.log_cb = logCallback;
     logParams.log_priv = this;
@@ -84,6 +89,9 @@ PlVkRenderer::PlVkRenderer(int hwDeviceType, IFFmpegRenderer* backend, Options o
 
 PlVkRenderer::~PlVkRenderer()
 {
+    if (!m_LibraryFailure.empty()) {
+        return;
+    }
     if (m_Vulkan != nullptr) {
         for (OverlaySlot& slot : m_Overlays) {
             pl_tex_destroy(m_Vulkan->gpu, &slot.overlay.tex);
@@ -141,6 +149,13 @@ bool PlVkRenderer::initialize(PDECODER_PARAMETERS params)
         return false;
     }
 #endif
+
+    if (!m_LibraryFailure.empty()) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "libplacebo could not be loaded: %s",
+                     m_LibraryFailure.c_str());
+        m_InitFailureReason = RendererUnavailable;
+        return false;
+    }
 
     m_Window = params->window;
 

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 struct PlVkRendererOptions
@@ -106,6 +107,8 @@ private:
     int m_HwDeviceType;
     const Options m_Options;
     SDL_Window* m_Window = nullptr;
+    // Why libplacebo could not be loaded; empty when it is.
+    std::string m_LibraryFailure;
     pl_log m_Log = nullptr;
     pl_vk_inst m_Instance = nullptr;
     VkSurfaceKHR m_Surface = VK_NULL_HANDLE;
