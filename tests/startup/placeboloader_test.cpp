@@ -59,15 +59,21 @@ TEST(PlaceboLoader, TheFirstUseLoadsTheLibraryAndDataIsTheLibrarysOwn)
     EXPECT_EQ(log, nullptr);
 }
 
-TEST(PlaceboLoaderDeathTest, ALibraryThatCannotBeLoadedEndsTheProcessWithCode127)
+// Death tests' children find a file that is no library under libplacebo's
+// name first. The child is a new process (the thread-safe style starts the
+// test program again), so the dynamic loader reads this search path.
+void breakTheLibraryForChildren()
 {
-    // The child is a new process (the thread-safe style starts the test
-    // program again), so the dynamic loader reads this search path.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string folder = ::testing::TempDir() + "placeboloader-broken";
     std::system(("mkdir -p '" + folder + "'").c_str());
     std::ofstream(folder + "/" + kLibraryFile) << "not a library\n";
     setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
+}
+
+TEST(PlaceboLoaderDeathTest, ALibraryThatCannotBeLoadedEndsTheProcessWithCode127)
+{
+    breakTheLibraryForChildren();
     EXPECT_EXIT((void)PLACEBO_DATA(pl_render_fast_params), ::testing::ExitedWithCode(127),
                 "libplacebo could not be loaded: .*libplacebo\\.so\\.[0-9]+");
 }
@@ -76,11 +82,7 @@ TEST(PlaceboLoaderDeathTest, AskingFirstSaysWhyTheLibraryCannotBeLoadedAndThePro
 {
     // The renderer asks before its first call, so that it can stand aside
     // for another one; only a call made regardless still ends the process.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string folder = ::testing::TempDir() + "placeboloader-broken-asked";
-    std::system(("mkdir -p '" + folder + "'").c_str());
-    std::ofstream(folder + "/" + kLibraryFile) << "not a library\n";
-    setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
+    breakTheLibraryForChildren();
     const auto askThenCall = [] {
         std::string failure;
         if (PlaceboLoader::tryLoad(failure) || PlaceboLoader::isLoaded()) {
