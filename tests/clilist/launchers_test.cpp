@@ -489,6 +489,7 @@ TEST_F(StreamLauncherTest, RefusedQuitFailsWithTheHostsReason)
     ASSERT_TRUE(waitFor([&] { return spies.ended(); }));
     EXPECT_EQ(texts(spies.failed), QStringList{QStringLiteral("Quitting app failed, reason: Busy (Error 503)")});
     EXPECT_TRUE(spies.sessionCreated.isEmpty());
+    EXPECT_TRUE(host.waitForResponses(QStringLiteral("/cancel"), 1));
     EXPECT_EQ(host.answered(QStringLiteral("/cancel")), 1);
 }
 

@@ -217,6 +217,7 @@ TEST_F(AppModelTest, NewPageShowsTheCachedListThenTheHostsOwn)
         20000))
         << rowNames(model).join(", ").toStdString();
     // The restarted host answered that one request: it came from the page.
+    EXPECT_TRUE(m_Host->waitForResponses(QStringLiteral("/applist"), 1));
     EXPECT_EQ(m_Host->answered(QStringLiteral("/applist")), 1) << "fetches before: " << fetches;
     m_Manager->stopPollingAsync();
 }

@@ -157,6 +157,7 @@ TEST_F(BoxArtCacheTest, FirstVisitDownloadsOnceAndLaterLookupsHitTheCache)
     EXPECT_EQ(QImageReader(cachePath(1)).size(), QSize(300, 400));
 
     EXPECT_EQ(boxArt.lookupBoxArt(&m_Record, appOf(1)), url);
+    EXPECT_TRUE(m_Host->waitForResponses(QStringLiteral("/appasset"), 1));
     EXPECT_EQ(m_Host->answered(QStringLiteral("/appasset")), 1);
 }
 
@@ -192,6 +193,7 @@ TEST_F(BoxArtCacheTest, PlaceholderSizedArtGivesTheProgramsPlaceholder)
     BoxArtManager fresh;
     EXPECT_EQ(fresh.lookupBoxArt(&m_Record, appOf(3)), BoxArtManager::placeholderUrl());
     EXPECT_EQ(fresh.lookupBoxArt(&m_Record, appOf(5)), QUrl::fromLocalFile(cachePath(5)));
+    EXPECT_TRUE(m_Host->waitForResponses(QStringLiteral("/appasset"), 5));
     EXPECT_EQ(m_Host->answered(QStringLiteral("/appasset")), 5);
 }
 
@@ -288,6 +290,7 @@ TEST_F(BoxArtCacheTest, IdReusedForAnotherAppNeverShowsTheOldCover)
     EXPECT_NE(painterCover, racerCover);
     EXPECT_EQ(colourOf(painterCover), QColor(Qt::blue));
     EXPECT_EQ(boxArt.lookupBoxArt(&m_Record, painter), painterCover);
+    EXPECT_TRUE(m_Host->waitForResponses(QStringLiteral("/appasset"), 1));
     EXPECT_EQ(m_Host->answered(QStringLiteral("/appasset")), 1);
 }
 

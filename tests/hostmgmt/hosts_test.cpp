@@ -205,6 +205,7 @@ TEST_F(HostManagerTest, QuitReportsSuccessOrTheHostsRefusal)
         const QVariant result = quit[0][0].value<QVariant>();
         EXPECT_EQ(result.isNull(), c.text.isNull());
         EXPECT_EQ(result.toString(), c.text.isNull() ? QString() : c.text);
+        EXPECT_TRUE(host->waitForResponses(QStringLiteral("/cancel"), 1));
         EXPECT_EQ(host->answered(QStringLiteral("/cancel")), 1);
         EXPECT_EQ(gameOf(record) == 0, c.text.isNull());
         EXPECT_FALSE(readLocked(record, [](const NvComputer& c) { return c.quitPending; }));
@@ -317,6 +318,7 @@ TEST_F(HostManagerTest, ServiceUnavailableIsRetriedOnce)
     manager->addNewHostManually(host->addressText());
     ASSERT_TRUE(waitFor([&] { return added.size() == 1; }));
     EXPECT_TRUE(added[0][0].value<QVariant>().toBool());
+    EXPECT_TRUE(host->waitForResponses(QStringLiteral("/serverinfo"), 2));
     EXPECT_EQ(host->answered(QStringLiteral("/serverinfo")), 2);
 }
 

@@ -76,6 +76,8 @@ public:
     const QList<QJsonObject>& events();
 
     // Answered requests for path (optionally over one scheme) logged so far.
+    // The log can trail the answers the client already has: wait with
+    // waitForResponses before expecting a count above zero.
     int answered(const QString& path, const QString& scheme = QString());
 
     // The first event (old or new) that matches; an empty object when the log stalls.

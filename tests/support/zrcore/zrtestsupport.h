@@ -2,10 +2,12 @@
 // process resource counts, and a gate that holds a thread until released.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <dirent.h>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 
@@ -27,6 +29,7 @@ public:
         vsnprintf(buffer, sizeof(buffer), format, args);
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Text += buffer;
+        m_Appended.notify_all();
     }
 
     std::string text()
@@ -43,8 +46,25 @@ public:
 
     bool contains(const std::string& needle) { return text().find(needle) != std::string::npos; }
 
+    // Waits until any of the needles has been logged: the threads of the core
+    // may log after the callback a test waited for.
+    bool waitForAny(std::initializer_list<std::string> needles,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(20))
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        return m_Appended.wait_for(lock, timeout, [&] {
+            for (const std::string& needle : needles) {
+                if (m_Text.find(needle) != std::string::npos) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
 private:
     std::mutex m_Mutex;
+    std::condition_variable m_Appended;
     std::string m_Text;
 };
 

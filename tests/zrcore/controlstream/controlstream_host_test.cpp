@@ -560,9 +560,11 @@ TEST_F(ControlStreamHostTest, AHostDisconnectionIsHeldUntilItsLastMessageIsDeliv
     EXPECT_EQ(records.waitFor("terminated"), "terminated -1 @AsyncTerm");
     EXPECT_TRUE(LogSink::instance().contains("ENet disconnect event pending\n")) << LogSink::instance().text();
     // Once held back, the host's repeated DISCONNECT (or the expiry of the
-    // hold) ends the connection.
-    EXPECT_TRUE(LogSink::instance().contains("Control stream received unexpected disconnect event\n") ||
-                LogSink::instance().contains("Disconnect event timeout expired\n"));
+    // hold) ends the connection. A ping sent to the leaving peer in the
+    // meantime may report the end first, so the receiver's word can follow it.
+    EXPECT_TRUE(LogSink::instance().waitForAny(
+        {"Control stream received unexpected disconnect event\n", "Disconnect event timeout expired\n"}))
+        << LogSink::instance().text();
 }
 
 // ---- cursor images ---------------------------------------------------------------
