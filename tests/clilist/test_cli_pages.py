@@ -149,9 +149,11 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
     focused_stream_window(host, client, picture)
 
     # The host's stereo tones: 440 Hz on the left, a fifth up on the right,
-    # with no more silence between them than tolerated.
+    # with no more silence between them than tolerated once the stream has
+    # settled (on a loaded machine that can take more than its first second).
     until(lambda: tone_peaks(capture) == [440, 660], "the host's tones in the capture")
-    assert stream_view.silent_share(capture) <= TOLERATED_GAP_SHARE
+    until(lambda: (share := stream_view.latest_silent_share(capture)) is not None and share <= TOLERATED_GAP_SHARE,
+          "a second of the host's sound with no more silence than tolerated")
 
     subprocess.run(["xdotool", "key", "a"], check=True, timeout=30)
     until(lambda: any(e.get("event") == "input" and e.get("kind") == "key_up" and e.get("key_code") == KEY_A

@@ -91,6 +91,14 @@ def silent_share(capture):
     return levels["silent_share"]
 
 
+def latest_silent_share(capture):
+    """silent_share over the capture's latest second instead (the stream may
+    still be settling in the first); None until the capture holds that much."""
+    if not os.path.exists(capture):
+        return None
+    return tone_levels.latest_silent_share(capture, 2, 0.5, 1)
+
+
 def stereo_tones(capture):
     """Per stereo channel of an SDL disk-driver capture, the strongest
     frequency (to the nearest 10 Hz) and its RMS level, over a second after

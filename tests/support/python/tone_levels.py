@@ -23,11 +23,29 @@ import numpy as np
 RATE = 48000
 
 
+def _frames(path, channels):
+    samples = np.fromfile(path, dtype="<f4")
+    return samples[: len(samples) // channels * channels].reshape(-1, channels)
+
+
+def latest_silent_share(path, channels, skip, seconds):
+    """The share of exact silence in the capture's latest `seconds`, all of
+    them past the first `skip` seconds of sound; None until it holds that much."""
+    frames = _frames(path, channels)
+    sounding = np.flatnonzero(np.any(frames != 0.0, axis=1))
+    if len(sounding) == 0:
+        return None
+    start = len(frames) - int(seconds * RATE)
+    if start < sounding[0] + int(skip * RATE):
+        return None
+    span = frames[start:]
+    return int(np.count_nonzero(np.all(span == 0.0, axis=1))) / len(span)
+
+
 def analyse(path, channels, skip, seconds):
     """The analysis as a dict; {"frames": 0, "channels": []} while the capture
     holds no sound past the skipped part."""
-    samples = np.fromfile(path, dtype="<f4")
-    frames = samples[: len(samples) // channels * channels].reshape(-1, channels)
+    frames = _frames(path, channels)
     sounding = np.flatnonzero(np.any(frames != 0.0, axis=1))
     if len(sounding) == 0:
         return {"frames": 0, "channels": []}
