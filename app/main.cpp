@@ -18,6 +18,7 @@
 #include "paths/apppaths.h"
 #include "placeboloader/placeboloader.h"
 #include "platform/antihooking.h"
+#include "platform/composecache.h"
 #include "platform/console.h"
 #include "platform/displaysync.h"
 #include "platform/graphicswarmup.h"
@@ -222,12 +223,14 @@ bool windowDrawsThroughEgl()
 }
 
 // What the window loads on the way to its first frame, loaded meanwhile on
-// pool threads, in the order the main thread comes to them (each loader is
-// thread-safe and loads once): the TLS backend of the client identity, the
-// system's font list that the interface fonts read (about 20 ms), and the
-// image plugins, every one of which Qt Quick loads at its first image
-// (about 30 ms); beside them, once the TLS backend is in, the graphics
-// driver. Started after the last environment variable is set.
+// pool threads (each loader is thread-safe and loads once). One thread loads
+// libraries, in the order the main thread comes to them: the TLS backend of
+// the client identity, then the image plugins, every one of which Qt Quick
+// loads at its first image (about 30 ms); beside them, once the TLS backend is
+// in, the graphics driver. Another reads the system's font list (about 20 ms)
+// and adds the bundled fonts (about 10 ms), which need no library and so need
+// not wait behind the others for the dynamic loader's lock. Started after the
+// last environment variable is set.
 void loadInBackground()
 {
     const bool warmUpDriver = windowDrawsThroughEgl();
@@ -238,8 +241,11 @@ void loadInBackground()
         if (warmUpDriver) {
             QThreadPool::globalInstance()->start(Platform::warmUpGraphicsDriver);
         }
-        QFontDatabase::families();
         QImageReader::supportedImageFormats();
+    });
+    QThreadPool::globalInstance()->start([] {
+        QFontDatabase::families();
+        Style::registerBundledFonts();
     });
 }
 
@@ -347,10 +353,16 @@ int main(int argc, char* argv[])
                      SDL_GetError());
         return -1;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s",
-                     SDL_GetError());
-        return -1;
+    {
+        // On X11, SDL opens its input method here, which has libX11 compile
+        // the locale's compose table.
+        const Platform::ComposeCacheScope composeCache(AppPaths::cacheDirectory() +
+                                                       QStringLiteral("/compose"));
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                         "SDL_InitSubSystem(SDL_INIT_VIDEO) failed: %s", SDL_GetError());
+            return -1;
+        }
     }
     std::atexit(SDL_Quit);
     setSdlHintsAfterInit();

@@ -196,18 +196,27 @@ FontChoice chooseInterfaceFont(QFont current, const QStringList& installedFamili
     return choice;
 }
 
+bool registerBundledFonts()
+{
+    // A static's initialiser runs once; a second caller waits for the first.
+    static const bool manropeLoaded = [] {
+        bool loaded = false;
+        for (const char* path : kBundledFonts) {
+            if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0) {
+                SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to load bundled font: %s", path);
+            }
+            else if (QByteArray(path).startsWith(":/res/fonts/Manrope-")) {
+                loaded = true;
+            }
+        }
+        return loaded;
+    }();
+    return manropeLoaded;
+}
+
 void applyInterfaceFonts(StreamingPreferences::Language language)
 {
-    bool manropeLoaded = false;
-    for (const char* path : kBundledFonts) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) < 0) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to load bundled font: %s", path);
-        }
-        else if (QByteArray(path).startsWith(":/res/fonts/Manrope-")) {
-            manropeLoaded = true;
-        }
-    }
-
+    const bool manropeLoaded = registerBundledFonts();
     const FontChoice choice = chooseInterfaceFont(
         QGuiApplication::font(), QFontDatabase::families(), language, manropeLoaded);
     if (choice.primaryInstalled) {

@@ -52,6 +52,10 @@ struct FontChoice
 FontChoice chooseInterfaceFont(QFont current, const QStringList& installedFamilies,
                                StreamingPreferences::Language language, bool manropeLoaded);
 
+// Adds the bundled fonts to the font database, once, from any thread; true
+// when the interface's own family is among them.
+bool registerBundledFonts();
+
 // Loads the bundled fonts and makes the chosen font the application font.
 void applyInterfaceFonts(StreamingPreferences::Language language);
 

@@ -19,9 +19,15 @@ turns at starting first after the anchor.
 --software renders with Qt Quick's software renderer; by default both use
 OpenGL (Mesa's llvmpipe on a machine without a GPU). The client runs with
 CORVANTIS_LOCAL_ONLY=1: no traffic leaves the machine.
+
+Run as root, the script starts every program as an unprivileged user (--user,
+"nobody" by default; --user root keeps root), the way a desktop starts them:
+some libraries behave differently for root (libX11 keeps no compose-table
+cache for it, for one).
 """
 
 import os
+import pwd
 import shutil
 import statistics
 import subprocess
@@ -47,7 +53,7 @@ def one_start(command, env, watch, log_path):
     finally:
         stop(program)
     if painted is None:
-        sys.exit(f"{command[0]}: no painted window (exit {program.returncode}, log {log_path})")
+        sys.exit(f"{command[-1]}: no painted window (exit {program.returncode}, log {log_path})")
     return mapped - started, painted - started
 
 
@@ -57,6 +63,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=7, help="starts of each program, the first one cold")
     parser.add_argument("--software", action="store_true", help="Qt Quick's software renderer for both")
     parser.add_argument("--before", help="another build of the client, started in the same rounds")
+    parser.add_argument("--user", help="the user the programs run as (default: yourself, or nobody for root)")
     args = parser.parse_args()
     if args.rounds < 2:
         parser.error("--rounds must be at least 2: the first start of each program is reported apart")
@@ -69,11 +76,25 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit(f"not built: {path}")
 
+    user = args.user or ("nobody" if os.geteuid() == 0 else None)
+    account = pwd.getpwnam(user) if user else None
+    if account is not None and account.pw_uid == os.geteuid():
+        account = None
+    prefix = ["setpriv", f"--reuid={account.pw_uid}", f"--regid={account.pw_gid}", "--clear-groups"] if account else []
+
     work = tempfile.mkdtemp(prefix="startup-time-")
     homes = {name: os.path.join(work, name) for name in programs}
     for name in programs:
+        os.makedirs(homes[name], exist_ok=True)
         if name != "anchor":
             write_settings(homes[name], {"General": HOST_PAGE_SETTINGS})
+    if account is not None:
+        os.chmod(work, 0o755)
+        for name in programs:
+            client_environment(homes[name], ":0")  # makes the runtime folder
+            for folder, _, files in os.walk(homes[name]):
+                for entry in [folder] + [os.path.join(folder, f) for f in files]:
+                    os.chown(entry, account.pw_uid, account.pw_gid)
     xvfb, display = start_xvfb()
     times = {name: [] for name in programs}
     try:
@@ -86,7 +107,7 @@ def main():
             if round_index % 2 == 1:
                 order = order[:1] + order[1:][::-1]
             for name, path in order:
-                command = [path]
+                command = prefix + [path]
                 env = client_environment(homes[name], display)
                 if args.software:
                     env["QT_QUICK_BACKEND"] = "software"
@@ -97,7 +118,7 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
 
     print(f"Start-up to the first window, {'software' if args.software else 'OpenGL'} Qt Quick on Xvfb, "
-          f"{args.rounds - 1} warm starts each (medians), seconds")
+          f"{args.rounds - 1} warm starts each (medians), seconds, as {user or pwd.getpwuid(os.geteuid()).pw_name}")
     print()
     before_head = " before | before ratio |" if args.before else ""
     print("| start | step | client | anchor | ratio |" + before_head)
