@@ -12,7 +12,8 @@ namespace Platform {
 // the way to the window). libX11 keeps such a table only where XCOMPOSECACHE
 // or an existing ~/.compose-cache says, and never for root. A value the user
 // set is left alone, and the variable goes again with the scope, so that the
-// programs this one starts do not inherit it. Nothing happens off Linux.
+// programs this one starts do not inherit it. Only libX11 reads the variable:
+// under other window systems it changes nothing.
 class ComposeCacheScope
 {
 public:

@@ -87,7 +87,7 @@ TEST(ComposeCacheScope, SdlsVideoStartLeavesTheCompiledTableInTheFolder)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if ((getuid() != uid && (setgid(gid) != 0 || setuid(uid) != 0))) {
+        if (getuid() != uid && (setgid(gid) != 0 || setuid(uid) != 0)) {
             _exit(3);
         }
         // A locale with a compose table, and no file of the user's own.
