@@ -39,6 +39,10 @@ Item {
     readonly property var currentWindow: Window.window
     readonly property string wallpaperUrl: currentWindow !== null && currentWindow.backgroundImageUrl !== undefined
                                            ? currentWindow.backgroundImageUrl : ""
+    // The session hides the window while the stream runs. The pictures are let
+    // go meanwhile (one the size of the window is 8 MB at 1080p) and come back
+    // with it.
+    readonly property bool windowShown: Window.visibility !== Window.Hidden
 
     onBoxArtUrlChanged: boxArtFailed = false
 
@@ -222,7 +226,7 @@ Item {
         objectName: "previousBackground"
         anchors.fill: parent
         z: -3
-        source: page.wallpaperUrl
+        source: page.windowShown ? page.wallpaperUrl : ""
         visible: page.wallpaperUrl !== ""
         opacity: 0.3
     }
@@ -232,7 +236,8 @@ Item {
         objectName: "segueBackground"
         anchors.fill: parent
         z: -2
-        source: page.boxArtUrl !== "" && !page.boxArtFailed ? page.boxArtUrl
+        source: !page.windowShown ? ""
+              : page.boxArtUrl !== "" && !page.boxArtFailed ? page.boxArtUrl
               : page.wallpaperUrl !== "" ? page.wallpaperUrl : "qrc:/res/kesh.png"
         // Declarative: a cached picture can be Ready before any handler
         // exists.

@@ -4,6 +4,7 @@
 #include "bridging/usbforwarding/usbforwardingbackend.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
+#include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/audio/audiorenderer.h"
 #include "streaming/clipboardhelperpath.h"
@@ -29,10 +30,6 @@
 #include <QUuid>
 
 #include <openssl/rand.h>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -140,11 +137,9 @@ Session::~Session()
     stopUsbForwarding();
     stopHapticsWorker();
     SDL_DestroyMutex(m_DecoderLock);
-#if defined(__GLIBC__)
     // The stream's decoder, renderer and threads are gone by now; glibc
     // keeps what they freed in their arenas unless asked to hand it back.
-    malloc_trim(0);
-#endif
+    Platform::releaseFreedMemory();
 }
 
 Session* Session::activeSession()

@@ -548,6 +548,7 @@ private:
     struct StreamLoopState
     {
         Uint32 qtWindowHideTicks = 0;  // 0: no hide pending
+        Uint32 freedMemoryReleaseTicks = 0;  // 0: nothing to hand back
         int currentDisplay = 0;
         Uint32 lastSdrCheckTicks = 0;
         Uint32 lastOverlayPumpTicks = 0;

@@ -4,6 +4,7 @@
 // between events, and releases every stream-time object when the stream ends.
 #include "hostcomm/nvcomputer.h"
 #include "logging/logging.h"
+#include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/connectionfeedback.h"
 #include "streaming/displaybrightness.h"
@@ -35,6 +36,11 @@ constexpr Uint32 kQtWindowHideDelayMs = 1200;
 // The interface gets this long to draw its last state before the stream
 // window covers it.
 constexpr Uint32 kQtWindowSettleMs = 380;
+// After the interface window hid, the memory its graphics freed is handed back
+// to the system once this much later: its render thread finishes freeing after
+// the hide returns, and by then the stream's decoder and renderer hold what
+// they keep.
+constexpr Uint32 kFreedMemoryReleaseDelayMs = 3000;
 constexpr Uint32 kSdrCheckIntervalMs = 1000;
 constexpr Uint32 kOverlayPumpIntervalMs = 10;
 constexpr Uint32 kMenuEdgeDelayMs = 500;
@@ -428,6 +434,11 @@ void Session::afterEvent()
         ticksReached(SDL_GetTicks(), m_Loop.lastOverlayPumpTicks + kOverlayPumpIntervalMs)) {
         pumpOverlayWindows();
     }
+    if (m_Loop.freedMemoryReleaseTicks != 0 &&
+        ticksReached(SDL_GetTicks(), m_Loop.freedMemoryReleaseTicks)) {
+        m_Loop.freedMemoryReleaseTicks = 0;
+        Platform::releaseFreedMemory();
+    }
     if (m_MicrophoneToggleRequested) {
         m_MicrophoneToggleRequested = false;
         toggleMicrophone();
@@ -453,6 +464,9 @@ void Session::hideQtWindow()
     m_QtWindow->setPersistentSceneGraph(false);
     m_QtWindow->setPersistentGraphics(false);
     m_QtWindow->setVisible(false);
+    // The allocator would keep most of that resident for the whole stream.
+    m_Loop.freedMemoryReleaseTicks =
+        std::max<Uint32>(1, SDL_GetTicks() + kFreedMemoryReleaseDelayMs);
 }
 
 void Session::checkSdrWhiteLevel()

@@ -40,6 +40,7 @@ class CapturingRenderer : public SdlRenderer
 {
 public:
     SDL_Renderer* sdlRenderer() const { return m_SdlRenderer; }
+    SDL_Texture* texture() const { return videoTexture(); }
 
     std::vector<uint8_t> picture; // RGB24 of the whole output
     int width = 0;
@@ -130,6 +131,9 @@ struct PictureCase {
     AVPixelFormat expectedFormat;
     const char* referenceFilter; // ffmpeg's conversion with the frame's matrix and range
     bool hardware = false;       // drawn from Vulkan frames, as the generic hardware path hands them over
+    // Uploaded from the frame's own planes: the texture needs no lockable
+    // copy of its pixels in memory.
+    bool staticTexture = false;
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os)
@@ -176,15 +180,15 @@ const PictureCase kPictureCases[] = {
     {"Yuv420pRec709Limited", "YUV420P Rec. 709 limited, H.264",
      "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range tv",
      "yuv420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
-     "scale=in_color_matrix=bt709:in_range=tv"},
+     "scale=in_color_matrix=bt709:in_range=tv", false, true},
     {"Yuvj420pFullRangeNoColourData", "YUVJ420P full range without colour data, H.264",
      "-pix_fmt yuvj420p -c:v libx264 -qp 0", "yuvj420p.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED,
-     AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P, "scale=in_color_matrix=bt601:in_range=pc"},
+     AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P, "scale=in_color_matrix=bt601:in_range=pc", false, true},
     {"Yuv420pRec601Limited", "YUV420P Rec. 601 limited, H.264",
      "-pix_fmt yuv420p -c:v libx264 -qp 0 -colorspace smpte170m -color_primaries smpte170m -color_trc smpte170m "
      "-color_range tv",
      "yuv420p601.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUV420P,
-     "scale=in_color_matrix=bt601:in_range=tv"},
+     "scale=in_color_matrix=bt601:in_range=tv", false, true},
     {"Yuvj420pRec709Full", "YUVJ420P Rec. 709 full range, H.264 (SDL has no such mode: CPU conversion)",
      "-pix_fmt yuvj420p -c:v libx264 -qp 0 -colorspace bt709 -color_primaries bt709 -color_trc bt709 -color_range pc",
      "yuvj420p709.h264", AV_PIX_FMT_NONE, AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, AV_PIX_FMT_YUVJ420P,
@@ -251,6 +255,9 @@ TEST_P(SdlRendererPictureTest, MatchesFfmpegsConversion)
     renderer->renderFrame(frame);
     ASSERT_EQ(renderer->presents, 1);
     ASSERT_EQ(renderer->width, kWidth);
+    int access = -1;
+    ASSERT_EQ(SDL_QueryTexture(renderer->texture(), nullptr, &access, nullptr, nullptr), 0) << SDL_GetError();
+    EXPECT_EQ(access, c.staticTexture ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING);
     savePicture(renderer->picture, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + ".png");
     savePicture(expected, kWidth, kHeight, "sdlrenderer_" + std::string(c.file) + "_reference.png");
     const double readBack = psnr(renderer->picture, expected);

@@ -436,6 +436,43 @@ Item {
             finish(session, 0)
         }
 
+        function test_pictures_are_let_go_while_the_stream_hides_the_window_data() {
+            return [
+                { tag: "box art over the wallpaper", art: root.goodArt, wallpaper: root.wallpaper },
+                { tag: "default picture", art: "", wallpaper: "" }
+            ]
+        }
+
+        function test_pictures_are_let_go_while_the_stream_hides_the_window(data) {
+            root.shell.backgroundImageUrl = data.wallpaper
+            const session = makeSession()
+            const page = pushStream({ session: session, boxArtUrl: data.art })
+            const pictures = [part(page, "segueBackground")]
+            if (data.wallpaper !== "")
+                pictures.push(part(page, "previousBackground"))
+            const shownSources = pictures.map(picture => {
+                tryVerify(() => picture.status === Image.Ready, 5000, picture.objectName + " loaded")
+                return picture.source.toString()
+            })
+            waitForStart(session)
+            session.connectionStarted()
+
+            root.shell.visible = false
+            for (const picture of pictures) {
+                compare(picture.source.toString(), "", picture.objectName + " let go")
+                compare(picture.status, Image.Null, picture.objectName + " holds no picture")
+            }
+
+            // As after a stream that ended in an error: the window comes back
+            // with the page.
+            root.shell.visible = true
+            pictures.forEach((picture, i) => {
+                tryVerify(() => picture.status === Image.Ready && picture.source.toString() === shownSources[i], 5000,
+                          picture.objectName + " back")
+            })
+            finish(session, 0)
+        }
+
         function test_escape_during_start_up_keeps_the_page() {
             verify(QmlTestSupport.attachVirtualGamepad(root.sonyVendor, root.ps4Product))
             SdlGamepadKeyNavigation.disable()

@@ -37,6 +37,22 @@ Uint32 textureFormatFor(int format)
     }
 }
 
+// Whether the renderer keeps textures of `format` as they are; SDL converts
+// the others through a copy of its own.
+bool rendererTakesFormat(SDL_Renderer* renderer, Uint32 format)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) {
+        return false;
+    }
+    for (Uint32 i = 0; i < info.num_texture_formats; i++) {
+        if (info.texture_formats[i] == format) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void freeNothing(void*, uint8_t*)
 {
     // The buffer wraps locked texture memory that SDL owns.
@@ -398,10 +414,20 @@ bool SdlRenderer::createVideoTexture(const AVFrame* frame)
                                  sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     }
 
-    m_Texture = SDL_CreateTexture(m_SdlRenderer,
-                                  m_NeedsCpuConversion ? SDL_PIXELFORMAT_XRGB8888
-                                                       : textureFormatFor(frame->format),
-                                  SDL_TEXTUREACCESS_STREAMING, frame->width, frame->height);
+    const Uint32 textureFormat =
+        m_NeedsCpuConversion ? SDL_PIXELFORMAT_XRGB8888 : textureFormatFor(frame->format);
+    // A streaming texture keeps a copy of its pixels in memory for locking
+    // (3 MB at 1080p). Planar frames are uploaded from their own planes and
+    // never lock, where the renderer takes their format as it is; converted
+    // and hand-copied frames write into the lock.
+    const bool uploadedFromPlanes =
+        !m_NeedsCpuConversion &&
+        (frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P) &&
+        rendererTakesFormat(m_SdlRenderer, textureFormat);
+    m_Texture = SDL_CreateTexture(m_SdlRenderer, textureFormat,
+                                  uploadedFromPlanes ? SDL_TEXTUREACCESS_STATIC
+                                                     : SDL_TEXTUREACCESS_STREAMING,
+                                  frame->width, frame->height);
     if (m_Texture == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL_CreateTexture() failed: %s",
                      SDL_GetError());

@@ -39,6 +39,8 @@ protected:
     // Called after the frame and overlays are drawn, just before the present
     // (after it the back buffer is undefined): lets tests read the picture back.
     virtual void beforePresent() {}
+    // The texture frames are drawn from (null before the first), for the same.
+    SDL_Texture* videoTexture() const { return m_Texture; }
 
     SDL_Renderer* m_SdlRenderer = nullptr;
 
