@@ -22,6 +22,14 @@ starts it anew); its RSS is read on the app page --settle seconds after
 each stream ended, and once before the first.
 
     bench/gui/stream_memory.py [--build build] [--client PATH] [--streams 10]
+                               [--before PATH] [--rounds 1]
+
+--before streams with another build of the client (say, main's) beside this
+one: each round has both stream every format, taking turns at going first,
+then ffplay; the table gives each program's figures of every round and the
+ratio of their medians to ffplay's. --rounds repeats the stream part (a
+client's figure can move by 10 MB between runs, with where glibc's allocator
+happened to put things).
 
 Sound: the client plays the host's tones through SDL's "disk" driver into
 /dev/null. Traffic stays on loopback (CORVANTIS_LOCAL_ONLY=1).
@@ -102,14 +110,13 @@ class Run:
             raise Failed(f"pairing failed ({paired.returncode}): {paired.stderr.strip()}")
         return env
 
-    def client_streaming(self, clip, width, height, fps):
-        name = f"stream-{width}x{height}"
+    def client_streaming(self, program, clip, width, height, fps, name):
         host = self.host(clip, name)
         try:
             env = self.paired_client_env(host, name, stream_settings(width, height, fps))
             with open(os.path.join(self.work, name, "client.log"), "w") as log:
                 client = subprocess.Popen(
-                    [self.args.client, "stream", host.address, APP, "--resolution", f"{width}x{height}", "--fps",
+                    [program, "stream", host.address, APP, "--resolution", f"{width}x{height}", "--fps",
                      str(fps), "--display-mode", "windowed", "--video-decoder", "software", "--no-vsync",
                      "--quit-after"], env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
             try:
@@ -232,10 +239,12 @@ def main():
     parser.add_argument("--streams", type=int, default=10, help="streams in one run of the window")
     parser.add_argument("--stream-seconds", type=float, default=10, help="length of each of those streams")
     parser.add_argument("--skip-window", action="store_true", help="only the client and ffplay side by side")
+    parser.add_argument("--before", help="another build of the client, streaming in the same rounds")
+    parser.add_argument("--rounds", type=int, default=1, help="rounds of the stream part")
     args = parser.parse_args()
     args.client = client_program(args)
     args.pairtool = args.pairtool or os.path.join(args.build, "bin", "corvantis-pairtool")
-    for path in (args.client, args.pairtool):
+    for path in (args.client, args.pairtool) + ((args.before,) if args.before else ()):
         if not os.access(path, os.X_OK):
             sys.exit(f"not built: {path}")
 
@@ -243,16 +252,24 @@ def main():
     xvfb, display = start_xvfb()
     os.environ["DISPLAY"] = display  # stream_view looks at $DISPLAY
     run = Run(args, work, display)
-    rows = []
+    samples = {}  # (stream, "client" | "before" | "ffplay"): MB of each round
     repeated = None
     try:
         clips = {}
         for width, height, fps in FORMATS:
             clips[(width, height, fps)] = os.path.join(work, f"clip-{width}x{height}-{fps}.h264")
             make_clip(clips[(width, height, fps)], width, height, fps)
-        for (width, height, fps), clip in clips.items():
-            rows.append((f"{width}x{height}@{fps}", run.client_streaming(clip, width, height, fps),
-                         run.ffplay(clip, width, height)))
+        programs = [("client", args.client)] + ([("before", args.before)] if args.before else [])
+        for number in range(args.rounds):
+            # With two builds, each goes first every other round.
+            ordered = programs if number % 2 == 0 else list(reversed(programs))
+            for (width, height, fps), clip in clips.items():
+                label = f"{width}x{height}@{fps}"
+                for role, program in ordered:
+                    figure = run.client_streaming(program, clip, width, height, fps,
+                                                  f"stream-{width}x{height}-{role}-{number}")
+                    samples.setdefault((label, role), []).append(figure)
+                samples.setdefault((label, "ffplay"), []).append(run.ffplay(clip, width, height))
         if not args.skip_window:
             repeated = run.repeated_streams(clips[FORMATS[0]], *FORMATS[0])
     except Failed as failure:
@@ -261,12 +278,22 @@ def main():
         stop(xvfb)
     shutil.rmtree(work, ignore_errors=True)
 
-    print(f"RSS while streaming (median over {args.measure:g} s after {args.settle:g} s), MB")
+    print(f"RSS while streaming (median over {args.measure:g} s after {args.settle:g} s), MB"
+          + (f", {args.rounds} rounds; ratios of the rounds' medians" if args.rounds > 1 else ""))
     print()
-    print("| stream | client | ffplay | ratio |")
-    print("|---|---|---|---|")
-    for label, client_mb, ffplay_mb in rows:
-        print(f"| {label} | {client_mb:.0f} | {ffplay_mb:.0f} | {client_mb / ffplay_mb:.2f} |")
+    roles = ["client"] + (["before"] if args.before else [])
+    print("| stream | " + " | ".join(f"{role} | {role} ratio" for role in roles) + " | ffplay |")
+    print("|---|" + "---|---|" * len(roles) + "---|")
+    for width, height, fps in FORMATS:
+        label = f"{width}x{height}@{fps}"
+        ffplay_mb = statistics.median(samples[(label, "ffplay")])
+        cells = []
+        for role in roles:
+            figures = samples[(label, role)]
+            cells.append(", ".join(f"{mb:.0f}" for mb in figures))
+            cells.append(f"{statistics.median(figures) / ffplay_mb:.2f}")
+        ffplay_cell = ", ".join(f"{mb:.0f}" for mb in samples[(label, "ffplay")])
+        print(f"| {label} | " + " | ".join(cells) + f" | {ffplay_cell} |")
     if repeated:
         print()
         print(f"Window RSS on the app page, {args.streams} streams of {args.stream_seconds:g} s "

@@ -470,6 +470,7 @@ Item {
                 tryVerify(() => picture.status === Image.Ready && picture.source.toString() === shownSources[i], 5000,
                           picture.objectName + " back")
             })
+            tryCompare(pictures[0], "opacity", 1, 3000)
             finish(session, 0)
         }
 
