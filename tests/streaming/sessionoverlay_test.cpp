@@ -363,9 +363,18 @@ TEST_F(OverlayStreamTest, OpensByEveryPathAndCarriesOutItsActions)
              grabScreen("stream-with-button.png");
 
              // Its click opens the menu; the button hides while the menu is open.
+             // The button is shown as soon as it asked for its window, so the
+             // click waits until the X server has that window under the pointer.
+             WId buttonWindow = 0;
+             runInStreamLoop(*m_Session, [&] { buttonWindow = m_Session->overlayMenuButton()->winId(); });
              const int shown = log.count(kShown);
              ASSERT_TRUE(xdotool({"mousemove", QString::number(expected.center().x()),
-                                  QString::number(expected.center().y()), "click", "1"}));
+                                  QString::number(expected.center().y())}));
+             ASSERT_TRUE(eventually([&] {
+                 const QString under = runProgram("xdotool", {"getmouselocation", "--shell"}).value_or(QString());
+                 return under.contains(QStringLiteral("WINDOW=%1\n").arg(buttonWindow));
+             })) << "the button's window never came under the pointer";
+             ASSERT_TRUE(xdotool({"click", "1"}));
              EXPECT_TRUE(eventually([&] { return log.count(kShown) == shown + 1; }));
              EXPECT_TRUE(eventually([&] { return !buttonGeometry().isValid(); })) << "the button stayed";
              grabScreen("menu-at-button.png");
