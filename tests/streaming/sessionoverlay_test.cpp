@@ -368,8 +368,8 @@ TEST_F(OverlayStreamTest, OpensByEveryPathAndCarriesOutItsActions)
              WId buttonWindow = 0;
              runInStreamLoop(*m_Session, [&] { buttonWindow = m_Session->overlayMenuButton()->winId(); });
              const int shown = log.count(kShown);
-             ASSERT_TRUE(xdotool({"mousemove", QString::number(expected.center().x()),
-                                  QString::number(expected.center().y())}));
+             ASSERT_TRUE(xdotool(
+                 {"mousemove", QString::number(expected.center().x()), QString::number(expected.center().y())}));
              ASSERT_TRUE(eventually([&] {
                  const QString under = runProgram("xdotool", {"getmouselocation", "--shell"}).value_or(QString());
                  return under.contains(QStringLiteral("WINDOW=%1\n").arg(buttonWindow));
