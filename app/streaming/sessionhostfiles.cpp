@@ -1,14 +1,15 @@
 // The session's Host Files feature: the probe when the stream connects, the
 // polls of the probe and mount tasks from the loop, the overlay menu's Host
 // Files action with its toasts, the reveal of the snapshot folder and its
-// deletion when the stream ends. Everything here runs on the main thread;
-// the connection start only asks for a probe (requestHostFilesProbe), which
-// the loop's next poll starts.
+// deletion when the stream ends. Everything here runs on the main thread
+// (the deletion itself goes on in the background); the connection start only
+// asks for a probe (requestHostFilesProbe), which the loop's next poll starts.
 #include "streaming/session.h"
 
 #include "bridging/filemapping/explorermirrorprovider.h"
 #include "bridging/filemapping/hostfilesdiagnostics.h"
 #include "bridging/filemapping/hostfilestasks.h"
+#include "bridging/filemapping/snapshotremoval.h"
 #include "hostcomm/nvcomputer.h"
 
 #include <QDir>
@@ -249,13 +250,17 @@ void Session::cleanUpHostFiles()
         return;
     }
     const QString detail = QStringLiteral("mount_path=%1").arg(path);
-    const QString folder = FileMapping::snapshotFolderInsideRoot(path);
-    if (folder.isEmpty()) {
+    // The outcome is logged from the pool thread, perhaps after this
+    // session is gone: it takes copies of what it names.
+    const auto removed = [detail, hostId = hostFilesHostId(),
+                          sessionId = m_HostFilesSessionId](bool all) {
+        FileMappingUx::appendDiagnostic(all ? QStringLiteral("mount.cleanup.delete")
+                                            : QStringLiteral("mount.cleanup.delete_failed"),
+                                        detail, hostId, sessionId);
+    };
+    if (FileMapping::removeSnapshotInBackground(path, removed) ==
+        FileMapping::SnapshotRemoval::NotInsideRoot) {
         logHostFiles(QStringLiteral("mount.cleanup.skip_delete"),
                      detail + QStringLiteral(" reason=outside_corvantis_mirror"));
-        return;
     }
-    logHostFiles(QDir(folder).removeRecursively() ? QStringLiteral("mount.cleanup.delete")
-                                                  : QStringLiteral("mount.cleanup.delete_failed"),
-                 detail);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTranslator>
 
 namespace {
@@ -31,6 +32,11 @@ TEST(FileMappingSanitizeTest, HostNamesBecomeSafeComponents)
         // Direction controls would show "invoice‮fdp.exe" as ending in ".pdf".
         {QStringLiteral("invoice\u202Efdp.exe"), QStringLiteral("invoice_fdp.exe")},
         {QStringLiteral("\u2066a\u2067b\u2068c\u2069\u202A\u202B\u202C\u202D"), QStringLiteral("_a_b_c_____")},
+        // DEL, C1 controls (NEL, CSI) and the direction marks LRM, RLM, ALM.
+        {QStringLiteral("a\u007Fb\u0080c\u0085d\u009Be\u009Ff.txt"), QStringLiteral("a_b_c_d_e_f.txt")},
+        {QStringLiteral("x\u200Ey\u200Fz\u061C.txt"), QStringLiteral("x_y_z_.txt")},
+        // Half a surrogate pair has no encoding a file system keeps.
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00), QStringLiteral("a_b_")},
         {QStringLiteral("Fotos \u00dcml\u00e4ut \u65e5\u672c"), QStringLiteral("Fotos \u00dcml\u00e4ut \u65e5\u672c")},
         {QString(200, QLatin1Char('n')), QString(160, QLatin1Char('n'))},
         // A cut never splits a surrogate pair or leaves a trailing dot.
@@ -40,6 +46,33 @@ TEST(FileMappingSanitizeTest, HostNamesBecomeSafeComponents)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(sanitizeFileName(c.name, QStringLiteral("item")), c.expected);
+    }
+    // Names are cut to what the local file system takes, at whole
+    // characters: bytes of UTF-8 where names are bytes, with room left for a
+    // note's suffix; UTF-16 units (at most 160) on Windows.
+    const QString kana(100, QChar(0x3042)); // 300 bytes
+    QString smiles;
+    for (int i = 0; i < 70; i++) {
+        smiles += QStringLiteral("\U0001F600"); // 140 units, 280 bytes
+    }
+    const struct {
+        QString name;
+        QString windows;
+        QString bytes;
+    } longNames[] = {
+        {kana, kana, kana.left(77)},
+        {smiles, smiles, smiles.left(2 * 58)},
+        {QStringLiteral("e") + QString(120, QChar(0x00E9)), QStringLiteral("e") + QString(120, QChar(0x00E9)),
+         QStringLiteral("e") + QString(116, QChar(0x00E9))},
+        {QString(120, QChar(0x00E9)) + QStringLiteral(". ."), QString(120, QChar(0x00E9)), QString(116, QChar(0x00E9))},
+    };
+    for (const auto& c : longNames) {
+        SCOPED_TRACE(c.name.toStdString());
+#ifdef Q_OS_WIN
+        EXPECT_EQ(sanitizeFileName(c.name, QStringLiteral("item")), c.windows);
+#else
+        EXPECT_EQ(sanitizeFileName(c.name, QStringLiteral("item")), c.bytes);
+#endif
     }
     // An empty name takes the fallback through the rules; a fallback that
     // they would empty stands as given.
@@ -87,6 +120,35 @@ TEST(FileMappingSanitizeTest, SiblingsThatSanitiseAlikeGetNumbers)
         const QString path = MacOSFinderMirrorProvider::uniqueLocalName(folder.path(), QString::fromUtf8(c.name));
         EXPECT_EQ(path, folder.filePath(QString::fromUtf8(c.local)));
         writeFile(path, "taken");
+    }
+}
+
+// Numbered names of long names are cut as far as the number needs, so that
+// each still makes a file, and each is given out once.
+TEST(FileMappingSanitizeTest, NumberedLongNamesStillFit)
+{
+    QTemporaryDir folder;
+    LocalNames names(folder.path());
+    const QString kana(100, QChar(0x3042));
+    QSet<QString> seen;
+    for (const QString& name : {kana, kana + QStringLiteral(".txt"), QString(300, QLatin1Char('n'))}) {
+        for (int copy = 1; copy <= 12; copy++) {
+            const QString path = names.take(name);
+            const QString local = QFileInfo(path).fileName();
+            SCOPED_TRACE(local.toStdString());
+            EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(folder.path()).absolutePath());
+            EXPECT_FALSE(seen.contains(local));
+            seen.insert(local);
+            EXPECT_LE(local.size(), 160);
+#ifndef Q_OS_WIN
+            EXPECT_LE(local.toUtf8().size(), 255 - 22);
+#endif
+            writeFile(path, "taken");
+            EXPECT_TRUE(QFileInfo::exists(path));
+            // Its note fits as well.
+            writeFile(path + QStringLiteral(".corvantis-skipped.txt"), "note");
+            EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".corvantis-skipped.txt")));
+        }
     }
 }
 
@@ -193,7 +255,6 @@ TEST_F(FileMappingSnapshotTest, SharedFoldersAreCopiedFileForFileUnderSafeNames)
              QStringLiteral("Fotos \u00dcml\u00e4ut \u65e5\u672c"),
              {add(fotos + QStringLiteral("a_b_c_.txt"), tree.file(QStringLiteral("a:b*c?.txt"), "colon")),
               add(fotos + QStringLiteral("quote_d.txt"), tree.file(QStringLiteral("quote\"d.txt"), "quote")),
-              add(fotos + QStringLiteral("x_y.txt"), tree.file(QStringLiteral("x/y.txt"), "slash")),
               add(fotos + QStringLiteral("..data"), tree.file(QStringLiteral("..data"), "dots")),
               add(fotos + QStringLiteral("invoice_fdp.exe"), tree.file(QStringLiteral("invoice\u202Efdp.exe"), "rlo")),
               add(fotos + QStringLiteral("_iso_.txt"), tree.file(QStringLiteral("\u2066iso\u2069.txt"), "isolate")),
@@ -428,19 +489,178 @@ TEST_F(FileMappingSnapshotTest, HostSendingMoreThanAskedLeavesListedSizes)
     EXPECT_EQ(readFile(snapshot.filePath("docs/small.txt")), "ten bytes!");
 }
 
-TEST_F(FileMappingSnapshotTest, ParentNameFailsTheMountAndWritesNothing)
+// A name too long for the local file system is cut, also in the snapshot
+// folder's own name; a name that names no single item on the host (the
+// parent, the folder itself, a path) is skipped with a note and a line. The
+// rest of the snapshot is copied.
+TEST_F(FileMappingSnapshotTest, UnusableNamesAreCutOrSkippedAlone)
+{
+    const QString kana(100, QChar(0x3042)); // 300 bytes of UTF-8
+    // A folder whose name differs only past the cut takes the next number.
+    const QString kanaFolder = kana + QStringLiteral("x");
+#ifdef Q_OS_WIN
+    const QString kanaLocal = kana;
+    const QString kanaFolderLocal = kanaFolder;
+#else
+    const QString kanaLocal = kana.left(77);
+    const QString kanaFolderLocal = kanaLocal + QStringLiteral(" 2");
+#endif
+    SharedTree tree;
+    tree.addMapping(QStringLiteral("docs"), QStringLiteral("docs"),
+                    {tree.file(QStringLiteral("a.txt"), "a"), tree.file(kana, "long"),
+                     SharedTree::folder(kanaFolder, {tree.file(QStringLiteral("in.txt"), "inside")}),
+                     tree.file(QStringLiteral(".."), "escape"), tree.file(QStringLiteral("."), "itself"),
+                     SharedTree::folder(QStringLiteral(".."), {}), tree.file(QStringLiteral("x/y.txt"), "slash"),
+                     tree.file(QStringLiteral("x\\y.txt"), "backslash"),
+                     tree.file(QStringLiteral("nul") + QChar(0) + QStringLiteral(".txt"), "nul"),
+                     tree.file(QStringLiteral("../../escape.txt"), "escape"), tree.file(QStringLiteral("z.txt"), "z")});
+    serve(tree);
+    WindowsExplorerMirrorProvider provider;
+    const MountResult result = provider.mount(request(kana));
+    ASSERT_TRUE(result.error.ok()) << result.error.message.toStdString();
+    const QString folderName = QFileInfo(result.displayPath).fileName();
+    EXPECT_TRUE(folderName.endsWith(QStringLiteral("-s1"))) << folderName.toStdString();
+    EXPECT_TRUE(kana.startsWith(folderName.chopped(3))) << folderName.toStdString();
+#ifndef Q_OS_WIN
+    EXPECT_LE(folderName.toUtf8().size(), 255);
+#endif
+
+    const QDir snapshot(result.displayPath);
+    EXPECT_EQ(readFile(snapshot.filePath("docs/a.txt")), "a");
+    EXPECT_EQ(readFile(snapshot.filePath("docs/z.txt")), "z");
+    EXPECT_EQ(readFile(snapshot.filePath(QStringLiteral("docs/") + kanaLocal)), "long");
+    EXPECT_EQ(readFile(snapshot.filePath(QStringLiteral("docs/%1/in.txt").arg(kanaFolderLocal))), "inside");
+
+    const QStringList unusable{QStringLiteral("item"),
+                               QStringLiteral("item 2"),
+                               QStringLiteral("item 3"),
+                               QStringLiteral("x_y.txt"),
+                               QStringLiteral("x_y 2.txt"),
+                               QStringLiteral("nul_.txt"),
+                               QStringLiteral(".._.._escape.txt")};
+    QStringList skipped;
+    for (const QString& local : unusable) {
+        SCOPED_TRACE(local.toStdString());
+        const QString path = snapshot.filePath(QStringLiteral("docs/") + local);
+        skipped << QStringLiteral("%1: skipped because its host name cannot be used").arg(path);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(
+            readFile(path + QStringLiteral(".corvantis-skipped.txt")),
+            MacOSFinderMirrorProvider::skippedPlaceholderText(QStringLiteral("the host name cannot be used")).toUtf8());
+    }
+    EXPECT_EQ(QString::fromUtf8(readFile(snapshot.filePath("Corvantis skipped files.txt"))),
+              QStringLiteral("Some host files were not copied into this local snapshot:\n\n") +
+                  skipped.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // Nothing was asked about them, and nothing landed outside the snapshot.
+    EXPECT_EQ(m_Adapter->stat(QStringLiteral("docs"), QStringLiteral("fence"), 10000).error.code, NotFound);
+    for (QJsonObject event = m_Peer->waitForEvent("request");
+         !event.isEmpty() && event.value(QStringLiteral("path")) != QStringLiteral("fence");
+         event = m_Peer->waitForEvent("request")) {
+        const QString path = event.value(QStringLiteral("path")).toString();
+        EXPECT_TRUE(path.isEmpty() || path.startsWith(QStringLiteral("a.txt")) || path.startsWith(kana) ||
+                    path == QStringLiteral("z.txt"))
+            << path.toStdString();
+    }
+    for (const QString& entry : homeContents()) {
+        EXPECT_TRUE(entry.startsWith(QStringLiteral("Corvantis Host Files"))) << entry.toStdString();
+    }
+}
+
+// Folders and notes count against the limits as files do: a listing of
+// many folders and many files leaves a bounded snapshot, and the skipped
+// list names as many items as the limit and counts the rest.
+TEST_F(FileMappingSnapshotTest, FoldersAndNotesCountAgainstTheLimits)
+{
+    SharedTree tree;
+    QJsonArray entries;
+    const QJsonObject one = tree.file(QStringLiteral("f"), "1");
+    for (int i = 0; i < 600; i++) {
+        entries.append(SharedTree::folder(QStringLiteral("d%1").arg(i), {}));
+        QJsonObject file = one;
+        file.insert(QStringLiteral("name"), QStringLiteral("f%1").arg(i));
+        entries.append(file);
+    }
+    tree.addMapping(QStringLiteral("docs"), QStringLiteral("docs"), entries);
+    serve(tree);
+    ScopedEnvironment maxFiles("CORVANTIS_FILE_MAPPING_MIRROR_MAX_FILES", "100");
+    WindowsExplorerMirrorProvider provider;
+    const MountResult result = provider.mount(request());
+    ASSERT_TRUE(result.error.ok()) << result.error.message.toStdString();
+
+    const QDir docs(snapshotPath() + QStringLiteral("/docs"));
+    const QStringList made = docs.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList notes = docs.entryList({QStringLiteral("*.corvantis-skipped.txt")}, QDir::Files);
+    const QStringList files = docs.entryList(QDir::Files);
+    // The shared folder docs is one of the 100 folders.
+    EXPECT_EQ(made.size(), 99);
+    EXPECT_EQ(files.size() - notes.size(), 100);
+    EXPECT_EQ(notes.size(), 100);
+    // The root, the snapshot, its README, its skipped list and docs.
+    EXPECT_EQ(homeContents().size(), 5 + 99 + 200);
+    const QStringList lines =
+        QString::fromUtf8(readFile(snapshotPath() + QStringLiteral("/Corvantis skipped files.txt")))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 100 + 1);
+    EXPECT_EQ(lines.last(), QStringLiteral("901 more items were skipped without a line or a note."));
+    EXPECT_EQ(result.message,
+              QStringLiteral("Host files are ready in Explorer. Some large or deep items were skipped."));
+}
+
+// Many siblings of one name are numbered in one pass: each name is looked
+// up a few times, not once for every sibling before it.
+TEST_F(FileMappingSnapshotTest, ManySiblingsOfOneNameAreNumberedQuickly)
+{
+    SharedTree tree;
+    constexpr int kSiblings = 6000;
+    QJsonArray entries;
+    for (int i = 0; i < kSiblings; i++) {
+        entries.append(SharedTree::folder(QStringLiteral("same"), {}));
+    }
+    tree.addMapping(QStringLiteral("docs"), QStringLiteral("docs"), entries);
+    serve(tree);
+    ScopedEnvironment maxFiles("CORVANTIS_FILE_MAPPING_MIRROR_MAX_FILES", "100000");
+    WindowsExplorerMirrorProvider provider;
+    QElapsedTimer timer;
+    timer.start();
+    const MountResult result = provider.mount(request());
+    const qint64 elapsed = timer.elapsed();
+    ASSERT_TRUE(result.error.ok()) << result.error.message.toStdString();
+    const QDir docs(snapshotPath() + QStringLiteral("/docs"));
+    EXPECT_EQ(docs.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), kSiblings);
+    EXPECT_TRUE(docs.exists(QStringLiteral("same")));
+    EXPECT_TRUE(docs.exists(QStringLiteral("same %1").arg(kSiblings)));
+    // The listing of each folder takes one request; numbering them one
+    // look after another took minutes.
+    EXPECT_LT(elapsed, 60000);
+}
+
+// A read reply longer than any reply to the request could be is refused as
+// its frame arrives, not parsed and cut, and fails the snapshot once.
+TEST_F(FileMappingSnapshotTest, ReadReplyFarLongerThanAskedIsRefused)
 {
     SharedTree tree;
     tree.addMapping(QStringLiteral("docs"), QStringLiteral("docs"),
-                    {tree.file(QStringLiteral("a.txt"), "a"), tree.file(QStringLiteral(".."), "escape"),
-                     tree.file(QStringLiteral("../../escape.txt"), "escape")});
-    serve(tree);
+                    {tree.randomFile(QStringLiteral("big.bin"), 300000)});
+    serve(tree, 4 << 20);
     WindowsExplorerMirrorProvider provider;
     const MountResult result = provider.mount(request());
-    EXPECT_EQ(result.error.code, NotFound);
-    EXPECT_TRUE(result.error.message.startsWith(QStringLiteral("Invalid file mapping VFS item id: ")));
+    EXPECT_EQ(result.error.code, ConnectionFailed);
+    EXPECT_TRUE(result.error.message.startsWith(QStringLiteral("WebSocket")) &&
+                result.error.message.contains(QStringLiteral("too large")))
+        << result.error.message.toStdString();
+    EXPECT_EQ(result.state, MountPhase::Failed);
     EXPECT_EQ(homeContents(), QSet<QString>{QStringLiteral("Corvantis Host Files")});
-    EXPECT_EQ(provider.status(snapshotPath()).state, MountPhase::NotMounted);
+    // The refusal closed the session; a request over a new one marks the end
+    // of the mount's requests.
+    ASSERT_TRUE(m_Adapter->connect(sessionCapability(*m_Peer), 10000).ok());
+    EXPECT_EQ(m_Adapter->stat(QStringLiteral("docs"), QStringLiteral("fence"), 10000).error.code, NotFound);
+    int reads = 0;
+    for (QJsonObject event = m_Peer->waitForEvent("request");
+         !event.isEmpty() && event.value(QStringLiteral("path")) != QStringLiteral("fence");
+         event = m_Peer->waitForEvent("request")) {
+        reads += event.value(QStringLiteral("type")) == QStringLiteral("read") ? 1 : 0;
+    }
+    EXPECT_EQ(reads, 1);
 }
 
 } // namespace

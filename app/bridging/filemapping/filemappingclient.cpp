@@ -470,7 +470,8 @@ void FileMappingClient::close()
 }
 
 bool FileMappingClient::exchange(const QJsonObject& request, QJsonObject* reply,
-                                 const QDeadlineTimer& deadline, QString* error)
+                                 const QDeadlineTimer& deadline, QString* error,
+                                 qint64 maxReplyBytes)
 {
     if (m_Socket == nullptr) {
         return fail(error, tr("File mapping WebSocket session is not connected"));
@@ -481,10 +482,12 @@ bool FileMappingClient::exchange(const QJsonObject& request, QJsonObject* reply,
         return fail(error,
                     text.isEmpty() ? tr("Failed to write file mapping WebSocket message") : text);
     }
-    return FileMapping::readMessage(m_Socket, &m_ReceiveBuffer, deadline, reply, error);
+    return FileMapping::readMessage(m_Socket, &m_ReceiveBuffer, deadline, reply, error,
+                                    maxReplyBytes);
 }
 
-FileMappingClient::RpcResult FileMappingClient::call(QJsonObject request, int timeoutMs)
+FileMappingClient::RpcResult FileMappingClient::call(QJsonObject request, int timeoutMs,
+                                                     qint64 maxReplyBytes)
 {
     RpcResult result;
     if (m_RpcInFlight) {
@@ -502,7 +505,7 @@ FileMappingClient::RpcResult FileMappingClient::call(QJsonObject request, int ti
 
     QJsonObject reply;
     QString error;
-    if (!exchange(request, &reply, deadline, &error)) {
+    if (!exchange(request, &reply, deadline, &error, maxReplyBytes)) {
         result.error = error;
         close();
         m_RpcInFlight = false;
@@ -554,7 +557,13 @@ FileMappingClient::RpcResult FileMappingClient::read(const QString& mappingId, c
                             {QStringLiteral("path"), path},
                             {QStringLiteral("offset"), static_cast<double>(offset)},
                             {QStringLiteral("length"), static_cast<qint64>(length)}},
-                timeoutMs);
+                timeoutMs, maxReadReplyBytes(length));
+}
+
+qint64 FileMappingClient::maxReadReplyBytes(quint32 length)
+{
+    const qint64 base64 = (qint64(length) + 2) / 3 * 4;
+    return qMin<qint64>(2 * base64 + 65536, kMaxReplyBytes);
 }
 
 QString FileMappingClient::rpcErrorText(const QJsonObject& reply)

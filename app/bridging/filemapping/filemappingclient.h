@@ -66,9 +66,10 @@ public:
     bool isConnected() const { return m_Connected; }
     QJsonObject helloReply() const { return m_HelloReply; }
 
-    // One numbered request and its reply. A transport or protocol failure
-    // closes the session; an error reply leaves it open.
-    RpcResult call(QJsonObject request, int timeoutMs);
+    // One numbered request and its reply, refused when longer than
+    // maxReplyBytes. A transport or protocol failure closes the session; an
+    // error reply leaves it open.
+    RpcResult call(QJsonObject request, int timeoutMs, qint64 maxReplyBytes = kMaxReplyBytes);
     RpcResult listDirectory(const QString& mappingId, const QString& path, int timeoutMs);
     RpcResult stat(const QString& mappingId, const QString& path, int timeoutMs);
     RpcResult read(const QString& mappingId, const QString& path, quint64 offset, quint32 length,
@@ -83,6 +84,12 @@ public:
     static constexpr qint64 kMaxCapabilityBytes = 1024 * 1024;
     static constexpr qsizetype kMaxUpgradeHeadBytes = 65536;
     static constexpr qint64 kSocketReadBufferBytes = 16 * 1024 * 1024 + 14;
+    static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+    // The longest reply a read of length bytes can take: the bytes in
+    // base64, twice over for a host that escapes every '/', and room for
+    // the other members. A longer reply is refused unread rather than parsed
+    // and cut.
+    static qint64 maxReadReplyBytes(quint32 length);
 
     // The pieces of the exchanges, pure so that they can be checked alone.
     // A capability body: a JSON object whose members default by type; false
@@ -101,7 +108,7 @@ public:
 private:
     bool fail(QString* error, const QString& text);
     bool exchange(const QJsonObject& request, QJsonObject* reply, const QDeadlineTimer& deadline,
-                  QString* error);
+                  QString* error, qint64 maxReplyBytes = kMaxReplyBytes);
     bool readUpgradeHead(const QDeadlineTimer& deadline, QByteArray* head, QString* error);
     void onNetworkSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     void onSocketSslErrors(const QList<QSslError>& errors);

@@ -25,12 +25,14 @@ const QFile::Permissions kReadOnly =
 bool isReplacedCharacter(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x20) {
+    // C0 and C1 controls and DEL.
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
         return true;
     }
-    // The direction controls would let a host show "exe.pdf" for a name that
-    // ends in ".exe".
-    if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069)) {
+    // The direction controls and marks would let a host show "exe.pdf" for
+    // a name that ends in ".exe".
+    if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+        u == 0x200F || u == 0x061C) {
         return true;
     }
     switch (u) {
@@ -52,6 +54,54 @@ void chopTrailingDotsAndSpaces(QString& name)
     while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
         name.chop(1);
     }
+}
+
+const QString kNoteSuffix = QStringLiteral(".corvantis-skipped.txt");
+constexpr qsizetype kMaxNameUnits = 160;
+// Linux allows 255 bytes in a name; a note adds its suffix to the name.
+constexpr qsizetype kMaxNameBytes = 255 - (sizeof(".corvantis-skipped.txt") - 1);
+
+// Where the file system ignores case, names that differ only in case are one.
+QString nameKey(const QString& name)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return name.toCaseFolded();
+#else
+    return name;
+#endif
+}
+
+qsizetype utf8Bytes(const QString& text)
+{
+    return text.toUtf8().size();
+}
+
+// Gives out the skipped lines and their notes up to the bound of maxFiles;
+// past it an item is only counted.
+bool hasRoomForLine(const MirrorStats& stats, const MirrorLimits& limits)
+{
+    return stats.skipped.size() < limits.maxFiles;
+}
+
+void recordSkip(MirrorStats& stats, const MirrorLimits& limits, const QString& line,
+                const QString& notePath, const QString& reason)
+{
+    if (!hasRoomForLine(stats, limits)) {
+        stats.unlisted += 1;
+        return;
+    }
+    stats.skipped.append(line);
+    if (!notePath.isEmpty()) {
+        MacOSFinderMirrorProvider::writeTextFile(
+            notePath, MacOSFinderMirrorProvider::skippedPlaceholderText(reason));
+    }
+}
+
+// An item the remote tree could give no id, because its host name does not
+// name one item (empty, ".", "..", or with a separator or NUL in it).
+bool isAddressable(const Item& item)
+{
+    return parseItemId(item.id).kind != ItemIdKind::Invalid;
 }
 
 }  // namespace
@@ -102,15 +152,54 @@ QString prefixReservedDeviceName(const QString& name)
     return reserved.contains(stem, Qt::CaseInsensitive) ? QLatin1Char('_') + name : name;
 }
 
+QString fitFileName(const QString& name, qsizetype suffixUnits, qsizetype suffixBytes)
+{
+    qsizetype units = 0;
+    qsizetype bytes = 0;
+    qsizetype at = 0;
+    while (at < name.size()) {
+        const bool pair = name.at(at).isHighSurrogate() && at + 1 < name.size() &&
+                          name.at(at + 1).isLowSurrogate();
+        const qsizetype step = pair ? 2 : 1;
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(name.at(at), name.at(at + 1)) : name.at(at).unicode();
+        const qsizetype length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (units + step + suffixUnits > kMaxNameUnits) {
+            break;
+        }
+#ifndef Q_OS_WIN
+        if (bytes + length + suffixBytes > kMaxNameBytes) {
+            break;
+        }
+#endif
+        units += step;
+        bytes += length;
+        at += step;
+    }
+    if (at == name.size()) {
+        return name;
+    }
+    QString fitted = name.left(at);
+    chopTrailingDotsAndSpaces(fitted);
+    return fitted;
+}
+
 QString sanitizeFileName(const QString& text, const QString& fallback)
 {
     QString name = text.trimmed();
     if (name.isEmpty()) {
         name = fallback;
     }
-    for (QChar& c : name) {
-        if (isReplacedCharacter(c)) {
-            c = QLatin1Char('_');
+    for (qsizetype i = 0; i < name.size(); i++) {
+        const QChar c = name.at(i);
+        // Half a surrogate pair has no encoding the file system keeps.
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        if (pair) {
+            i++;
+        }
+        else if (isReplacedCharacter(c) || c.isSurrogate()) {
+            name[i] = QLatin1Char('_');
         }
     }
     chopTrailingDotsAndSpaces(name);
@@ -120,16 +209,10 @@ QString sanitizeFileName(const QString& text, const QString& fallback)
 #ifdef Q_OS_WIN
     name = prefixReservedDeviceName(name);
 #endif
-    if (name.size() > 160) {
-        // Neither half of a surrogate pair nor a trailing dot or space is
-        // left at the cut: the file system would alter such a name.
-        name.truncate(name.at(159).isHighSurrogate() ? 159 : 160);
-        chopTrailingDotsAndSpaces(name);
-        if (name.isEmpty()) {
-            return fallback;
-        }
-    }
-    return name;
+    // Neither half of a character nor a trailing dot or space is left at
+    // the cut: the file system would alter or refuse such a name.
+    name = fitFileName(name);
+    return name.isEmpty() ? fallback : name;
 }
 
 MirrorLimits MirrorLimits::fromEnvironment()
@@ -151,28 +234,51 @@ MirrorLimits MirrorLimits::fromEnvironment()
     return limits;
 }
 
+LocalNames::LocalNames(const QString& folder) : m_Folder(folder) {}
+
+bool LocalNames::isFree(const QString& name) const
+{
+    if (m_Taken.contains(nameKey(name))) {
+        return false;
+    }
+    const QString path = m_Folder.filePath(name);
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
+
+QString LocalNames::take(const QString& name)
+{
+    const QString safe = sanitizeFileName(name, QStringLiteral("item"));
+    QString chosen = safe;
+    if (!isFree(safe)) {
+        const qsizetype dot = safe.lastIndexOf(QLatin1Char('.'));
+        QString base = dot < 0 ? safe : safe.left(dot);
+        QString extension = dot < 0 ? QString() : safe.mid(dot);
+        if (base.isEmpty()) {
+            base = safe;
+        }
+        // A long "extension" is no extension: the number goes at the end.
+        if (extension.size() > 32) {
+            base = safe;
+            extension.clear();
+        }
+        const QString counter = nameKey(base) + QLatin1Char('/') + nameKey(extension);
+        int number = m_NextNumber.value(counter, 2);
+        for (;; number++) {
+            const QString suffix = QStringLiteral(" %1%2").arg(number).arg(extension);
+            chosen = fitFileName(base, suffix.size(), utf8Bytes(suffix)) + suffix;
+            if (isFree(chosen)) {
+                break;
+            }
+        }
+        m_NextNumber.insert(counter, number + 1);
+    }
+    m_Taken.insert(nameKey(chosen));
+    return m_Folder.filePath(chosen);
+}
+
 QString MacOSFinderMirrorProvider::uniqueLocalName(const QString& folder, const QString& name)
 {
-    const QDir dir(folder);
-    const QString safe = sanitizeFileName(name, QStringLiteral("item"));
-    const QString first = dir.filePath(safe);
-    if (!QFileInfo::exists(first) && !QFileInfo(first).isSymLink()) {
-        return first;
-    }
-    const qsizetype dot = safe.lastIndexOf(QLatin1Char('.'));
-    QString base = dot < 0 ? safe : safe.left(dot);
-    const QString extension = dot < 0 ? QString() : safe.mid(dot);
-    if (base.isEmpty()) {
-        base = safe;
-    }
-    for (int n = 2; n <= 9999; n++) {
-        const QString candidate =
-            dir.filePath(QStringLiteral("%1 %2%3").arg(base, QString::number(n), extension));
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
-            return candidate;
-        }
-    }
-    return dir.filePath(safe + QStringLiteral(" copy"));
+    return LocalNames(folder).take(name);
 }
 
 bool MacOSFinderMirrorProvider::writeTextFile(const QString& path, const QString& text)
@@ -230,9 +336,14 @@ MountResult MacOSFinderMirrorProvider::mount(const MountRequest& request)
 
     const QString hostPart = sanitizeFileName(
         request.hostName.isEmpty() ? request.hostId : request.hostName, QStringLiteral("host"));
-    const QString sessionPart = sanitizeFileName(request.sessionId, QStringLiteral("session"));
-    const QString folder =
-        QDir(hostFilesRootPath()).filePath(QStringLiteral("%1-%2").arg(hostPart, sessionPart));
+    const QString sessionPart =
+        QLatin1Char('-') + sanitizeFileName(request.sessionId, QStringLiteral("session"));
+    // The host's name gives way so that the whole folder name fits.
+    QString hostFitted = fitFileName(hostPart, sessionPart.size(), utf8Bytes(sessionPart));
+    if (hostFitted.isEmpty()) {
+        hostFitted = QStringLiteral("host");
+    }
+    const QString folder = QDir(hostFilesRootPath()).filePath(hostFitted + sessionPart);
 
     QDir snapshot(folder);
     if (QFileInfo::exists(folder) && (!snapshot.removeRecursively() || QFileInfo::exists(folder))) {
@@ -272,10 +383,15 @@ MountResult MacOSFinderMirrorProvider::mount(const MountRequest& request)
     }
 
     if (!stats.skipped.isEmpty()) {
+        QString unlisted;
+        if (stats.unlisted > 0) {
+            unlisted = QStringLiteral("%1 more items were skipped without a line or a note.\n")
+                           .arg(stats.unlisted);
+        }
         writeTextFile(
             snapshot.filePath(QStringLiteral("Corvantis skipped files.txt")),
             QStringLiteral("Some host files were not copied into this local snapshot:\n\n") +
-                stats.skipped.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+                stats.skipped.join(QLatin1Char('\n')) + QLatin1Char('\n') + unlisted);
     }
     QFile::setPermissions(readme, kReadOnly);
 
@@ -296,29 +412,55 @@ Error MacOSFinderMirrorProvider::mirrorFolder(RemoteVfs& vfs, const Item& item,
                                               const MirrorLimits& limits, MirrorStats& stats)
 {
     if (depth > limits.maxDepth) {
-        stats.skipped.append(
-            QStringLiteral("%1: skipped because the folder is too deep").arg(localFolder));
-        writeTextFile(
-            QDir(localFolder).filePath(QStringLiteral("Corvantis folder depth limit.txt")),
-            skippedPlaceholderText(QStringLiteral("folder depth limit reached")));
+        recordSkip(stats, limits,
+                   QStringLiteral("%1: skipped because the folder is too deep").arg(localFolder),
+                   QDir(localFolder).filePath(QStringLiteral("Corvantis folder depth limit.txt")),
+                   QStringLiteral("folder depth limit reached"));
         return Error();
     }
     const ItemList listing = vfs.listChildren(item.id);
     if (!listing.error.ok()) {
         return listing.error;
     }
+    LocalNames names(localFolder);
+    // A skipped child takes a local name only for its line and note.
+    const auto skip = [&](const Item& child, const char* line, const char* reason) {
+        if (!hasRoomForLine(stats, limits)) {
+            stats.unlisted += 1;
+            return;
+        }
+        const QString path = names.take(child.name);
+        recordSkip(stats, limits, QString::fromLatin1(line).arg(path), path + kNoteSuffix,
+                   QString::fromLatin1(reason));
+    };
     for (const Item& child : listing.items) {
-        const QString path = uniqueLocalName(localFolder, child.name);
-        Error error;
-        if (child.isDirectory) {
-            if (!QDir().mkpath(path)) {
-                return Error(Failed, Text::tr("Could not create local folder: %1").arg(path));
+        if (!isAddressable(child)) {
+            skip(child, "%1: skipped because its host name cannot be used",
+                 "the host name cannot be used");
+            continue;
+        }
+        if (!child.isDirectory) {
+            const Error error = mirrorFile(vfs, child, names.take(child.name), limits, stats);
+            if (!error.ok()) {
+                return error;
             }
-            error = mirrorFolder(vfs, child, path, depth + 1, limits, stats);
+            continue;
         }
-        else {
-            error = mirrorFile(vfs, child, path, limits, stats);
+        if (stats.foldersMade >= limits.maxFiles) {
+            skip(child, "%1: skipped because the folder count limit was reached",
+                 "folder count limit reached");
+            continue;
         }
+        const QString path = names.take(child.name);
+        if (!QDir().mkdir(path)) {
+            recordSkip(
+                stats, limits,
+                QStringLiteral("%1: skipped because it could not be created locally").arg(path),
+                path + kNoteSuffix, QStringLiteral("it could not be created locally"));
+            continue;
+        }
+        stats.foldersMade += 1;
+        const Error error = mirrorFolder(vfs, child, path, depth + 1, limits, stats);
         if (!error.ok()) {
             return error;
         }
@@ -331,9 +473,8 @@ Error MacOSFinderMirrorProvider::mirrorFile(RemoteVfs& vfs, const Item& item,
                                             MirrorStats& stats)
 {
     const auto skip = [&](const char* line, const char* reason) {
-        stats.skipped.append(QString::fromLatin1(line).arg(localPath));
-        writeTextFile(localPath + QStringLiteral(".corvantis-skipped.txt"),
-                      skippedPlaceholderText(QString::fromLatin1(reason)));
+        recordSkip(stats, limits, QString::fromLatin1(line).arg(localPath), localPath + kNoteSuffix,
+                   QString::fromLatin1(reason));
         return Error();
     };
     if (stats.filesCopied >= limits.maxFiles) {
@@ -354,9 +495,11 @@ Error MacOSFinderMirrorProvider::mirrorFile(RemoteVfs& vfs, const Item& item,
         return opened.error;
     }
     QFile local(localPath);
-    if (!local.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // One name the local file system refuses skips that file, not the rest.
+    if (!local.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         vfs.close(opened.file);
-        return Error(Failed, Text::tr("Could not create local file: %1").arg(localPath));
+        return skip("%1: skipped because it could not be created locally",
+                    "it could not be created locally");
     }
 
     Error failure;
@@ -406,9 +549,10 @@ Error MacOSFinderMirrorProvider::mirrorFile(RemoteVfs& vfs, const Item& item,
         }
     }
     if (truncated) {
-        stats.skipped.append(
-            QStringLiteral("%1: truncated because the snapshot size limit was reached")
-                .arg(localPath));
+        recordSkip(stats, limits,
+                   QStringLiteral("%1: truncated because the snapshot size limit was reached")
+                       .arg(localPath),
+                   QString(), QString());
     }
 
     local.close();

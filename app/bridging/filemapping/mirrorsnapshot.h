@@ -7,7 +7,9 @@
 
 #include "bridging/filemapping/mountprovider.h"
 
+#include <QDir>
 #include <QHash>
+#include <QSet>
 
 namespace FileMapping {
 
@@ -22,8 +24,16 @@ QString hostFilesRootPath();
 QString snapshotFolderInsideRoot(const QString& folder);
 
 // One safe file-name component: no separators, control or direction
-// characters, nothing Windows refuses; fallback when nothing is left.
+// characters, nothing Windows refuses, and short enough for the local file
+// system with room for a note's suffix; fallback when nothing is left.
 QString sanitizeFileName(const QString& text, const QString& fallback);
+
+// name cut, at whole characters, so that it and a suffix of this many UTF-16
+// units and UTF-8 bytes fit in one local file name: at most 160 UTF-16 units,
+// and where names are bytes (not on Windows) at most 255 bytes with the
+// suffix ".corvantis-skipped.txt" of a note. A name that had to be cut
+// loses its trailing dots and spaces too, since Windows would drop them.
+QString fitFileName(const QString& name, qsizetype suffixUnits = 0, qsizetype suffixBytes = 0);
 
 // The Windows rule for reserved device names (CON, PRN, AUX, NUL, COM1-9,
 // LPT1-9, with or without an extension): such a name gets a leading "_".
@@ -42,11 +52,33 @@ struct MirrorLimits
     static MirrorLimits fromEnvironment();
 };
 
+// Everything a snapshot puts on disk counts against maxFiles: copied files,
+// made folders and skipped lines with their notes each up to that number.
 struct MirrorStats
 {
     int filesCopied = 0;  // complete or truncated; skipped files do not count
     qint64 bytesCopied = 0;
     QStringList skipped;  // one line per skipped or truncated item
+    int foldersMade = 0;
+    int unlisted = 0;  // skipped once the lines were full: no line, no note
+};
+
+// The local names given out in one folder. Each host name is sanitised and
+// numbered (report.pdf, report 2.pdf, ...) until it is neither given out
+// nor on disk; a counter per name keeps many siblings of one name linear.
+class LocalNames
+{
+public:
+    explicit LocalNames(const QString& folder);
+    // The full path for name.
+    QString take(const QString& name);
+
+private:
+    bool isFree(const QString& name) const;
+
+    QDir m_Folder;
+    QSet<QString> m_Taken;  // case-folded where the file system ignores case
+    QHash<QString, int> m_NextNumber;
 };
 
 // The mirror base: snapshot mount, status and unmount. The derived provider
@@ -65,7 +97,8 @@ public:
     void unmount(const QString& mountId) override;
 
     // A full path in folder for name (sanitised) where nothing exists yet:
-    // report.pdf, then report 2.pdf, report 3.pdf, ...
+    // report.pdf, then report 2.pdf, report 3.pdf, ... Copying a folder uses
+    // one LocalNames for all its children instead.
     static QString uniqueLocalName(const QString& folder, const QString& name);
     // Write-only, truncated, text mode, UTF-8; true when the file opened.
     static bool writeTextFile(const QString& path, const QString& text);

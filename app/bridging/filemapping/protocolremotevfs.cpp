@@ -18,6 +18,17 @@ Error noClientError()
     return Error(Unavailable, Text::tr("File mapping protocol client is not available"));
 }
 
+// A host name that names exactly one item below its folder. Anything else
+// would name the folder itself, its parent, another item further down (the
+// path normalises '\\' to '/'), or one that ids cannot carry (half a
+// surrogate pair does not survive UTF-8).
+bool namesOneItem(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QChar(0)) && QString::fromUtf8(name.toUtf8()) == name;
+}
+
 }  // namespace
 
 ProtocolRemoteVfs::ProtocolRemoteVfs(std::shared_ptr<ProtocolClient> client, int timeoutMs)
@@ -67,11 +78,15 @@ ItemList ProtocolRemoteVfs::listChildren(const QString& itemId)
     }
     for (const DirectoryEntry& entry : listing.entries) {
         Item item;
-        item.id = nodeItemId(entry.mappingId, entry.path);
         item.parentId = itemId;
         item.name = entry.name;
         item.mappingId = entry.mappingId;
-        item.path = normalizeRelativePath(entry.path);
+        // An entry whose name names no single item keeps its name but gets
+        // no id and no path: nothing can be asked about it.
+        if (namesOneItem(entry.name)) {
+            item.path = normalizeRelativePath(entry.path);
+            item.id = item.path.isEmpty() ? QString() : nodeItemId(entry.mappingId, item.path);
+        }
         item.isDirectory = entry.isDirectory;
         item.size = entry.size;
         item.modified = entry.modified;
@@ -161,7 +176,12 @@ ReadResult ProtocolRemoteVfs::read(const OpenFile& file, quint64 offset, quint32
         result.error = Error(Unsupported, Text::tr("Cannot read a directory"));
         return result;
     }
-    return m_Client->read(item.mappingId, item.path, offset, length, m_TimeoutMs);
+    ReadResult read = m_Client->read(item.mappingId, item.path, offset, length, m_TimeoutMs);
+    // Never more than asked, whatever the client let through.
+    if (read.data.size() > qsizetype(length)) {
+        read.data.truncate(qsizetype(length));
+    }
+    return read;
 }
 
 void ProtocolRemoteVfs::close(const OpenFile& file)

@@ -23,9 +23,13 @@ public:
     ProtocolRemoteVfs(const ProtocolRemoteVfs&) = delete;
     ProtocolRemoteVfs& operator=(const ProtocolRemoteVfs&) = delete;
 
+    // A child whose host name names no single item (empty, ".", "..", with
+    // '/', '\\' or NUL in it, or not valid UTF-16) keeps its name but has
+    // an empty id.
     ItemList listChildren(const QString& itemId) override;
     ItemResult stat(const QString& itemId) override;
     OpenResult openRead(const QString& itemId) override;
+    // At most length bytes.
     ReadResult read(const OpenFile& file, quint64 offset, quint32 length) override;
     void close(const OpenFile& file) override;
 

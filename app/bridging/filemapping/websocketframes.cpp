@@ -60,7 +60,7 @@ enum class Parse { NeedMore, Failed, Complete };
 
 // Takes frames off the front of buffer in the order of the checks below.
 Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pings,
-                  QByteArray* complete, QString* error)
+                  QByteArray* complete, QString* error, qint64 maxMessageBytes)
 {
     for (;;) {
         if (buffer.size() < 2) {
@@ -104,7 +104,7 @@ Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pin
             fail(error, Text::tr("Invalid WebSocket frame length"));
             return Parse::Failed;
         }
-        if (length > static_cast<quint64>(kMaxWebSocketPayload)) {
+        if (length > static_cast<quint64>(maxMessageBytes)) {
             fail(error, Text::tr("WebSocket frame is too large"));
             return Parse::Failed;
         }
@@ -132,7 +132,7 @@ Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pin
         if (opcode == PongFrame) {
             continue;
         }
-        if (assembly.message.size() + payload.size() > kMaxWebSocketPayload) {
+        if (assembly.message.size() + payload.size() > maxMessageBytes) {
             fail(error, Text::tr("WebSocket message is too large"));
             return Parse::Failed;
         }
@@ -222,8 +222,9 @@ bool writeFrame(QIODevice* socket, quint8 opcode, const QByteArray& payload,
 }
 
 bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& deadline,
-                 QJsonObject* message, QString* error)
+                 QJsonObject* message, QString* error, qint64 maxMessageBytes)
 {
+    maxMessageBytes = qBound<qint64>(0, maxMessageBytes, kMaxWebSocketPayload);
     const QString timedOut = Text::tr("Timed out waiting for WebSocket frame");
     if (deadline.hasExpired()) {
         return fail(error, timedOut);
@@ -232,7 +233,8 @@ bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& de
     QByteArray complete;
     for (;;) {
         QList<QByteArray> pings;
-        const Parse parse = parseFrames(*buffer, assembly, pings, &complete, error);
+        const Parse parse =
+            parseFrames(*buffer, assembly, pings, &complete, error, maxMessageBytes);
         if (parse == Parse::Failed) {
             return false;
         }

@@ -35,9 +35,12 @@ bool writeFrame(QIODevice* socket, quint8 opcode, const QByteArray& payload,
 // until one whole text message has arrived, and returns it as a JSON object.
 // Pings are answered with pongs whenever parsing stops; frames after the
 // message stay in buffer for the next read, and so do the bytes of a frame
-// that broke a rule. False with the reason in error on any failure.
+// that broke a rule. A frame or message over maxMessageBytes is refused as
+// soon as its header says so, before its payload is read. False with the
+// reason in error on any failure.
 bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& deadline,
-                 QJsonObject* message, QString* error);
+                 QJsonObject* message, QString* error,
+                 qint64 maxMessageBytes = kMaxWebSocketPayload);
 
 // The device's own error text when it is a socket that reports one.
 QString socketErrorText(const QIODevice* socket);

@@ -23,7 +23,7 @@ place of the real one; a read at or past "fail_at" gets the error reply
 "read_without_type" leaves "type" out of the read replies.
 Names are the host's own and may hold anything, '/' and ".." included: a
 request's path is matched after the client's normalisation ('\\' as '/',
-empty and "." segments dropped).
+empty and "." segments dropped), the first node of a path answering.
 
     filemapping_ws_peer.py --cert C --key K --client-cert P [--host H] [--port N] [--tree T]
 """
@@ -74,7 +74,8 @@ class SharedTree:
             self._index(mapping["id"], "", {"entries": mapping.get("entries", [])})
 
     def _index(self, mapping_id, path, node):
-        self.nodes[(mapping_id, normalized(path))] = node
+        # The first node of a path wins: a child named "." does not hide its folder.
+        self.nodes.setdefault((mapping_id, normalized(path)), node)
         for child in node.get("entries", []):
             self._index(mapping_id, path + "/" + child["name"], child)
 
