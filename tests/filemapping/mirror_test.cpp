@@ -619,6 +619,9 @@ TEST_F(FileMappingSnapshotTest, ManySiblingsOfOneNameAreNumberedQuickly)
     tree.addMapping(QStringLiteral("docs"), QStringLiteral("docs"), entries);
     serve(tree);
     ScopedEnvironment maxFiles("CORVANTIS_FILE_MAPPING_MIRROR_MAX_FILES", "100000");
+    // Too deep to be listed: each sibling is a folder with a note, made
+    // without a request to the host.
+    ScopedEnvironment maxDepth("CORVANTIS_FILE_MAPPING_MIRROR_MAX_DEPTH", "1");
     WindowsExplorerMirrorProvider provider;
     QElapsedTimer timer;
     timer.start();
@@ -629,8 +632,9 @@ TEST_F(FileMappingSnapshotTest, ManySiblingsOfOneNameAreNumberedQuickly)
     EXPECT_EQ(docs.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), kSiblings);
     EXPECT_TRUE(docs.exists(QStringLiteral("same")));
     EXPECT_TRUE(docs.exists(QStringLiteral("same %1").arg(kSiblings)));
-    // The listing of each folder takes one request; numbering them one
-    // look after another took minutes.
+    EXPECT_TRUE(
+        QFileInfo::exists(docs.filePath(QStringLiteral("same %1/Corvantis folder depth limit.txt").arg(kSiblings))));
+    // A second or two; numbering them one look after another took minutes.
     EXPECT_LT(elapsed, 60000);
 }
 
