@@ -634,8 +634,8 @@ TEST_F(FileMappingSnapshotTest, ManySiblingsOfOneNameAreNumberedQuickly)
     EXPECT_TRUE(docs.exists(QStringLiteral("same %1").arg(kSiblings)));
     EXPECT_TRUE(
         QFileInfo::exists(docs.filePath(QStringLiteral("same %1/Corvantis folder depth limit.txt").arg(kSiblings))));
-    // A second or two; numbering them one look after another took minutes.
-    EXPECT_LT(elapsed, 60000);
+    // About a second here; numbering them one look after another took 97 s.
+    EXPECT_LT(elapsed, 20000) << "ms";
 }
 
 // A read reply longer than any reply to the request could be is refused as
