@@ -179,9 +179,16 @@ void checkComponent(const QString& name)
     }
 }
 
+// Removed with everything in it when the process ends; in memory where the
+// system offers a tmpfs, which makes many more runs a second.
 QTemporaryDir* privateFolder()
 {
-    static const auto folder = std::make_unique<QTemporaryDir>();
+    static const auto folder = [] {
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        return shm.isDir() && shm.isWritable()
+                   ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/corvantis-mirror-fuzz-XXXXXX"))
+                   : std::make_unique<QTemporaryDir>();
+    }();
     return folder.get();
 }
 
