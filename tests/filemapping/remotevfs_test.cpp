@@ -159,6 +159,46 @@ TEST_F(FileMappingRemoteVfsTest, HandlesAreNumberedOnceAndTheStoredItemDecides)
     EXPECT_EQ(m_Vfs->read(OpenFile(), 0, 100).error.message, QStringLiteral("Read handle is not open"));
 }
 
+// A host name that names no single item below its folder gets no id, so
+// that nothing is asked about another item in its stead: "x/y" and "x\\y"
+// would name y inside x, "." and "" the folder itself.
+TEST_F(FileMappingPeerTest, NamesThatNameNoSingleItemGetNoId)
+{
+    SharedTree tree;
+    const QString names[] = {QStringLiteral("x/y"),
+                             QStringLiteral("x\\y"),
+                             QStringLiteral("."),
+                             QStringLiteral(".."),
+                             QString(),
+                             QStringLiteral("n") + QChar(0),
+                             QStringLiteral("a") + QChar(0xD800)};
+    QJsonArray entries{tree.file(QStringLiteral("fine.txt"), "fine")};
+    for (const QString& name : names) {
+        entries.append(tree.file(name, "odd"));
+    }
+    entries.append(SharedTree::folder(QStringLiteral("x"), {tree.file(QStringLiteral("y"), "inner")}));
+    tree.addMapping(QStringLiteral("docs"), QStringLiteral("Documents"), entries);
+    const auto peer = startWebSocketsPeer(tree.write());
+    const auto adapter = std::make_shared<FileMappingProtocolAdapter>(pairedHost());
+    ASSERT_EQ(adapter->connect(sessionCapability(*peer), 10000).code, None);
+    ProtocolRemoteVfs vfs(adapter, 10000);
+
+    const ItemList children = vfs.listChildren(mappingItemId(QStringLiteral("docs")));
+    ASSERT_TRUE(children.error.ok()) << children.error.message.toStdString();
+    ASSERT_EQ(children.items.size(), 2 + qsizetype(std::size(names)));
+    EXPECT_EQ(children.items.first().id, nodeItemId(QStringLiteral("docs"), QStringLiteral("fine.txt")));
+    EXPECT_EQ(children.items.last().id, nodeItemId(QStringLiteral("docs"), QStringLiteral("x")));
+    for (qsizetype i = 1; i + 1 < children.items.size(); i++) {
+        const Item& item = children.items[i];
+        SCOPED_TRACE(item.name.toStdString());
+        EXPECT_EQ(item.name, names[i - 1]);
+        EXPECT_TRUE(item.id.isEmpty());
+        EXPECT_TRUE(item.path.isEmpty());
+        EXPECT_EQ(vfs.openRead(item.id).error.code, NotFound);
+    }
+    adapter->client()->close();
+}
+
 TEST(FileMappingRemoteVfsWithoutClient, EveryCallIsUnavailable)
 {
     ProtocolRemoteVfs vfs(nullptr, 1000);
