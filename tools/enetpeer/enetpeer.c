@@ -14,9 +14,9 @@
        and reports "CONNECT <data>", "RECV <channel> <flags> <length> <hash>",
        "DISCONNECT <data>", "SENT" or "ERR" on standard output. With --echo
        every message whose first byte is not 0 is sent back. It polls every
-       2 ms; with --blocking it sleeps until a datagram or a command arrives
-       (at most a second), as a host that blocks in its service call does,
-       so that its own retransmissions wait for the next datagram.
+       2 ms; with --blocking it sleeps until a datagram or a command arrives,
+       as a host that blocks in its service call does, so that its own
+       retransmissions wait for the next datagram.
 
    enetpeer bench <port> <size> <count> <window>
        Connects to an echo server at 127.0.0.1:<port> with libenet's defaults,
@@ -63,7 +63,7 @@ static int run_server(int echo, size_t channels, int blocking)
 
     for (;;) {
         struct pollfd fds[2] = {{0, POLLIN, 0}, {host->socket, POLLIN, 0}};
-        poll(fds, silent ? 1 : 2, silent ? 50 : blocking ? 1000 : 2);
+        poll(fds, silent ? 1 : 2, silent ? 50 : blocking ? -1 : 2);
 
         if (fds[0].revents & (POLLIN | POLLHUP)) {
             char chunk[256];
