@@ -5,12 +5,16 @@
    every echo checked to arrive once and in order (exchange.h).
 
    transport_bench [pairs] [--loss 0,1,5] [--sizes 100,1400] [--count N]
+                   [--servers polling,blocking]
    runs each case as `pairs` (9) pairs of runs, one of each side, and prints
    one line per loss rate and message size with both sides' figures and the
    ratios, taken per pair: client / libenet for throughput, libenet / client
    for the p99 delivery latency (above 1 the client's transport is better),
    their median and quartiles over the pairs; and the client's
-   retransmissions. A single run's ratio under loss moves by a third from
+   retransmissions. Each case runs against both kinds of echo server: one
+   that polls every 2 ms, and one that sleeps until a datagram arrives (as
+   simple hosts do), whose own retransmissions wait for the next datagram
+   from the client. A single run's ratio under loss moves by a third from
    one run to the next (where the random drops fall decides how long the
    stalls are), so a figure is only taken from many pairs.
 
@@ -80,9 +84,18 @@ static void reap(Child* child)
     fclose(child->out);
 }
 
+/* The kind of echo server the current case runs against. */
+static int blockingServer;
+
 static int start_echo_server(Child* server, unsigned* port)
 {
-    char* argv[] = {(char*)ENETPEER_PATH, (char*)"server", (char*)"--echo", (char*)"--channels", (char*)"1", NULL};
+    char* argv[] = {(char*)ENETPEER_PATH,
+                    (char*)"server",
+                    (char*)"--echo",
+                    (char*)"--channels",
+                    (char*)"1",
+                    blockingServer ? (char*)"--blocking" : NULL,
+                    NULL};
     char line[64];
     if (spawn(server, argv) != 0 || fgets(line, sizeof(line), server->out) == NULL ||
         sscanf(line, "PORT %u", port) != 1)
@@ -248,6 +261,8 @@ int main(int argc, char** argv)
     int rateCount = 3;
     int sizes[8] = {100, 1400};
     int sizeCount = 2;
+    int servers[2] = {0, 1}; /* polling, blocking */
+    int serverCount = 2;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--loss") == 0 && i + 1 < argc) {
             rateCount = parse_list(argv[++i], 0, 50, rates, 8);
@@ -263,6 +278,18 @@ int main(int argc, char** argv)
                 return 2;
             }
         }
+        else if (strcmp(argv[i], "--servers") == 0 && i + 1 < argc) {
+            const char* list = argv[++i];
+            serverCount = 0;
+            if (strstr(list, "polling") != NULL)
+                servers[serverCount++] = 0;
+            if (strstr(list, "blocking") != NULL)
+                servers[serverCount++] = 1;
+            if (serverCount == 0) {
+                fprintf(stderr, "--servers takes polling, blocking or both\n");
+                return 2;
+            }
+        }
         else if (strcmp(argv[i], "--count") == 0 && i + 1 < argc) {
             count = atoi(argv[++i]);
         }
@@ -271,7 +298,8 @@ int main(int argc, char** argv)
         }
     }
     if (runs < 1 || runs > BENCH_MAX_RUNS || count < 1) {
-        fprintf(stderr, "usage: enet_transport_bench [pairs 1..64] [--loss 0,1,5] [--sizes 100,1400] [--count N]\n");
+        fprintf(stderr, "usage: enet_transport_bench [pairs 1..64] [--loss 0,1,5] [--sizes 100,1400] [--count N]"
+                        " [--servers polling,blocking]\n");
         return 2;
     }
     if (enter_namespace() != 0)
@@ -280,46 +308,50 @@ int main(int argc, char** argv)
     printf("%d reliable messages a case, %d in flight, every one echoed; %d alternated pairs of runs\n"
            "ratios: per pair, median [quartiles]; msg/s, p99 and retransmissions: medians\n",
            count, BENCH_WINDOW, runs);
-    printf("%-5s %-6s %12s %12s %19s %11s %11s %19s %8s\n", "loss", "bytes", "client msg/s", "libenet",
+    printf("%-8s %-5s %-6s %12s %12s %19s %11s %11s %19s %8s\n", "server", "loss", "bytes", "client msg/s", "libenet",
            "throughput ratio", "client p99", "libenet p99", "p99 ratio", "retrans");
     int failures = 0;
-    for (int l = 0; l < rateCount; ++l) {
-        if (set_loss(rates[l]) != 0)
-            return 1;
-        for (int c = 0; c < sizeCount; ++c) {
-            size_t size = (size_t)sizes[c];
-            double oursRate[BENCH_MAX_RUNS], theirsRate[BENCH_MAX_RUNS], oursP99[BENCH_MAX_RUNS],
-                theirsP99[BENCH_MAX_RUNS], rateRatio[BENCH_MAX_RUNS], p99Ratio[BENCH_MAX_RUNS],
-                retransmissions[BENCH_MAX_RUNS];
-            for (int r = 0; r < runs; ++r) {
-                /* Each pair is taken close together, in turn one side first
-                   and then the other, so that a change of the machine's load
-                   falls on both sides of a ratio alike. */
-                Figures ours, theirs;
-                int oursFirst = r % 2 == 0;
-                int failed = oursFirst ? run_connected(run_client, size, count, &ours) != 0 ||
-                                             run_connected(run_libenet, size, count, &theirs) != 0
-                                       : run_connected(run_libenet, size, count, &theirs) != 0 ||
-                                             run_connected(run_client, size, count, &ours) != 0;
-                if (failed) {
-                    fprintf(stderr, "exchange failed at %d%% loss with %d-byte messages\n", rates[l], sizes[c]);
-                    return 1;
+    for (int v = 0; v < serverCount; ++v) {
+        blockingServer = servers[v];
+        for (int l = 0; l < rateCount; ++l) {
+            if (set_loss(rates[l]) != 0)
+                return 1;
+            for (int c = 0; c < sizeCount; ++c) {
+                size_t size = (size_t)sizes[c];
+                double oursRate[BENCH_MAX_RUNS], theirsRate[BENCH_MAX_RUNS], oursP99[BENCH_MAX_RUNS],
+                    theirsP99[BENCH_MAX_RUNS], rateRatio[BENCH_MAX_RUNS], p99Ratio[BENCH_MAX_RUNS],
+                    retransmissions[BENCH_MAX_RUNS];
+                for (int r = 0; r < runs; ++r) {
+                    /* Each pair is taken close together, in turn one side
+                       first and then the other, so that a change of the
+                       machine's load falls on both sides of a ratio alike. */
+                    Figures ours, theirs;
+                    int oursFirst = r % 2 == 0;
+                    int failed = oursFirst ? run_connected(run_client, size, count, &ours) != 0 ||
+                                                 run_connected(run_libenet, size, count, &theirs) != 0
+                                           : run_connected(run_libenet, size, count, &theirs) != 0 ||
+                                                 run_connected(run_client, size, count, &ours) != 0;
+                    if (failed) {
+                        fprintf(stderr, "exchange failed at %d%% loss with %d-byte messages\n", rates[l], sizes[c]);
+                        return 1;
+                    }
+                    failures += ours.exchange.misordered + theirs.exchange.misordered;
+                    oursRate[r] = count / ours.exchange.seconds;
+                    theirsRate[r] = count / theirs.exchange.seconds;
+                    oursP99[r] = ours.exchange.p99Us / 1e3;
+                    theirsP99[r] = theirs.exchange.p99Us / 1e3;
+                    rateRatio[r] = oursRate[r] / theirsRate[r];
+                    p99Ratio[r] = theirsP99[r] / oursP99[r];
+                    retransmissions[r] = ours.retransmissions;
                 }
-                failures += ours.exchange.misordered + theirs.exchange.misordered;
-                oursRate[r] = count / ours.exchange.seconds;
-                theirsRate[r] = count / theirs.exchange.seconds;
-                oursP99[r] = ours.exchange.p99Us / 1e3;
-                theirsP99[r] = theirs.exchange.p99Us / 1e3;
-                rateRatio[r] = oursRate[r] / theirsRate[r];
-                p99Ratio[r] = theirsP99[r] / oursP99[r];
-                retransmissions[r] = ours.retransmissions;
+                Spread rate = spread_of(rateRatio, runs), p99 = spread_of(p99Ratio, runs);
+                printf("%-8s %4d%% %-6d %12.0f %12.0f %5.2f [%5.2f-%5.2f] %9.2fms %9.2fms %5.2f [%5.2f-%5.2f] %8.0f\n",
+                       blockingServer ? "blocking" : "polling", rates[l], sizes[c], spread_of(oursRate, runs).median,
+                       spread_of(theirsRate, runs).median, rate.median, rate.low, rate.high,
+                       spread_of(oursP99, runs).median, spread_of(theirsP99, runs).median, p99.median, p99.low,
+                       p99.high, spread_of(retransmissions, runs).median);
+                fflush(stdout);
             }
-            Spread rate = spread_of(rateRatio, runs), p99 = spread_of(p99Ratio, runs);
-            printf("%4d%% %-6d %12.0f %12.0f %5.2f [%5.2f-%5.2f] %9.2fms %9.2fms %5.2f [%5.2f-%5.2f] %8.0f\n", rates[l],
-                   sizes[c], spread_of(oursRate, runs).median, spread_of(theirsRate, runs).median, rate.median,
-                   rate.low, rate.high, spread_of(oursP99, runs).median, spread_of(theirsP99, runs).median, p99.median,
-                   p99.low, p99.high, spread_of(retransmissions, runs).median);
-            fflush(stdout);
         }
     }
     if (failures > 0) {

@@ -145,6 +145,27 @@ void isalDecode(benchmark::State& state, Scenario s, IsalEncodeFn encode)
     state.SetBytesProcessed(state.iterations() * k * kShardSize);
 }
 
+// ISA-L's own entry points per instruction set (the AVX-512 one is exported
+// but not declared in its header), beside the client's level of the same set.
+extern "C" void ec_encode_data_avx512(int len, int k, int rows, unsigned char* gftbls, unsigned char** data,
+                                      unsigned char** coding);
+
+struct LevelPair {
+    const char* client;
+    IsalEncodeFn isal;
+    GfKernelLevel level;
+    bool available() const { return gfKernelsForLevel(level) != nullptr; }
+};
+
+const LevelPair kLevelPairs[] = {
+    {"scalar", ec_encode_data_base, GF_KERNELS_SCALAR},
+#if CORVANTIS_ARCH_X86_64
+    {"ssse3", ec_encode_data_sse, GF_KERNELS_SSSE3},
+    {"avx2", ec_encode_data_avx2, GF_KERNELS_AVX2},
+    {"avx512bw", ec_encode_data_avx512, GF_KERNELS_AVX512},
+#endif
+};
+
 std::string label(Scenario s)
 {
     return std::to_string(s.dataShards) + "/" + std::to_string(s.lostData);
@@ -189,12 +210,12 @@ int main(int argc, char** argv)
     for (Scenario s : kScenarios) {
         benchmark::RegisterBenchmark(("client/" + label(s)).c_str(), clientDecode, s, nullptr);
         benchmark::RegisterBenchmark(("isal/" + label(s)).c_str(), isalDecode, s, ec_encode_data);
-#if CORVANTIS_ARCH_X86_64
-        // ISA-L held to AVX2, the fair partner of the client's AVX2 kernels.
-        if (__builtin_cpu_supports("avx2")) {
-            benchmark::RegisterBenchmark(("isal-avx2/" + label(s)).c_str(), isalDecode, s, ec_encode_data_avx2);
+        for (const LevelPair& pair : kLevelPairs) {
+            if (pair.available()) {
+                benchmark::RegisterBenchmark(("isal-" + std::string(pair.client) + "/" + label(s)).c_str(), isalDecode,
+                                             s, pair.isal);
+            }
         }
-#endif
         for (const GfKernels* k : levels) {
             benchmark::RegisterBenchmark((std::string("client-") + k->name + "/" + label(s)).c_str(), clientDecode, s,
                                          k);
@@ -219,11 +240,17 @@ int main(int argc, char** argv)
             std::printf("%-10s %-14s %12.0f %12.0f %8.2f\n", label(s).c_str(), k->name, client->second / 1e6,
                         isal->second / 1e6, client->second / isal->second);
         }
-        auto clientAvx2 = reporter.bytesPerSecond.find("client-avx2/" + label(s));
-        auto isalAvx2 = reporter.bytesPerSecond.find("isal-avx2/" + label(s));
-        if (clientAvx2 != reporter.bytesPerSecond.end() && isalAvx2 != reporter.bytesPerSecond.end()) {
-            std::printf("%-10s %-14s %12.0f %12.0f %8.2f  (both held to AVX2)\n", label(s).c_str(), "avx2",
-                        clientAvx2->second / 1e6, isalAvx2->second / 1e6, clientAvx2->second / isalAvx2->second);
+    }
+    std::printf("\nEach level against ISA-L held to the same instruction set\n");
+    std::printf("%-10s %-14s %12s %12s %8s\n", "data/lost", "level", "client", "ISA-L", "ratio");
+    for (const LevelPair& pair : kLevelPairs) {
+        for (Scenario s : kScenarios) {
+            auto client = reporter.bytesPerSecond.find(std::string("client-") + pair.client + "/" + label(s));
+            auto isal = reporter.bytesPerSecond.find(std::string("isal-") + pair.client + "/" + label(s));
+            if (client == reporter.bytesPerSecond.end() || isal == reporter.bytesPerSecond.end())
+                continue;
+            std::printf("%-10s %-14s %12.0f %12.0f %8.2f\n", label(s).c_str(), pair.client, client->second / 1e6,
+                        isal->second / 1e6, client->second / isal->second);
         }
     }
     benchmark::Shutdown();

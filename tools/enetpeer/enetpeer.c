@@ -2,7 +2,7 @@
    client's transport is tested and measured against. It runs as its own
    process so that the two libraries' identical symbol names never meet.
 
-   enetpeer server [--echo] [--channels N]
+   enetpeer server [--echo] [--channels N] [--blocking]
        Listens on 127.0.0.1 (port chosen by the system), prints "PORT <n>",
        serves one peer. Reads commands from standard input:
          send <channel> <r|u|s|f> <length> <seed>   queue a message
@@ -13,7 +13,10 @@
          quit
        and reports "CONNECT <data>", "RECV <channel> <flags> <length> <hash>",
        "DISCONNECT <data>", "SENT" or "ERR" on standard output. With --echo
-       every message whose first byte is not 0 is sent back.
+       every message whose first byte is not 0 is sent back. It polls every
+       2 ms; with --blocking it sleeps until a datagram or a command arrives,
+       as a host that blocks in its service call does, so that its own
+       retransmissions wait for the next datagram.
 
    enetpeer bench <port> <size> <count> <window>
        Connects to an echo server at 127.0.0.1:<port> with libenet's defaults,
@@ -38,7 +41,7 @@ static void report(const char* line)
     fflush(stdout);
 }
 
-static int run_server(int echo, size_t channels)
+static int run_server(int echo, size_t channels, int blocking)
 {
     ENetAddress address;
     enet_address_set_host_ip(&address, "127.0.0.1");
@@ -60,7 +63,7 @@ static int run_server(int echo, size_t channels)
 
     for (;;) {
         struct pollfd fds[2] = {{0, POLLIN, 0}, {host->socket, POLLIN, 0}};
-        poll(fds, silent ? 1 : 2, silent ? 50 : 2);
+        poll(fds, silent ? 1 : 2, silent ? 50 : blocking ? -1 : 2);
 
         if (fds[0].revents & (POLLIN | POLLHUP)) {
             char chunk[256];
@@ -209,22 +212,24 @@ int main(int argc, char** argv)
         return 1;
     int result = 2;
     if (argc >= 2 && strcmp(argv[1], "server") == 0) {
-        int echo = 0;
+        int echo = 0, blocking = 0;
         size_t channels = 8;
         for (int i = 2; i < argc; ++i) {
             if (strcmp(argv[i], "--echo") == 0)
                 echo = 1;
+            else if (strcmp(argv[i], "--blocking") == 0)
+                blocking = 1;
             else if (strcmp(argv[i], "--channels") == 0 && i + 1 < argc)
                 channels = (size_t)atoi(argv[++i]);
         }
-        result = run_server(echo, channels);
+        result = run_server(echo, channels, blocking);
     }
     else if (argc == 6 && strcmp(argv[1], "bench") == 0) {
         result = run_bench((unsigned)atoi(argv[2]), (size_t)atoi(argv[3]), atoi(argv[4]), atoi(argv[5]));
     }
     else {
-        fprintf(stderr,
-                "usage: enetpeer server [--echo] [--channels N] | enetpeer bench <port> <size> <count> <window>\n");
+        fprintf(stderr, "usage: enetpeer server [--echo] [--channels N] [--blocking] | enetpeer bench <port> <size> "
+                        "<count> <window>\n");
     }
     enet_deinitialize();
     return result;

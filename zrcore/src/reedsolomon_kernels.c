@@ -135,6 +135,7 @@ const GfKernels* gfKernelsForLevel(GfKernelLevel level)
     case GF_KERNELS_SCALAR: return gfKernelsScalar();
     case GF_KERNELS_SSSE3: return gfKernelsSsse3();
     case GF_KERNELS_AVX2: return gfKernelsAvx2();
+    case GF_KERNELS_AVX512: return gfKernelsAvx512();
     case GF_KERNELS_AVX512_GFNI: return gfKernelsAvx512Gfni();
     case GF_KERNELS_NEON: return gfKernelsNeon();
     default: return NULL;

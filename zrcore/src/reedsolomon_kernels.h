@@ -38,7 +38,7 @@ typedef void (*GfMultiplyFn)(uint8_t* dst, const uint8_t* src, uint8_t c, size_t
  * for up to GF_DOT_PRODUCT_MAX_OUTPUTS outputs at once; every source is read
  * once per pass, which is what makes decoding of large blocks fast.
  * srcCount is at most 255 (a block's shard count). */
-#define GF_DOT_PRODUCT_MAX_OUTPUTS 4
+#define GF_DOT_PRODUCT_MAX_OUTPUTS 6
 typedef void (*GfDotProductFn)(uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs, int srcCount,
                                const uint8_t* coefficients, size_t coefficientStride, size_t length);
 
@@ -46,6 +46,7 @@ typedef enum GfKernelLevel {
     GF_KERNELS_SCALAR = 0,
     GF_KERNELS_SSSE3,
     GF_KERNELS_AVX2,
+    GF_KERNELS_AVX512,
     GF_KERNELS_AVX512_GFNI,
     GF_KERNELS_NEON,
     GF_KERNELS_LEVEL_COUNT
@@ -87,6 +88,7 @@ void gfDotProductWith(const GfKernels* kernels, uint8_t* const* dsts, int dstCou
 const GfKernels* gfKernelsScalar(void);
 const GfKernels* gfKernelsSsse3(void);
 const GfKernels* gfKernelsAvx2(void);
+const GfKernels* gfKernelsAvx512(void);
 const GfKernels* gfKernelsAvx512Gfni(void);
 const GfKernels* gfKernelsNeon(void);
 

@@ -1,7 +1,7 @@
 /* x86 region kernels. SSSE3 and AVX2 split each byte into nibbles, and two
  * 16-entry table lookups (PSHUFB) against rows gfMulLow[c] and gfMulHigh[c]
- * give the products of 16 (or 32) bytes at once; AVX-512 with GFNI does 64
- * bytes with one affine transform. Built with per-function
+ * give the products of 16 (or 32) bytes at once; AVX-512BW does the same on
+ * 64 bytes, and AVX-512 with GFNI does 64 bytes with one affine transform. Built with per-function
  * target attributes so the rest of the core keeps the baseline instruction
  * set; chosen at run time from what the processor reports. */
 #include "reedsolomon_kernels.h"
@@ -25,6 +25,29 @@
         case 2: pass(dsts, 2, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
         case 3: pass(dsts, 3, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
         case 4: pass(dsts, 4, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 5: pass(dsts, 5, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 6: pass(dsts, 6, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        default: break;                                                                                                \
+        }                                                                                                              \
+    } while (0)
+
+/* The same for passes whose accumulators fill the 16 vector registers at
+ * four outputs: more outputs take a second pass over the sources. */
+#define DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(pass)                                                                           \
+    do {                                                                                                               \
+        switch (dstCount) {                                                                                            \
+        case 1: pass(dsts, 1, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 2: pass(dsts, 2, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 3: pass(dsts, 3, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 4: pass(dsts, 4, srcs, srcCount, coefficients, coefficientStride, length); break;                         \
+        case 5:                                                                                                        \
+            pass(dsts, 3, srcs, srcCount, coefficients, coefficientStride, length);                                    \
+            pass(dsts + 3, 2, srcs, srcCount, coefficients + 3 * coefficientStride, coefficientStride, length);        \
+            break;                                                                                                     \
+        case 6:                                                                                                        \
+            pass(dsts, 3, srcs, srcCount, coefficients, coefficientStride, length);                                    \
+            pass(dsts + 3, 3, srcs, srcCount, coefficients + 3 * coefficientStride, coefficientStride, length);        \
+            break;                                                                                                     \
         default: break;                                                                                                \
         }                                                                                                              \
     } while (0)
@@ -246,7 +269,7 @@ __attribute__((target("avx2"))) static void dotProductAvx2(uint8_t* const* dsts,
                                                            const uint8_t* coefficients, size_t coefficientStride,
                                                            size_t length)
 {
-    DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx2);
+    DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(dotPassAvx2);
 }
 
 static const GfKernels ssse3Kernels = {
@@ -264,6 +287,163 @@ static const GfKernels avx2Kernels = {
     .scale = scaleAvx2,
     .multiply = multiplyAvx2,
     .dotProduct = dotProductAvx2,
+    .alignment = 16,
+};
+
+/* AVX-512BW without GFNI (many x64 processors): the nibble split of the
+ * AVX2 kernels, 64 bytes per lookup pair. Each 16-byte table is broadcast to
+ * the four lanes once per coefficient; tails use masked loads and stores. */
+#define AVX512BW_TARGET "avx512f,avx512bw"
+#define AVX512BW_FN __attribute__((target(AVX512BW_TARGET), always_inline)) static inline
+
+AVX512BW_FN __mmask64 tailMask512(size_t bytes)
+{
+    return bytes >= 64 ? ~(__mmask64)0 : (((__mmask64)1 << bytes) - 1);
+}
+
+AVX512BW_FN __m512i broadcastTable512(const uint8_t table[16])
+{
+    return _mm512_broadcast_i32x4(_mm_load_si128((const __m128i*)table));
+}
+
+AVX512BW_FN __m512i mul64(__m512i x, __m512i low, __m512i high, __m512i mask)
+{
+    __m512i lowNibbles = _mm512_and_si512(x, mask);
+    __m512i highNibbles = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
+    return _mm512_xor_si512(_mm512_shuffle_epi8(low, lowNibbles), _mm512_shuffle_epi8(high, highNibbles));
+}
+
+AVX512BW_FN void regionAvx512(uint8_t* dst, const uint8_t* src, uint8_t c, size_t length, bool accumulate)
+{
+    const __m512i low = broadcastTable512(gfMulLow[c]);
+    const __m512i high = broadcastTable512(gfMulHigh[c]);
+    const __m512i mask = _mm512_set1_epi8(0x0F);
+    size_t i = 0;
+    for (; i + 128 <= length; i += 128) {
+        __m512i p0 = mul64(_mm512_loadu_si512(src + i), low, high, mask);
+        __m512i p1 = mul64(_mm512_loadu_si512(src + i + 64), low, high, mask);
+        if (accumulate) {
+            p0 = _mm512_xor_si512(p0, _mm512_loadu_si512(dst + i));
+            p1 = _mm512_xor_si512(p1, _mm512_loadu_si512(dst + i + 64));
+        }
+        _mm512_storeu_si512(dst + i, p0);
+        _mm512_storeu_si512(dst + i + 64, p1);
+    }
+    for (; i < length; i += 64) {
+        __mmask64 tail = tailMask512(length - i);
+        __m512i product = mul64(_mm512_maskz_loadu_epi8(tail, src + i), low, high, mask);
+        if (accumulate) {
+            product = _mm512_xor_si512(product, _mm512_maskz_loadu_epi8(tail, dst + i));
+        }
+        _mm512_mask_storeu_epi8(dst + i, tail, product);
+    }
+}
+
+AVX512BW_FN void xorAvx512(uint8_t* dst, const uint8_t* src, size_t length)
+{
+    for (size_t i = 0; i < length; i += 64) {
+        __mmask64 tail = tailMask512(length - i);
+        __m512i sum = _mm512_xor_si512(_mm512_maskz_loadu_epi8(tail, src + i), _mm512_maskz_loadu_epi8(tail, dst + i));
+        _mm512_mask_storeu_epi8(dst + i, tail, sum);
+    }
+}
+
+__attribute__((target(AVX512BW_TARGET))) static void multiplyAddAvx512(uint8_t* dst, const uint8_t* src, uint8_t c,
+                                                                       size_t length)
+{
+    if (c == 1) {
+        xorAvx512(dst, src, length);
+    }
+    else {
+        regionAvx512(dst, src, c, length, true);
+    }
+}
+
+__attribute__((target(AVX512BW_TARGET))) static void multiplyAvx512(uint8_t* dst, const uint8_t* src, uint8_t c,
+                                                                    size_t length)
+{
+    regionAvx512(dst, src, c, length, false);
+}
+
+__attribute__((target(AVX512BW_TARGET))) static void scaleAvx512(uint8_t* buf, uint8_t c, size_t length)
+{
+    regionAvx512(buf, buf, c, length, false);
+}
+
+/* As the AVX2 pass, two 64-byte halves per source load and table pair, but
+ * with the 32 registers of AVX-512 all six outputs in one pass (12
+ * accumulators). The last length mod 128 bytes run through masked 64-byte
+ * steps. */
+AVX512BW_FN void dotPassAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
+                               const uint8_t* coefficients, size_t coefficientStride, size_t length)
+{
+    const __m512i mask = _mm512_set1_epi8(0x0F);
+    size_t i = 0;
+    for (; i + 128 <= length; i += 128) {
+        __m512i acc0[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        __m512i acc1[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc0[d] = _mm512_setzero_si512();
+            acc1[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < srcCount; s++) {
+            __m512i x0 = _mm512_loadu_si512(srcs[s] + i);
+            __m512i x1 = _mm512_loadu_si512(srcs[s] + i + 64);
+            __m512i low0 = _mm512_and_si512(x0, mask);
+            __m512i high0 = _mm512_and_si512(_mm512_srli_epi64(x0, 4), mask);
+            __m512i low1 = _mm512_and_si512(x1, mask);
+            __m512i high1 = _mm512_and_si512(_mm512_srli_epi64(x1, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+                __m512i lowTable = broadcastTable512(gfMulLow[c]);
+                __m512i highTable = broadcastTable512(gfMulHigh[c]);
+                acc0[d] = _mm512_ternarylogic_epi64(acc0[d], _mm512_shuffle_epi8(lowTable, low0),
+                                                    _mm512_shuffle_epi8(highTable, high0), 0x96);
+                acc1[d] = _mm512_ternarylogic_epi64(acc1[d], _mm512_shuffle_epi8(lowTable, low1),
+                                                    _mm512_shuffle_epi8(highTable, high1), 0x96);
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_storeu_si512(dsts[d] + i, acc0[d]);
+            _mm512_storeu_si512(dsts[d] + i + 64, acc1[d]);
+        }
+    }
+    for (; i < length; i += 64) {
+        __mmask64 tail = tailMask512(length - i);
+        __m512i acc[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < srcCount; s++) {
+            __m512i x = _mm512_maskz_loadu_epi8(tail, srcs[s] + i);
+            __m512i low = _mm512_and_si512(x, mask);
+            __m512i high = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+                acc[d] = _mm512_ternarylogic_epi64(acc[d], _mm512_shuffle_epi8(broadcastTable512(gfMulLow[c]), low),
+                                                   _mm512_shuffle_epi8(broadcastTable512(gfMulHigh[c]), high), 0x96);
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_mask_storeu_epi8(dsts[d] + i, tail, acc[d]);
+        }
+    }
+}
+
+__attribute__((target(AVX512BW_TARGET))) static void dotProductAvx512(uint8_t* const* dsts, int dstCount,
+                                                                      const uint8_t* const* srcs, int srcCount,
+                                                                      const uint8_t* coefficients,
+                                                                      size_t coefficientStride, size_t length)
+{
+    DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx512);
+}
+
+static const GfKernels avx512Kernels = {
+    .name = "avx512bw",
+    .multiplyAdd = multiplyAddAvx512,
+    .scale = scaleAvx512,
+    .multiply = multiplyAvx512,
+    .dotProduct = dotProductAvx512,
     .alignment = 16,
 };
 
@@ -355,6 +535,11 @@ const GfKernels* gfKernelsAvx512Gfni(void)
                : NULL;
 }
 
+const GfKernels* gfKernelsAvx512(void)
+{
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? &avx512Kernels : NULL;
+}
+
 const GfKernels* gfKernelsSsse3(void)
 {
     return __builtin_cpu_supports("ssse3") ? &ssse3Kernels : NULL;
@@ -368,6 +553,11 @@ const GfKernels* gfKernelsAvx2(void)
 #else
 
 const GfKernels* gfKernelsAvx512Gfni(void)
+{
+    return NULL;
+}
+
+const GfKernels* gfKernelsAvx512(void)
 {
     return NULL;
 }

@@ -105,3 +105,65 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LossyPathTest,
                          [](const ::testing::TestParamInfo<LossCase>& info) {
                              return "seed" + std::to_string(info.param.seed);
                          });
+
+// A libenet host that sleeps until a datagram arrives retransmits only when
+// one comes after its own time-out. Here the message behind the lost one
+// arrives and the client's acknowledgement of it is lost too, so the host
+// sleeps with the lost message owed: the client must wake it once data from
+// it stays missing. The keepalive ping is pushed out of reach and the
+// bandwidth limits sent a second after connecting are left out, so that only
+// that wake-up can repair the loss.
+TEST(SleepingPeerTest, AMessageLostFromAHostThatSleepsArrivesWithoutTheKeepalive)
+{
+    PeerProcess server({"server", "--channels", "2", "--blocking"});
+    std::string line = server.readLine();
+    ASSERT_EQ(line.rfind("PORT ", 0), 0u) << line;
+    LossyRelay relay(static_cast<uint16_t>(std::stoi(line.substr(5))), 1, 0, 0, 0);
+
+    ENetHost* host = enet_host_create(AF_INET6, nullptr, 2);
+    ASSERT_NE(host, nullptr);
+    ENetAddress target = address("::ffff:127.0.0.1", relay.port());
+    ENetPeer* peer = enet_host_connect(host, &target, 2, 0);
+    ASSERT_NE(peer, nullptr);
+
+    std::vector<std::string> lines;
+    std::vector<uint32_t> received;
+    bool connected = false;
+    auto onEvent = [&](ENetHost*, ENetEvent& e) {
+        if (e.type == ENET_EVENT_TYPE_CONNECT)
+            connected = true;
+        if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+            received.push_back(pattern_hash(e.packet->data, e.packet->dataLength));
+            enet_packet_destroy(e.packet);
+        }
+    };
+    auto between = [&] {
+        relay.pumpOnce();
+        std::string l;
+        while (!(l = server.poll()).empty())
+            lines.push_back(l);
+    };
+    std::vector<int> fds = relay.fds();
+    fds.push_back(server.outputFd());
+    auto seen = [&](const std::string& prefix) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    ASSERT_TRUE(pump(
+        {host}, onEvent, [&] { return connected && seen("CONNECT"); }, 20000, between, fds));
+    peer->pingInterval = 600000;
+    host->recalculateBandwidthLimits = 0;
+
+    // Both in one wake of the host, each flushed in a datagram of its own;
+    // the first one is lost, and so is the acknowledgement of the second.
+    relay.dropNextToClient(1, 100);
+    relay.dropNextToServer(1);
+    server.send("send 1 r 100 1\nsend 1 r 100 2");
+    ASSERT_TRUE(pump(
+        {host}, onEvent, [&] { return received.size() >= 2; }, 20000, between, fds))
+        << "received " << received.size() << " of 2; relay dropped " << relay.dropped();
+    auto first = pattern(100, 1), second = pattern(100, 2);
+    EXPECT_EQ(received[0], pattern_hash(first.data(), first.size()));
+    EXPECT_EQ(received[1], pattern_hash(second.data(), second.size()));
+    EXPECT_EQ(relay.dropped(), 2u);
+    enet_host_destroy(host);
+}

@@ -202,6 +202,14 @@ public:
     size_t dropped() const { return m_Dropped; }
     size_t duplicated() const { return m_Duplicated; }
     size_t reordered() const { return m_Reordered; }
+    // The next n datagrams of at least minBytes from the server to the
+    // client (or the other way) are dropped, whatever the random share says.
+    void dropNextToClient(int n, size_t minBytes = 0)
+    {
+        m_DropToClient = n;
+        m_DropToClientMinBytes = minBytes;
+    }
+    void dropNextToServer(int n) { m_DropToServer = n; }
 
     void pumpOnce()
     {
@@ -261,6 +269,12 @@ private:
         std::uniform_real_distribution<double> roll(0.0, 1.0);
         for (auto& held : m_Held)
             --held.countdown;
+        int& dropNext = toServer ? m_DropToServer : m_DropToClient;
+        if (dropNext > 0 && (toServer || data.size() >= m_DropToClientMinBytes)) {
+            --dropNext;
+            ++m_Dropped;
+            return;
+        }
         if (roll(m_Random) < m_Drop) {
             ++m_Dropped;
             return;
@@ -285,6 +299,8 @@ private:
     socklen_t m_ClientLength = 0;
     std::deque<Held> m_Held;
     size_t m_Dropped = 0, m_Duplicated = 0, m_Reordered = 0;
+    int m_DropToClient = 0, m_DropToServer = 0;
+    size_t m_DropToClientMinBytes = 0;
 };
 
 } // namespace enettest

@@ -78,6 +78,9 @@ TEST(RegionKernels, ScalarIsAlwaysThereAndBestIsAvailable)
     if (__builtin_cpu_supports("ssse3")) {
         EXPECT_NE(gfKernelsForLevel(GF_KERNELS_SSSE3), nullptr);
     }
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+        EXPECT_NE(gfKernelsForLevel(GF_KERNELS_AVX512), nullptr);
+    }
 #elif CORVANTIS_ARCH_ARM64
     // NEON is part of the Arm64 baseline, whichever compiler built the core.
     ASSERT_NE(gfKernelsForLevel(GF_KERNELS_NEON), nullptr);
@@ -96,7 +99,7 @@ TEST(RegionKernels, DotProductMatchesTheReference)
         SCOPED_TRACE(kernels->name);
         for (int sources : {1, 2, 5, 33, 254}) {
             for (int outputs = 1; outputs <= GF_DOT_PRODUCT_MAX_OUTPUTS; outputs++) {
-                for (size_t length : {1, 16, 17, 31, 32, 63, 64, 65, 100, 1408}) {
+                for (size_t length : {1, 16, 17, 31, 32, 63, 64, 65, 100, 127, 128, 129, 200, 1408, 1411}) {
                     auto srcs = zrtest::randomShards(rng, sources, static_cast<int>(length));
                     auto dsts = zrtest::randomShards(rng, outputs, static_cast<int>(length));
                     const size_t stride = sources + 3;

@@ -356,6 +356,12 @@ typedef struct ENetPeer {
     uint32_t unsequencedWindow[ENET_PEER_UNSEQUENCED_WINDOW_SIZE / 32];
     uint32_t eventData;
     size_t totalWaitingData;
+    /* When to send a ping that wakes the far side (0: none due). A peer
+       that sleeps until a datagram arrives retransmits only when one comes
+       after its own time-out: while a message from it is missing, something
+       must arrive then. */
+    uint32_t wakeTime;
+    uint32_t wakePings;
 } ENetPeer;
 
 /* ---- events and host ---------------------------------------------------- */

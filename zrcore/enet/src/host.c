@@ -346,6 +346,10 @@ static uint32_t service_wait(ENetHost* host, uint32_t now, uint32_t wait)
         uint32_t untilTimeout = peer->nextTimeout - now;
         if (untilTimeout < ENET_TIME_OVERFLOW)
             wait = ENET_MIN(wait, untilTimeout + 1);
+        if (peer->wakeTime != 0) {
+            uint32_t untilWake = peer->wakeTime - now;
+            wait = untilWake < ENET_TIME_OVERFLOW ? ENET_MIN(wait, untilWake + 1) : 0;
+        }
         if (peer->lastReceiveTime != 0 && peer->lastSendTime != 0) {
             uint32_t sinceSend = ENET_TIME_DIFFERENCE(now, peer->lastSendTime);
             uint32_t sinceReceive = ENET_TIME_DIFFERENCE(now, peer->lastReceiveTime);

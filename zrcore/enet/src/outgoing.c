@@ -309,6 +309,48 @@ static void send_acknowledgements(ENetHost* host, ENetPeer* peer)
     }
 }
 
+/* Whether a reliable message from the peer is still missing: commands
+   that arrived after it (or fragments of it) wait in a channel's queue. */
+static int awaits_missing_reliable(const ENetPeer* peer)
+{
+    for (size_t i = 0; i < peer->channelCount; ++i) {
+        if (!enet_list_empty(&peer->channels[i].incomingReliableCommands))
+            return 1;
+    }
+    return 0;
+}
+
+/* Pings a peer that may sleep on a retransmission it owes. The first ping
+   goes about one retransmission time-out after the gap showed (the peer's
+   own time-out is of the same size on the same path); while the message
+   stays missing, the next ones follow at twice the gap each time, up to the
+   ping interval. Returns 1 when a ping was queued. */
+static int wake_peer_if_due(ENetHost* host, ENetPeer* peer)
+{
+    if (peer->state != ENET_PEER_STATE_CONNECTED || !awaits_missing_reliable(peer)) {
+        peer->wakeTime = 0;
+        peer->wakePings = 0;
+        return 0;
+    }
+    uint32_t gap = enet_protocol_retransmission_timeout(peer, 0, 0);
+    if (peer->wakeTime == 0) {
+        peer->wakeTime = host->serviceTime + gap;
+        if (peer->wakeTime == 0)
+            peer->wakeTime = 1;
+        return 0;
+    }
+    if (ENET_TIME_LESS(host->serviceTime, peer->wakeTime))
+        return 0;
+    enet_peer_ping(peer);
+    if (peer->wakePings < 16)
+        ++peer->wakePings;
+    uint32_t next = gap << (peer->wakePings < 5 ? peer->wakePings : 5);
+    peer->wakeTime = host->serviceTime + ENET_MIN(next, peer->pingInterval);
+    if (peer->wakeTime == 0)
+        peer->wakeTime = 1;
+    return 1;
+}
+
 static int check_timeouts(ENetHost* host, ENetPeer* peer, ENetEvent* event)
 {
     ENetListIterator currentCommand = enet_list_begin(&peer->sentReliableCommands);
@@ -614,6 +656,9 @@ static int build_outgoing_datagrams(ENetHost* host, ENetEvent* event, int checkF
                     return 1;
                 goto nextPeer;
             }
+
+            if (checkForTimeouts && wake_peer_if_due(host, peer))
+                check_outgoing_commands(host, peer, &sentUnreliableCommands);
 
             if ((enet_list_empty(&peer->outgoingCommands) && enet_list_empty(&peer->outgoingSendReliableCommands)) ||
                 check_outgoing_commands(host, peer, &sentUnreliableCommands)) {

@@ -278,6 +278,8 @@ void enet_peer_reset(ENetPeer* peer)
     peer->lastReceiveTime = 0;
     peer->nextTimeout = 0;
     peer->earliestTimeout = 0;
+    peer->wakeTime = 0;
+    peer->wakePings = 0;
     peer->packetLossEpoch = 0;
     peer->packetsSent = 0;
     peer->packetsLost = 0;
