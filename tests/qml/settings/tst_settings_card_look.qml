@@ -126,21 +126,28 @@ Item {
                                           Theme.surface2), 1000, "focus fill")
         }
 
-        function test_1_full_card() {
+        // Each function starts from the two-row card at 700 px, the three
+        // cards hidden.
+        function init() {
+            column.visible = true
+            column.width = 700
+            threeCards.visible = false
+        }
+
+        function test_full_card() {
             column.width = 700
             prepare()
             shot("card-rows-700")
         }
 
-        function test_2_narrow_card() {
+        function test_narrow_card() {
             column.width = 500
             prepare()
             verify(focusedRow.stacked)
             shot("card-rows-500-stacked")
-            column.width = 700
         }
 
-        function test_3_absent_card_between_two() {
+        function test_absent_card_between_two() {
             column.visible = false
             threeCards.visible = true
             const absent = QmlTestSupport.findObject(threeCards, "absentCard") as Item

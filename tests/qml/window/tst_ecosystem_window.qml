@@ -84,7 +84,7 @@ Item {
             tryVerify(() => QmlTestSupport.pollingReferences(ComputerManager) === 0)
         }
 
-        function test_1_split_layout_and_cards() {
+        function test_split_layout_and_cards() {
             // Tall enough for the whole server card under the top button.
             root.shell.height = 1040
             openEcosystem()
@@ -100,7 +100,7 @@ Item {
             shot("ecosystem-1280-friendly-links")
         }
 
-        function test_2_gamepad_walk() {
+        function test_gamepad_walk() {
             root.shell.width = 800
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
@@ -136,7 +136,7 @@ Item {
             compare(QmlTestSupport.openedUrls()[0], named("ecosystemPage").pellmountUrl)
         }
 
-        function test_3_top_button_leads_to_about() {
+        function test_top_button_leads_to_about() {
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => ui.settings().category === "about", "LB to about")
