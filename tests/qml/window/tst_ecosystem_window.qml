@@ -65,11 +65,15 @@ Item {
             StreamingPreferences.backgroundSetupCompleted = true
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
             root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
-            root.shell.width = 1280
-            root.shell.height = 900
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
+            // After showing: the window comes back at the size an earlier
+            // function left in the placement store.
+            root.shell.width = 1280
+            root.shell.height = 900
+            tryCompare(root.shell, "width", 1280)
+            tryCompare(root.shell, "height", 900)
             tryCompare(ui.stack(), "busy", false)
             QmlTestSupport.clearOpenedUrls()
         }
@@ -89,7 +93,7 @@ Item {
             root.shell.height = 1040
             openEcosystem()
             tryCompare(root.shell, "height", 1040)
-            verify(catalog().splitLayout)
+            verify(catalog().splitLayout, "the catalogue " + catalog().width + " px wide in a window " + root.shell.width + " px wide")
             compare(catalog().selectedPlatformKey, "pc")
             shot("ecosystem-1280-top-and-server-card")
             const area = named("settingsScrollArea") as Flickable
