@@ -86,7 +86,8 @@ Item {
             const stored = {}
             for (const key in expected)
                 stored[key] = String(QmlTestSupport.readSetting(key))
-            compare(stored, expected, "the values in the store")
+            // As text, so that a failure shows both.
+            compare(JSON.stringify(stored), JSON.stringify(expected), "the values in the store")
         }
 
         function leave() {
