@@ -261,12 +261,13 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
             ASSERT_TRUE(host.control("release"));
             ASSERT_TRUE(host.waitForResponses("/bitrate", 2));
             EXPECT_TRUE(eventually([&] { return log.count("Runtime bitrate change to 30000 kbps") == 1; }));
-            // The toast names the bitrate applied (the changes before it had
-            // toasts of their own), and shows.
-            EXPECT_TRUE(eventually([&] { return toastText(*m_Session) == QStringLiteral("Bitrate: 30 Mbps"); }))
+            // The toast shows, naming the bitrate applied (the changes
+            // before it had toasts of their own).
+            EXPECT_TRUE(eventually([&] {
+                return toastText(*m_Session) == QStringLiteral("Bitrate: 30 Mbps") &&
+                       showsToast(window, QDir::current().absoluteFilePath("bitrate.png"));
+            })) << "no toast for the change; the last toast: "
                 << toastText(*m_Session).toStdString();
-            EXPECT_TRUE(eventually([&] { return showsToast(window, QDir::current().absoluteFilePath("bitrate.png")); }))
-                << "no toast for the change";
 
             // A change the host refuses shows no toast, and the stream goes on.
             // The next change is sent once the refusal's result was handled and
