@@ -3,6 +3,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "../../../gui/settings"
 import "qrc:/gui/theme"
+import "../../support/qml/Pixels.js" as Pixels
 
 // Screenshots of settings cards for review: a full card with every kind of
 // row and state, the same card narrow (stacked rows), and a card whose rows
@@ -64,6 +65,7 @@ Item {
                 checked: false
             }
             SettingsRow {
+                id: noteRow
                 title: "A note"
                 description: "Rows without a control carry notes.\nLine breaks stay."
             }
@@ -134,10 +136,21 @@ Item {
             threeCards.visible = false
         }
 
+        // The hovered and the focused rows take the raised fill in the
+        // picture too; a row that is neither keeps the card's.
         function test_full_card() {
             column.width = 700
             prepare()
             shot("card-rows-700")
+            const image = grabImage(root)
+            const probe = row => row.mapToItem(root, row.width * 0.6, 3)
+            for (const row of [hoveredRow, focusedRow]) {
+                const at = probe(row)
+                Pixels.expectAt(this, image, at.x, at.y, Theme.surface2, row.title)
+            }
+            const at = probe(noteRow)
+            const plain = image.pixel(Math.floor(at.x), Math.floor(at.y))
+            verify(Pixels.distance(plain, Theme.surface2) > 0.01, "the note row is not raised: " + Pixels.text(plain))
         }
 
         function test_narrow_card() {
