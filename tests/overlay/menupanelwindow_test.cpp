@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QPropertyAnimation>
 
@@ -40,6 +41,44 @@ qint64 xOpacity(const QWindow& window)
     const qsizetype equals = output.indexOf('=');
     return equals < 0 ? -1 : output.mid(equals + 1).trimmed().toLongLong();
 }
+
+// The auto-hide of an armed panel on the panel's own clock (ms since it
+// opened), read from the events themselves so that a slow test loop does
+// not stretch what it measures: when the panel heard the pointer leave
+// (the Leave event that restarts its timer) and when it began to close.
+class AutoHideWatch : public QObject
+{
+public:
+    explicit AutoHideWatch(Panel& panel) : m_Panel(panel)
+    {
+        panel.installEventFilter(this);
+        connect(panel.fadeAnimation, &QAbstractAnimation::stateChanged, this, [this](QAbstractAnimation::State state) {
+            if (state == QAbstractAnimation::Running && m_Panel.closing && closedAt < 0) {
+                closedAt = m_Panel.openedAt.elapsed();
+            }
+        });
+    }
+    ~AutoHideWatch() override { m_Panel.removeEventFilter(this); }
+
+    // Before the panel's own handling of the event.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_Panel && event->type() == QEvent::Leave && m_Panel.menuVisible) {
+            leftAt = m_Panel.openedAt.elapsed();
+        }
+        return false;
+    }
+
+    qint64 leftAt = -1;
+    qint64 closedAt = -1;
+
+private:
+    Panel& m_Panel;
+};
+
+// What a timer may run late on a loaded machine: the auto-hide asks for
+// about 300 ms after opening, or one 150 ms poll after the pointer left.
+constexpr qint64 kLateMs = 150;
 
 class MenuPanelOverStream : public OverlayStream::Fixture
 {
@@ -197,27 +236,53 @@ TEST_F(MenuPanelOverStream, OpensPaintsAndAnswersThePointer)
     EXPECT_DOUBLE_EQ(panel.opacity(), 1.0);
     EXPECT_EQ(panel.page, Panel::kMainPage);
 
-    // Armed, left 100 ms after opening: closes about 300 ms after opening.
+    // Armed, left 100 ms after opening: the Leave restarts the timer for
+    // the rest of the 300 ms, and the panel closes about 300 ms after
+    // opening.
     ASSERT_TRUE(movePointer(rowCentre(2)));
     open(true);
     ASSERT_TRUE(pump([&] { return panel.openedAt.elapsed() >= 100; }));
-    ASSERT_TRUE(movePointer(QPoint(area.x() + 20, area.y() + 20)));
-    ASSERT_TRUE(pump([&] { return panel.closing; }));
-    EXPECT_GE(panel.openedAt.elapsed(), Panel::kAutoHideMs);
-    EXPECT_LT(panel.openedAt.elapsed(), Panel::kAutoHideMs + 400) << "long after the pointer left";
+    {
+        AutoHideWatch watch(panel);
+        ASSERT_TRUE(movePointer(QPoint(area.x() + 20, area.y() + 20)));
+        ASSERT_TRUE(pump([&] { return panel.closing; }));
+        EXPECT_GE(watch.closedAt, Panel::kAutoHideMs - 1) << "not before 300 ms";
+        EXPECT_LT(watch.closedAt, Panel::kAutoHideMs + kLateMs) << "long after the 300 ms";
+        // A Leave heard before the 300 ms were up restarted the timer for
+        // the rest of them (on a loaded machine the opening's own timer may
+        // have closed the panel first).
+        if (watch.leftAt >= 0) {
+            EXPECT_GE(watch.leftAt, 100);
+            EXPECT_LE(watch.leftAt + panel.autoHideTimer.interval(), Panel::kAutoHideMs)
+                << "restarted for " << panel.autoHideTimer.interval() << " ms at " << watch.leftAt;
+            EXPECT_GE(watch.leftAt + panel.autoHideTimer.interval(), Panel::kAutoHideMs - kLateMs);
+        }
+    }
     waitClosed();
 
-    // Armed, left after 500 ms: the timer that polled while the pointer was
-    // on it closes it within its poll.
+    // Armed, left after 500 ms: the timer polled while the pointer was on
+    // it; the Leave restarts it for one poll, and the panel closes one poll
+    // after the pointer left (or at a poll already due that finds the
+    // pointer gone, before the Leave arrives).
     ASSERT_TRUE(movePointer(rowCentre(2)));
     open(true);
     ASSERT_TRUE(pump([&] { return panel.openedAt.elapsed() >= 500; }));
     EXPECT_TRUE(panel.menuVisible) << "the pointer is on it";
-    QElapsedTimer left;
-    ASSERT_TRUE(movePointer(QPoint(area.x() + 20, area.y() + 20)));
-    left.start();
-    ASSERT_TRUE(pump([&] { return panel.closing; }));
-    EXPECT_LE(left.elapsed(), Panel::kAutoHidePollMs + 250);
+    {
+        AutoHideWatch watch(panel);
+        const qint64 movedAt = panel.openedAt.elapsed();
+        ASSERT_TRUE(movePointer(QPoint(area.x() + 20, area.y() + 20)));
+        ASSERT_TRUE(pump([&] { return panel.closing; }));
+        ASSERT_GE(watch.closedAt, movedAt);
+        if (watch.leftAt >= 0 && watch.leftAt <= watch.closedAt) {
+            EXPECT_EQ(panel.autoHideTimer.interval(), Panel::kAutoHidePollMs) << "one poll after the Leave";
+            EXPECT_GE(watch.closedAt - watch.leftAt, Panel::kAutoHidePollMs - 1);
+            EXPECT_LT(watch.closedAt - watch.leftAt, Panel::kAutoHidePollMs + kLateMs);
+        }
+        else {
+            EXPECT_LT(watch.closedAt - movedAt, Panel::kAutoHidePollMs + kLateMs) << "a poll found it gone";
+        }
+    }
     waitClosed();
 
     // Armed, but clicked into: the pointer may leave.

@@ -2,9 +2,11 @@
 // streams against the local test host: what it is sent, when, and what the
 // session makes of its answers.
 #include "overlay/overlaymenupanel.h"
+#include "overlay/overlaytoast.h"
 #include "streamloopdriver.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QSettings>
 #include <QUrlQuery>
@@ -48,6 +50,21 @@ qsizetype indexOf(TestHostProcess& host, const std::function<bool(const QJsonObj
         }
     }
     return -1;
+}
+
+// The text of the session's toast, shown or last shown (empty before the
+// first), read on the stream loop.
+QString toastText(Session& session)
+{
+    auto text = std::make_shared<QString>();
+    const bool read = runInStreamLoop(session, [text] {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (auto* toast = qobject_cast<OverlayToast*>(window)) {
+                *text = toast->message();
+            }
+        }
+    });
+    return read ? *text : QStringLiteral("(the stream loop did not answer)");
 }
 
 bool isJsonRequest(const QJsonObject& event, const char* path)
@@ -244,8 +261,13 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
             ASSERT_TRUE(host.control("release"));
             ASSERT_TRUE(host.waitForResponses("/bitrate", 2));
             EXPECT_TRUE(eventually([&] { return log.count("Runtime bitrate change to 30000 kbps") == 1; }));
-            EXPECT_TRUE(eventually([&] { return showsToast(window, QDir::current().absoluteFilePath("bitrate.png")); }))
-                << "no toast for the change";
+            // The toast shows, naming the bitrate applied (the changes
+            // before it had toasts of their own).
+            EXPECT_TRUE(eventually([&] {
+                return toastText(*m_Session) == QStringLiteral("Bitrate: 30 Mbps") &&
+                       showsToast(window, QDir::current().absoluteFilePath("bitrate.png"));
+            })) << "no toast for the change; the last toast: "
+                << toastText(*m_Session).toStdString();
 
             // A change the host refuses shows no toast, and the stream goes on.
             // The next change is sent once the refusal's result was handled and
@@ -255,9 +277,12 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
             ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 2; }));
             EXPECT_EQ(log.count("Runtime bitrate change failed"), 1);
             EXPECT_FALSE(showsToast(window, QDir::current().absoluteFilePath("failed.png")));
+            EXPECT_EQ(toastText(*m_Session), QStringLiteral("Bitrate: 30 Mbps")) << "no toast for the refusal";
             ASSERT_TRUE(host.control("release"));
             EXPECT_TRUE(eventually([&] { return pictureScore(window, m_Picture) > 30; })) << "the stream stopped";
             EXPECT_TRUE(eventually([&] { return log.count("Runtime bitrate change to 8000 kbps") == 1; }));
+            EXPECT_TRUE(eventually([&] { return toastText(*m_Session) == QStringLiteral("Bitrate: 8 Mbps"); }))
+                << toastText(*m_Session).toStdString();
 
             // Long enough past the capabilities answer for feedback to have come.
             const double answeredAt = jsonRequests(host, "/api/abr/capabilities").value(0).value("t").toDouble();

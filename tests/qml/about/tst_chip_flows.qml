@@ -4,6 +4,7 @@ import QmlTestSupport 1.0
 import "../../../gui/settings"
 import "qrc:/gui/theme"
 import "../../support/qml/Find.js" as Find
+import "../../support/qml/Shots.js" as Shots
 
 // The chip flows and the capability group: how a phrase lays plain words
 // and chips out at three widths, what counts as highlighted, empty
@@ -70,6 +71,7 @@ Item {
     }
 
     TestCase {
+        id: mainCase
         name: "ChipFlows"
         when: windowShown
 
@@ -284,6 +286,13 @@ Item {
             const group = createTemporaryObject(bareGroupComponent, null)
             compare(group.width, 0)
         }
+    }
+
+    // For review only: a capability group at two widths and a tag cloud.
+    TestCase {
+        name: "ChipFlowsShots"
+        optional: true
+        when: windowShown && mainCase.completed && Shots.wanted(QmlTestSupport)
 
         function test_screenshots() {
             for (const width of [600, 300]) {
@@ -293,7 +302,6 @@ Item {
                 waitForRendering(frame)
                 const path = QmlTestSupport.screenshotPath("about", "capability-group-" + width)
                 grabImage(frame).save(path)
-                verify(QmlTestSupport.readBase64File(path) !== "")
                 frame.destroy()
             }
             const cloud = createTemporaryObject(cloudComponent, root,
@@ -301,7 +309,6 @@ Item {
             waitForRendering(cloud)
             const path = QmlTestSupport.screenshotPath("about", "tag-cloud")
             grabImage(cloud).save(path)
-            verify(QmlTestSupport.readBase64File(path) !== "")
         }
     }
 }

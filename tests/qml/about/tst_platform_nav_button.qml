@@ -5,6 +5,7 @@ import "../../../gui/settings"
 import "qrc:/gui/theme"
 import "../../support/qml"
 import "../../support/qml/Find.js" as Find
+import "../../support/qml/Shots.js" as Shots
 
 // The platform selector button: its looks by pixel probes of the plate
 // (fill, outline width, top mark, left bar) and the colours of node, label
@@ -43,6 +44,7 @@ Item {
     }
 
     TestCase {
+        id: mainCase
         name: "PlatformNavButton"
         when: windowShown
 
@@ -137,17 +139,6 @@ Item {
             verify(QmlTestSupport.readBase64File(path) !== "")
         }
 
-        function test_zz_contact_sheet() {
-            const shots = test_looks_data().map(row => ({
-                label: row.tag, path: QmlTestSupport.screenshotPath("about", "platform-button-" + row.tag.replace(/ /g, "-")) }))
-            const sheet = createTemporaryObject(sheetComponent, root, { shots: shots })
-            tryVerify(() => sheet.ready)
-            waitForRendering(sheet)
-            const path = QmlTestSupport.screenshotPath("about", "platform-buttons")
-            grabImage(sheet).save(path)
-            verify(QmlTestSupport.readBase64File(path) !== "")
-        }
-
         function test_long_label_is_elided() {
             const button = createTemporaryObject(buttonComponent, root,
                                                  { text: "Smart TVs, set-top boxes and projectors of every kind" })
@@ -226,6 +217,23 @@ Item {
             // Pressed and released, not hovered: back to the plain look.
             near(image, 80, 6, Qt.rgba(0, 0, 0, 0), "no fill")
             near(image, 20, 1, Theme.accentDim, "faint top mark")
+        }
+    }
+
+    // For review only: a contact sheet of the button screenshots the looks table saved.
+    TestCase {
+        name: "PlatformNavButtonShots"
+        optional: true
+        when: windowShown && mainCase.completed && Shots.wanted(QmlTestSupport)
+
+        function test_contact_sheet() {
+            const shots = mainCase.test_looks_data().map(row => ({
+                label: row.tag, path: QmlTestSupport.screenshotPath("about", "platform-button-" + row.tag.replace(/ /g, "-")) }))
+            const sheet = createTemporaryObject(sheetComponent, root, { shots: shots })
+            tryVerify(() => sheet.ready)
+            waitForRendering(sheet)
+            const path = QmlTestSupport.screenshotPath("about", "platform-buttons")
+            grabImage(sheet).save(path)
         }
     }
 }

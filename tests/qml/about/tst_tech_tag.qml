@@ -4,6 +4,7 @@ import QmlTestSupport 1.0
 import "../../../gui/settings"
 import "qrc:/gui/theme"
 import "../../support/qml/Find.js" as Find
+import "../../support/qml/Shots.js" as Shots
 
 // The chip label: its sizes and fonts by kind, the plate's painted outline
 // and top mark (pixel probes), repainting after a resize, and that it takes
@@ -55,6 +56,7 @@ Item {
     }
 
     TestCase {
+        id: mainCase
         name: "TechTag"
         when: windowShown
 
@@ -168,12 +170,18 @@ Item {
             keyClick(Qt.Key_Tab)
             verify(!tag.activeFocus, "Tab passes it by")
         }
+    }
+
+    // For review only: the chip kinds side by side.
+    TestCase {
+        name: "TechTagShots"
+        optional: true
+        when: windowShown && mainCase.completed && Shots.wanted(QmlTestSupport)
 
         function test_screenshot_side_by_side() {
             waitForRendering(sideBySide)
             const path = QmlTestSupport.screenshotPath("about", "chips-default-prominent-no-indicator")
             grabImage(sideBySide).save(path)
-            verify(QmlTestSupport.readBase64File(path) !== "", "saved")
         }
     }
 }

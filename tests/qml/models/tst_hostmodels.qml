@@ -6,6 +6,9 @@ import AppModel 1.0
 import ComputerManager 1.0
 import ComputerModel 1.0
 
+// The host and app models over the stored host, in the order of their
+// numbers (Qt Quick Test runs the functions by name): 1 sets up the host
+// list that 2 polls for the host's apps.
 TestCase {
     id: testCase
     name: "HostModels"

@@ -7,6 +7,10 @@ import ComputerManager 1.0
 // The host page before any host has been polled (nothing polls until the
 // last case): a stored host whose state is unknown, and the tile menus that are
 // built in the background.
+//
+// The functions run in the order of their numbers (Qt Quick Test runs them
+// by name): 3 starts the polling and stops the host, which ends the
+// unknown state the others need.
 Item {
     id: root
     width: 1280

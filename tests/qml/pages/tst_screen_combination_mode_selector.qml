@@ -6,6 +6,7 @@ import QmlTestSupport 1.0
 import StreamingPreferences 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
+import "../../support/qml/Pixels.js" as Pixels
 
 // The screen-combination mode selector in both forms: sizes, the tile order
 // and highlight bound to the preference, picks and saves, arrow keys with
@@ -235,10 +236,31 @@ Item {
             verify(!part(tile(compact, 2), "optionDescription").visible)
         }
 
+        // The selected tile (the first, "Follow host") with its accent bar,
+        // accent border and soft fill; the others with the strong line and
+        // the layer fill, all over the page's ink.
         function test_full_form_screenshot() {
             const full = make({ compact: false })
             waitForRendering(full)
-            grabImage(full).save(QmlTestSupport.screenshotPath("pages", "screen-combination-selector-full"))
+            const image = grabImage(full)
+            image.save(QmlTestSupport.screenshotPath("pages", "screen-combination-selector-full"))
+            for (let i = 0; i < full.optionCount; i++) {
+                const button = tile(full, i)
+                const at = (x, y) => button.mapToItem(full, x, y)
+                const middle = button.height / 2
+                const selected = i === 0
+                const border = selected ? Theme.accent : Theme.lineStrong
+                const fill = Pixels.over(selected ? Theme.accentSoft : Theme.surfaceLayer, Theme.ink)
+                const name = "tile " + i
+                let p = at(button.width - 1, middle)
+                Pixels.expectAt(this, image, p.x, p.y, border, name + "'s right border")
+                p = at(button.width / 2, button.height - 1)
+                Pixels.expectAt(this, image, p.x, p.y, border, name + "'s bottom border")
+                p = at(button.width - 4, button.height - 4)
+                Pixels.expectAt(this, image, p.x, p.y, fill, name + "'s fill")
+                p = at(2, middle)
+                Pixels.expectAt(this, image, p.x, p.y, selected ? Theme.accent : fill, name + "'s left edge")
+            }
         }
     }
 }

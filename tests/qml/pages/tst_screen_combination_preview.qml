@@ -4,6 +4,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "../../../gui"
 import "qrc:/gui/theme"
+import "../../support/qml/Shots.js" as Shots
 
 // The screen-combination pictures, probed pixel by pixel at points worked
 // out from the canvas size: where the displays, the gap line, the badge and
@@ -76,6 +77,7 @@ Item {
     }
 
     TestCase {
+        id: mainCase
         name: "ScreenCombinationPreview"
         when: windowShown
 
@@ -190,6 +192,13 @@ Item {
             const image = render(-1, true, 112, 76)
             near(image.pixel(56, 20), root.ground, "nothing of the last picture is left")
         }
+    }
+
+    // For review only: the previews at both sizes, selected and not.
+    TestCase {
+        name: "ScreenCombinationPreviewShots"
+        optional: true
+        when: windowShown && mainCase.completed && Shots.wanted(QmlTestSupport)
 
         function test_sheet() {
             const sheet = createTemporaryObject(sheetComponent, root, { rows: [

@@ -211,7 +211,7 @@ Item {
             compare(Array.from(log).filter(line => line.indexOf("TypeError") >= 0), [])
         }
 
-        function test_zz_screenshot() {
+        function test_screenshot() {
             openWith([root.autoEntry, Object.assign({}, root.manualEntry, { "isActive": false }),
                       Object.assign({}, root.localEntry, { "isActive": true })])
             verify(child("untestedWarning").visible)

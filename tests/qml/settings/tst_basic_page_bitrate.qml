@@ -301,7 +301,7 @@ Item {
             compare(bitrateWrites.count, 0, "the toggle writes only its flag")
         }
 
-        function test_zz_screenshots() {
+        function test_screenshots() {
             makePage(20000, true)
             const card = named("networkCard") as Item
             tryVerify(() => card.y > 0 && card.height > 0, 2000, "the page is laid out")

@@ -377,7 +377,7 @@ Item {
             grabImage(card).save(QmlTestSupport.screenshotPath("settings", fileName))
         }
 
-        function test_zz_screenshots() {
+        function test_screenshots() {
             StreamingPreferences.fecPercentage = 20
             StreamingPreferences.fixedFecPercentage = 20
             StreamingPreferences.streamResolutionScale = true

@@ -494,7 +494,7 @@ Item {
             Gamepad.stop(QmlTestSupport, SdlGamepadKeyNavigation)
         }
 
-        function test_zz_screenshots() {
+        function test_screenshots() {
             const area = "settings"
             const frame = root.Window.contentItem
             const control = make({

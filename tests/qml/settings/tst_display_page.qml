@@ -140,6 +140,10 @@ Item {
 
         function cleanup() {
             page = null
+            if (StreamingPreferences.language !== StreamingPreferences.LANG_AUTO) {
+                StreamingPreferences.language = StreamingPreferences.LANG_AUTO
+                StreamingPreferences.retranslate()
+            }
         }
 
         function test_window_mode_list_data() {
@@ -200,21 +204,28 @@ Item {
             compare(root.writes, ["windowMode", "windowMode"])
         }
 
-        // The relay of a live language switch: a new list, the recommended
+        // The relay of a live language switch: a new list in the new
+        // language (German, from the program's catalogue), the recommended
         // entry first and the stored mode still selected.
         function test_language_change_rebuilds_the_list() {
             StreamingPreferences.windowMode = StreamingPreferences.WM_WINDOWED
             makePage()
             const box = modeBox()
             const before = box.model
+            StreamingPreferences.language = StreamingPreferences.LANG_DE
             verify(StreamingPreferences.retranslate())
             page.languageChanged()
             verify(box.model !== before, "a new list")
-            compare(texts(box), defaultModeTexts)
-            compare(box.currentText, "Windowed")
+            compare(texts(box), ["Vollbild (Empfohlen)", "Randloses Fenster", "Fenster"])
+            compare(box.currentText, "Fenster")
             compare(root.writes, [], "rebuilding writes nothing")
             choose(box, 0)
             compare(StreamingPreferences.windowMode, StreamingPreferences.WM_FULLSCREEN, "the new list writes")
+            // Back in English, the list follows again.
+            StreamingPreferences.language = StreamingPreferences.LANG_EN
+            verify(StreamingPreferences.retranslate())
+            page.languageChanged()
+            compare(texts(box), defaultModeTexts)
         }
 
         function test_facts_data() {

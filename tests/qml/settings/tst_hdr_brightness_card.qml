@@ -309,7 +309,7 @@ Item {
             compare(card.formatBrightness(data.value, data.decimals), data.text)
         }
 
-        function test_zz_screenshots() {
+        function test_screenshots() {
             const shots = [
                 { name: "hdr-card-automatic-active", mode: StreamingPreferences.HBM_AUTO, hdr: true, values: [1000, 0.001, 1000] },
                 { name: "hdr-card-host-default-inactive", mode: StreamingPreferences.HBM_HOST_DEFAULT, hdr: false, values: [1000, 0.001, 1000] },

@@ -209,16 +209,39 @@ Item {
             compare(ticks[3].x, 0)
         }
 
+        // The minimum dragged right up to the peak (it stops at 10 nits,
+        // where the full-frame and peak markers rest): raised over the
+        // full-frame marker while dragged, and still under the peak, which
+        // shows on top where they overlap.
         function test_dragged_minimum_stays_under_the_resting_peak() {
-            StreamingPreferences.hdrMinBrightness = 10
+            StreamingPreferences.hdrMinBrightness = 0.001
             StreamingPreferences.hdrMaxAverageBrightness = 10
             StreamingPreferences.hdrMaxBrightness = 10
             const card = cardAt600()
-            const minimum = QmlTestSupport.findObject(card, "minimumMarker") as Item
+            const minimum = QmlTestSupport.findObject(card, "minimumMarker") as HdrBrightnessHandle
+            const average = QmlTestSupport.findObject(card, "averageMarker") as Item
             const peak = QmlTestSupport.findObject(card, "peakMarker") as Item
-            compare([minimum.z, peak.z], [3, 5])
-            const siblings = Array.from(minimum.parent.children)
-            verify(siblings.indexOf(peak) > siblings.indexOf(minimum), "the peak marker comes later")
+            const cardScale = QmlTestSupport.findObject(card, "hdrBrightnessScale") as Item
+            compare([minimum.z, average.z, peak.z], [3, 4, 5])
+            const centre = marker => marker.x + marker.width / 2
+            const peakCentre = centre(peak)
+            const start = centre(minimum)
+            verify(peakCentre - start > 100, "the minimum starts far left of the peak")
+            const cy = cardScale.height / 2
+            compare(cardScale.childAt(start, cy), minimum, "the minimum is pressed")
+            mousePress(cardScale, start, cy)
+            for (let i = 1; i <= 6; i++)
+                mouseMove(cardScale, start + (peakCentre + 40 - start) * i / 6, cy)
+            tryVerify(() => minimum.dragging, 3000, "the minimum is dragged")
+            tryVerify(() => Math.abs(centre(minimum) - peakCentre) < 1, 3000,
+                      "the minimum reached the peak: " + centre(minimum) + " and " + peakCentre)
+            compare(minimum.z, 5, "raised while dragged")
+            verify(minimum.z > average.z, "over the full-frame marker")
+            compare(cardScale.childAt(peakCentre, cy), peak, "the peak shows on top of the dragged minimum")
+            mouseRelease(cardScale, peakCentre + 40, cy)
+            tryVerify(() => !minimum.dragging)
+            compare(minimum.z, 3, "back to rest")
+            compare(cardScale.childAt(peakCentre, cy), peak)
         }
 
         function test_real_drag_stores_a_snapped_value() {
@@ -246,7 +269,7 @@ Item {
                                                  QmlTestSupport.screenshotPath("settings", name)), name)
         }
 
-        function test_zz_screenshots() {
+        function test_screenshots() {
             StreamingPreferences.hdrMaxAverageBrightness = 400
             let card = cardAt600()
             const frame = QmlTestSupport.findObject(card, "hdrBrightnessFrame") as Item

@@ -8,8 +8,9 @@ import "../../support/qml/HeldProbe.js" as HeldProbe
 
 // The HDR brightness card's badge while this machine's decoder probe is held
 // at its gate: HDR counts as supported until the probe reports, and the
-// badge follows the report. The probe runs once per process, hence a file
-// of its own.
+// badge follows the report. The held probe's decoders all fail to open, so
+// its report is "no HDR". The probe runs once per process, hence a file of
+// its own.
 Item {
     id: root
     width: 700
@@ -38,7 +39,8 @@ Item {
             compare(label.text, "HDR active")
             QmlTestSupport.releaseDecoderProbe()
             tryVerify(() => !QmlTestSupport.asyncLoadRunning(SystemProperties), 15000, "probe ended")
-            compare(label.text, SystemProperties.supportsHdr ? "HDR active" : "Enable HDR to use")
+            tryCompare(SystemProperties, "supportsHdr", false, 5000, "the probe found no decoder, so no HDR")
+            compare(label.text, "Enable HDR to use")
             compare(StreamingPreferences.enableHdr, true, "the card never writes the switch")
         }
     }

@@ -3,6 +3,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "../../../gui/settings"
 import "qrc:/gui/theme"
+import "../../support/qml/Pixels.js" as Pixels
 
 // Screenshots of settings cards for review: a full card with every kind of
 // row and state, the same card narrow (stacked rows), and a card whose rows
@@ -64,6 +65,7 @@ Item {
                 checked: false
             }
             SettingsRow {
+                id: noteRow
                 title: "A note"
                 description: "Rows without a control carry notes.\nLine breaks stay."
             }
@@ -126,21 +128,39 @@ Item {
                                           Theme.surface2), 1000, "focus fill")
         }
 
-        function test_1_full_card() {
+        // Each function starts from the two-row card at 700 px, the three
+        // cards hidden.
+        function init() {
+            column.visible = true
+            column.width = 700
+            threeCards.visible = false
+        }
+
+        // The hovered and the focused rows take the raised fill in the
+        // picture too; a row that is neither keeps the card's.
+        function test_full_card() {
             column.width = 700
             prepare()
             shot("card-rows-700")
+            const image = grabImage(root)
+            const probe = row => row.mapToItem(root, row.width * 0.6, 3)
+            for (const row of [hoveredRow, focusedRow]) {
+                const at = probe(row)
+                Pixels.expectAt(this, image, at.x, at.y, Theme.surface2, row.title)
+            }
+            const at = probe(noteRow)
+            const plain = image.pixel(Math.floor(at.x), Math.floor(at.y))
+            verify(Pixels.distance(plain, Theme.surface2) > 0.01, "the note row is not raised: " + Pixels.text(plain))
         }
 
-        function test_2_narrow_card() {
+        function test_narrow_card() {
             column.width = 500
             prepare()
             verify(focusedRow.stacked)
             shot("card-rows-500-stacked")
-            column.width = 700
         }
 
-        function test_3_absent_card_between_two() {
+        function test_absent_card_between_two() {
             column.visible = false
             threeCards.visible = true
             const absent = QmlTestSupport.findObject(threeCards, "absentCard") as Item

@@ -391,10 +391,15 @@ Item {
             tryVerify(() => String(QmlTestSupport.readSetting("vsync")) === String(vsync), 2000, "saved on destruction")
             compare(Number(QmlTestSupport.readSetting("audiocfg")), StreamingPreferences.AC_51_SURROUND)
             StreamingPreferences.audioConfig = StreamingPreferences.AC_STEREO
+            // Every preference the object has reaches the store under its keys.
             const keys = QmlTestSupport.storedSettingKeys()
-            for (const key of ["width", "height", "fps", "bitrate", "vsync", "audiocfg", "videocfg", "windowmode",
-                               "language", "backgroundsource", "backgroundoverlayopacity", "usbforwarding", "defaultver"])
-                verify(keys.indexOf(key) >= 0, "the store holds " + key)
+            const keysOf = QmlTestSupport.preferenceKeys(StreamingPreferences)
+            verify(Object.keys(keysOf).length > 50, "the preferences' properties")
+            const unstored = Object.keys(keysOf).filter(name => keysOf[name].length === 0)
+            compare(unstored, [], "preferences that reach no key")
+            const missing = Object.keys(keysOf).filter(name => keysOf[name].some(key => keys.indexOf(key) < 0))
+            compare(missing, [], "preferences whose keys the store lacks")
+            verify(keys.indexOf("defaultver") >= 0, "the store holds its version")
         }
     }
 }

@@ -7,6 +7,7 @@ import "../../../gui"
 import "qrc:/gui/theme"
 import "../../support/qml"
 import "../../support/qml/Find.js" as Find
+import "../../support/qml/Shots.js" as Shots
 
 // The caption buttons: look per state and glyph, pointer-only operation, the
 // tooltip's timing, and the middle button following a chrome object.
@@ -246,9 +247,16 @@ Item {
             tryCompare(middle, "controlType", "maximize", 2000)
             compare(middle.accessibleName, "Maximize")
         }
+    }
 
-        function test_zz_screenshots() {
-            const created = bar()
+    // For review only: the caption in each state and a contact sheet of them.
+    TestCase {
+        name: "WindowControlButtonShots"
+        optional: true
+        when: windowShown && testCase.completed && Shots.wanted(QmlTestSupport)
+
+        function test_screenshots() {
+            const created = testCase.bar()
             grabImage(created).save(QmlTestSupport.screenshotPath("shell", "caption-rest"))
             const shots = [{ label: "rest", path: QmlTestSupport.screenshotPath("shell", "caption-rest") }]
             for (const name of ["minimize", "maximize", "close"]) {

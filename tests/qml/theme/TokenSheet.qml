@@ -31,6 +31,7 @@ Rectangle {
                 required property string modelData
                 spacing: 2
                 Rectangle {
+                    objectName: "swatch-" + swatch.modelData
                     width: 48
                     height: 48
                     color: Theme[swatch.modelData]

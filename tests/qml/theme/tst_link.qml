@@ -3,6 +3,7 @@ import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../../support/qml"
+import "../../support/qml/Shots.js" as Shots
 
 // HardLink: bracketed text, prominent size and underline, states and
 // focus display, with screenshots.
@@ -34,6 +35,7 @@ Item {
     }
 
     TestCase {
+        id: mainCase
         name: "Link"
         when: windowShown
 
@@ -94,8 +96,15 @@ Item {
             mouseClick(link)
             compare(clicked.count, 1)
         }
+    }
 
-        function test_zz_contact_sheet() {
+    // For review only: a contact sheet of the link screenshots the state table saved.
+    TestCase {
+        name: "LinkShots"
+        optional: true
+        when: windowShown && mainCase.completed && Shots.wanted(QmlTestSupport)
+
+        function test_contact_sheet() {
             const shots = []
             for (const tag of ["idle", "hovered", "keyboard-focus", "prominent", "disabled"])
                 shots.push({ label: "link " + tag, path: QmlTestSupport.screenshotPath("theme", "link-" + tag) })

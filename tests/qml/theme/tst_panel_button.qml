@@ -4,9 +4,12 @@ import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../../support/qml"
 import "../../support/qml/Find.js" as Find
+import "../../support/qml/Pixels.js" as Pixels
+import "../../support/qml/Shots.js" as Shots
 
 // Panel lift and accent bar, HardButton's state table and focus display,
-// FocusRing geometry; screenshots of each.
+// FocusRing geometry; screenshots of each, the panels' checked in their
+// pixels. The contact sheet of the buttons is for review only (`shots`).
 Item {
     id: root
     width: 900
@@ -174,12 +177,38 @@ Item {
             compare(button.background.borderWidth, 2)
         }
 
+        // The scene below in its pixels (scene coordinates): a panel at rest
+        // at (20, 30) with its shadow 6 px down and right, a lifted one at
+        // (220, 30) moved 3 px up and left with its shadow 9 px away, and a
+        // focus ring 3 px around the square at (460, 45).
         function test_screenshots_panels_and_ring() {
-            grabImage(panelScene).save(QmlTestSupport.screenshotPath("theme", "panels"))
+            waitForRendering(panelScene)
+            const image = grabImage(panelScene)
+            image.save(QmlTestSupport.screenshotPath("theme", "panels"))
+            const shadow = Pixels.over(Theme.shadowColor, Theme.ink)
+            const probes = [
+                [100, 100, Theme.surface, "resting body"], [21, 70, Theme.accent, "resting accent bar"],
+                [179, 70, Theme.line, "resting border"], [183, 113, shadow, "resting shadow"],
+                [183, 33, Theme.ink, "ground above the resting shadow"], [300, 104, Theme.surface, "lifted body"],
+                [218, 70, Theme.accent, "lifted accent bar"], [376, 70, Theme.accent, "lifted border"],
+                [216, 70, Theme.ink, "ground left of the lifted panel"], [384, 114, shadow, "lifted shadow"],
+                [387, 114, Theme.ink, "ground right of the lifted shadow"],
+                [455, 70, Theme.ink, "ground outside the ring"], [457, 70, Theme.accent, "ring"],
+                [458, 70, Theme.accent, "ring, second pixel"], [459, 70, Theme.ink, "ring's inner line"],
+                [460, 70, Theme.accent, "the ringed square"]
+            ]
+            for (const probe of probes)
+                Pixels.expectAt(this, image, probe[0], probe[1], probe[2], probe[3])
         }
+    }
 
-        // Last by name: joins the button screenshots saved by the state table.
-        function test_zz_button_contact_sheet() {
+    TestCase {
+        name: "PanelButtonShots"
+        optional: true
+        when: windowShown && testCase.completed && Shots.wanted(QmlTestSupport)
+
+        // Joins the button screenshots saved by the state table.
+        function test_button_contact_sheet() {
             const shots = []
             for (const variant of ["normal", "primary"])
                 for (const state of ["rest", "hovered", "focus", "pressed", "disabled"])

@@ -4,6 +4,7 @@ import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../../support/qml"
 import "../../support/qml/Find.js" as Find
+import "../../support/qml/Shots.js" as Shots
 
 // HardSlider: groove fill and handle at the ends, stepping by keys, the
 // disabled colours and focus display, with screenshots.
@@ -37,6 +38,7 @@ Item {
     }
 
     TestCase {
+        id: mainCase
         name: "Slider"
         when: windowShown
 
@@ -109,8 +111,15 @@ Item {
             slider.forceActiveFocus(Qt.TabFocusReason)
             verify(ring.visible)
         }
+    }
 
-        function test_zz_screenshots() {
+    // For review only: the slider in each state and a contact sheet of them.
+    TestCase {
+        name: "SliderShots"
+        optional: true
+        when: windowShown && mainCase.completed && Shots.wanted(QmlTestSupport)
+
+        function test_screenshots() {
             const rows = [
                 { label: "from", value: 0 }, { label: "middle", value: 50 }, { label: "to", value: 100 },
                 { label: "disabled", value: 40, disabled: true }, { label: "focus", value: 60, focus: true }

@@ -211,7 +211,7 @@ Item {
         }
 
         // The look table, each row with and without the focus ring.
-        function test_zz_look_table() {
+        function test_look_table() {
             const rows = [
                 { tag: "off", checked: false },
                 { tag: "off-hovered", checked: false, hover: true },

@@ -3,9 +3,12 @@ import QtTest
 import QmlTestSupport 1.0
 import "qrc:/gui/theme"
 import "../../../gui/Brand.js" as Brand
+import "../../support/qml/Find.js" as Find
+import "../../support/qml/Pixels.js" as Pixels
 
 // Tokens, tracking, fonts and brand text; the token sheet and brand line
-// are saved as screenshots.
+// are saved as screenshots, with their swatches and the line's extent
+// checked in the pixels.
 Item {
     id: root
     width: 760
@@ -137,12 +140,39 @@ Item {
             compare(monoSample.fontInfo.family, "DM Mono")
         }
 
+        // Each swatch shows its token, a translucent one blended over the
+        // sheet's ink.
         function test_screenshot_token_sheet() {
-            grabImage(sheet).save(QmlTestSupport.screenshotPath("theme", "tokens"))
+            waitForRendering(sheet)
+            const image = grabImage(sheet)
+            image.save(QmlTestSupport.screenshotPath("theme", "tokens"))
+            for (const token of sheet.colourTokens) {
+                const swatch = Find.childByName(sheet, "swatch-" + token) as Item
+                verify(swatch !== null, token)
+                const centre = swatch.mapToItem(sheet, swatch.width / 2, swatch.height / 2)
+                Pixels.expectAt(this, image, centre.x, centre.y, Pixels.over(Theme[token], sheet.color), token)
+                const edge = swatch.mapToItem(sheet, 0, swatch.height / 2)
+                Pixels.expectAt(this, image, edge.x, edge.y, Theme.lineStrong, token + "'s border")
+            }
         }
 
+        // The whole brand line is drawn, centred, in the text colour.
         function test_screenshot_brand_line() {
-            grabImage(brandLine).save(QmlTestSupport.screenshotPath("theme", "brand"))
+            waitForRendering(brandLine)
+            const image = grabImage(brandLine)
+            image.save(QmlTestSupport.screenshotPath("theme", "brand"))
+            const line = brandLine.children[0] as Text
+            const drawn = Pixels.inkBounds(image, Theme.ink, 0, image.height, 0.1)
+            verify(drawn !== null, "the line is drawn")
+            verify(Math.abs(drawn.x - line.x) <= 3, "starts at " + drawn.x + ", the text at " + line.x)
+            verify(Math.abs(drawn.x + drawn.width - (line.x + line.contentWidth)) <= 3,
+                   "ends at " + (drawn.x + drawn.width) + ", the text at " + (line.x + line.contentWidth))
+            verify(Math.abs((drawn.x + drawn.width / 2) - brandLine.width / 2) <= 3, "centred")
+            let brightest = 0
+            for (let y = drawn.y; y < drawn.y + drawn.height; y++)
+                for (let x = drawn.x; x < drawn.x + drawn.width; x++)
+                    brightest = Math.max(brightest, image.pixel(x, y).g)
+            verify(Math.abs(brightest - Theme.text.g) <= 0.05, "the text colour reached: " + brightest)
         }
     }
 

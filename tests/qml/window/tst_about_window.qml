@@ -80,7 +80,7 @@ Item {
             tryVerify(() => QmlTestSupport.pollingReferences(ComputerManager) === 0)
         }
 
-        function test_1_top_of_the_page() {
+        function test_top_of_the_page() {
             openAbout()
             const button = named("checkUpdatesButton") as Button
             compare(button.text, "Check now")
@@ -90,7 +90,7 @@ Item {
             shot("about-top-1280")
         }
 
-        function test_2_real_checker_kept_local_fails() {
+        function test_real_checker_kept_local_fails() {
             openAbout()
             const line = named("updateStatusLine") as Text
             mouseClick(named("checkUpdatesButton"))
@@ -102,11 +102,11 @@ Item {
             shot("about-status-check-failed")
         }
 
-        function test_3_legal_card_at_two_widths_data() {
+        function test_legal_card_at_two_widths_data() {
             return [{ tag: "1280", width: 1280 }, { tag: "500", width: 500 }]
         }
 
-        function test_3_legal_card_at_two_widths(data) {
+        function test_legal_card_at_two_widths(data) {
             root.shell.width = data.width
             root.shell.height = 1040
             openAbout()
@@ -125,7 +125,7 @@ Item {
             }
         }
 
-        function test_4_gamepad_walk() {
+        function test_gamepad_walk() {
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder,

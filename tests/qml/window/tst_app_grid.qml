@@ -11,6 +11,10 @@ import "../../support/qml/AppPage.js" as AppPage
 // The app page in the real window against the local test host: tiles and
 // their covers, the running mark, the background, the host going away and
 // the pages going away after use.
+//
+// The functions share one window and host and run in the order of their
+// numbers (Qt Quick Test runs them by name): 6b leaves the host running
+// nothing, and 7 stops the host, so it comes last.
 Item {
     id: root
     width: 200

@@ -8,6 +8,10 @@ import "../../support/qml/AppPage.js" as AppPage
 
 // The app page in the real window while box art is still on its way, under
 // the pointer, and as the host's polls bring a new running app.
+//
+// The functions share one window and host and run in the order of their
+// numbers (Qt Quick Test runs them by name): 1 must see the box art before
+// the cache holds it, and 4 changes the app the host runs, last.
 Item {
     id: root
     width: 200

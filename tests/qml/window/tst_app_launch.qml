@@ -19,7 +19,7 @@ Item {
         // Click, Return and the menu on an app while nothing runs launch it;
         // on the running app Resume and its menu resume it, and its cover
         // and Return do not launch.
-        function test_1_launch_and_resume() {
+        function test_launch_and_resume() {
             const page = openPage()
             const desktop = tile(page, "Desktop")
 
@@ -77,7 +77,7 @@ Item {
 
         // App B while A runs: the question names A; No leaves everything;
         // Yes pushes the quit page for A with B to follow, and the host quits A.
-        function test_2_launch_while_another_runs() {
+        function test_launch_while_another_runs() {
             const page = openPage()
             runOnHost(page, testCase.desktop)
             const racer = tile(page, "Steamy Racer")
@@ -109,7 +109,7 @@ Item {
         // Quit Game (button or menu): the question names the running app, as
         // text; Yes quits without a follow-up; a refused quit reports the
         // host's error and the app keeps running.
-        function test_3_quit_game_data() {
+        function test_quit_game_data() {
             return [
                 { tag: "Quit button", app: testCase.desktop, name: "Desktop", byMenu: false, refused: false },
                 { tag: "Quit Game in the menu", app: testCase.tagged, name: "<i>Arcade</i>", byMenu: true, refused: false },
@@ -117,7 +117,7 @@ Item {
             ]
         }
 
-        function test_3_quit_game(data) {
+        function test_quit_game(data) {
             const page = openPage()
             runOnHost(page, data.app)
             const running = tile(page, data.name)
@@ -150,7 +150,7 @@ Item {
         // Marked through the menu, the app launches by itself on a page's
         // first activation only; another running app blocks it silently; the
         // marked app running itself is resumed.
-        function test_4_direct_launch() {
+        function test_direct_launch() {
             const scout = openPage()
             trigger(tile(scout, "Steamy Racer"), "directLaunchItem")
             tryVerify(() => AppPage.tileNamed(scout, "Steamy Racer").model.directLaunch)
@@ -194,14 +194,14 @@ Item {
 
         // The host's app list changes while the question is open: Yes still
         // starts the app that was chosen, or, when it is gone, quits without one.
-        function test_7_follow_up_app_found_again_data() {
+        function test_follow_up_app_found_again_data() {
             return [
                 { tag: "rows moved", apps: [testCase.placeholder, testCase.tagged, testCase.desktop, testCase.racer], racerRow: 3 },
                 { tag: "chosen app gone", apps: [testCase.desktop, testCase.placeholder, testCase.tagged], racerRow: -1 }
             ]
         }
 
-        function test_7_follow_up_app_found_again(data) {
+        function test_follow_up_app_found_again(data) {
             const page = openPage()
             runOnHost(page, testCase.desktop)
             const racer = tile(page, "Steamy Racer")

@@ -15,7 +15,7 @@ Item {
         name: "AppMenu"
 
         // The menu's entries follow the row: table of app states.
-        function test_5_menu_states() {
+        function test_menu_states() {
             const page = openPage()
             runOnHost(page, testCase.desktop)
             page.appModel.setAppDirectLaunch(1, true)
@@ -71,7 +71,7 @@ Item {
 
         // A menu asked for before it is built opens at the pointer once built,
         // only while the page is still on top.
-        function test_6_pending_menu() {
+        function test_pending_menu() {
             const page = openPage()
             const cases = [
                 { tag: "page on top", covered: false },
@@ -113,7 +113,7 @@ Item {
         // still open. The page keeps answering the keyboard: on the tile at
         // the same place for a keyboard user, on the grid after the mouse;
         // Escape goes back at once.
-        function test_7_keyboard_after_a_mouse_choice() {
+        function test_keyboard_after_a_mouse_choice() {
             const cases = [
                 { tag: "mouse, Direct Launch", entry: "directLaunchItem", keyboard: false },
                 { tag: "mouse, Hide Game", entry: "hideItem", keyboard: false },
@@ -176,7 +176,7 @@ Item {
 
         // The gamepad: A launches, X opens any app's menu, A on Quit Game asks
         // with the focus on No, B closes the question.
-        function test_8_gamepad() {
+        function test_gamepad() {
             verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
             const page = openPage()
             compare(page.currentIndex, 0, "a gamepad user starts on the first tile")
@@ -211,7 +211,7 @@ Item {
 
         // The running looks: buttons over the dimmed cover with the LIVE
         // badge, and raised, undimmed buttons on a placeholder cover.
-        function test_9_running_overlay() {
+        function test_running_overlay() {
             const page = openPage()
             runOnHost(page, testCase.desktop)
             const running = tile(page, "Desktop")

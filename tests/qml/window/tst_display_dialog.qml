@@ -12,6 +12,10 @@ import "../../support/qml/AppPage.js" as AppPage
 // closing, what a launch through the real stream page asks the host for,
 // and the list fetched again when the host's answer changes or the host
 // is gone.
+//
+// The functions share one window and host and run in the order of their
+// numbers (Qt Quick Test runs them by name): 3 changes the host's answer
+// and stops the host, so it comes last.
 Item {
     id: root
     width: 200

@@ -12,6 +12,10 @@ import "../../support/qml/AppWindow.js" as AppWindow
 // reports while the page is shown, a category switch away and back keeps
 // the heights of the cards, and the looks of the page. The probe runs once
 // per process, hence a file of its own.
+//
+// The functions walk one settings page in the order of their numbers (Qt
+// Quick Test runs them by name): 1 opens it, 2 and 3 change its rows and
+// let the one probe run, and 4 reads the heights those rows left.
 Item {
     id: root
     width: 200

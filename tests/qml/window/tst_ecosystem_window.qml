@@ -65,11 +65,15 @@ Item {
             StreamingPreferences.backgroundSetupCompleted = true
             StreamingPreferences.uiDisplayMode = StreamingPreferences.UI_WINDOWED
             root.shell = AppWindow.create(this, { initialView: "qrc:/gui/PcView.qml", runConfigChecks: false })
-            root.shell.width = 1280
-            root.shell.height = 900
             tryVerify(() => root.shell.visible)
             root.shell.requestActivate()
             tryVerify(() => root.shell.active, 5000, "window active")
+            // After showing: the window comes back at the size an earlier
+            // function left in the placement store.
+            root.shell.width = 1280
+            root.shell.height = 900
+            tryCompare(root.shell, "width", 1280)
+            tryCompare(root.shell, "height", 900)
             tryCompare(ui.stack(), "busy", false)
             QmlTestSupport.clearOpenedUrls()
         }
@@ -84,12 +88,12 @@ Item {
             tryVerify(() => QmlTestSupport.pollingReferences(ComputerManager) === 0)
         }
 
-        function test_1_split_layout_and_cards() {
+        function test_split_layout_and_cards() {
             // Tall enough for the whole server card under the top button.
             root.shell.height = 1040
             openEcosystem()
             tryCompare(root.shell, "height", 1040)
-            verify(catalog().splitLayout)
+            verify(catalog().splitLayout, "the catalogue " + catalog().width + " px wide in a window " + root.shell.width + " px wide")
             compare(catalog().selectedPlatformKey, "pc")
             shot("ecosystem-1280-top-and-server-card")
             const area = named("settingsScrollArea") as Flickable
@@ -100,7 +104,7 @@ Item {
             shot("ecosystem-1280-friendly-links")
         }
 
-        function test_2_gamepad_walk() {
+        function test_gamepad_walk() {
             root.shell.width = 800
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
@@ -136,7 +140,7 @@ Item {
             compare(QmlTestSupport.openedUrls()[0], named("ecosystemPage").pellmountUrl)
         }
 
-        function test_3_top_button_leads_to_about() {
+        function test_top_button_leads_to_about() {
             openSettings()
             Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
             Gamepad.press(this, QmlTestSupport, QmlTestSupport.LeftShoulder, () => ui.settings().category === "about", "LB to about")

@@ -11,6 +11,12 @@ import "../../support/qml/AppWindow.js" as AppWindow
 // The host page in the real window against local test hosts on loopback:
 // tiles from the host list, pairing from a tile, the app page, the context
 // menu with its dialogs, the virtual gamepad and the searching state.
+//
+// The functions share one window and the hosts and run in the order of
+// their numbers (Qt Quick Test runs them by name): the pairing (02) lets
+// the later menus open Bravo's apps, the renaming (06a) and deletion (07)
+// change the tiles the ones after them find, and the stopped hosts (10)
+// leave the searching state (11) last.
 Item {
     id: root
     width: 200

@@ -11,6 +11,9 @@ import "../../support/qml/AppWindow.js" as AppWindow
 // window with the stand-ins of the machine facts and of the USB sharing
 // objects: the Windows wording with a running service, and a list of five
 // devices after a successful share.
+//
+// The functions share one window and run in the order of their numbers
+// (Qt Quick Test runs them by name): 2 replaces the device list 1 shows.
 Item {
     id: root
     width: 200

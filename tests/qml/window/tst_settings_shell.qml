@@ -127,11 +127,15 @@ Item {
             ui.settle()
             compare(ui.stack().depth, 1)
             compare(Number(QmlTestSupport.readSetting("fps")), 48, "read back from the store")
+            // Every preference the object has reaches the store under its keys.
             const keys = QmlTestSupport.storedSettingKeys()
-            for (const key of ["width", "height", "fps", "bitrate", "vsync", "framepacing", "audiocfg", "videocfg",
-                               "videodec", "windowmode", "uidisplaymode", "language", "mdns", "gamepadmouse",
-                               "backgroundsource", "backgroundoverlayopacity", "usbforwarding", "defaultver"])
-                verify(keys.indexOf(key) >= 0, "the store holds " + key)
+            const keysOf = QmlTestSupport.preferenceKeys(StreamingPreferences)
+            verify(Object.keys(keysOf).length > 50, "the preferences' properties")
+            const unstored = Object.keys(keysOf).filter(name => keysOf[name].length === 0)
+            compare(unstored, [], "preferences that reach no key")
+            const missing = Object.keys(keysOf).filter(name => keysOf[name].some(key => keys.indexOf(key) < 0))
+            compare(missing, [], "preferences whose keys the store lacks")
+            verify(keys.indexOf("defaultver") >= 0, "the store holds its version")
         }
 
         function test_closing_the_window_with_settings_open_saves() {

@@ -47,7 +47,8 @@ Item {
             ui.tap(acceptButton(), () => control.checked !== before, "A switches " + rowName)
         }
 
-        // Picks the entry `offset` places below the shown one.
+        // Picks the entry `offset` places below the shown one; returns the
+        // value of the entry picked.
         function chooseEntry(rowName, offset) {
             const box = ui.named(ui.named(ui.settings(), rowName), "choiceBox") as ComboBox
             walkTo(box, rowName)
@@ -60,19 +61,33 @@ Item {
                 ui.tap(QmlTestSupport.DpadDown, () => box.highlightedIndex === next, "D-pad down in the list")
             ui.tap(acceptButton(), () => !box.popup.visible && box.currentIndex === next && activations === 1, "A chooses")
             box.activated.disconnect(counter)
-        }
-
-        function chooseNext(rowName) {
-            chooseEntry(rowName, 1)
+            return box.model.get(next).val
         }
 
         // D-pad right moves the slider up (a step, or more should the
-        // navigation repeat a long press).
+        // navigation repeat a long press); returns the value it shows.
         function slideRight(rowName) {
             const slider = ui.named(ui.named(ui.settings(), rowName), "percentSlider") as Slider
             walkTo(slider, rowName)
             const before = slider.value
             ui.tap(QmlTestSupport.DpadRight, () => slider.value > before, "D-pad right on " + rowName)
+            return slider.value
+        }
+
+        // The preferences a table row starts from, stored.
+        function start(preferences) {
+            for (const name in preferences)
+                StreamingPreferences[name] = preferences[name]
+            StreamingPreferences.save()
+        }
+
+        // Each key of `expected` holds its value in the store.
+        function compareStored(expected) {
+            const stored = {}
+            for (const key in expected)
+                stored[key] = String(QmlTestSupport.readSetting(key))
+            // As text, so that a failure shows both.
+            compare(JSON.stringify(stored), JSON.stringify(expected), "the values in the store")
         }
 
         function leave() {
@@ -134,29 +149,42 @@ Item {
             compare(Number(QmlTestSupport.readSetting("screencombinationmode")), StreamingPreferences.SCM_NO_OPERATION)
         }
 
-        // Steps: "toggle", "next" (the entry below the shown one), "shown"
-        // (the entry shown, picked again), "slide" and "shot" (of the window
-        // as it is).
+        // Steps: ["toggle", row, key, stored value], ["next", row, key] (the
+        // entry below the shown one; its value is stored), ["shown", row,
+        // key] (the entry shown, picked again), ["slide", row, key] (the
+        // value the slider then shows is stored) and ["shot", name] (of the
+        // window as it is). `start` is stored before the settings open.
         function test_gamepad_and_advanced_rows_reach_the_store_data() {
+            const P = StreamingPreferences
             return [
                 { tag: "gamepad", key: "gamepad",
-                  steps: [["shown", "dualSenseHapticsRow"], ["toggle", "swapFaceButtonsRow"], ["slide", "stickDeadzoneRow"],
-                          ["toggle", "forceFirstGamepadRow"], ["toggle", "gamepadMouseRow"], ["toggle", "backgroundGamepadRow"],
-                          ["next", "quitComboRow"]],
-                  stored: ["dualSenseHapticsMode", "swapfacebuttons", "gamepaddeadzone", "multicontroller", "gamepadmouse",
-                           "backgroundgamepad", "gamepadquitcombo"] },
+                  start: { dualSenseHapticsMode: P.DSHM_PHYSICAL, gamepadDeadzone: 0, multiController: true,
+                           gamepadMouse: false, backgroundGamepad: false, gamepadQuitCombo: P.GQC_DEFAULT },
+                  steps: [["shown", "dualSenseHapticsRow", "dualSenseHapticsMode"],
+                          ["toggle", "swapFaceButtonsRow", "swapfacebuttons", "true"],
+                          ["slide", "stickDeadzoneRow", "gamepaddeadzone"],
+                          ["toggle", "forceFirstGamepadRow", "multicontroller", "false"],
+                          ["toggle", "gamepadMouseRow", "gamepadmouse", "true"],
+                          ["toggle", "backgroundGamepadRow", "backgroundgamepad", "true"],
+                          ["next", "quitComboRow", "gamepadquitcombo"]] },
                 { tag: "advanced", key: "advanced",
-                  steps: [["next", "videoDecoderRow"], ["toggle", "yuv444Row"], ["toggle", "mdnsRow"],
-                          ["toggle", "detectNetworkBlockingRow"], ["toggle", "performanceOverlayRow"],
-                          ["shot", "category-advanced-diagnostics"], ["next", "overlayMenuPositionRow"]],
-                  stored: ["videodec", "yuv444", "bitrate", "mdns", "detectnetblocking", "showperfoverlay", "overlaymenuplacement"] }
+                  start: { videoDecoderSelection: P.VDS_AUTO, enableYUV444: false, enableMdns: true,
+                           detectNetworkBlocking: false, showPerformanceOverlay: false,
+                           overlayMenuPosition: P.OMP_TOP_EDGE, width: 1920, height: 1080, fps: 60,
+                           bitrateKbps: 20000 },
+                  steps: [["next", "videoDecoderRow", "videodec"], ["toggle", "yuv444Row", "yuv444", "true"],
+                          ["toggle", "mdnsRow", "mdns", "false"],
+                          ["toggle", "detectNetworkBlockingRow", "detectnetblocking", "true"],
+                          ["toggle", "performanceOverlayRow", "showperfoverlay", "true"],
+                          ["shot", "category-advanced-diagnostics"],
+                          ["next", "overlayMenuPositionRow", "overlaymenuplacement"]],
+                  // 4:4:4 proposes its own default bitrate for the stream size.
+                  alsoStored: { bitrate: String(StreamingPreferences.getDefaultBitrate(1920, 1080, 60, true)) } }
             ]
         }
 
         function test_gamepad_and_advanced_rows_reach_the_store(data) {
-            const before = {}
-            for (const key of data.stored)
-                before[key] = String(QmlTestSupport.readSetting(key))
+            start(data.start)
             ui.openCategory(data.key)
             if (data.key === "advanced") {
                 // Linux: no renderer row; the diagnostics name the controller.
@@ -164,19 +192,21 @@ Item {
                 verify(ui.named(ui.settings(), "performanceOverlayRow").description.indexOf("Ctrl+Alt+Shift+S or Select+LB+RB+X.") > 0)
                 ui.windowShot("category-advanced")
             }
+            const expected = Object.assign({}, data.alsoStored || {})
             for (const step of data.steps) {
-                if (step[0] === "toggle")
+                if (step[0] === "toggle") {
                     toggleRow(step[1])
-                else if (step[0] === "slide")
-                    slideRight(step[1])
-                else if (step[0] === "shot")
+                    expected[step[2]] = step[3]
+                } else if (step[0] === "slide") {
+                    expected[step[2]] = String(slideRight(step[1]))
+                } else if (step[0] === "shot") {
                     ui.windowShot(step[1])
-                else
-                    chooseEntry(step[1], step[0] === "next" ? 1 : 0)
+                } else {
+                    expected[step[2]] = String(chooseEntry(step[1], step[0] === "next" ? 1 : 0))
+                }
             }
             leave()
-            const unchanged = data.stored.filter(key => String(QmlTestSupport.readSetting(key)) === before[key])
-            compare(unchanged, [], "every row's key changed in the store")
+            compareStored(expected)
         }
 
         // The names of no controller (Xbox style), of a Sony controller in
@@ -218,35 +248,46 @@ Item {
             ui.settle()
         }
 
+        // Every switch starts off (shown on where the row is the opposite of
+        // its preference) and is switched once; the one choice moves to the
+        // next entry.
         function test_rows_reach_the_store_data() {
+            const P = StreamingPreferences
             return [
-                { tag: "audio", key: "audio", choices: ["audioConfigRow"],
+                { tag: "audio", key: "audio", choices: [["audioConfigRow", "audiocfg"]],
+                  start: { audioConfig: P.AC_STEREO, playAudioOnHost: false, muteOnFocusLoss: false,
+                           enableMicrophone: false },
                   toggles: ["muteHostRow", "muteOnFocusLossRow", "microphoneRow"],
-                  stored: ["audiocfg", "hostaudio", "muteonfocusloss", "microphone"] },
+                  stored: { audiocfg: String(P.AC_51_SURROUND), hostaudio: "true", muteonfocusloss: "true",
+                            microphone: "true" } },
                 { tag: "host", key: "host", choices: [],
+                  start: { gameOptimizations: false, quitAppAfter: false },
                   toggles: ["gameOptimizationsRow", "quitAppAfterRow"],
-                  stored: ["gameopts", "quitAppAfter"] },
+                  stored: { gameopts: "true", quitAppAfter: "true" } },
                 { tag: "input", key: "input", choices: [],
+                  start: { absoluteMouseMode: false, showLocalCursor: false, swapMouseButtons: false,
+                           swapWinAltKeys: false, reverseScrollDirection: false, captureSysKeysMode: P.CSK_OFF,
+                           absoluteTouchMode: false, enableNativeTouchpad: false },
                   toggles: ["absoluteMouseRow", "showLocalCursorRow", "swapMouseButtonsRow", "swapWinAltKeysRow",
                             "reverseScrollRow", "captureSysKeysToggle", "virtualTrackpadRow", "nativeTouchpadRow"],
-                  stored: ["mouseacceleration", "showLocalCursor", "swapmousebuttons", "swapwinaltkeys", "reversescroll",
-                           "capturesyskeys", "abstouchmode", "nativeTouchpad"] }
+                  // Capture switched on takes the full-screen scope; the
+                  // virtual trackpad switched off is absolute touch.
+                  stored: { mouseacceleration: "true", showLocalCursor: "true", swapmousebuttons: "true",
+                            swapwinaltkeys: "true", reversescroll: "true", capturesyskeys: String(P.CSK_FULLSCREEN),
+                            abstouchmode: "true", nativeTouchpad: "true" } }
             ]
         }
 
         function test_rows_reach_the_store(data) {
-            const before = {}
-            for (const key of data.stored)
-                before[key] = String(QmlTestSupport.readSetting(key))
+            start(data.start)
             ui.openCategory(data.key)
             ui.windowShot("category-" + data.key)
-            for (const row of data.choices)
-                chooseNext(row)
+            for (const choice of data.choices)
+                chooseEntry(choice[0], 1)
             for (const row of data.toggles)
                 toggleRow(row)
             leave()
-            const unchanged = data.stored.filter(key => String(QmlTestSupport.readSetting(key)) === before[key])
-            compare(unchanged, [], "every row's key changed in the store")
+            compareStored(data.stored)
         }
     }
 }

@@ -160,7 +160,7 @@ Item {
             tryVerify(() => livePages() === 0, 5000, "transition pages released: " + QmlTestSupport.countObjects(stack(), "StreamSegue") + "/" + QmlTestSupport.countObjects(stack(), "QuitSegue"))
         }
 
-        function test_1_start_up_in_order() {
+        function test_start_up_in_order() {
             const toolBar = named("toolBar")
             let atInitialize = null
             const session = makeSession()
@@ -194,7 +194,7 @@ Item {
             verify(!errorDialog().visible, "no dialog without an error")
         }
 
-        function test_2_resume_text() {
+        function test_resume_text() {
             const session = makeSession()
             const page = pushStream({ session: session, isResume: true, appName: "Steamy Racer" })
             compare(page.stageText, "Resuming Steamy Racer...")

@@ -11,6 +11,10 @@ import "../../support/qml/AppWindow.js" as AppWindow
 // session against the streaming local test host on loopback, started the way
 // the app page's tile starts it and ended with the quit keys typed into the
 // stream window.
+//
+// The functions run in the order of their numbers (Qt Quick Test runs
+// them by name): 2 switches quitting the app after a stream on, which 1
+// must not have.
 Item {
     id: root
     width: 200

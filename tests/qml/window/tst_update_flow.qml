@@ -10,6 +10,10 @@ import "../../support/qml/AppWindow.js" as AppWindow
 // not portable): a newer release on the local release service shows the
 // update button with its tooltip; a click opens the release page; the
 // installer's progress and failure texts land in the window's dialogs.
+//
+// The functions follow one announcement in the order of their numbers (Qt
+// Quick Test runs them by name): the checker announces once per process,
+// so 1 sees the button arrive, 2 clicks it, and 3 changes the release.
 Item {
     id: root
     width: 200

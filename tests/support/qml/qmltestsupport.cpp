@@ -48,6 +48,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -94,6 +95,69 @@ struct StreamingPreferencesTestAccess {
                 notify.invoke(&prefs, Qt::DirectConnection);
             }
         }
+    }
+
+    // Every value a store holds, by key.
+    static QVariantMap stored(const StreamingPreferences& prefs, const QString& path)
+    {
+        QFile::remove(path);
+        QVariantMap values;
+        {
+            QSettings file(path, QSettings::IniFormat);
+            prefs.store(file);
+            file.sync();
+        }
+        const QSettings file(path, QSettings::IniFormat);
+        for (const QString& key : file.allKeys()) {
+            values.insert(key, file.value(key));
+        }
+        return values;
+    }
+
+    // A value of the property's type unlike `value`.
+    static QVariant unlike(const QVariant& value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Bool: return !value.toBool();
+        case QMetaType::Double: return value.toDouble() + 1.5;
+        case QMetaType::QString: return value.toString() + QStringLiteral("/other");
+        case QMetaType::QStringList: return value.toStringList() << QStringLiteral("other");
+        default: break;
+        }
+        // int and the enums: 0 and 1 are values of every one of them.
+        const int number = value.toInt();
+        return number == 1 ? 0 : 1;
+    }
+
+    static QVariantMap keysOfProperties(const QMetaObject* meta)
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("preferences.ini"));
+        QVariantMap keys;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (!property.isWritable()) {
+                continue;
+            }
+            // A fresh instance for each: some setters change other
+            // properties too (a background choice completes its setup).
+            StreamingPreferences scratch(nullptr);
+            const QVariantMap base = stored(scratch, path);
+            QVariant changed = unlike(property.read(&scratch));
+            if (property.isEnumType()) {
+                changed.convert(property.metaType());
+            }
+            property.write(&scratch, changed);
+            const QVariantMap after = stored(scratch, path);
+            QStringList differing;
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                if (base.value(it.key()) != it.value()) {
+                    differing << it.key();
+                }
+            }
+            keys.insert(QString::fromLatin1(property.name()), differing);
+        }
+        return keys;
     }
 };
 
@@ -574,6 +638,16 @@ void QmlTestSupport::reloadPreferences(QObject* preferences) const
         return;
     }
     StreamingPreferencesTestAccess::reload(*prefs);
+}
+
+QVariantMap QmlTestSupport::preferenceKeys(QObject* preferences) const
+{
+    auto* prefs = qobject_cast<StreamingPreferences*>(preferences);
+    if (prefs == nullptr) {
+        qWarning() << "preferenceKeys: not the preferences object";
+        return {};
+    }
+    return StreamingPreferencesTestAccess::keysOfProperties(prefs->metaObject());
 }
 
 bool QmlTestSupport::setFact(QObject* standIn, const QString& name, const QVariant& value) const

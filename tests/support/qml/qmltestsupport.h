@@ -192,6 +192,12 @@ public:
     // Reads the process-wide preferences again from the settings store, as a
     // restart of the program would, and tells every binding on them.
     Q_INVOKABLE void reloadPreferences(QObject* preferences) const;
+    // The settings keys of each writable property of the preferences, found
+    // from the object itself: a scratch instance stored once as it is and
+    // once with only that property changed; the keys whose values differ
+    // are the property's. Property names map to lists of keys; a property
+    // that reaches no key maps to an empty list.
+    Q_INVOKABLE QVariantMap preferenceKeys(QObject* preferences) const;
 
     // The facts of a stand-in singleton (the runner registers them for tests
     // whose tst_<name>.env sets CORVANTIS_TEST_FACT_STANDINS=1): the real
