@@ -223,7 +223,7 @@ TEST_F(ClipboardSupervisionTest, HelperTextIsLoggedEscapedAndCut)
         for (const QChar c : line) {
             EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f) &&
                         c.unicode() != 0x202e)
-                << "U+" << std::hex << c.unicode() << " in " << line.left(200).toStdString();
+                << "U+" << std::hex << int(c.unicode()) << " in " << line.left(200).toStdString();
         }
     }
 }

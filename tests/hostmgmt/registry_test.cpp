@@ -275,8 +275,9 @@ TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
         {"a backup whose certificate was cut",
          [&](const QByteArray& intact) {
              return inBackup(intact, [&](QByteArray group) {
-                 const QByteArray line = backupLine(group, "2\\srvcert");
-                 return group.replace(line, line.left(line.size() / 2) + ")\n");
+                 return group.replace(backupLine(group, "2\\srvcert"),
+                                      "2\\srvcert=\"@ByteArray(-----BEGIN CERTIFICATE-----\\nMIIBcut\\n"
+                                      "-----END CERTIFICATE-----\\n)\"\n");
              });
          },
          {QStringLiteral("aa-01"), QStringLiteral("bb-02")},
