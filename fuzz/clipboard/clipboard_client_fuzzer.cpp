@@ -5,6 +5,7 @@
 // [bytes]. Whatever the helper writes, every line the client logs stays one
 // line with no control or direction character in it, and every frame handed
 // to the host has bytes.
+#include "../support/fuzzcheck.h"
 #include "bridging/clipboardhelper/clipboardhelperclient.h"
 #include "hostcomm/nvcomputer.h"
 
@@ -20,12 +21,7 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition) {
-        abort();
-    }
-}
+using fuzzsupport::check;
 
 bool breaksALine(char16_t c)
 {

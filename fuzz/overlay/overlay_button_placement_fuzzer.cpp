@@ -19,20 +19,9 @@
 namespace {
 
 using storedsettingsfuzz::check;
+using storedsettingsfuzz::writeStoredFile;
 
 QTemporaryDir* g_Folder = nullptr;
-
-// The settings cache only re-reads a file whose size or time changed.
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    static int generation = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        abort();
-    }
-    file.flush();
-    file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + generation++), QFileDevice::FileModificationTime);
-}
 
 } // namespace
 
@@ -48,8 +37,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    writeFile(g_Folder->filePath(QStringLiteral("overlay-button-placement.ini")),
-              QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    writeStoredFile(g_Folder->filePath(QStringLiteral("overlay-button-placement.ini")),
+                    QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     try {
         OverlayMenuButton button;
         if (button.hasSavedPosition()) {

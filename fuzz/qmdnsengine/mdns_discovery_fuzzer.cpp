@@ -3,6 +3,7 @@
 // records, the resolvers of the announced host names, and the choice of the
 // addresses a host is added with. Input: datagrams of [length, 2 bytes
 // big-endian][bytes]; each that parses is delivered as the server would.
+#include "../support/fuzzcheck.h"
 #include "hostmgmt/hostdiscovery.h"
 #include "hostmgmt/mdnshostdiscovery.h"
 
@@ -27,12 +28,7 @@ public:
     void deliver(const QMdnsEngine::Message& message) { emit messageReceived(message); }
 };
 
-void check(bool condition)
-{
-    if (!condition) {
-        abort();
-    }
-}
+using fuzzsupport::check;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // gain the receiving interface's. Input: [interface index, 1 byte][sender
 // address, 16 bytes; an IPv4-mapped one is taken as IPv4][sender port,
 // 2 bytes big-endian][datagram].
+#include "../support/fuzzcheck.h"
 #include "server_p.h"
 
 #include <qmdnsengine/dns.h>
@@ -11,7 +12,6 @@
 #include <qmdnsengine/message.h>
 #include <qmdnsengine/record.h>
 
-#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 
@@ -21,21 +21,9 @@
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition) {
-        abort();
-    }
-}
+using fuzzsupport::check;
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
