@@ -3,6 +3,7 @@
 #include "backgrounds/backgroundimage.h"
 #include "backgrounds/pipwreviewindex.h"
 #include "backgrounds/safefiles.h"
+#include "logging/outsidetext.h"
 #include "paths/localtraffic.h"
 
 #include <QCryptographicHash>
@@ -229,7 +230,7 @@ bool ImageUtils::fetchAndSaveRandomBackground(const QString& apiUrl)
         connect(downloader, &PipwBackgroundDownloader::failed, this,
                 [this](const QString& message) {
                     m_Busy = false;
-                    emit backgroundError(message);
+                    emit backgroundError(lineSafeText(message));
                 });
         downloader->fetch(m_FetchUrl);
     }
@@ -308,9 +309,13 @@ void ImageUtils::onFetchReplyFinished()
     decodeBackground(body, false);
 }
 
-void ImageUtils::onBackgroundFetchAttemptFailed(const QString& message)
+void ImageUtils::onBackgroundFetchAttemptFailed(const QString& reason)
 {
-    qWarning() << "fetchAndSaveRandomBackground: attempt" << m_Attempt << "failed:" << message;
+    // A reply's error text names the address, which may be megabytes long:
+    // the log and the interface (which logs what it shows) take it cut.
+    const QString message = lineSafeText(reason);
+    qWarning().noquote() << "fetchAndSaveRandomBackground: attempt" << m_Attempt
+                         << QStringLiteral("failed: \"%1\"").arg(message);
     if (m_Attempt >= kMaxPlainAttempts) {
         m_Busy = false;
         emit backgroundError(message);

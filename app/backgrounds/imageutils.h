@@ -76,7 +76,7 @@ private:
     bool restoreReviewedPreview(const QString& path, bool phone);
     void startBackgroundFetchAttempt();
     void onFetchReplyFinished();
-    void onBackgroundFetchAttemptFailed(const QString& message);
+    void onBackgroundFetchAttemptFailed(const QString& reason);
     void decodeBackground(const QByteArray& bytes, bool fromPipw);
     void onDecodeFinished(quint64 generation, const std::shared_ptr<Result>& result,
                           const QByteArray& bytes, bool fromPipw, bool phone);

@@ -152,7 +152,9 @@ std::optional<QSslCertificate> ComputerManager::pinnedCertificateOf(const QStrin
 
 HostAdoptionResult ComputerManager::adoptOrMergeHost(std::unique_ptr<NvComputer> offered)
 {
-    if (offered == nullptr) {
+    // Every record is found again by its uuid, in this run and the next: one
+    // without would be stored as a record nothing can match.
+    if (offered == nullptr || offered->uuid.isEmpty()) {
         return HostAdoptionResult{};
     }
 
@@ -325,7 +327,8 @@ void ComputerManager::setDiscoveryAvailable(bool available)
         return;
     }
     m_DiscoveryAvailable = available;
-    QMetaObject::invokeMethod(this, &ComputerManager::discoveryAvailableChanged, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ComputerManager::discoveryAvailableChanged,
+                              Qt::QueuedConnection);
 }
 
 // Called with m_Lock held, as setDiscoveryActive().

@@ -32,7 +32,7 @@ enum class HostAdoption {
     Added,            // a new host: the manager owns the record and polls it
     MergedChanged,    // a known host whose record the offer changed
     MergedUnchanged,  // a known host the offer told nothing new
-    Refused,          // nothing was offered
+    Refused,          // nothing was offered, or a record without a uuid
 };
 
 struct HostAdoptionResult

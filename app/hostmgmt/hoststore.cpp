@@ -77,56 +77,118 @@ int recordsToRead(QSettings& settings, const char* array, SettingsStore::StoreDa
 
 }  // namespace
 
-std::vector<std::unique_ptr<NvComputer>> HostStore::load()
+namespace {
+
+// The usable records of one array, in stored order, one per uuid; what makes
+// the array damaged is added to damage.
+std::vector<std::unique_ptr<NvComputer>> readHostArray(QSettings& settings, const char* array,
+                                                       SettingsStore::StoreDamage& damage)
 {
-    std::vector<std::unique_ptr<NvComputer>> loaded;
-    QHash<QString, NvComputer> saved;
-    SettingsStore::StoreDamage damage;
-    const std::unique_ptr<QSettings> settings = openSettings();
-    if (!SettingsStore::parsedCleanly(*settings)) {
-        damage.add(QT_TRANSLATE_NOOP("SettingsStore", "could not be read completely"));
-    }
-    // A backup left by an interrupted save is the complete list.
-    int hosts = recordsToRead(*settings, kHostsBackupArray, damage);
-    if (hosts == 0) {
-        settings->endArray();
-        hosts = recordsToRead(*settings, kHostsArray, damage);
-    }
-    for (int i = 0; i < hosts; i++) {
-        settings->setArrayIndex(i);
-        auto computer = std::make_unique<NvComputer>(*settings);
+    std::vector<std::unique_ptr<NvComputer>> hosts;
+    QSet<QString> uuids;
+    const int count = recordsToRead(settings, array, damage);
+    for (int i = 0; i < count; i++) {
+        settings.setArrayIndex(i);
+        auto computer = std::make_unique<NvComputer>(settings);
         if (computer->uuid.isEmpty()) {
             // Nothing can match it to a host: it would only block the address it names.
             qWarning() << "Dropping a stored host without a uuid:" << computer->name;
-            damage.add(QT_TRANSLATE_NOOP("SettingsStore",
-                                         "held the host \"%1\" without a uuid, which no host can be "
-                                         "matched to; it was left out, pair that host again"),
-                       computer->name);
+            damage.add(
+                QT_TRANSLATE_NOOP("SettingsStore",
+                                  "held the host \"%1\" without a uuid, which no host can be "
+                                  "matched to; it was left out, pair that host again"),
+                computer->name);
             continue;
         }
-        if (saved.contains(computer->uuid)) {
+        if (uuids.contains(computer->uuid)) {
             // One record per uuid: a store edited by hand may repeat one.
             qWarning() << "Ignoring a second stored host with uuid" << computer->uuid;
-            damage.add(QT_TRANSLATE_NOOP("SettingsStore", "held a second host with uuid %1; it was left out"),
+            damage.add(QT_TRANSLATE_NOOP("SettingsStore",
+                                         "held a second host with uuid %1; it was left out"),
                        computer->uuid);
             continue;
         }
         if (computer->serverCert.isNull() &&
-            !settings->value(QStringLiteral("srvcert")).toByteArray().isEmpty()) {
+            !settings.value(QStringLiteral("srvcert")).toByteArray().isEmpty()) {
             damage.add(QT_TRANSLATE_NOOP("SettingsStore",
                                          "held an unreadable certificate of the host \"%1\"; pair "
                                          "that host again"),
                        computer->name);
         }
-        saved.insert(computer->uuid, *computer);
-        loaded.push_back(std::move(computer));
+        uuids.insert(computer->uuid);
+        hosts.push_back(std::move(computer));
     }
-    settings->endArray();
+    settings.endArray();
+    return hosts;
+}
+
+// A backup left by an interrupted save is the newer list, but only the list
+// it backs up has what a damaged backup lost: a save never drops a pinned
+// certificate, so a host pinned in "hosts" keeps its pin, and while the
+// backup shows any damage, the hosts it lacks are kept as well.
+void completeBackup(std::vector<std::unique_ptr<NvComputer>>& backup,
+                    std::vector<std::unique_ptr<NvComputer>> listed,
+                    SettingsStore::StoreDamage& damage)
+{
+    QHash<QString, NvComputer*> byUuid;
+    for (const auto& computer : backup) {
+        byUuid.insert(computer->uuid, computer.get());
+    }
+    for (const auto& computer : listed) {
+        NvComputer* backedUp = byUuid.value(computer->uuid);
+        if (backedUp != nullptr && backedUp->serverCert.isNull() &&
+            !computer->serverCert.isNull()) {
+            qWarning() << "The backup of the host list lost the certificate of" << computer->name
+                       << "; it is kept from the list";
+            damage.add(
+                QT_TRANSLATE_NOOP("SettingsStore",
+                                  "held a damaged backup of the host list that lost the "
+                                  "certificate of the host \"%1\"; it was kept from the list"),
+                computer->name);
+            backedUp->serverCert = computer->serverCert;
+        }
+    }
+    if (damage.isEmpty()) {
+        return;
+    }
+    for (auto& computer : listed) {
+        if (!byUuid.contains(computer->uuid)) {
+            qWarning() << "The damaged backup of the host list lacks" << computer->name
+                       << "; it is kept from the list";
+            backup.push_back(std::move(computer));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<NvComputer>> HostStore::load()
+{
+    SettingsStore::StoreDamage damage;
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!SettingsStore::parsedCleanly(*settings)) {
+        damage.add(QT_TRANSLATE_NOOP("SettingsStore", "could not be read completely"));
+    }
+    std::vector<std::unique_ptr<NvComputer>> loaded =
+        readHostArray(*settings, kHostsBackupArray, damage);
+    if (loaded.empty()) {
+        loaded = readHostArray(*settings, kHostsArray, damage);
+    }
+    else {
+        // What is wrong with the list the backup replaces is not told: it is
+        // written over, and only what it adds to the backup counts.
+        SettingsStore::StoreDamage replacedListDamage;
+        completeBackup(loaded, readHostArray(*settings, kHostsArray, replacedListDamage), damage);
+    }
     if (!damage.isEmpty()) {
         // Kept as it is before the repaired list is written over it.
         SettingsStore::keepStoreCopy(*settings, damage);
     }
 
+    QHash<QString, NvComputer> saved;
+    for (const auto& computer : loaded) {
+        saved.insert(computer->uuid, *computer);
+    }
     QMutexLocker locker(&m_FlushMutex);
     m_SavedHosts = std::move(saved);
     m_RepairPending = !damage.isEmpty();

@@ -188,6 +188,12 @@ void PendingAddTask::run()
     }
 
     auto newComputer = std::make_unique<NvComputer>(http, serverInfo);
+    if (newComputer->uuid.isEmpty()) {
+        // A host is known, stored and found again by its unique id alone.
+        reportAddFailure(http.address(),
+                         tr("it sent no unique ID, so it cannot be told apart from other hosts"));
+        return;
+    }
 
     const std::optional<QSslCertificate> pinnedCert =
         m_Manager->pinnedCertificateOf(newComputer->uuid);

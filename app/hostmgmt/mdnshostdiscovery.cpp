@@ -1,6 +1,7 @@
 #include "hostmgmt/mdnshostdiscovery.h"
 
 #include "hostmgmt/mdnspendingcomputer.h"
+#include "logging/outsidetext.h"
 
 #include <qmdnsengine/browser.h>
 #include <qmdnsengine/cache.h>
@@ -42,7 +43,14 @@ MdnsHostDiscovery::~MdnsHostDiscovery()
 
 void MdnsHostDiscovery::handleMdnsServiceAdded(const QMdnsEngine::Service& service)
 {
-    qInfo().noquote() << "Discovered mDNS host:" << service.hostname();
+    // A service without a host name has nothing to resolve; a lookup of an
+    // empty name could only find records that are not this host's.
+    if (service.hostname().isEmpty()) {
+        qWarning().noquote() << "Ignoring mDNS service" << lineSafeText(service.name())
+                             << "without a host name";
+        return;
+    }
+    qInfo().noquote() << "Discovered mDNS host:" << lineSafeText(service.hostname());
 
     // A name under way or waiting is not taken twice; a later announcement
     // after its resolution ended starts a new one.

@@ -24,24 +24,13 @@
 namespace {
 
 using storedsettingsfuzz::check;
+using storedsettingsfuzz::writeStoredFile;
 
 struct Folders {
     QTemporaryDir main;
     QTemporaryDir placement;
 };
 Folders* g_Folders = nullptr;
-
-// The settings cache only re-reads a file whose size or time changed.
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    static int generation = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        abort();
-    }
-    file.flush();
-    file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + generation++), QFileDevice::FileModificationTime);
-}
 
 } // namespace
 
@@ -68,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray placementText = split < 0 ? input : input.left(split);
     const QByteArray mainText = split < 0 ? QByteArray() : input.mid(split + 1);
     const QString placementPath = g_Folders->placement.filePath(QStringLiteral("window-placement.ini"));
-    writeFile(placementPath, placementText);
-    writeFile(QSettings().fileName(), mainText);
+    writeStoredFile(placementPath, placementText);
+    writeStoredFile(QSettings().fileName(), mainText);
 
     try {
         const auto version = [&placementPath] {

@@ -3,6 +3,7 @@
 // records, the resolvers of the announced host names, and the choice of the
 // addresses a host is added with. Input: datagrams of [length, 2 bytes
 // big-endian][bytes]; each that parses is delivered as the server would.
+#include "../support/fuzzcheck.h"
 #include "hostmgmt/hostdiscovery.h"
 #include "hostmgmt/mdnshostdiscovery.h"
 
@@ -27,12 +28,7 @@ public:
     void deliver(const QMdnsEngine::Message& message) { emit messageReceived(message); }
 };
 
-void check(bool condition)
-{
-    if (!condition) {
-        abort();
-    }
-}
+using fuzzsupport::check;
 
 } // namespace
 
@@ -46,6 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QSharedPointer<SilentServer> server(new SilentServer);
+    // Attempts of no length end at the next turn of the event loop: every
+    // datagram is followed by one, so an input's resolutions end (and are
+    // checked) the same way in every run, whatever the machine's speed.
     int resolved = 0;
     {
         MdnsHostDiscovery discovery(
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 check(chosen.globalIpv6.isNull() || addresses.contains(chosen.globalIpv6));
                 resolved++;
             },
-            [server] { return server.staticCast<QMdnsEngine::AbstractServer>(); }, std::chrono::milliseconds(1));
+            [server] { return server.staticCast<QMdnsEngine::AbstractServer>(); }, std::chrono::milliseconds(0));
 
         while (size >= 2) {
             const size_t length = std::min(size_t((data[0] << 8) | data[1]), size - 2);

@@ -1,17 +1,32 @@
 // Shared by the fuzz targets that read stored settings: a check that ends the
-// run, and the allocator's answer to a stored @Variant that claims a size no
+// run, the writing of an input as a settings file, and the allocator's answer to a stored @Variant that claims a size no
 // allocator can give. Include in exactly one file of a target.
 #pragma once
+
+#include "fuzzcheck.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
 
 #include <cstdlib>
 
 namespace storedsettingsfuzz {
 
-inline void check(bool condition)
+using fuzzsupport::check;
+
+// Writes bytes as the file at path. Each write gets a time of its own: the
+// settings cache only re-reads a file whose size or time changed.
+inline void writeStoredFile(const QString& path, const QByteArray& bytes)
 {
-    if (!condition) {
+    static int generation = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
         abort();
     }
+    file.flush();
+    file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + generation++), QFileDevice::FileModificationTime);
 }
 
 } // namespace storedsettingsfuzz

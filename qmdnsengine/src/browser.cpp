@@ -82,6 +82,13 @@ bool BrowserPrivate::updateService(const QByteArray& fqName)
         return true;
     }
 
+    // The root name as the target says the service is not offered there:
+    // there is no host to resolve, and an empty name must never be looked up.
+    if (srvRecords.first().target().isEmpty()) {
+        removeService(fqName);
+        return false;
+    }
+
     Service service;
     service.setType(serviceType);
     service.setName(serviceName);
@@ -193,20 +200,25 @@ void BrowserPrivate::onShouldQuery(const Record& record)
     server->sendMessageToAllInterfaces(query);
 }
 
+void BrowserPrivate::removeService(const QByteArray& fqName)
+{
+    const auto stored = services.constFind(fqName);
+    if (stored == services.cend() || stored->name().isNull()) {
+        return;
+    }
+    const Service service = *stored;
+    services.erase(stored);
+    hostnames.clear();
+    for (const Service& remaining : std::as_const(services)) {
+        hostnames.insert(remaining.hostname());
+    }
+    emit q->serviceRemoved(service);
+}
+
 void BrowserPrivate::onRecordExpired(const Record& record)
 {
     if (record.type() == SRV) {
-        const auto stored = services.constFind(record.name());
-        if (stored == services.cend() || stored->name().isNull()) {
-            return;
-        }
-        const Service service = *stored;
-        services.erase(stored);
-        hostnames.clear();
-        for (const Service& remaining : std::as_const(services)) {
-            hostnames.insert(remaining.hostname());
-        }
-        emit q->serviceRemoved(service);
+        removeService(record.name());
     }
     else if (record.type() == TXT) {
         updateService(record.name());

@@ -25,6 +25,8 @@ public:
                    std::chrono::milliseconds browseInterval);
 
     bool updateService(const QByteArray& fqName);
+    // Forgets the stored service of that name, if any, and reports it gone.
+    void removeService(const QByteArray& fqName);
     void logCapOnce();
 
     AbstractServer* const server;

@@ -144,7 +144,7 @@ void Cache::addRecord(const Record& record)
 bool Cache::hasRecords(const QByteArray& name, quint16 type) const
 {
     return std::any_of(d->entries.cbegin(), d->entries.cend(), [&](const CachePrivate::Entry& entry) {
-        return (name.isNull() || entry.record.name() == name) && (type == ANY || entry.record.type() == type);
+        return entry.record.name() == name && (type == ANY || entry.record.type() == type);
     });
 }
 
@@ -152,7 +152,19 @@ bool Cache::lookupRecords(const QByteArray& name, quint16 type, QList<Record>& r
 {
     bool found = false;
     for (const CachePrivate::Entry& entry : d->entries) {
-        if ((name.isNull() || entry.record.name() == name) && (type == ANY || entry.record.type() == type)) {
+        if (entry.record.name() == name && (type == ANY || entry.record.type() == type)) {
+            records.append(entry.record);
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool Cache::lookupRecordsOfEveryName(quint16 type, QList<Record>& records) const
+{
+    bool found = false;
+    for (const CachePrivate::Entry& entry : d->entries) {
+        if (type == ANY || entry.record.type() == type) {
             records.append(entry.record);
             found = true;
         }

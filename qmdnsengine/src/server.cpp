@@ -78,18 +78,24 @@ void ServerPrivate::onReadyRead()
     if (!socket || !socket->hasPendingDatagrams()) {
         return;
     }
-    const QNetworkDatagram datagram = socket->receiveDatagram();
+    Message message;
+    if (messageFromDatagram(socket->receiveDatagram(), message)) {
+        emit q->messageReceived(message);
+    }
+}
+
+bool ServerPrivate::messageFromDatagram(const QNetworkDatagram& datagram, Message& message)
+{
     if (!datagram.isValid()) {
-        return;
+        return false;
     }
     Message parsed;
     if (!parseMessage(datagram.data(), parsed)) {
-        return;
+        return false;
     }
     const QString scope = datagram.interfaceIndex() != 0
                               ? QNetworkInterface::interfaceNameFromIndex(static_cast<int>(datagram.interfaceIndex()))
                               : QString();
-    Message message;
     message.setTransactionId(parsed.transactionId());
     message.setResponse(parsed.isResponse());
     message.setTruncated(parsed.isTruncated());
@@ -101,7 +107,7 @@ void ServerPrivate::onReadyRead()
     }
     message.setAddress(datagram.senderAddress());
     message.setPort(static_cast<quint16>(datagram.senderPort()));
-    emit q->messageReceived(message);
+    return true;
 }
 
 Server::Server(QObject* parent) : Server(60s, parent) {}

@@ -7,6 +7,7 @@
 #include "backgrounds/pipwreviewindex.h"
 #include "backgrounds/platformimagedecoder.h"
 #include "backgrounds/safefiles.h"
+#include "logging/outsidetext.h"
 
 #include "backgroundfixtures.h"
 #include "fixturehost.h"
@@ -255,6 +256,33 @@ TEST_F(PlainFetchTest, ShortAnswersAreRetriedTwiceWithGrowingPauses)
             << attempt << "\n"
             << log.lines().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A refused picture address of two million characters, as a pasted one
+// can be: every failed attempt is logged and shown with the address cut,
+// and the reply's text cannot add lines to the log.
+TEST_F(PlainFetchTest, AHugeAddressIsCutInTheLogAndTheMessage)
+{
+    m_Answer = [](const QByteArray&) {
+        FixtureResponse missing;
+        missing.status = 404;
+        return missing;
+    };
+    const QString huge = address("/?") + QString(2000034 - address("/?").size(), QLatin1Char('a'));
+    ASSERT_EQ(huge.size(), 2000034);
+    LogCapture log;
+    ImageUtils utils;
+    QSignalSpy error(&utils, &ImageUtils::backgroundError);
+    ASSERT_TRUE(utils.fetchAndSaveRandomBackground(huge));
+    ASSERT_TRUE(error.wait(60000));
+    const QString shown = error.at(0).at(0).toString();
+    EXPECT_LT(shown.size(), 2 * kLogValueLength) << shown.left(200).toStdString();
+    qsizetype logged = 0;
+    for (const QString& line : log.lines()) {
+        logged += line.size();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("fetchAndSaveRandomBackground: attempt")), 3);
+    EXPECT_LT(logged, 3 * 2 * kLogValueLength);
 }
 
 TEST_F(PlainFetchTest, BodiesOverTheLimitAndUndecodableBodiesFail)

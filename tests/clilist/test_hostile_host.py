@@ -3,6 +3,8 @@ host could send. Whatever comes, the client ends in bounded time, CPU and
 memory with its documented exit code, and the app list stored from an
 earlier good listing survives a bad one."""
 
+import csv
+import io
 import os
 import re
 import resource
@@ -99,13 +101,14 @@ class Run:
         assert self.max_rss_kib < RSS_LIMIT_KIB, self.max_rss_kib
 
 
-def list_apps(home, target, seek_timeout_ms=None):
+def list_apps(home, target, seek_timeout_ms=None, options=()):
     env = dict(home.env)
     if seek_timeout_ms is not None:
         env["CORVANTIS_CLI_SEEK_TIMEOUT_MS"] = str(seek_timeout_ms)
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.monotonic()
-    done = subprocess.run([CLIENT, "list", target], env=env, capture_output=True, timeout=WALL_LIMIT_S * 3)
+    done = subprocess.run([CLIENT, "list", target, *options], env=env, capture_output=True,
+                          timeout=WALL_LIMIT_S * 3)
     wall = time.monotonic() - start
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
@@ -182,3 +185,29 @@ def test_huge_host_texts_are_cut_and_listed(paired):
     assert stored(home, r"^\d+\\hostname$") == [("1\\hostname", "N" * 256)]
     # The listing keeps what it listed.
     assert [value for _, value in stored(home, r"^1\\apps\\\d+\\name$")] == ["A" * 256, "Steam"]
+
+
+# A carriage return, a right-to-left override, a C1 CSI and a line feed in an
+# app name: each is shown escaped, and every app keeps one line of its own.
+# CSV keeps the line feed inside the quotes, as CSV allows.
+CONTROL_NAME = "Ret&#13;urn \u202eevil\u009b2J&#10;Second"
+
+
+@pytest.mark.parametrize("options, names", [
+    pytest.param((), None, id="plain"),
+    pytest.param(("--csv",), ["Desktop", "Ret\\rurn \\u202eevil\\u009b2J\nSecond", "After"], id="csv"),
+])
+def test_control_and_direction_characters_in_app_names_are_shown_escaped(paired, options, names):
+    host = hostile(paired, apps=[(1, "Desktop"), (5, CONTROL_NAME), (6, "After")])
+    try:
+        run = list_apps(paired["home"], host.address, options=options)
+    finally:
+        host.stop()
+    assert run.done.returncode == 0, run.stderr
+    for raw in ("\r", "\u202e", "\u009b"):
+        assert raw not in run.stdout, run.stdout
+    if names is None:
+        assert run.stdout == "Desktop\nRet\\rurn \\u202eevil\\u009b2J\\nSecond\nAfter\n"
+    else:
+        rows = list(csv.reader(io.StringIO(run.stdout.split("\n", 1)[1])))
+        assert [row[0] for row in rows] == names

@@ -9,6 +9,8 @@ from loopback import silent_listener
 
 CSV_HEADER = "Name, ID, HDR Support, App Collection Game, Hidden, Direct Launch, Boxart URL"
 NAMES = [app["title"] for app in TRICKY_APPS]
+# The plain listing shows one line per app: a line feed in a name is escaped.
+SHOWN_NAMES = [name.replace("\n", "\\n") for name in NAMES]
 
 
 def text(stream):
@@ -18,7 +20,7 @@ def text(stream):
 def test_paired_host_prints_only_the_app_names(world):
     done = world["home"].list(world["paired"].address)
     assert done.returncode == 0, done.stderr
-    assert text(done.stdout) == "".join(name + "\n" for name in NAMES)
+    assert text(done.stdout) == "".join(name + "\n" for name in SHOWN_NAMES)
 
 
 def test_csv_reads_back_to_the_same_names_and_fields(world):
@@ -49,7 +51,7 @@ def test_verbose_prints_progress_before_the_names(world):
     done = world["home"].list(world["paired"].address, "--verbose")
     assert done.returncode == 0, done.stderr
     assert text(done.stdout) == ("Establishing connection to PC...\nLoading app list...\n" +
-                                 "".join(name + "\n" for name in NAMES))
+                                 "".join(name + "\n" for name in SHOWN_NAMES))
 
 
 def test_known_host_is_found_by_name_or_uuid_in_any_case(world):

@@ -5,6 +5,7 @@
 #include "bridging/clipboardhelper/clipboardhelperclient.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
+#include "logging/outsidetext.h"
 #include "sdllogcapture.h"
 
 #include <QTest>
@@ -197,6 +198,34 @@ TEST_F(ClipboardSupervisionTest, LineWithoutEndPastTheLimitIsAProtocolError)
     EXPECT_EQ(
         m_Log.count(QStringLiteral("Clipboard helper protocol error: helper stdout line exceeded protocol limit")), 1);
     EXPECT_FALSE(m_Client->isHelperRunning());
+}
+
+// What the helper says in its errors and on its standard error reaches the
+// log as one line each: controls and direction characters escaped, long
+// texts cut; a line feed in them never starts a line of its own.
+TEST_F(ClipboardSupervisionTest, HelperTextIsLoggedEscapedAndCut)
+{
+    m_Client->enable(helperScript("hostile_text"));
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper is ready")));
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper: ClipboardSync WARN:")));
+    EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper error [E\\x1b[2J\\x07\\r\\n\\u202eX]: first\\n12:00:00 - "
+                                         "Qt Info: forged")),
+              1);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper error [big]: big\\n12:00:00")), 1);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper: ClipboardSync WARN: \\x1b]0;title\\x07\\u009b2J\\u202eevil"
+                                         "\\rover zzz")),
+              1);
+    for (const QString& line : m_Log.lines()) {
+        if (!line.contains(QLatin1String("Clipboard helper"))) {
+            continue;
+        }
+        EXPECT_LT(line.size(), 2 * kLogValueLength) << line.left(200).toStdString();
+        for (const QChar c : line) {
+            EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() != 0x7f && (c.unicode() < 0x80 || c.unicode() > 0x9f) &&
+                        c.unicode() != 0x202e)
+                << "U+" << std::hex << int(c.unicode()) << " in " << line.left(200).toStdString();
+        }
+    }
 }
 
 TEST_F(ClipboardSupervisionTest, StderrFloodBetweenTwoPumpsIsDiscardedWhole)

@@ -95,8 +95,8 @@ TEST(MdnsDiscovery, AHostWithOnlyAddressesOfThisMachineIsNotHandedOn)
 {
     DiscoveryRig t;
     t.server->deliver(announcement("pc", "pc.local."));
-    t.server->deliver({aRecord("pc.local.", "127.0.0.1"), aRecord("pc.local.", "::1"),
-                       aRecord("pc.local.", "0.0.0.0")});
+    t.server->deliver(
+        {aRecord("pc.local.", "127.0.0.1"), aRecord("pc.local.", "::1"), aRecord("pc.local.", "0.0.0.0")});
     ASSERT_TRUE(waitFor([&] { return t.discovery.pendingResolutions() == 0; }));
     EXPECT_TRUE(t.resolved.isEmpty());
 }
@@ -121,6 +121,26 @@ TEST(MdnsDiscovery, AddressesSentWithTheAnnouncementResolveTheHost)
     addresses.sort();
     EXPECT_EQ(addresses, QStringList({"10.0.0.7", "fe80::7"}));
     EXPECT_EQ(resolverQueriesFor(*t.server, "pc.local."), 1);
+}
+
+// A service whose SRV record names the root (two replies the fuzzer found):
+// there is no host name to resolve, so no other host's cached addresses are
+// handed on under an empty name; a host announced after it still resolves.
+TEST(MdnsDiscovery, AServiceWhoseTargetIsTheRootIsIgnored)
+{
+    DiscoveryRig t;
+    t.server->deliver(announcement("pc", "pc.local.") + QList<QMdnsEngine::Record>{aRecord("pc.local.", "10.0.0.7")});
+    ASSERT_TRUE(waitFor([&] { return t.resolved.size() == 1; }));
+    t.server->deliver(announcement("rooted", QByteArray()));
+    t.server->deliver(announcement("den", "den.local.") +
+                      QList<QMdnsEngine::Record>{aRecord("den.local.", "10.0.0.8")});
+    ASSERT_TRUE(waitFor([&] { return t.resolved.size() >= 2 && t.discovery.pendingResolutions() == 0; }));
+    QStringList names;
+    for (const Resolved& host : std::as_const(t.resolved)) {
+        names.append(host.hostname);
+    }
+    EXPECT_EQ(names, QStringList({"pc.local.", "den.local."}));
+    EXPECT_EQ(resolverQueriesFor(*t.server, QByteArray()), 0);
 }
 
 TEST(MdnsDiscovery, ANameThatNeverResolvesIsTriedElevenTimes)

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -366,6 +368,32 @@ TEST_F(HostManagerTest, FailedAddSaysWhichAddressFailedAndWhy)
         EXPECT_FALSE(failure.contains(QLatin1String("uniqueid"))) << c.name << ": " << failure.toStdString();
         EXPECT_FALSE(failure.contains(QLatin1Char('?'))) << c.name << ": " << failure.toStdString();
     }
+}
+
+// Every stored host is found again by its uuid: a host that answers with an
+// empty unique id is refused with the reason, and nothing is stored that the
+// next run would take for a damaged record.
+TEST_F(HostManagerTest, AHostWithoutAUniqueIdIsRefusedAndNothingIsStored)
+{
+    TestHostOptions options;
+    options.scenario = QJsonObject{{QStringLiteral("uuid"), QString()}};
+    auto host = startHost(options);
+    ASSERT_TRUE(host->started());
+    {
+        auto manager = makeManager();
+        QSignalSpy added(manager.get(), &ComputerManager::computerAddCompleted);
+        manager->addNewHostManually(host->addressText());
+        ASSERT_TRUE(waitFor([&] { return added.size() == 1; }));
+        EXPECT_FALSE(added[0][0].value<QVariant>().toBool());
+        EXPECT_EQ(added[0][2].toString(),
+                  host->addressText() +
+                      QStringLiteral(" could not be added: it sent no unique ID, so it cannot be told apart from "
+                                     "other hosts"));
+        EXPECT_TRUE(manager->computerList().isEmpty());
+    }
+    QSettings settings(m_Services.storeFile(), QSettings::IniFormat);
+    EXPECT_EQ(settings.beginReadArray(QStringLiteral("hosts")), 0);
+    settings.endArray();
 }
 
 TEST_F(HostManagerTest, FailedAddRunsThePortTestOnlyWhenAskedAndReportsBlockedPorts)

@@ -211,6 +211,21 @@ TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
         QStringList loadedUuids;
         // A piece of the text the user is told, beside the two paths.
         QString told;
+        // The store also holds a backup of the same list, as an interrupted
+        // save leaves it; the damage is done to the backup.
+        bool withBackup = false;
+    };
+    // The backup's group of the file, changed by edit.
+    const auto inBackup = [](const QByteArray& intact, const std::function<QByteArray(QByteArray)>& edit) {
+        const qsizetype start = intact.indexOf("[hostsbackup]");
+        qsizetype end = intact.indexOf("\n[", start + 1);
+        end = end < 0 ? intact.size() : end + 1;
+        return intact.left(start) + edit(intact.mid(start, end - start)) + intact.mid(end);
+    };
+    // A key's whole line of the backup's group.
+    const auto backupLine = [](const QByteArray& group, const QByteArray& key) {
+        const qsizetype start = group.indexOf("\n" + key + "=") + 1;
+        return group.mid(start, group.indexOf('\n', start) - start + 1);
     };
     const Case cases[] = {
         {"cut inside the host list, before the second host's uuid and the size",
@@ -238,6 +253,44 @@ TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
          },
          {QStringLiteral("aa-01")},
          QStringLiteral("held the host \"Attic\" without a uuid")},
+        // A save never drops a pinned certificate: a backup that lost one is
+        // damaged, and the list it backs up still has the pin.
+        {"a backup whose host lost its certificate",
+         [&](const QByteArray& intact) {
+             return inBackup(intact, [&](QByteArray group) {
+                 return group.replace(backupLine(group, "2\\srvcert"), "2\\srvcert=@ByteArray()\n");
+             });
+         },
+         {QStringLiteral("aa-01"), QStringLiteral("bb-02")},
+         QStringLiteral("lost the certificate of the host \"Attic\""),
+         true},
+        {"a backup whose host has no certificate line",
+         [&](const QByteArray& intact) {
+             return inBackup(intact,
+                             [&](QByteArray group) { return group.replace(backupLine(group, "1\\srvcert"), ""); });
+         },
+         {QStringLiteral("aa-01"), QStringLiteral("bb-02")},
+         QStringLiteral("lost the certificate of the host \"Den\""),
+         true},
+        {"a backup whose certificate was cut",
+         [&](const QByteArray& intact) {
+             return inBackup(intact, [&](QByteArray group) {
+                 return group.replace(backupLine(group, "2\\srvcert"),
+                                      "2\\srvcert=\"@ByteArray(-----BEGIN CERTIFICATE-----\\nMIIBcut\\n"
+                                      "-----END CERTIFICATE-----\\n)\"\n");
+             });
+         },
+         {QStringLiteral("aa-01"), QStringLiteral("bb-02")},
+         QStringLiteral("held an unreadable certificate of the host \"Attic\""),
+         true},
+        {"a backup cut before its second host's uuid and its size",
+         [&](const QByteArray& intact) {
+             return inBackup(intact,
+                             [](const QByteArray& group) { return group.left(group.indexOf("2\\uuid=") + 3) + "\n"; });
+         },
+         {QStringLiteral("aa-01"), QStringLiteral("bb-02")},
+         QStringLiteral("held the host \"Attic\" without a uuid"),
+         true},
     };
     const QString store = m_Services.storeFile();
     const QDir folder = QFileInfo(store).dir();
@@ -247,10 +300,12 @@ TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
         for (const QString& file : folder.entryList(QDir::Files)) {
             ASSERT_TRUE(QFile::remove(folder.filePath(file)));
         }
-        writeArray("hosts",
-                   {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den")),
-                    makeHost(QStringLiteral("bb-02"), QStringLiteral("Attic"))},
-                   true);
+        const QList<NvComputer> written = {makeHost(QStringLiteral("aa-01"), QStringLiteral("Den")),
+                                           makeHost(QStringLiteral("bb-02"), QStringLiteral("Attic"))};
+        writeArray("hosts", written, true);
+        if (c.withBackup) {
+            writeArray("hostsbackup", written, false);
+        }
         const QByteArray damaged = c.damage(readFile(store));
         ASSERT_NE(damaged, readFile(store));
         replaceFileSeenBefore(store, damaged);
@@ -261,6 +316,8 @@ TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
             QStringList uuids;
             for (NvComputer* host : manager->computerList()) {
                 uuids << host->uuid;
+                // Nothing paired is lost.
+                EXPECT_EQ(host->serverCert, someCertificate()) << host->uuid.toStdString();
             }
             uuids.sort();
             EXPECT_EQ(uuids, c.loadedUuids);
@@ -283,6 +340,16 @@ TEST_F(HostRegistryTest, DamagedStoreIsKeptOnceReportedOnceAndRepaired)
         QStringList stored = storedUuids("hosts");
         stored.sort();
         EXPECT_EQ(stored, c.loadedUuids);
+        EXPECT_TRUE(storedUuids("hostsbackup").isEmpty());
+        {
+            QSettings settings(store, QSettings::IniFormat);
+            const int count = settings.beginReadArray(QStringLiteral("hosts"));
+            for (int i = 0; i < count; i++) {
+                settings.setArrayIndex(i);
+                EXPECT_EQ(NvComputer(settings).serverCert, someCertificate()) << i;
+            }
+            settings.endArray();
+        }
 
         // The repaired file loads with nothing to keep or tell; the same
         // damage once more (a copy put back) is not kept or told twice.

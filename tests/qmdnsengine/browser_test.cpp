@@ -69,6 +69,13 @@ struct BrowserRig {
         return records;
     }
 
+    QList<Record> everyRecord() const
+    {
+        QList<Record> records;
+        cache.lookupRecordsOfEveryName(ANY, records);
+        return records;
+    }
+
     FakeServer server;
     ManualClock clock;
     Cache cache{&clock, nullptr};
@@ -150,10 +157,24 @@ TEST(Browser, ResponsesReportWhatChanged)
              t.clock.runUntil(t.clock.now() + 121'000);
          },
          {added, "removed pc _nvstream._tcp.local. pc.local.:47989 {alone,state=idle}"}},
+        // The root name as the target: the service is not offered, and
+        // there is no host name whose addresses could be kept.
+        {"an SRV naming the root",
+         [](BrowserRig& t) {
+             t.server.deliver(fullAnswer(Pc, QByteArray()));
+             EXPECT_TRUE(t.cached(QByteArray(), A).isEmpty());
+         },
+         {}},
+        {"a reported service whose SRV comes to name the root",
+         [](BrowserRig& t) {
+             t.server.deliver(fullAnswer());
+             t.server.deliver({srvRecord(Pc, QByteArray(), 47989)});
+         },
+         {added, "removed pc _nvstream._tcp.local. pc.local.:47989 {alone,state=idle}"}},
         {"a query carrying the records",
          [](BrowserRig& t) {
              t.server.deliver(fullAnswer(), false);
-             EXPECT_TRUE(t.cached({}, ANY).isEmpty());
+             EXPECT_TRUE(t.everyRecord().isEmpty());
          },
          {}},
     };

@@ -44,6 +44,13 @@ protected:
         return records;
     }
 
+    QList<Record> everyRecord()
+    {
+        QList<Record> records;
+        cache.lookupRecordsOfEveryName(ANY, records);
+        return records;
+    }
+
     ManualClock clock;
     Cache cache{&clock, nullptr};
     QList<Event> events;
@@ -89,7 +96,7 @@ TEST_F(CacheTest, LateTimerGivesOneSignalPerEntry)
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[0].kind, "expired");
     EXPECT_EQ(events[1].kind, "expired");
-    EXPECT_EQ(lookup(QByteArray(), ANY).size(), 1);
+    EXPECT_EQ(everyRecord().size(), 1);
 }
 
 TEST_F(CacheTest, RecordsAddedBySignalReceiversAreScheduled)
@@ -133,7 +140,7 @@ TEST_F(CacheTest, ReceiverRemovingAnEntrySkipsNoOther)
 TEST_F(CacheTest, GoodbyeAddsNothing)
 {
     cache.addRecord(aRecord("a.local.", "10.0.0.1", 0));
-    EXPECT_TRUE(lookup(QByteArray(), ANY).isEmpty());
+    EXPECT_TRUE(everyRecord().isEmpty());
     EXPECT_FALSE(clock.isActive());
 }
 
@@ -196,8 +203,15 @@ TEST_F(CacheTest, LookupsWithWildcardsAppend)
     cache.addRecord(aRecord("b.local.", "10.0.0.2", 120));
 
     EXPECT_EQ(lookup("a.local.", ANY).size(), 2);
-    EXPECT_EQ(lookup(QByteArray(), A).size(), 2);
+    QList<Record> everyName;
+    EXPECT_TRUE(cache.lookupRecordsOfEveryName(A, everyName));
+    EXPECT_EQ(everyName.size(), 2);
     EXPECT_TRUE(lookup("c.local.", ANY).isEmpty());
+    // The root name reads as an empty name, null or not: it is a name like
+    // any other and never stands for every name.
+    EXPECT_TRUE(lookup(QByteArray(), A).isEmpty());
+    EXPECT_TRUE(lookup(QByteArray(""), ANY).isEmpty());
+    EXPECT_FALSE(cache.hasRecords(QByteArray(), A));
 
     QList<Record> both;
     EXPECT_TRUE(cache.lookupRecords("a.local.", A, both));
@@ -259,6 +273,6 @@ TEST_F(CacheTest, HoldsAtMostTheCapAndSaysSoOnce)
         cache.addRecord(aRecord(QByteArray::number(i) + ".local.", "10.0.0.1", 120));
     }
     qInstallMessageHandler(previous);
-    EXPECT_EQ(lookup(QByteArray(), ANY).size(), Cache::MaxEntries);
+    EXPECT_EQ(everyRecord().size(), Cache::MaxEntries);
     EXPECT_EQ(cacheFullWarnings, 1);
 }

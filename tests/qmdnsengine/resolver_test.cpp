@@ -67,7 +67,7 @@ TEST(Resolver, ReportsEachNewAddressOfTheNameOnce)
              t.server.deliver({aRecord("other.local.", "10.0.0.9"), aRecord("PC.local.", "10.0.0.10"),
                                aRecord("pc.local", "10.0.0.11"), aRecord("pc.local.", "10.0.0.7")});
              QList<Record> cached;
-             t.cache.lookupRecords({}, ANY, cached);
+             t.cache.lookupRecordsOfEveryName(ANY, cached);
              EXPECT_EQ(cached.size(), 1);
          },
          {"10.0.0.7"}},
@@ -82,7 +82,7 @@ TEST(Resolver, ReportsEachNewAddressOfTheNameOnce)
              // transport caches them anew: the resolver leaves them be.
              t.server.deliver(others + QList<Record>{aRecord("pc.local.", "10.0.0.7")});
              QList<Record> cached;
-             t.cache.lookupRecords({}, ANY, cached);
+             t.cache.lookupRecordsOfEveryName(ANY, cached);
              EXPECT_EQ(cached.size(), 3);
          },
          {"10.0.0.7"}},

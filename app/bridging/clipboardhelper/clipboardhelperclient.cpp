@@ -2,6 +2,7 @@
 
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
+#include "logging/outsidetext.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -12,6 +13,9 @@
 #include <zrcore.h>
 
 namespace {
+
+// An error code is a short word; a longer one is cut sooner than a text.
+constexpr qsizetype kMaxErrorCodeLength = 64;
 
 // a - b in milliseconds, read across the wrap of the tick counter.
 int32_t elapsed(uint32_t a, uint32_t b)
@@ -249,8 +253,15 @@ void ClipboardHelperClient::processStdout()
     if (process == nullptr) {
         return;
     }
-    stdoutBuffer += process->readAllStandardOutput();
-    while (process != nullptr) {
+    takeHelperOutput(process->readAllStandardOutput());
+}
+
+void ClipboardHelperClient::takeHelperOutput(const QByteArray& bytes)
+{
+    stdoutBuffer += bytes;
+    // Line by line until the buffer holds no complete one, or until a
+    // protocol failure, which restarts the helper and drops the rest.
+    for (;;) {
         QByteArray line;
         const LineResult result = takeLine(stdoutBuffer, line);
         if (result == LineResult::TooLong) {
@@ -298,7 +309,8 @@ void ClipboardHelperClient::handleMessage(const Message& message)
         break;
     case MessageType::Error:
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Clipboard helper error [%s]: %s",
-                    qPrintable(message.errorCode), qPrintable(message.errorText));
+                    lineSafeText(message.errorCode, kMaxErrorCodeLength).toUtf8().constData(),
+                    lineSafeText(message.errorText).toUtf8().constData());
         break;
     default:
         SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "Clipboard helper sent unexpected message type");
@@ -311,7 +323,12 @@ void ClipboardHelperClient::processStderr()
     if (process == nullptr) {
         return;
     }
-    stderrBuffer += process->readAllStandardError();
+    takeHelperLog(process->readAllStandardError());
+}
+
+void ClipboardHelperClient::takeHelperLog(const QByteArray& bytes)
+{
+    stderrBuffer += bytes;
     if (stderrBuffer.size() > kMaxStderrBytes) {
         SDL_LogWarn(
             SDL_LOG_CATEGORY_APPLICATION,
@@ -332,7 +349,7 @@ void ClipboardHelperClient::processStderr()
             priority = SDL_LOG_PRIORITY_INFO;
         }
         SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "Clipboard helper: %s",
-                       line.constData());
+                       lineSafeText(line).toUtf8().constData());
     }
 }
 

@@ -59,6 +59,12 @@ public:
     bool sendConfigure();
     bool isHelperRunning() const;
 
+    // What the helper wrote on its standard output and its standard error,
+    // as pump() reads it from the pipes; handed in directly by the fuzz
+    // target. Complete lines are handled at once, the rest waits.
+    void takeHelperOutput(const QByteArray& bytes);
+    void takeHelperLog(const QByteArray& bytes);
+
     // SDL's ticks and the core's clipboard send unless replaced (tests).
     void setClock(Clock clock) { m_Clock = std::move(clock); }
     void setHostSender(HostSender sender) { m_HostSender = std::move(sender); }

@@ -4,6 +4,7 @@
 #include "hostcomm/nvhttp.h"
 #include "hostmgmt/boxartmanager.h"
 #include "hostmgmt/computermanager.h"
+#include "logging/outsidetext.h"
 #include "streaming/cli/launcherparts.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,20 @@ enum class State { Idle = 0, SeekingComputer = 1, ListingApps = 2, Failed = 3 };
 void printTo(FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// A field of the CSV listing: line feeds stay, quoted as CSV allows, so that
+// a reader gets the name back; every other control and direction character
+// is shown escaped, as in the plain listing.
+QString csvSafeText(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList safe;
+    safe.reserve(lines.size());
+    for (const QString& line : lines) {
+        safe.append(lineSafeText(line, -1));
+    }
+    return safe.join(QLatin1Char('\n'));
 }
 
 const char* boolText(bool value)
@@ -146,8 +161,10 @@ private:
     void printApps(const QList<NvApp>& apps)
     {
         if (!m_Parser.isPrintCsv()) {
+            // One line per app whatever its name holds: a host's controls
+            // and direction characters are shown escaped, never acted on.
             for (const NvApp& app : apps) {
-                printTo(stdout, app.name + QLatin1Char('\n'));
+                printTo(stdout, lineSafeText(app.name, -1) + QLatin1Char('\n'));
             }
             return;
         }
@@ -162,13 +179,13 @@ private:
                 boxArt == BoxArtManager::placeholderUrl() ? QString() : boxArt.toDisplayString();
             // Joined piece by piece: an app name is host text and must never be
             // read as a placeholder of a format.
-            const QStringList fields = {Launcher::csvQuoted(app.name),
+            const QStringList fields = {Launcher::csvQuoted(csvSafeText(app.name)),
                                         QString::number(app.id),
                                         QLatin1String(boolText(app.hdrSupported)),
                                         QLatin1String(boolText(app.appCollectorGame)),
                                         QLatin1String(boolText(app.hidden)),
                                         QLatin1String(boolText(app.directLaunch)),
-                                        Launcher::csvQuoted(boxArtText)};
+                                        Launcher::csvQuoted(csvSafeText(boxArtText))};
             printTo(stdout, fields.join(QLatin1Char(',')) + QLatin1Char('\n'));
         }
         // The listing is what the user waits for; the downloads it started

@@ -28,9 +28,12 @@ public:
     void removeSupersededRecords(const QMdnsEngine::Record& record);
     // Adds the record with a fresh schedule; a goodbye adds nothing.
     void addRecord(const QMdnsEngine::Record& record);
-    // Appends the records of that name (any when null) and type (any for
-    // ANY); true when anything was appended.
+    // Appends the records of exactly that name and of that type (any for
+    // ANY); true when anything was appended. An empty name is matched like
+    // any other: a name read from the network never stands for "every name".
     bool lookupRecords(const QByteArray& name, quint16 type, QList<QMdnsEngine::Record>& records) const;
+    // Appends the records of every name of that type (any for ANY).
+    bool lookupRecordsOfEveryName(quint16 type, QList<QMdnsEngine::Record>& records) const;
     // Whether lookupRecords would find anything, without copying records.
     bool hasRecords(const QByteArray& name, quint16 type) const;
 
