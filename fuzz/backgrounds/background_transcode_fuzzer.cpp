@@ -2,8 +2,13 @@
 // goes through: decoded by the toolkit (any of its image plug-ins) or the
 // platform's decoder and written as a JPEG preview into the cache folder, as
 // the decode thread does with a picture from an address or the picture
-// service. A preview that is made must be a JPEG the toolkit reads back at
-// the picture's size.
+// service. A preview that is made must be a JPEG the toolkit reads.
+//
+// The plug-ins are not built with the fuzzer's coverage; the format the
+// toolkit sees in the bytes and the size its header declares stand in for
+// it, so that the fuzzer keeps inputs that reach another plug-in or size.
+#include "../support/imageformatfeatures.h"
+
 #include "backgrounds/backgroundimage.h"
 
 #include <QByteArray>
@@ -11,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -43,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    imageformatfeatures::note(bytes);
     // Both kinds of preview are made the same way; the input picks one.
     const bool preview = size > 0 && (data[size - 1] & 1) != 0;
     const QString path = encodeBackgroundJpeg(bytes, preview);

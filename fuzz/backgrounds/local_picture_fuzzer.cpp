@@ -4,6 +4,8 @@
 // frame read as the window's image element reads it.
 //
 // Input: byte 0 picks the file's suffix; the rest is the file's content.
+#include "../support/imageformatfeatures.h"
+
 #include "backgrounds/imageutils.h"
 
 #include <QByteArray>
@@ -59,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         check(file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1)) == qint64(size - 1));
     }
+    imageformatfeatures::note(QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
     const QString error = g_Utils->validateLocalBackgroundImage(QUrl::fromLocalFile(path).toString());
     if (error.isEmpty()) {
         QImageReader reader(path);
