@@ -19,6 +19,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support", "python"))
+from videobitstream import annexb_nal_units, av1_temporal_units, nal_unit_type  # noqa: E402
+
 CORPUS = os.path.join("fuzz", "corpus")
 SOURCE = "testsrc=size=64x64:rate=30"
 
@@ -43,61 +46,19 @@ def unit(flags, buffers):
     return bytes(out)
 
 
-def annexb_units(stream):
-    """The NAL units of an Annex B stream, each with its start code."""
-    starts = []
-    i = 0
-    while True:
-        i = stream.find(b"\x00\x00\x01", i)
-        if i < 0:
-            break
-        starts.append(i - 1 if i > 0 and stream[i - 1] == 0 else i)
-        i += 3
-    return [stream[s:e] for s, e in zip(starts, starts[1:] + [len(stream)])]
-
-
 def hevc_seeds(work):
     path = os.path.join(work, "clip.hevc")
     ffmpeg("-f", "lavfi", "-i", SOURCE, "-frames:v", "3", "-pix_fmt", "yuv420p", "-c:v", "libx265",
            "-x265-params", "info=0:log-level=error:bframes=0:keyint=30:repeat-headers=0",
            "-bsf:v", "filter_units=remove_types=35|39|40", "-f", "hevc", path)
-    nals = annexb_units(open(path, "rb").read())
-    kinds = {32: 3, 33: 1, 34: 2}
-
-    def nal_type(nal):
-        body = nal[4:] if nal.startswith(b"\x00\x00\x00\x01") else nal[3:]
-        return (body[0] >> 1) & 0x3F
-
-    headers = [(kinds[nal_type(n)], n) for n in nals if nal_type(n) in kinds]
-    pictures = [n for n in nals if nal_type(n) < 32]
+    nals = annexb_nal_units(open(path, "rb").read())
+    kinds = {32: 3, 33: 1, 34: 2}  # VPS, SPS, PPS
+    headers = [(kinds[nal_unit_type(n, True)], n) for n in nals if nal_unit_type(n, True) in kinds]
+    pictures = [n for n in nals if nal_unit_type(n, True) < 32]
     key = unit(0, headers + [(0, pictures[0])])
     write("decodeunit_hevc_fuzzer", "keyframe", key)
     write("decodeunit_hevc_fuzzer", "predicted", unit(1, [(0, pictures[1])]))
     write("decodeunit_hevc_fuzzer", "keyframe_filler", unit(2, headers + [(0, pictures[0])]))
-
-
-def av1_temporal_units(stream):
-    """Splits a stream of OBUs with size fields at each temporal delimiter."""
-    units = []
-    i = 0
-    while i < len(stream):
-        header = stream[i]
-        obu_type = (header >> 3) & 0xF
-        extension = (header >> 2) & 1
-        j = i + 1 + extension
-        size = shift = 0
-        while True:
-            byte = stream[j]
-            j += 1
-            size |= (byte & 0x7F) << shift
-            shift += 7
-            if not byte & 0x80:
-                break
-        if obu_type == 2:
-            units.append(bytearray())
-        units[-1] += stream[i:j + size]
-        i = j + size
-    return [bytes(u) for u in units]
 
 
 def av1_seeds(work):

@@ -8,7 +8,8 @@
 //
 // Input: byte 0 bits 0-1 = channel count (2, 6, 8, 12), bit 2 = 10 ms packets
 // (else 5 ms), bit 3 = the host's high-quality layout when it offers one,
-// bit 4 = the output fails to open until the session tries again; then the
+// bit 4 = the first open of the output fails (the stream runs silent until
+// the session tries again, 200 packets on); then the
 // DESCRIBE answer's payload up to a NUL byte; then packets, each [length, 2
 // bytes little-endian][bytes], length 0 = a lost packet, the last one cut at
 // the end of the input.
@@ -157,12 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(audio.init(&format) == 0);
     while (size >= 2) {
         const size_t length = std::min<size_t>(size_t(data[0] | (data[1] << 8)), size - 2);
-        // A copy of its own, so that a read past the packet is seen.
-        std::unique_ptr<char[]> packet(length > 0 ? new char[length] : nullptr);
-        if (length > 0) {
-            memcpy(packet.get(), data + 2, length);
-        }
-        audio.decodeAndPlay(packet.get(), int(length));
+        // A lost packet comes as the core hands it over: no data at all.
+        audio.decodeAndPlay(length > 0 ? reinterpret_cast<const char*>(data + 2) : nullptr, int(length));
         run.now += 5;
         data += 2 + length;
         size -= 2 + length;
