@@ -49,7 +49,7 @@ def unit(flags, buffers):
 def hevc_seeds(work):
     path = os.path.join(work, "clip.hevc")
     ffmpeg("-f", "lavfi", "-i", SOURCE, "-frames:v", "3", "-pix_fmt", "yuv420p", "-c:v", "libx265",
-           "-x265-params", "info=0:log-level=error:bframes=0:keyint=30:repeat-headers=0",
+           "-x265-params", "info=0:log-level=error:bframes=0:keyint=30",
            "-bsf:v", "filter_units=remove_types=35|39|40", "-f", "hevc", path)
     nals = annexb_nal_units(open(path, "rb").read())
     kinds = {32: 3, 33: 1, 34: 2}  # VPS, SPS, PPS
