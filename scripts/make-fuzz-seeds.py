@@ -101,6 +101,8 @@ class OpusEncoder:
 
 
 # Session audio: [control][description text][NUL] then packets [length, 2 bytes LE][bytes],
+# the text's layout lines "a=fmtp:97 surround-params=" + channel count + streams, coupled
+# streams and one mapping entry per channel (digits, or numbers after commas for 12),
 # length 0 a lost packet. control: bits 0-1 channels (2, 6, 8, 12), bit 2 10 ms,
 # bit 3 high-quality layout, bit 4 the first output open fails.
 def audio_seed(control, description, encoder, samples, count, lost=()):
@@ -124,11 +126,11 @@ def audio_seeds():
         1, "v=0\r\na=fmtp:97 surround-params=642014523\r\n", surround51, 240, 8))
     surround71 = OpusEncoder(8, 8, 0, list(range(8)), 256000)
     write(target, "surround71_high", audio_seed(
-        2 | 8, "a=fmtp:97 surround-params=8501234567\r\na=fmtp:97 surround-params=8001234567\r\n",
+        2 | 8, "a=fmtp:97 surround-params=85301234567\r\na=fmtp:97 surround-params=88001234567\r\n",
         surround71, 240, 6))
     surround714 = OpusEncoder(12, 8, 4, list(range(12)), 256000)
     write(target, "surround714_delimited", audio_seed(
-        3, "a=fmtp:97 surround-params=8,4,0,1,2,3,4,5,6,7,8,9,10,11\r\n", surround714, 240, 4))
+        3, "a=fmtp:97 surround-params=12,8,4,0,1,2,3,4,5,6,7,8,9,10,11\r\n", surround714, 240, 4))
 
 
 def picture_seeds(work):
