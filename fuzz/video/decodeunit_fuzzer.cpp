@@ -1,9 +1,10 @@
 // Whole decode units through the client's decode loop as the core hands them
-// over: a real FFmpeg H.264 decoder behind a renderer that draws nothing,
-// with the SPS rewrite on. The input chooses the frame type and the unit's
-// buffers, and may end the unit with filler data that brings it close to the
-// size of the first assembly buffer, where a unit that grows more than its
-// room allows writes past the buffer.
+// over: the software decoder the client picks for the stream's format (H.264
+// with the SPS rewrite on, HEVC, or AV1; CORVANTIS_FUZZ_VIDEO_FORMAT, H.264
+// when unset) behind a renderer that draws nothing. The input chooses the
+// frame type and the unit's buffers, and may end the unit with filler data
+// that brings it close to the size of the first assembly buffer, where a unit
+// that grows more than its room allows writes past the buffer.
 //
 // Input: byte 0 bit 0 set = predicted frame (else key frame), bit 1 set = end
 // with filler; byte 1 trims the filler. Then buffers of [type & 3: picture
@@ -23,9 +24,28 @@
 #include <mutex>
 #include <vector>
 
+#ifndef CORVANTIS_FUZZ_VIDEO_FORMAT
+#define CORVANTIS_FUZZ_VIDEO_FORMAT VIDEO_FORMAT_H264
+#endif
+
 namespace {
 
+constexpr int kVideoFormat = CORVANTIS_FUZZ_VIDEO_FORMAT;
 constexpr size_t kFirstAssemblyBuffer = 1024 * 1024;
+
+// The head of the format's own filler: an H.264 filler-data NAL unit, an HEVC
+// one (type 38), or an AV1 padding OBU without a size field, which runs to
+// the end of the unit.
+std::vector<uint8_t> fillerHeader()
+{
+    if (kVideoFormat & VIDEO_FORMAT_MASK_H265) {
+        return {0, 0, 0, 1, 0x4C, 0x01};
+    }
+    if (kVideoFormat & VIDEO_FORMAT_MASK_AV1) {
+        return {0x78};
+    }
+    return {0, 0, 0, 1, 12};
+}
 
 // Accepts every format and draws nothing: the loop's assembly and the
 // decoder are what is fuzzed, not a display.
@@ -112,7 +132,7 @@ void startDecoder()
     g_Decoder.reset();
     DECODER_PARAMETERS params{};
     params.videoDecoderSelection = StreamingPreferences::VDS_FORCE_SOFTWARE;
-    params.videoFormat = VIDEO_FORMAT_H264;
+    params.videoFormat = kVideoFormat;
     params.width = 64;
     params.height = 64;
     params.frameRate = 30;
@@ -181,8 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t fillerEnd = kFirstAssemblyBuffer - 64 - 16 - fillerTrim;
     if (withFiller && total + 8 < fillerEnd) {
         std::vector<uint8_t> filler(fillerEnd - total, 0xFF);
-        const uint8_t header[] = {0, 0, 0, 1, 12};
-        std::copy(std::begin(header), std::end(header), filler.begin());
+        const std::vector<uint8_t> header = fillerHeader();
+        std::copy(header.begin(), header.end(), filler.begin());
         filler.back() = 0x80;
         parts.push_back({BUFFER_TYPE_PICDATA, std::move(filler)});
     }

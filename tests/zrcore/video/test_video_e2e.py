@@ -17,6 +17,7 @@ import pytest
 from testhost.stream.faults import FaultInjector, StreamFaults
 from testhost.stream.version import HostVersion
 from testhost.stream.video import VideoPacketizer, open_envelope, parse_video_packet
+from videobitstream import annexb_access_units, av1_temporal_units
 
 RECEIVER = os.environ.get("VIDEO_RECEIVER")
 PACKET_SIZE = 256  # small packets: tiny frames still span several packets and blocks
@@ -51,52 +52,6 @@ def encode(codec: str, directory: Path) -> Path:
                     "-g", str(KEY_INTERVAL), "-b:v", "300k"] + ENCODERS[codec] + [str(out)],
                    check=True)
     return out
-
-
-def annexb_access_units(data: bytes, hevc: bool) -> list:
-    """Access units, each starting at its access unit delimiter."""
-    aud = 35 if hevc else 9
-    starts = []
-    i = 0
-    while True:
-        i = data.find(b"\x00\x00\x01", i)
-        if i < 0:
-            break
-        header = data[i + 3]
-        kind = (header >> 1) & 0x3F if hevc else header & 0x1F
-        if kind == aud:
-            starts.append(i - 1 if i > 0 and data[i - 1] == 0 else i)
-        i += 3
-    return [data[s:e] for s, e in zip(starts, starts[1:] + [len(data)])]
-
-
-def leb128(data: bytes, pos: int):
-    value, shift = 0, 0
-    while True:
-        byte = data[pos]
-        pos += 1
-        value |= (byte & 0x7F) << shift
-        shift += 7
-        if not byte & 0x80:
-            return value, pos
-
-
-def av1_temporal_units(data: bytes) -> list:
-    """Temporal units of a low-overhead OBU stream, each led by its
-    temporal delimiter."""
-    units, start, pos = [], None, 0
-    while pos < len(data):
-        header = data[pos]
-        kind = (header >> 3) & 0xF
-        body = pos + 1 + (1 if header & 0x4 else 0)
-        size, body = leb128(data, body)
-        if kind == 2:
-            if start is not None:
-                units.append(data[start:pos])
-            start = pos
-        pos = body + size
-    units.append(data[start:])
-    return units
 
 
 def key_flags(path: Path, codec: str) -> list:
