@@ -55,6 +55,7 @@ Item {
 
                 Text {
                     objectName: "cardTitle"
+                    width: parent.width
                     text: card.title
                     textFormat: Text.PlainText
                     // The start side: mirrored with the layout, whatever the text.

@@ -69,8 +69,19 @@ Item {
         }
 
         function showCategory(key) {
+            const list = ui.named(ui.settings(), "categoryList")
+            list.positionViewAtIndex(ui.settings().categories.map(entry => entry.key).indexOf(key), ListView.Contain)
+            tryVerify(() => ui.railItem(key) !== null, 3000, "the rail's item " + key)
             ui.railItem(key).clicked()
             tryCompare(ui.settings(), "category", key)
+            waitForRendering(root.shell.contentItem)
+        }
+
+        // The page scrolled to the control, as the focus brings it into view.
+        function reveal(control) {
+            control.forceActiveFocus(Qt.TabFocusReason)
+            const scrolling = ui.named(ui.settings(), "autoScrollAnimation")
+            tryVerify(() => !scrolling.running, 5000, "scrolled to " + control.objectName)
             waitForRendering(root.shell.contentItem)
         }
 
@@ -139,14 +150,18 @@ Item {
             ui.windowShot("live-" + data.tag + "-interface")
 
             showCategory("advanced")
-            checkNotCut(box("overlayMenuPositionRow"), data.tag + " overlay menu position")
+            const overlayBox = box("overlayMenuPositionRow")
+            reveal(overlayBox)
+            checkNotCut(overlayBox, data.tag + " overlay menu position")
             ui.windowShot("live-" + data.tag + "-advanced")
 
             showCategory("audio")
             checkNotCut(box("audioConfigRow"), data.tag + " audio layout")
+            ui.windowShot("live-" + data.tag + "-audio")
 
             showCategory("display")
             const hdrBox = ui.named(ui.settings(), "hdrBrightnessModeComboBox")
+            reveal(hdrBox)
             compare(hdrBox.currentIndex, StreamingPreferences.HBM_MANUAL, "the stored manual mode")
             compare(hdrBox.displayText, qsTranslate("HdrBrightnessCard", "Set brightness manually"))
             verify(ui.named(ui.settings(), "hdrBrightnessGrid").visible)
