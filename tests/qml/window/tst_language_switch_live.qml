@@ -159,6 +159,10 @@ Item {
             checkNotCut(box("audioConfigRow"), data.tag + " audio layout")
             ui.windowShot("live-" + data.tag + "-audio")
 
+            // Every drop-down of the settings, shown or not.
+            for (const choice of QmlTestSupport.findObjects(ui.settings(), "choiceBox"))
+                checkNotCut(choice, data.tag + " " + choice.Accessible.name)
+
             showCategory("display")
             const hdrBox = ui.named(ui.settings(), "hdrBrightnessModeComboBox")
             reveal(hdrBox)
