@@ -4,6 +4,8 @@ import QtTest
 import QmlTestSupport 1.0
 import ComputerManager 1.0
 import StreamingPreferences 1.0
+import SdlGamepadKeyNavigation 1.0
+import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
 import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
@@ -58,6 +60,7 @@ Item {
         }
 
         function cleanup() {
+            Gamepad.stop(QmlTestSupport, SdlGamepadKeyNavigation)
             if (root.shell !== null) {
                 root.shell.visible = false
                 root.shell.destroy()
@@ -175,6 +178,27 @@ Item {
             compare(statusLine.text, qsTranslate("AboutSettingsPage", "Unable to check for updates."))
             verify(statusLine.text !== "Unable to check for updates.", "translated: " + statusLine.text)
             ui.windowShot("live-" + data.tag + "-about")
+        }
+
+        // The same choice with a game controller: A opens the list, the
+        // D-pad walks it, A chooses; the focus stays on the box.
+        function test_switch_by_gamepad() {
+            ui.named(root.shell, "settingsButton").clicked()
+            ui.settle()
+            showCategory("ui")
+            const languageBox = box("languageRow")
+            Gamepad.start(this, QmlTestSupport, SdlGamepadKeyNavigation)
+            languageBox.forceActiveFocus(Qt.TabFocusReason)
+            ui.tap(QmlTestSupport.ButtonA, () => languageBox.popup.opened, "A opens the language list")
+            // English is shown; Deutsch is the entry above it.
+            ui.tap(QmlTestSupport.DpadUp, () => languageBox.highlightedIndex === languageBox.currentIndex - 1, "D-pad up to Deutsch")
+            compare(languageBox.textAt(languageBox.highlightedIndex), "Deutsch")
+            ui.tap(QmlTestSupport.ButtonA, () => !languageBox.popup.visible && StreamingPreferences.language === StreamingPreferences.LANG_DE,
+                   "A chooses Deutsch")
+            waitForRendering(root.shell.contentItem)
+            verify(languageBox.activeFocus, "the focus stays on the Language box, not " + root.shell.activeFocusItem)
+            compare(languageBox.displayText, "Deutsch")
+            ui.windowShot("live-de-interface-gamepad")
         }
     }
 }
