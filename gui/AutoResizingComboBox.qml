@@ -89,7 +89,7 @@ ComboBox {
     // After the control has settled its own index for the new entries.
     onModelChanged: {
         recalculateWidth()
-        Qt.callLater(control.showStoredIndex)
+        storedIndexLater.start()
     }
     Component.onCompleted: {
         recalculateWidth()
@@ -101,8 +101,20 @@ ComboBox {
     Connections {
         target: StreamingPreferences
         function onLanguageChanged() {
-            Qt.callLater(control.recalculateWidth)
+            remeasureLater.start()
         }
+    }
+
+    Timer {
+        id: storedIndexLater
+        interval: 0
+        onTriggered: control.showStoredIndex()
+    }
+
+    Timer {
+        id: remeasureLater
+        interval: 0
+        onTriggered: control.recalculateWidth()
     }
     // Qt does not emit aboutToHide when an open control is destroyed; a lost
     // resumption would leave the gamepad's up/down as arrow keys everywhere.

@@ -38,7 +38,13 @@ GridView {
     // Mirrored, the content position depends on the width itself; the view
     // moves its content by the change of width after this handler, so the
     // position is set once that is done.
-    onWidthChanged: Qt.callLater(grid.updateMargins)
-    onEffectiveLayoutDirectionChanged: Qt.callLater(grid.updateMargins)
+    onWidthChanged: marginsLater.start()
+    onEffectiveLayoutDirectionChanged: marginsLater.start()
     Component.onCompleted: updateMargins()
+
+    Timer {
+        id: marginsLater
+        interval: 0
+        onTriggered: grid.updateMargins()
+    }
 }

@@ -91,14 +91,13 @@ Item {
                       "shown maximised, " + root.shell.width + "x" + root.shell.height)
             // The placement of the shown window is done once it is framed
             // (and the window manager would have taken the state away then).
-            tryVerify(() => QmlTestSupport.capturedLog().some(line => line.includes("Window placement framed")
-                                                                     || line.includes("state save maximized=0")), 10000,
+            tryVerify(() => Array.from(QmlTestSupport.capturedLog()).join("\n").search(/Window placement framed|state save maximized=0/) >= 0, 10000,
                       "the placement done")
             compare(root.shell.visibility, Window.Maximized, "still maximised")
             verify(root.shell.width > 1100 && root.shell.height > 600, "the screen's size: " + root.shell.width + "x" + root.shell.height)
             verify(placement().indexOf("maximized=true") >= 0, "the file keeps the state: " + placement())
-            const log = QmlTestSupport.capturedLog()
-            verify(!log.some(line => line.includes("state save maximized=0")), log.join("\n"))
+            const log = Array.from(QmlTestSupport.capturedLog()).join("\n")
+            verify(log.indexOf("state save maximized=0") < 0, log)
         }
 
         function test_plain_size_is_remembered() {
