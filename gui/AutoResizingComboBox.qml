@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import SdlGamepadKeyNavigation 1.0
+import StreamingPreferences 1.0
 import "theme"
 
 // The drop-down of the interface. Its implicit width follows its widest
@@ -31,6 +32,12 @@ ComboBox {
 
     // Whether this control holds one suspension of the gamepad's settings mode.
     property bool holdsNavSuspension: false
+
+    // The entry of the stored choice (-1: none), for owners whose entries
+    // are a list of translated texts. A language switch makes such a list
+    // anew and the control then shows its first entry; a binding on
+    // currentIndex would not be evaluated again, this is shown again.
+    property int storedIndex: -1
 
     implicitWidth: desiredWidth < maximumWidth ? desiredWidth : maximumWidth
     font.family: Theme.fontSans
@@ -68,12 +75,47 @@ ComboBox {
         SdlGamepadKeyNavigation.resumeUiNavMode()
     }
 
-    // Entry text changed in place (same count) is not noticed here; owners
-    // call recalculateWidth() for that.
+    function showStoredIndex() {
+        if (control.storedIndex >= 0 && control.storedIndex < control.count)
+            control.currentIndex = control.storedIndex
+    }
+
+    // Entry text changed in place (same count) is noticed only on a language
+    // switch; owners call recalculateWidth() for other changes.
     onCountChanged: recalculateWidth()
     onFontChanged: recalculateWidth()
     onActivated: recalculateWidth()
-    Component.onCompleted: recalculateWidth()
+    onStoredIndexChanged: showStoredIndex()
+    // After the control has settled its own index for the new entries.
+    onModelChanged: {
+        recalculateWidth()
+        storedIndexLater.start()
+    }
+    Component.onCompleted: {
+        recalculateWidth()
+        showStoredIndex()
+    }
+
+    // A language switch translates the entries in place: measured again
+    // once the new texts are in, after the switch's turn of the event loop.
+    Connections {
+        target: StreamingPreferences
+        function onLanguageChanged() {
+            remeasureLater.start()
+        }
+    }
+
+    Timer {
+        id: storedIndexLater
+        interval: 0
+        onTriggered: control.showStoredIndex()
+    }
+
+    Timer {
+        id: remeasureLater
+        interval: 0
+        onTriggered: control.recalculateWidth()
+    }
     // Qt does not emit aboutToHide when an open control is destroyed; a lost
     // resumption would leave the gamepad's up/down as arrow keys everywhere.
     Component.onDestruction: resumeNavigation()

@@ -21,12 +21,30 @@ GridView {
         rightMargin = horizontalMargin
         // A Flickable keeps its content position when a margin changes, so
         // the cells would stay where the old margin put them: the grid only
-        // flows vertically, so its content always starts at the left margin.
-        contentX = -leftMargin
+        // flows vertically, so its content always starts at the start
+        // margin. Mirrored, that is the right one; the view lays the cells
+        // out leftwards from the last whole column of its own width.
+        if (effectiveLayoutDirection === Qt.RightToLeft) {
+            const columns = cellWidth > 0 ? Math.floor(width / cellWidth) : 0
+            contentX = columns * cellWidth - width + rightMargin
+        } else {
+            contentX = -leftMargin
+        }
     }
 
     boundsBehavior: Flickable.OvershootBounds
 
     onHorizontalMarginChanged: updateMargins()
+    // Mirrored, the content position depends on the width itself; the view
+    // moves its content by the change of width after this handler, so the
+    // position is set once that is done.
+    onWidthChanged: marginsLater.start()
+    onEffectiveLayoutDirectionChanged: marginsLater.start()
     Component.onCompleted: updateMargins()
+
+    Timer {
+        id: marginsLater
+        interval: 0
+        onTriggered: grid.updateMargins()
+    }
 }

@@ -630,6 +630,8 @@ ApplicationWindow {
                         // Host names reach this label: never read as markup.
                         text: toolBar.currentPage !== null ? toolBar.currentPage.objectName : ""
                         textFormat: Text.PlainText
+                        // The start side: mirrored with the layout, whatever the text.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.accent
                         font.family: Theme.fontSans
                         font.pointSize: Theme.fontRowTitle

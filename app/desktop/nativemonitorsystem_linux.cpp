@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <QDebug>
 #include <QEvent>
 
 #include <cmath>
@@ -71,8 +72,18 @@ protected:
     {
         auto* window = static_cast<QWindow*>(watched);
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) ||
-            !hasFrame(window)) {
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) {
+            return false;
+        }
+        // A window shown maximised (or full screen) keeps the rectangle as
+        // the one it returns to; setting it on the framed window would take
+        // the window manager's maximised state away.
+        if (window->windowStates() &
+            (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+            finish(window);
+            return false;
+        }
+        if (!hasFrame(window)) {
             return false;
         }
         const bool exposed = type == QEvent::Expose && window->isExposed();
@@ -81,13 +92,24 @@ protected:
             applyOuterRect(window, m_Outer);
         }
         if (exposed) {
-            window->removeEventFilter(this);
-            deleteLater();
+            finish(window);
         }
         return false;
     }
 
 private:
+    void finish(QWindow* window)
+    {
+        qInfo().noquote() << QStringLiteral("Window placement framed: %1 %2x%3")
+                                 .arg(window->windowStates() & Qt::WindowMaximized
+                                          ? QStringLiteral("maximised")
+                                          : QStringLiteral("windowed"))
+                                 .arg(window->width())
+                                 .arg(window->height());
+        window->removeEventFilter(this);
+        deleteLater();
+    }
+
     static constexpr int kMaxTries = 3;
 
     QRect m_Outer;

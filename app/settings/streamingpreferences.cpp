@@ -1,5 +1,6 @@
 #include "settings/streamingpreferences.h"
 
+#include "settings/directedtranslator.h"
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>
@@ -499,7 +500,7 @@ void StreamingPreferences::resetBackgroundConfiguration()
 
 bool StreamingPreferences::retranslate()
 {
-    auto* translator = new QTranslator();
+    auto* translator = new DirectedTranslator();
 
     const char* fixedCode = languageCode(language);
     QString code = fixedCode != nullptr ? QString::fromLatin1(fixedCode) : QLocale::system().name();
@@ -510,7 +511,7 @@ bool StreamingPreferences::retranslate()
         s_InstalledTranslator = nullptr;
     }
 
-    if (translator->load(QStringLiteral(":/languages/qml_") + code)) {
+    if (translator->loadCatalogue(QStringLiteral(":/languages/qml_") + code)) {
         qInfo() << "Successfully loaded translation for" << code;
         s_InstalledTranslator = translator;
         QCoreApplication::installTranslator(translator);

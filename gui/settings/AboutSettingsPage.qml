@@ -30,7 +30,24 @@ Column {
     property bool updateCheckRequested: false
     property bool updateCheckInProgress: false
     property string pendingUpdateVersion: ""
-    property string updateStatus: ""
+    // What the last check requested here came to; the line's text follows
+    // from it, so that a language switch translates it again.
+    property string updateOutcome: ""
+    property string announcedVersion: ""
+    readonly property string updateStatus: {
+        switch (updateOutcome) {
+        case "checking":
+            return qsTr("Checking for updates...")
+        case "failed":
+            return qsTr("Unable to check for updates.")
+        case "available":
+            return qsTr("Update available: Version %1").arg(announcedVersion)
+        case "latest":
+            return qsTr("You are using the latest version.")
+        default:
+            return ""
+        }
+    }
 
     signal scrollToEndRequested
 
@@ -55,7 +72,7 @@ Column {
         updateCheckRequested = true
         updateCheckInProgress = true
         pendingUpdateVersion = ""
-        updateStatus = qsTr("Checking for updates...")
+        updateOutcome = "checking"
         if (AutoUpdateChecker.checkForUpdates())
             return
         // A check started elsewhere runs: its end answers this request.
@@ -63,14 +80,14 @@ Column {
             return
         updateCheckRequested = false
         updateCheckInProgress = false
-        updateStatus = qsTr("Unable to check for updates.")
+        updateOutcome = "failed"
     }
 
     function handleUpdateCheckStarted() {
         if (!updateCheckRequested)
             return
         updateCheckInProgress = true
-        updateStatus = qsTr("Checking for updates...")
+        updateOutcome = "checking"
     }
 
     function handleUpdateAvailable(version: string, url: string) {
@@ -83,9 +100,8 @@ Column {
             return
         updateCheckRequested = false
         updateCheckInProgress = false
-        updateStatus = updateAvailable && pendingUpdateVersion !== ""
-                ? qsTr("Update available: Version %1").arg(pendingUpdateVersion)
-                : qsTr("You are using the latest version.")
+        announcedVersion = pendingUpdateVersion
+        updateOutcome = updateAvailable && pendingUpdateVersion !== "" ? "available" : "latest"
     }
 
     function handleUpdateCheckFailed() {
@@ -93,7 +109,7 @@ Column {
             return
         updateCheckRequested = false
         updateCheckInProgress = false
-        updateStatus = qsTr("Unable to check for updates.")
+        updateOutcome = "failed"
     }
 
     width: parent ? parent.width : 0

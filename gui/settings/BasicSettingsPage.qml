@@ -722,7 +722,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     maximumWidth: 220
                     model: [qsTr("Host default"), qsTr("Automatic"), qsTr("Fixed")]
-                    currentIndex: StreamingPreferences.fecPercentage >= 0 ? 2 : StreamingPreferences.fecPercentage === -1 ? 1 : 0
+                    storedIndex: StreamingPreferences.fecPercentage >= 0 ? 2 : StreamingPreferences.fecPercentage === -1 ? 1 : 0
                     Accessible.name: fecRow.title
                     Accessible.description: fecRow.description
 

@@ -136,6 +136,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: label.title
             textFormat: Text.PlainText
+            // The start side: mirrored with the layout, whatever the text.
+            horizontalAlignment: Text.AlignLeft
             font.family: Theme.fontSans
             font.pointSize: Theme.fontRowTitle
             font.weight: label.current ? Font.ExtraBold : Font.Medium
@@ -189,6 +191,8 @@ Item {
             readonly property bool current: modelData.key === rail.currentCategory
             // The background draws the focus look.
             readonly property Item __focusFrameTarget: null
+            // The confirming key pressed here and not yet released, 0 if none.
+            property int confirmKey: 0
 
             objectName: "category-" + modelData.key
             Accessible.name: modelData.title
@@ -213,8 +217,10 @@ Item {
                     rail.drawnFocusIndex = index
             }
             onActiveFocusChanged: {
-                if (!activeFocus)
+                if (!activeFocus) {
+                    confirmKey = 0
                     return
+                }
                 if (focusReason === Qt.MouseFocusReason)
                     rail.drawnFocusIndex = -1
                 list.currentIndex = index
@@ -248,12 +254,26 @@ Item {
                 case Qt.Key_Return:
                 case Qt.Key_Enter:
                 case Qt.Key_Space:
-                    item.activate()
+                    // Confirmed when the key comes up: the page's first row
+                    // takes the focus, and a release reaching it there
+                    // would press it (a drop-down opens its list on the
+                    // release of Space, which is also a gamepad's A).
+                    if (!event.isAutoRepeat)
+                        item.confirmKey = event.key
                     break
                 default:
                     return
                 }
                 event.accepted = true
+            }
+            Keys.onReleased: event => {
+                if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                    return
+                event.accepted = true
+                if (event.isAutoRepeat || event.key !== item.confirmKey)
+                    return
+                item.confirmKey = 0
+                item.activate()
             }
 
             background: Rectangle {

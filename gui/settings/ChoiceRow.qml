@@ -16,7 +16,9 @@ SettingsRow {
     property string valueRole: "val"
     property var selectedValue
     property bool controlEnabled: true
-    property int maximumControlWidth: 320
+    // Up to half the row: a long translation (Tamil's names of the
+    // DualSense modes) must not be cut off at a fixed width.
+    property int maximumControlWidth: Math.max(320, Math.floor(width / 2))
     // A fixed width lines up the boxes of several rows; 0 follows the entries.
     property int controlWidth: 0
 

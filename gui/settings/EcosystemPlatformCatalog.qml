@@ -215,6 +215,8 @@ Item {
                         width: parent.width
                         text: catalog.clientName(catalog.selectedPlatformKey)
                         textFormat: Text.PlainText
+                        // The start side: mirrored with the layout, whatever the text.
+                        horizontalAlignment: Text.AlignLeft
                         color: Theme.text
                         font.family: Theme.fontSans
                         font.pointSize: Theme.fontCardTitle
@@ -227,6 +229,8 @@ Item {
                         width: parent.width
                         text: catalog.clientDescription(catalog.selectedPlatformKey)
                         textFormat: Text.PlainText
+                        // The start side: mirrored with the layout, whatever the text.
+                        horizontalAlignment: Text.AlignLeft
                         visible: text !== ""
                         color: Theme.textSettingsSubtitle
                         font.family: Theme.fontSans
@@ -303,6 +307,8 @@ Item {
 
     component Caption: Text {
         textFormat: Text.PlainText
+        // The start side: mirrored with the layout, whatever the text.
+        horizontalAlignment: Text.AlignLeft
         color: Theme.textDim
         font.family: Theme.fontSans
         font.pointSize: Theme.fontBody

@@ -268,7 +268,7 @@ Item {
             width: hdrBrightnessContent.width
             maximumWidth: hdrBrightnessContent.width
             model: [qsTr("Use host defaults"), qsTr("Detect client display automatically"), qsTr("Set brightness manually")]
-            currentIndex: StreamingPreferences.hdrBrightnessMode
+            storedIndex: StreamingPreferences.hdrBrightnessMode
             Accessible.name: qsTr("HDR brightness profile")
             onActivated: StreamingPreferences.hdrBrightnessMode = currentIndex
         }

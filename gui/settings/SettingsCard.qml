@@ -55,8 +55,11 @@ Item {
 
                 Text {
                     objectName: "cardTitle"
+                    width: parent.width
                     text: card.title
                     textFormat: Text.PlainText
+                    // The start side: mirrored with the layout, whatever the text.
+                    horizontalAlignment: Text.AlignLeft
                     color: Theme.accent
                     font.family: Theme.fontSans
                     font.pointSize: Theme.fontCardTitle
@@ -70,6 +73,8 @@ Item {
                     width: parent.width
                     text: card.subtitle
                     textFormat: Text.PlainText
+                    // The start side: mirrored with the layout, whatever the text.
+                    horizontalAlignment: Text.AlignLeft
                     visible: text !== ""
                     color: Theme.textSettingsSubtitle
                     font.family: Theme.fontSans

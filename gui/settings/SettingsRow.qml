@@ -94,6 +94,8 @@ FocusScope {
                 width: parent.width
                 text: row.title
                 textFormat: Text.PlainText
+                // The start side: mirrored with the layout, whatever the text.
+                horizontalAlignment: Text.AlignLeft
                 visible: text !== ""
                 wrapMode: Text.Wrap
                 color: Theme.text
@@ -107,6 +109,8 @@ FocusScope {
                 width: parent.width
                 text: row.description
                 textFormat: Text.PlainText
+                // The start side: mirrored with the layout, whatever the text.
+                horizontalAlignment: Text.AlignLeft
                 visible: text !== ""
                 wrapMode: Text.Wrap
                 color: Theme.textSettingsSubtitle

@@ -20,9 +20,12 @@ Slider {
         border.width: 1
         border.color: Theme.line
 
+        // From the start of the range to the handle: the right edge in a
+        // mirrored layout, where the handle's visual position is mirrored.
         Rectangle {
             objectName: "fill"
-            width: control.visualPosition * parent.width
+            x: control.mirrored ? parent.width - width : 0
+            width: control.position * parent.width
             height: parent.height
             radius: 0
             color: control.enabled ? Theme.accent : Theme.textFaint

@@ -1,5 +1,6 @@
 // Streaming preferences against real INI stores: defaults, read rules,
 // migrations, round trips and the default bitrate.
+#include "settings/directedtranslator.h"
 #include "settings/settingsstore.h"
 #include "settings/streamingpreferences.h"
 
@@ -904,6 +905,58 @@ TEST(AppcoreDefaultBitrate, Table)
         EXPECT_EQ(SP::getDefaultBitrate(c.width, c.height, c.fps, c.yuv444), c.expected)
             << c.width << "x" << c.height << "@" << c.fps << (c.yuv444 ? " 4:4:4" : "");
     }
+}
+
+// A right-to-left catalogue's texts read in the interface's direction: one
+// that begins with a Latin name gets a right-to-left mark first, a number
+// put in for a placeholder keeps to the Latin unit after it, and texts
+// without right-to-left letters (codec names, units) and left-to-right
+// catalogues stay as their catalogue has them.
+TEST_F(AppcorePreferences, RightToLeftTranslationsTakeTheInterfaceDirection)
+{
+    int argc = 1;
+    char name[] = "preferences_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    auto prefs = StreamingPreferencesTestAccess::load();
+    const QChar rlm(0x200F);
+    const QChar lrm(0x200E);
+
+    const auto hebrew = readCatalogue(QStringLiteral("he"));
+    const QPair<QString, QString> decoder{
+        QStringLiteral("main"), QStringLiteral("No functioning hardware accelerated video decoder was detected by "
+                                               "Corvantis. Your streaming performance may be severely degraded in this "
+                                               "configuration.")};
+    const QPair<QString, QString> bitrate{QStringLiteral("BasicSettingsPage"),
+                                          QStringLiteral("Use recommended bitrate (%1 Mbps)")};
+    ASSERT_TRUE(hebrew.value(decoder).startsWith(QLatin1String("Corvantis")));
+    ASSERT_TRUE(hebrew.value(bitrate).contains(QLatin1String("(%1 Mbps)")));
+    const auto shown = [](const QPair<QString, QString>& text) {
+        return QCoreApplication::translate(text.first.toUtf8().constData(), text.second.toUtf8().constData());
+    };
+
+    prefs->language = SP::LANG_HE;
+    ASSERT_TRUE(prefs->retranslate());
+    EXPECT_EQ(layoutDirectionText(), QStringLiteral("RTL"));
+    EXPECT_EQ(shown(decoder), rlm + hebrew.value(decoder));
+    const QString button = shown(bitrate);
+    EXPECT_TRUE(button.startsWith(rlm)) << qPrintable(button);
+    EXPECT_TRUE(button.contains(QString(lrm) + QStringLiteral("%1 Mbps"))) << qPrintable(button);
+    EXPECT_EQ(
+        button.arg(5),
+        QString(hebrew.value(bitrate)).prepend(rlm).replace(QStringLiteral("%1"), QString(lrm) + QStringLiteral("5")));
+
+    EXPECT_EQ(DirectedTranslator::directedText(QStringLiteral("H.264")), QStringLiteral("H.264"));
+    EXPECT_EQ(DirectedTranslator::directedText(QStringLiteral("%1 ms")), QStringLiteral("%1 ms"));
+    EXPECT_EQ(DirectedTranslator::directedText(rlm + QStringLiteral("\u05D0")), rlm + QStringLiteral("\u05D0"));
+
+    const auto german = readCatalogue(QStringLiteral("de"));
+    prefs->language = SP::LANG_DE;
+    ASSERT_TRUE(prefs->retranslate());
+    EXPECT_EQ(shown(bitrate), german.value(bitrate));
+
+    prefs->language = SP::LANG_EN;
+    EXPECT_TRUE(prefs->retranslate());
 }
 
 } // namespace
