@@ -11,6 +11,7 @@
 #include "backgroundfixtures.h"
 #include "fixturehost.h"
 #include "logcapture.h"
+#include "peakmemory.h"
 #include "selfinnamespace.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -281,6 +283,56 @@ TEST_F(PlainFetchTest, BodiesOverTheLimitAndUndecodableBodiesFail)
         EXPECT_EQ(error.at(0).at(0).toString(), c.message) << c.name;
         EXPECT_TRUE(m_Cache.files().isEmpty()) << c.name << ": " << m_Cache.files().join(' ').toStdString();
     }
+}
+
+// An endless body, sent fast by a server on its own thread while the
+// interface thread is busy a fifth of a second at a time: what the network
+// reads ahead stays in memory until the fetch takes it, so the read-ahead
+// must be bounded, not only the body counted.
+TEST(PlainFetchMemoryTest, AnEndlessBodyIsHeldToTheLimitWhileTheInterfaceIsBusy)
+{
+    constexpr qint64 kGrowthLimit = 48 * 1024 * 1024;
+    PrivateCache cache;
+    FixtureResponse endless;
+    endless.body = QByteArray(128 * 1024 * 1024, 'e');
+    endless.sendLength = false;
+    endless.pieceBytes = 1024 * 1024;
+    ThreadedFixtureHost host([endless](const QByteArray&) { return endless; });
+
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(200); });
+    busy.start(50);
+    resetPeakResident();
+    const qint64 before = residentBytes("VmRSS");
+    ImageUtils utils;
+    QSignalSpy error(&utils, &ImageUtils::backgroundError);
+    ASSERT_TRUE(utils.fetchAndSaveRandomBackground(QStringLiteral("http://127.0.0.1:%1/random").arg(host.port())));
+    ASSERT_TRUE(error.wait(60000));
+    busy.stop();
+    const qint64 growth = residentBytes("VmHWM") - before;
+    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("The background image is larger than 20 MiB"));
+    EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
+}
+
+// A body that comes one byte at a time never trips the transfer time-out,
+// which every byte restarts: the whole attempt has a deadline.
+TEST_F(PlainFetchTest, ATricklingBodyEndsAtTheDeadline)
+{
+    FixtureResponse trickle = answer(QByteArray(4096, 't'));
+    trickle.pieceBytes = 1;
+    trickle.pieceIntervalMs = 100;
+    m_Answer = [trickle](const QByteArray&) { return trickle; };
+    LogCapture log;
+    ImageUtils utils;
+    utils.setPlainFetchDeadline(1000);
+    QSignalSpy error(&utils, &ImageUtils::backgroundError);
+    ASSERT_TRUE(utils.fetchAndSaveRandomBackground(address()));
+    // Three attempts of a second each and the pauses between them.
+    ASSERT_TRUE(error.wait(30000));
+    EXPECT_EQ(m_RequestTimes.size(), 3);
+    EXPECT_EQ(log.count(QStringLiteral("fetchAndSaveRandomBackground: the picture took too long")), 3)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_Cache.files().isEmpty()) << m_Cache.files().join(' ').toStdString();
 }
 
 TEST_F(PlainFetchTest, RefusedAddressesFailOnTheNextTurnUnlessCancelled)
