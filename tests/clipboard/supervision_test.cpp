@@ -5,6 +5,7 @@
 #include "bridging/clipboardhelper/clipboardhelperclient.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
+#include "peakmemory.h"
 #include "sdllogcapture.h"
 
 #include <QTest>
@@ -210,6 +211,29 @@ TEST_F(ClipboardSupervisionTest, StderrFloodBetweenTwoPumpsIsDiscardedWhole)
         1);
     EXPECT_EQ(m_Log.count(QStringLiteral("filler")), 0);
     EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper will restart after unexpected exit (attempt 1/3)")), 1);
+}
+
+// 100 MB of valid lines in one burst while the client is between pumps (Qt's
+// event loop reads the pipes meanwhile): the pile is dropped as it comes,
+// not kept until the next pump, which then restarts the helper.
+TEST_F(ClipboardSupervisionTest, OutputBurstBetweenPumpsIsDroppedAsItComes)
+{
+    constexpr qint64 kGrowthLimit = 32 * 1024 * 1024;
+    m_Client->enable(helperScript("output_flood"));
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper is ready")));
+    resetPeakResident();
+    const qint64 before = residentBytes("VmRSS");
+    // The ping starts the burst; the helper ends once it is out.
+    advance(ClipboardHelperClient::kPingIntervalMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Client->isHelperRunning(); }, 30000));
+    const qint64 growth = residentBytes("VmHWM") - before;
+    EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
+    m_Client->pump();
+    EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper protocol error: helper stdout backlog exceeded protocol "
+                                         "limit")),
+              1);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper will restart after protocol error (attempt 1/3)")), 1);
+    EXPECT_TRUE(m_SentToHost.empty());
 }
 
 TEST_F(ClipboardSupervisionTest, HelperThatStopsReadingHitsTheBacklogLimit)

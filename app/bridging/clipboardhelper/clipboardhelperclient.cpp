@@ -103,6 +103,13 @@ bool ClipboardHelperClient::start()
     stdoutBuffer.clear();
     stderrBuffer.clear();
     stdinBacklog.clear();
+    stdoutFlooded = stderrFlooded = false;
+    connect(process, &QProcess::readyReadStandardOutput, this, [this] {
+        stdoutFlooded |= dropFlood(QProcess::StandardOutput, kMaxStdoutBacklog);
+    });
+    connect(process, &QProcess::readyReadStandardError, this, [this] {
+        stderrFlooded |= dropFlood(QProcess::StandardError, kMaxStderrBytes);
+    });
     lastMessageAt = lastPingAt = configuredAt = now();
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Clipboard helper started: %s",
                 qPrintable(helperPath));
@@ -244,9 +251,31 @@ void ClipboardHelperClient::queueHostFrame(const char* data, int length)
     hostFrames.append(QByteArray(data, length));
 }
 
+// A negative limit drops whatever the channel holds.
+bool ClipboardHelperClient::dropFlood(QProcess::ProcessChannel channel, qsizetype limit)
+{
+    if (process == nullptr) {
+        return false;
+    }
+    const QProcess::ProcessChannel previous = process->readChannel();
+    process->setReadChannel(channel);
+    const QByteArray& kept = channel == QProcess::StandardOutput ? stdoutBuffer : stderrBuffer;
+    const bool flooded = kept.size() + process->bytesAvailable() > limit;
+    if (flooded) {
+        process->skip(process->bytesAvailable());
+    }
+    process->setReadChannel(previous);
+    return flooded;
+}
+
 void ClipboardHelperClient::processStdout()
 {
     if (process == nullptr) {
+        return;
+    }
+    if (dropFlood(QProcess::StandardOutput, stdoutFlooded ? -1 : kMaxStdoutBacklog)) {
+        stdoutFlooded = false;
+        failProtocol(QStringLiteral("helper stdout backlog exceeded protocol limit"));
         return;
     }
     stdoutBuffer += process->readAllStandardOutput();
@@ -311,8 +340,13 @@ void ClipboardHelperClient::processStderr()
     if (process == nullptr) {
         return;
     }
-    stderrBuffer += process->readAllStandardError();
-    if (stderrBuffer.size() > kMaxStderrBytes) {
+    // What came after a dropped pile goes too: it may end a line cut there.
+    const bool flooded = dropFlood(QProcess::StandardError, stderrFlooded ? -1 : kMaxStderrBytes);
+    stderrFlooded = false;
+    if (!flooded) {
+        stderrBuffer += process->readAllStandardError();
+    }
+    if (flooded || stderrBuffer.size() > kMaxStderrBytes) {
         SDL_LogWarn(
             SDL_LOG_CATEGORY_APPLICATION,
             "Clipboard helper stderr line exceeded protocol limit; discarding buffered stderr");

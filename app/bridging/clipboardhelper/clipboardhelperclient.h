@@ -14,13 +14,13 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QProcess>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
 class NvComputer;
-class QProcess;
 
 class ClipboardHelperClient : public QObject,
                               public ClipboardHelperProtocol,
@@ -43,6 +43,10 @@ public:
     static constexpr int kMaxQueuedHostFrames = 32;
     static constexpr qsizetype kMaxStderrBytes = 1048576;
     static constexpr qsizetype kMaxStdinBacklog = 4194304;
+    // What the helper's output may pile up between two pumps (Qt reads the
+    // pipes whenever its event loop runs): past it the pile is dropped as it
+    // comes, and the next pump deals with the helper.
+    static constexpr qsizetype kMaxStdoutBacklog = 4194304;
 
     // Starts nothing; host is the stream's host record (not owned).
     ClipboardHelperClient(NvComputer* host, QObject* parent);
@@ -73,6 +77,8 @@ private:
     bool sendMessage(MessageType type, const QJsonObject& members = QJsonObject());
     void processStdout();
     void processStderr();
+    // Drops what the channel holds once it passes the limit; true then.
+    bool dropFlood(QProcess::ProcessChannel channel, qsizetype limit);
     void handleMessage(const Message& message);
     void deleteProcess();
     uint32_t now() const { return m_Clock(); }
@@ -97,6 +103,8 @@ private:
     uint32_t configuredAt = 0;
     int restartAttempts = 0;
     uint32_t droppedFrames = 0;
+    bool stdoutFlooded = false;
+    bool stderrFlooded = false;
 
     Clock m_Clock;
     HostSender m_HostSender;
