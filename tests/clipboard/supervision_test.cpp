@@ -236,6 +236,26 @@ TEST_F(ClipboardSupervisionTest, OutputBurstBetweenPumpsIsDroppedAsItComes)
     EXPECT_TRUE(m_SentToHost.empty());
 }
 
+// Local frames go into the host's reliable queue until the host has them: a
+// burst of 200 is cut to the first 32 of the second, the rest dropped and
+// counted once the second is over.
+TEST_F(ClipboardSupervisionTest, LocalFramesBeyondThirtyTwoASecondAreDropped)
+{
+    m_Client->enable(helperScript("local_frame_burst"));
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper is ready")));
+    advance(ClipboardHelperClient::kPingIntervalMs);
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper: burst sent")));
+    ASSERT_EQ(m_SentToHost.size(), size_t(ClipboardHelperClient::kMaxLocalFramesPerSecond));
+    EXPECT_EQ(m_SentToHost.front().substr(0, 5), "00000");
+    EXPECT_EQ(m_SentToHost.back().substr(0, 5), "00031");
+    advance(999);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Dropped ")), 0);
+    advance(1);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Dropped 168 local clipboard frames: the helper sent more than 32 a second")),
+              1);
+    EXPECT_TRUE(m_Client->isHelperRunning());
+}
+
 TEST_F(ClipboardSupervisionTest, HelperThatStopsReadingHitsTheBacklogLimit)
 {
     m_Client->enable(helperScript("deaf"));

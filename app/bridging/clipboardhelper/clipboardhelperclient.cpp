@@ -199,6 +199,7 @@ void ClipboardHelperClient::pump()
         return;
     }
 
+    endLocalFrameSecond();
     const uint32_t current = now();
     if (elapsed(current, lastMessageAt) >= static_cast<int32_t>(kResponseTimeoutMs) ||
         (!ready && elapsed(current, configuredAt) >= static_cast<int32_t>(kResponseTimeoutMs))) {
@@ -315,7 +316,7 @@ void ClipboardHelperClient::handleMessage(const Message& message)
         }
         break;
     case MessageType::LocalFrame:
-        if (ready) {
+        if (ready && takeLocalFrameTurn()) {
             const int result =
                 m_HostSender(message.payload.constData(), static_cast<int>(message.payload.size()));
             if (result != 0) {
@@ -333,6 +334,33 @@ void ClipboardHelperClient::handleMessage(const Message& message)
         SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "Clipboard helper sent unexpected message type");
         break;
     }
+}
+
+void ClipboardHelperClient::endLocalFrameSecond()
+{
+    const uint32_t current = now();
+    if (elapsed(current, localFramesSince) < 1000) {
+        return;
+    }
+    if (localFramesDropped != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Dropped %d local clipboard frames: the helper sent more than %d a second",
+                    localFramesDropped, kMaxLocalFramesPerSecond);
+    }
+    localFramesSince = current;
+    localFramesSent = 0;
+    localFramesDropped = 0;
+}
+
+bool ClipboardHelperClient::takeLocalFrameTurn()
+{
+    endLocalFrameSecond();
+    if (localFramesSent >= kMaxLocalFramesPerSecond) {
+        localFramesDropped++;
+        return false;
+    }
+    localFramesSent++;
+    return true;
 }
 
 void ClipboardHelperClient::processStderr()

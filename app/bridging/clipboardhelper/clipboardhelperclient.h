@@ -47,6 +47,10 @@ public:
     // pipes whenever its event loop runs): past it the pile is dropped as it
     // comes, and the next pump deals with the helper.
     static constexpr qsizetype kMaxStdoutBacklog = 4194304;
+    // Local frames go to the host's reliable queue, which holds them until
+    // the host has them: a helper may hand on this many a second (one per
+    // change of the desktop's clipboard), the rest are dropped.
+    static constexpr int kMaxLocalFramesPerSecond = 32;
 
     // Starts nothing; host is the stream's host record (not owned).
     ClipboardHelperClient(NvComputer* host, QObject* parent);
@@ -80,6 +84,10 @@ private:
     // Drops what the channel holds once it passes the limit; true then.
     bool dropFlood(QProcess::ProcessChannel channel, qsizetype limit);
     void handleMessage(const Message& message);
+    // True when a local frame may go to the host now; counts it either way.
+    bool takeLocalFrameTurn();
+    // Reports the frames dropped in the second that has ended, if it has.
+    void endLocalFrameSecond();
     void deleteProcess();
     uint32_t now() const { return m_Clock(); }
 
@@ -104,6 +112,9 @@ private:
     int restartAttempts = 0;
     uint32_t droppedFrames = 0;
     bool stdoutFlooded = false;
+    uint32_t localFramesSince = 0;  // start of the current second of local frames
+    int localFramesSent = 0;        // local frames handed to the host in it
+    int localFramesDropped = 0;     // and dropped in it
     bool stderrFlooded = false;
 
     Clock m_Clock;
