@@ -269,7 +269,8 @@ void ImageUtils::startBackgroundFetchAttempt()
     };
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, overLimit] {
         bool known = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        const qint64 length =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (reply == m_FetchReply && known && length > kMaxSourceBytes) {
             overLimit();
         }

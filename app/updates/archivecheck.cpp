@@ -162,9 +162,8 @@ ArchiveCheck checkUpdateArchive(QIODevice& archive)
         // say so not only for Unix but for other hosts too (FAT, VMS, Atari,
         // BeOS, AtheOS): a link is refused whoever made the entry.
         const quint32 type = (externalAttributes >> 16) & kUnixTypeMask;
-        if (type == kUnixSymbolicLink ||
-            (madeByHost == kUnixHost && type != 0 && type != kUnixRegularFile &&
-             type != kUnixDirectory)) {
+        if (type == kUnixSymbolicLink || (madeByHost == kUnixHost && type != 0 &&
+                                          type != kUnixRegularFile && type != kUnixDirectory)) {
             return refuse(QStringLiteral("link or device entry"));
         }
         const QByteArray raw = directory.mid(at + kDirectoryEntrySize, nameLength);

@@ -104,12 +104,10 @@ bool ClipboardHelperClient::start()
     stderrBuffer.clear();
     stdinBacklog.clear();
     stdoutFlooded = stderrFlooded = false;
-    connect(process, &QProcess::readyReadStandardOutput, this, [this] {
-        stdoutFlooded |= dropFlood(QProcess::StandardOutput, kMaxStdoutBacklog);
-    });
-    connect(process, &QProcess::readyReadStandardError, this, [this] {
-        stderrFlooded |= dropFlood(QProcess::StandardError, kMaxStderrBytes);
-    });
+    connect(process, &QProcess::readyReadStandardOutput, this,
+            [this] { stdoutFlooded |= dropFlood(QProcess::StandardOutput, kMaxStdoutBacklog); });
+    connect(process, &QProcess::readyReadStandardError, this,
+            [this] { stderrFlooded |= dropFlood(QProcess::StandardError, kMaxStderrBytes); });
     lastMessageAt = lastPingAt = configuredAt = now();
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Clipboard helper started: %s",
                 qPrintable(helperPath));

@@ -268,7 +268,8 @@ public:
 
     ~ThreadedFixtureHost()
     {
-        QMetaObject::invokeMethod(&m_Context, [this] { m_Host.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_Context, [this] { m_Host.reset(); }, Qt::BlockingQueuedConnection);
         m_Thread.quit();
         m_Thread.wait();
     }
