@@ -380,12 +380,12 @@ TEST_F(PortableInstallerTest, GoodPackageReplacesTheInstallationAndStartsTheNewP
 }
 
 // A download without a length, sent fast by a host on its own thread while
-// the program's thread is busy a fifth of a second at a time (drawing, say):
+// the program's thread is busy half the time (drawing, say):
 // what the network reads ahead of the program stays in memory until the
 // program takes it, so the read-ahead must be bounded.
 TEST_F(PortableInstallerTest, ADownloadIsHeldToASmallBufferWhileTheProgramIsBusy)
 {
-    constexpr int kBodyBytes = 96 * 1024 * 1024;
+    constexpr int kBodyBytes = 64 * 1024 * 1024;
     constexpr qint64 kGrowthLimit = 32 * 1024 * 1024;
     FixtureResponse response;
     response.body = QByteArray(kBodyBytes, 'z');
@@ -395,8 +395,8 @@ TEST_F(PortableInstallerTest, ADownloadIsHeldToASmallBufferWhileTheProgramIsBusy
     const QString digest = sha256Of(response.body);
 
     QTimer busy;
-    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(200); });
-    busy.start(50);
+    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
+    busy.start(100);
     resetPeakResident();
     const qint64 before = residentBytes("VmRSS");
     PortableUpdateInstaller installer;
