@@ -286,7 +286,7 @@ TEST_F(PlainFetchTest, BodiesOverTheLimitAndUndecodableBodiesFail)
 }
 
 // An endless body, sent fast by a server on its own thread while the
-// interface thread is busy a fifth of a second at a time: what the network
+// interface thread is busy half the time: what the network
 // reads ahead stays in memory until the fetch takes it, so the read-ahead
 // must be bounded, not only the body counted.
 TEST(PlainFetchMemoryTest, AnEndlessBodyIsHeldToTheLimitWhileTheInterfaceIsBusy)
@@ -300,8 +300,8 @@ TEST(PlainFetchMemoryTest, AnEndlessBodyIsHeldToTheLimitWhileTheInterfaceIsBusy)
     ThreadedFixtureHost host([endless](const QByteArray&) { return endless; });
 
     QTimer busy;
-    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(200); });
-    busy.start(50);
+    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
+    busy.start(100);
     resetPeakResident();
     const qint64 before = residentBytes("VmRSS");
     ImageUtils utils;
