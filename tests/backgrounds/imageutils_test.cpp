@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -299,17 +298,14 @@ TEST(PlainFetchMemoryTest, AnEndlessBodyIsHeldToTheLimitWhileTheInterfaceIsBusy)
     endless.pieceBytes = 1024 * 1024;
     ThreadedFixtureHost host([endless](const QByteArray&) { return endless; });
 
-    QTimer busy;
-    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
-    busy.start(100);
-    resetPeakResident();
-    const qint64 before = residentBytes("VmRSS");
+    const PeakGrowth peak;
+    auto busy = std::make_unique<BusyEventLoop>();
     ImageUtils utils;
     QSignalSpy error(&utils, &ImageUtils::backgroundError);
     ASSERT_TRUE(utils.fetchAndSaveRandomBackground(QStringLiteral("http://127.0.0.1:%1/random").arg(host.port())));
     ASSERT_TRUE(error.wait(60000));
-    busy.stop();
-    const qint64 growth = residentBytes("VmHWM") - before;
+    busy.reset();
+    const qint64 growth = peak.bytes();
     EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("The background image is larger than 20 MiB"));
     EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
 }

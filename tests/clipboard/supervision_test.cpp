@@ -221,12 +221,11 @@ TEST_F(ClipboardSupervisionTest, OutputBurstBetweenPumpsIsDroppedAsItComes)
     constexpr qint64 kGrowthLimit = 32 * 1024 * 1024;
     m_Client->enable(helperScript("output_flood"));
     ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper is ready")));
-    resetPeakResident();
-    const qint64 before = residentBytes("VmRSS");
+    const PeakGrowth peak;
     // The ping starts the burst; the helper ends once it is out.
     advance(ClipboardHelperClient::kPingIntervalMs);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Client->isHelperRunning(); }, 30000));
-    const qint64 growth = residentBytes("VmHWM") - before;
+    const qint64 growth = peak.bytes();
     EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
     m_Client->pump();
     EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper protocol error: helper stdout backlog exceeded protocol "

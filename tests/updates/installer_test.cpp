@@ -19,8 +19,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -394,16 +392,13 @@ TEST_F(PortableInstallerTest, ADownloadIsHeldToASmallBufferWhileTheProgramIsBusy
     ThreadedFixtureHost host([response](const QByteArray&) { return response; }, s_Trusted->cert, s_Trusted->key);
     const QString digest = sha256Of(response.body);
 
-    QTimer busy;
-    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
-    busy.start(100);
-    resetPeakResident();
-    const qint64 before = residentBytes("VmRSS");
+    const PeakGrowth peak;
+    auto busy = std::make_unique<BusyEventLoop>();
     PortableUpdateInstaller installer;
     const Outcome outcome =
         attempt(installer, QStringLiteral("https://127.0.0.1:%1/p.zip").arg(host.port()), digest, 120000);
-    busy.stop();
-    const qint64 growth = residentBytes("VmHWM") - before;
+    busy.reset();
+    const qint64 growth = peak.bytes();
     // Whole and matching, but not an archive.
     EXPECT_EQ(outcome.failures, QStringList{kIntegrity});
     EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
@@ -448,6 +443,14 @@ protected:
         const ToolResult result = runTool(QStringLiteral("mount"), arguments);
         ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
     }
+
+    // The installation folder on a tmpfs of that size, "portable.dat" in it.
+    void mountSmallVolume(const QString& size)
+    {
+        mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=") + size,
+               QStringLiteral("tmpfs"), m_Install.path()});
+        writeFile(installPath(QStringLiteral("portable.dat")), QByteArray());
+    }
 };
 
 TEST_F(PortableInstallerInMountNamespace, ReadOnlyFolderFailsBeforeAnyDownload)
@@ -465,9 +468,7 @@ TEST_F(PortableInstallerInMountNamespace, ReadOnlyFolderFailsBeforeAnyDownload)
 
 TEST_F(PortableInstallerInMountNamespace, TooLittleSpaceEndsTheDownload)
 {
-    mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=360m"),
-           QStringLiteral("tmpfs"), m_Install.path()});
-    writeFile(installPath(QStringLiteral("portable.dat")), QByteArray());
+    mountSmallVolume(QStringLiteral("360m"));
     FixtureResponse response;
     response.body = QByteArray(1000, 'z');
     response.declaredLength = 100 * 1024 * 1024;
@@ -487,9 +488,7 @@ TEST_F(PortableInstallerInMountNamespace, TooLittleSpaceEndsTheDownload)
 // start the program again).
 TEST_F(PortableInstallerInMountNamespace, AnArchiveTooBigToUnpackIsRefusedBeforeQuitting)
 {
-    mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=80m"),
-           QStringLiteral("tmpfs"), m_Install.path()});
-    writeFile(installPath(QStringLiteral("portable.dat")), QByteArray());
+    mountSmallVolume(QStringLiteral("80m"));
     // 100 MiB of zeros packs to about 100 KiB: the download itself fits.
     const QByteArray package =
         zipArchive(QStringLiteral("    z.writestr(zipfile.ZipInfo('data/zeros.bin'), bytes(100 << 20), "
@@ -512,9 +511,7 @@ TEST_F(PortableInstallerInMountNamespace, AnArchiveTooBigToUnpackIsRefusedBefore
 // it, its unpacked copy and the margin, rather than filling it.
 TEST_F(PortableInstallerInMountNamespace, ADownloadOfUnknownLengthStopsBeforeFillingTheVolume)
 {
-    mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=80m"),
-           QStringLiteral("tmpfs"), m_Install.path()});
-    writeFile(installPath(QStringLiteral("portable.dat")), QByteArray());
+    mountSmallVolume(QStringLiteral("80m"));
     FixtureResponse response;
     response.body = QByteArray(12 * 1024 * 1024, 'z');
     response.chunked = true;

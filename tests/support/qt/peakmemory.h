@@ -1,22 +1,17 @@
-// The process's peak resident memory since the last reset, from Linux's
-// /proc: a test resets it, drives a transfer and reads how far the peak grew.
+// The process's peak resident memory from Linux's /proc, and a main thread
+// kept busy the way an interface thread is while it draws: a test starts a
+// peak, drives a transfer and reads how far the peak grew.
 #pragma once
 
 #include <QFile>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
-// Starts a new peak at the current resident size.
-inline void resetPeakResident()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    ASSERT_TRUE(refs.open(QIODevice::WriteOnly)) << "cannot reset the peak resident size";
-    ASSERT_EQ(refs.write("5"), 1);
-}
-
 // A resident size read from /proc/self/status ("VmHWM" the peak, "VmRSS"
 // now), in bytes; -1 when absent.
-inline qint64 residentBytes(const char* field = "VmHWM")
+inline qint64 residentBytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
@@ -30,3 +25,37 @@ inline qint64 residentBytes(const char* field = "VmHWM")
     }
     return -1;
 }
+
+// From its making on, how far the peak resident size has grown above the
+// resident size then.
+class PeakGrowth
+{
+public:
+    PeakGrowth()
+    {
+        QFile refs(QStringLiteral("/proc/self/clear_refs"));
+        const bool reset = refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+        EXPECT_TRUE(reset) << "cannot reset the peak resident size";
+        m_Before = residentBytes("VmRSS");
+    }
+
+    qint64 bytes() const { return residentBytes("VmHWM") - m_Before; }
+
+private:
+    qint64 m_Before = 0;
+};
+
+// While it lives, the event loop of the thread that made it spends half its
+// time blocked, 100 ms at a time.
+class BusyEventLoop
+{
+public:
+    BusyEventLoop()
+    {
+        QObject::connect(&m_Timer, &QTimer::timeout, [] { QThread::msleep(100); });
+        m_Timer.start(100);
+    }
+
+private:
+    QTimer m_Timer;
+};
