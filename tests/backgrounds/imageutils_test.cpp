@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <unistd.h>
@@ -285,9 +286,10 @@ TEST_F(PlainFetchTest, BodiesOverTheLimitAndUndecodableBodiesFail)
 }
 
 // An endless body, sent fast by a server on its own thread while the
-// interface thread is busy half the time: what the network
-// reads ahead stays in memory until the fetch takes it, so the read-ahead
-// must be bounded, not only the body counted.
+// interface thread is busy half the time: what the network reads ahead
+// stays in memory until the fetch takes it, so the read-ahead must be
+// bounded, not only the body counted. The peak is read over the first
+// attempt, which ends at the limit.
 TEST(PlainFetchMemoryTest, AnEndlessBodyIsHeldToTheLimitWhileTheInterfaceIsBusy)
 {
     constexpr qint64 kGrowthLimit = 48 * 1024 * 1024;
@@ -297,16 +299,19 @@ TEST(PlainFetchMemoryTest, AnEndlessBodyIsHeldToTheLimitWhileTheInterfaceIsBusy)
     endless.sendLength = false;
     endless.pieceBytes = 1024 * 1024;
     ThreadedFixtureHost host([endless](const QByteArray&) { return endless; });
+    LogCapture log;
+    const QString firstFailure = QStringLiteral(
+        "fetchAndSaveRandomBackground: attempt 1 failed: \"The background image is larger than 20 MiB\"");
 
     const PeakGrowth peak;
     auto busy = std::make_unique<BusyEventLoop>();
     ImageUtils utils;
-    QSignalSpy error(&utils, &ImageUtils::backgroundError);
     ASSERT_TRUE(utils.fetchAndSaveRandomBackground(QStringLiteral("http://127.0.0.1:%1/random").arg(host.port())));
-    ASSERT_TRUE(error.wait(60000));
-    busy.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(firstFailure) == 1; }, 60000))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     const qint64 growth = peak.bytes();
-    EXPECT_EQ(error.at(0).at(0).toString(), QStringLiteral("The background image is larger than 20 MiB"));
+    busy.reset();
+    utils.cancelBackgroundFetch();
     EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
 }
 

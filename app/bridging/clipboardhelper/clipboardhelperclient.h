@@ -111,11 +111,12 @@ private:
     uint32_t configuredAt = 0;
     int restartAttempts = 0;
     uint32_t droppedFrames = 0;
+    // A pile was dropped since the last pump.
     bool stdoutFlooded = false;
+    bool stderrFlooded = false;
     uint32_t localFramesSince = 0;  // start of the current second of local frames
     int localFramesSent = 0;        // local frames handed to the host in it
     int localFramesDropped = 0;     // and dropped in it
-    bool stderrFlooded = false;
 
     Clock m_Clock;
     HostSender m_HostSender;
