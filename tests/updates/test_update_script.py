@@ -305,12 +305,20 @@ def small_volume(inst, size):
             str(inst.install), size]
 
 
-def test_an_entry_larger_than_declared_stops_there_and_is_logged(tmp_path):
+# An archive comment that mimics listing lines (unzip -l prints comments;
+# zipinfo does not) must not lend the entry a larger size.
+FORGED_LISTING = (b"-rw-r--r--  3.0 unx 999999999 bx defN 26-Jan-01 00:00 data/zeros.bin\n"
+                  b" 999999999  2026-01-01 00:00   data/zeros.bin\n")
+
+
+@pytest.mark.parametrize("comment", [b"", FORGED_LISTING], ids=["plain", "forged-listing-in-comment"])
+def test_an_entry_larger_than_declared_stops_there_and_is_logged(tmp_path, comment):
     """The free-space check trusts the sizes the archive declares: an entry
     declaring 100 bytes that inflates to 100 MiB of zeros (about 100 KiB
     packed) on a volume with room for the declared sizes only must stop at
     its declared size, leave the old installation and say why in the log."""
     def lying_entry(archive):
+        archive.comment = comment
         info = zipfile.ZipInfo("data/zeros.bin")
         info.compress_type = zipfile.ZIP_DEFLATED
         archive.writestr(info, bytes(100 << 20))
