@@ -116,6 +116,42 @@ assert_free_space() {
     return 0
 }
 
+# Unpacks the archive one entry at a time, each under a file size limit of
+# the size the archive declares for it: the free-space check trusted those
+# sizes, so an entry that inflates beyond its own stops there instead of
+# filling the volume. zipinfo's listing (which, unlike unzip -l, never shows
+# the archive's comment) gives each size and name; names are matched
+# literally, unzip's wildcards and a leading dash escaped.
+unpack() {
+    Failure="Unable to unpack the update package."
+    /usr/bin/unzip -Z -s -- "$ZipPath" >"$WorkspaceDir/listing" 2>/dev/null || return 1
+    sed -n -e 's/[][*?\\-]/\\&/g' \
+        -e 's/^[^ ][^ ]*  *[0-9][0-9]*\.[0-9][0-9]*  *[^ ][^ ]*  *\([0-9][0-9]*\) [^ ][^ ]* [^ ][^ ]* [^ ][^ ]* [0-9][0-9]:[0-9][0-9] \(.*\)$/\1 \2/p' \
+        "$WorkspaceDir/listing" >"$WorkspaceDir/entries" || return 1
+    [ -s "$WorkspaceDir/entries" ] || return 1
+    while IFS= read -r entry; do
+        size=${entry%% *}
+        pattern=${entry#* }
+        (
+            ulimit -f $(((size + 511) / 512)) &&
+                exec /usr/bin/unzip -o -q -- "$ZipPath" "$pattern" -d "$ExtractDir"
+        ) </dev/null >/dev/null 2>&1 || {
+            # 50: a write failed, here at the limit.
+            if [ "$?" -eq 50 ]; then
+                Failure="Unable to unpack the update package: an entry unpacks to more than the $size bytes the package declares for it."
+            fi
+            return 1
+        }
+    done <"$WorkspaceDir/entries"
+    rm -f -- "$WorkspaceDir/listing" "$WorkspaceDir/entries"
+    # unzip makes links of entries marked so; none may point out of the folder.
+    if [ -n "$(find "$ExtractDir" -type l -print 2>/dev/null)" ]; then
+        Failure="The update package holds a symbolic link."
+        return 1
+    fi
+    return 0
+}
+
 # Moves every replaced entry into the backup, each journalled first.
 move_out() {
     old_ifs=$IFS
@@ -232,8 +268,7 @@ main() {
     mkdir -- "$ExtractDir" "$BackupDir" || return 1
     : >"$Journal" || return 1
     assert_free_space || return 1
-    Failure="Unable to unpack the update package."
-    /usr/bin/unzip -o -q -- "$ZipPath" -d "$ExtractDir" || return 1
+    unpack || return 1
     check_names || return 1
     move_out || return 1
     copy_in || return 1
@@ -252,6 +287,8 @@ if [ "$status" -ne 0 ]; then
     if grep -q '^moved ' "$Journal" 2>/dev/null && ! roll_back; then
         detail="The roll-back did not finish; the previous installation's entries are in $BackupDir"
     fi
+    # Room for the record, should the unpacked files have filled the volume.
+    rm -rf -- "$ExtractDir"
     log_error "$Failure" "$detail"
 fi
 final_clean_up

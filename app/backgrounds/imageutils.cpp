@@ -259,20 +259,41 @@ void ImageUtils::startBackgroundFetchAttempt()
     m_FetchOverLimit = false;
     QNetworkReply* reply = m_NetworkManager->get(request);
     m_FetchReply = reply;
-    // The body is taken in pieces, so a server cannot make the client hold
-    // more than the picture limit.
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+    // The network reads no further ahead than this while the interface
+    // thread is busy, and the body is taken in pieces, so a server cannot
+    // make the client hold much more than the picture limit.
+    reply->setReadBufferSize(kPlainFetchReadBufferBytes);
+    const auto overLimit = [this, reply] {
+        m_FetchBody.clear();
+        m_FetchOverLimit = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, overLimit] {
+        bool known = false;
+        const qint64 length =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (reply == m_FetchReply && known && length > kMaxSourceBytes) {
+            overLimit();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, overLimit] {
         if (reply != m_FetchReply) {
             return;
         }
-        m_FetchBody.append(reply->readAll());
+        m_FetchBody.append(reply->read(kMaxSourceBytes + 1 - m_FetchBody.size()));
         if (m_FetchBody.size() > kMaxSourceBytes) {
-            m_FetchBody.clear();
-            m_FetchOverLimit = true;
-            reply->abort();
+            overLimit();
         }
     });
     connect(reply, &QNetworkReply::finished, this, &ImageUtils::onFetchReplyFinished);
+    // The whole attempt has a deadline; the timer dies with the reply.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        qWarning() << "fetchAndSaveRandomBackground: the picture took too long";
+        reply->abort();
+    });
+    deadline->start(m_PlainFetchDeadlineMs);
 }
 
 void ImageUtils::onFetchReplyFinished()

@@ -35,6 +35,14 @@ public:
     // points them at its local service. Not reachable from QML.
     static void setDefaultDeployment(const PipwDeployment& deployment);
 
+    // What one attempt of the plain fetch may take in all, however slowly
+    // its bytes come (the transfer time-out restarts with each of them).
+    static constexpr int kDefaultPlainFetchDeadlineMs = 60000;
+    // What a plain fetch's reply may hold before this object takes it.
+    static constexpr qint64 kPlainFetchReadBufferBytes = 1048576;
+    // Tests shorten the deadline. Not reachable from QML.
+    void setPlainFetchDeadline(int milliseconds) { m_PlainFetchDeadlineMs = milliseconds; }
+
 signals:
     void saveCompleted(bool success, const QString& message);
     void backgroundReady(const QString& filePath);
@@ -94,6 +102,7 @@ private:
     QPointer<QNetworkReply> m_FetchReply;
     QByteArray m_FetchBody;
     bool m_FetchOverLimit = false;
+    int m_PlainFetchDeadlineMs = kDefaultPlainFetchDeadlineMs;
     QPointer<PipwBackgroundDownloader> m_Downloader;
     QHash<QString, ReviewedPreview> m_ReviewedPreviews;
     QString m_ExportImageUrl;

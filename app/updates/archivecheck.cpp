@@ -20,6 +20,7 @@ constexpr int kUnixHost = 3;
 constexpr quint32 kUnixTypeMask = 0170000;
 constexpr quint32 kUnixRegularFile = 0100000;
 constexpr quint32 kUnixDirectory = 0040000;
+constexpr quint32 kUnixSymbolicLink = 0120000;
 
 quint16 le16(const char* p)
 {
@@ -157,11 +158,13 @@ ArchiveCheck checkUpdateArchive(QIODevice& archive)
         if ((flags & (kEncryptedFlag | kStrongEncryptionFlag)) != 0) {
             return refuse(QStringLiteral("encrypted entry"));
         }
-        if (madeByHost == kUnixHost) {
-            const quint32 type = (externalAttributes >> 16) & kUnixTypeMask;
-            if (type != 0 && type != kUnixRegularFile && type != kUnixDirectory) {
-                return refuse(QStringLiteral("link or device entry"));
-            }
+        // unzip makes a symbolic link of an entry whose upper attribute bits
+        // say so not only for Unix but for other hosts too (FAT, VMS, Atari,
+        // BeOS, AtheOS): a link is refused whoever made the entry.
+        const quint32 type = (externalAttributes >> 16) & kUnixTypeMask;
+        if (type == kUnixSymbolicLink || (madeByHost == kUnixHost && type != 0 &&
+                                          type != kUnixRegularFile && type != kUnixDirectory)) {
+            return refuse(QStringLiteral("link or device entry"));
         }
         const QByteArray raw = directory.mid(at + kDirectoryEntrySize, nameLength);
         const QString name =

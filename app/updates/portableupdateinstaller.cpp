@@ -112,6 +112,7 @@ void PortableUpdateInstaller::installUpdate(const QString& url, const QString& d
     m_ErrorMessage.clear();
     m_ExpectedSha256 = expectedSha256;
     m_SpaceCheckDone = false;
+    m_FreeBytesAtStart = -1;
     m_LastProgress.clear();
 
     if (m_NetworkManager == nullptr) {
@@ -136,6 +137,7 @@ void PortableUpdateInstaller::installUpdate(const QString& url, const QString& d
     // Restarts with every byte received, so only a stalled download ends.
     request.setTransferTimeout(m_Options.inactivityTimeoutMs);
     m_Reply = m_NetworkManager->get(request);
+    m_Reply->setReadBufferSize(kReadBufferBytes);
     connect(m_Reply, &QNetworkReply::metaDataChanged, this,
             &PortableUpdateInstaller::handlePortableUpdateMetaDataChanged);
     connect(m_Reply, &QNetworkReply::readyRead, this,
@@ -159,23 +161,38 @@ void PortableUpdateInstaller::handlePortableUpdateMetaDataChanged()
     const qint64 contentLength =
         m_Reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&isNumber);
     if (!isNumber || contentLength <= 0) {
+        // Checked as the bytes arrive instead.
+        QStorageInfo storage(installationFolder());
+        storage.refresh();
+        if (storage.isValid() && storage.isReady()) {
+            m_FreeBytesAtStart = storage.bytesAvailable();
+        }
         return;
     }
-    const qint64 required = requiredFreeBytes(contentLength);
+    m_ErrorMessage = freeSpaceProblem(requiredFreeBytes(contentLength));
+    if (!m_ErrorMessage.isEmpty()) {
+        // Ends in handlePortableUpdateDownloadFinished, which reports the text.
+        m_Reply->abort();
+    }
+}
+
+QString PortableUpdateInstaller::freeSpaceProblem(qint64 required) const
+{
     QStorageInfo storage(installationFolder());
     storage.refresh();
-    if (storage.isValid() && storage.isReady()) {
-        if (storage.bytesAvailable() >= required) {
-            return;
-        }
-        m_ErrorMessage = tr("Not enough free disk space for the update. Need about %1 MB free.")
-                             .arg(QString::number(required / kBytesPerMegabyte, 'f', 0));
+    if (!storage.isValid() || !storage.isReady()) {
+        return tr("Unable to determine free disk space for the update.");
     }
-    else {
-        m_ErrorMessage = tr("Unable to determine free disk space for the update.");
+    if (storage.bytesAvailable() >= required) {
+        return QString();
     }
-    // Ends in handlePortableUpdateDownloadFinished, which reports the text.
-    m_Reply->abort();
+    return notEnoughSpace(required);
+}
+
+QString PortableUpdateInstaller::notEnoughSpace(qint64 required)
+{
+    return tr("Not enough free disk space for the update. Need about %1 MB free.")
+        .arg(QString::number(required / kBytesPerMegabyte, 'f', 0));
 }
 
 void PortableUpdateInstaller::handlePortableUpdateDownloadReadyRead()
@@ -200,6 +217,18 @@ void PortableUpdateInstaller::handlePortableUpdateDownloadReadyRead()
     const qint64 contentLength =
         m_Reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&isNumber);
     const qint64 written = m_PackageFile->size();
+    // A download of unknown length is held to what the volume had room for
+    // when it began, and to the largest archive the check accepts.
+    if (written > kMaxUpdatePackageBytes) {
+        m_ErrorMessage = tr("The downloaded update package failed its integrity check.");
+        m_Reply->abort();
+        return;
+    }
+    if (m_FreeBytesAtStart >= 0 && requiredFreeBytes(written) > m_FreeBytesAtStart) {
+        m_ErrorMessage = notEnoughSpace(requiredFreeBytes(written));
+        m_Reply->abort();
+        return;
+    }
     reportProgress(written, isNumber && written <= contentLength ? contentLength : -1);
 }
 
@@ -303,7 +332,9 @@ QString PortableUpdateInstaller::verifyPackage()
         qWarning() << "Refusing the update package:" << qUtf8Printable(check.problem);
         return tr("The downloaded update package failed its integrity check.");
     }
-    return QString();
+    // The script checks the same room again once the program has quit; a
+    // refusal there would leave the user with no program running.
+    return freeSpaceProblem(requiredUnpackFreeBytes(check.uncompressedBytes));
 }
 
 bool PortableUpdateInstaller::writeUpdateScript(const QString& scriptPath)

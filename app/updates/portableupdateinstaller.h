@@ -20,6 +20,9 @@ class PortableUpdateInstaller : public QObject
 public:
     // A download that receives nothing for this long is given up.
     static constexpr int kDefaultInactivityTimeoutMs = 30000;
+    // What the download may hold in memory before it reaches the file: the
+    // network stops reading ahead of a busy program.
+    static constexpr qint64 kReadBufferBytes = 1048576;
 
     struct Options
     {
@@ -56,6 +59,10 @@ private:
     void reportProgress(qint64 bytesReceived, qint64 bytesTotal);
     // Empty when the archive is whole and fit to unpack, else the failure text.
     QString verifyPackage();
+    // Empty when the installation's volume has `required` bytes free, else
+    // the failure text.
+    QString freeSpaceProblem(qint64 required) const;
+    static QString notEnoughSpace(qint64 required);
     bool writeUpdateScript(const QString& scriptPath);
     bool launchUpdateScript(const QString& scriptPath);
 
@@ -67,5 +74,8 @@ private:
     QString m_ErrorMessage;
     QByteArray m_ExpectedSha256;
     bool m_SpaceCheckDone = false;
+    // Free bytes when a download of unknown length began; -1 when its length
+    // is known (checked once) or the volume could not tell.
+    qint64 m_FreeBytesAtStart = -1;
     QString m_LastProgress;  // the last progress text of the current download
 };

@@ -6,6 +6,9 @@
 
 namespace {
 
+// What the update script keeps free beyond the unpacked archive.
+constexpr qint64 kFreeSpaceMargin = 64 * 1024 * 1024;
+
 bool isHttps(const QUrl& url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
@@ -47,9 +50,17 @@ QByteArray normalisedSha256(const QString& digest)
     return hex.toLatin1().toLower();
 }
 
+qint64 requiredUnpackFreeBytes(quint64 uncompressedBytes)
+{
+    if (uncompressedBytes > quint64(std::numeric_limits<qint64>::max() - kFreeSpaceMargin)) {
+        return std::numeric_limits<qint64>::max();
+    }
+    return qint64(uncompressedBytes) + kFreeSpaceMargin;
+}
+
 qint64 requiredFreeBytes(qint64 contentLength)
 {
-    constexpr qint64 margin = 64 * 1024 * 1024;
+    const qint64 margin = kFreeSpaceMargin;
     // A length no volume could hold needs more than any volume has.
     if (contentLength > (std::numeric_limits<qint64>::max() - margin) / 3) {
         return std::numeric_limits<qint64>::max();

@@ -31,6 +31,15 @@ QByteArray normalisedSha256(const QString& digest);
 // room for the archive, its unpacked copy and the backup, plus a margin.
 qint64 requiredFreeBytes(qint64 contentLength);
 
+// Bytes that must be free before the program hands a downloaded archive to
+// the update script and quits: what its entries declare unpacked, plus the
+// margin the script asks for itself.
+qint64 requiredUnpackFreeBytes(quint64 uncompressedBytes);
+
+// The largest package the installer downloads: a zip archive without zip64
+// records, the only kind the archive check accepts, ends within 4 GiB.
+constexpr qint64 kMaxUpdatePackageBytes = 0xffffffffLL;
+
 // True for a top-level entry of the installation folder that an update keeps
 // in place and must not bring in: the portable settings folder, the logs and
 // the update workspaces.

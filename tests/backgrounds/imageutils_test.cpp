@@ -12,6 +12,7 @@
 #include "backgroundfixtures.h"
 #include "fixturehost.h"
 #include "logcapture.h"
+#include "peakmemory.h"
 #include "selfinnamespace.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <unistd.h>
@@ -309,6 +311,57 @@ TEST_F(PlainFetchTest, BodiesOverTheLimitAndUndecodableBodiesFail)
         EXPECT_EQ(error.at(0).at(0).toString(), c.message) << c.name;
         EXPECT_TRUE(m_Cache.files().isEmpty()) << c.name << ": " << m_Cache.files().join(' ').toStdString();
     }
+}
+
+// An endless body, sent fast by a server on its own thread while the
+// interface thread is busy half the time: what the network reads ahead
+// stays in memory until the fetch takes it, so the read-ahead must be
+// bounded, not only the body counted. The peak is read over the first
+// attempt, which ends at the limit.
+TEST(PlainFetchMemoryTest, AnEndlessBodyIsHeldToTheLimitWhileTheInterfaceIsBusy)
+{
+    constexpr qint64 kGrowthLimit = 48 * 1024 * 1024;
+    PrivateCache cache;
+    FixtureResponse endless;
+    endless.body = QByteArray(128 * 1024 * 1024, 'e');
+    endless.sendLength = false;
+    endless.pieceBytes = 1024 * 1024;
+    ThreadedFixtureHost host([endless](const QByteArray&) { return endless; });
+    LogCapture log;
+    const QString firstFailure = QStringLiteral(
+        "fetchAndSaveRandomBackground: attempt 1 failed: \"The background image is larger than 20 MiB\"");
+
+    const PeakGrowth peak;
+    auto busy = std::make_unique<BusyEventLoop>();
+    ImageUtils utils;
+    ASSERT_TRUE(utils.fetchAndSaveRandomBackground(QStringLiteral("http://127.0.0.1:%1/random").arg(host.port())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(firstFailure) == 1; }, 60000))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    const qint64 growth = peak.bytes();
+    busy.reset();
+    utils.cancelBackgroundFetch();
+    EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
+}
+
+// A body that comes one byte at a time never trips the transfer time-out,
+// which every byte restarts: the whole attempt has a deadline.
+TEST_F(PlainFetchTest, ATricklingBodyEndsAtTheDeadline)
+{
+    FixtureResponse trickle = answer(QByteArray(4096, 't'));
+    trickle.pieceBytes = 1;
+    trickle.pieceIntervalMs = 100;
+    m_Answer = [trickle](const QByteArray&) { return trickle; };
+    LogCapture log;
+    ImageUtils utils;
+    utils.setPlainFetchDeadline(1000);
+    QSignalSpy error(&utils, &ImageUtils::backgroundError);
+    ASSERT_TRUE(utils.fetchAndSaveRandomBackground(address()));
+    // Three attempts of a second each and the pauses between them.
+    ASSERT_TRUE(error.wait(30000));
+    EXPECT_EQ(m_RequestTimes.size(), 3);
+    EXPECT_EQ(log.count(QStringLiteral("fetchAndSaveRandomBackground: the picture took too long")), 3)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_Cache.files().isEmpty()) << m_Cache.files().join(' ').toStdString();
 }
 
 TEST_F(PlainFetchTest, RefusedAddressesFailOnTheNextTurnUnlessCancelled)

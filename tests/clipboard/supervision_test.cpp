@@ -6,6 +6,7 @@
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "logging/outsidetext.h"
+#include "peakmemory.h"
 #include "sdllogcapture.h"
 
 #include <QTest>
@@ -239,6 +240,48 @@ TEST_F(ClipboardSupervisionTest, StderrFloodBetweenTwoPumpsIsDiscardedWhole)
         1);
     EXPECT_EQ(m_Log.count(QStringLiteral("filler")), 0);
     EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper will restart after unexpected exit (attempt 1/3)")), 1);
+}
+
+// 100 MB of valid lines in one burst while the client is between pumps (Qt's
+// event loop reads the pipes meanwhile): the pile is dropped as it comes,
+// not kept until the next pump, which then restarts the helper.
+TEST_F(ClipboardSupervisionTest, OutputBurstBetweenPumpsIsDroppedAsItComes)
+{
+    constexpr qint64 kGrowthLimit = 32 * 1024 * 1024;
+    m_Client->enable(helperScript("output_flood"));
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper is ready")));
+    const PeakGrowth peak;
+    // The ping starts the burst; the helper ends once it is out.
+    advance(ClipboardHelperClient::kPingIntervalMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Client->isHelperRunning(); }, 30000));
+    const qint64 growth = peak.bytes();
+    EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
+    m_Client->pump();
+    EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper protocol error: helper stdout backlog exceeded protocol "
+                                         "limit")),
+              1);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Clipboard helper will restart after protocol error (attempt 1/3)")), 1);
+    EXPECT_TRUE(m_SentToHost.empty());
+}
+
+// Local frames go into the host's reliable queue until the host has them: a
+// burst of 200 is cut to the first 32 of the second, the rest dropped and
+// counted once the second is over.
+TEST_F(ClipboardSupervisionTest, LocalFramesBeyondThirtyTwoASecondAreDropped)
+{
+    m_Client->enable(helperScript("local_frame_burst"));
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper is ready")));
+    advance(ClipboardHelperClient::kPingIntervalMs);
+    ASSERT_TRUE(pumpUntilLogged(QStringLiteral("Clipboard helper: burst sent")));
+    ASSERT_EQ(m_SentToHost.size(), size_t(ClipboardHelperClient::kMaxLocalFramesPerSecond));
+    EXPECT_EQ(m_SentToHost.front().substr(0, 5), "00000");
+    EXPECT_EQ(m_SentToHost.back().substr(0, 5), "00031");
+    advance(999);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Dropped ")), 0);
+    advance(1);
+    EXPECT_EQ(m_Log.count(QStringLiteral("Dropped 168 local clipboard frames: the helper sent more than 32 a second")),
+              1);
+    EXPECT_TRUE(m_Client->isHelperRunning());
 }
 
 TEST_F(ClipboardSupervisionTest, HelperThatStopsReadingHitsTheBacklogLimit)

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,5 +103,36 @@ TEST(UpdateArchive, MalformedArchivesAreRefused)
     };
     for (const QByteArray& bytes : cases) {
         EXPECT_FALSE(check(bytes).acceptable) << bytes.size();
+    }
+}
+
+// Debian's unzip makes a symbolic link of an entry whose upper attribute bits
+// say "link" for several "made by" hosts, not only Unix: each such archive
+// is unpacked by the real unzip to show that it would make a link, and the
+// check must refuse it.
+TEST(UpdateArchive, LinksAreRefusedWhicheverHostMadeThem)
+{
+    struct Case {
+        const char* host;
+        int number;
+    };
+    const Case cases[] = {
+        {"MS-DOS/FAT", 0}, {"VMS", 2}, {"Unix", 3}, {"Atari", 5}, {"BeOS", 16}, {"AtheOS", 30},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = writeZipArchive(dir, QStringLiteral("    i = zipfile.ZipInfo('logs')\n"
+                                                                 "    i.create_system = %1\n"
+                                                                 "    i.external_attr = (stat.S_IFLNK | 0o644) << 16\n"
+                                                                 "    z.writestr(i, '/outside')\n")
+                                                      .arg(c.number));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const ToolResult unpacked =
+            runTool(QStringLiteral("/usr/bin/unzip"), {QStringLiteral("-q"), path, QStringLiteral("-d"), out});
+        ASSERT_EQ(unpacked.exitCode, 0) << c.host << ": " << unpacked.output.toStdString();
+        ASSERT_TRUE(QFileInfo(out + QStringLiteral("/logs")).isSymLink()) << c.host << ": unzip made no link";
+        const ArchiveCheck check = checkFile(path);
+        EXPECT_FALSE(check.acceptable) << c.host;
+        EXPECT_EQ(check.problem, QStringLiteral("link or device entry")) << c.host;
     }
 }

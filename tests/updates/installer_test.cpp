@@ -6,6 +6,7 @@
 
 #include "corvantisversion.h"
 #include "paths/apppaths.h"
+#include "peakmemory.h"
 #include "pythonzip.h"
 #include "selfinnamespace.h"
 #include "testfiles.h"
@@ -376,6 +377,34 @@ TEST_F(PortableInstallerTest, GoodPackageReplacesTheInstallationAndStartsTheNewP
               QByteArray("[kept]\n"));
 }
 
+// A download without a length, sent fast by a host on its own thread while
+// the program's thread is busy half the time (drawing, say):
+// what the network reads ahead of the program stays in memory until the
+// program takes it, so the read-ahead must be bounded.
+TEST_F(PortableInstallerTest, ADownloadIsHeldToASmallBufferWhileTheProgramIsBusy)
+{
+    constexpr int kBodyBytes = 64 * 1024 * 1024;
+    constexpr qint64 kGrowthLimit = 32 * 1024 * 1024;
+    FixtureResponse response;
+    response.body = QByteArray(kBodyBytes, 'z');
+    response.chunked = true;
+    response.pieceBytes = 1024 * 1024;
+    ThreadedFixtureHost host([response](const QByteArray&) { return response; }, s_Trusted->cert, s_Trusted->key);
+    const QString digest = sha256Of(response.body);
+
+    const PeakGrowth peak;
+    auto busy = std::make_unique<BusyEventLoop>();
+    PortableUpdateInstaller installer;
+    const Outcome outcome =
+        attempt(installer, QStringLiteral("https://127.0.0.1:%1/p.zip").arg(host.port()), digest, 120000);
+    busy.reset();
+    const qint64 growth = peak.bytes();
+    // Whole and matching, but not an archive.
+    EXPECT_EQ(outcome.failures, QStringList{kIntegrity});
+    EXPECT_LT(growth, kGrowthLimit) << "peak grew by " << growth / 1048576 << " MiB";
+    EXPECT_EQ(entriesOf(m_Install.path()), QStringList{QStringLiteral("portable.dat")});
+}
+
 // Folders that refuse: a read-only bind mount and a small tmpfs, each in a
 // mount namespace of the test's own.
 const char kInMountNamespace[] = "CORVANTIS_UPDATE_INSTALLER_IN_MOUNTNS";
@@ -414,6 +443,14 @@ protected:
         const ToolResult result = runTool(QStringLiteral("mount"), arguments);
         ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
     }
+
+    // The installation folder on a tmpfs of that size, "portable.dat" in it.
+    void mountSmallVolume(const QString& size)
+    {
+        mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=") + size,
+               QStringLiteral("tmpfs"), m_Install.path()});
+        writeFile(installPath(QStringLiteral("portable.dat")), QByteArray());
+    }
 };
 
 TEST_F(PortableInstallerInMountNamespace, ReadOnlyFolderFailsBeforeAnyDownload)
@@ -431,9 +468,7 @@ TEST_F(PortableInstallerInMountNamespace, ReadOnlyFolderFailsBeforeAnyDownload)
 
 TEST_F(PortableInstallerInMountNamespace, TooLittleSpaceEndsTheDownload)
 {
-    mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=360m"),
-           QStringLiteral("tmpfs"), m_Install.path()});
-    writeFile(installPath(QStringLiteral("portable.dat")), QByteArray());
+    mountSmallVolume(QStringLiteral("360m"));
     FixtureResponse response;
     response.body = QByteArray(1000, 'z');
     response.declaredLength = 100 * 1024 * 1024;
@@ -443,6 +478,50 @@ TEST_F(PortableInstallerInMountNamespace, TooLittleSpaceEndsTheDownload)
     const Outcome outcome = attempt(installer, urlOf(*host, "/p.zip"), sha256Of(response.body));
     EXPECT_EQ(outcome.failures,
               QStringList{QStringLiteral("Not enough free disk space for the update. Need about 364 MB free.")});
+    EXPECT_EQ(entriesOf(m_Install.path()), QStringList{QStringLiteral("portable.dat")});
+    runTool(QStringLiteral("umount"), {m_Install.path()});
+}
+
+// An honest archive whose entries unpack to more than the volume has free:
+// refused before the program would hand it to the script and quit (the
+// script would refuse it after the program had gone, and nothing would
+// start the program again).
+TEST_F(PortableInstallerInMountNamespace, AnArchiveTooBigToUnpackIsRefusedBeforeQuitting)
+{
+    mountSmallVolume(QStringLiteral("80m"));
+    // 100 MiB of zeros packs to about 100 KiB: the download itself fits.
+    const QByteArray package =
+        zipArchive(QStringLiteral("    z.writestr(zipfile.ZipInfo('data/zeros.bin'), bytes(100 << 20), "
+                                  "compress_type=zipfile.ZIP_DEFLATED)\n"));
+    ASSERT_LT(package.size(), 1024 * 1024);
+    FixtureResponse response;
+    response.body = package;
+    response.contentType = "application/zip";
+    auto host = serve(response);
+    PortableUpdateInstaller installer;
+    const Outcome outcome = attempt(installer, urlOf(*host, "/p.zip"), sha256Of(package));
+    EXPECT_EQ(outcome.failures,
+              QStringList{QStringLiteral("Not enough free disk space for the update. Need about 164 MB free.")});
+    EXPECT_FALSE(outcome.statuses.contains(QStringLiteral("Installing update and restarting Corvantis...")));
+    EXPECT_EQ(entriesOf(m_Install.path()), QStringList{QStringLiteral("portable.dat")});
+    runTool(QStringLiteral("umount"), {m_Install.path()});
+}
+
+// A download of unknown length ends once the volume could no longer hold
+// it, its unpacked copy and the margin, rather than filling it.
+TEST_F(PortableInstallerInMountNamespace, ADownloadOfUnknownLengthStopsBeforeFillingTheVolume)
+{
+    mountSmallVolume(QStringLiteral("80m"));
+    FixtureResponse response;
+    response.body = QByteArray(12 * 1024 * 1024, 'z');
+    response.chunked = true;
+    response.pieceBytes = 256 * 1024;
+    auto host = serve(response);
+    PortableUpdateInstaller installer;
+    const Outcome outcome = attempt(installer, urlOf(*host, "/p.zip"), sha256Of(response.body), 60000);
+    ASSERT_EQ(outcome.failures.size(), 1) << outcome.statuses.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(outcome.failures[0].startsWith(QStringLiteral("Not enough free disk space for the update.")))
+        << outcome.failures[0].toStdString();
     EXPECT_EQ(entriesOf(m_Install.path()), QStringList{QStringLiteral("portable.dat")});
     runTool(QStringLiteral("umount"), {m_Install.path()});
 }

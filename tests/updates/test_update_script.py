@@ -92,7 +92,9 @@ def make_shims(folder, state):
 
 
 class Installation:
-    def __init__(self, root):
+    def __init__(self, root, extra=None):
+        """`extra` adds entries to the archive: it is called with the open
+        archive after the new version's entries are in."""
         self.root = root
         self.install = root / "install"
         self.workspace = self.install / WORKSPACE
@@ -102,6 +104,8 @@ class Installation:
         self.zip_path = self.workspace / "CorvantisPortableUpdate.zip"
         with zipfile.ZipFile(self.zip_path, "w") as archive:
             self._add(archive, "", NEW)
+            if extra is not None:
+                extra(archive)
         shutil.copy(SCRIPT, self.workspace / "install-portable-update.sh")
         self.shims = root / "shims"
         self.state = root / "shim-state"
@@ -116,7 +120,7 @@ class Installation:
                 info.external_attr = (0o100755 if name == "corvantis" else 0o100644) << 16
                 archive.writestr(info, content)
 
-    def run(self, at="", mode="count", exe=None):
+    def run(self, at="", mode="count", exe=None, launcher=()):
         env = dict(os.environ)
         env["PATH"] = f"{self.shims}:{env['PATH']}"
         env["UPDATE_SHIM_STATE"] = str(self.state)
@@ -124,7 +128,7 @@ class Installation:
         env["UPDATE_SHIM_MODE"] = mode
         (self.state / "count").unlink(missing_ok=True)
         process = subprocess.run(
-            ["/bin/sh", str(self.workspace / "install-portable-update.sh"),
+            [*launcher, "/bin/sh", str(self.workspace / "install-portable-update.sh"),
              "-WorkspaceDir", str(self.workspace), "-InstallDir", str(self.install),
              "-ZipPath", str(self.zip_path), "-ExePath", str(exe or self.install / "corvantis")],
             env=env, cwd=self.install, timeout=120, capture_output=True)
@@ -270,3 +274,88 @@ def assert_old_installation_whole_but_log(inst):
     for name, content in OLD.items():
         assert fingerprint(inst.install / name) == tree_fingerprint(content), name
     assert_kept(inst)
+
+
+# Runs the rest of the command line with the installation folder on a tmpfs
+# of the given size, in a mount namespace of its own; what the run leaves on
+# the tmpfs is copied back into the folder afterwards.
+ON_SMALL_VOLUME = """
+set -e
+install=$1 size=$2
+shift 2
+cp -a "$install" "$install.before"
+mount -t tmpfs -o "size=$size" tmpfs "$install"
+cp -a "$install.before/." "$install/"
+status=0
+"$@" || status=$?
+mkdir "$install.after"
+cp -a "$install/." "$install.after/"
+umount "$install"
+find "$install" -mindepth 1 -delete
+cp -a "$install.after/." "$install/"
+rm -rf "$install.before" "$install.after"
+exit "$status"
+"""
+
+
+def small_volume(inst, size):
+    if subprocess.run(["unshare", "--mount", "true"], capture_output=True).returncode != 0:
+        pytest.skip("this machine makes no mount namespaces")
+    return ["unshare", "--mount", "--propagation", "private", "sh", "-c", ON_SMALL_VOLUME, "small-volume",
+            str(inst.install), size]
+
+
+# An archive comment that mimics listing lines (unzip -l prints comments;
+# zipinfo does not) must not lend the entry a larger size.
+FORGED_LISTING = (b"-rw-r--r--  3.0 unx 999999999 bx defN 26-Jan-01 00:00 data/zeros.bin\n"
+                  b" 999999999  2026-01-01 00:00   data/zeros.bin\n")
+
+
+@pytest.mark.parametrize("comment", [b"", FORGED_LISTING], ids=["plain", "forged-listing-in-comment"])
+def test_an_entry_larger_than_declared_stops_there_and_is_logged(tmp_path, comment):
+    """The free-space check trusts the sizes the archive declares: an entry
+    declaring 100 bytes that inflates to 100 MiB of zeros (about 100 KiB
+    packed) on a volume with room for the declared sizes only must stop at
+    its declared size, leave the old installation and say why in the log."""
+    def lying_entry(archive):
+        archive.comment = comment
+        info = zipfile.ZipInfo("data/zeros.bin")
+        info.compress_type = zipfile.ZIP_DEFLATED
+        archive.writestr(info, bytes(100 << 20))
+
+    inst = Installation(tmp_path, extra=lying_entry)
+    # The entry's declared size cut to 100, in its local header and in the
+    # central directory (where it is the last entry).
+    data = bytearray(inst.zip_path.read_bytes())
+    with zipfile.ZipFile(inst.zip_path) as archive:
+        entry = archive.infolist()[-1]
+    assert entry.file_size == 100 << 20
+    data[entry.header_offset + 22:entry.header_offset + 26] = (100).to_bytes(4, "little")
+    directory = data.rfind(b"PK\x01\x02")
+    data[directory + 24:directory + 28] = (100).to_bytes(4, "little")
+    inst.zip_path.write_bytes(bytes(data))
+    listing = subprocess.run(["unzip", "-Z", "-s", str(inst.zip_path)], capture_output=True, text=True).stdout
+    assert "      100 " in listing and "data/zeros.bin" in listing, listing
+
+    # Room for the archive, the declared sizes and the script's 64 MiB
+    # margin, but not for the 100 MiB the entry really holds.
+    assert inst.run(launcher=small_volume(inst, "80m")) != 0
+    assert "Portable update failed: Unable to unpack the update package: an entry unpacks to more than " \
+           "the 100 bytes the package declares for it." in inst.error_log()
+    assert_old_installation_whole(inst)
+    assert not inst.workspace.exists()
+
+
+@pytest.mark.parametrize("host", [0, 2, 3, 5, 16, 30])
+def test_a_link_is_refused_whichever_host_made_it(tmp_path, host):
+    def link(archive):
+        info = zipfile.ZipInfo("logs")
+        info.create_system = host
+        info.external_attr = (0o120644) << 16
+        archive.writestr(info, "/outside")
+
+    inst = Installation(tmp_path, extra=link)
+    assert inst.run() != 0
+    assert "Portable update failed: The update package holds a symbolic link." in inst.error_log()
+    assert_old_installation_whole(inst)
+    assert not inst.workspace.exists()

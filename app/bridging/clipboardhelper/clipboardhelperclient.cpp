@@ -107,6 +107,11 @@ bool ClipboardHelperClient::start()
     stdoutBuffer.clear();
     stderrBuffer.clear();
     stdinBacklog.clear();
+    stdoutFlooded = stderrFlooded = false;
+    connect(process, &QProcess::readyReadStandardOutput, this,
+            [this] { stdoutFlooded |= dropFlood(QProcess::StandardOutput, kMaxStdoutBacklog); });
+    connect(process, &QProcess::readyReadStandardError, this,
+            [this] { stderrFlooded |= dropFlood(QProcess::StandardError, kMaxStderrBytes); });
     lastMessageAt = lastPingAt = configuredAt = now();
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Clipboard helper started: %s",
                 qPrintable(helperPath));
@@ -196,6 +201,7 @@ void ClipboardHelperClient::pump()
         return;
     }
 
+    endLocalFrameSecond();
     const uint32_t current = now();
     if (elapsed(current, lastMessageAt) >= static_cast<int32_t>(kResponseTimeoutMs) ||
         (!ready && elapsed(current, configuredAt) >= static_cast<int32_t>(kResponseTimeoutMs))) {
@@ -248,9 +254,31 @@ void ClipboardHelperClient::queueHostFrame(const char* data, int length)
     hostFrames.append(QByteArray(data, length));
 }
 
+// A negative limit drops whatever the channel holds.
+bool ClipboardHelperClient::dropFlood(QProcess::ProcessChannel channel, qsizetype limit)
+{
+    if (process == nullptr) {
+        return false;
+    }
+    const QProcess::ProcessChannel previous = process->readChannel();
+    process->setReadChannel(channel);
+    const QByteArray& kept = channel == QProcess::StandardOutput ? stdoutBuffer : stderrBuffer;
+    const bool flooded = kept.size() + process->bytesAvailable() > limit;
+    if (flooded) {
+        process->skip(process->bytesAvailable());
+    }
+    process->setReadChannel(previous);
+    return flooded;
+}
+
 void ClipboardHelperClient::processStdout()
 {
     if (process == nullptr) {
+        return;
+    }
+    if (dropFlood(QProcess::StandardOutput, stdoutFlooded ? -1 : kMaxStdoutBacklog)) {
+        stdoutFlooded = false;
+        failProtocol(QStringLiteral("helper stdout backlog exceeded protocol limit"));
         return;
     }
     takeHelperOutput(process->readAllStandardOutput());
@@ -297,7 +325,7 @@ void ClipboardHelperClient::handleMessage(const Message& message)
         }
         break;
     case MessageType::LocalFrame:
-        if (ready) {
+        if (ready && takeLocalFrameTurn()) {
             const int result =
                 m_HostSender(message.payload.constData(), static_cast<int>(message.payload.size()));
             if (result != 0) {
@@ -318,18 +346,48 @@ void ClipboardHelperClient::handleMessage(const Message& message)
     }
 }
 
+void ClipboardHelperClient::endLocalFrameSecond()
+{
+    const uint32_t current = now();
+    if (elapsed(current, localFramesSince) < 1000) {
+        return;
+    }
+    if (localFramesDropped != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Dropped %d local clipboard frames: the helper sent more than %d a second",
+                    localFramesDropped, kMaxLocalFramesPerSecond);
+    }
+    localFramesSince = current;
+    localFramesSent = 0;
+    localFramesDropped = 0;
+}
+
+bool ClipboardHelperClient::takeLocalFrameTurn()
+{
+    endLocalFrameSecond();
+    if (localFramesSent >= kMaxLocalFramesPerSecond) {
+        localFramesDropped++;
+        return false;
+    }
+    localFramesSent++;
+    return true;
+}
+
 void ClipboardHelperClient::processStderr()
 {
     if (process == nullptr) {
         return;
     }
-    takeHelperLog(process->readAllStandardError());
+    // What came after a dropped pile goes too: it may end a line cut there.
+    const bool flooded = dropFlood(QProcess::StandardError, stderrFlooded ? -1 : kMaxStderrBytes);
+    stderrFlooded = false;
+    takeHelperLog(flooded ? QByteArray() : process->readAllStandardError(), flooded);
 }
 
-void ClipboardHelperClient::takeHelperLog(const QByteArray& bytes)
+void ClipboardHelperClient::takeHelperLog(const QByteArray& bytes, bool flooded)
 {
     stderrBuffer += bytes;
-    if (stderrBuffer.size() > kMaxStderrBytes) {
+    if (flooded || stderrBuffer.size() > kMaxStderrBytes) {
         SDL_LogWarn(
             SDL_LOG_CATEGORY_APPLICATION,
             "Clipboard helper stderr line exceeded protocol limit; discarding buffered stderr");

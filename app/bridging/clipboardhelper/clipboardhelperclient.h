@@ -14,13 +14,13 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QProcess>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
 class NvComputer;
-class QProcess;
 
 class ClipboardHelperClient : public QObject,
                               public ClipboardHelperProtocol,
@@ -43,6 +43,14 @@ public:
     static constexpr int kMaxQueuedHostFrames = 32;
     static constexpr qsizetype kMaxStderrBytes = 1048576;
     static constexpr qsizetype kMaxStdinBacklog = 4194304;
+    // What the helper's output may pile up between two pumps (Qt reads the
+    // pipes whenever its event loop runs): past it the pile is dropped as it
+    // comes, and the next pump deals with the helper.
+    static constexpr qsizetype kMaxStdoutBacklog = 4194304;
+    // Local frames go to the host's reliable queue, which holds them until
+    // the host has them: a helper may hand on this many a second (one per
+    // change of the desktop's clipboard), the rest are dropped.
+    static constexpr int kMaxLocalFramesPerSecond = 32;
 
     // Starts nothing; host is the stream's host record (not owned).
     ClipboardHelperClient(NvComputer* host, QObject* parent);
@@ -61,9 +69,11 @@ public:
 
     // What the helper wrote on its standard output and its standard error,
     // as pump() reads it from the pipes; handed in directly by the fuzz
-    // target. Complete lines are handled at once, the rest waits.
+    // target. Complete lines are handled at once, the rest waits. flooded:
+    // the pipe held more than the limit and was emptied, so what is buffered
+    // goes too.
     void takeHelperOutput(const QByteArray& bytes);
-    void takeHelperLog(const QByteArray& bytes);
+    void takeHelperLog(const QByteArray& bytes, bool flooded = false);
 
     // SDL's ticks and the core's clipboard send unless replaced (tests).
     void setClock(Clock clock) { m_Clock = std::move(clock); }
@@ -79,7 +89,13 @@ private:
     bool sendMessage(MessageType type, const QJsonObject& members = QJsonObject());
     void processStdout();
     void processStderr();
+    // Drops what the channel holds once it passes the limit; true then.
+    bool dropFlood(QProcess::ProcessChannel channel, qsizetype limit);
     void handleMessage(const Message& message);
+    // True when a local frame may go to the host now; counts it either way.
+    bool takeLocalFrameTurn();
+    // Reports the frames dropped in the second that has ended, if it has.
+    void endLocalFrameSecond();
     void deleteProcess();
     uint32_t now() const { return m_Clock(); }
 
@@ -103,6 +119,12 @@ private:
     uint32_t configuredAt = 0;
     int restartAttempts = 0;
     uint32_t droppedFrames = 0;
+    // A pile was dropped since the last pump.
+    bool stdoutFlooded = false;
+    bool stderrFlooded = false;
+    uint32_t localFramesSince = 0;  // start of the current second of local frames
+    int localFramesSent = 0;        // local frames handed to the host in it
+    int localFramesDropped = 0;     // and dropped in it
 
     Clock m_Clock;
     HostSender m_HostSender;

@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -247,4 +248,37 @@ private:
     QList<FixtureRequest> m_Requests;
     int m_Handshakes = 0;
     std::shared_ptr<int> m_Abandoned = std::make_shared<int>(0);
+};
+
+// A fixture host on a thread of its own, so that it goes on sending while
+// the test's main thread is busy (as a client's interface thread may be).
+class ThreadedFixtureHost
+{
+public:
+    explicit ThreadedFixtureHost(FixtureHost::Handler handler, const QSslCertificate& cert = QSslCertificate(),
+                                 const QSslKey& key = QSslKey())
+    {
+        m_Thread.start();
+        m_Context.moveToThread(&m_Thread);
+        QMetaObject::invokeMethod(
+            &m_Context, [&] { m_Host = std::make_unique<FixtureHost>(std::move(handler), cert, key); },
+            Qt::BlockingQueuedConnection);
+        m_Port = m_Host->port();
+    }
+
+    ~ThreadedFixtureHost()
+    {
+        QMetaObject::invokeMethod(
+            &m_Context, [this] { m_Host.reset(); }, Qt::BlockingQueuedConnection);
+        m_Thread.quit();
+        m_Thread.wait();
+    }
+
+    quint16 port() const { return m_Port; }
+
+private:
+    QThread m_Thread;
+    QObject m_Context;
+    std::unique_ptr<FixtureHost> m_Host;
+    quint16 m_Port = 0;
 };
