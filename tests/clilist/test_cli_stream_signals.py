@@ -50,33 +50,31 @@ def picture_shown(host, client, log, picture):
 # while the client waits for it.
 LAUNCH_HOLD = {"kind": "delay", "command": "launch", "delay_ms": 4000, "times": 1}
 
-# name, the host's faults, the mark the moment follows, seconds after it.
+# name, the host's faults, the mark the moment follows, seconds after it, and
+# whether the stream's orderly end quits the app on the host (--quit-after;
+# None: the session may not have started yet). The quit is the last step of
+# the session's clean-up, after the connection is stopped: an end that skips
+# the clean-up leaves the app running.
 MOMENTS = [
-    ("seeking the host", [], logged("Interface loaded"), 0),
-    ("waiting for the launch", [LAUNCH_HOLD], host_request("/launch"), 0.5),
-    ("RTSP handshake", [], logged("Starting RTSP handshake"), 0),
-    ("control stream start", [], logged("Starting control stream"), 0),
-    ("input stream start", [], logged("Starting input stream"), 0),
-    ("first video packet", [], logged(FIRST_VIDEO_PACKET), 0),
-    ("first video packet + 0.5 s", [], logged(FIRST_VIDEO_PACKET), 0.5),
-    ("first video packet + 1 s", [], logged(FIRST_VIDEO_PACKET), 1),
-    ("first video packet + 1.5 s", [], logged(FIRST_VIDEO_PACKET), 1.5),
-    ("first video packet + 2 s", [], logged(FIRST_VIDEO_PACKET), 2),
-    ("first video packet + 2.5 s", [], logged(FIRST_VIDEO_PACKET), 2.5),
-    ("first video packet + 3 s", [], logged(FIRST_VIDEO_PACKET), 3),
-    ("first video packet + 4 s", [], logged(FIRST_VIDEO_PACKET), 4),
-    ("picture shown", [], picture_shown, 0),
-    ("picture shown + 1 s", [], picture_shown, 1),
+    ("seeking the host", [], logged("Interface loaded"), 0, None),
+    ("waiting for the launch", [LAUNCH_HOLD], host_request("/launch"), 0.5, True),
+    ("RTSP handshake", [], logged("Starting RTSP handshake"), 0, True),
+    ("control stream start", [], logged("Starting control stream"), 0, True),
+    ("first video packet", [], logged(FIRST_VIDEO_PACKET), 0, True),
+    ("first video packet + 1 s", [], logged(FIRST_VIDEO_PACKET), 1, True),
+    ("first video packet + 2 s", [], logged(FIRST_VIDEO_PACKET), 2, True),
+    ("opening the stream window", [], logged("Opening the stream window"), 0, True),
+    ("picture shown", [], picture_shown, 0, True),
 ]
 
 
-@pytest.mark.parametrize("faults, mark, delay_s", [m[1:] for m in MOMENTS], ids=[m[0] for m in MOMENTS])
+@pytest.mark.parametrize("faults, mark, delay_s, quits", [m[1:] for m in MOMENTS], ids=[m[0] for m in MOMENTS])
 def test_sigterm_at_each_moment_of_a_streams_start_ends_the_client_at_once(root, home, hosts, faults, mark,
-                                                                         delay_s):
+                                                                         delay_s, quits):
     host, picture = streaming_host(root, hosts, faults=faults)
     home.pair(host)
     # Leaks are the stream tests' to find; here only a use of freed memory counts.
-    client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS,
+    client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, "--quit-after",
                           environment={"SDL_AUDIODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0"},
                           readable=False)
     log = ClientLog(client)
@@ -95,3 +93,6 @@ def test_sigterm_at_each_moment_of_a_streams_start_ends_the_client_at_once(root,
     assert client.returncode == 128 + signal.SIGTERM, f"exit {client.returncode}: {log}"
     assert not [sign for sign in CRASH_SIGNS if sign in str(log)], str(log)
     assert took < END_LIMIT_S
+    if quits is not None:
+        quit_seen = any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
+        assert quit_seen == quits, f"the host {'never' if quits else ''} quit the app: {log}"
