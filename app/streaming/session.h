@@ -480,11 +480,11 @@ private:
     std::atomic<bool> m_QuitApplicationAfterCleanup{false};
     std::atomic<bool> m_ReconnectPending{false};
     std::atomic<bool> m_Reconnecting{false};
-    // Ends the host requests of the running reconnect attempt once the
-    // window is over or the user quit; set only while an attempt runs.
+    // Ends the host requests of the running connection start: a reconnect
+    // attempt once the window is over or the user quit, any start on a
+    // request to end the process. Set only while a start runs.
     NvHttpCanceller* m_AttemptCanceller = nullptr;
-    // Ends the host requests of the first connection start on a request to
-    // end the process.
+    // The canceller of the first connection start.
     std::unique_ptr<NvHttpCanceller> m_StartCanceller;
     // A request to end the process came: the stream ends at its next step.
     std::atomic<bool> m_EndRequested{false};
