@@ -64,6 +64,9 @@ namespace {
 
 const QString kDisplayName = QStringLiteral("Corvantis Rq for PC");
 const QString kDesktopFileName = QStringLiteral("com.corvantis_stream.Corvantis");
+// How long a stream still running at the end may take to stop: its
+// clean-up may ask the host to quit the app (a request of up to 30 s).
+constexpr int kStreamEndTimeoutMs = 40000;
 
 // Whether `name` is set to an integer; `value` tells whether it is non-zero.
 bool environmentFlag(const char* name, bool& value)
@@ -377,6 +380,13 @@ int main(int argc, char* argv[])
     Platform::quitOnTerminationRequest(&app, action == GlobalCommandLineParser::Normal
                                                  ? Platform::TerminationExit::Quit
                                                  : Platform::TerminationExit::SignalExitCode);
+    if (action != GlobalCommandLineParser::List && withoutDisplay) {
+        // The one line, before anything is logged or made for the window.
+        std::fprintf(
+            stderr,
+            "Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set).\n");
+        return 1;
+    }
     if (action == GlobalCommandLineParser::List) {
         setQuietLogging(true);
     }
@@ -412,7 +422,17 @@ int main(int argc, char* argv[])
     Session::setConnectivityTest(CliEnvironment::hostManagerEnvironment().testStreamingPorts);
     // A termination or interruption request ends a running stream at once.
     Session::setEndRequestSource(
-        {&Platform::setStreamRunning, [] {
+        {[](std::function<void(Session::EndRequest)> answer) {
+             if (!answer) {
+                 Platform::setStreamEndListener(nullptr);
+                 return;
+             }
+             Platform::setStreamEndListener(
+                 [answer = std::move(answer)](Platform::StreamEndRequest request) {
+                     answer({request.signalNumber, request.endsApplication});
+                 });
+         },
+         [] {
              const Platform::StreamEndRequest request = Platform::takeStreamEndRequest();
              return Session::EndRequest{request.signalNumber, request.endsApplication};
          }});
@@ -444,13 +464,6 @@ int main(int argc, char* argv[])
         engine->rootContext()->setContextProperty(QStringLiteral("launcher"), launcher);
         engine->rootContext()->setContextProperty(QStringLiteral("initialView"), firstPage);
         engine->rootContext()->setContextProperty(QStringLiteral("runConfigChecks"), false);
-    }
-    if (runEventLoop && withoutDisplay) {
-        std::fprintf(
-            stderr,
-            "Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set).\n");
-        result = 1;
-        runEventLoop = false;
     }
     if (runEventLoop) {
         // The window's own inputs, declared in its document, where the
@@ -489,8 +502,11 @@ int main(int argc, char* argv[])
         result = CliExitCode::signalled(Platform::terminationSignal());
     }
 
-    // Shutdown: let background tasks finish, unhook the sinks, write every
-    // queued line, then tear down.
+    // Shutdown. A stream still running ends first: its threads call into
+    // the session and the interface, which go with the engine below.
+    const bool streamEnded = Session::finishRunningSession(kStreamEndTimeoutMs);
+    // Then let background tasks finish, unhook the sinks, write every
+    // queued line, and tear down.
     QThreadPool::globalInstance()->waitForDone(30000);
     // Host lists still being written are finished before the process ends.
     HostStore::stopAllFlushing();
@@ -498,6 +514,10 @@ int main(int argc, char* argv[])
     drainLoggerPool();
     std::fflush(stderr);
     std::fflush(stdout);
+    if (!streamEnded) {
+        // Its threads may still call into what the teardown would destroy.
+        std::_Exit(result);
+    }
     // The window goes with the engine: later notices go nowhere.
     SettingsStore::setUserNoticeSink(nullptr);
     delete engine;

@@ -301,7 +301,9 @@ void NvHTTP::throwTransportError(const QNetworkReply& reply)
     }
     // Qt's text of an HTTP error names the whole URL, launch keys and
     // pairing secrets included, and it reaches dialogs and standard error.
-    throw QtNetworkReplyException(error, redactSecrets(reply.errorString()));
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    throw QtNetworkReplyException(error, redactSecrets(reply.errorString()),
+                                  status >= 400 ? status : 0);
 }
 
 void NvHTTP::refuseRedirect(const QNetworkReply& reply)

@@ -41,7 +41,7 @@ public:
 
     const char* what() const noexcept override { return m_Message.constData(); }
     // The message followed by " (Error <code>)".
-    QString describe() const
+    virtual QString describe() const
     {
         return QString::fromUtf8(m_Message) + QStringLiteral(" (Error %1)").arg(m_Code);
     }
@@ -75,7 +75,25 @@ class QtNetworkReplyException : public HostRequestException
 {
 public:
     using HostRequestException::HostRequestException;
+    // A reply the host gave with an HTTP error status (400 and up).
+    QtNetworkReplyException(int code, const QString& message, int httpStatus)
+        : HostRequestException(code, message), m_HttpStatus(httpStatus)
+    {
+    }
     int errorCode() const { return m_Code; }
+    // The host's HTTP status, 0 when the failure came before one.
+    int httpStatus() const { return m_HttpStatus; }
+    // Names the host's HTTP status where there is one: the error code is
+    // Qt's own number, which would read as another status (503 is 403).
+    QString describe() const override
+    {
+        return m_HttpStatus == 0
+                   ? HostRequestException::describe()
+                   : QString::fromUtf8(m_Message) + QStringLiteral(" (Error %1)").arg(m_HttpStatus);
+    }
+
+private:
+    int m_HttpStatus = 0;
 };
 
 // An HTTPS peer that showed a certificate other than the one pinned at

@@ -154,7 +154,8 @@ signals:
     void pairingCompleted(NvComputer* computer, QString error);
     // failure: which address failed and why, for the user; empty on success.
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString failure);
-    // A user's add whose every address refused the connection.
+    // A user's add whose every address refused the connection, or whose
+    // name does not resolve.
     void computerAddRefused(QString address, QString reason);
     void quitAppCompleted(QVariant error);
     void discoveryActiveChanged();

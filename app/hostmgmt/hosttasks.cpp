@@ -142,7 +142,10 @@ QString PendingAddTask::fetchServerInfo(NvHTTP& http, bool* identityChanged)
     }
     catch (const QtNetworkReplyException& e) {
         m_FailedFetches++;
-        if (e.errorCode() == QNetworkReply::ConnectionRefusedError) {
+        // Nothing listens there, or the name does not resolve: waiting longer
+        // changes neither.
+        if (e.errorCode() == QNetworkReply::ConnectionRefusedError ||
+            e.errorCode() == QNetworkReply::HostNotFoundError) {
             m_RefusedFetches++;
             m_RefusedReason = QString::fromUtf8(e.what());
         }

@@ -37,7 +37,8 @@ signals:
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString failure);
     void computerStateChanged(NvComputer* computer);
     // After computerAddCompleted(false) of a user's add that every address
-    // refused (nothing listens there): the address asked for and the reason.
+    // refused (nothing listens there) or whose name does not resolve: the
+    // address asked for and the reason.
     void computerAddRefused(QString address, QString reason);
 
 private:

@@ -3,8 +3,10 @@
 // the normal shutdown runs, so queued log lines are written. A request that
 // arrives before the event loop runs ends the process at once with
 // 128 + the signal number, since nothing would read it until start-up is over.
-// A request also ends a running stream (see setStreamRunning).
+// A request also ends a running stream (see setStreamEndListener).
 #pragma once
+
+#include <functional>
 
 class QCoreApplication;
 
@@ -36,11 +38,6 @@ void eventLoopStarting();
 // when none came.
 int terminationSignal();
 
-// While a stream runs its loop holds the main thread, so a request is the
-// stream's to answer: it ends at once, and it quits the application itself
-// where the request asks for that. Main thread.
-void setStreamRunning(bool running);
-
 struct StreamEndRequest
 {
     int signalNumber = 0;  // 0: none came
@@ -48,7 +45,15 @@ struct StreamEndRequest
     bool endsApplication = false;
 };
 
-// The request that came since the last call, if any; the call takes it.
+// From its start until its clean-up begins, a stream answers the requests:
+// a request the event loop reads goes to the listener (main thread) instead
+// of quitting the application, and the stream ends at once, quitting the
+// application itself where the request asks for that. An empty listener
+// hands the requests back to the application. Main thread.
+void setStreamEndListener(std::function<void(StreamEndRequest)> listener);
+
+// While the stream loop holds the main thread the event loop reads nothing:
+// the stream takes the request that came since the last call, if any.
 StreamEndRequest takeStreamEndRequest();
 
 }  // namespace Platform

@@ -18,8 +18,8 @@ int g_requestSockets[2] = {-1, -1};
 volatile sig_atomic_t g_eventLoopRunning = 0;
 std::atomic<int> g_receivedSignal{0};
 std::atomic<int> g_streamEndSignal{0};
-bool g_streamRunning = false;
-// A stream took the request whose byte is still to be read.
+std::function<void(StreamEndRequest)> g_streamEndListener;
+// The stream loop took the request whose byte is still to be read.
 std::atomic<bool> g_takenByStream{false};
 TerminationExit g_exit = TerminationExit::Quit;
 static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
@@ -44,6 +44,12 @@ bool catchSignal(int signalNumber)
     return sigaction(signalNumber, &action, nullptr) == 0;
 }
 
+StreamEndRequest streamEndRequest(int signalNumber)
+{
+    return {signalNumber, signalNumber != 0 && (g_exit == TerminationExit::SignalExitCode ||
+                                                signalNumber != SIGINT)};
+}
+
 }  // namespace
 
 bool catchTerminationRequests()
@@ -65,12 +71,18 @@ bool quitOnTerminationRequest(QCoreApplication* application, TerminationExit exi
         char byte = 0;
         [[maybe_unused]] ssize_t got = read(g_requestSockets[1], &byte, 1);
         const int signalNumber = static_cast<unsigned char>(byte);
-        if (g_streamRunning || g_takenByStream.exchange(false)) {
-            // The stream takes the request and answers it.
+        if (g_takenByStream.exchange(false)) {
+            // The stream loop took this request and answered it.
             return;
         }
-        // No stream to end: a later one must not take this request.
+        // Taken here, so that a later stream does not take it again.
         g_streamEndSignal = 0;
+        if (g_streamEndListener) {
+            // A copy: the listener may end the stream, which removes it.
+            const auto listener = g_streamEndListener;
+            listener(streamEndRequest(signalNumber));
+            return;
+        }
         if (exit == TerminationExit::Quit && signalNumber == SIGINT) {
             // Without a stream, an interruption of the window means nothing.
             return;
@@ -97,9 +109,9 @@ int terminationSignal()
     return g_receivedSignal;
 }
 
-void setStreamRunning(bool running)
+void setStreamEndListener(std::function<void(StreamEndRequest)> listener)
 {
-    g_streamRunning = running;
+    g_streamEndListener = std::move(listener);
 }
 
 StreamEndRequest takeStreamEndRequest()
@@ -108,8 +120,7 @@ StreamEndRequest takeStreamEndRequest()
     if (signalNumber != 0) {
         g_takenByStream = true;
     }
-    return {signalNumber, signalNumber != 0 && (g_exit == TerminationExit::SignalExitCode ||
-                                                signalNumber != SIGINT)};
+    return streamEndRequest(signalNumber);
 }
 
 }  // namespace Platform

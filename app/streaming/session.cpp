@@ -129,6 +129,8 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     usb.panel = [this] { return m_OverlayPanel.get(); };
     usb.toast = [this](const QString& text, int durationMs) { showOverlayToast(text, durationMs); };
     m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
+    m_WindowHoldTimer.setSingleShot(true);
+    connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
 
 Session::~Session()
@@ -314,6 +316,17 @@ void Session::start(int windowHoldMs)
     createInputHandler(hapticsForwarded);
     updateHapticsTarget();
 
+    // From here until the clean-up starts, a request to end the process is
+    // this session's to answer, whatever stage the stream is in.
+    m_EndRequested = false;
+    m_CleanupStarted = false;
+    const EndRequestSource endRequests = endRequestSource();
+    if (endRequests.listen) {
+        endRequests.listen([this](EndRequest request) { answerEndRequest(request); });
+    }
+    m_StartCanceller = std::make_unique<NvHttpCanceller>();
+    m_AttemptCanceller = m_StartCanceller.get();
+
     auto* thread = new AsyncConnectionStartThread(this);
     connect(thread, &QThread::finished, this, &Session::execAfterWindowHold);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -322,9 +335,10 @@ void Session::start(int windowHoldMs)
 
 void Session::execAfterWindowHold()
 {
+    m_AttemptCanceller = nullptr;
     const qint64 leftMs = m_WindowHold.remainingTime();
-    if (m_ConnectionStartResult && leftMs > 0) {
-        QTimer::singleShot(std::chrono::milliseconds(leftMs), this, &Session::exec);
+    if (m_ConnectionStartResult && !m_EndRequested && leftMs > 0) {
+        m_WindowHoldTimer.start(std::chrono::milliseconds(leftMs));
         return;
     }
     exec();
@@ -360,6 +374,13 @@ void Session::abortStream(bool stopUsb)
 
 void Session::startCleanupTask()
 {
+    m_CleanupStarted = true;
+    // From here a request to end the process quits the application, which
+    // waits for this clean-up (finishRunningSession).
+    const EndRequestSource endRequests = endRequestSource();
+    if (endRequests.listen) {
+        endRequests.listen(nullptr);
+    }
     QThreadPool::globalInstance()->start(new DeferredSessionCleanupTask(this));
 }
 
@@ -552,16 +573,79 @@ Session::EndRequestSource Session::endRequestSource()
 bool Session::endOnRequest()
 {
     const EndRequestSource source = endRequestSource();
-    const EndRequest request = source.take ? source.take() : EndRequest();
+    if (source.take) {
+        noteEndRequest(source.take());
+    }
+    return m_EndRequested;
+}
+
+void Session::noteEndRequest(const EndRequest& request)
+{
     if (request.signalNumber == 0) {
-        return false;
+        return;
     }
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Stream ended by signal %d", request.signalNumber);
+    m_EndRequested = true;
     // No reconnect and no message; the host quits the app only where the
     // quit-after choice says so.
     m_ReconnectPending = false;
     if (request.endsApplication) {
         m_QuitApplicationAfterCleanup = true;
+    }
+}
+
+void Session::answerEndRequest(const EndRequest& request)
+{
+    noteEndRequest(request);
+    if (m_EndRequested) {
+        endStreamSoon();
+    }
+}
+
+void Session::endStreamSoon()
+{
+    m_EndRequested = true;
+    m_ReconnectPending = false;
+    // A connection start (the first or a reconnect attempt) ends at once;
+    // exec() then ends the stream when its thread has finished.
+    endReconnectAttempt();
+    if (m_WindowHoldTimer.isActive()) {
+        m_WindowHoldTimer.stop();
+        exec();
+    }
+}
+
+bool Session::finishRunningSession(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    auto finished = [] {
+        if (!sessionSemaphore.tryAcquire()) {
+            return false;
+        }
+        sessionSemaphore.release();
+        return true;
+    };
+    if (finished()) {
+        return true;
+    }
+    Session* session = activeSession();
+    if (session != nullptr && !session->m_CleanupStarted) {
+        // The application is ending already: the stream ends with it.
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Ending the stream: the application ends");
+        session->endStreamSoon();
+    }
+    // Wakes the wait below now and then, to look at the permit and the time.
+    QTimer wake;
+    wake.start(50);
+    while (!finished()) {
+        if (deadline.hasExpired()) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "The stream did not end within %d ms",
+                         timeoutMs);
+            return false;
+        }
+        // Runs what ends the stream: exec() after the connection start, the
+        // clean-up's signals.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

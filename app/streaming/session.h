@@ -30,6 +30,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <SDL.h>
 #include <zrcore.h>
@@ -132,10 +133,12 @@ public:
     using ConnectivityTest = std::function<int(uint32_t portFlags)>;
     static void setConnectivityTest(ConnectivityTest test);
     int portTestResult() const { return m_PortTestResult; }
-    // Where a running stream learns of requests to end the process (the
-    // program sets it from its platform layer; unset, nothing is asked):
-    // streamRunning tells when the stream loop holds the main thread, and
-    // take hands over a request that came, once.
+    // Where a session learns of requests to end the process (the program
+    // sets it from its platform layer; unset, nothing is asked). From its
+    // start until its clean-up begins a session answers them: listen hands
+    // the platform the session's answer to a request its event loop reads
+    // (an empty one when the session stops answering), and take hands over,
+    // once, a request that came while the stream loop holds the main thread.
     struct EndRequest
     {
         int signalNumber = 0;  // 0: none came
@@ -143,10 +146,17 @@ public:
     };
     struct EndRequestSource
     {
-        std::function<void(bool running)> streamRunning;
+        std::function<void(std::function<void(EndRequest)> answer)> listen;
         std::function<EndRequest()> take;
     };
     static void setEndRequestSource(EndRequestSource source);
+    // Ends the session still running when the application's event loop has
+    // ended, whatever ended it (a request to end the process, the window
+    // closed), and waits until its clean-up is done: its connection is
+    // stopped and its core callbacks have returned, so nothing they reach
+    // may be destroyed before. False when it did not end within the time.
+    // Main thread.
+    static bool finishRunningSession(int timeoutMs);
 
     // Launch probes made for the test window at initialize; the real ones
     // unless a caller replaced the factory (the launch rules' tests do).
@@ -433,6 +443,13 @@ private:
     // Whether a request to end the process came: the stream then ends as the
     // user's quit would, and the application with it where the request asks.
     bool endOnRequest();
+    // Notes a request to end the process; nothing when it holds none.
+    void noteEndRequest(const EndRequest& request);
+    // A request the event loop read while the session runs.
+    void answerEndRequest(const EndRequest& request);
+    // Ends the stream at its next step: the connection start is ended, and a
+    // stream waiting for its window ends at once. Main thread.
+    void endStreamSoon();
 
     // Launch inputs
     StreamingPreferences* m_Preferences;
@@ -454,6 +471,8 @@ private:
     QList<int> m_SupportedVideoFormats;
     QStringList m_LaunchWarnings;
     QDeadlineTimer m_WindowHold;
+    // Runs exec() once the window hold has passed.
+    QTimer m_WindowHoldTimer;
     LaunchProbesFactory m_ProbesFactory;
 
     // Connection state
@@ -461,9 +480,16 @@ private:
     std::atomic<bool> m_QuitApplicationAfterCleanup{false};
     std::atomic<bool> m_ReconnectPending{false};
     std::atomic<bool> m_Reconnecting{false};
-    // Ends the host requests of the running reconnect attempt once the
-    // window is over or the user quit; set only while an attempt runs.
+    // Ends the host requests of the running connection start: a reconnect
+    // attempt once the window is over or the user quit, any start on a
+    // request to end the process. Set only while a start runs.
     NvHttpCanceller* m_AttemptCanceller = nullptr;
+    // The canceller of the first connection start.
+    std::unique_ptr<NvHttpCanceller> m_StartCanceller;
+    // A request to end the process came: the stream ends at its next step.
+    std::atomic<bool> m_EndRequested{false};
+    // The stream has ended and its clean-up task was started. Main thread.
+    bool m_CleanupStarted = false;
     std::atomic<bool> m_VideoReceived{false};
     int m_InterruptionError = 0;
     std::atomic<bool> m_ConnectionStartResult{false};
@@ -547,7 +573,7 @@ private:
     // One run of the stream loop.
     struct StreamLoopState
     {
-        Uint32 qtWindowHideTicks = 0;  // 0: no hide pending
+        Uint32 qtWindowHideTicks = 0;        // 0: no hide pending
         Uint32 freedMemoryReleaseTicks = 0;  // 0: nothing to hand back
         int currentDisplay = 0;
         Uint32 lastSdrCheckTicks = 0;

@@ -43,6 +43,10 @@ void Session::onStageFailed(int stage, int errorCode)
     if (session == nullptr) {
         return;
     }
+    if (session->m_EndRequested) {
+        // Ended on purpose: nothing failed.
+        return;
+    }
     const uint32_t portFlags = ConnectionFeedback::stagePortFlags(stage);
     session->m_PortTestResult = testConnectivity(portFlags);
     // Every port of the stage is named, whatever the test found: the test

@@ -150,13 +150,14 @@ bool Session::startConnectionAsync()
                             m_VirtualDisplayRequest, m_DisplayId, display);
     }
     catch (const GfeHttpResponseException& e) {
-        if (!m_Reconnecting) {
+        if (!m_Reconnecting && !m_EndRequested) {
             emit displayLaunchError(tr("Host returned error: %1").arg(e.describe()));
         }
         return false;
     }
     catch (const QtNetworkReplyException& e) {
-        if (!m_Reconnecting) {
+        // A start ended on purpose failed nothing.
+        if (!m_Reconnecting && !m_EndRequested) {
             emit displayLaunchError(QString::fromUtf8(e.what()));
         }
         return false;

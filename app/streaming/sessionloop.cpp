@@ -76,17 +76,20 @@ bool allModifiersHeld(Uint16 mod)
 
 void Session::exec()
 {
+    m_WindowHoldTimer.stop();
     if (!m_ConnectionStartResult) {
         abortStream(true);
         return;
     }
-    if (!openStreamWindow()) {
+    if (endOnRequest()) {
+        // Asked to end while the connection started: the stream ends before
+        // its window opens.
+        m_Loop = StreamLoopState();
+        leaveStreamLoop();
         return;
     }
-    // The loop holds the main thread: requests to end the process are its to answer.
-    const EndRequestSource endRequests = endRequestSource();
-    if (endRequests.streamRunning) {
-        endRequests.streamRunning(true);
+    if (!openStreamWindow()) {
+        return;
     }
     try {
         runStreamLoop();
@@ -95,14 +98,12 @@ void Session::exec()
         RichPresence::shutdownDiscordPresence(m_Loop.presenceActive);
         throw;
     }
-    if (endRequests.streamRunning) {
-        endRequests.streamRunning(false);
-    }
     leaveStreamLoop();
 }
 
 bool Session::openStreamWindow()
 {
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Opening the stream window");
     m_Loop = StreamLoopState();
     // The host record may have been completed since the helper started.
     if (clipboardHelperRunning()) {

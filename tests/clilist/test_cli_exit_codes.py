@@ -92,6 +92,10 @@ FAILURES = [
     ("quit the host refuses", {"running_app": 2, "faults": [
         {"kind": "xml_status", "command": "cancel", "status": 503, "message": "Host is busy"}]}, True,
      ["quit", "{host}"], 1, "Quitting app failed, reason:"),
+    # The host's own HTTP status is named, not Qt's number for it (403).
+    ("quit the host refuses with HTTP 503", {"running_app": 2, "faults": [
+        {"kind": "http_status", "command": "cancel", "status": 503, "body": "busy"}]}, True,
+     ["quit", "{host}"], 1, "Service Unavailable (Error 503)"),
     ("stream of an app the host lacks", {}, True, ["stream", "{host}", "Solitaire"], 2,
      "Failed to find application Solitaire"),
     ("stream the host refuses to launch", {"faults": [

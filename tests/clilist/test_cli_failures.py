@@ -329,16 +329,29 @@ def test_host_with_another_certificate_is_named_at_once_and_only_a_good_pairing_
         changed.stop()
 
 
-def test_refused_connection_fails_at_once_with_the_reason(root):
+# A host the client cannot reach, which more waiting would not change: the
+# address given on the command line, and the reason the failure names.
+UNREACHABLE = [
+    ("refused", lambda: f"127.0.0.1:{closed_port()}", "Connection refused"),
+    # The .invalid domain never resolves; the namespace keeps the resolver's
+    # query on this machine.
+    ("name that does not resolve", lambda: "nosuchhost.invalid", "Host not found"),
+]
+
+
+@pytest.mark.parametrize("target, reason", [case[1:] for case in UNREACHABLE], ids=[case[0] for case in UNREACHABLE])
+def test_host_that_cannot_be_reached_fails_at_once_with_the_reason(root, target, reason):
     home = ClientHome(os.path.join(root, "client"))
-    address = f"127.0.0.1:{closed_port()}"
+    address = target()
     started = time.monotonic()
     # The search would last its whole 30 s.
-    done = home.list(address)
-    assert time.monotonic() - started < 15
+    done = subprocess.run(["unshare", "--net", "sh", "-c", 'ip link set lo up && exec "$0" "$@"',
+                           os.environ["CORVANTIS_BIN"], "list", address],
+                          env=home.env, capture_output=True, timeout=60)
+    assert time.monotonic() - started < 15, done.stderr
     assert done.returncode == 255
     assert done.stdout == b""
-    assert f"Failed to connect to {address}: Connection refused\n" in done.stderr.decode()
+    assert f"Failed to connect to {address}: {reason}\n" in done.stderr.decode()
 
 
 def test_ctrl_c_during_the_app_list_request_is_reported_as_an_interruption(root):

@@ -36,6 +36,11 @@ class ClientLog:
         with self._changed:
             return self._changed.wait_for(lambda: any(text in line for line in self.lines), timeout)
 
+    def wait_for_end(self, timeout):
+        """Whether the client closed its log (it ended) within the time."""
+        with self._changed:
+            return self._changed.wait_for(lambda: self.lines and self.lines[-1] == "", timeout)
+
     def __str__(self):
         with self._changed:
             return "".join(self.lines)

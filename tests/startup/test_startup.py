@@ -353,12 +353,15 @@ def test_actions_without_a_window_run_without_a_display(home, args, code, out, e
     assert dumps_written(env) == []
 
 
-def test_window_without_a_display_fails_with_one_clear_line(home):
+@pytest.mark.parametrize("args", [[], ["stream", "Den-PC", "Desktop"], ["pair", "Den-PC"], ["quit", "Den-PC"]],
+                         ids=["window", "stream", "pair", "quit"])
+def test_window_without_a_display_fails_with_one_clear_line(home, args):
     _, env = home
     env = without_display(env)
-    result = run([], env)
+    result = run(args, env)
     assert result.returncode == 1, result.stderr
-    assert plain_lines(result.stderr) == ["Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set)."], result.stderr
+    # That line alone, no log lines before it.
+    assert result.stderr.splitlines() == ["Cannot open the window: no display (DISPLAY and WAYLAND_DISPLAY are not set)."], result.stderr
     assert dumps_written(env) == []
 
 
