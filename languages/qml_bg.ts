@@ -1255,14 +1255,6 @@
         <translation>Файловете на хоста не могат да се копират.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Не може да се създаде локална папка: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Не може да се създаде локален файл: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Не може да се запише локален файл: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>отговорът му не може да се приеме за хост</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>не изпрати уникален идентификатор, затова не може да бъде разграничен от другите хостове</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>не можа да бъде обработен</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>съдържаше повреден резервен списък на хостовете, в който липсваше сертификатът на хоста „%1“; той бе запазен от списъка</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>نەتوانرا فایلەکانی هۆست کۆپی بکرێن.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>نەتوانرا بوخچەی ناوخۆیی دروست بکرێت: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>نەتوانرا فایلی ناوخۆیی دروست بکرێت: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>نەتوانرا لە فایلی ناوخۆیی بنووسرێت: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>وەڵامەکەی نەتوانرا وەک هۆست وەربگیرێت</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>هیچ ناسنامەیەکی تایبەتی نەنارد، بۆیە ناتوانرێت لە خانەخوێکانی تر جیا بکرێتەوە</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>نەتوانرا شی بکرێتەوە</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>پاشەکەوتێکی تێکچووی لیستی خانەخوێکانی تێدابوو کە بڕوانامەی خانەخوێی &quot;%1&quot;ی ون کردبوو؛ لە لیستەکەوە هێڵرایەوە</translation>
     </message>
 </context>
 <context>

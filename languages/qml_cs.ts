@@ -1255,14 +1255,6 @@
         <translation>Soubory hostitele nelze zkopírovat.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Nelze vytvořit místní složku: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Nelze vytvořit místní soubor: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Nelze zapsat místní soubor: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>jeho odpověď nelze považovat za hostitele</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>neposlal žádné jedinečné ID, takže jej nelze odlišit od ostatních hostitelů</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Snižte datový tok</translation>
     <message>
         <source>could not be parsed</source>
         <translation>nebylo možné zpracovat</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>obsahoval poškozenou zálohu seznamu hostitelů, ve které chyběl certifikát hostitele „%1“; byl zachován ze seznamu</translation>
     </message>
 </context>
 <context>

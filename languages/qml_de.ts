@@ -1255,14 +1255,6 @@
         <translation>Die Host-Dateien konnten nicht kopiert werden.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Lokaler Ordner konnte nicht erstellt werden: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Lokale Datei konnte nicht erstellt werden: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Lokale Datei konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>seine Antwort konnte nicht als Host erkannt werden</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>er hat keine eindeutige ID gesendet und kann daher nicht von anderen Hosts unterschieden werden</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Senken Sie die Bitrate</translation>
     <message>
         <source>could not be parsed</source>
         <translation>konnte nicht ausgewertet werden</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>enthielt eine beschädigte Sicherung der Hostliste, in der das Zertifikat des Hosts „%1“ fehlte; es wurde aus der Liste übernommen</translation>
     </message>
 </context>
 <context>

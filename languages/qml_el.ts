@@ -1255,14 +1255,6 @@
         <translation>Δεν ήταν δυνατή η αντιγραφή των αρχείων του κεντρικού υπολογιστή.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Δεν ήταν δυνατή η δημιουργία τοπικού φακέλου: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Δεν ήταν δυνατή η δημιουργία τοπικού αρχείου: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Δεν ήταν δυνατή η εγγραφή τοπικού αρχείου: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>η απάντησή του δεν αναγνωρίστηκε ως κεντρικός υπολογιστής</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>δεν έστειλε μοναδικό αναγνωριστικό, οπότε δεν μπορεί να διακριθεί από άλλους κεντρικούς υπολογιστές</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>δεν ήταν δυνατή η ανάλυσή του</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>περιείχε κατεστραμμένο αντίγραφο ασφαλείας της λίστας κεντρικών υπολογιστών που είχε χάσει το πιστοποιητικό του «%1»· διατηρήθηκε από τη λίστα</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>La dosieroj de la gastiganto ne kopieblis.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Ne eblis krei lokan dosierujon: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Ne eblis krei lokan dosieron: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Ne eblis skribi lokan dosieron: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>ĝia respondo ne estis akceptebla kiel gastiganto</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>ĝi sendis neniun unikan identigilon, do ĝi ne distingeblas de aliaj gastigantoj</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Malaltigu vian bitrapidon</translation>
     <message>
         <source>could not be parsed</source>
         <translation>ne povis esti analizita</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>enhavis difektitan sekurkopion de la gastiga listo, kiu perdis la atestilon de la gastiganto „%1“; ĝi estis konservita el la listo</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>No se pudieron copiar los archivos del host.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>No se pudo crear la carpeta local: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>No se pudo crear el archivo local: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>No se pudo escribir el archivo local: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>su respuesta no se pudo interpretar como la de un host</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>no envió ningún ID único, por lo que no se puede distinguir de otros hosts</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduzca la tasa de bits</translation>
     <message>
         <source>could not be parsed</source>
         <translation>no se pudo analizar</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>contenía una copia de seguridad dañada de la lista de hosts que había perdido el certificado del host «%1»; se conservó el de la lista</translation>
     </message>
 </context>
 <context>

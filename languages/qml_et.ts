@@ -1255,14 +1255,6 @@
         <translation>Hostarvuti faile ei saanud kopeerida.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Kohalikku kausta ei saanud luua: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Kohalikku faili ei saanud luua: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Kohalikku faili ei saanud kirjutada: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>selle vastust ei saanud hostarvutina käsitleda</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>see ei saatnud unikaalset ID-d, seega ei saa seda teistest hostidest eristada</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Vähendage bitikiirust</translation>
     <message>
         <source>could not be parsed</source>
         <translation>seda ei saanud parsida</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>sisaldas hostide loendi kahjustatud varukoopiat, millest oli kadunud hosti „%1” sertifikaat; see säilitati loendist</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Impossible de copier les fichiers de l&apos;hôte.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Impossible de créer le dossier local : %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Impossible de créer le fichier local : %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Impossible d&apos;écrire le fichier local : %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>sa réponse n&apos;a pas pu être interprétée comme celle d&apos;un hôte</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>il n&apos;a envoyé aucun identifiant unique et ne peut donc pas être distingué des autres hôtes</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Réduisez votre débit</translation>
     <message>
         <source>could not be parsed</source>
         <translation>il n&apos;a pas pu être analysé</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>contenait une sauvegarde endommagée de la liste des hôtes qui avait perdu le certificat de l&apos;hôte « %1 » ; il a été conservé depuis la liste</translation>
     </message>
 </context>
 <context>

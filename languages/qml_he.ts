@@ -1255,14 +1255,6 @@
         <translation>לא ניתן היה להעתיק את קבצי המארח.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>לא ניתן ליצור תיקייה מקומית: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>לא ניתן ליצור קובץ מקומי: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>לא ניתן לכתוב לקובץ מקומי: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>לא ניתן היה להתייחס לתשובה שלו כמארח</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>הוא לא שלח מזהה ייחודי, ולכן אי אפשר להבחין בינו לבין מארחים אחרים</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>לא ניתן היה לפענח אותו</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>הכיל גיבוי פגום של רשימת המארחים שאיבד את האישור של המארח &quot;%1&quot;; האישור נשמר מהרשימה</translation>
     </message>
 </context>
 <context>

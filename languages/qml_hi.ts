@@ -1255,14 +1255,6 @@
         <translation>होस्ट फ़ाइलें कॉपी नहीं हो सकीं।</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>लोकल फ़ोल्डर नहीं बनाया जा सका: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>लोकल फ़ाइल नहीं बनाई जा सकी: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>लोकल फ़ाइल में लिखा नहीं जा सका: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>इसके उत्तर को होस्ट के रूप में नहीं लिया जा सका</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>इसने कोई अद्वितीय ID नहीं भेजी, इसलिए इसे अन्य होस्ट से अलग नहीं किया जा सकता</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>पार्स नहीं की जा सकी</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>होस्ट सूची का एक क्षतिग्रस्त बैकअप था जिसमें होस्ट &quot;%1&quot; का प्रमाणपत्र खो गया था; इसे सूची से रखा गया</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Nem sikerült átmásolni a gazdagép fájljait.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Nem sikerült létrehozni a helyi mappát: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Nem sikerült létrehozni a helyi fájlt: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Nem sikerült írni a helyi fájlba: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>a válasza nem értelmezhető gazdagépként</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>nem küldött egyedi azonosítót, így nem különböztethető meg más gazdagépektől</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Csökkentse a bitrátát</translation>
     <message>
         <source>could not be parsed</source>
         <translation>nem sikerült értelmezni</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>a gazdagéplista sérült biztonsági mentését tartalmazta, amelyből hiányzott a(z) „%1” gazdagép tanúsítványa; a listából megtartottuk</translation>
     </message>
 </context>
 <context>

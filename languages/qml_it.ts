@@ -1255,14 +1255,6 @@
         <translation>Impossibile copiare i file dell&apos;host.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Impossibile creare la cartella locale: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Impossibile creare il file locale: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Impossibile scrivere il file locale: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>la sua risposta non è stata riconosciuta come quella di un host</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>non ha inviato alcun ID univoco, quindi non può essere distinto dagli altri host</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Riduci il bitrate</translation>
     <message>
         <source>could not be parsed</source>
         <translation>non è stato possibile analizzarlo</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>conteneva un backup danneggiato dell&apos;elenco degli host che aveva perso il certificato dell&apos;host &quot;%1&quot;; è stato mantenuto dall&apos;elenco</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>ホストのファイルをコピーできませんでした。</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>ローカルフォルダーを作成できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>ローカルファイルを作成できませんでした: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>ローカルファイルに書き込めませんでした: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>応答をホストとして認識できませんでした</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>一意の ID が送られなかったため、他のホストと区別できません</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>解析できませんでした</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>ホスト一覧の破損したバックアップがあり、ホスト「%1」の証明書が失われていました。一覧の証明書を保持しました</translation>
     </message>
 </context>
 <context>

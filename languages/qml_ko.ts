@@ -1255,14 +1255,6 @@
         <translation>호스트 파일을 복사할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>로컬 폴더를 만들 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>로컬 파일을 만들 수 없습니다: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>로컬 파일에 쓸 수 없습니다: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>응답을 호스트로 인식할 수 없습니다</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>고유 ID를 보내지 않아 다른 호스트와 구별할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>구문 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>호스트 목록의 손상된 백업에서 호스트 &quot;%1&quot;의 인증서가 사라졌습니다. 목록의 인증서를 유지했습니다</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Nepavyko nukopijuoti pagrindinio kompiuterio failų.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Nepavyko sukurti vietinio aplanko: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Nepavyko sukurti vietinio failo: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Nepavyko įrašyti į vietinį failą: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>jo atsakymo nepavyko priimti kaip pagrindinio kompiuterio</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>jis neatsiuntė unikalaus ID, todėl jo negalima atskirti nuo kitų pagrindinių kompiuterių</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Sumažinkite bitų spartą</translation>
     <message>
         <source>could not be parsed</source>
         <translation>nepavyko išanalizuoti</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>turėjo pažeistą pagrindinių kompiuterių sąrašo atsarginę kopiją, kurioje dingo pagrindinio kompiuterio „%1“ sertifikatas; jis išlaikytas iš sąrašo</translation>
     </message>
 </context>
 <context>

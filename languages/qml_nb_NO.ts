@@ -1255,14 +1255,6 @@
         <translation>Vertsfilene kunne ikke kopieres.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Kunne ikke opprette den lokale mappen: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Kunne ikke opprette den lokale filen: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Kunne ikke skrive den lokale filen: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>svaret kunne ikke tolkes som en vert</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>den sendte ingen unik ID, så den kan ikke skilles fra andre verter</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Senk bithastigheten</translation>
     <message>
         <source>could not be parsed</source>
         <translation>kunne ikke tolkes</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>inneholdt en skadet sikkerhetskopi av vertslisten som hadde mistet sertifikatet til verten «%1»; det ble beholdt fra listen</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Hostbestanden konden niet worden gekopieerd.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Kan lokale map niet maken: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Kan lokaal bestand niet maken: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Kan lokaal bestand niet schrijven: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>het antwoord kon niet als host worden herkend</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>er is geen unieke ID verstuurd, dus de host is niet van andere hosts te onderscheiden</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Verlaag je bitrate</translation>
     <message>
         <source>could not be parsed</source>
         <translation>het kon niet worden verwerkt</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>bevatte een beschadigde back-up van de hostlijst waarin het certificaat van host ‘%1’ ontbrak; het is uit de lijst behouden</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Nie można skopiować plików hosta.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Nie można utworzyć folderu lokalnego: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Nie można utworzyć pliku lokalnego: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Nie można zapisać pliku lokalnego: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>jego odpowiedzi nie można uznać za host</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>nie wysłał unikatowego identyfikatora, więc nie można go odróżnić od innych hostów</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Zmniejsz bitrate</translation>
     <message>
         <source>could not be parsed</source>
         <translation>nie dał się przetworzyć</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>zawierał uszkodzoną kopię zapasową listy hostów, w której brakowało certyfikatu hosta „%1”; zachowano go z listy</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Não foi possível copiar os ficheiros do host.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Não foi possível criar a pasta local: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Não foi possível criar o ficheiro local: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Não foi possível escrever o ficheiro local: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>a sua resposta não pôde ser interpretada como um host</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>não enviou nenhum ID único, pelo que não pode ser distinguido de outros anfitriões</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduza a taxa de bits</translation>
     <message>
         <source>could not be parsed</source>
         <translation>não pôde ser interpretado</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>continha uma cópia de segurança danificada da lista de anfitriões que perdeu o certificado do anfitrião &quot;%1&quot;; foi mantido a partir da lista</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Не удалось скопировать файлы хоста.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Не удалось создать локальную папку: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Не удалось создать локальный файл: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Не удалось записать локальный файл: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>его ответ не удалось распознать как хост</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>он не прислал уникальный ID, поэтому его нельзя отличить от других хостов</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>не удалось разобрать</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>содержал повреждённую резервную копию списка хостов, в которой пропал сертификат хоста «%1»; он сохранён из списка</translation>
     </message>
 </context>
 <context>

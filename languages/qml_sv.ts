@@ -1255,14 +1255,6 @@
         <translation>Värdfilerna kunde inte kopieras.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Det gick inte att skapa den lokala mappen: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Det gick inte att skapa den lokala filen: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Det gick inte att skriva den lokala filen: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>dess svar kunde inte tolkas som en värd</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>den skickade inget unikt ID, så den kan inte skiljas från andra värdar</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Sänk bithastigheten</translation>
     <message>
         <source>could not be parsed</source>
         <translation>kunde inte tolkas</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>innehöll en skadad säkerhetskopia av värdlistan som hade förlorat certifikatet för värden ”%1”; det behölls från listan</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>ஹோஸ்ட் கோப்புகளை நகலெடுக்க முடியவில்லை.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>உள்ளூர் கோப்புறையை உருவாக்க முடியவில்லை: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>உள்ளூர் கோப்பை உருவாக்க முடியவில்லை: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>உள்ளூர் கோப்பில் எழுத முடியவில்லை: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>அதன் பதிலை ஹோஸ்ட்டாக எடுத்துக்கொள்ள முடியவில்லை</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>அது தனித்த ID எதையும் அனுப்பவில்லை, எனவே பிற ஹோஸ்ட்களிலிருந்து பிரித்தறிய முடியாது</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>பாகுபடுத்த முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>ஹோஸ்ட் பட்டியலின் சேதமடைந்த காப்புப்பிரதி இருந்தது, அதில் ஹோஸ்ட் &quot;%1&quot; இன் சான்றிதழ் இழந்தது; பட்டியலிலிருந்து அது வைக்கப்பட்டது</translation>
     </message>
 </context>
 <context>

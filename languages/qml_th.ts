@@ -1255,14 +1255,6 @@
         <translation>ไม่สามารถคัดลอกไฟล์ของโฮสต์ได้</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>ไม่สามารถสร้างโฟลเดอร์ในเครื่องได้: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>ไม่สามารถสร้างไฟล์ในเครื่องได้: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>ไม่สามารถเขียนไฟล์ในเครื่องได้: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>ไม่สามารถถือว่าการตอบกลับเป็นโฮสต์ได้</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>โฮสต์ไม่ได้ส่ง ID เฉพาะ จึงไม่สามารถแยกออกจากโฮสต์อื่นได้</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>แยกวิเคราะห์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>มีข้อมูลสำรองของรายการโฮสต์ที่เสียหายซึ่งทำใบรับรองของโฮสต์ &quot;%1&quot; หาย ได้เก็บใบรับรองจากรายการไว้</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Ana bilgisayar dosyaları kopyalanamadı.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Yerel klasör oluşturulamadı: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Yerel dosya oluşturulamadı: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Yerel dosyaya yazılamadı: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>yanıtı bir ana bilgisayar olarak kabul edilemedi</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>benzersiz bir kimlik göndermedi, bu yüzden diğer ana bilgisayarlardan ayırt edilemiyor</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Bit hızınızı düşürün</translation>
     <message>
         <source>could not be parsed</source>
         <translation>ayrıştırılamadı</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>ana bilgisayar listesinin &quot;%1&quot; ana bilgisayarının sertifikasını kaybetmiş hasarlı bir yedeğini içeriyordu; sertifika listeden korundu</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Не вдалося скопіювати файли хоста.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Не вдалося створити локальну папку: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Не вдалося створити локальний файл: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Не вдалося записати локальний файл: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>його відповідь не вдалося розпізнати як хост</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>він не надіслав унікальний ID, тож його не можна відрізнити від інших хостів</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>не вдалося розібрати</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>містив пошкоджену резервну копію списку хостів, у якій зник сертифікат хоста «%1»; його збережено зі списку</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>Không thể sao chép tệp máy chủ.</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>Không thể tạo thư mục cục bộ: %1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>Không thể tạo tệp cục bộ: %1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>Không thể ghi tệp cục bộ: %1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>không thể nhận diện phản hồi của nó là một máy chủ</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>máy chủ không gửi ID duy nhất nên không thể phân biệt với các máy chủ khác</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Hãy giảm bitrate</translation>
     <message>
         <source>could not be parsed</source>
         <translation>không phân tích được</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>chứa bản sao lưu danh sách máy chủ bị hỏng, đã mất chứng chỉ của máy chủ &quot;%1&quot;; chứng chỉ được giữ lại từ danh sách</translation>
     </message>
 </context>
 <context>

@@ -1255,14 +1255,6 @@
         <translation>无法复制主机文件。</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>无法创建本地文件夹：%1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>无法创建本地文件：%1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>无法写入本地文件：%1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>其应答无法被识别为主机</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>它未发送唯一 ID，因此无法与其他主机区分</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>无法解析</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>包含主机列表的损坏备份，其中丢失了主机“%1”的证书；已从列表中保留该证书</translation>
     </message>
 </context>
 <context>

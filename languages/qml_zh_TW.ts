@@ -1255,14 +1255,6 @@
         <translation>無法複製主機檔案。</translation>
     </message>
     <message>
-        <source>Could not create local folder: %1</source>
-        <translation>無法建立本機資料夾：%1</translation>
-    </message>
-    <message>
-        <source>Could not create local file: %1</source>
-        <translation>無法建立本機檔案：%1</translation>
-    </message>
-    <message>
         <source>Could not write local file: %1</source>
         <translation>無法寫入本機檔案：%1</translation>
     </message>
@@ -2573,6 +2565,10 @@
         <source>its answer could not be taken as a host</source>
         <translation>其回應無法被識別為主機</translation>
     </message>
+    <message>
+        <source>it sent no unique ID, so it cannot be told apart from other hosts</source>
+        <translation>它未傳送唯一 ID，因此無法與其他主機區分</translation>
+    </message>
 </context>
 <context>
     <name>PendingPairingTask</name>
@@ -3291,6 +3287,10 @@ Reduce your bitrate</source>
     <message>
         <source>could not be parsed</source>
         <translation>無法剖析</translation>
+    </message>
+    <message>
+        <source>held a damaged backup of the host list that lost the certificate of the host &quot;%1&quot;; it was kept from the list</source>
+        <translation>包含主機清單的損毀備份，其中遺失了主機「%1」的憑證；已從清單中保留該憑證</translation>
     </message>
 </context>
 <context>
