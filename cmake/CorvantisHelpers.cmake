@@ -41,17 +41,29 @@ function(corvantis_add_module name)
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_APP_MODULES ${name})
 endfunction()
 
+# Tests that stream (the local test host's streaming side encoding pictures
+# and sound, the client decoding and showing them, an X server) keep about
+# two cores busy for as long as they run, and their waits for pictures only
+# hold when they get them. STREAM on a test declares it: CTest counts it as
+# two of its -j processors, and gives it one slot of the "streams" resource,
+# of which scripts/test.sh's resource file (ctest-resources.json, written for
+# the cores the run may use) offers one per two cores, so that no more
+# streams run at once than the machine has cores for, however many tests run
+# beside them. Every such test carries the label "stream" too.
+set(CORVANTIS_STREAM_TEST_PROPERTIES PROCESSORS 2 RESOURCE_GROUPS "streams:1")
+
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
-#                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...])
+#                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...] [STREAM])
 # A GoogleTest executable whose cases each become a CTest test. QT_MAIN runs
 # the cases inside the client's test application (tests/support/qt/testmain.cpp)
 # instead of GoogleTest's plain main; QT_GUI_MAIN inside its QGuiApplication
 # variant. OWN_DISPLAY starts each case (and the listing of the cases) on a
 # private Xvfb display (tests/support/with-display); WINDOW_MANAGER adds a
 # window manager to it (maximise, minimise and focus need one). FIXTURES
-# names CTest fixtures every case requires.
+# names CTest fixtures every case requires. STREAM: every case streams (see
+# above).
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER;STREAM" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   # Programs on an AddressSanitizer variant run once more when the leak
@@ -82,8 +94,13 @@ function(corvantis_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${_main})
   set(_props TIMEOUT 300)
+  if(ARG_STREAM)
+    list(APPEND ARG_LABELS stream)
+    list(APPEND _props ${CORVANTIS_STREAM_TEST_PROPERTIES})
+  endif()
   if(ARG_LABELS)
-    list(APPEND _props LABELS "${ARG_LABELS}")
+    list(JOIN ARG_LABELS "\\;" _labels)
+    list(APPEND _props LABELS "${_labels}")
   endif()
   if(ARG_FIXTURES)
     list(JOIN ARG_FIXTURES "\\;" _fixtures)
@@ -99,16 +116,16 @@ function(corvantis_add_gtest name)
 endfunction()
 
 # corvantis_add_pytest(<name> PATH <file-or-folder> [ARGS ...] [ENVIRONMENT VAR=value ...]
-#                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir] [OWN_DISPLAY])
+#                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir] [OWN_DISPLAY] [STREAM])
 # A pytest run as one CTest test. OWN_DISPLAY runs it on a private Xvfb
 # display with a window manager (tests/support/with-display). The local test host's package is on
 # PYTHONPATH (tests import its decoders and packetizers), and so are the shared
 # Python helpers of tests/support/python (its launcher, stream checks); no byte code or
 # cache is written into the source tree, and temporary folders stay in the
 # build tree. ENVIRONMENT entries may use generator expressions
-# (TOOL=$<TARGET_FILE:tool>).
+# (TOOL=$<TARGET_FILE:tool>). STREAM: the test streams (see above).
 function(corvantis_add_pytest name)
-  cmake_parse_arguments(ARG "OWN_DISPLAY" "PATH;TIMEOUT;WORKING_DIRECTORY" "ARGS;ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY;STREAM" "PATH;TIMEOUT;WORKING_DIRECTORY" "ARGS;ENVIRONMENT;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -126,6 +143,10 @@ function(corvantis_add_pytest name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/testhost:${PROJECT_SOURCE_DIR}/tests/support/python;${ARG_ENVIRONMENT}"
     TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_STREAM)
+    list(APPEND ARG_LABELS stream)
+    set_tests_properties(${name} PROPERTIES ${CORVANTIS_STREAM_TEST_PROPERTIES})
+  endif()
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
