@@ -17,6 +17,54 @@ const char* __lsan_default_options(void)
 }
 ]] @ONLY)
 
+# Qt's moc runs over a target (AUTOMOC) only where one of its sources, or the
+# header beside one, declares a meta-object or includes moc's output, as
+# AUTOMOC itself looks: most test programs have none, and an AUTOMOC target
+# costs a moc scan and one more compile in every cold build. Decided at the
+# end of the directory that made the target, once every source is added;
+# until then the target has AUTOMOC on. A source that does not exist yet
+# (generated) keeps it on.
+function(corvantis_automoc_if_needed target)
+  get_target_property(_sources ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  foreach(_source ${_sources})
+    if(_source MATCHES "^\\$<")
+      return()
+    endif()
+    if(NOT IS_ABSOLUTE "${_source}")
+      set(_source ${_dir}/${_source})
+    endif()
+    if(NOT _source MATCHES "\\.(c|cc|cpp|cxx|h|hh|hpp)$")
+      continue()
+    endif()
+    set(_files ${_source})
+    string(REGEX REPLACE "\\.[^.]+$" "" _base "${_source}")
+    foreach(_header ${_base}.h ${_base}.hpp ${_base}_p.h)
+      if(EXISTS ${_header})
+        list(APPEND _files ${_header})
+      endif()
+    endforeach()
+    foreach(_file ${_files})
+      if(NOT EXISTS ${_file})
+        return()
+      endif()
+      file(STRINGS ${_file} _meta LIMIT_COUNT 1
+        REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#[ \t]*include[ \t]*[\"<](moc_[^\">]*|[^\">]*\\.moc)[\">]")
+      if(_meta)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# AUTOMOC on for now; off at the end of the current directory when the
+# target's sources need no moc (corvantis_automoc_if_needed).
+function(corvantis_automoc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL corvantis_automoc_if_needed [[${target}]])")
+endfunction()
+
 # corvantis_add_module(<name> SOURCES ... [WINDOWS_SOURCES ...] [OTHER_SOURCES ...]
 #                      [DEPS ...] [WINDOWS_LIBS ...])
 # One static library per app/ subsystem directory. The executable links every
@@ -31,7 +79,7 @@ function(corvantis_add_module name)
     list(APPEND ARG_SOURCES ${ARG_OTHER_SOURCES})
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  corvantis_automoc(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app
     ${CORVANTIS_GENERATED_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -65,7 +113,7 @@ set(CORVANTIS_STREAM_TEST_PROPERTIES PROCESSORS 2 RESOURCE_GROUPS "streams:1")
 function(corvantis_add_gtest name)
   cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER;STREAM" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  corvantis_automoc(${name})
   # Programs on an AddressSanitizer variant run once more when the leak
   # checker's own tracer crashed at exit (tests/support/rerun-on-lsan-fault);
   # the first run's output stays beside CTest's own log.
@@ -267,6 +315,10 @@ function(corvantis_add_sanitized_variant target)
       set_property(TARGET ${_variant} PROPERTY ${_property} "${_value}")
     endif()
   endforeach()
+  get_target_property(_automoc ${_variant} AUTOMOC)
+  if(_automoc)
+    corvantis_automoc(${_variant})
+  endif()
   foreach(_property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
     get_target_property(_libraries ${target} ${_property})
     set(_swapped "")
