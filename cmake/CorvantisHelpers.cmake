@@ -101,7 +101,7 @@ endfunction()
 set(CORVANTIS_STREAM_TEST_PROPERTIES PROCESSORS 2 RESOURCE_GROUPS "streams:1")
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
-#                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...] [STREAM])
+#                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...] [STREAM] [UNITY])
 # A GoogleTest executable whose cases each become a CTest test. QT_MAIN runs
 # the cases inside the client's test application (tests/support/qt/testmain.cpp)
 # instead of GoogleTest's plain main; QT_GUI_MAIN inside its QGuiApplication
@@ -109,11 +109,17 @@ set(CORVANTIS_STREAM_TEST_PROPERTIES PROCESSORS 2 RESOURCE_GROUPS "streams:1")
 # private Xvfb display (tests/support/with-display); WINDOW_MANAGER adds a
 # window manager to it (maximise, minimise and focus need one). FIXTURES
 # names CTest fixtures every case requires. STREAM: every case streams (see
-# above).
+# above). UNITY: the program's files compile as one translation unit (CMake's
+# unity build, up to 8 files each): its files share most of what they
+# include (Qt, GoogleTest), which is then parsed once instead of once per
+# file; for programs whose files declare no clashing names of their own.
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER;STREAM" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER;STREAM;UNITY" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   corvantis_automoc(${name})
+  if(ARG_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  endif()
   # Programs on an AddressSanitizer variant run once more when the leak
   # checker's own tracer crashed at exit (tests/support/rerun-on-lsan-fault);
   # the first run's output stays beside CTest's own log.
