@@ -97,7 +97,7 @@ endfunction()
 # of which scripts/test.sh's resource file (ctest-resources.json, written for
 # the cores the run may use) offers one per two cores, so that no more
 # streams run at once than the machine has cores for, however many tests run
-# beside them. Every such test carries the label "stream" too.
+# beside them.
 set(CORVANTIS_STREAM_TEST_PROPERTIES PROCESSORS 2 RESOURCE_GROUPS "streams:1")
 
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
@@ -149,12 +149,10 @@ function(corvantis_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${_main})
   set(_props TIMEOUT 300)
   if(ARG_STREAM)
-    list(APPEND ARG_LABELS stream)
     list(APPEND _props ${CORVANTIS_STREAM_TEST_PROPERTIES})
   endif()
   if(ARG_LABELS)
-    list(JOIN ARG_LABELS "\\;" _labels)
-    list(APPEND _props LABELS "${_labels}")
+    list(APPEND _props LABELS "${ARG_LABELS}")
   endif()
   if(ARG_FIXTURES)
     list(JOIN ARG_FIXTURES "\\;" _fixtures)
@@ -198,7 +196,6 @@ function(corvantis_add_pytest name)
     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/testhost:${PROJECT_SOURCE_DIR}/tests/support/python;${ARG_ENVIRONMENT}"
     TIMEOUT ${ARG_TIMEOUT})
   if(ARG_STREAM)
-    list(APPEND ARG_LABELS stream)
     set_tests_properties(${name} PROPERTIES ${CORVANTIS_STREAM_TEST_PROPERTIES})
   endif()
   if(ARG_LABELS)
