@@ -17,6 +17,54 @@ const char* __lsan_default_options(void)
 }
 ]] @ONLY)
 
+# Qt's moc runs over a target (AUTOMOC) only where one of its sources, or the
+# header beside one, declares a meta-object or includes moc's output, as
+# AUTOMOC itself looks: most test programs have none, and an AUTOMOC target
+# costs a moc scan and one more compile in every cold build. Decided at the
+# end of the directory that made the target, once every source is added;
+# until then the target has AUTOMOC on. A source that does not exist yet
+# (generated) keeps it on.
+function(corvantis_automoc_if_needed target)
+  get_target_property(_sources ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  foreach(_source ${_sources})
+    if(_source MATCHES "^\\$<")
+      return()
+    endif()
+    if(NOT IS_ABSOLUTE "${_source}")
+      set(_source ${_dir}/${_source})
+    endif()
+    if(NOT _source MATCHES "\\.(c|cc|cpp|cxx|h|hh|hpp)$")
+      continue()
+    endif()
+    set(_files ${_source})
+    string(REGEX REPLACE "\\.[^.]+$" "" _base "${_source}")
+    foreach(_header ${_base}.h ${_base}.hpp ${_base}_p.h)
+      if(EXISTS ${_header})
+        list(APPEND _files ${_header})
+      endif()
+    endforeach()
+    foreach(_file ${_files})
+      if(NOT EXISTS ${_file})
+        return()
+      endif()
+      file(STRINGS ${_file} _meta LIMIT_COUNT 1
+        REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#[ \t]*include[ \t]*[\"<](moc_[^\">]*|[^\">]*\\.moc)[\">]")
+      if(_meta)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# AUTOMOC on for now; off at the end of the current directory when the
+# target's sources need no moc (corvantis_automoc_if_needed).
+function(corvantis_automoc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL corvantis_automoc_if_needed [[${target}]])")
+endfunction()
+
 # corvantis_add_module(<name> SOURCES ... [WINDOWS_SOURCES ...] [OTHER_SOURCES ...]
 #                      [DEPS ...] [WINDOWS_LIBS ...])
 # One static library per app/ subsystem directory. The executable links every
@@ -31,7 +79,7 @@ function(corvantis_add_module name)
     list(APPEND ARG_SOURCES ${ARG_OTHER_SOURCES})
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  corvantis_automoc(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app
     ${CORVANTIS_GENERATED_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -41,19 +89,37 @@ function(corvantis_add_module name)
   set_property(GLOBAL APPEND PROPERTY CORVANTIS_APP_MODULES ${name})
 endfunction()
 
+# Tests that stream (the local test host's streaming side encoding pictures
+# and sound, the client decoding and showing them, an X server) keep about
+# two cores busy for as long as they run, and their waits for pictures only
+# hold when they get them. STREAM on a test declares it: CTest counts it as
+# two of its -j processors, and gives it one slot of the "streams" resource,
+# of which scripts/test.sh's resource file (ctest-resources.json, written for
+# the cores the run may use) offers one per two cores, so that no more
+# streams run at once than the machine has cores for, however many tests run
+# beside them.
+set(CORVANTIS_STREAM_TEST_PROPERTIES PROCESSORS 2 RESOURCE_GROUPS "streams:1")
+
 # corvantis_add_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [QT_MAIN | QT_GUI_MAIN]
-#                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...])
+#                     [OWN_DISPLAY [WINDOW_MANAGER]] [FIXTURES ...] [STREAM] [UNITY])
 # A GoogleTest executable whose cases each become a CTest test. QT_MAIN runs
 # the cases inside the client's test application (tests/support/qt/testmain.cpp)
 # instead of GoogleTest's plain main; QT_GUI_MAIN inside its QGuiApplication
 # variant. OWN_DISPLAY starts each case (and the listing of the cases) on a
 # private Xvfb display (tests/support/with-display); WINDOW_MANAGER adds a
 # window manager to it (maximise, minimise and focus need one). FIXTURES
-# names CTest fixtures every case requires.
+# names CTest fixtures every case requires. STREAM: every case streams (see
+# above). UNITY: the program's files compile as one translation unit (CMake's
+# unity build, up to 8 files each): its files share most of what they
+# include (Qt, GoogleTest), which is then parsed once instead of once per
+# file; for programs whose files declare no clashing names of their own.
 function(corvantis_add_gtest name)
-  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;QT_GUI_MAIN;OWN_DISPLAY;WINDOW_MANAGER;STREAM;UNITY" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  corvantis_automoc(${name})
+  if(ARG_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  endif()
   # Programs on an AddressSanitizer variant run once more when the leak
   # checker's own tracer crashed at exit (tests/support/rerun-on-lsan-fault);
   # the first run's output stays beside CTest's own log.
@@ -82,6 +148,9 @@ function(corvantis_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock ${_main})
   set(_props TIMEOUT 300)
+  if(ARG_STREAM)
+    list(APPEND _props ${CORVANTIS_STREAM_TEST_PROPERTIES})
+  endif()
   if(ARG_LABELS)
     list(APPEND _props LABELS "${ARG_LABELS}")
   endif()
@@ -99,16 +168,16 @@ function(corvantis_add_gtest name)
 endfunction()
 
 # corvantis_add_pytest(<name> PATH <file-or-folder> [ARGS ...] [ENVIRONMENT VAR=value ...]
-#                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir] [OWN_DISPLAY])
+#                      [TIMEOUT s] [LABELS ...] [WORKING_DIRECTORY dir] [OWN_DISPLAY] [STREAM])
 # A pytest run as one CTest test. OWN_DISPLAY runs it on a private Xvfb
 # display with a window manager (tests/support/with-display). The local test host's package is on
 # PYTHONPATH (tests import its decoders and packetizers), and so are the shared
 # Python helpers of tests/support/python (its launcher, stream checks); no byte code or
 # cache is written into the source tree, and temporary folders stay in the
 # build tree. ENVIRONMENT entries may use generator expressions
-# (TOOL=$<TARGET_FILE:tool>).
+# (TOOL=$<TARGET_FILE:tool>). STREAM: the test streams (see above).
 function(corvantis_add_pytest name)
-  cmake_parse_arguments(ARG "OWN_DISPLAY" "PATH;TIMEOUT;WORKING_DIRECTORY" "ARGS;ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY;STREAM" "PATH;TIMEOUT;WORKING_DIRECTORY" "ARGS;ENVIRONMENT;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -126,6 +195,9 @@ function(corvantis_add_pytest name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/testhost:${PROJECT_SOURCE_DIR}/tests/support/python;${ARG_ENVIRONMENT}"
     TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_STREAM)
+    set_tests_properties(${name} PROPERTIES ${CORVANTIS_STREAM_TEST_PROPERTIES})
+  endif()
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
@@ -246,6 +318,10 @@ function(corvantis_add_sanitized_variant target)
       set_property(TARGET ${_variant} PROPERTY ${_property} "${_value}")
     endif()
   endforeach()
+  get_target_property(_automoc ${_variant} AUTOMOC)
+  if(_automoc)
+    corvantis_automoc(${_variant})
+  endif()
   foreach(_property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
     get_target_property(_libraries ${target} ${_property})
     set(_swapped "")

@@ -24,6 +24,11 @@ using namespace streamloop;
 // few hundred milliseconds still fit the back-off checks below.
 constexpr uint64_t kClockScale = 4;
 
+// How long a case waits for the first reconnect attempt and for the stream's
+// end after the host went silent: the window passes in 15 s, and a loaded
+// machine adds its delays on top.
+constexpr std::chrono::seconds kGiveUpWait = kDriverWait;
+
 uint64_t fastClock()
 {
     return SDL_GetTicks64() * kClockScale;
@@ -261,10 +266,7 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
         ASSERT_TRUE(listener);
         // The stream ends by itself once the core noticed the host is gone
         // and the window is over.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (log.count("Quit event received") == 0 && std::chrono::steady_clock::now() < end) {
-            std::this_thread::yield();
-        }
+        eventuallyWithin(kGiveUpWait, [&] { return log.count("Quit event received") > 0; });
         EXPECT_EQ(log.count("Quit event received"), 1);
         attempts = listener->times();
     });
@@ -309,10 +311,7 @@ TEST_F(StreamReconnectTest, EscapeOrTheQuitComboWhileReconnectingEndsTheStreamWi
             ASSERT_TRUE(focusWindow(window)) << c.name;
             const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host);
             ASSERT_TRUE(listener) << c.name;
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-            while (listener->times().empty() && std::chrono::steady_clock::now() < end) {
-                std::this_thread::yield();
-            }
+            eventuallyWithin(kGiveUpWait, [&] { return !listener->times().empty(); });
             ASSERT_FALSE(listener->times().empty()) << c.name << ": no reconnect attempt";
             ASSERT_TRUE(xdotool({"key", c.keys})) << c.name;
             EXPECT_TRUE(eventually([&] { return log.count("Quit event received") == 1; })) << c.name;
@@ -351,10 +350,8 @@ TEST_F(StreamReconnectTest, HostThatStopsAnsweringHoldsNoAttemptPastTheWindow)
             ASSERT_TRUE(focusWindow(window)) << c.name;
             const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host, true);
             ASSERT_TRUE(listener) << c.name;
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-            while (listener->times().empty() && std::chrono::steady_clock::now() < end) {
-                std::this_thread::yield();
-            }
+            const auto end = std::chrono::steady_clock::now() + kGiveUpWait;
+            eventuallyWithin(kGiveUpWait, [&] { return !listener->times().empty(); });
             ASSERT_FALSE(listener->times().empty()) << c.name << ": no reconnect attempt";
             if (c.userQuits) {
                 const auto pressed = std::chrono::steady_clock::now();
@@ -363,9 +360,8 @@ TEST_F(StreamReconnectTest, HostThatStopsAnsweringHoldsNoAttemptPastTheWindow)
                 quitTook = std::chrono::steady_clock::now() - pressed;
                 return;
             }
-            while (log.count("Quit event received") == 0 && std::chrono::steady_clock::now() < end) {
-                std::this_thread::yield();
-            }
+            eventuallyWithin(end - std::chrono::steady_clock::now(),
+                             [&] { return log.count("Quit event received") > 0; });
             EXPECT_EQ(log.count("Quit event received"), 1) << c.name;
         });
         if (HasFailure()) {

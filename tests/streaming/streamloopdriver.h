@@ -42,7 +42,14 @@ using SP = StreamingPreferences;
 
 constexpr int kStreamWidth = 1280;
 constexpr int kStreamHeight = 720;
-constexpr std::chrono::seconds kDriverWait{30};
+// How long the driver waits for what it waits for (a picture, a window, an
+// event at the host, a program's end). Reached only when something is wrong:
+// on two cores shared with other work a picture took over 30 s to come.
+constexpr std::chrono::seconds kDriverWait{120};
+// How often a wait looks again at a condition nothing announces. The driver
+// sleeps in between instead of spinning: a spinning waiter takes a core from
+// the stream it waits for.
+constexpr std::chrono::milliseconds kPollInterval{10};
 
 // Virtual keys as the host decodes them (with the client's 0x8000 bit).
 inline constexpr int kVkA = 0x8041;
@@ -70,17 +77,23 @@ inline bool xdotool(const QStringList& arguments)
     return runProgram(QStringLiteral("xdotool"), arguments).has_value();
 }
 
-// Repeats a check until it holds or the driver's wait is over.
-inline bool eventually(const std::function<bool()>& check)
+// Repeats a check until it holds or the bound is over.
+inline bool eventuallyWithin(std::chrono::steady_clock::duration bound, const std::function<bool()>& check)
 {
-    const auto end = std::chrono::steady_clock::now() + kDriverWait;
+    const auto end = std::chrono::steady_clock::now() + bound;
     while (!check()) {
         if (std::chrono::steady_clock::now() >= end) {
             return false;
         }
-        std::this_thread::yield();
+        std::this_thread::sleep_for(kPollInterval);
     }
     return true;
+}
+
+// Repeats a check until it holds or the driver's wait is over.
+inline bool eventually(const std::function<bool()>& check)
+{
+    return eventuallyWithin(kDriverWait, check);
 }
 
 inline bool waitForHostEvent(TestHostProcess& host, const std::function<bool(const QJsonObject&)>& match);
