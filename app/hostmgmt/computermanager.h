@@ -156,7 +156,7 @@ signals:
     void computerAddCompleted(QVariant success, QVariant detectedPortBlocking, QString failure);
     // A user's add whose every address refused the connection, or whose
     // name does not resolve.
-    void computerAddRefused(QString address, QString reason);
+    void computerAddRefused(QString address, QString reason, bool nameUnresolved);
     void quitAppCompleted(QVariant error);
     void discoveryActiveChanged();
     void pollingActiveChanged();

@@ -147,6 +147,9 @@ QString PendingAddTask::fetchServerInfo(NvHTTP& http, bool* identityChanged)
         if (e.errorCode() == QNetworkReply::ConnectionRefusedError ||
             e.errorCode() == QNetworkReply::HostNotFoundError) {
             m_RefusedFetches++;
+            if (e.errorCode() == QNetworkReply::HostNotFoundError) {
+                m_UnresolvedFetches++;
+            }
             m_RefusedReason = QString::fromUtf8(e.what());
         }
         reportAddFailure(http.address(), withoutUrls(QString::fromUtf8(e.what())));
@@ -185,7 +188,8 @@ void PendingAddTask::run()
     }
     if (serverInfo.isEmpty()) {
         if (!m_FromMdns && m_RefusedFetches > 0 && m_RefusedFetches == m_FailedFetches) {
-            emit computerAddRefused(m_Address.toString(), m_RefusedReason);
+            emit computerAddRefused(m_Address.toString(), m_RefusedReason,
+                                    m_UnresolvedFetches == m_FailedFetches);
         }
         return;
     }

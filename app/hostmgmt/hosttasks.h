@@ -38,8 +38,9 @@ signals:
     void computerStateChanged(NvComputer* computer);
     // After computerAddCompleted(false) of a user's add that every address
     // refused (nothing listens there) or whose name does not resolve: the
-    // address asked for and the reason.
-    void computerAddRefused(QString address, QString reason);
+    // address asked for, the reason, and whether the name did not resolve
+    // (local discovery may still find a host of that name).
+    void computerAddRefused(QString address, QString reason, bool nameUnresolved);
 
 private:
     // The server information; empty on failure, which is reported unless
@@ -50,6 +51,7 @@ private:
 
     int m_FailedFetches = 0;
     int m_RefusedFetches = 0;
+    int m_UnresolvedFetches = 0;
     QString m_RefusedReason;
 
     HostTaskTracker::Token m_Token;

@@ -54,13 +54,22 @@ void ComputerSeeker::onComputerUpdated(NvComputer* computer)
 void ComputerSeeker::onTimeout()
 {
     stop();
+    if (!m_UnresolvedReason.isEmpty()) {
+        emit errorRefused(m_UnresolvedReason);
+        return;
+    }
     emit errorTimeout();
 }
 
-void ComputerSeeker::onAddRefused(const QString& address, const QString& reason)
+void ComputerSeeker::onAddRefused(const QString& address, const QString& reason,
+                                  bool nameUnresolved)
 {
     const std::optional<NvEndpoint> target = ComputerManager::parseManualAddress(m_ComputerName);
     if (!m_TimeoutTimer->isActive() || !target || target->toString() != address) {
+        return;
+    }
+    if (nameUnresolved && m_ComputerManager->environment().createDiscovery) {
+        m_UnresolvedReason = reason;
         return;
     }
     stop();

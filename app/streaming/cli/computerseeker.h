@@ -3,7 +3,10 @@
 // host when none matches, and keeps the host manager polling until a match
 // is online, the added address refused the connection (nothing listens
 // there, so waiting cannot help), or the launcher's time-out passes. A known
-// host that refuses is waited for: it may be starting after a wake-up.
+// host that refuses is waited for: it may be starting after a wake-up. So is
+// a name the resolver does not know while local discovery runs, which may
+// still find a host of that name; the time-out then names the resolver's
+// reason.
 // Main thread only.
 #pragma once
 
@@ -32,7 +35,7 @@ signals:
 public slots:
     void onComputerUpdated(NvComputer* computer);
     void onTimeout();
-    void onAddRefused(const QString& address, const QString& reason);
+    void onAddRefused(const QString& address, const QString& reason, bool nameUnresolved);
 
 private:
     void stop();
@@ -43,4 +46,5 @@ private:
     ComputerManager* m_ComputerManager;
     QString m_ComputerName;
     QTimer* m_TimeoutTimer;
+    QString m_UnresolvedReason;
 };
