@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <mutex>
+
 namespace {
 
 constexpr qint64 kMaxSourceBytes = 20 * 1024 * 1024;
@@ -194,6 +196,18 @@ QString ImageUtils::validateLocalBackgroundImage(const QString& fileUrl)
         return tr("Unable to decode the selected image");
     }
     return QString();
+}
+
+bool ImageUtils::canFetchBackground(const QString& apiUrl) const
+{
+    if (!localTrafficOnly() || isAddressOnThisMachine(QUrl(apiUrl, QUrl::TolerantMode))) {
+        return true;
+    }
+    static std::once_flag told;
+    std::call_once(told, [] {
+        qInfo() << "Network backgrounds off: CORVANTIS_LOCAL_ONLY keeps requests on this machine";
+    });
+    return false;
 }
 
 bool ImageUtils::fetchAndSaveRandomBackground(const QString& apiUrl)
