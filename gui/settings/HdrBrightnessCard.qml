@@ -256,7 +256,11 @@ Item {
                     id: profileStatusLabel
                     objectName: "profileStatusLabel"
                     anchors.centerIn: parent
-                    text: hdrBrightnessCard.hdrEnabled ? qsTr("HDR active") : qsTr("Enable HDR to use")
+                    // Where the switch is off because this PC cannot decode HDR,
+                    // asking to enable it would send the user to a dead switch.
+                    text: hdrBrightnessCard.hdrEnabled ? qsTr("HDR active")
+                                                       : SystemProperties.supportsHdr ? qsTr("Enable HDR to use")
+                                                                                      : qsTr("HDR not supported")
                     color: hdrBrightnessCard.hdrEnabled ? Theme.ink : Theme.danger
                 }
             }

@@ -107,10 +107,10 @@ Item {
 
         function test_badge_data() {
             return [
-                { tag: "supported and on", supports: true, enabled: true, active: true },
-                { tag: "supported and off", supports: true, enabled: false, active: false },
-                { tag: "unsupported and on", supports: false, enabled: true, active: false },
-                { tag: "unsupported and off", supports: false, enabled: false, active: false }
+                { tag: "supported and on", supports: true, enabled: true, active: true, text: "HDR active" },
+                { tag: "supported and off", supports: true, enabled: false, active: false, text: "Enable HDR to use" },
+                { tag: "unsupported and on", supports: false, enabled: true, active: false, text: "HDR not supported" },
+                { tag: "unsupported and off", supports: false, enabled: false, active: false, text: "HDR not supported" }
             ]
         }
 
@@ -120,7 +120,7 @@ Item {
             const card = makeCard()
             const badge = part(card, "profileStatusBadge")
             const label = part(card, "profileStatusLabel")
-            compare(label.text, data.active ? "HDR active" : "Enable HDR to use")
+            compare(label.text, data.text)
             verify(Qt.colorEqual(label.color, data.active ? Theme.ink : Theme.danger))
             verify(Qt.colorEqual(badge.color, data.active ? Theme.acid : "transparent"))
             compare(badge.border.width, data.active ? 0 : 1)
@@ -134,7 +134,7 @@ Item {
             const label = part(card, "profileStatusLabel")
             compare(label.text, "HDR active")
             QmlTestSupport.setFact(SystemProperties, "supportsHdr", false)
-            compare(label.text, "Enable HDR to use")
+            compare(label.text, "HDR not supported")
         }
 
         function test_mode_choice_and_hint() {
