@@ -324,6 +324,12 @@ Item {
                 Layout.preferredWidth: 100
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
+                // The style's own paddings leave room for an underline below the
+                // text; this box centres it, clear of the border.
+                leftPadding: Theme.spaceSm
+                rightPadding: Theme.spaceSm
+                topPadding: Theme.spaceXs
+                bottomPadding: Theme.spaceXs
                 color: Theme.text
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontBody
@@ -376,6 +382,10 @@ Item {
                 Layout.preferredWidth: 100
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
+                leftPadding: Theme.spaceSm
+                rightPadding: Theme.spaceSm
+                topPadding: Theme.spaceXs
+                bottomPadding: Theme.spaceXs
                 color: Theme.text
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontBody
@@ -428,6 +438,10 @@ Item {
                 Layout.preferredWidth: 100
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
+                leftPadding: Theme.spaceSm
+                rightPadding: Theme.spaceSm
+                topPadding: Theme.spaceXs
+                bottomPadding: Theme.spaceXs
                 color: Theme.text
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontBody

@@ -309,6 +309,46 @@ Item {
             compare(card.formatBrightness(data.value, data.decimals), data.text)
         }
 
+        // The number fields draw their text in the middle of the box and
+        // clear of its right border (pixels of the light text on the dark box).
+        function test_number_field_text_sits_inside_its_box_data() {
+            return [
+                { tag: "peak", name: "hdrMaxBrightnessField" },
+                { tag: "minimum", name: "hdrMinBrightnessField" },
+                { tag: "full frame", name: "hdrMaxAverageBrightnessField" }
+            ]
+        }
+
+        function test_number_field_text_sits_inside_its_box(data) {
+            StreamingPreferences.hdrBrightnessMode = StreamingPreferences.HBM_MANUAL
+            setValues(1000, 0.001, 1000)
+            const card = makeCard()
+            const field = part(card, data.name)
+            waitForRendering(card)
+            // The window's picture, read inside the field's box.
+            const image = grabImage(root)
+            const origin = field.mapToItem(root, 0, 0)
+            const left = Math.round(origin.x), up = Math.round(origin.y)
+            const width = Math.round(field.width), height = Math.round(field.height)
+            let top = -1, bottom = -1, right = -1
+            // Inside the 2 px the border may take.
+            for (let y = 2; y < height - 2; ++y) {
+                for (let x = 2; x < width - 2; ++x) {
+                    const c = image.pixel(left + x, up + y)
+                    if (c.r + c.g + c.b > 1.2) {
+                        if (top < 0)
+                            top = y
+                        bottom = y
+                        right = Math.max(right, x)
+                    }
+                }
+            }
+            verify(top >= 0, "the field shows its text")
+            const above = top, below = height - 1 - bottom
+            verify(Math.abs(above - below) <= 3, "text centred: " + above + " px above, " + below + " px below")
+            verify(width - 1 - right >= 5, "text clear of the right border: " + (width - 1 - right) + " px")
+        }
+
         function test_zz_screenshots() {
             const shots = [
                 { name: "hdr-card-automatic-active", mode: StreamingPreferences.HBM_AUTO, hdr: true, values: [1000, 0.001, 1000] },
