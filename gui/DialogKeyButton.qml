@@ -2,7 +2,7 @@ import QtQuick
 import "theme"
 
 // A standard button of a dialog's button row: Return and Enter press it
-// (gamepad A), Right and Left move the focus the way the buttons are seen
+// (gamepad A) as every HardButton, Right and Left move the focus the way the buttons are seen
 // and on along the focus chain past the row's ends, with a reason that shows
 // the focus frame at once.
 HardButton {
@@ -39,8 +39,6 @@ HardButton {
             target.forceActiveFocus(Qt.TabFocusReason)
     }
 
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
     Keys.onRightPressed: moveFocus(true)
     Keys.onLeftPressed: moveFocus(false)
 }

@@ -131,8 +131,6 @@ NavigableDialog {
                                 else
                                     spaceButton.forceActiveFocus(Qt.TabFocusReason)
                             }
-                            Keys.onReturnPressed: osk.commitKey(modelData)
-                            Keys.onEnterPressed: osk.commitKey(modelData)
                             onClicked: osk.commitKey(modelData)
                         }
                     }
@@ -151,8 +149,6 @@ NavigableDialog {
                     Keys.onLeftPressed: osk._moveFocus(3, 9)
                     Keys.onRightPressed: backspaceButton.forceActiveFocus(Qt.TabFocusReason)
                     Keys.onUpPressed: osk._moveFocus(3, 0)
-                    Keys.onReturnPressed: osk.commitKey(" ")
-                    Keys.onEnterPressed: osk.commitKey(" ")
                     onClicked: osk.commitKey(" ")
                 }
                 HardButton {
@@ -164,8 +160,6 @@ NavigableDialog {
                     Keys.onLeftPressed: spaceButton.forceActiveFocus(Qt.TabFocusReason)
                     Keys.onRightPressed: okButton.forceActiveFocus(Qt.TabFocusReason)
                     Keys.onUpPressed: osk._moveFocus(3, 4)
-                    Keys.onReturnPressed: osk.backspace()
-                    Keys.onEnterPressed: osk.backspace()
                     onClicked: osk.backspace()
                 }
                 HardButton {
@@ -177,8 +171,6 @@ NavigableDialog {
                     Keys.onLeftPressed: backspaceButton.forceActiveFocus(Qt.TabFocusReason)
                     Keys.onRightPressed: {}
                     Keys.onUpPressed: osk._moveFocus(3, 5)
-                    Keys.onReturnPressed: osk.applyAndClose()
-                    Keys.onEnterPressed: osk.applyAndClose()
                     onClicked: osk.applyAndClose()
                 }
             }

@@ -11,6 +11,17 @@ Menu {
     // The item that opens the menu (the grid cell holding it).
     property Item initiator: null
 
+    // The widest entry's whole text decides; hidden entries take no room.
+    width: {
+        let widest = implicitBackgroundWidth
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.visible)
+                widest = Math.max(widest, entry.implicitWidth + leftPadding + rightPadding)
+        }
+        return Math.ceil(widest)
+    }
+
     padding: Theme.spaceXs
     topPadding: Theme.spaceXs
     bottomPadding: Theme.spaceXs

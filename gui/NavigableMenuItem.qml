@@ -24,6 +24,20 @@ MenuItem {
 
     enabled: visible
     height: visible ? implicitHeight : 0
+    // As wide as the whole text needs (the text itself fills what the menu
+    // gives, so the row cannot tell): the menu takes its widest entry.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            leftPadding + rightPadding + (checkable ? 16 + Theme.spaceSm : 0)
+                            + (showIcon && iconSource !== "" ? iconSize + Theme.spaceSm : 0)
+                            + Math.ceil(entryMetrics.advanceWidth))
+
+    // The entry text's face (contentItem below).
+    TextMetrics {
+        id: entryMetrics
+        text: control.text
+        font.family: Theme.fontSans
+        font.pointSize: Theme.fontRowTitle
+    }
     focusPolicy: visible ? Qt.TabFocus : Qt.NoFocus
     hoverEnabled: true
 

@@ -367,6 +367,7 @@ CenteredGridView {
         property string activeRequestKey: ""
         property bool lastRequestWasBusy: false
         property bool fetchPending: false
+        property string lastLoggedError: ""
         property bool networkBackgroundInitialized: false
         // Draw errors that started a fetch since the last reload: a picture
         // that cannot be drawn is fetched again once, never in a loop.
@@ -525,6 +526,14 @@ CenteredGridView {
                 reloadFromPreferences(false)
                 return
             }
+            if (!imageUtils.canFetchBackground(requestUrl)) {
+                // Off by design (local-only): the default picture, no error.
+                fetchPending = false
+                loadingIndicator.visible = false
+                if (!hasCachedBackground(configuredCacheKey(), requestUrl))
+                    showDefaultPicture()
+                return
+            }
             loadingIndicator.visible = true
             fetchPending = true
             const requestKey = configuredCacheKey()
@@ -543,6 +552,7 @@ CenteredGridView {
                 reloadFromPreferences(true)
                 return
             }
+            lastLoggedError = ""
             settings.cachedImagePath = cachePath
             settings.cachedSourceKey = activeRequestKey
             showBackground(cacheFileUrl(cachePath))
@@ -550,7 +560,11 @@ CenteredGridView {
         }
 
         function handleImageError(errorMessage: string) {
-            console.error("Background image load failed:", errorMessage)
+            // A refresh that keeps failing says so once, not at every showing
+            // of the page: the page falls back to a picture it has.
+            if (errorMessage !== lastLoggedError)
+                console.warn("Background image load failed:", errorMessage)
+            lastLoggedError = errorMessage
             if (activeRequestKey !== configuredCacheKey()) {
                 reloadFromPreferences(true)
                 return

@@ -165,8 +165,12 @@ Item {
                             font.family: Theme.fontSans
                             font.pointSize: selector.compact ? Theme.fontCaption : Theme.fontRowTitle
                             font.weight: Font.Bold
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
+                            // The compact tile shows no description and its
+                            // tooltip only to the pointer: the title is the
+                            // name, so it takes the lines the tile has, and a
+                            // word longer than the column breaks inside.
+                            wrapMode: selector.compact ? Text.WrapAtWordBoundaryOrAnywhere : Text.Wrap
+                            maximumLineCount: selector.compact ? 5 : 2
                             elide: Text.ElideRight
                         }
                         Text {

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Въведете стойностите в този ред: минимална ≤ цял кадър ≤ пикова яркост.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR не се поддържа</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

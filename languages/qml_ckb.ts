@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>بەهاکان بەم ڕیزبەندییە بنووسە: کەمترین ≤ فرەیمی تەواو ≤ لووتکەی ڕووناکی.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR پشتگیری ناکرێت</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Zadejte hodnoty v tomto pořadí: minimální ≤ celý snímek ≤ špičkový jas.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR není podporováno</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Werte in dieser Reihenfolge eingeben: minimale ≤ Vollbild- ≤ Spitzenhelligkeit.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Εισαγάγετε τις τιμές με αυτή τη σειρά: ελάχιστη ≤ πλήρους καρέ ≤ μέγιστη φωτεινότητα.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>Το HDR δεν υποστηρίζεται</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Enigu la valorojn en ĉi tiu ordo: minimuma ≤ plenkadra ≤ pinta heleco.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR ne subtenata</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

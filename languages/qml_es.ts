@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Introduzca los valores en este orden: mínimo ≤ pantalla completa ≤ brillo máximo.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR no compatible</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Sisestage väärtused selles järjekorras: minimaalne ≤ täiskaadri ≤ tippheledus.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR pole toetatud</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

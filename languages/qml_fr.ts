@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Saisissez les valeurs dans cet ordre : minimale ≤ plein écran ≤ luminosité maximale.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR non pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>הזן ערכים בסדר הזה: מינימום ≤ מסך מלא ≤ בהירות שיא.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR אינו נתמך</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

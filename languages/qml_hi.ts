@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>मान इस क्रम में दर्ज करें: न्यूनतम ≤ फ़ुल-फ़्रेम ≤ पीक ब्राइटनेस।</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR समर्थित नहीं</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Az értékeket ebben a sorrendben adja meg: minimális ≤ teljes képes ≤ csúcsfényerő.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR nem támogatott</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

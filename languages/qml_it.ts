@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Inserisci i valori in questo ordine: minima ≤ schermo pieno ≤ luminosità di picco.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR non supportato</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>最小 ≤ 全画面 ≤ ピーク輝度 の順になるよう値を入力してください。</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR 非対応</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>최소 ≤ 전체 화면 ≤ 최대 밝기 순서가 되도록 값을 입력하세요.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR 지원 안 됨</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

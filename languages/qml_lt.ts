@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Įveskite reikšmes šia tvarka: mažiausias ≤ viso kadro ≤ didžiausias šviesumas.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR nepalaikomas</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

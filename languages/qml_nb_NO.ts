@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Angi verdiene i denne rekkefølgen: minste ≤ fullbilde ≤ topplysstyrke.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR støttes ikke</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Voer waarden in deze volgorde in: minimale ≤ volledig beeld ≤ piekhelderheid.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR niet ondersteund</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Wprowadź wartości w kolejności: minimalna ≤ pełnej klatki ≤ szczytowa jasność.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR nieobsługiwane</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

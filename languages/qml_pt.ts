@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Introduza os valores por esta ordem: mínimo ≤ ecrã inteiro ≤ brilho máximo.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR não suportado</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

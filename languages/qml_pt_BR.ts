@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Digite os valores nesta ordem: mínimo ≤ tela cheia ≤ brilho máximo.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR não compatível</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

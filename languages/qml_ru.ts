@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Вводите значения в таком порядке: минимальная ≤ полного кадра ≤ пиковая яркость.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR не поддерживается</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

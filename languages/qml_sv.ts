@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Ange värdena i denna ordning: minsta ≤ helbild ≤ toppljusstyrka.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR stöds inte</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>மதிப்புகளை இந்த வரிசையில் உள்ளிடவும்: குறைந்தபட்சம் ≤ முழு-ஃப்ரேம் ≤ உச்ச பிரகாசம்.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR ஆதரிக்கப்படவில்லை</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

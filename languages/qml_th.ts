@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>ป้อนค่าตามลำดับนี้: ต่ำสุด ≤ เต็มเฟรม ≤ ความสว่างสูงสุด</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>ไม่รองรับ HDR</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Değerleri şu sırayla girin: en düşük ≤ tam kare ≤ tepe parlaklık.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR desteklenmiyor</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

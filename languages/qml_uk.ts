@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Вводьте значення в такому порядку: мінімальна ≤ повного кадру ≤ пікова яскравість.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>HDR не підтримується</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

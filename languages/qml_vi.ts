@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>Nhập giá trị theo thứ tự: tối thiểu ≤ toàn khung hình ≤ độ sáng tối đa.</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>Không hỗ trợ HDR</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>请按以下顺序输入数值：最低 ≤ 全屏 ≤ 峰值亮度。</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>不支持 HDR</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

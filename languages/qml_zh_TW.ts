@@ -1618,6 +1618,10 @@
         <source>Enter values in this order: minimum ≤ full-frame ≤ peak brightness.</source>
         <translation>請依以下順序輸入數值：最低 ≤ 全畫面 ≤ 峰值亮度。</translation>
     </message>
+    <message>
+        <source>HDR not supported</source>
+        <translation>不支援 HDR</translation>
+    </message>
 </context>
 <context>
     <name>HostTileMenu</name>

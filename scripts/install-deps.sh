@@ -19,6 +19,8 @@ PACKAGES=(
   libqt6svg6 libqt6opengl6-dev
   # WebP and the other picture formats of the background pictures
   qt6-image-formats-plugins
+  # Qt's own texts (the file dialogs' labels and buttons) in the chosen language
+  qt6-translations-l10n
   libsdl2-dev libsdl2-ttf-dev
   # EGL and Mesa's EGL driver: the interface draws with OpenGL through EGL, and
   # start-up loads the driver early through it

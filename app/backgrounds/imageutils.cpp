@@ -6,6 +6,7 @@
 #include "logging/outsidetext.h"
 #include "paths/localtraffic.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <mutex>
 
 namespace {
 
@@ -82,6 +85,34 @@ QString withSuffix(const QString& path, const QString& suffix)
 {
     const QFileInfo info(path);
     return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+// The chosen path with the suffix, or empty when that names a file the user
+// never chose (it is never replaced on the way).
+QString unusedTargetWithSuffix(const QString& chosen, const QString& suffix)
+{
+    const QString swapped = withSuffix(chosen, suffix);
+    return QFileInfo::exists(swapped) ? QString() : swapped;
+}
+
+// The usual suffix of the picture format of the bytes, empty when unknown.
+QString pictureSuffixOf(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer).toLower();
+    return format == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(format);
+}
+
+// Whether a file suffix names the format whose usual suffix is given.
+bool pictureSuffixNamesFormat(const QString& suffix, const QString& formatSuffix)
+{
+    const QString lower = suffix.toLower();
+    if (formatSuffix == QLatin1String("jpg")) {
+        return lower == QLatin1String("jpg") || lower == QLatin1String("jpeg");
+    }
+    return lower == formatSuffix;
 }
 
 }  // namespace
@@ -195,6 +226,18 @@ QString ImageUtils::validateLocalBackgroundImage(const QString& fileUrl)
         return tr("Unable to decode the selected image");
     }
     return QString();
+}
+
+bool ImageUtils::canFetchBackground(const QString& apiUrl) const
+{
+    if (!localTrafficOnly() || isAddressOnThisMachine(QUrl(apiUrl, QUrl::TolerantMode))) {
+        return true;
+    }
+    static std::once_flag told;
+    std::call_once(told, [] {
+        qInfo() << "Network backgrounds off: CORVANTIS_LOCAL_ONLY keeps requests on this machine";
+    });
+    return false;
 }
 
 bool ImageUtils::fetchAndSaveRandomBackground(const QString& apiUrl)
@@ -633,8 +676,7 @@ void ImageUtils::saveImageToFile(const QString& imageUrl, const QUrl& localPath)
             QFileInfo(chosen).suffix().compare(suffix, Qt::CaseInsensitive) == 0) {
             return chosen;
         }
-        const QString swapped = withSuffix(chosen, suffix);
-        return QFileInfo::exists(swapped) ? QString() : swapped;
+        return unusedTargetWithSuffix(chosen, suffix);
     };
 
     if (!m_ExportBytes.isEmpty() && m_ExportImageUrl == imageUrl) {
@@ -691,6 +733,14 @@ void ImageUtils::onSaveReplyFinished(QNetworkAccessManager* manager, QNetworkRep
             tr("The background image is no longer available. Please refresh it and try again."));
         return;
     }
-    const bool written = !target.isEmpty() && writeFileWhole(target, body);
-    emit saveCompleted(written, written ? target : tr("Unable to write file"));
+    // A name whose suffix says another format than the bytes (a PNG chosen
+    // as "x.jpg") gets the picture's own suffix: viewers trust the suffix.
+    QString written = target;
+    const QString ownSuffix = pictureSuffixOf(body);
+    if (!written.isEmpty() && !ownSuffix.isEmpty() &&
+        !pictureSuffixNamesFormat(QFileInfo(written).suffix(), ownSuffix)) {
+        written = unusedTargetWithSuffix(written, ownSuffix);
+    }
+    const bool ok = !written.isEmpty() && writeFileWhole(written, body);
+    emit saveCompleted(ok, ok ? written : tr("Unable to write file"));
 }

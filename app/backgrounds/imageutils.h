@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE bool isPipwSource(const QString& url) const;
     Q_INVOKABLE bool isReviewedBackground(const QString& path, const QString& apiUrl);
     Q_INVOKABLE void cancelBackgroundFetch();
+    // False when local-only runs keep the address's service off by design:
+    // the page then shows its default picture and asks nothing.
+    Q_INVOKABLE bool canFetchBackground(const QString& apiUrl) const;
     Q_INVOKABLE bool fetchAndSaveRandomBackground(const QString& apiUrl);
     Q_INVOKABLE bool fileExists(const QString& path);
     Q_INVOKABLE bool isValidCache(const QString& cachePath);

@@ -79,6 +79,28 @@ QString NvHTTP::redactedUrl(const QUrl& url)
     return redactSecrets(url.toString());
 }
 
+namespace {
+
+// Hosts are polled every few seconds; the name only tells something new
+// when it changes (a pair name saved, another host's pair name).
+void logClientNameOnce(const QString& name)
+{
+    static QMutex lock;
+    static QString lastLogged;
+    static bool anyLogged = false;
+    {
+        QMutexLocker locker(&lock);
+        if (anyLogged && lastLogged == name) {
+            return;
+        }
+        anyLogged = true;
+        lastLogged = name;
+    }
+    qInfo() << "clientname:" << name;
+}
+
+}  // namespace
+
 QString NvHTTP::clientName() const
 {
     if (!m_ClientNameOverride.isEmpty()) {
@@ -101,7 +123,7 @@ std::unique_ptr<QNetworkReply> NvHTTP::sendRequest(const QUrl& baseUrl, const QS
     url.setPath(QStringLiteral("/") + command, QUrl::DecodedMode);
 
     const QString name = clientName();
-    qInfo() << "clientname:" << name;
+    logClientNameOnce(name);
 
     const QString uniqueId = m_SendUniqueId ? ClientIdentityStore::instance()->uniqueId()
                                             : QString::fromLatin1(kVendorHostUniqueId);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QReadWriteLock>
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -26,8 +28,10 @@ constexpr int kDefaultOverlayOpacity = 72;
 QReadWriteLock s_PreferenceLock;
 StreamingPreferences* s_Instance = nullptr;
 
-// At most one translator of ours is installed at a time.
+// At most one translator of ours is installed at a time, and one of Qt's own
+// texts (the file dialogs' labels and buttons) for the same language.
 QTranslator* s_InstalledTranslator = nullptr;
+QTranslator* s_InstalledQtTranslator = nullptr;
 
 // Qt lays the interface out from this text of the installed translation: the
 // catalogues of right-to-left languages translate it as "RTL", all others as
@@ -509,6 +513,20 @@ bool StreamingPreferences::retranslate()
         QCoreApplication::removeTranslator(s_InstalledTranslator);
         delete s_InstalledTranslator;
         s_InstalledTranslator = nullptr;
+    }
+    if (s_InstalledQtTranslator != nullptr) {
+        QCoreApplication::removeTranslator(s_InstalledQtTranslator);
+        delete s_InstalledQtTranslator;
+        s_InstalledQtTranslator = nullptr;
+    }
+
+    // Qt's own first: the translator installed last is asked first, so ours
+    // keeps the last word on the texts both have (the layout direction).
+    auto qtTranslator = std::make_unique<QTranslator>();
+    if (qtTranslator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        s_InstalledQtTranslator = qtTranslator.release();
+        QCoreApplication::installTranslator(s_InstalledQtTranslator);
     }
 
     if (translator->loadCatalogue(QStringLiteral(":/languages/qml_") + code)) {

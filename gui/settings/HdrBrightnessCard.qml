@@ -256,7 +256,11 @@ Item {
                     id: profileStatusLabel
                     objectName: "profileStatusLabel"
                     anchors.centerIn: parent
-                    text: hdrBrightnessCard.hdrEnabled ? qsTr("HDR active") : qsTr("Enable HDR to use")
+                    // Where the switch is off because this PC cannot decode HDR,
+                    // asking to enable it would send the user to a dead switch.
+                    text: hdrBrightnessCard.hdrEnabled ? qsTr("HDR active")
+                                                       : SystemProperties.supportsHdr ? qsTr("Enable HDR to use")
+                                                                                      : qsTr("HDR not supported")
                     color: hdrBrightnessCard.hdrEnabled ? Theme.ink : Theme.danger
                 }
             }
@@ -320,6 +324,12 @@ Item {
                 Layout.preferredWidth: 100
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
+                // The style's own paddings leave room for an underline below the
+                // text; this box centres it, clear of the border.
+                leftPadding: Theme.spaceSm
+                rightPadding: Theme.spaceSm
+                topPadding: Theme.spaceXs
+                bottomPadding: Theme.spaceXs
                 color: Theme.text
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontBody
@@ -372,6 +382,10 @@ Item {
                 Layout.preferredWidth: 100
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
+                leftPadding: Theme.spaceSm
+                rightPadding: Theme.spaceSm
+                topPadding: Theme.spaceXs
+                bottomPadding: Theme.spaceXs
                 color: Theme.text
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontBody
@@ -424,6 +438,10 @@ Item {
                 Layout.preferredWidth: 100
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
+                leftPadding: Theme.spaceSm
+                rightPadding: Theme.spaceSm
+                topPadding: Theme.spaceXs
+                bottomPadding: Theme.spaceXs
                 color: Theme.text
                 font.family: Theme.fontMono
                 font.pointSize: Theme.fontBody

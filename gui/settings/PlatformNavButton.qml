@@ -48,8 +48,8 @@ Button {
         focusShown: control.visualFocus
     }
 
-    // Node, label (elided) and marker; the label takes what the other two
-    // leave.
+    // Node, label (wrapped, then elided) and marker; the label takes what the
+    // other two leave.
     component Content: Item {
         id: content
 
@@ -85,6 +85,10 @@ Button {
             font.family: Theme.fontMono
             font.pointSize: Theme.fontBody
             font.weight: Font.Medium
+            // A long label (the ecosystem page's top button in most
+            // languages) takes a second line rather than an ellipsis.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
 

@@ -13,6 +13,17 @@ Button {
     font.bold: true
     palette.buttonText: primary ? Theme.ink : Theme.text
 
+    // Return and Enter press a focused button as Space does (a dialog's
+    // default button is not the only one keyboard users reach).
+    Keys.onReturnPressed: event => {
+        event.accepted = true
+        control.clicked()
+    }
+    Keys.onEnterPressed: event => {
+        event.accepted = true
+        control.clicked()
+    }
+
     background: Panel {
         implicitWidth: 96
         implicitHeight: 34

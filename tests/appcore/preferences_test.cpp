@@ -749,6 +749,42 @@ TEST_F(AppcorePreferences, EveryLanguageLoadsItsCatalogue)
     EXPECT_EQ(layoutDirectionText(), QStringLiteral("QT_LAYOUT_DIRECTION"));
 }
 
+// Qt's own texts (the file dialogs' labels) follow the chosen language too,
+// also when it changes while the program runs.
+TEST_F(AppcorePreferences, QtsOwnTextsFollowTheLanguage)
+{
+    int argc = 1;
+    char name[] = "preferences_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    auto prefs = StreamingPreferencesTestAccess::load();
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const struct {
+        SP::Language language;
+        const char* code;
+        QString expected;
+    } cases[] = {
+        {SP::LANG_DE, "de", QStringLiteral("Suchen in:")},
+        {SP::LANG_JA, "ja", QString::fromUtf8("\u30a2\u30c9\u30ec\u30b9:")},
+        {SP::LANG_DE, "de again", QStringLiteral("Suchen in:")},
+        {SP::LANG_EN, "en", QStringLiteral("Look in:")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        prefs->language = c.language;
+        EXPECT_TRUE(prefs->retranslate());
+        EXPECT_EQ(lookIn().toStdString(), c.expected.toStdString());
+    }
+    // Hebrew: Qt's catalogue and ours agree that the layout is right to left,
+    // and ours still has the last word on the direction text.
+    prefs->language = SP::LANG_HE;
+    EXPECT_TRUE(prefs->retranslate());
+    EXPECT_EQ(layoutDirectionText(), QStringLiteral("RTL"));
+    EXPECT_NE(lookIn(), QStringLiteral("Look in:"));
+    prefs->language = SP::LANG_EN;
+    prefs->retranslate();
+}
+
 // Run as a child with the system locale of the parent's case: the automatic
 // language, and what one probe text reads as afterwards.
 TEST_F(AppcorePreferences, AutomaticLanguageChild)

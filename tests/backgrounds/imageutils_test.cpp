@@ -557,24 +557,71 @@ TEST_F(ReviewTest, ExportRefusesChangedSourcesAndFilesTheUserNeverChose)
     EXPECT_EQ(saved.at(1).at(1).toString(), kNoLongerAvailable);
 }
 
-TEST(ImageUtilsExportTest, OtherPicturesAreCopiedByteForByteWithTheUsersSuffix)
+// The suffix a saved file's first bytes call for.
+QString suffixOfMagic(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        return QStringLiteral("png");
+    }
+    if (bytes.startsWith("\xff\xd8\xff")) {
+        return QStringLiteral("jpg");
+    }
+    return QString();
+}
+
+TEST(ImageUtilsExportTest, OtherPicturesAreCopiedByteForByteUnderTheirOwnFormatsSuffix)
+{
+    struct Case {
+        const char* format;
+        const char* chosenName;
+        const char* savedName;
+    } cases[] = {
+        {"PNG", "saved-bg.jpg", "saved-bg.png"}, {"PNG", "copy.jpeg", "copy.png"}, {"PNG", "copy.png", "copy.png"},
+        {"JPEG", "copy.jpeg", "copy.jpeg"},      {"JPEG", "copy.JPG", "copy.JPG"}, {"JPEG", "copy.png", "copy.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " chosen as " + c.chosenName);
+        QTemporaryDir dir;
+        const QByteArray picture = pillowPicture(QString::fromLatin1(c.format), 16, 16);
+        const QString local = dir.filePath(QStringLiteral("wallpaper.") + QString::fromLatin1(c.format).toLower());
+        writeFile(local, picture);
+        const QString localUrl = QUrl::fromLocalFile(local).toString();
+        const QString chosen = dir.filePath(QString::fromLatin1(c.chosenName));
+        const QString expected = dir.filePath(QString::fromLatin1(c.savedName));
+
+        ImageUtils utils;
+        QSignalSpy saved(&utils, &ImageUtils::saveCompleted);
+        ASSERT_TRUE(utils.prepareBackgroundExport(localUrl));
+        EXPECT_EQ(utils.backgroundExportUrl(localUrl), localUrl);
+        utils.saveImageToFile(localUrl, QUrl::fromLocalFile(chosen));
+        ASSERT_TRUE(saved.wait(10000));
+        EXPECT_EQ(saved.at(0).at(0).toBool(), true);
+        EXPECT_EQ(saved.at(0).at(1).toString(), expected);
+        EXPECT_EQ(readFile(expected), picture);
+        const QString suffix = QFileInfo(expected).suffix().toLower();
+        EXPECT_EQ(suffixOfMagic(readFile(expected)), suffix == QLatin1String("jpeg") ? QStringLiteral("jpg") : suffix);
+        EXPECT_EQ(QFileInfo::exists(chosen), chosen == expected) << "nothing written under the mismatching name";
+    }
+}
+
+// A name the user did not choose is never replaced: the mismatching save fails.
+TEST(ImageUtilsExportTest, AnotherFileUnderTheOwnSuffixIsKept)
 {
     QTemporaryDir dir;
-    const QByteArray png = pillowPicture(QStringLiteral("PNG"), 16, 16);
     const QString local = dir.filePath(QStringLiteral("wallpaper.png"));
-    writeFile(local, png);
+    writeFile(local, pillowPicture(QStringLiteral("PNG"), 16, 16));
+    const QString other = dir.filePath(QStringLiteral("copy.png"));
+    writeFile(other, QByteArray("the user's other file"));
     const QString localUrl = QUrl::fromLocalFile(local).toString();
-    const QString chosen = dir.filePath(QStringLiteral("copy.jpeg"));
 
     ImageUtils utils;
     QSignalSpy saved(&utils, &ImageUtils::saveCompleted);
     ASSERT_TRUE(utils.prepareBackgroundExport(localUrl));
-    EXPECT_EQ(utils.backgroundExportUrl(localUrl), localUrl);
-    utils.saveImageToFile(localUrl, QUrl::fromLocalFile(chosen));
+    utils.saveImageToFile(localUrl, QUrl::fromLocalFile(dir.filePath(QStringLiteral("copy.jpg"))));
     ASSERT_TRUE(saved.wait(10000));
-    EXPECT_EQ(saved.at(0).at(0).toBool(), true);
-    EXPECT_EQ(saved.at(0).at(1).toString(), chosen);
-    EXPECT_EQ(readFile(chosen), png);
+    EXPECT_EQ(saved.at(0).at(0).toBool(), false);
+    EXPECT_EQ(readFile(other), QByteArray("the user's other file"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("copy.jpg"))));
 }
 
 // A read-only target folder: a read-only bind mount in a mount namespace of

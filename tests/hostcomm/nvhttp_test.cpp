@@ -8,6 +8,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "hostrecords.h"
+#include "logcapture.h"
 #include "testfiles.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,33 @@ TEST(NvHttpRequestTest, QueryCarriesIdentityFreshUuidAndArguments)
     EXPECT_EQ(uuids.size(), 3);
 }
 
+TEST(NvHttpRequestTest, ClientNameIsLoggedOnceUntilItChanges)
+{
+    FixtureHost host([](const QByteArray&) { return FixtureResponse{200, "ok"}; });
+    const QString polled = QStringLiteral("poller-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString renamed = polled + QStringLiteral("-renamed");
+    LogCapture log;
+    // Two clients as the host poller makes them, several requests each.
+    for (int round = 0; round < 2; ++round) {
+        NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+        http.setClientNameOverride(polled);
+        for (int request = 0; request < 3; ++request) {
+            http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::None);
+        }
+    }
+    NvHTTP http(NvEndpoint(QStringLiteral("127.0.0.1"), host.port()), 0, QSslCertificate(), true);
+    http.setClientNameOverride(renamed);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::None);
+    http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 5000, NvHTTP::None);
+
+    ASSERT_EQ(host.requests().size(), 8);
+    const QStringList infos = log.messages(QtInfoMsg);
+    EXPECT_EQ(infos.filter(QStringLiteral("clientname: \"%1\"").arg(polled)).size(), 1)
+        << infos.join('\n').toStdString();
+    EXPECT_EQ(infos.filter(QStringLiteral("clientname: \"%1\"").arg(renamed)).size(), 1)
+        << infos.join('\n').toStdString();
+}
+
 TEST(NvHttpRequestTest, VendorHostGetsTheFixedUniqueId)
 {
     FixtureHost host([](const QByteArray&) { return FixtureResponse{200, "ok"}; });
@@ -136,28 +165,6 @@ TEST(NvHttpRequestTest, VendorHostGetsTheFixedUniqueId)
     EXPECT_EQ(queryOf(host.requests()[1].target).queryItemValue("uniqueid"),
               ClientIdentityStore::instance()->uniqueId());
 }
-
-namespace {
-
-// Collects every Qt log message while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_Messages.clear();
-        m_Previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_Previous); }
-    QString all() const { return s_Messages.join(QLatin1Char('\n')); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { s_Messages.append(message); }
-    static inline QStringList s_Messages;
-    QtMessageHandler m_Previous;
-};
-
-} // namespace
 
 TEST(NvHttpRequestTest, LoggedUrlsNeverCarryTheLaunchKeyOrPairingSecrets)
 {
@@ -181,7 +188,7 @@ TEST(NvHttpRequestTest, LoggedUrlsNeverCarryTheLaunchKeyOrPairingSecrets)
                      QStringLiteral("devicename=dira&updateState=1&clientpairingsecret=7b7b7b7b"), 5000,
                      NvHTTP::Verbose);
 
-    const QString text = log.all();
+    const QString text = log.lines().join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("Executing request:")));
     EXPECT_TRUE(text.contains(QStringLiteral("Aborting timed out request for")));
     EXPECT_TRUE(text.contains(QStringLiteral("&rikey=REDACTED&rikeyid=REDACTED")));
@@ -245,7 +252,8 @@ TEST(NvHttpRequestTest, ErrorTextOfEveryRequestKindCarriesNoSecret)
             ASSERT_FALSE(value.isEmpty()) << key.toStdString();
             EXPECT_TRUE(shown.contains(QStringLiteral("&%1=REDACTED").arg(key))) << shown.toStdString();
             EXPECT_FALSE(shown.contains(value)) << shown.toStdString();
-            EXPECT_FALSE(log.all().contains(value)) << log.all().toStdString();
+            EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(value))
+                << log.lines().join(QLatin1Char('\n')).toStdString();
         }
     }
 }
@@ -462,7 +470,8 @@ TEST(NvHttpRequestTest, RequestAbandonedAtQuitIsNotReported)
     LogCapture capture;
     EXPECT_THROW(http.requestText(http.httpBaseUrl(), QStringLiteral("serverinfo"), QString(), 0, NvHTTP::Error),
                  RequestAbandonedException);
-    EXPECT_FALSE(capture.all().contains(QStringLiteral("Abandoning"))) << capture.all().toStdString();
+    EXPECT_FALSE(capture.lines().join(QLatin1Char('\n')).contains(QStringLiteral("Abandoning")))
+        << capture.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(NvHttpRequestTest, CancelledClientSendsNothingMore)

@@ -245,6 +245,45 @@ TEST_F(DecoderSelectionTest, SoftwareDecodersWithTheSdlRendererOnThisMachine)
     }
 }
 
+namespace {
+
+// FFmpeg messages that pass FFmpeg's own level and are more detailed than
+// info, as the program's log handler would write them.
+std::vector<std::string> g_DetailedFfmpegLines;
+
+void collectDetailedFfmpegLines(void*, int level, const char* format, va_list args)
+{
+    const int messageLevel = level & 0xFF;
+    if (messageLevel <= AV_LOG_INFO || messageLevel > av_log_get_level()) {
+        return;
+    }
+    char text[512];
+    vsnprintf(text, sizeof(text), format, args);
+    g_DetailedFfmpegLines.emplace_back(text);
+}
+
+} // namespace
+
+TEST_F(DecoderSelectionTest, ProbesLeaveFfmpegDebugLinesOutOfTheLog)
+{
+    av_log_set_callback(collectDetailedFfmpegLines);
+    for (const bool testOnly : {true, false}) {
+        for (const int videoFormat : {VIDEO_FORMAT_H264, VIDEO_FORMAT_H265}) {
+            SCOPED_TRACE(std::string(testOnly ? "probe " : "stream ") + std::to_string(videoFormat));
+            g_DetailedFfmpegLines.clear();
+            TestDecoder decoder(testOnly);
+            DECODER_PARAMETERS p = params(videoFormat);
+            ASSERT_TRUE(decoder.initialize(&p));
+            EXPECT_TRUE(g_DetailedFfmpegLines.empty())
+                << g_DetailedFfmpegLines.size() << " lines, first: " << g_DetailedFfmpegLines.front();
+            // The stream's own first frames still get FFmpeg's detail.
+            EXPECT_EQ(av_log_get_level(), testOnly ? AV_LOG_INFO : AV_LOG_DEBUG);
+        }
+    }
+    av_log_set_callback(av_log_default_callback);
+    av_log_set_level(AV_LOG_INFO);
+}
+
 TEST_F(DecoderSelectionTest, EnhancementWishLeavesTheRecordNotAvailableWithoutDirect3D)
 {
     TestDecoder decoder;

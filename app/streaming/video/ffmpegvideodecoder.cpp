@@ -141,7 +141,19 @@ bool FFmpegVideoDecoder::matchesParameters(const AVCodec* codec, PDECODER_PARAME
 
 bool FFmpegVideoDecoder::initialize(PDECODER_PARAMETERS params)
 {
-    av_log_set_level(AV_LOG_DEBUG);
+    // Every probe decodes a test frame; at debug level FFmpeg would log each
+    // of its units. Only the stream's own first frames get that detail (the
+    // decode thread lowers the level again at the first decoded frame).
+    av_log_set_level(AV_LOG_INFO);
+    const bool chosen = chooseDecoder(params);
+    if (chosen && !m_TestOnly) {
+        av_log_set_level(AV_LOG_DEBUG);
+    }
+    return chosen;
+}
+
+bool FFmpegVideoDecoder::chooseDecoder(PDECODER_PARAMETERS params)
+{
 
     struct Hint
     {

@@ -120,6 +120,8 @@ private:
 
     // Each hardware configuration of the decoder with the renderer of that pass.
     HwConfigOutcome tryHwConfigs(const AVCodec* decoder, PDECODER_PARAMETERS params, int pass);
+    // Tries the decoders in their order, each with its test decode.
+    bool chooseDecoder(PDECODER_PARAMETERS params);
     bool tryInitializeHwAccelDecoder(PDECODER_PARAMETERS params, int pass,
                                      std::set<const AVCodec*>& noHardware);
     bool tryInitializeHardwareOnlyDecoders(PDECODER_PARAMETERS params, bool requireHwPixelFormat,

@@ -87,6 +87,32 @@ Item {
             compare(button.markerText, ">")
         }
 
+        // The top button's label is read whole in every language: it takes
+        // a second line inside the button's height rather than an ellipsis.
+        function test_top_button_label_is_whole_data() {
+            return [
+                { tag: "en", language: StreamingPreferences.LANG_EN },
+                { tag: "de", language: StreamingPreferences.LANG_DE },
+                { tag: "ja", language: StreamingPreferences.LANG_JA },
+                { tag: "ta", language: StreamingPreferences.LANG_TA },
+                { tag: "he", language: StreamingPreferences.LANG_HE }
+            ]
+        }
+
+        function test_top_button_label_is_whole(data) {
+            StreamingPreferences.language = data.language
+            verify(StreamingPreferences.retranslate())
+            const page = makePage(900)
+            const button = named(page, "aboutNavButton")
+            const label = named(button, "platformLabel")
+            verify(!label.truncated, data.tag + ": " + label.text)
+            const top = label.mapToItem(button, 0, (label.height - label.contentHeight) / 2).y
+            verify(top >= 0 && top + label.contentHeight <= button.height, "inside the button: " + top + " + " + label.contentHeight)
+            grabImage(page).save(QmlTestSupport.screenshotPath("about", "ecosystem-top-button-" + data.tag))
+            StreamingPreferences.language = StreamingPreferences.LANG_EN
+            StreamingPreferences.retranslate()
+        }
+
         function test_top_button_asks_for_about() {
             const page = makePage(900)
             aboutSpy.target = page

@@ -93,6 +93,39 @@ Item {
             StreamingPreferences.screenCombinationMode = StreamingPreferences.SCM_FOLLOW_HOST
         }
 
+        // The compact tiles (the display dialog, where no description is
+        // shown and keyboard and controller users see no tooltip) show each
+        // mode's title whole, inside the tile, in long-worded languages too.
+        function test_compact_titles_are_whole_data() {
+            return [
+                { tag: "en", language: StreamingPreferences.LANG_EN },
+                { tag: "de", language: StreamingPreferences.LANG_DE },
+                { tag: "ja", language: StreamingPreferences.LANG_JA },
+                { tag: "ta", language: StreamingPreferences.LANG_TA },
+                { tag: "he", language: StreamingPreferences.LANG_HE }
+            ]
+        }
+
+        function test_compact_titles_are_whole(data) {
+            StreamingPreferences.language = data.language
+            verify(StreamingPreferences.retranslate())
+            try {
+                const selector = make({ compact: true, width: 452 })
+                waitForRendering(selector)
+                for (const option of tiles(selector)) {
+                    const title = part(option, "optionTitle")
+                    verify(!title.truncated, data.tag + ": " + title.text + " cut")
+                    const top = title.mapToItem(option, 0, 0).y
+                    verify(top >= 0 && top + title.contentHeight <= option.height,
+                           data.tag + ": " + title.text + " leaves its tile (" + top + " + " + title.contentHeight + ")")
+                }
+                grabImage(selector).save(QmlTestSupport.screenshotPath("pages", "combination-compact-" + data.tag))
+            } finally {
+                StreamingPreferences.language = StreamingPreferences.LANG_EN
+                StreamingPreferences.retranslate()
+            }
+        }
+
         function test_sizes_and_order() {
             const compact = make({ compact: true })
             compare(compact.implicitHeight, 164)

@@ -107,10 +107,10 @@ Item {
 
         function test_badge_data() {
             return [
-                { tag: "supported and on", supports: true, enabled: true, active: true },
-                { tag: "supported and off", supports: true, enabled: false, active: false },
-                { tag: "unsupported and on", supports: false, enabled: true, active: false },
-                { tag: "unsupported and off", supports: false, enabled: false, active: false }
+                { tag: "supported and on", supports: true, enabled: true, active: true, text: "HDR active" },
+                { tag: "supported and off", supports: true, enabled: false, active: false, text: "Enable HDR to use" },
+                { tag: "unsupported and on", supports: false, enabled: true, active: false, text: "HDR not supported" },
+                { tag: "unsupported and off", supports: false, enabled: false, active: false, text: "HDR not supported" }
             ]
         }
 
@@ -120,7 +120,7 @@ Item {
             const card = makeCard()
             const badge = part(card, "profileStatusBadge")
             const label = part(card, "profileStatusLabel")
-            compare(label.text, data.active ? "HDR active" : "Enable HDR to use")
+            compare(label.text, data.text)
             verify(Qt.colorEqual(label.color, data.active ? Theme.ink : Theme.danger))
             verify(Qt.colorEqual(badge.color, data.active ? Theme.acid : "transparent"))
             compare(badge.border.width, data.active ? 0 : 1)
@@ -134,7 +134,7 @@ Item {
             const label = part(card, "profileStatusLabel")
             compare(label.text, "HDR active")
             QmlTestSupport.setFact(SystemProperties, "supportsHdr", false)
-            compare(label.text, "Enable HDR to use")
+            compare(label.text, "HDR not supported")
         }
 
         function test_mode_choice_and_hint() {
@@ -307,6 +307,46 @@ Item {
         function test_format_brightness(data) {
             const card = makeCard()
             compare(card.formatBrightness(data.value, data.decimals), data.text)
+        }
+
+        // The number fields draw their text in the middle of the box and
+        // clear of its right border (pixels of the light text on the dark box).
+        function test_number_field_text_sits_inside_its_box_data() {
+            return [
+                { tag: "peak", name: "hdrMaxBrightnessField" },
+                { tag: "minimum", name: "hdrMinBrightnessField" },
+                { tag: "full frame", name: "hdrMaxAverageBrightnessField" }
+            ]
+        }
+
+        function test_number_field_text_sits_inside_its_box(data) {
+            StreamingPreferences.hdrBrightnessMode = StreamingPreferences.HBM_MANUAL
+            setValues(1000, 0.001, 1000)
+            const card = makeCard()
+            const field = part(card, data.name)
+            waitForRendering(card)
+            // The window's picture, read inside the field's box.
+            const image = grabImage(root)
+            const origin = field.mapToItem(root, 0, 0)
+            const left = Math.round(origin.x), up = Math.round(origin.y)
+            const width = Math.round(field.width), height = Math.round(field.height)
+            let top = -1, bottom = -1, right = -1
+            // Inside the 2 px the border may take.
+            for (let y = 2; y < height - 2; ++y) {
+                for (let x = 2; x < width - 2; ++x) {
+                    const c = image.pixel(left + x, up + y)
+                    if (c.r + c.g + c.b > 1.2) {
+                        if (top < 0)
+                            top = y
+                        bottom = y
+                        right = Math.max(right, x)
+                    }
+                }
+            }
+            verify(top >= 0, "the field shows its text")
+            const above = top, below = height - 1 - bottom
+            verify(Math.abs(above - below) <= 3, "text centred: " + above + " px above, " + below + " px below")
+            verify(width - 1 - right >= 5, "text clear of the right border: " + (width - 1 - right) + " px")
         }
 
         function test_screenshots() {

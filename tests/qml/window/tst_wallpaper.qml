@@ -277,10 +277,13 @@ Item {
             open()
             awaitPhotograph()
             const dialog = AppWindow.madePopup(this, root.shell, "WallpaperSaveDialog.qml")
+            // The photograph is a JPEG: a name that says another format gets
+            // the picture's own suffix.
             const table = [
                 { chosen: "shot", written: "shot.jpg" },
-                { chosen: "shot.PNG", written: "shot.PNG" },
-                { chosen: "shot.webp", written: "shot.webp" },
+                { chosen: "second.PNG", written: "second.jpg" },
+                { chosen: "third.webp", written: "third.jpg" },
+                { chosen: "fourth.JPEG", written: "fourth.JPEG" },
             ]
             for (const row of table) {
                 dialog.openForBackground()
