@@ -89,8 +89,10 @@ static void swapRows(uint8_t* a, uint8_t* b, int width)
 
 /* Reduces the left rows x rows block of the rows x width matrix to the
  * identity. Row exchanges keep a caller-installed matrix whose leading minors
- * vanish solvable; a singular block gives -1. */
-static int gaussJordan(uint8_t* matrix, int rows, int width)
+ * vanish solvable; a singular block gives -1. The row operations are region
+ * operations, so they run through the codec's vector kernels: with many
+ * sources the elimination is a good share of a block's decoding. */
+static int gaussJordan(const ReedSolomonCodec* codec, uint8_t* matrix, int rows, int width)
 {
     for (int i = 0; i < rows; i++) {
         uint8_t* pivotRow = matrix + (size_t)i * width;
@@ -104,9 +106,17 @@ static int gaussJordan(uint8_t* matrix, int rows, int width)
             }
             swapRows(pivotRow, matrix + (size_t)k * width, width);
         }
-        const uint8_t* scale = gfMulTable[gfInv[pivotRow[i]]];
-        for (int c = i; c < width; c++) {
-            pivotRow[c] = scale[pivotRow[c]];
+        /* Short rows (few sources) stay with the byte tables: a call into a
+         * vector kernel costs more than it saves there. */
+        const size_t length = (size_t)(width - i);
+        const int vector = length >= 64;
+        if (pivotRow[i] != 1) {
+            if (vector) {
+                codec->scale(pivotRow + i, gfInv[pivotRow[i]], length);
+            }
+            else {
+                gfMultiplyBytes(pivotRow + i, pivotRow + i, gfInv[pivotRow[i]], length);
+            }
         }
         for (int k = 0; k < rows; k++) {
             uint8_t* row = matrix + (size_t)k * width;
@@ -114,9 +124,11 @@ static int gaussJordan(uint8_t* matrix, int rows, int width)
             if (k == i || factor == 0) {
                 continue;
             }
-            const uint8_t* times = gfMulTable[factor];
-            for (int c = i; c < width; c++) {
-                row[c] ^= times[pivotRow[c]];
+            if (vector) {
+                codec->multiplyAdd(row + i, pivotRow + i, factor, length);
+            }
+            else {
+                gfMultiplyAddBytes(row + i, pivotRow + i, factor, length);
             }
         }
     }
@@ -196,7 +208,7 @@ int reedSolomonDecode(ReedSolomonCodec* codec, uint8_t** shards, const uint8_t* 
             row[2 * g + d] = parityRow[present[d]];
         }
     }
-    if (gaussJordan(matrix, g, width) != 0) {
+    if (gaussJordan(codec, matrix, g, width) != 0) {
         return -1;
     }
 
