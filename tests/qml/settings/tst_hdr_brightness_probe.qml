@@ -9,7 +9,7 @@ import "../../support/qml/HeldProbe.js" as HeldProbe
 // The HDR brightness card's badge while this machine's decoder probe is held
 // at its gate: HDR counts as supported until the probe reports, and the
 // badge follows the report. The held probe's decoders all fail to open, so
-// its report is "no HDR". The probe runs once per process, hence a file of
+// its report is "no HDR", which the badge names as such. The probe runs once per process, hence a file of
 // its own.
 Item {
     id: root
@@ -40,7 +40,8 @@ Item {
             QmlTestSupport.releaseDecoderProbe()
             tryVerify(() => !QmlTestSupport.asyncLoadRunning(SystemProperties), 15000, "probe ended")
             tryCompare(SystemProperties, "supportsHdr", false, 5000, "the probe found no decoder, so no HDR")
-            compare(label.text, "Enable HDR to use")
+            // Enabling HDR would not help on a machine without HDR decoding.
+            compare(label.text, "HDR not supported")
             compare(StreamingPreferences.enableHdr, true, "the card never writes the switch")
         }
     }
