@@ -726,7 +726,8 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
             m_InputHandler->onCursorHideTimer();
         }
         break;
-    case StreamUserEvent::OverlayWake: break;
+    case StreamUserEvent::OverlayWake:
+    case StreamUserEvent::ResultPosted: break;
     }
 }
 

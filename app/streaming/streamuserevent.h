@@ -23,5 +23,6 @@ enum class StreamUserEvent : Sint32 {
     TouchpadFlush = 106,
     RemoteCursorChanged = 107,
     CursorHideTimer = 108,
-    OverlayWake = 109,  // only ends the loop's wait
+    OverlayWake = 109,   // only ends the loop's wait
+    ResultPosted = 110,  // a worker posted to SessionResultQueue; only ends the wait
 };

@@ -1,0 +1,43 @@
+// A part of a stream with state of its own (host files, the overlay menu,
+// bitrate, clipboard, microphone, presence, USB forwarding), as the session
+// drives it. The session keeps one list of its features in the order a pass
+// of the stream loop serves them, and walks that list at each point below;
+// a feature does its work in these hooks and never reaches into the session
+// or another feature: what it borrows is handed to it when it is made.
+//
+// Threads: every hook runs on the main thread except onConnectionStarted,
+// which runs on the connection-start thread. Work a feature runs elsewhere
+// hands its result back through the session's SessionResultQueue, which the
+// loop drains at the top of each pass, before onPassStart.
+#pragma once
+
+class SessionFeature
+{
+public:
+    virtual ~SessionFeature() = default;
+
+    // A short name for the log.
+    virtual const char* featureName() const = 0;
+
+    // The connection has started (the first one and every reconnect), on the
+    // connection-start thread; the loop is not running yet.
+    virtual void onConnectionStarted() {}
+    // The stream window is open and the loop is about to run its first pass.
+    virtual void onLoopStarting() {}
+    // The top of every pass, after posted results were delivered.
+    virtual void onPassStart() {}
+    // The loop's wait ended without an event.
+    virtual void onIdle() {}
+    // The loop has handled an event.
+    virtual void afterEvent() {}
+    // The longest the loop may wait for an event on this feature's behalf, in
+    // milliseconds, or -1 when the feature has nothing due.
+    virtual int maxWaitMs() const { return -1; }
+    // Whether Qt events must be processed promptly (a feature's windows or
+    // sockets live in Qt's event loop); the loop then pumps them often.
+    virtual bool needsQtEvents() const { return false; }
+    // The loop has ended (the stream is over or failed); called in the
+    // reverse order of the list, before the clean-up task starts. A feature
+    // stops its work here and drops results that arrive later.
+    virtual void onLoopEnded() {}
+};
