@@ -276,12 +276,18 @@ QColor QmlTestSupport::screenPixel(int x, int y) const
     return image.isNull() ? QColor() : image.pixelColor(0, 0);
 }
 
+bool QmlTestSupport::clickOnDisplay(int x, int y) const
+{
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                               QStringLiteral("click"), QStringLiteral("1")})
+               .exitCode == 0;
+}
+
 bool QmlTestSupport::typeOnDisplay(const QString& text, const QStringList& keys) const
 {
-    if (!text.isEmpty() &&
-        runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                            QStringLiteral("20"), text})
-                .exitCode != 0) {
+    if (!text.isEmpty() && runTool(QStringLiteral("xdotool"),
+                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+                                   .exitCode != 0) {
         return false;
     }
     for (const QString& key : keys) {

@@ -91,6 +91,8 @@ public:
     Q_INVOKABLE QVariantList exposedPopupRects() const;
     // One pixel of the screen as the X server shows it, other windows included.
     Q_INVOKABLE QColor screenPixel(int x, int y) const;
+    // A left click through the X server at (x, y) of the screen.
+    Q_INVOKABLE bool clickOnDisplay(int x, int y) const;
     Q_INVOKABLE bool typeOnDisplay(const QString& text, const QStringList& keys = {}) const;
 
     // The application's display name (Qt.application's, which the linter's
