@@ -243,25 +243,17 @@ Column {
                         ColumnLayout {
                             spacing: Theme.spaceSm
 
-                            Text {
+                            BodyText {
                                 Layout.maximumWidth: 300
                                 text: qsTr("Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.")
                                       + "\n\n"
                                       + qsTr("Resolutions that are not supported by your client or host PC may cause streaming errors.")
                                       + "\n"
-                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                color: Theme.text
-                                font.family: Theme.fontSans
-                                font.pointSize: Theme.fontBody
                             }
 
-                            Text {
+                            BodyText {
                                 text: qsTr("Enter a custom resolution:")
-                                textFormat: Text.PlainText
-                                color: Theme.text
-                                font.family: Theme.fontSans
-                                font.pointSize: Theme.fontBody
                                 font.bold: true
                             }
 
@@ -284,12 +276,8 @@ Column {
                                     Keys.onEnterPressed: customResolutionDialog.accept()
                                 }
 
-                                Text {
+                                BodyText {
                                     text: "x"
-                                    textFormat: Text.PlainText
-                                    color: Theme.text
-                                    font.family: Theme.fontSans
-                                    font.pointSize: Theme.fontBody
                                     font.bold: true
                                 }
 
@@ -473,12 +461,8 @@ Column {
                         ColumnLayout {
                             spacing: Theme.spaceSm
 
-                            Text {
+                            BodyText {
                                 text: qsTr("Enter a custom frame rate:")
-                                textFormat: Text.PlainText
-                                color: Theme.text
-                                font.family: Theme.fontSans
-                                font.pointSize: Theme.fontBody
                                 font.bold: true
                             }
 
@@ -602,13 +586,9 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Mbps"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                 }
             }
         }
@@ -718,14 +698,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: StreamingPreferences.fecPercentage >= 0
                     text: "%"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                 }
             }
         }
@@ -797,14 +773,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: streamResolutionScaleSwitch.checked
                     text: "%"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                     font.bold: true
                 }
             }
@@ -854,14 +826,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: remoteResolutionSwitch.checked
                     text: "x"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                     font.bold: true
                 }
 
@@ -924,14 +892,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: remoteFpsSwitch.checked
                     text: qsTr("FPS")
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                     font.bold: true
                 }
             }

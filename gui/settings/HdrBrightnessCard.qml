@@ -286,13 +286,9 @@ Item {
             rowSpacing: Theme.spaceSm
             visible: hdrBrightnessCard.manualMode
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: qsTr("Peak brightness")
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontBody
             }
             NitsField {
                 objectName: "hdrMaxBrightnessField"
@@ -308,13 +304,9 @@ Item {
                 text: qsTr("nits")
             }
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: qsTr("Minimum brightness")
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontBody
             }
             NitsField {
                 objectName: "hdrMinBrightnessField"
@@ -330,13 +322,9 @@ Item {
                 text: qsTr("nits")
             }
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: qsTr("Full-frame brightness")
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontBody
             }
             NitsField {
                 objectName: "hdrMaxAverageBrightnessField"
