@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(, LiveStream,
 
 struct FileCase {
     const char* name;
-    const char* clip; // in VIDEO_CLIPS_DIR
+    const char* clip; // in videoClipsDir()
     int videoFormat;
     int width;
     int height;
@@ -246,7 +246,7 @@ class FileStream : public DecodeLoopEndToEnd, public ::testing::WithParamInterfa
 TEST_P(FileStream, EveryFrameIsOneOfFfmpegsFrames)
 {
     const FileCase& c = GetParam();
-    const std::string clip = std::string(VIDEO_CLIPS_DIR) + "/" + c.clip;
+    const std::string clip = videoClipsDir() + "/" + c.clip;
     const std::vector<std::string> reference = ffmpegFrameMd5s(clip, workPath(std::string(c.name) + ".framemd5"));
     ASSERT_FALSE(reference.empty()) << clip;
     std::string sent = clip;
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and decodes the frames of the original.
 TEST_F(DecodeLoopEndToEnd, RedeclaredSpsReachesTheDecoderAsTheEncoderWroteIt)
 {
-    const std::string clip = std::string(VIDEO_CLIPS_DIR) + "/h264-720p.h264";
+    const std::string clip = videoClipsDir() + "/h264-720p.h264";
     const std::string redeclared = workPath("redeclared.h264");
     ASSERT_TRUE(
         runCommand("/usr/bin/python3 " DECODELOOP_TEST_DIR "/redeclare_sps_refs.py " + clip + " " + redeclared + " 4"));
