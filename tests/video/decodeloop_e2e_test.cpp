@@ -6,6 +6,7 @@
 // to the pacer, and the window must show what ffmpeg makes of one of them.
 #include "sdlvideoenvironment.h"
 #include "streamstandin.h"
+#include "testpaths.h"
 #include "videotestsupport.h"
 
 extern "C" {
@@ -299,8 +300,8 @@ TEST_F(DecodeLoopEndToEnd, RedeclaredSpsReachesTheDecoderAsTheEncoderWroteIt)
 {
     const std::string clip = videoClipsDir() + "/h264-720p.h264";
     const std::string redeclared = workPath("redeclared.h264");
-    ASSERT_TRUE(
-        runCommand("/usr/bin/python3 " DECODELOOP_TEST_DIR "/redeclare_sps_refs.py " + clip + " " + redeclared + " 4"));
+    ASSERT_TRUE(runCommand("/usr/bin/python3 " + corvantisTestSourcePath(DECODELOOP_TEST_DIR "/redeclare_sps_refs.py") +
+                           " " + clip + " " + redeclared + " 4"));
     const std::vector<uint8_t> original = readFileBytes(clip);
     const std::vector<uint8_t> changed = readFileBytes(redeclared);
     ASSERT_NE(original, changed);
