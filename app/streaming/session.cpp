@@ -15,6 +15,8 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionresults.h"
 #include "streaming/sessionusb.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/streamwindow.h"
@@ -27,7 +29,6 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
-#include <QUuid>
 
 #include <openssl/rand.h>
 
@@ -112,8 +113,7 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     : m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
       m_Computer(computer), m_App(std::move(app)), m_DisplayId(std::move(displayId)),
       m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex()),
-      m_HostFilesSessionId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_HostFilesStatusText(tr("Checking"))
+      m_Results(std::make_shared<SessionResultQueue>())
 {
     // Without a desktop (a console or a kiosk) even a windowed stream fills
     // the screen.
@@ -129,12 +129,21 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     usb.panel = [this] { return m_OverlayPanel.get(); };
     usb.toast = [this](const QString& text, int durationMs) { showOverlayToast(text, durationMs); };
     m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
+    SessionHostFiles::Context hostFiles;
+    hostFiles.computer = m_Computer;
+    hostFiles.results = m_Results;
+    hostFiles.toast = [this](const QString& text, int durationMs) {
+        showOverlayToast(text, durationMs);
+    };
+    hostFiles.stateChanged = [this] { updateHostFilesRow(); };
+    m_HostFiles = std::make_unique<SessionHostFiles>(std::move(hostFiles));
     m_WindowHoldTimer.setSingleShot(true);
     connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
 
 Session::~Session()
 {
+    m_Results->close();
     releaseClipboardClient();
     stopUsbForwarding();
     stopHapticsWorker();
@@ -366,6 +375,7 @@ void Session::abortStream(bool stopUsb)
     // Released here on the main thread, never from the clean-up task: the main
     // thread may be blocked in the next session's start by then.
     releaseMicrophoneStream();
+    m_Results->close();
     startCleanupTask();
     if (stopUsb) {
         stopUsbForwarding();

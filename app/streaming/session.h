@@ -43,17 +43,14 @@
 #include <utility>
 #include <vector>
 
-namespace FileMappingUx {
-struct ProbeState;
-struct MountState;
-}  // namespace FileMappingUx
-
 class DualSenseHapticsWorker;
 class IAudioRenderer;
 class NvComputer;
 class NvHttpCanceller;
 class QQuickWindow;
 class QScreen;
+class SessionHostFiles;
+class SessionResultQueue;
 class SessionUsbForwarding;
 class StreamInputHandler;
 class StreamingPreferences;
@@ -96,19 +93,6 @@ public:
     const QList<int>& supportedVideoFormats() const { return m_SupportedVideoFormats; }
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
-    const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
-    // Host files: the state (FileMappingUx::State), the menu row's word and
-    // the snapshot folder. The probe may be asked for from any thread; the
-    // loop starts it. The overlay menu's Host Files action lands in
-    // handleHostFilesAction, on the main thread.
-    int hostFilesState() const { return m_HostFilesState; }
-    const QString& hostFilesStatusText() const { return m_HostFilesStatusText; }
-    const QString& hostFilesPath() const { return m_HostFilesPath; }
-    void requestHostFilesProbe();
-    void handleHostFilesAction();
-    // The loop's host-files step (main thread): starts a probe that was asked
-    // for and takes the outcomes of the probe and mount tasks once done.
-    void pollHostFilesTasks();
     bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
@@ -243,6 +227,8 @@ public:
     StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
     // USB forwarding from the overlay menu's USB page (main thread).
     SessionUsbForwarding* usbForwarding() const { return m_Usb.get(); }
+    // Host files from the overlay menu's Host Files row (main thread).
+    SessionHostFiles* hostFiles() const { return m_HostFiles.get(); }
     // The overlay menu's windows while the stream loop runs, null otherwise;
     // main thread.
     const OverlayMenuPanel* overlayMenuPanel() const { return m_OverlayPanel.get(); }
@@ -358,14 +344,6 @@ private:
     void enableDuduveriAbr();
     void startRuntimeBitrateWorker();
     void onRuntimeBitrateResult(int appliedKbps);
-    void cleanUpHostFiles();
-    void startHostFilesProbe();
-    void pollHostFilesProbe();
-    void pollHostFilesMount();
-    bool revealHostFiles();
-    void setHostFilesState(int state, const QString& status, const QString& message);
-    QString hostFilesHostId() const;
-    QString logHostFiles(const QString& event, const QString& detail) const;
     void pumpClipboardClient();
     bool clipboardHelperRunning();
     void resendClipboardConfiguration();
@@ -535,17 +513,10 @@ private:
     HostClipboardSink* m_HostClipboardFrames = nullptr;
     std::mutex m_ClipboardClientLock;
 
-    // Host files: touched by the main thread only; the connection start
-    // sets the request flag alone.
-    QString m_HostFilesSessionId;
-    QString m_HostFilesStatusText;
-    int m_HostFilesState = 0;
-    QString m_HostFilesMessage;
-    bool m_HostFilesToastPending = false;
-    std::shared_ptr<FileMappingUx::ProbeState> m_HostFilesProbe;
-    std::shared_ptr<FileMappingUx::MountState> m_HostFilesMount;
-    QString m_HostFilesPath;
-    std::atomic<bool> m_HostFilesProbeRequested{false};
+    // Where the features' workers hand their results to the loop; shared
+    // with those workers, closed when the stream ends.
+    std::shared_ptr<SessionResultQueue> m_Results;
+    std::unique_ptr<SessionHostFiles> m_HostFiles;
 
     // USB forwarding of one device, driven from the overlay menu.
     std::unique_ptr<SessionUsbForwarding> m_Usb;

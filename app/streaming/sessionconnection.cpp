@@ -8,6 +8,7 @@
 #include "streaming/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
+#include "streaming/sessionhostfiles.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -234,9 +235,7 @@ bool Session::startConnectionAsync()
 
     emit connectionStarted();
 
-    // The loop starts the host-files probe: the session's host-files state
-    // belongs to the main thread.
-    requestHostFilesProbe();
+    m_HostFiles->onConnectionStarted();
     FileMappingUx::startFileMappingSmokeTest(m_Computer);
     enableDuduveriAbr();
     if (m_Preferences->enableMicrophone) {

@@ -12,6 +12,8 @@
 #include "streaming/input/input.h"
 #include "streaming/presence/richpresence.h"
 #include "streaming/session.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionresults.h"
 #include "streaming/streamwindow.h"
 
 #include <QCursor>
@@ -272,10 +274,11 @@ void Session::runStreamLoop()
         if (endOnRequest()) {
             return;
         }
+        m_Results->drain();
         hideQtWindowIfDue(false);
         tickDuduveriAbr();
         checkSdrWhiteLevel();
-        pollHostFilesTasks();
+        m_HostFiles->onPassStart();
         pumpClipboardClient();
 
         // A request to end the process comes by a signal, which need not wake
@@ -295,7 +298,7 @@ void Session::runStreamLoop()
                 runPresenceCallbacks();
             }
             pumpClipboardClient();
-            pollHostFilesTasks();
+            m_HostFiles->onIdle();
             if (overlaysNeedPumping()) {
                 pumpOverlayWindows();
             }
@@ -430,7 +433,7 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
 void Session::afterEvent()
 {
     pumpClipboardClient();
-    pollHostFilesTasks();
+    m_HostFiles->afterEvent();
     if (overlaysNeedPumping() &&
         ticksReached(SDL_GetTicks(), m_Loop.lastOverlayPumpTicks + kOverlayPumpIntervalMs)) {
         pumpOverlayWindows();
@@ -774,7 +777,7 @@ void Session::leaveStreamLoop()
         pumpClipboardClient();
         releaseClipboardClient();
     }
-    cleanUpHostFiles();
+    m_HostFiles->onLoopEnded();
     destroyOverlayWindows();
 
     if (m_InputHandler) {
@@ -822,6 +825,7 @@ void Session::leaveStreamLoop()
     // main thread may be blocked in the next session's start by then.
     releaseMicrophoneStream();
     stopUsbForwarding();
+    m_Results->close();
     startCleanupTask();
     RichPresence::shutdownDiscordPresence(m_Loop.presenceActive);
     m_WindowIconImage = QImage();

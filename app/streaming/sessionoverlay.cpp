@@ -9,6 +9,7 @@
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 
+#include "streaming/sessionhostfiles.h"
 #include "streaming/sessionusb.h"
 
 #include <QCoreApplication>
@@ -336,12 +337,13 @@ void Session::onOverlayMenuRequestedAt(QPoint point, bool fromMouse)
 
 void Session::updateHostFilesRow()
 {
-    if (!m_OverlayPanel || m_HostFilesStatusText.isEmpty()) {
+    const QString& statusText = m_HostFiles->statusText();
+    if (!m_OverlayPanel || statusText.isEmpty()) {
         return;
     }
-    const bool rebuild = m_OverlayPanel->hostFilesState != m_HostFilesState;
-    m_OverlayPanel->hostFilesState = m_HostFilesState;
-    m_OverlayPanel->hostFilesStatus = m_HostFilesStatusText;
+    const bool rebuild = m_OverlayPanel->hostFilesState != m_HostFiles->state();
+    m_OverlayPanel->hostFilesState = m_HostFiles->state();
+    m_OverlayPanel->hostFilesStatus = statusText;
     if (rebuild) {
         // The row's availability follows the state.
         m_OverlayPanel->rebuildPages();
@@ -349,7 +351,7 @@ void Session::updateHostFilesRow()
     else if (!m_OverlayPanel->pages.isEmpty()) {
         for (Panel::MenuItem& item : m_OverlayPanel->pages[Panel::kMainPage].items) {
             if (item.action == Panel::MA_HOST_FILES) {
-                item.subtitle = m_HostFilesStatusText;
+                item.subtitle = statusText;
                 break;
             }
         }
@@ -448,7 +450,7 @@ void Session::onOverlayMenuAction(OverlayMenuPanel::MenuAction action)
     switch (action) {
     case Panel::MA_TOGGLE_MICROPHONE: m_MicrophoneToggleRequested = true; break;
     case Panel::MA_TOGGLE_GAMEPAD_MOUSE: toggleGamepadMouseFromMenu(); break;
-    case Panel::MA_HOST_FILES: handleHostFilesAction(); break;
+    case Panel::MA_HOST_FILES: m_HostFiles->handleAction(); break;
     default: break;  // the panel handles the others itself
     }
 }

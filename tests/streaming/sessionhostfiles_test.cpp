@@ -12,6 +12,7 @@
 #include "sharedtree.h"
 #include "standinopener.h"
 #include "streamloopdriver.h"
+#include "streaming/sessionhostfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,7 @@ protected:
                                               {"session_token", "t-1"}}}}}};
         m_Prepare = [this](Session& session) {
             m_Session = &session;
-            m_SessionId = session.hostFilesSessionId();
+            m_SessionId = session.hostFiles()->sessionId();
         };
     }
 
@@ -131,14 +132,16 @@ protected:
     std::pair<int, QString> hostFiles()
     {
         std::pair<int, QString> seen{-1, QString()};
-        runInStreamLoop(*m_Session, [&] { seen = {m_Session->hostFilesState(), m_Session->hostFilesStatusText()}; });
+        runInStreamLoop(*m_Session, [&] {
+            seen = {m_Session->hostFiles()->state(), m_Session->hostFiles()->statusText()};
+        });
         return seen;
     }
 
     QString hostFilesPath()
     {
         QString path;
-        runInStreamLoop(*m_Session, [&] { path = m_Session->hostFilesPath(); });
+        runInStreamLoop(*m_Session, [&] { path = m_Session->hostFiles()->path(); });
         return path;
     }
 
@@ -420,8 +423,8 @@ TEST_F(StreamHostFilesTest, PeerDownAfterTheProbeThenRetryAndASnapshotDeletedByH
 }
 
 // A session without a host record cannot stream (the launch reads the
-// record), so this case drives the session's host-files side as the loop
-// and the menu do: the connection start's probe request, the loop's poll
+// record), so this case drives the session's host-files feature as the loop
+// and the menu do: the connection start's probe request, the loop's pass
 // and a Host Files click. The probe ends "Unavailable" at once; the click
 // probes again with the same outcome, and nothing names a host.
 TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
@@ -430,20 +433,21 @@ TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
     ASSERT_TRUE(home.isValid());
     ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
     Session session(nullptr, NvApp(), SP::get());
-    const auto shown = [&] { return std::make_pair(session.hostFilesState(), session.hostFilesStatusText()); };
+    SessionHostFiles& hostFiles = *session.hostFiles();
+    const auto shown = [&] { return std::make_pair(hostFiles.state(), hostFiles.statusText()); };
     const auto unavailable = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Unavailable"));
 
-    session.requestHostFilesProbe();
+    hostFiles.onConnectionStarted();
     EXPECT_EQ(shown(), std::make_pair(int(FileMappingUx::Unknown), QStringLiteral("Checking")));
-    session.pollHostFilesTasks();
+    hostFiles.onPassStart();
     EXPECT_EQ(shown(), unavailable);
 
-    session.handleHostFilesAction();
+    hostFiles.handleAction();
     EXPECT_EQ(shown(), unavailable);
     // Nothing is in flight: later passes of the loop change nothing.
-    session.pollHostFilesTasks();
+    hostFiles.onPassStart();
     EXPECT_EQ(shown(), unavailable);
-    EXPECT_TRUE(session.hostFilesPath().isEmpty());
+    EXPECT_TRUE(hostFiles.path().isEmpty());
 
     const QList<Diagnostic> lines = readDiagnostics(hostFilesRoot(home));
     const QString notAvailable = QStringLiteral("Host file sharing is not available.");
@@ -458,7 +462,7 @@ TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
     for (const Diagnostic& line : lines) {
         seen << line.event + QLatin1Char(' ') + line.detail;
         EXPECT_EQ(line.host, QString()) << line.event.toStdString();
-        EXPECT_EQ(line.session, session.hostFilesSessionId()) << line.event.toStdString();
+        EXPECT_EQ(line.session, hostFiles.sessionId()) << line.event.toStdString();
     }
     EXPECT_EQ(seen, expected) << seen.join('\n').toStdString();
 }
