@@ -1,13 +1,11 @@
 #include "streaming/session.h"
 
-#include "bridging/clipboardhelper/clipboardhelperclient.h"
 #include "bridging/usbforwarding/usbforwardingbackend.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/audio/audiorenderer.h"
-#include "streaming/clipboardhelperpath.h"
 #include "streaming/connectionfeedback.h"
 #include "streaming/cpufeatures.h"
 #include "streaming/displaybrightness.h"
@@ -15,6 +13,7 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/sessionclipboard.h"
 #include "streaming/sessionhostfiles.h"
 #include "streaming/sessionresults.h"
 #include "streaming/sessionusb.h"
@@ -137,6 +136,7 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     };
     hostFiles.stateChanged = [this] { updateHostFilesRow(); };
     m_HostFiles = std::make_unique<SessionHostFiles>(std::move(hostFiles));
+    m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
     m_WindowHoldTimer.setSingleShot(true);
     connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
@@ -144,7 +144,7 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
 Session::~Session()
 {
     m_Results->close();
-    releaseClipboardClient();
+    m_Clipboard->releaseClient();
     stopUsbForwarding();
     stopHapticsWorker();
     SDL_DestroyMutex(m_DecoderLock);
@@ -300,12 +300,7 @@ void Session::start(int windowHoldMs)
     sessionSemaphore.acquire();
     ActiveSession::setCurrent(this);
 
-    if (m_ClipboardClient == nullptr) {
-        m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
-        auto* client = new ClipboardHelperClient(m_Computer, this);
-        attachClipboardClient(client, client);
-        client->enable(m_ClipboardHelperPath);
-    }
+    m_Clipboard->startHelper();
 
     s_ListenerCallbacks.hapticsPcm = nullptr;
     s_ListenerCallbacks.hapticsRumble = nullptr;
@@ -365,9 +360,7 @@ void Session::interrupt()
 
 void Session::abortStream(bool stopUsb)
 {
-    if (m_ClipboardClient != nullptr) {
-        releaseClipboardClient();
-    }
+    m_Clipboard->releaseClient();
     setHapticsTargetNone();
     discardPendingRumble();
     destroyInputHandler();
@@ -529,19 +522,6 @@ void Session::flushWindowEvents()
     event.type = SDL_USEREVENT;
     event.user.code = static_cast<Sint32>(StreamUserEvent::FlushBarrier);
     pushEvent(event);
-}
-
-void Session::releaseClipboardClient()
-{
-    QObject* client = nullptr;
-    {
-        // Once this lock is let go, no host frame reaches the client.
-        std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
-        client = m_ClipboardClient;
-        m_ClipboardClient = nullptr;
-        m_HostClipboardFrames = nullptr;
-    }
-    delete client;
 }
 
 void Session::discardPendingRumble()

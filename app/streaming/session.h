@@ -5,7 +5,6 @@
 // sessionSemaphore and the clean-up task gives it back.
 #pragma once
 
-#include "bridging/clipboardhelper/hostclipboardsink.h"
 #include "bridging/micstream.h"
 #include "hostcomm/nvaddress.h"
 #include "overlay/overlaymenubutton.h"
@@ -49,6 +48,7 @@ class NvComputer;
 class NvHttpCanceller;
 class QQuickWindow;
 class QScreen;
+class SessionClipboard;
 class SessionHostFiles;
 class SessionResultQueue;
 class SessionUsbForwarding;
@@ -229,6 +229,7 @@ public:
     SessionUsbForwarding* usbForwarding() const { return m_Usb.get(); }
     // Host files from the overlay menu's Host Files row (main thread).
     SessionHostFiles* hostFiles() const { return m_HostFiles.get(); }
+    SessionClipboard* clipboard() const { return m_Clipboard.get(); }
     // The overlay menu's windows while the stream loop runs, null otherwise;
     // main thread.
     const OverlayMenuPanel* overlayMenuPanel() const { return m_OverlayPanel.get(); }
@@ -248,10 +249,6 @@ public:
     // Windows-event flushes whose barrier has not come back yet.
     int pendingWindowFlushes() const { return m_PendingWindowFlushes; }
 
-    // Takes the clipboard client, deleted by releaseClipboardClient; frames
-    // is where it queues the host's clipboard frames (usually the client).
-    void attachClipboardClient(QObject* client, HostClipboardSink* frames);
-    void releaseClipboardClient();
     void discardPendingRumble();
     // Runs on the main thread when the stream loop ends, before the clean-up.
     void releaseMicrophoneStream();
@@ -344,9 +341,6 @@ private:
     void enableDuduveriAbr();
     void startRuntimeBitrateWorker();
     void onRuntimeBitrateResult(int appliedKbps);
-    void pumpClipboardClient();
-    bool clipboardHelperRunning();
-    void resendClipboardConfiguration();
     void showOverlayToast(const QString& text, int durationMs);
     // The overlay menu's side of the session (sessionoverlay.cpp).
     bool isStreamWindowActive();
@@ -506,13 +500,7 @@ private:
     std::shared_ptr<RemoteCursorUpdate> m_LatestCursorUpdate;
     bool m_CursorUpdatePending = false;
 
-    // Clipboard: the helper's path is found at start; the client that runs it
-    // is a child of the session.
-    QString m_ClipboardHelperPath;
-    QObject* m_ClipboardClient = nullptr;
-    HostClipboardSink* m_HostClipboardFrames = nullptr;
-    std::mutex m_ClipboardClientLock;
-
+    std::unique_ptr<SessionClipboard> m_Clipboard;
     // Where the features' workers hand their results to the loop; shared
     // with those workers, closed when the stream ends.
     std::shared_ptr<SessionResultQueue> m_Results;

@@ -12,6 +12,7 @@
 #include "streaming/input/input.h"
 #include "streaming/presence/richpresence.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
 #include "streaming/sessionhostfiles.h"
 #include "streaming/sessionresults.h"
 #include "streaming/streamwindow.h"
@@ -107,10 +108,7 @@ bool Session::openStreamWindow()
 {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Opening the stream window");
     m_Loop = StreamLoopState();
-    // The host record may have been completed since the helper started.
-    if (clipboardHelperRunning()) {
-        resendClipboardConfiguration();
-    }
+    m_Clipboard->onLoopStarting();
 
     // Let the interface finish what it has queued (its stream page) before
     // the loop holds the main thread.
@@ -279,11 +277,14 @@ void Session::runStreamLoop()
         tickDuduveriAbr();
         checkSdrWhiteLevel();
         m_HostFiles->onPassStart();
-        pumpClipboardClient();
+        m_Clipboard->onPassStart();
 
         // A request to end the process comes by a signal, which need not wake
         // the wait: it is looked for at least this often.
-        int waitMs = clipboardHelperRunning() ? 100 : kEndRequestCheckMs;
+        int waitMs = kEndRequestCheckMs;
+        if (const int clipboardWaitMs = m_Clipboard->maxWaitMs(); clipboardWaitMs >= 0) {
+            waitMs = std::min(waitMs, clipboardWaitMs);
+        }
         if (overlaysNeedPumping()) {
             waitMs = 10;
         }
@@ -297,7 +298,7 @@ void Session::runStreamLoop()
             if (m_Loop.presenceActive) {
                 runPresenceCallbacks();
             }
-            pumpClipboardClient();
+            m_Clipboard->onIdle();
             m_HostFiles->onIdle();
             if (overlaysNeedPumping()) {
                 pumpOverlayWindows();
@@ -432,7 +433,7 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
 
 void Session::afterEvent()
 {
-    pumpClipboardClient();
+    m_Clipboard->afterEvent();
     m_HostFiles->afterEvent();
     if (overlaysNeedPumping() &&
         ticksReached(SDL_GetTicks(), m_Loop.lastOverlayPumpTicks + kOverlayPumpIntervalMs)) {
@@ -773,10 +774,7 @@ void Session::toggleMicrophone()
 
 void Session::leaveStreamLoop()
 {
-    if (m_ClipboardClient != nullptr) {
-        pumpClipboardClient();
-        releaseClipboardClient();
-    }
+    m_Clipboard->onLoopEnded();
     m_HostFiles->onLoopEnded();
     destroyOverlayWindows();
 

@@ -4,6 +4,7 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
 
 #include <QCoreApplication>
 
@@ -183,9 +184,7 @@ bool Session::reconnect()
         }
 
         reconnected = true;
-        if (clipboardHelperRunning()) {
-            resendClipboardConfiguration();
-        }
+        m_Clipboard->resendConfiguration();
         if (m_InputHandler) {
             m_InputHandler->announceGamepadsAgain();
             m_InputHandler->raiseAllKeys(true);

@@ -1,13 +1,14 @@
 // The session's hand-offs from the core's threads to the main thread, with
 // threads of the test in the core's place calling the listener table while
 // the main thread does the loop's part: host cursors under the cursor lock,
-// clipboard frames under the session's clipboard lock while the client is
+// clipboard frames under the clipboard feature's lock while the client is
 // released, controller feedback through SDL's queue, the connection-quality
 // notice and the HDR switch; and the host-files probe that the connection
 // thread asks for while the main thread handles Host Files clicks. Built
 // twice: plainly and under ThreadSanitizer.
 #include "fixturehost.h"
 #include "hostmgmttest.h"
+#include "recordingclipboardclient.h"
 #include "scopedenvironment.h"
 #include "streamingprefs.h"
 
@@ -16,6 +17,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
 #include "streaming/sessionhostfiles.h"
 #include "streaming/sessionresults.h"
 #include "streaming/streamuserevent.h"
@@ -42,21 +44,6 @@ namespace {
 
 constexpr int kRounds = 300;
 
-class CountingClipboardClient : public QObject, public HostClipboardSink
-{
-public:
-    CountingClipboardClient(std::mutex* lock, std::vector<std::string>* frames) : m_Lock(lock), m_Frames(frames) {}
-    void queueHostFrame(const char* data, int length) override
-    {
-        std::lock_guard<std::mutex> guard(*m_Lock);
-        m_Frames->emplace_back(data, static_cast<size_t>(length));
-    }
-
-private:
-    std::mutex* m_Lock;
-    std::vector<std::string>* m_Frames;
-};
-
 TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 {
     ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
@@ -75,8 +62,7 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 
     std::mutex framesLock;
     std::vector<std::string> frames;
-    auto* client = new CountingClipboardClient(&framesLock, &frames);
-    session.attachClipboardClient(client, client);
+    session.clipboard()->attachClient(std::make_unique<RecordingClipboardClient>(&framesLock, &frames));
 
     const CONNECTION_LISTENER_CALLBACKS& core = Session::listenerCallbacks();
     std::atomic<int> running{3};
@@ -143,7 +129,7 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
             }
         }
         if (!released && lastCursor >= kRounds / 2) {
-            session.releaseClipboardClient();
+            session.clipboard()->releaseClient();
             released = true;
             std::lock_guard<std::mutex> guard(framesLock);
             framesAtRelease = frames.size();
