@@ -15,6 +15,7 @@
 #include "streaming/input/input.h"
 #include "streaming/sessionclipboard.h"
 #include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
 #include "streaming/sessionresults.h"
 #include "streaming/sessionusb.h"
 #include "streaming/streamuserevent.h"
@@ -137,6 +138,14 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     hostFiles.stateChanged = [this] { updateHostFilesRow(); };
     m_HostFiles = std::make_unique<SessionHostFiles>(std::move(hostFiles));
     m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
+    SessionMicrophone::Context microphone;
+    microphone.preferences = m_Preferences;
+    microphone.switched = [this](bool running) {
+        if (m_OverlayPanel) {
+            m_OverlayPanel->setMicrophoneActive(running);
+        }
+    };
+    m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
     m_WindowHoldTimer.setSingleShot(true);
     connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
@@ -367,7 +376,7 @@ void Session::abortStream(bool stopUsb)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // Released here on the main thread, never from the clean-up task: the main
     // thread may be blocked in the next session's start by then.
-    releaseMicrophoneStream();
+    m_Microphone->release();
     m_Results->close();
     startCleanupTask();
     if (stopUsb) {

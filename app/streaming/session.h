@@ -5,7 +5,6 @@
 // sessionSemaphore and the clean-up task gives it back.
 #pragma once
 
-#include "bridging/micstream.h"
 #include "hostcomm/nvaddress.h"
 #include "overlay/overlaymenubutton.h"
 #include "overlay/overlaymenupanel.h"
@@ -50,6 +49,7 @@ class QQuickWindow;
 class QScreen;
 class SessionClipboard;
 class SessionHostFiles;
+class SessionMicrophone;
 class SessionResultQueue;
 class SessionUsbForwarding;
 class StreamInputHandler;
@@ -230,6 +230,7 @@ public:
     // Host files from the overlay menu's Host Files row (main thread).
     SessionHostFiles* hostFiles() const { return m_HostFiles.get(); }
     SessionClipboard* clipboard() const { return m_Clipboard.get(); }
+    SessionMicrophone* microphone() const { return m_Microphone.get(); }
     // The overlay menu's windows while the stream loop runs, null otherwise;
     // main thread.
     const OverlayMenuPanel* overlayMenuPanel() const { return m_OverlayPanel.get(); }
@@ -250,11 +251,6 @@ public:
     int pendingWindowFlushes() const { return m_PendingWindowFlushes; }
 
     void discardPendingRumble();
-    // Runs on the main thread when the stream loop ends, before the clean-up.
-    void releaseMicrophoneStream();
-    // The overlay menu's microphone row (main thread): the loop switches the
-    // microphone on or off after the event it handles.
-    void requestMicrophoneToggle() { m_MicrophoneToggleRequested = true; }
     // The overlay menu's bitrate choice (main thread): saved as the fixed
     // bitrate of later streams and sent to the host (sessionbitrate.cpp).
     void onRuntimeBitrateRequested(int kbps);
@@ -321,11 +317,10 @@ private:
     void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
     void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
     void handleFingerEvent(const SDL_TouchFingerEvent& event);
-    void toggleMicrophone();
 
-    // What the overlay windows, rich presence, adaptive bitrate, host files
-    // and the clipboard helper do in the loop. Each answers "nothing there"
-    // until its module is part of the session.
+    // What the overlay windows, rich presence and adaptive bitrate do in the
+    // loop. Each answers "nothing there" until its module is part of the
+    // session.
     bool overlayMenuVisible() const;
     bool overlayMenuVisibleOrClosing() const;
     bool offerPointerToOverlayButton(const SDL_Event& event);
@@ -358,8 +353,6 @@ private:
     // Start release would count as a long press and open the menu again).
     bool takeMenuButtonRelease(const SDL_ControllerButtonEvent& event);
     void releaseCaptureForMenu();
-    bool microphoneStreamRunning() const;
-    bool startMicrophoneStream();
 
 public:
     // What the connection start copies from the host record under its read lock.
@@ -513,9 +506,7 @@ private:
     AbrFeedbackState m_Abr;
     RuntimeBitrateQueue m_RuntimeBitrate;
 
-    // Microphone: the stream that runs while the microphone is on.
-    bool m_MicrophoneToggleRequested = false;
-    std::unique_ptr<MicStream> m_MicStream;
+    std::unique_ptr<SessionMicrophone> m_Microphone;
     std::function<uint64_t()> m_ReconnectClock;
 
     // Overlay menu. The overlay windows live while the stream loop runs.

@@ -9,6 +9,7 @@
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 #include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -238,9 +239,7 @@ bool Session::startConnectionAsync()
     m_HostFiles->onConnectionStarted();
     FileMappingUx::startFileMappingSmokeTest(m_Computer);
     enableDuduveriAbr();
-    if (m_Preferences->enableMicrophone) {
-        m_MicrophoneToggleRequested = true;
-    }
+    m_Microphone->onConnectionStarted();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "streaming/session.h"
 #include "streaming/sessionclipboard.h"
 #include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
 #include "streaming/sessionresults.h"
 #include "streaming/streamwindow.h"
 
@@ -444,10 +445,7 @@ void Session::afterEvent()
         m_Loop.freedMemoryReleaseTicks = 0;
         Platform::releaseFreedMemory();
     }
-    if (m_MicrophoneToggleRequested) {
-        m_MicrophoneToggleRequested = false;
-        toggleMicrophone();
-    }
+    m_Microphone->afterEvent();
 }
 
 void Session::hideQtWindowIfDue(bool force)
@@ -754,24 +752,6 @@ void Session::handleFingerEvent(const SDL_TouchFingerEvent& event)
     }
 }
 
-void Session::toggleMicrophone()
-{
-    if (microphoneStreamRunning()) {
-        releaseMicrophoneStream();
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone stopped via overlay menu");
-    }
-    else {
-        const bool started = startMicrophoneStream();
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone %s via overlay menu",
-                    started ? "started" : "failed to start");
-    }
-    // The panel flipped its switch when the row was chosen; a start that
-    // failed must not leave it showing "on".
-    if (m_OverlayPanel) {
-        m_OverlayPanel->setMicrophoneActive(microphoneStreamRunning());
-    }
-}
-
 void Session::leaveStreamLoop()
 {
     m_Clipboard->onLoopEnded();
@@ -819,9 +799,7 @@ void Session::leaveStreamLoop()
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
-    // Released here on the main thread, never from the clean-up task: the
-    // main thread may be blocked in the next session's start by then.
-    releaseMicrophoneStream();
+    m_Microphone->onLoopEnded();
     stopUsbForwarding();
     m_Results->close();
     startCleanupTask();

@@ -10,6 +10,7 @@
 #include "streaming/session.h"
 
 #include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
 #include "streaming/sessionusb.h"
 
 #include <QCoreApplication>
@@ -312,7 +313,7 @@ void Session::applyOverlayMenuMarks()
     if (!m_OverlayPanel) {
         return;
     }
-    m_OverlayPanel->setMicrophoneActive(microphoneStreamRunning());
+    m_OverlayPanel->setMicrophoneActive(m_Microphone->running());
     m_OverlayPanel->setGamepadMouseActive(anyGamepadEmulatingMouse(m_InputHandler.get()));
     m_OverlayPanel->markMenuPosition(menuPositionAction(m_Preferences->overlayMenuPosition));
 }
@@ -448,7 +449,7 @@ void Session::onOverlayMenuAction(OverlayMenuPanel::MenuAction action)
         return;
     }
     switch (action) {
-    case Panel::MA_TOGGLE_MICROPHONE: m_MicrophoneToggleRequested = true; break;
+    case Panel::MA_TOGGLE_MICROPHONE: m_Microphone->requestToggle(); break;
     case Panel::MA_TOGGLE_GAMEPAD_MOUSE: toggleGamepadMouseFromMenu(); break;
     case Panel::MA_HOST_FILES: m_HostFiles->handleAction(); break;
     default: break;  // the panel handles the others itself

@@ -13,12 +13,15 @@
 #include "standinopener.h"
 #include "streamloopdriver.h"
 #include "streaming/sessionhostfiles.h"
+#include "streaming/sessionresults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QJsonArray>
 #include <QUrl>
 
+#include <functional>
 #include <iostream>
 
 using namespace streamloop;
@@ -465,6 +468,85 @@ TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
         EXPECT_EQ(line.session, hostFiles.sessionId()) << line.event.toStdString();
     }
     EXPECT_EQ(seen, expected) << seen.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The probe's outcomes come back through the result queue the loop drains.
+// An outcome counts only while its probe is the newest one and the stream
+// goes on: a probe that a newer one replaced, or that was still running when
+// the loop ended, is dropped when its outcome comes. Each of those probes is
+// answered "ready", slowly, so that it ends after the probe that replaced
+// it; every other request is answered "not shared" at once.
+TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
+    QSettings hostSettings(home.filePath(QStringLiteral("host-identity.ini")), QSettings::IniFormat);
+    ClientIdentityStore hostIdentity(hostSettings);
+    int requests = 0;
+    FixtureHost capability(
+        [&](const QByteArray&) {
+            requests++;
+            if (requests == 2) {
+                return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
+            }
+            FixtureResponse slowlyReady{200, R"({"ok":true,"enabled":true,"listening":true,"port":9,)"
+                                             R"("session_token":"t"})"};
+            slowlyReady.pieceBytes = 8;
+            slowlyReady.pieceIntervalMs = 60;
+            return slowlyReady;
+        },
+        hostIdentity.sslCertificate(), hostIdentity.sslPrivateKey());
+    NvComputer host;
+    host.uuid = QStringLiteral("host-uuid");
+    host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
+    host.activeHttpsPort = capability.port();
+    host.serverCert = hostIdentity.sslCertificate();
+
+    const auto results = std::make_shared<SessionResultQueue>();
+    SessionHostFiles::Context context;
+    context.computer = &host;
+    context.results = results;
+    SessionHostFiles hostFiles(std::move(context));
+    const auto shown = [&] { return std::make_pair(hostFiles.state(), hostFiles.statusText()); };
+    const auto notShared = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Not shared"));
+    const auto outcomes = [&] {
+        int count = 0;
+        for (const Diagnostic& line : readDiagnostics(hostFilesRoot(home))) {
+            count += line.event == QStringLiteral("ux_probe.result") ? 1 : 0;
+        }
+        return count;
+    };
+    // The loop's passes until the condition holds.
+    const auto passesUntil = [&](const std::function<bool()>& condition) {
+        return waitFor([&] {
+            results->drain();
+            hostFiles.onPassStart();
+            return condition();
+        });
+    };
+
+    // The first connection's probe, then a reconnect's while it still runs.
+    hostFiles.onConnectionStarted();
+    hostFiles.onPassStart();
+    ASSERT_TRUE(waitFor([&] { return requests == 1; }));
+    hostFiles.onConnectionStarted();
+    ASSERT_TRUE(passesUntil([&] { return shown() == notShared; }));
+    ASSERT_TRUE(passesUntil([&] { return outcomes() == 2; }));
+    results->drain();
+    EXPECT_EQ(shown(), notShared);
+
+    // A click probes again; the stream ends before the answer comes.
+    hostFiles.handleAction();
+    ASSERT_TRUE(waitFor([&] { return requests == 3; }));
+    hostFiles.onLoopEnded();
+    ASSERT_TRUE(passesUntil([&] { return outcomes() == 3; }));
+    results->drain();
+    EXPECT_EQ(hostFiles.state(), int(FileMappingUx::Checking));
 }
 
 } // namespace
