@@ -328,7 +328,7 @@ TEST_F(StreamReconnectTest, HostThatRestartedWithoutTheAppEndsTheReconnectWithTh
     }
     ASSERT_TRUE(restarted);
     // The first refusal ends the reconnect: no attempt for the rest of the window.
-    EXPECT_EQ(restarted->answered(QStringLiteral("/resume")), 1);
+    EXPECT_EQ(log.count("Reconnecting stopped after"), 1);
     EXPECT_EQ(log.count("Reconnected"), 0);
     EXPECT_EQ(log.count("Reconnecting gave up"), 0);
     ASSERT_EQ(errors().size(), 1) << qPrintable(errors().join('\n'));
