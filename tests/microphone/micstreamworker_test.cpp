@@ -175,7 +175,8 @@ TEST_F(MicStreamWorkerTest, AnOutageIsLoggedOnceHoweverManyPacketsItDrops)
         m_Capture.feed(tone(1));
         m_Worker.sendPending();
     }
-    EXPECT_EQ(m_Log.count("[MicStream] sendMicrophoneOpusData failed rc= -1"), 2) << qPrintable(m_Log.lines().join('\n'));
+    EXPECT_EQ(m_Log.count("[MicStream] sendMicrophoneOpusData failed rc= -1"), 2)
+        << qPrintable(m_Log.lines().join('\n'));
     EXPECT_EQ(m_Log.count("[MicStream] sending again after 6 dropped packets"), 1);
     EXPECT_EQ(m_Log.count("[MicStream] sending again after 60 dropped packets"), 1);
 }

@@ -303,9 +303,8 @@ TEST_F(StreamReconnectTest, HostThatRestartedWithoutTheAppEndsTheReconnectWithTh
         const qint64 hostPid = listeningProcess(host.httpsPort());
         ASSERT_GT(hostPid, 0);
         ASSERT_EQ(kill(static_cast<pid_t>(hostPid), SIGKILL), 0);
-        ASSERT_TRUE(eventually([&] {
-            return listeningProcess(host.httpsPort()) == 0 && listeningProcess(host.httpPort()) == 0;
-        }));
+        ASSERT_TRUE(eventually(
+            [&] { return listeningProcess(host.httpsPort()) == 0 && listeningProcess(host.httpPort()) == 0; }));
         TestHostOptions options;
         options.stateDir = host.stateDir();
         options.uuid = host.uuid();
