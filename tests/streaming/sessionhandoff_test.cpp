@@ -7,6 +7,7 @@
 // thread asks for while the main thread handles Host Files clicks. Built
 // twice: plainly and under ThreadSanitizer.
 #include "fixturehost.h"
+#include "hostfilesfeaturefixture.h"
 #include "hostmgmttest.h"
 #include "recordingclipboardclient.h"
 #include "scopedenvironment.h"
@@ -177,29 +178,11 @@ TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
 {
     QTemporaryDir home;
     ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
-    QSettings hostSettings(home.filePath(QStringLiteral("host-identity.ini")), QSettings::IniFormat);
-    ClientIdentityStore hostIdentity(hostSettings);
-    FixtureHost capability(
-        [](const QByteArray&) {
-            return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
-        },
-        hostIdentity.sslCertificate(), hostIdentity.sslPrivateKey());
-    NvComputer host;
-    host.uuid = QStringLiteral("host-uuid");
-    host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
-    host.activeHttpsPort = capability.port();
-    host.serverCert = hostIdentity.sslCertificate();
-    // The feature as the session makes it, with the queue the loop drains.
-    const auto results = std::make_shared<SessionResultQueue>();
-    SessionHostFiles::Context context;
-    context.computer = &host;
-    context.results = results;
-    SessionHostFiles hostFiles(std::move(context));
-    // The loop's step: the results posted meanwhile, then the pass's start.
-    const auto loopStep = [&] {
-        results->drain();
-        hostFiles.onPassStart();
-    };
+    HostFilesFeatureFixture fixture(home.path(), [](const QByteArray&) {
+        return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
+    });
+    SessionHostFiles& hostFiles = *fixture.hostFiles;
+    const auto loopStep = [&] { fixture.loopStep(); };
 
     // The connection thread asks for a probe once, as the first connection
     // does, and again, as a reconnect would, right after each click that

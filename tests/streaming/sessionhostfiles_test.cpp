@@ -6,6 +6,7 @@
 // home folder.
 #include "bridging/filemapping/hostfilestasks.h"
 #include "fixturehost.h"
+#include "hostfilesfeaturefixture.h"
 #include "hostcomm/identity.h"
 #include "qtprinters.h"
 #include "scriptpeer.h"
@@ -13,11 +14,9 @@
 #include "standinopener.h"
 #include "streamloopdriver.h"
 #include "streaming/sessionhostfiles.h"
-#include "streaming/sessionresults.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QJsonArray>
 #include <QUrl>
 
@@ -485,33 +484,19 @@ TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
-    QSettings hostSettings(home.filePath(QStringLiteral("host-identity.ini")), QSettings::IniFormat);
-    ClientIdentityStore hostIdentity(hostSettings);
     int requests = 0;
-    FixtureHost capability(
-        [&](const QByteArray&) {
-            requests++;
-            if (requests == 2) {
-                return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
-            }
-            FixtureResponse slowlyReady{200, R"({"ok":true,"enabled":true,"listening":true,"port":9,)"
-                                             R"("session_token":"t"})"};
-            slowlyReady.pieceBytes = 8;
-            slowlyReady.pieceIntervalMs = 60;
-            return slowlyReady;
-        },
-        hostIdentity.sslCertificate(), hostIdentity.sslPrivateKey());
-    NvComputer host;
-    host.uuid = QStringLiteral("host-uuid");
-    host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
-    host.activeHttpsPort = capability.port();
-    host.serverCert = hostIdentity.sslCertificate();
-
-    const auto results = std::make_shared<SessionResultQueue>();
-    SessionHostFiles::Context context;
-    context.computer = &host;
-    context.results = results;
-    SessionHostFiles hostFiles(std::move(context));
+    HostFilesFeatureFixture fixture(home.path(), [&](const QByteArray&) {
+        requests++;
+        if (requests == 2) {
+            return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
+        }
+        FixtureResponse slowlyReady{200, R"({"ok":true,"enabled":true,"listening":true,"port":9,)"
+                                         R"("session_token":"t"})"};
+        slowlyReady.pieceBytes = 8;
+        slowlyReady.pieceIntervalMs = 60;
+        return slowlyReady;
+    });
+    SessionHostFiles& hostFiles = *fixture.hostFiles;
     const auto shown = [&] { return std::make_pair(hostFiles.state(), hostFiles.statusText()); };
     const auto notShared = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Not shared"));
     const auto outcomes = [&] {
@@ -524,8 +509,7 @@ TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
     // The loop's passes until the condition holds.
     const auto passesUntil = [&](const std::function<bool()>& condition) {
         return waitFor([&] {
-            results->drain();
-            hostFiles.onPassStart();
+            fixture.loopStep();
             return condition();
         });
     };
@@ -537,7 +521,7 @@ TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
     hostFiles.onConnectionStarted();
     ASSERT_TRUE(passesUntil([&] { return shown() == notShared; }));
     ASSERT_TRUE(passesUntil([&] { return outcomes() == 2; }));
-    results->drain();
+    fixture.results->drain();
     EXPECT_EQ(shown(), notShared);
 
     // A click probes again; the stream ends before the answer comes.
@@ -545,7 +529,7 @@ TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
     ASSERT_TRUE(waitFor([&] { return requests == 3; }));
     hostFiles.onLoopEnded();
     ASSERT_TRUE(passesUntil([&] { return outcomes() == 3; }));
-    results->drain();
+    fixture.results->drain();
     EXPECT_EQ(hostFiles.state(), int(FileMappingUx::Checking));
 }
 

@@ -1,7 +1,7 @@
 // The microphone stream: the default audio input captured as 48000 Hz mono
 // 16-bit PCM on a thread of its own, encoded into 20 ms Opus packets and
 // handed to the streaming core's microphone sender, which sends them to the
-// host. The session keeps one MicStream while the microphone is on.
+// host. The stream's microphone feature keeps one MicStream while it is on.
 #pragma once
 
 #include <QByteArray>
