@@ -15,6 +15,10 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/sessionbitrate.h"
+#include "streaming/sessionoverlaymenu.h"
+#include "streaming/sessionpresence.h"
+#include "streaming/sessionresults.h"
 #include "streaming/sessionusb.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/streamwindow.h"
@@ -105,6 +109,52 @@ int audioConfigurationFor(int audioConfig)
     }
 }
 
+// A feature whose state is still the session's: its hooks call back into
+// the session.
+class SessionHookFeature : public SessionFeature
+{
+public:
+    struct Hooks
+    {
+        std::function<void()> connectionStarted;
+        std::function<void()> loopStarting;
+        // Run at the top of each pass, in the idle branch and after an event.
+        std::function<void()> step;
+        std::function<void()> afterEvent;
+        std::function<int()> maxWaitMs;
+        std::function<void()> loopEnded;
+    };
+
+    SessionHookFeature(const char* name, Hooks hooks) : m_Name(name), m_Hooks(std::move(hooks)) {}
+
+    const char* featureName() const override { return m_Name; }
+    void onConnectionStarted() override { call(m_Hooks.connectionStarted); }
+    void onLoopStarting() override { call(m_Hooks.loopStarting); }
+    void onPassStart() override { call(m_Hooks.step); }
+    void onIdle() override { call(m_Hooks.step); }
+    void afterEvent() override
+    {
+        call(m_Hooks.step);
+        call(m_Hooks.afterEvent);
+    }
+    int maxWaitMs() const override { return m_Hooks.maxWaitMs ? m_Hooks.maxWaitMs() : -1; }
+    void onLoopEnded() override { call(m_Hooks.loopEnded); }
+
+private:
+    static void call(const std::function<void()>& hook)
+    {
+        if (hook) {
+            hook();
+        }
+    }
+
+    const char* m_Name;
+    Hooks m_Hooks;
+};
+
+// The clipboard helper is checked on this often while it runs.
+constexpr int kClipboardHelperWaitMs = 100;
+
 }  // namespace
 
 Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferences,
@@ -122,19 +172,15 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     m_ProbesFactory = [](SDL_Window* testWindow) {
         return std::make_unique<SessionLaunchProbes>(testWindow);
     };
-    SessionUsbForwarding::Context usb;
-    usb.preferences = m_Preferences;
-    usb.computer = m_Computer;
-    usb.backend = UsbForwardingBackend::instance();
-    usb.panel = [this] { return m_OverlayPanel.get(); };
-    usb.toast = [this](const QString& text, int durationMs) { showOverlayToast(text, durationMs); };
-    m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
+    createFeatures();
     m_WindowHoldTimer.setSingleShot(true);
     connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
 
 Session::~Session()
 {
+    // Results of workers still running find the queue closed.
+    m_Results->close();
     releaseClipboardClient();
     stopUsbForwarding();
     stopHapticsWorker();
@@ -142,6 +188,95 @@ Session::~Session()
     // The stream's decoder, renderer and threads are gone by now; glibc
     // keeps what they freed in their arenas unless asked to hand it back.
     Platform::releaseFreedMemory();
+}
+
+void Session::createFeatures()
+{
+    m_Results = std::make_shared<SessionResultQueue>();
+    const auto toast = [this](const QString& text, int durationMs) {
+        showOverlayToast(text, durationMs);
+    };
+
+    SessionUsbForwarding::Context usb;
+    usb.preferences = m_Preferences;
+    usb.computer = m_Computer;
+    usb.backend = UsbForwardingBackend::instance();
+    usb.panel = [this] { return m_OverlayMenu->panel(); };
+    usb.toast = toast;
+    usb.results = m_Results;
+    m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
+
+    SessionBitrate::Context bitrate;
+    bitrate.preferences = m_Preferences;
+    bitrate.computer = m_Computer;
+    bitrate.results = m_Results;
+    bitrate.streamBitrateKbps = [this] { return m_StreamConfig.bitrate; };
+    bitrate.videoFrameRate = [this] { return m_ActiveVideoFrameRate; };
+    bitrate.toast = toast;
+    m_Bitrate = std::make_unique<SessionBitrate>(std::move(bitrate));
+
+    m_Presence =
+        std::make_unique<SessionPresence>(SessionPresence::Context{m_Preferences, m_App.name});
+
+    SessionOverlayMenu::Context menu;
+    menu.preferences = m_Preferences;
+    menu.window = [this] { return m_Window; };
+    menu.input = [this] { return m_InputHandler.get(); };
+    menu.usb = m_Usb.get();
+    menu.hostFilesRow = [this] { return std::make_pair(m_HostFilesState, m_HostFilesStatusText); };
+    menu.hostFilesAction = [this] { handleHostFilesAction(); };
+    menu.microphoneRunning = [this] { return microphoneStreamRunning(); };
+    menu.toggleMicrophone = [this] { m_MicrophoneToggleRequested = true; };
+    menu.toggleGamepadMouse = [this] { toggleGamepadMouseFromMenu(); };
+    menu.bitrateChosen = [this](int kbps) { m_Bitrate->onRuntimeBitrateRequested(kbps); };
+    m_OverlayMenu = std::make_unique<SessionOverlayMenu>(std::move(menu));
+
+    SessionHookFeature::Hooks hostFiles;
+    // The loop starts the probe: the host-files state belongs to the main
+    // thread.
+    hostFiles.connectionStarted = [this] { requestHostFilesProbe(); };
+    hostFiles.step = [this] { pollHostFilesTasks(); };
+    hostFiles.loopEnded = [this] { cleanUpHostFiles(); };
+    SessionHookFeature::Hooks clipboard;
+    // The host record may have been completed since the helper started.
+    clipboard.loopStarting = [this] {
+        if (clipboardHelperRunning()) {
+            resendClipboardConfiguration();
+        }
+    };
+    clipboard.step = [this] { pumpClipboardClient(); };
+    clipboard.maxWaitMs = [this] { return clipboardHelperRunning() ? kClipboardHelperWaitMs : -1; };
+    clipboard.loopEnded = [this] {
+        if (m_ClipboardClient != nullptr) {
+            pumpClipboardClient();
+            releaseClipboardClient();
+        }
+    };
+    SessionHookFeature::Hooks microphone;
+    microphone.connectionStarted = [this] {
+        if (m_Preferences->enableMicrophone) {
+            m_MicrophoneToggleRequested = true;
+        }
+    };
+    microphone.afterEvent = [this] {
+        if (m_MicrophoneToggleRequested) {
+            m_MicrophoneToggleRequested = false;
+            toggleMicrophone();
+        }
+    };
+    // Released here on the main thread, never from the clean-up task: the
+    // main thread may be blocked in the next session's start by then.
+    microphone.loopEnded = [this] { releaseMicrophoneStream(); };
+    auto& hooked = m_SessionHookFeatures;
+    hooked.push_back(std::make_unique<SessionHookFeature>("host files", std::move(hostFiles)));
+    hooked.push_back(std::make_unique<SessionHookFeature>("clipboard", std::move(clipboard)));
+    hooked.push_back(std::make_unique<SessionHookFeature>("microphone", std::move(microphone)));
+
+    // One pass: the bitrate feedback, host files and the clipboard before
+    // the wait, presence when it timed out, the overlay windows and USB as
+    // Qt events are processed, the microphone switch after an event.
+    m_Features = {m_Bitrate.get(),     hooked[0].get(), hooked[1].get(), m_Presence.get(),
+                  m_OverlayMenu.get(), m_Usb.get(),     hooked[2].get()};
 }
 
 Session* Session::activeSession()
@@ -290,6 +425,7 @@ void Session::start(int windowHoldMs)
     // and its quit request to the host.
     sessionSemaphore.acquire();
     ActiveSession::setCurrent(this);
+    m_Results->open();
 
     if (m_ClipboardClient == nullptr) {
         m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
@@ -374,6 +510,9 @@ void Session::abortStream(bool stopUsb)
 
 void Session::startCleanupTask()
 {
+    // The features have stopped: what their workers post from here on is
+    // dropped.
+    m_Results->close();
     m_CleanupStarted = true;
     // From here a request to end the process quits the application, which
     // waits for this clean-up (finishRunningSession).
@@ -460,16 +599,6 @@ void Session::chooseFullScreenDisplayMode()
 bool Session::isStreamWindowMinimized()
 {
     return StreamWindow::isStreamWindowMinimized(m_Window);
-}
-
-QRect Session::streamAreaRect()
-{
-    return StreamWindow::streamAreaRect(m_Window);
-}
-
-QPoint Session::mapStreamPointToGlobal(int x, int y)
-{
-    return StreamWindow::mapStreamPointToGlobal(m_Window, x, y);
 }
 
 QScreen* Session::screenForSdlDisplay(int displayIndex, bool strict)
@@ -736,14 +865,6 @@ std::shared_ptr<RemoteCursorUpdate> Session::takeRemoteCursorUpdate()
     std::lock_guard<std::mutex> guard(m_CursorUpdateLock);
     m_CursorUpdatePending = false;
     return std::move(m_LatestCursorUpdate);
-}
-
-void Session::onOverlayButtonWake()
-{
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::OverlayWake);
-    pushEvent(event);
 }
 
 void Session::pushEvent(SDL_Event& event)

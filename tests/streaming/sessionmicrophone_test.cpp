@@ -133,7 +133,7 @@ protected:
         ASSERT_TRUE(runInStreamLoop(*m_Session, [this] { m_Session->requestMicrophoneToggle(); }));
         // The loop switches after the next event it handles (in a real
         // stream, the menu's own).
-        Session::onOverlayButtonWake();
+        SessionOverlayMenu::wakeLoop();
     }
 
     Session* m_Session = nullptr;
