@@ -1,13 +1,11 @@
 #include "streaming/session.h"
 
-#include "bridging/clipboardhelper/clipboardhelperclient.h"
 #include "bridging/usbforwarding/usbforwardingbackend.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/audio/audiorenderer.h"
-#include "streaming/clipboardhelperpath.h"
 #include "streaming/connectionfeedback.h"
 #include "streaming/cpufeatures.h"
 #include "streaming/displaybrightness.h"
@@ -16,6 +14,9 @@
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
 #include "streaming/sessionbitrate.h"
+#include "streaming/sessionclipboard.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
 #include "streaming/sessionoverlaymenu.h"
 #include "streaming/sessionpresence.h"
 #include "streaming/sessionresults.h"
@@ -109,61 +110,13 @@ int audioConfigurationFor(int audioConfig)
     }
 }
 
-// A feature whose state is still the session's: its hooks call back into
-// the session.
-class SessionHookFeature : public SessionFeature
-{
-public:
-    struct Hooks
-    {
-        std::function<void()> connectionStarted;
-        std::function<void()> loopStarting;
-        // Run at the top of each pass, in the idle branch and after an event.
-        std::function<void()> step;
-        std::function<void()> afterEvent;
-        std::function<int()> maxWaitMs;
-        std::function<void()> loopEnded;
-    };
-
-    SessionHookFeature(const char* name, Hooks hooks) : m_Name(name), m_Hooks(std::move(hooks)) {}
-
-    const char* featureName() const override { return m_Name; }
-    void onConnectionStarted() override { call(m_Hooks.connectionStarted); }
-    void onLoopStarting() override { call(m_Hooks.loopStarting); }
-    void onPassStart() override { call(m_Hooks.step); }
-    void onIdle() override { call(m_Hooks.step); }
-    void afterEvent() override
-    {
-        call(m_Hooks.step);
-        call(m_Hooks.afterEvent);
-    }
-    int maxWaitMs() const override { return m_Hooks.maxWaitMs ? m_Hooks.maxWaitMs() : -1; }
-    void onLoopEnded() override { call(m_Hooks.loopEnded); }
-
-private:
-    static void call(const std::function<void()>& hook)
-    {
-        if (hook) {
-            hook();
-        }
-    }
-
-    const char* m_Name;
-    Hooks m_Hooks;
-};
-
-// The clipboard helper is checked on this often while it runs.
-constexpr int kClipboardHelperWaitMs = 100;
-
 }  // namespace
 
 Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferences,
                  QString displayId, std::optional<bool> virtualDisplayRequest)
     : m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
       m_Computer(computer), m_App(std::move(app)), m_DisplayId(std::move(displayId)),
-      m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex()),
-      m_HostFilesSessionId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_HostFilesStatusText(tr("Checking"))
+      m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex())
 {
     // Without a desktop (a console or a kiosk) even a windowed stream fills
     // the screen.
@@ -181,7 +134,7 @@ Session::~Session()
 {
     // Results of workers still running find the queue closed.
     m_Results->close();
-    releaseClipboardClient();
+    m_Clipboard->releaseClient();
     stopUsbForwarding();
     stopHapticsWorker();
     SDL_DestroyMutex(m_DecoderLock);
@@ -223,60 +176,33 @@ void Session::createFeatures()
     menu.window = [this] { return m_Window; };
     menu.input = [this] { return m_InputHandler.get(); };
     menu.usb = m_Usb.get();
-    menu.hostFilesRow = [this] { return std::make_pair(m_HostFilesState, m_HostFilesStatusText); };
-    menu.hostFilesAction = [this] { handleHostFilesAction(); };
-    menu.microphoneRunning = [this] { return microphoneStreamRunning(); };
-    menu.toggleMicrophone = [this] { m_MicrophoneToggleRequested = true; };
+    menu.hostFilesRow = [this] {
+        return std::make_pair(m_HostFiles->state(), m_HostFiles->statusText());
+    };
+    menu.hostFilesAction = [this] { m_HostFiles->handleAction(); };
+    menu.microphoneRunning = [this] { return m_Microphone->running(); };
+    menu.toggleMicrophone = [this] { m_Microphone->requestToggle(); };
     menu.toggleGamepadMouse = [this] { toggleGamepadMouseFromMenu(); };
     menu.bitrateChosen = [this](int kbps) { m_Bitrate->onRuntimeBitrateRequested(kbps); };
     m_OverlayMenu = std::make_unique<SessionOverlayMenu>(std::move(menu));
 
-    SessionHookFeature::Hooks hostFiles;
-    // The loop starts the probe: the host-files state belongs to the main
-    // thread.
-    hostFiles.connectionStarted = [this] { requestHostFilesProbe(); };
-    hostFiles.step = [this] { pollHostFilesTasks(); };
-    hostFiles.loopEnded = [this] { cleanUpHostFiles(); };
-    SessionHookFeature::Hooks clipboard;
-    // The host record may have been completed since the helper started.
-    clipboard.loopStarting = [this] {
-        if (clipboardHelperRunning()) {
-            resendClipboardConfiguration();
-        }
-    };
-    clipboard.step = [this] { pumpClipboardClient(); };
-    clipboard.maxWaitMs = [this] { return clipboardHelperRunning() ? kClipboardHelperWaitMs : -1; };
-    clipboard.loopEnded = [this] {
-        if (m_ClipboardClient != nullptr) {
-            pumpClipboardClient();
-            releaseClipboardClient();
-        }
-    };
-    SessionHookFeature::Hooks microphone;
-    microphone.connectionStarted = [this] {
-        if (m_Preferences->enableMicrophone) {
-            m_MicrophoneToggleRequested = true;
-        }
-    };
-    microphone.afterEvent = [this] {
-        if (m_MicrophoneToggleRequested) {
-            m_MicrophoneToggleRequested = false;
-            toggleMicrophone();
-        }
-    };
-    // Released here on the main thread, never from the clean-up task: the
-    // main thread may be blocked in the next session's start by then.
-    microphone.loopEnded = [this] { releaseMicrophoneStream(); };
-    auto& hooked = m_SessionHookFeatures;
-    hooked.push_back(std::make_unique<SessionHookFeature>("host files", std::move(hostFiles)));
-    hooked.push_back(std::make_unique<SessionHookFeature>("clipboard", std::move(clipboard)));
-    hooked.push_back(std::make_unique<SessionHookFeature>("microphone", std::move(microphone)));
+    SessionHostFiles::Context hostFiles;
+    hostFiles.computer = m_Computer;
+    hostFiles.results = m_Results;
+    hostFiles.toast = toast;
+    hostFiles.stateChanged = [this] { updateHostFilesRow(); };
+    m_HostFiles = std::make_unique<SessionHostFiles>(std::move(hostFiles));
+    m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
+    SessionMicrophone::Context microphone;
+    microphone.preferences = m_Preferences;
+    microphone.switched = [this](bool running) { m_OverlayMenu->setMicrophoneActive(running); };
+    m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
 
     // One pass: the bitrate feedback, host files and the clipboard before
     // the wait, presence when it timed out, the overlay windows and USB as
     // Qt events are processed, the microphone switch after an event.
-    m_Features = {m_Bitrate.get(),     hooked[0].get(), hooked[1].get(), m_Presence.get(),
-                  m_OverlayMenu.get(), m_Usb.get(),     hooked[2].get()};
+    m_Features = {m_Bitrate.get(),     m_HostFiles.get(), m_Clipboard.get(), m_Presence.get(),
+                  m_OverlayMenu.get(), m_Usb.get(),       m_Microphone.get()};
 }
 
 Session* Session::activeSession()
@@ -427,12 +353,7 @@ void Session::start(int windowHoldMs)
     ActiveSession::setCurrent(this);
     m_Results->open();
 
-    if (m_ClipboardClient == nullptr) {
-        m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
-        auto* client = new ClipboardHelperClient(m_Computer, this);
-        attachClipboardClient(client, client);
-        client->enable(m_ClipboardHelperPath);
-    }
+    m_Clipboard->startHelper();
 
     s_ListenerCallbacks.hapticsPcm = nullptr;
     s_ListenerCallbacks.hapticsRumble = nullptr;
@@ -492,16 +413,14 @@ void Session::interrupt()
 
 void Session::abortStream(bool stopUsb)
 {
-    if (m_ClipboardClient != nullptr) {
-        releaseClipboardClient();
-    }
+    m_Clipboard->releaseClient();
     setHapticsTargetNone();
     discardPendingRumble();
     destroyInputHandler();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // Released here on the main thread, never from the clean-up task: the main
     // thread may be blocked in the next session's start by then.
-    releaseMicrophoneStream();
+    m_Microphone->release();
     startCleanupTask();
     if (stopUsb) {
         stopUsbForwarding();
@@ -648,19 +567,6 @@ void Session::flushWindowEvents()
     event.type = SDL_USEREVENT;
     event.user.code = static_cast<Sint32>(StreamUserEvent::FlushBarrier);
     pushEvent(event);
-}
-
-void Session::releaseClipboardClient()
-{
-    QObject* client = nullptr;
-    {
-        // Once this lock is let go, no host frame reaches the client.
-        std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
-        client = m_ClipboardClient;
-        m_ClipboardClient = nullptr;
-        m_HostClipboardFrames = nullptr;
-    }
-    delete client;
 }
 
 void Session::discardPendingRumble()

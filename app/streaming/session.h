@@ -18,8 +18,6 @@
 // back. The clean-up after the loop runs on a pool thread.
 #pragma once
 
-#include "bridging/clipboardhelper/hostclipboardsink.h"
-#include "bridging/micstream.h"
 #include "hostcomm/nvaddress.h"
 #include "streaming/activesession.h"
 #include "streaming/input/inputsession.h"
@@ -52,11 +50,6 @@
 #include <utility>
 #include <vector>
 
-namespace FileMappingUx {
-struct ProbeState;
-struct MountState;
-}  // namespace FileMappingUx
-
 class DualSenseHapticsWorker;
 class IAudioRenderer;
 class NvComputer;
@@ -64,7 +57,10 @@ class NvHttpCanceller;
 class QQuickWindow;
 class QScreen;
 class SessionBitrate;
+class SessionClipboard;
 class SessionFeature;
+class SessionHostFiles;
+class SessionMicrophone;
 class SessionOverlayMenu;
 class SessionPresence;
 class SessionResultQueue;
@@ -110,19 +106,6 @@ public:
     const QList<int>& supportedVideoFormats() const { return m_SupportedVideoFormats; }
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
-    const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
-    // Host files: the state (FileMappingUx::State), the menu row's word and
-    // the snapshot folder. The probe may be asked for from any thread; the
-    // loop starts it. The overlay menu's Host Files action lands in
-    // handleHostFilesAction, on the main thread.
-    int hostFilesState() const { return m_HostFilesState; }
-    const QString& hostFilesStatusText() const { return m_HostFilesStatusText; }
-    const QString& hostFilesPath() const { return m_HostFilesPath; }
-    void requestHostFilesProbe();
-    void handleHostFilesAction();
-    // The loop's host-files step (main thread): starts a probe that was asked
-    // for and takes the outcomes of the probe and mount tasks once done.
-    void pollHostFilesTasks();
     bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
@@ -249,25 +232,19 @@ public:
     void showConnectionStatus(int connectionStatus);
     // The input handler of a started stream, null before and after.
     StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
-    // The session's features (main thread): USB forwarding, the overlay
-    // menu and its windows, the bitrate.
+    // The session's features (main thread): USB forwarding, host files, the
+    // clipboard, the microphone, the overlay menu and its windows, the bitrate.
     SessionUsbForwarding* usbForwarding() const { return m_Usb.get(); }
+    SessionHostFiles* hostFiles() const { return m_HostFiles.get(); }
+    SessionClipboard* clipboard() const { return m_Clipboard.get(); }
+    SessionMicrophone* microphone() const { return m_Microphone.get(); }
     SessionOverlayMenu* overlayMenu() const { return m_OverlayMenu.get(); }
     SessionBitrate* bitrate() const { return m_Bitrate.get(); }
     // Where any thread hands the running stream a function to run on the
     // main thread at the loop's next pass.
     const std::shared_ptr<SessionResultQueue>& resultQueue() const { return m_Results; }
 
-    // Takes the clipboard client, deleted by releaseClipboardClient; frames
-    // is where it queues the host's clipboard frames (usually the client).
-    void attachClipboardClient(QObject* client, HostClipboardSink* frames);
-    void releaseClipboardClient();
     void discardPendingRumble();
-    // Runs on the main thread when the stream loop ends, before the clean-up.
-    void releaseMicrophoneStream();
-    // The overlay menu's microphone row (main thread): the loop switches the
-    // microphone on or off after the event it handles.
-    void requestMicrophoneToggle() { m_MicrophoneToggleRequested = true; }
 
     // The connection start, on the thread of AsyncConnectionStartThread; the
     // result is read once that thread has finished.
@@ -343,26 +320,10 @@ private:
     void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
     void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
     void handleFingerEvent(const SDL_TouchFingerEvent& event);
-    void toggleMicrophone();
-
-    // Host files, the clipboard helper and the microphone in the loop.
-    void cleanUpHostFiles();
-    void startHostFilesProbe();
-    void pollHostFilesProbe();
-    void pollHostFilesMount();
-    bool revealHostFiles();
-    void setHostFilesState(int state, const QString& status, const QString& message);
-    QString hostFilesHostId() const;
-    QString logHostFiles(const QString& event, const QString& detail) const;
-    void pumpClipboardClient();
-    bool clipboardHelperRunning();
-    void resendClipboardConfiguration();
     // The overlay menu's toast and Host Files row (sessionoverlay.cpp).
     void showOverlayToast(const QString& text, int durationMs);
     void updateHostFilesRow();
     void toggleGamepadMouseFromMenu();
-    bool microphoneStreamRunning() const;
-    bool startMicrophoneStream();
 
 public:
     // What the connection start copies from the host record under its read lock.
@@ -503,40 +464,18 @@ private:
     std::shared_ptr<RemoteCursorUpdate> m_LatestCursorUpdate;
     bool m_CursorUpdatePending = false;
 
-    // Clipboard: the helper's path is found at start; the client that runs it
-    // is a child of the session.
-    QString m_ClipboardHelperPath;
-    QObject* m_ClipboardClient = nullptr;
-    HostClipboardSink* m_HostClipboardFrames = nullptr;
-    std::mutex m_ClipboardClientLock;
-
-    // Host files: touched by the main thread only; the connection start
-    // sets the request flag alone.
-    QString m_HostFilesSessionId;
-    QString m_HostFilesStatusText;
-    int m_HostFilesState = 0;
-    QString m_HostFilesMessage;
-    bool m_HostFilesToastPending = false;
-    std::shared_ptr<FileMappingUx::ProbeState> m_HostFilesProbe;
-    std::shared_ptr<FileMappingUx::MountState> m_HostFilesMount;
-    QString m_HostFilesPath;
-    std::atomic<bool> m_HostFilesProbeRequested{false};
-
     // The features, made with the session; m_Features lists them in the
     // order a pass of the loop serves them.
     std::shared_ptr<SessionResultQueue> m_Results;
     std::unique_ptr<SessionUsbForwarding> m_Usb;
     std::unique_ptr<SessionBitrate> m_Bitrate;
+    std::unique_ptr<SessionHostFiles> m_HostFiles;
+    std::unique_ptr<SessionClipboard> m_Clipboard;
     std::unique_ptr<SessionPresence> m_Presence;
     std::unique_ptr<SessionOverlayMenu> m_OverlayMenu;
-    // Host files, the clipboard and the microphone, whose state is still the
-    // session's, as features calling back into it.
-    std::vector<std::unique_ptr<SessionFeature>> m_SessionHookFeatures;
+    std::unique_ptr<SessionMicrophone> m_Microphone;
     std::vector<SessionFeature*> m_Features;
 
-    // Microphone: the stream that runs while the microphone is on.
-    bool m_MicrophoneToggleRequested = false;
-    std::unique_ptr<MicStream> m_MicStream;
     std::function<uint64_t()> m_ReconnectClock;
 
     // One run of the stream loop.

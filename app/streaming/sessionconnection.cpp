@@ -267,17 +267,3 @@ void Session::showConnectionStatus(int connectionStatus)
     default: break;
     }
 }
-
-void Session::attachClipboardClient(QObject* client, HostClipboardSink* frames)
-{
-    QObject* previous = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
-        previous = m_ClipboardClient;
-        m_ClipboardClient = client;
-        m_HostClipboardFrames = frames;
-    }
-    if (previous != client) {
-        delete previous;
-    }
-}

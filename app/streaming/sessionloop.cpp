@@ -684,22 +684,6 @@ void Session::handleFingerEvent(const SDL_TouchFingerEvent& event)
     }
 }
 
-void Session::toggleMicrophone()
-{
-    if (microphoneStreamRunning()) {
-        releaseMicrophoneStream();
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone stopped via overlay menu");
-    }
-    else {
-        const bool started = startMicrophoneStream();
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone %s via overlay menu",
-                    started ? "started" : "failed to start");
-    }
-    // The panel flipped its switch when the row was chosen; a start that
-    // failed must not leave it showing "on".
-    m_OverlayMenu->setMicrophoneActive(microphoneStreamRunning());
-}
-
 void Session::leaveStreamLoop()
 {
     walkFeaturesInReverse(&SessionFeature::onLoopEnded);

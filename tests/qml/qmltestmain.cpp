@@ -11,12 +11,14 @@
 
 #include <memory>
 
+#include "desktop/popupcleanup.h"
 #include "helddecoderprobe.h"
 #include "paths/apppaths.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "qmltestsupport.h"
 #include "style/interfacestyle.h"
 #include "sysprops/systemproperties.h"
+#include "testpaths.h"
 
 class QmlTestSetup : public QObject
 {
@@ -43,6 +45,7 @@ public slots:
         AppPaths::initialize(false, QString());
         Style::applyInterfaceStyle();
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
+        Desktop::closePopupsWithTheirWindow(*QCoreApplication::instance());
         registerQmlTypes();
         // A test that must catch a page before the decoder probe has ended
         // gets system properties whose probe it holds. Registered after the
@@ -58,8 +61,9 @@ public slots:
         if (qEnvironmentVariableIntValue("CORVANTIS_TEST_FACT_STANDINS") == 1) {
             for (const char* name : {"SystemProperties", "UsbForwardingEnvironment", "UsbForwardingBackend",
                                      "AutoUpdateChecker", "ComputerManager"}) {
-                const QString file = QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/support/qml/standins/%1.qml")
-                                         .arg(QString::fromLatin1(name));
+                const QString file =
+                    QString::fromStdString(corvantisTestSourcePath("tests/support/qml/standins/%1.qml"))
+                        .arg(QString::fromLatin1(name));
                 qmlRegisterSingletonType(QUrl::fromLocalFile(file), name, QmlRegistration::kMajorVersion,
                                          QmlRegistration::kMinorVersion, name);
             }

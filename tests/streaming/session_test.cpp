@@ -10,10 +10,12 @@
 #include "sessionhost.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "streaming/sessionhostfiles.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/video/streamsession.h"
 #include "streamingprefs.h"
 #include "testfiles.h"
+#include "testpaths.h"
 #include "virtualpad.h"
 
 #include <QJsonArray>
@@ -224,8 +226,8 @@ TEST_F(SessionWithHostTest, InitializeScalesTheStreamAndDrawsFreshKeys)
               QByteArray(reinterpret_cast<const char*>(b.remoteInputAesIv), 4));
     // Only the key id part of the IV is random.
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(a.remoteInputAesIv) + 4, 12), QByteArray(12, '\0'));
-    EXPECT_NE(first->hostFilesSessionId(), second->hostFilesSessionId());
-    EXPECT_FALSE(first->hostFilesSessionId().contains('{'));
+    EXPECT_NE(first->hostFiles()->sessionId(), second->hostFiles()->sessionId());
+    EXPECT_FALSE(first->hostFiles()->sessionId().contains('{'));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -674,7 +676,7 @@ public:
     {
         const ToolResult result =
             runTool(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/support/python/tone_levels.py"), m_Path,
+                    {QString::fromStdString(corvantisTestSourcePath("tests/support/python/tone_levels.py")), m_Path,
                      QString::number(m_Channels), QString::number(skip), QString::number(seconds)});
         EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
         return QJsonDocument::fromJson(result.output).object();

@@ -12,6 +12,7 @@
 #include "settings/streamingpreferences.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
+#include "testpaths.h"
 #include "updates/autoupdatechecker.h"
 #include "xwindows.h"
 
@@ -204,7 +205,7 @@ void QmlTestSupport::setUrlRecorderRefusing(bool refusing)
 
 QString QmlTestSupport::screenshotPath(const QString& area, const QString& name) const
 {
-    const QString folder = QStringLiteral(CORVANTIS_SCREENSHOT_DIR "/") + area;
+    const QString folder = QString::fromStdString(corvantisTestBuildPath("screenshots/")) + area;
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
@@ -212,8 +213,9 @@ QString QmlTestSupport::screenshotPath(const QString& area, const QString& name)
 QString QmlTestSupport::fontconfigFamily(const QString& fontFile) const
 {
     QProcess query;
-    query.start(QStringLiteral("fc-query"), {QStringLiteral("--format=%{family}"),
-                                             QStringLiteral(CORVANTIS_SOURCE_DIR "/app/res/fonts/") + fontFile});
+    query.start(QStringLiteral("fc-query"),
+                {QStringLiteral("--format=%{family}"),
+                 QString::fromStdString(corvantisTestSourcePath("app/res/fonts/")) + fontFile});
     if (!query.waitForFinished(10000) || query.exitCode() != 0) {
         return {};
     }
@@ -253,6 +255,49 @@ QStringList QmlTestSupport::exposedWindowTitles() const
         }
     }
     return titles;
+}
+
+QVariantList QmlTestSupport::exposedPopupRects() const
+{
+    QVariantList rects;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->type() == Qt::Popup && window->isExposed()) {
+            rects.append(QRectF(window->geometry()));
+        }
+    }
+    return rects;
+}
+
+QColor QmlTestSupport::screenPixel(int x, int y) const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QImage image = screen->grabWindow(0, x, y, 1, 1).toImage();
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
+bool QmlTestSupport::clickOnDisplay(int x, int y) const
+{
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                               QStringLiteral("click"), QStringLiteral("1")})
+               .exitCode == 0;
+}
+
+bool QmlTestSupport::typeOnDisplay(const QString& text, const QStringList& keys) const
+{
+    if (!text.isEmpty() && runTool(QStringLiteral("xdotool"),
+                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+                                   .exitCode != 0) {
+        return false;
+    }
+    for (const QString& key : keys) {
+        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key}).exitCode != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QString QmlTestSupport::applicationDisplayName() const
@@ -734,7 +779,7 @@ QStringList QmlTestSupport::recordedQmlDocuments() const
 
 QUrl QmlTestSupport::sourceFileUrl(const QString& path) const
 {
-    return QUrl::fromLocalFile(QStringLiteral(CORVANTIS_SOURCE_DIR "/") + path);
+    return QUrl::fromLocalFile(QString::fromStdString(corvantisTestSourcePath("")) + path);
 }
 
 QVariantList QmlTestSupport::testHostRequests(const QString& path)
