@@ -64,7 +64,6 @@ public:
     static QPoint normalizedToPoint(const QPointF& normalized, const QRect& area,
                                     const QSize& size);
 
-    bool isShown() const { return shown; }
     Tracking tracking() const { return trackingMode; }
     bool hasSavedPosition() const { return m_HasSavedPosition; }
     QPointF savedPosition() const { return m_SavedPosition; }

@@ -1,4 +1,5 @@
 // The order of the video formats and the launch checks of Session.
+#include "hostcomm/hostendpoint.h"
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
@@ -27,14 +28,14 @@ struct HostFacts
 
 HostFacts readHostFacts(NvComputer* computer)
 {
-    QReadLocker locker(&computer->lock);
     HostFacts facts;
+    facts.vendorSoftware = HostEndpoint::of(computer).vendorSoftware;
+    QReadLocker locker(&computer->lock);
     facts.serverSupported = computer->serverSupported;
     facts.name = computer->name;
     facts.gfeVersion = computer->gfeVersion;
     facts.maxLumaPixelsHEVC = computer->maxLumaPixelsHEVC;
     facts.codecModes = computer->serverCodecModeSupport;
-    facts.vendorSoftware = computer->nvidiaSoftware;
     return facts;
 }
 

@@ -13,9 +13,12 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/sessionbitrate.h"
 #include "streaming/sessionclipboard.h"
 #include "streaming/sessionhostfiles.h"
 #include "streaming/sessionmicrophone.h"
+#include "streaming/sessionoverlaymenu.h"
+#include "streaming/sessionpresence.h"
 #include "streaming/sessionresults.h"
 #include "streaming/sessionusb.h"
 #include "streaming/streamuserevent.h"
@@ -29,6 +32,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUuid>
 
 #include <openssl/rand.h>
 
@@ -112,8 +116,7 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
                  QString displayId, std::optional<bool> virtualDisplayRequest)
     : m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
       m_Computer(computer), m_App(std::move(app)), m_DisplayId(std::move(displayId)),
-      m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex()),
-      m_Results(std::make_shared<SessionResultQueue>())
+      m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex())
 {
     // Without a desktop (a console or a kiosk) even a windowed stream fills
     // the screen.
@@ -122,36 +125,14 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     m_ProbesFactory = [](SDL_Window* testWindow) {
         return std::make_unique<SessionLaunchProbes>(testWindow);
     };
-    SessionUsbForwarding::Context usb;
-    usb.preferences = m_Preferences;
-    usb.computer = m_Computer;
-    usb.backend = UsbForwardingBackend::instance();
-    usb.panel = [this] { return m_OverlayPanel.get(); };
-    usb.toast = [this](const QString& text, int durationMs) { showOverlayToast(text, durationMs); };
-    m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
-    SessionHostFiles::Context hostFiles;
-    hostFiles.computer = m_Computer;
-    hostFiles.results = m_Results;
-    hostFiles.toast = [this](const QString& text, int durationMs) {
-        showOverlayToast(text, durationMs);
-    };
-    hostFiles.stateChanged = [this] { updateHostFilesRow(); };
-    m_HostFiles = std::make_unique<SessionHostFiles>(std::move(hostFiles));
-    m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
-    SessionMicrophone::Context microphone;
-    microphone.preferences = m_Preferences;
-    microphone.switched = [this](bool running) {
-        if (m_OverlayPanel) {
-            m_OverlayPanel->setMicrophoneActive(running);
-        }
-    };
-    m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
+    createFeatures();
     m_WindowHoldTimer.setSingleShot(true);
     connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
 
 Session::~Session()
 {
+    // Results of workers still running find the queue closed.
     m_Results->close();
     m_Clipboard->releaseClient();
     stopUsbForwarding();
@@ -160,6 +141,68 @@ Session::~Session()
     // The stream's decoder, renderer and threads are gone by now; glibc
     // keeps what they freed in their arenas unless asked to hand it back.
     Platform::releaseFreedMemory();
+}
+
+void Session::createFeatures()
+{
+    m_Results = std::make_shared<SessionResultQueue>();
+    const auto toast = [this](const QString& text, int durationMs) {
+        showOverlayToast(text, durationMs);
+    };
+
+    SessionUsbForwarding::Context usb;
+    usb.preferences = m_Preferences;
+    usb.computer = m_Computer;
+    usb.backend = UsbForwardingBackend::instance();
+    usb.panel = [this] { return m_OverlayMenu->panel(); };
+    usb.toast = toast;
+    usb.results = m_Results;
+    m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
+
+    SessionBitrate::Context bitrate;
+    bitrate.preferences = m_Preferences;
+    bitrate.computer = m_Computer;
+    bitrate.results = m_Results;
+    bitrate.streamBitrateKbps = [this] { return m_StreamConfig.bitrate; };
+    bitrate.videoFrameRate = [this] { return m_ActiveVideoFrameRate; };
+    bitrate.toast = toast;
+    m_Bitrate = std::make_unique<SessionBitrate>(std::move(bitrate));
+
+    m_Presence =
+        std::make_unique<SessionPresence>(SessionPresence::Context{m_Preferences, m_App.name});
+
+    SessionOverlayMenu::Context menu;
+    menu.preferences = m_Preferences;
+    menu.window = [this] { return m_Window; };
+    menu.input = [this] { return m_InputHandler.get(); };
+    menu.usb = m_Usb.get();
+    menu.hostFilesRow = [this] {
+        return std::make_pair(m_HostFiles->state(), m_HostFiles->statusText());
+    };
+    menu.hostFilesAction = [this] { m_HostFiles->handleAction(); };
+    menu.microphoneRunning = [this] { return m_Microphone->running(); };
+    menu.toggleMicrophone = [this] { m_Microphone->requestToggle(); };
+    menu.toggleGamepadMouse = [this] { toggleGamepadMouseFromMenu(); };
+    menu.bitrateChosen = [this](int kbps) { m_Bitrate->onRuntimeBitrateRequested(kbps); };
+    m_OverlayMenu = std::make_unique<SessionOverlayMenu>(std::move(menu));
+
+    SessionHostFiles::Context hostFiles;
+    hostFiles.computer = m_Computer;
+    hostFiles.results = m_Results;
+    hostFiles.toast = toast;
+    hostFiles.stateChanged = [this] { updateHostFilesRow(); };
+    m_HostFiles = std::make_unique<SessionHostFiles>(std::move(hostFiles));
+    m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
+    SessionMicrophone::Context microphone;
+    microphone.preferences = m_Preferences;
+    microphone.switched = [this](bool running) { m_OverlayMenu->setMicrophoneActive(running); };
+    m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
+
+    // One pass: the bitrate feedback, host files and the clipboard before
+    // the wait, presence when it timed out, the overlay windows and USB as
+    // Qt events are processed, the microphone switch after an event.
+    m_Features = {m_Bitrate.get(),     m_HostFiles.get(), m_Clipboard.get(), m_Presence.get(),
+                  m_OverlayMenu.get(), m_Usb.get(),       m_Microphone.get()};
 }
 
 Session* Session::activeSession()
@@ -308,6 +351,7 @@ void Session::start(int windowHoldMs)
     // and its quit request to the host.
     sessionSemaphore.acquire();
     ActiveSession::setCurrent(this);
+    m_Results->open();
 
     m_Clipboard->startHelper();
 
@@ -377,7 +421,6 @@ void Session::abortStream(bool stopUsb)
     // Released here on the main thread, never from the clean-up task: the main
     // thread may be blocked in the next session's start by then.
     m_Microphone->release();
-    m_Results->close();
     startCleanupTask();
     if (stopUsb) {
         stopUsbForwarding();
@@ -386,6 +429,9 @@ void Session::abortStream(bool stopUsb)
 
 void Session::startCleanupTask()
 {
+    // The features have stopped: what their workers post from here on is
+    // dropped.
+    m_Results->close();
     m_CleanupStarted = true;
     // From here a request to end the process quits the application, which
     // waits for this clean-up (finishRunningSession).
@@ -472,16 +518,6 @@ void Session::chooseFullScreenDisplayMode()
 bool Session::isStreamWindowMinimized()
 {
     return StreamWindow::isStreamWindowMinimized(m_Window);
-}
-
-QRect Session::streamAreaRect()
-{
-    return StreamWindow::streamAreaRect(m_Window);
-}
-
-QPoint Session::mapStreamPointToGlobal(int x, int y)
-{
-    return StreamWindow::mapStreamPointToGlobal(m_Window, x, y);
 }
 
 QScreen* Session::screenForSdlDisplay(int displayIndex, bool strict)
@@ -735,14 +771,6 @@ std::shared_ptr<RemoteCursorUpdate> Session::takeRemoteCursorUpdate()
     std::lock_guard<std::mutex> guard(m_CursorUpdateLock);
     m_CursorUpdatePending = false;
     return std::move(m_LatestCursorUpdate);
-}
-
-void Session::onOverlayButtonWake()
-{
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::OverlayWake);
-    pushEvent(event);
 }
 
 void Session::pushEvent(SDL_Event& event)

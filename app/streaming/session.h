@@ -3,14 +3,23 @@
 // through initialize, start and interrupt and drops it on readyForDeletion.
 // Only one session streams at a time: start takes the single permit of
 // sessionSemaphore and the clean-up task gives it back.
+//
+// Threads and hand-offs. The session lives on the main thread, and so do its
+// stream loop and every feature hook but one. The connection start runs on
+// its own thread (AsyncConnectionStartThread; also each reconnect attempt)
+// and ends with the features' onConnectionStarted; the main thread reads its
+// result once that thread has finished. The core's callbacks run on the
+// core's threads: they reach the session through the record of the running
+// session, take the session's locks for what they hand over (the host
+// cursor, the haptics worker, the clipboard frames) and wake the loop with a
+// StreamUserEvent. Work a feature runs off the main thread (host requests,
+// the USB preflight) posts its result to the session's SessionResultQueue,
+// which the loop drains at the top of each pass; nothing else is handed
+// back. The clean-up after the loop runs on a pool thread.
 #pragma once
 
 #include "hostcomm/nvaddress.h"
-#include "overlay/overlaymenubutton.h"
-#include "overlay/overlaymenupanel.h"
-#include "overlay/overlaytoast.h"
 #include "streaming/activesession.h"
-#include "streaming/bitratecontroller.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/launchprobes.h"
 #include "streaming/sessionaudio.h"
@@ -47,9 +56,13 @@ class NvComputer;
 class NvHttpCanceller;
 class QQuickWindow;
 class QScreen;
+class SessionBitrate;
 class SessionClipboard;
+class SessionFeature;
 class SessionHostFiles;
 class SessionMicrophone;
+class SessionOverlayMenu;
+class SessionPresence;
 class SessionResultQueue;
 class SessionUsbForwarding;
 class StreamInputHandler;
@@ -198,18 +211,12 @@ public:
     void updateGamepadMouseNotice(bool active) override;
     // The gamepad's long Start press: no anchor, opened as by the mouse.
     void showOverlayMenu() override;
-    // Opens the overlay menu at the anchor (a screen edge's cursor point or
-    // the floating button's click point), unless something refuses it.
-    void showOverlayMenu(std::optional<QPoint> anchor, bool mouseInitiated);
 
     // The stream window and the displays. Main thread, except the brightness
     // queries, which use only the system's display interfaces.
     void findSdlDisplayForQtWindow(int& x, int& y, int& width, int& height);
     void chooseFullScreenDisplayMode();
     bool isStreamWindowMinimized();
-    // The stream window's client area in Qt logical global coordinates.
-    QRect streamAreaRect();
-    QPoint mapStreamPointToGlobal(int x, int y);
     static QScreen* screenForSdlDisplay(int displayIndex, bool strict);
     static float sdrWhiteLevel(const QString& displayName, bool logFailures);
     static void queryDisplayBrightness(const QString& displayName, float& max, float& min,
@@ -225,35 +232,19 @@ public:
     void showConnectionStatus(int connectionStatus);
     // The input handler of a started stream, null before and after.
     StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
-    // USB forwarding from the overlay menu's USB page (main thread).
+    // The session's features (main thread): USB forwarding, host files, the
+    // clipboard, the microphone, the overlay menu and its windows, the bitrate.
     SessionUsbForwarding* usbForwarding() const { return m_Usb.get(); }
-    // Host files from the overlay menu's Host Files row (main thread).
     SessionHostFiles* hostFiles() const { return m_HostFiles.get(); }
     SessionClipboard* clipboard() const { return m_Clipboard.get(); }
     SessionMicrophone* microphone() const { return m_Microphone.get(); }
-    // The overlay menu's windows while the stream loop runs, null otherwise;
-    // main thread.
-    const OverlayMenuPanel* overlayMenuPanel() const { return m_OverlayPanel.get(); }
-    const OverlayMenuButton* overlayMenuButton() const { return m_OverlayButton.get(); }
-
-    // The stream loop (main thread). Whether the overlay windows need Qt
-    // events processed promptly, which shortens the loop's wait.
-    bool overlaysNeedPumping();
-    // Hides the interface window once its hide time has come (at once when
-    // forced); nothing when no hide is pending.
-    void hideQtWindowIfDue(bool force);
-    void hideQtWindow();
-    // Ctrl+Alt+Shift+O: opens the overlay menu, or closes it when open.
-    void toggleOverlayMenu();
-    // The overlay button's event pump: wakes the loop.
-    static void onOverlayButtonWake();
-    // Windows-event flushes whose barrier has not come back yet.
-    int pendingWindowFlushes() const { return m_PendingWindowFlushes; }
+    SessionOverlayMenu* overlayMenu() const { return m_OverlayMenu.get(); }
+    SessionBitrate* bitrate() const { return m_Bitrate.get(); }
+    // Where any thread hands the running stream a function to run on the
+    // main thread at the loop's next pass.
+    const std::shared_ptr<SessionResultQueue>& resultQueue() const { return m_Results; }
 
     void discardPendingRumble();
-    // The overlay menu's bitrate choice (main thread): saved as the fixed
-    // bitrate of later streams and sent to the host (sessionbitrate.cpp).
-    void onRuntimeBitrateRequested(int kbps);
 
     // The connection start, on the thread of AsyncConnectionStartThread; the
     // result is read once that thread has finished.
@@ -307,7 +298,19 @@ private:
     LoopStep dispatchEvent(const SDL_Event& event);
     void afterEvent();
     void leaveStreamLoop();
-    void pumpOverlayWindows();
+    // Builds the list of features once, in the order a pass serves them.
+    void createFeatures();
+    // Calls the hook on every feature, in the list's order or in reverse.
+    void walkFeatures(void (SessionFeature::*hook)());
+    void walkFeaturesInReverse(void (SessionFeature::*hook)());
+    // The loop's wait: bounded by what each feature has due.
+    int featureWaitMs() const;
+    bool featuresNeedQtEvents() const;
+    void processQtEventsForFeatures();
+    // Hides the interface window once its hide time has come (at once when
+    // forced); nothing when no hide is pending.
+    void hideQtWindowIfDue(bool force);
+    void hideQtWindow();
     void checkSdrWhiteLevel();
     // Replaces the decoder for the window; false (after telling the user)
     // when no decoder could be made, which ends the stream.
@@ -317,42 +320,10 @@ private:
     void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
     void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
     void handleFingerEvent(const SDL_TouchFingerEvent& event);
-
-    // What the overlay windows, rich presence and adaptive bitrate do in the
-    // loop. Each answers "nothing there" until its module is part of the
-    // session.
-    bool overlayMenuVisible() const;
-    bool overlayMenuVisibleOrClosing() const;
-    bool offerPointerToOverlayButton(const SDL_Event& event);
-    int overlayToastMsUntilFade() const;
-    void createOverlayWindows();
-    void destroyOverlayWindows();
-    void syncOverlayWindows();
-    void startPresence();
-    void runPresenceCallbacks();
-    void tickDuduveriAbr();
-    void disableDuduveriAbr();
-    // Adaptive bitrate for the new connection (connection-start thread).
-    void enableDuduveriAbr();
-    void startRuntimeBitrateWorker();
-    void onRuntimeBitrateResult(int appliedKbps);
+    // The overlay menu's toast and Host Files row (sessionoverlay.cpp).
     void showOverlayToast(const QString& text, int durationMs);
-    // The overlay menu's side of the session (sessionoverlay.cpp).
-    bool isStreamWindowActive();
-    void onOverlayMenuRequestedAt(QPoint point, bool fromMouse);
-    void onOverlayMenuAction(OverlayMenuPanel::MenuAction action);
-    void onOverlayMenuClosed();
     void updateHostFilesRow();
-    // The toggles and position marks, which rebuilds of the pages clear.
-    void applyOverlayMenuMarks();
     void toggleGamepadMouseFromMenu();
-    // Keys and gamepad buttons while the menu is visible.
-    void navigateOverlayMenu(const SDL_ControllerButtonEvent& event);
-    // True for the release of a pad button whose press the menu took; the
-    // input handler never saw that press and must not see its release (a
-    // Start release would count as a long press and open the menu again).
-    bool takeMenuButtonRelease(const SDL_ControllerButtonEvent& event);
-    void releaseCaptureForMenu();
 
 public:
     // What the connection start copies from the host record under its read lock.
@@ -495,32 +466,19 @@ private:
     std::shared_ptr<RemoteCursorUpdate> m_LatestCursorUpdate;
     bool m_CursorUpdatePending = false;
 
-    std::unique_ptr<SessionClipboard> m_Clipboard;
-    // Where the features' workers hand their results to the loop; shared
-    // with those workers, closed when the stream ends.
+    // The features, made with the session; m_Features lists them in the
+    // order a pass of the loop serves them.
     std::shared_ptr<SessionResultQueue> m_Results;
-    std::unique_ptr<SessionHostFiles> m_HostFiles;
-
-    // USB forwarding of one device, driven from the overlay menu.
     std::unique_ptr<SessionUsbForwarding> m_Usb;
-
-    // Bitrate: the host's adaptive bitrate and runtime changes.
-    AbrFeedbackState m_Abr;
-    RuntimeBitrateQueue m_RuntimeBitrate;
-
+    std::unique_ptr<SessionBitrate> m_Bitrate;
+    std::unique_ptr<SessionHostFiles> m_HostFiles;
+    std::unique_ptr<SessionClipboard> m_Clipboard;
+    std::unique_ptr<SessionPresence> m_Presence;
+    std::unique_ptr<SessionOverlayMenu> m_OverlayMenu;
     std::unique_ptr<SessionMicrophone> m_Microphone;
-    std::function<uint64_t()> m_ReconnectClock;
+    std::vector<SessionFeature*> m_Features;
 
-    // Overlay menu. The overlay windows live while the stream loop runs.
-    std::unique_ptr<OverlayMenuPanel> m_OverlayPanel;
-    std::unique_ptr<OverlayMenuButton> m_OverlayButton;
-    std::unique_ptr<OverlayToast> m_OverlayToast;
-    bool m_CaptureReleasedForMenu = false;
-    // Toggle Fullscreen runs: capture comes back right after the action.
-    bool m_CaptureRestoreDeferred = false;
-    Uint32 m_MenuClosedTicks = 0;
-    // Pad buttons pressed for the menu and not yet released: (pad, button).
-    std::vector<std::pair<SDL_JoystickID, Uint8>> m_MenuHeldPadButtons;
+    std::function<uint64_t()> m_ReconnectClock;
 
     // One run of the stream loop.
     struct StreamLoopState
@@ -529,10 +487,9 @@ private:
         Uint32 freedMemoryReleaseTicks = 0;  // 0: nothing to hand back
         int currentDisplay = 0;
         Uint32 lastSdrCheckTicks = 0;
-        Uint32 lastOverlayPumpTicks = 0;
+        Uint32 lastQtEventsTicks = 0;
         bool captureOnFirstDecoder = false;
         bool captureOnFirstEnter = false;
-        bool presenceActive = false;
     };
     StreamLoopState m_Loop;
     QImage m_WindowIconImage;

@@ -1,19 +1,17 @@
-// The session's side of the bitrate: the host's adaptive bitrate (switched
-// on with the connection, fed a sample of the stream's health every few
-// seconds, switched off at the end) and bitrate changes chosen during the
-// stream. The rules live in bitratecontroller.h; this file talks to the host.
+#include "streaming/sessionbitrate.h"
+
+#include "hostcomm/hostendpoint.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "overlay/overlaymenupanel.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/session.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/sessionresults.h"
 
 #include <QCoreApplication>
 #include <QHostInfo>
 #include <QJsonObject>
-#include <QReadLocker>
 #include <QRunnable>
+#include <QThread>
 #include <QThreadPool>
 
 #include <SDL.h>
@@ -26,28 +24,17 @@ constexpr int kAbrDisableTimeoutMs = 1000;
 constexpr int kRuntimeBitrateTimeoutMs = 5000;
 constexpr int kBitrateToastMs = 2000;
 
-// What the bitrate requests need of the host record, copied under its read
-// lock so that the requests never touch the record.
-struct BitrateHost
+// Declared so that the catalogue tools find this file's texts under the
+// context they are looked up in.
+struct Text
 {
-    NvEndpoint address;
-    quint16 httpsPort = 0;
-    QSslCertificate cert;
-    QString uuid;
-    bool vendorSoftware = false;
+    Q_DECLARE_TR_FUNCTIONS(Session)
 };
 
-BitrateHost copyBitrateHost(const NvComputer& computer)
+std::unique_ptr<NvHTTP> hostHttp(const HostEndpoint& host, bool sendUniqueId)
 {
-    QReadLocker locker(&computer.lock);
-    return {computer.activeAddress, computer.activeHttpsPort, computer.serverCert, computer.uuid,
-            computer.nvidiaSoftware};
-}
-
-std::unique_ptr<NvHTTP> hostHttp(const BitrateHost& host, bool sendUniqueId)
-{
-    return std::make_unique<NvHTTP>(host.address, host.httpsPort, host.cert, sendUniqueId, nullptr,
-                                    host.uuid);
+    return std::make_unique<NvHTTP>(host.address, host.httpsPort, host.serverCert, sendUniqueId,
+                                    nullptr, host.uuid);
 }
 
 BitrateControl::VideoCounters readVideoCounters()
@@ -57,74 +44,40 @@ BitrateControl::VideoCounters readVideoCounters()
     return counters;
 }
 
-// Wakes the stream loop so that it delivers a result at once; no loop may
-// be listening any more, which is harmless.
-void wakeStreamLoop()
+// The body of one feedback request on the global pool: the bitrate the host
+// chose, or 0 when it kept the bitrate or did not answer.
+int runFeedbackRequest(const HostEndpoint& host, const BitrateControl::FeedbackSample& sample,
+                       double rttMs, double decodeFps, int currentBitrateKbps)
 {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::OverlayWake);
-    SDL_PushEvent(&event);
+    try {
+        const std::unique_ptr<NvHTTP> http = hostHttp(host, true);
+        const QJsonObject body{{"packetLoss", sample.packetLoss},
+                               {"rttMs", rttMs},
+                               {"decodeFps", decodeFps},
+                               {"droppedFrames", sample.droppedFrames},
+                               {"currentBitrate", currentBitrateKbps}};
+        const QJsonObject reply =
+            http->requestJson(http->httpsBaseUrl(), QStringLiteral("api/abr/feedback"), body, true,
+                              kAbrRequestTimeoutMs);
+        const int newBitrate = reply.value(QStringLiteral("newBitrate")).toInt(0);
+        if (newBitrate > 0) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                        "Duduveri ABR adjusted bitrate to %d Kbps: %s", newBitrate,
+                        qUtf8Printable(reply.value(QStringLiteral("reason")).toString()));
+            return newBitrate;
+        }
+    }
+    catch (const std::exception& e) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Duduveri ABR feedback failed: %s", e.what());
+    }
+    catch (...) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Duduveri ABR feedback failed: unknown error");
+    }
+    return 0;
 }
 
-// One feedback request on the global pool. It holds its own copies and its
-// own references to the shared flag and bitrate, so it may outlive the session.
-class AbrFeedbackTask : public QRunnable
-{
-public:
-    AbrFeedbackTask(BitrateHost host, const BitrateControl::FeedbackSample& sample, double rttMs,
-                    double decodeFps, std::shared_ptr<std::atomic<bool>> inFlight,
-                    std::shared_ptr<std::atomic<int32_t>> bitrate)
-        : m_Host(std::move(host)), m_PacketLoss(sample.packetLoss), m_RttMs(rttMs),
-          m_DecodeFps(decodeFps), m_DroppedFrames(sample.droppedFrames),
-          m_InFlight(std::move(inFlight)), m_Bitrate(std::move(bitrate))
-    {
-    }
-
-    void run() override
-    {
-        try {
-            const std::unique_ptr<NvHTTP> http = hostHttp(m_Host, true);
-            const QJsonObject body{{"packetLoss", m_PacketLoss},
-                                   {"rttMs", m_RttMs},
-                                   {"decodeFps", m_DecodeFps},
-                                   {"droppedFrames", m_DroppedFrames},
-                                   {"currentBitrate", int(m_Bitrate->load())}};
-            const QJsonObject reply =
-                http->requestJson(http->httpsBaseUrl(), QStringLiteral("api/abr/feedback"), body,
-                                  true, kAbrRequestTimeoutMs);
-            const int newBitrate = reply.value(QStringLiteral("newBitrate")).toInt(0);
-            if (newBitrate > 0) {
-                m_Bitrate->store(newBitrate);
-                SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
-                            "Duduveri ABR adjusted bitrate to %d Kbps: %s", newBitrate,
-                            qUtf8Printable(reply.value(QStringLiteral("reason")).toString()));
-            }
-        }
-        catch (const std::exception& e) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Duduveri ABR feedback failed: %s", e.what());
-        }
-        catch (...) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                        "Duduveri ABR feedback failed: unknown error");
-        }
-        m_InFlight->store(false);
-    }
-
-private:
-    BitrateHost m_Host;
-    double m_PacketLoss;
-    double m_RttMs;
-    double m_DecodeFps;
-    int32_t m_DroppedFrames;
-    std::shared_ptr<std::atomic<bool>> m_InFlight;
-    std::shared_ptr<std::atomic<int32_t>> m_Bitrate;
-};
-
-// The body of a runtime bitrate thread: the result is the kbps the host
-// took, or stays -1.
-void runRuntimeBitrateRequest(const BitrateHost& host, const QString& clientName, int requested,
-                              std::atomic<int32_t>& result)
+// The body of a runtime bitrate thread: the kbps the host took, or -1.
+int runRuntimeBitrateRequest(const HostEndpoint& host, const QString& clientName, int requested)
 {
     try {
         const std::unique_ptr<NvHTTP> http = hostHttp(host, true);
@@ -136,7 +89,7 @@ void runRuntimeBitrateRequest(const BitrateHost& host, const QString& clientName
                                                 kRuntimeBitrateTimeoutMs, NvHTTP::Verbose);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Runtime bitrate change to %d kbps: %s",
                     requested, qUtf8Printable(reply));
-        result = requested;
+        return requested;
     }
     catch (const GfeHttpResponseException& e) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Runtime bitrate change failed (HTTP): %s",
@@ -149,17 +102,21 @@ void runRuntimeBitrateRequest(const BitrateHost& host, const QString& clientName
     catch (...) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Runtime bitrate change failed: unknown error");
     }
+    return -1;
 }
 
 }  // namespace
 
-void Session::enableDuduveriAbr()
+SessionBitrate::SessionBitrate(Context context) : m_Context(std::move(context)) {}
+
+void SessionBitrate::enableAdaptiveBitrate()
 {
     m_Abr.disable();
-    if (!m_Preferences->enableDuduveriAbr || m_Computer == nullptr) {
+    ++m_AbrGeneration;
+    if (!m_Context.preferences->enableDuduveriAbr || m_Context.computer == nullptr) {
         return;
     }
-    const BitrateHost host = copyBitrateHost(*m_Computer);
+    const HostEndpoint host = HostEndpoint::of(m_Context.computer);
     try {
         const std::unique_ptr<NvHTTP> http = hostHttp(host, !host.vendorSoftware);
         const QJsonObject capabilities =
@@ -170,14 +127,15 @@ void Session::enableDuduveriAbr()
                         "Host does not advertise Duduveri ABR support");
             return;
         }
-        const QJsonObject reply = http->postAbrSettings(
-            true, m_Preferences->bitrateKbps, QStringLiteral("balanced"), kAbrRequestTimeoutMs);
+        const QJsonObject reply =
+            http->postAbrSettings(true, m_Context.preferences->bitrateKbps,
+                                  QStringLiteral("balanced"), kAbrRequestTimeoutMs);
         if (!reply.value(QStringLiteral("success")).toBool(false)) {
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Duduveri ABR configure rejected by host");
             return;
         }
         const int initial =
-            reply.value(QStringLiteral("initialBitrate")).toInt(m_StreamConfig.bitrate);
+            reply.value(QStringLiteral("initialBitrate")).toInt(m_Context.streamBitrateKbps());
         m_Abr.enable(SDL_GetTicks(), readVideoCounters(), initial);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
                     "Duduveri ABR enabled: initial=%d Kbps, max=%d Kbps, hostMax=%d Kbps", initial,
@@ -192,13 +150,9 @@ void Session::enableDuduveriAbr()
     }
 }
 
-void Session::tickDuduveriAbr()
+void SessionBitrate::tickFeedback()
 {
-    // The stream loop holds the main thread: calls queued to the session,
-    // the runtime bitrate worker's result among them, are delivered here.
-    QCoreApplication::sendPostedEvents(this);
-
-    if (m_Computer == nullptr || !m_Abr.takeDueTick(SDL_GetTicks())) {
+    if (m_Context.computer == nullptr || !m_Abr.takeDueTick(SDL_GetTicks())) {
         return;
     }
     const BitrateControl::FeedbackSample sample = m_Abr.takeSample(readVideoCounters());
@@ -206,18 +160,36 @@ void Session::tickDuduveriAbr()
     if (!ZrGetControlRttInfo(&rttMs, nullptr)) {
         rttMs = 0;  // the control channel is not connected
     }
-    QThreadPool::globalInstance()->start(new AbrFeedbackTask(
-        copyBitrateHost(*m_Computer), sample, double(rttMs), double(m_ActiveVideoFrameRate),
-        m_Abr.requestInFlight(), m_Abr.bitrateKbps()));
+    const HostEndpoint host = HostEndpoint::of(m_Context.computer);
+    const double decodeFps = m_Context.videoFrameRate();
+    const int current = m_Abr.bitrateKbps()->load();
+    const uint64_t generation = m_AbrGeneration;
+    QThreadPool::globalInstance()->start(
+        [this, results = m_Context.results, host, sample, rttMs, decodeFps, current, generation] {
+            const int chosen = runFeedbackRequest(host, sample, rttMs, decodeFps, current);
+            results->post([this, generation, chosen] { onFeedbackAnswer(generation, chosen); });
+        });
 }
 
-void Session::disableDuduveriAbr()
+void SessionBitrate::onFeedbackAnswer(uint64_t generation, int newBitrateKbps)
 {
-    if (!m_Abr.disable() || m_Computer == nullptr) {
+    if (generation != m_AbrGeneration) {
+        return;  // an answer for an earlier connection
+    }
+    if (newBitrateKbps > 0) {
+        m_Abr.bitrateKbps()->store(newBitrateKbps);
+    }
+    m_Abr.requestInFlight()->store(false);
+}
+
+void SessionBitrate::disableAdaptiveBitrate()
+{
+    ++m_AbrGeneration;
+    if (!m_Abr.disable() || m_Context.computer == nullptr) {
         return;
     }
     try {
-        const BitrateHost host = copyBitrateHost(*m_Computer);
+        const HostEndpoint host = HostEndpoint::of(m_Context.computer);
         hostHttp(host, !host.vendorSoftware)
             ->postAbrSettings(false, 0, QString(), kAbrDisableTimeoutMs);
     }
@@ -229,14 +201,14 @@ void Session::disableDuduveriAbr()
     }
 }
 
-void Session::onRuntimeBitrateRequested(int kbps)
+void SessionBitrate::onRuntimeBitrateRequested(int kbps)
 {
     // An in-stream choice becomes the fixed bitrate of later streams.
-    m_Preferences->autoAdjustBitrate = false;
-    m_Preferences->bitrateKbps = kbps;
-    m_Preferences->save();
+    m_Context.preferences->autoAdjustBitrate = false;
+    m_Context.preferences->bitrateKbps = kbps;
+    m_Context.preferences->save();
 
-    if (m_Computer == nullptr) {
+    if (m_Context.computer == nullptr) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot change runtime bitrate: no m_Computer");
         return;
     }
@@ -246,9 +218,9 @@ void Session::onRuntimeBitrateRequested(int kbps)
     // Otherwise the running request's result handler starts the next one.
 }
 
-void Session::startRuntimeBitrateWorker()
+void SessionBitrate::startRuntimeBitrateWorker()
 {
-    const BitrateHost host = copyBitrateHost(*m_Computer);
+    const HostEndpoint host = HostEndpoint::of(m_Context.computer);
     QString clientName = QHostInfo::localHostName();
     if (!host.uuid.isEmpty()) {
         const QString pairName = NvComputer::loadPairName(host.uuid);
@@ -257,26 +229,22 @@ void Session::startRuntimeBitrateWorker()
         }
     }
     const int requested = m_RuntimeBitrate.takePending();
-    auto result = std::make_shared<std::atomic<int32_t>>(-1);
-
-    QThread* worker = QThread::create([host, clientName, requested, result] {
-        runRuntimeBitrateRequest(host, clientName, requested, *result);
-        wakeStreamLoop();
-    });
-    connect(
-        worker, &QThread::finished, this,
-        [this, result] { onRuntimeBitrateResult(result->load()); }, Qt::QueuedConnection);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QThread* worker =
+        QThread::create([this, results = m_Context.results, host, clientName, requested] {
+            const int applied = runRuntimeBitrateRequest(host, clientName, requested);
+            results->post([this, applied] { onRuntimeBitrateResult(applied); });
+        });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start(QThread::InheritPriority);
 }
 
-void Session::onRuntimeBitrateResult(int applied)
+void SessionBitrate::onRuntimeBitrateResult(int applied)
 {
     if (applied > 0) {
         // The next feedback sample reports it.
         m_Abr.bitrateKbps()->store(applied);
-        showOverlayToast(tr("Bitrate: %1").arg(OverlayMenuPanel::formatBitrate(applied)),
-                         kBitrateToastMs);
+        m_Context.toast(Text::tr("Bitrate: %1").arg(OverlayMenuPanel::formatBitrate(applied)),
+                        kBitrateToastMs);
     }
     if (m_RuntimeBitrate.finishRun()) {
         startRuntimeBitrateWorker();

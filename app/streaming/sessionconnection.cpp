@@ -2,14 +2,14 @@
 // the session learns what the host now reports, completes the stream
 // parameters and starts the streaming core. Runs on "Async Conn Start".
 #include "bridging/filemapping/hostfilessmoke.h"
+#include "hostcomm/hostendpoint.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
-#include "streaming/sessionhostfiles.h"
-#include "streaming/sessionmicrophone.h"
+#include "streaming/sessionfeature.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -87,15 +87,15 @@ bool Session::startConnectionAsync()
         chooseGameOptimizations(m_Computer, m_StreamConfig, m_Preferences->gameOptimizations);
 
     HostLaunchSnapshot snapshot;
-    bool vendorSoftware = false;
+    const HostEndpoint endpoint = HostEndpoint::of(m_Computer);
+    snapshot.address = endpoint.address.host;
+    const bool vendorSoftware = endpoint.vendorSoftware;
     {
         QReadLocker locker(&m_Computer->lock);
-        snapshot.address = m_Computer->activeAddress.host;
         snapshot.appVersion = m_Computer->appVersion;
         snapshot.gfeVersion = m_Computer->gfeVersion;
         snapshot.currentGameId = m_Computer->currentGameId;
         snapshot.serverCodecModeSupport = static_cast<int>(m_Computer->serverCodecModeSupport);
-        vendorSoftware = m_Computer->nvidiaSoftware;
     }
     const bool resume = snapshot.currentGameId != 0;
     const QString verb = resume ? QStringLiteral("resume") : QStringLiteral("launch");
@@ -237,10 +237,8 @@ bool Session::startConnectionAsync()
 
     emit connectionStarted();
 
-    m_HostFiles->onConnectionStarted();
     FileMappingUx::startFileMappingSmokeTest(m_Computer);
-    enableDuduveriAbr();
-    m_Microphone->onConnectionStarted();
+    walkFeatures(&SessionFeature::onConnectionStarted);
     return true;
 }
 

@@ -20,8 +20,12 @@ public:
     virtual const char* featureName() const = 0;
 
     // The connection has started (the first one and every reconnect), on the
-    // connection-start thread; the loop is not running yet.
+    // connection-start thread, while the main thread does not run the loop's
+    // passes (it has not entered the loop yet or waits in the reconnect).
     virtual void onConnectionStarted() {}
+    // The connection was interrupted and is about to be started again; main
+    // thread, in the reverse order of the list, like onLoopEnded.
+    virtual void onConnectionInterrupted() {}
     // The stream window is open and the loop is about to run its first pass.
     virtual void onLoopStarting() {}
     // The top of every pass, after posted results were delivered.
@@ -36,6 +40,9 @@ public:
     // Whether Qt events must be processed promptly (a feature's windows or
     // sockets live in Qt's event loop); the loop then pumps them often.
     virtual bool needsQtEvents() const { return false; }
+    // The loop is about to process pending Qt events (some feature needs
+    // them): a feature advances what must be current when they run.
+    virtual void beforeQtEvents() {}
     // The loop has ended (the stream is over or failed); called in the
     // reverse order of the list, before the clean-up task starts. A feature
     // stops its work here and drops results that arrive later.

@@ -1,7 +1,8 @@
 // The stream's own event loop on the main thread: it opens the stream window,
 // routes the window's and the input devices' events to the decoder, the
-// overlay windows and the input handler, keeps the session's helpers going
-// between events, and releases every stream-time object when the stream ends.
+// overlay windows and the input handler, walks the session's features at
+// each of its steps, and releases every stream-time object when the stream
+// ends.
 #include "hostcomm/nvcomputer.h"
 #include "logging/logging.h"
 #include "platform/memoryrelease.h"
@@ -10,11 +11,10 @@
 #include "streaming/displaybrightness.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
-#include "streaming/presence/richpresence.h"
 #include "streaming/session.h"
-#include "streaming/sessionclipboard.h"
-#include "streaming/sessionhostfiles.h"
-#include "streaming/sessionmicrophone.h"
+#include "streaming/sessionfeature.h"
+#include "streaming/sessionoverlaymenu.h"
+#include "streaming/sessionpresence.h"
 #include "streaming/sessionresults.h"
 #include "streaming/streamwindow.h"
 
@@ -46,10 +46,11 @@ constexpr Uint32 kQtWindowSettleMs = 380;
 // they keep.
 constexpr Uint32 kFreedMemoryReleaseDelayMs = 3000;
 constexpr Uint32 kSdrCheckIntervalMs = 1000;
-constexpr Uint32 kOverlayPumpIntervalMs = 10;
-constexpr Uint32 kMenuEdgeDelayMs = 500;
+// While a feature needs Qt events: the longest wait, and the shortest time
+// between two rounds of them after events.
+constexpr int kQtEventsWaitMs = 10;
+constexpr Uint32 kQtEventsIntervalMs = 10;
 constexpr int kEndRequestCheckMs = 250;
-constexpr int kMenuEdgePixels = 5;
 constexpr int kWindowIconSize = 32;
 
 const char* const kDecoderErrorText = QT_TRANSLATE_NOOP(
@@ -69,11 +70,6 @@ std::optional<int> currentRefreshRate(int displayIndex)
         return std::nullopt;
     }
     return mode.refresh_rate;
-}
-
-bool allModifiersHeld(Uint16 mod)
-{
-    return (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) != 0 && (mod & KMOD_SHIFT) != 0;
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void Session::exec()
         runStreamLoop();
     }
     catch (...) {
-        RichPresence::shutdownDiscordPresence(m_Loop.presenceActive);
+        m_Presence->onLoopEnded();
         throw;
     }
     leaveStreamLoop();
@@ -109,7 +105,6 @@ bool Session::openStreamWindow()
 {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Opening the stream window");
     m_Loop = StreamLoopState();
-    m_Clipboard->onLoopStarting();
 
     // Let the interface finish what it has queued (its stream page) before
     // the loop holds the main thread.
@@ -220,8 +215,6 @@ bool Session::openStreamWindow()
     m_Loop.currentDisplay = SDL_GetWindowDisplayIndex(m_Window);
     m_UnexpectedTermination = false;
 
-    startPresence();
-
     const bool statsWanted = m_Preferences->showPerformanceOverlay;
     if (statsWanted != m_OverlayManager.isOverlayEnabled(Overlay::OverlayStats)) {
         m_OverlayManager.setOverlayEnabled(Overlay::OverlayStats, statsWanted);
@@ -231,12 +224,7 @@ bool Session::openStreamWindow()
     }
     m_OverlayManager.refreshOverlay(Overlay::OverlayStats);
 
-    m_CaptureReleasedForMenu = false;
-    createOverlayWindows();
-    const QRect area = streamAreaRect();
-    if (m_Preferences->overlayMenuPosition == StreamingPreferences::OMP_BUTTON && area.isValid()) {
-        m_OverlayButton->showInRegion(area.x(), area.y(), area.width(), area.height());
-    }
+    walkFeatures(&SessionFeature::onLoopStarting);
     return true;
 }
 
@@ -263,6 +251,47 @@ void Session::setWindowIcon()
     }
 }
 
+void Session::walkFeatures(void (SessionFeature::*hook)())
+{
+    for (SessionFeature* feature : m_Features) {
+        (feature->*hook)();
+    }
+}
+
+void Session::walkFeaturesInReverse(void (SessionFeature::*hook)())
+{
+    for (auto feature = m_Features.rbegin(); feature != m_Features.rend(); ++feature) {
+        ((*feature)->*hook)();
+    }
+}
+
+int Session::featureWaitMs() const
+{
+    // A request to end the process comes by a signal, which need not wake
+    // the wait: it is looked for at least this often.
+    int waitMs = kEndRequestCheckMs;
+    for (const SessionFeature* feature : m_Features) {
+        const int featureMs = feature->maxWaitMs();
+        if (featureMs >= 0) {
+            waitMs = std::min(waitMs, featureMs);
+        }
+    }
+    return featuresNeedQtEvents() ? std::min(waitMs, kQtEventsWaitMs) : waitMs;
+}
+
+bool Session::featuresNeedQtEvents() const
+{
+    return std::any_of(m_Features.begin(), m_Features.end(),
+                       [](const SessionFeature* feature) { return feature->needsQtEvents(); });
+}
+
+void Session::processQtEventsForFeatures()
+{
+    m_Loop.lastQtEventsTicks = SDL_GetTicks();
+    walkFeatures(&SessionFeature::beforeQtEvents);
+    QCoreApplication::processEvents();
+}
+
 void Session::runStreamLoop()
 {
     // Log lines are written by the logger's own thread while the stream runs.
@@ -275,36 +304,15 @@ void Session::runStreamLoop()
         }
         m_Results->drain();
         hideQtWindowIfDue(false);
-        tickDuduveriAbr();
+        walkFeatures(&SessionFeature::onPassStart);
         checkSdrWhiteLevel();
-        m_HostFiles->onPassStart();
-        m_Clipboard->onPassStart();
-
-        // A request to end the process comes by a signal, which need not wake
-        // the wait: it is looked for at least this often.
-        int waitMs = kEndRequestCheckMs;
-        if (const int clipboardWaitMs = m_Clipboard->maxWaitMs(); clipboardWaitMs >= 0) {
-            waitMs = std::min(waitMs, clipboardWaitMs);
-        }
-        if (overlaysNeedPumping()) {
-            waitMs = 10;
-        }
-        const int msUntilFade = overlayToastMsUntilFade();
-        if (msUntilFade >= 0) {
-            waitMs = std::min(waitMs, std::max(msUntilFade, 1));
-        }
 
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, waitMs) == 0) {
-            if (m_Loop.presenceActive) {
-                runPresenceCallbacks();
+        if (SDL_WaitEventTimeout(&event, featureWaitMs()) == 0) {
+            walkFeatures(&SessionFeature::onIdle);
+            if (featuresNeedQtEvents()) {
+                processQtEventsForFeatures();
             }
-            m_Clipboard->onIdle();
-            m_HostFiles->onIdle();
-            if (overlaysNeedPumping()) {
-                pumpOverlayWindows();
-            }
-            tickDuduveriAbr();
             continue;
         }
 
@@ -381,23 +389,14 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
         }
         break;
     case SDL_CONTROLLERAXISMOTION:
-        if (!overlayMenuVisible() && m_InputHandler) {
+        if (!m_OverlayMenu->takesControllerAxes() && m_InputHandler) {
             m_InputHandler->handleControllerAxisEvent(event.caxis);
         }
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (m_Loop.presenceActive) {
-            runPresenceCallbacks();
-        }
-        // While the menu is shown the pad drives the menu alone.
-        if (overlayMenuVisible()) {
-            navigateOverlayMenu(event.cbutton);
-        }
-        else if (takeMenuButtonRelease(event.cbutton)) {
-            // The menu took its press.
-        }
-        else if (m_InputHandler) {
+        m_Presence->runCallbacks();
+        if (!m_OverlayMenu->takeControllerButton(event.cbutton) && m_InputHandler) {
             m_InputHandler->handleControllerButtonEvent(event.cbutton);
         }
         break;
@@ -438,18 +437,16 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
 
 void Session::afterEvent()
 {
-    m_Clipboard->afterEvent();
-    m_HostFiles->afterEvent();
-    if (overlaysNeedPumping() &&
-        ticksReached(SDL_GetTicks(), m_Loop.lastOverlayPumpTicks + kOverlayPumpIntervalMs)) {
-        pumpOverlayWindows();
+    walkFeatures(&SessionFeature::afterEvent);
+    if (featuresNeedQtEvents() &&
+        ticksReached(SDL_GetTicks(), m_Loop.lastQtEventsTicks + kQtEventsIntervalMs)) {
+        processQtEventsForFeatures();
     }
     if (m_Loop.freedMemoryReleaseTicks != 0 &&
         ticksReached(SDL_GetTicks(), m_Loop.freedMemoryReleaseTicks)) {
         m_Loop.freedMemoryReleaseTicks = 0;
         Platform::releaseFreedMemory();
     }
-    m_Microphone->afterEvent();
 }
 
 void Session::hideQtWindowIfDue(bool force)
@@ -568,7 +565,7 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
         hideQtWindowIfDue(true);
-        syncOverlayWindows();
+        m_OverlayMenu->syncWindows();
         break;
     case SDL_WINDOWEVENT_LEAVE:
         if (m_InputHandler) {
@@ -590,16 +587,12 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
         if (m_InputHandler) {
             m_InputHandler->notifyFocusLost();
         }
-        if (overlayMenuVisible()) {
-            m_OverlayPanel->hideMenu();
-        }
+        m_OverlayMenu->onFocusLost();
         break;
     default: break;
     }
 
-    if (m_Loop.presenceActive) {
-        runPresenceCallbacks();
-    }
+    m_Presence->runCallbacks();
     if (m_Loop.captureOnFirstEnter && event.event == SDL_WINDOWEVENT_ENTER) {
         if (m_InputHandler) {
             m_InputHandler->setCaptureActive(true);
@@ -666,91 +659,30 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
 
 void Session::handleKeyEvent(const SDL_KeyboardEvent& event)
 {
-    if (m_Loop.presenceActive) {
-        runPresenceCallbacks();
-    }
-    // Escape belongs to the menu while it is shown or closing; its navigation
-    // comes with the menu.
-    if (event.keysym.sym == SDLK_ESCAPE && overlayMenuVisibleOrClosing()) {
-        if (event.type == SDL_KEYUP && overlayMenuVisible()) {
-            m_OverlayPanel->goBack();
-        }
-        return;
-    }
-    if ((event.keysym.sym == SDLK_o || event.keysym.scancode == SDL_SCANCODE_O) &&
-        event.type == SDL_KEYDOWN && allModifiersHeld(event.keysym.mod)) {
-        toggleOverlayMenu();
-        return;
-    }
-    if (m_InputHandler) {
+    m_Presence->runCallbacks();
+    if (!m_OverlayMenu->takeKey(event) && m_InputHandler) {
         m_InputHandler->handleKeyEvent(event);
     }
 }
 
 void Session::handleMouseMotionEvent(const SDL_MouseMotionEvent& event)
 {
-    SDL_Event wrapped{};
-    wrapped.motion = event;
-    if (offerPointerToOverlayButton(wrapped)) {
-        return;
-    }
-    if (overlayMenuVisible()) {
-        return;
-    }
-
-    const auto position = m_Preferences->overlayMenuPosition;
-    const bool edgeMenu = position == StreamingPreferences::OMP_TOP_EDGE ||
-                          position == StreamingPreferences::OMP_RIGHT_EDGE ||
-                          position == StreamingPreferences::OMP_LEFT_EDGE;
-    if (edgeMenu && !overlayMenuVisibleOrClosing() &&
-        SDL_GetTicks() - m_MenuClosedTicks > kMenuEdgeDelayMs) {
-        int windowWidth = 0, windowHeight = 0;
-        SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
-        const bool atEdge =
-            (position == StreamingPreferences::OMP_TOP_EDGE && event.y <= kMenuEdgePixels) ||
-            (position == StreamingPreferences::OMP_LEFT_EDGE && event.x <= kMenuEdgePixels) ||
-            (position == StreamingPreferences::OMP_RIGHT_EDGE &&
-             event.x >= windowWidth - kMenuEdgePixels);
-        if (atEdge) {
-            showOverlayMenu(QCursor::pos(), true);
-            return;
-        }
-    }
-    if (m_InputHandler) {
+    if (!m_OverlayMenu->takeMouseMotion(event) && m_InputHandler) {
         m_InputHandler->handleMouseMotionEvent(event);
     }
 }
 
 void Session::handleMouseButtonEvent(const SDL_MouseButtonEvent& event)
 {
-    if (m_Loop.presenceActive) {
-        runPresenceCallbacks();
-    }
-    // Clicks on an open menu are the menu's; a release outside it closes it.
-    if (overlayMenuVisibleOrClosing()) {
-        if (event.type == SDL_MOUSEBUTTONUP) {
-            m_OverlayPanel->hideIfOutside(QCursor::pos());
-        }
-        return;
-    }
-    SDL_Event wrapped{};
-    wrapped.button = event;
-    if (event.button == SDL_BUTTON_LEFT && offerPointerToOverlayButton(wrapped)) {
-        return;
-    }
-    if (m_InputHandler) {
+    m_Presence->runCallbacks();
+    if (!m_OverlayMenu->takeMouseButton(event) && m_InputHandler) {
         m_InputHandler->handleMouseButtonEvent(event);
     }
 }
 
 void Session::handleFingerEvent(const SDL_TouchFingerEvent& event)
 {
-    SDL_Event wrapped{};
-    wrapped.tfinger = event;
-    if (offerPointerToOverlayButton(wrapped)) {
-        return;
-    }
-    if (m_InputHandler) {
+    if (!m_OverlayMenu->takeFinger(event) && m_InputHandler) {
         // By the kind of touch device: pen, touch screen, touchpad.
         m_InputHandler->handleTouchFingerEvent(event);
     }
@@ -758,9 +690,7 @@ void Session::handleFingerEvent(const SDL_TouchFingerEvent& event)
 
 void Session::leaveStreamLoop()
 {
-    m_Clipboard->onLoopEnded();
-    m_HostFiles->onLoopEnded();
-    destroyOverlayWindows();
+    walkFeaturesInReverse(&SessionFeature::onLoopEnded);
 
     if (m_InputHandler) {
         m_InputHandler->setCaptureActive(false);
@@ -778,7 +708,6 @@ void Session::leaveStreamLoop()
     setHapticsTargetNone();
     discardPendingRumble();
     destroyInputHandler();
-    disableDuduveriAbr();
 
     SDL_LockMutex(m_DecoderLock);
     m_VideoDecoder.reset();
@@ -803,10 +732,6 @@ void Session::leaveStreamLoop()
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
-    m_Microphone->onLoopEnded();
-    stopUsbForwarding();
-    m_Results->close();
     startCleanupTask();
-    RichPresence::shutdownDiscordPresence(m_Loop.presenceActive);
     m_WindowIconImage = QImage();
 }

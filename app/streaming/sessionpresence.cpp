@@ -1,24 +1,30 @@
-// The session's rich presence: published when the stream window exists, kept
-// over reconnects (the loop runs once per stream), its library's callbacks
-// run from the loop, cleared when the loop ends.
-#include "streaming/presence/richpresence.h"
-#include "streaming/session.h"
+#include "streaming/sessionpresence.h"
 
 #include "settings/streamingpreferences.h"
+#include "streaming/presence/richpresence.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
-void Session::startPresence()
+SessionPresence::SessionPresence(Context context) : m_Context(std::move(context)) {}
+
+void SessionPresence::onLoopStarting()
 {
-    if (!m_Preferences->richPresence) {
+    if (!m_Context.preferences->richPresence) {
         return;
     }
-    m_Loop.presenceActive = RichPresence::start(QCoreApplication::applicationDirPath(), m_App.name,
-                                                QDateTime::currentSecsSinceEpoch());
+    m_Active = RichPresence::start(QCoreApplication::applicationDirPath(), m_Context.appName,
+                                   QDateTime::currentSecsSinceEpoch());
 }
 
-void Session::runPresenceCallbacks()
+void SessionPresence::runCallbacks()
 {
-    RichPresence::runCallbacks();
+    if (m_Active) {
+        RichPresence::runCallbacks();
+    }
+}
+
+void SessionPresence::onLoopEnded()
+{
+    RichPresence::shutdownDiscordPresence(m_Active);
 }

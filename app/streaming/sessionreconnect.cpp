@@ -5,6 +5,7 @@
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 #include "streaming/sessionclipboard.h"
+#include "streaming/sessionfeature.h"
 #include "streaming/sessionmicrophone.h"
 
 #include <QCoreApplication>
@@ -109,14 +110,14 @@ bool Session::handleEventsDuringReconnect()
     if (userQuit) {
         endReconnectAttempt();
     }
-    pumpOverlayWindows();
+    processQtEventsForFeatures();
     QCoreApplication::processEvents();
     return userQuit;
 }
 
 bool Session::reconnect()
 {
-    stopUsbForwarding();
+    walkFeaturesInReverse(&SessionFeature::onConnectionInterrupted);
     if (m_InputHandler) {
         // The keys stay marked as held so the new connection can release them.
         m_InputHandler->raiseAllKeys(false);
@@ -126,7 +127,6 @@ bool Session::reconnect()
     m_VideoDecoder.reset();
     SDL_UnlockMutex(m_DecoderLock);
 
-    disableDuduveriAbr();
     stopConnectionForReconnect();
 
     const uint64_t startTick = reconnectNow();

@@ -8,10 +8,10 @@
 #include "hostcomm/nvhttp.h"
 #include "overlay/overlaymenupanel.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/sessionresults.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
-#include <QReadLocker>
 #include <QThread>
 #include <QVariantMap>
 
@@ -35,8 +35,7 @@ struct Text
 
 }  // namespace
 
-// What the preflight found, shared between its thread and the handler of its
-// end; the main thread reads it only after the thread has finished.
+// What the preflight found, handed from its thread to the main thread.
 struct SessionUsbForwarding::PreflightResult
 {
     std::optional<UsbCapability> capability;  // the host answered
@@ -195,16 +194,9 @@ void SessionUsbForwarding::startRemoteUsb(const QString& busId)
     config.localHost = QStringLiteral("127.0.0.1");
     config.localPort = 3240;
 
-    PreflightTarget target;
-    {
-        QReadLocker locker(&m_Context.computer->lock);
-        target.address = m_Context.computer->activeAddress;
-        target.httpsPort = m_Context.computer->activeHttpsPort;
-        target.uuid = m_Context.computer->uuid;
-        target.serverCert = m_Context.computer->serverCert;
-    }
-    config.host = target.address.host;
-    config.pinnedCertificate = target.serverCert;
+    const HostEndpoint host = HostEndpoint::of(m_Context.computer);
+    config.host = host.address.host;
+    config.pinnedCertificate = host.serverCert;
     config.clientSsl = ClientIdentityStore::instance()->sslConfiguration();
 
     m_UsbForwardedBusId = busId;
@@ -214,25 +206,30 @@ void SessionUsbForwarding::startRemoteUsb(const QString& busId)
     const quint64 generation = ++m_UsbGeneration;
     publishUsbDevicesToOverlay();
 
-    auto result = std::make_shared<PreflightResult>();
-    QThread* preflight = QThread::create([result, target] { runUsbPreflight(*result, target); });
+    // The queue outlives this object when a preflight outlasts the stream;
+    // it is closed by then and drops the outcome.
+    QThread* preflight =
+        QThread::create([this, results = m_Context.results, host, generation, config] {
+            const PreflightResult result = runUsbPreflight(host);
+            results->post([this, result, generation, config] {
+                onUsbPreflightFinished(result, generation, config);
+            });
+        });
     preflight->setObjectName(QStringLiteral("USB Preflight"));
-    connect(preflight, &QThread::finished, this, [this, result, generation, config] {
-        onUsbPreflightFinished(result, generation, config);
-    });
     connect(preflight, &QThread::finished, preflight, &QObject::deleteLater);
     preflight->start(QThread::InheritPriority);
 }
 
-void SessionUsbForwarding::runUsbPreflight(PreflightResult& result, const PreflightTarget& target)
+SessionUsbForwarding::PreflightResult SessionUsbForwarding::runUsbPreflight(
+    const HostEndpoint& host)
 {
+    PreflightResult result;
     result.localError = UsbForwardingEnvironment::localServiceError();
     if (!result.localError.isEmpty()) {
-        return;
+        return result;
     }
     try {
-        NvHTTP http(target.address, target.httpsPort, target.serverCert, true, nullptr,
-                    target.uuid);
+        NvHTTP http(host.address, host.httpsPort, host.serverCert, true, nullptr, host.uuid);
         result.capability = http.fetchUsbCapability();
     }
     catch (const QtNetworkReplyException& e) {
@@ -241,10 +238,10 @@ void SessionUsbForwarding::runUsbPreflight(PreflightResult& result, const Prefli
     catch (const std::exception&) {
         // Any other failure leaves the capability unknown.
     }
+    return result;
 }
 
-void SessionUsbForwarding::onUsbPreflightFinished(const std::shared_ptr<PreflightResult>& result,
-                                                  quint64 generation,
+void SessionUsbForwarding::onUsbPreflightFinished(const PreflightResult& result, quint64 generation,
                                                   UsbForwarding::TunnelConfig config)
 {
     if (generation != m_UsbGeneration) {
@@ -255,9 +252,9 @@ void SessionUsbForwarding::onUsbPreflightFinished(const std::shared_ptr<Prefligh
         stopUsbForwarding();
         return;
     }
-    if (result->localError.isEmpty() && result->capability && result->capability->available) {
-        config.port = result->capability->port;
-        config.token = result->capability->token;
+    if (result.localError.isEmpty() && result.capability && result.capability->available) {
+        config.port = result.capability->port;
+        config.token = result.capability->token;
         m_UsbStatusText = Text::tr("Connecting");
         publishUsbDevicesToOverlay();
         m_UsbTunnel = new UsbForwarding::Tunnel(config, this);
@@ -274,15 +271,15 @@ void SessionUsbForwarding::onUsbPreflightFinished(const std::shared_ptr<Prefligh
     }
 
     QString message;
-    if (!result->localError.isEmpty()) {
-        message = result->localError;
+    if (!result.localError.isEmpty()) {
+        message = result.localError;
     }
-    else if (result->hostNeedsUpdate) {
+    else if (result.hostNeedsUpdate) {
         message = Text::tr("Update Duduveri to use automatic USB forwarding setup.");
     }
-    else if (result->capability) {
+    else if (result.capability) {
         message =
-            result->capability->reason == QLatin1String("disabled")
+            result.capability->reason == QLatin1String("disabled")
                 ? Text::tr("Enable USB forwarding in Duduveri settings and restart the host.")
                 : Text::tr("Host USB forwarding is unavailable. Check its driver and settings.");
     }

@@ -2,17 +2,19 @@
 // overlay menu's USB page: the rows, state and status text the page shows,
 // the preflight that asks the local usbipd service and the host, the tunnel,
 // its release and every toast. One per session, on the main thread; the
-// preflight runs on a thread of its own and its late results are dropped by
-// a generation counter.
+// preflight runs on a thread of its own and posts its outcome to the
+// session's result queue, and a generation counter drops the outcomes of
+// preflights that were stopped meanwhile. The tunnel's signals are Qt
+// events, which the loop processes promptly while it exists.
 #pragma once
 
 #include "bridging/usbforwarding/usbtunnel.h"
-#include "hostcomm/nvaddress.h"
+#include "hostcomm/hostendpoint.h"
 #include "overlay/usbmenustate.h"
+#include "streaming/sessionfeature.h"
 
 #include <QList>
 #include <QObject>
-#include <QSslCertificate>
 #include <QString>
 
 #include <functional>
@@ -20,10 +22,11 @@
 
 class NvComputer;
 class OverlayMenuPanel;
+class SessionResultQueue;
 class StreamingPreferences;
 class UsbForwardingBackend;
 
-class SessionUsbForwarding : public QObject
+class SessionUsbForwarding : public QObject, public SessionFeature
 {
     Q_OBJECT
 
@@ -38,6 +41,8 @@ public:
         // The menu panel while it exists, else null.
         std::function<OverlayMenuPanel*()> panel;
         std::function<void(const QString& text, int durationMs)> toast;
+        // Where the preflight posts its outcome.
+        std::shared_ptr<SessionResultQueue> results;
     };
 
     explicit SessionUsbForwarding(Context context);
@@ -56,8 +61,13 @@ public:
     // Copies the state into the panel and repaints it before returning.
     void publishUsbDevicesToOverlay();
 
-    // The stream loop must process Qt events promptly: the preflight's end
-    // and the tunnel's signals arrive as Qt events.
+    // SessionFeature: the menu's USB page is kept current while a preflight
+    // runs, and the tunnel's signals are Qt events; an interrupted connection
+    // and the loop's end stop whatever forwarding exists.
+    const char* featureName() const override { return "USB forwarding"; }
+    bool needsQtEvents() const override { return needsPumping(); }
+    void onConnectionInterrupted() override { stopUsbForwarding(); }
+    void onLoopEnded() override { stopUsbForwarding(); }
     bool needsPumping() const { return m_UsbPreflightRunning || m_UsbTunnel != nullptr; }
 
     UsbMenuState state() const { return m_UsbState; }
@@ -68,21 +78,14 @@ public:
 
 private:
     struct PreflightResult;
-    struct PreflightTarget
-    {
-        NvEndpoint address;
-        quint16 httpsPort = 0;
-        QString uuid;
-        QSslCertificate serverCert;
-    };
 
     bool enabled() const;
     void setResting();
     // Logs the toast, then shows it.
     void showToast(const QString& message, int durationMs);
     void startRemoteUsb(const QString& busId);
-    static void runUsbPreflight(PreflightResult& result, const PreflightTarget& target);
-    void onUsbPreflightFinished(const std::shared_ptr<PreflightResult>& result, quint64 generation,
+    static PreflightResult runUsbPreflight(const HostEndpoint& host);
+    void onUsbPreflightFinished(const PreflightResult& result, quint64 generation,
                                 UsbForwarding::TunnelConfig config);
     void onUsbTunnelForwarding();
     void onUsbTunnelFinished(const QString& message);

@@ -3,6 +3,7 @@
 // session makes of its answers.
 #include "overlay/overlaymenupanel.h"
 #include "overlay/overlaytoast.h"
+#include "streaming/sessionbitrate.h"
 #include "streamloopdriver.h"
 
 #include <QDir>
@@ -236,7 +237,7 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
         NvComputer::savePairName(m_SessionUuid, pairName);
         // The menu's model, wired as the stream's overlay menu wires it.
         menu = std::make_unique<OverlayMenuPanel>();
-        menu->onBitrateChanged = [&session](int kbps) { session.onRuntimeBitrateRequested(kbps); };
+        menu->onBitrateChanged = [&session](int kbps) { session.bitrate()->onRuntimeBitrateRequested(kbps); };
     };
     std::vector<int> savedAfterCommit;
     auto commit = [&](const QList<int>& values) {

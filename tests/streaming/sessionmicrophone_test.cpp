@@ -134,7 +134,7 @@ protected:
         ASSERT_TRUE(runInStreamLoop(*m_Session, [this] { m_Session->microphone()->requestToggle(); }));
         // The loop switches after the next event it handles (in a real
         // stream, the menu's own).
-        Session::onOverlayButtonWake();
+        SessionOverlayMenu::wakeLoop();
     }
 
     Session* m_Session = nullptr;

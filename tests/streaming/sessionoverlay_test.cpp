@@ -46,7 +46,7 @@ protected:
     T fromPanel(const std::function<T(const OverlayMenuPanel&)>& read)
     {
         T value{};
-        runInStreamLoop(*m_Session, [&] { value = read(*m_Session->overlayMenuPanel()); });
+        runInStreamLoop(*m_Session, [&] { value = read(*m_Session->overlayMenu()->panel()); });
         return value;
     }
 
@@ -70,7 +70,7 @@ protected:
         QStringList point;
         eventually([&] {
             runInStreamLoop(*m_Session, [&] {
-                const OverlayMenuPanel& panel = *m_Session->overlayMenuPanel();
+                const OverlayMenuPanel& panel = *m_Session->overlayMenu()->panel();
                 const bool atRest = panel.menuVisible && panel.opacity() == 1.0 &&
                                     panel.position() == panel.targetPosition && panel.pageSlideOffset == 0;
                 if (!atRest) {
@@ -352,7 +352,7 @@ TEST_F(OverlayStreamTest, OpensByEveryPathAndCarriesOutItsActions)
              auto buttonGeometry = [&] {
                  QRect geometry;
                  runInStreamLoop(*m_Session, [&] {
-                     const OverlayMenuButton* button = m_Session->overlayMenuButton();
+                     const OverlayMenuButton* button = m_Session->overlayMenu()->button();
                      geometry = button->isVisible() ? button->geometry() : QRect();
                  });
                  return geometry;
@@ -366,7 +366,7 @@ TEST_F(OverlayStreamTest, OpensByEveryPathAndCarriesOutItsActions)
              // The button is shown as soon as it asked for its window, so the
              // click waits until the X server has that window under the pointer.
              WId buttonWindow = 0;
-             runInStreamLoop(*m_Session, [&] { buttonWindow = m_Session->overlayMenuButton()->winId(); });
+             runInStreamLoop(*m_Session, [&] { buttonWindow = m_Session->overlayMenu()->button()->winId(); });
              const int shown = log.count(kShown);
              ASSERT_TRUE(xdotool(
                  {"mousemove", QString::number(expected.center().x()), QString::number(expected.center().y())}));

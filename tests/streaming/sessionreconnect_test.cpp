@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -297,17 +298,34 @@ TEST_F(StreamReconnectTest, InterruptedStreamGoesOnInTheSameWindow)
         ASSERT_TRUE(xdotool({"keydown", "b"}));
         EXPECT_TRUE(waitForKey(host, from, "key_down", kVkB));
 
+        // The toast after the reconnect shows for a moment only; a loaded
+        // machine may grab too late for it, so the screen is recorded.
+        QTemporaryDir frames;
+        ScreenRecording recording(frames.filePath(QStringLiteral("recording")));
+        const QRect area = windowArea(before);
+
         // A socket error is no reason to give the stream up.
         ASSERT_TRUE(host.cue({{"kind", "termination"}, {"reason", 10054}}));
         EXPECT_TRUE(host.waitForResponses("/resume", 1));
         EXPECT_TRUE(waitForHostLog(host, [&] { return countHostEvents(host, "rtsp_play") >= 2; }))
             << "no second RTSP handshake";
 
-        // The toast tells the user, over the stream, while it shows.
+        // The toast tells the user, over the stream, while it shows (frames
+        // from before the reconnect may show the attempt's toast instead).
         EXPECT_TRUE(eventually([&] { return log.count("Reconnected") == 1; }));
+        qsizetype scanned = recording.frames().size();
         EXPECT_TRUE(eventually([&] {
-            return showsToast(before, QDir::current().absoluteFilePath(QStringLiteral("reconnected.png")));
+            const QStringList recorded = recording.frames();
+            for (; scanned < recorded.size(); scanned++) {
+                const QImage frame = QImage(recorded[scanned]).copy(area);
+                if (pictureShowsToast(frame)) {
+                    frame.save(QDir::current().absoluteFilePath(QStringLiteral("reconnected.png")));
+                    return true;
+                }
+            }
+            return false;
         })) << "no toast in the stream window";
+        recording.stop();
 
         // The new connection hears that B is up and that no pad is there.
         EXPECT_TRUE(waitForHostLog(host, [&] {

@@ -13,6 +13,7 @@
 #include "scriptpeer.h"
 #include "selfinnamespace.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/sessionresults.h"
 #include "streaming/sessionusb.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -78,10 +80,19 @@ protected:
             return &m_Panel;
         };
         context.toast = [this](const QString& text, int durationMs) { m_Toasts.append({text, durationMs}); };
+        context.results = m_Results;
         m_Usb = std::make_unique<SessionUsbForwarding>(std::move(context));
+        // The stream loop's part: what the preflight posts is run on this thread.
+        m_DrainResults.callOnTimeout([this] { m_Results->drain(); });
+        m_DrainResults.start(5);
     }
 
-    void TearDown() override { StreamingPreferences::get()->usbForwardingEnabled = false; }
+    void TearDown() override
+    {
+        m_DrainResults.stop();
+        m_Results->close();
+        StreamingPreferences::get()->usbForwardingEnabled = false;
+    }
 
     // The local test host with our identity and this answer for the USB
     // capability; the host record points at it.
@@ -124,6 +135,8 @@ protected:
     NvComputer m_Computer;
     OverlayMenuPanel m_Panel;
     QTemporaryDir m_State;
+    std::shared_ptr<SessionResultQueue> m_Results = std::make_shared<SessionResultQueue>();
+    QTimer m_DrainResults;
     std::unique_ptr<SessionUsbForwarding> m_Usb;
     QList<QPair<UsbMenuState, QString>> m_Published;
     QList<Toast> m_Toasts;

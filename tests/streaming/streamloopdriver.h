@@ -14,6 +14,8 @@
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "streaming/sessionoverlaymenu.h"
+#include "streaming/sessionresults.h"
 #include "streamingprefs.h"
 #include "xwindows.h"
 
@@ -253,19 +255,15 @@ private:
     QProcess m_Process;
 };
 
-// Runs fn on the main thread inside the stream loop, which delivers the
-// calls queued to the session on each pass; false when it never ran.
+// Runs fn on the main thread inside the stream loop, which runs what was
+// posted to the session's result queue on each pass; false when it never ran.
 inline bool runInStreamLoop(Session& session, const std::function<void()>& fn)
 {
     auto done = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(
-        &session,
-        [fn, done] {
-            fn();
-            *done = true;
-        },
-        Qt::QueuedConnection);
-    Session::onOverlayButtonWake();
+    session.resultQueue()->post([fn, done] {
+        fn();
+        *done = true;
+    });
     return eventually([&] { return done->load(); });
 }
 

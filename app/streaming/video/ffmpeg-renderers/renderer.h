@@ -77,8 +77,8 @@ public:
     // called and who owns what it is handed. "Selection" is the thread that
     // runs FFmpegVideoDecoder::initialize (the session's main thread, or a
     // probe's thread); "render" is the pacer's render thread when
-    // isRenderThreadSupported() is true, else the main thread in the session
-    // loop's renderFrameOnMainThread(). The decoder owns its renderers and
+    // isRenderThreadSupported() is true, else the main thread, where the
+    // session loop hands a FrameReady event to Pacer::renderOnMainThread(). The decoder owns its renderers and
     // deletes them on the selection thread or in reset(), after the decode
     // thread and the pacer have stopped.
     ~IFFmpegRenderer() override;
