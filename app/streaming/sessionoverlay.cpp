@@ -5,7 +5,6 @@
 // and the toasts the session shows.
 #include "overlay/overlaymenuhints.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/input/gamepadmath/gamepadmath.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 
@@ -382,29 +381,11 @@ void Session::updateGamepadMouseNotice(bool active)
 
 void Session::toggleGamepadMouseFromMenu()
 {
-    if (!m_InputHandler) {
-        return;
-    }
-    bool on = false;
-    if (GamepadState* slot = firstConnectedGamepad(m_InputHandler.get())) {
-        if (slot->mouseEmulationTimer == 0) {
-            m_InputHandler->sendGamepadState(*slot);
-            slot->mouseEmulationDeadzone = m_InputHandler->gamepadDeadzone();
-            slot->mouseEmulationTimer =
-                SDL_AddTimer(GamepadMath::kMouseEmulationIntervalMs,
-                             &StreamInputHandler::mouseEmulationTimerCallback, slot);
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation active (via menu)");
-            updateGamepadMouseNotice(true);
-            on = true;
-        }
-        else {
-            SDL_RemoveTimer(slot->mouseEmulationTimer);
-            slot->mouseEmulationTimer = 0;
-            m_InputHandler->releaseEmulatedMouseButtons(*slot);
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation deactivated (via menu)");
-            updateGamepadMouseNotice(false);
-        }
-    }
+    GamepadState* slot = firstConnectedGamepad(m_InputHandler.get());
+    const bool on =
+        slot != nullptr &&
+        m_InputHandler->setMouseEmulation(*slot, !StreamInputHandler::isMouseEmulationActive(*slot),
+                                          StreamInputHandler::MouseEmulationSwitch::OverlayMenu);
     if (m_OverlayPanel) {
         m_OverlayPanel->setGamepadMouseActive(on);
     }
