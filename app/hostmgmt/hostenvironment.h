@@ -29,15 +29,16 @@ struct HostManagerEnvironment
     QUrl compatibilityUrl;
 
     // Outbound test of TCP 47984 and 47989 towards the outside test server:
-    // the failed port bits, 0 when none failed, -1 when the test could not run.
+    // the failed port bits, 0 when none failed, PORT_TEST_NOT_RUN when the
+    // test could not run.
     std::function<int()> testOutboundHostPorts;
 
     // The same test over every streaming port, for the host page's network
-    // test; null: the test cannot be performed (-1).
+    // test; null: the test cannot be performed (PORT_TEST_NOT_RUN).
     std::function<int()> testAllStreamingPorts;
 
     // The same test over the given PORT_FLAG ports, after a stream failed to
-    // start or ended; null: the test cannot be performed (-1).
+    // start or ended; null: the test cannot be performed (PORT_TEST_NOT_RUN).
     std::function<int(uint32_t portFlags)> testStreamingPorts;
 
     // This machine's public IPv4 address as a STUN server sees it, or an error code.

@@ -96,8 +96,7 @@ void PendingAddTask::reportAddFailure(const NvEndpoint& address, const QString& 
     if (detectBlocking && m_Manager->environment().testOutboundHostPorts) {
         portTestResult = m_Manager->environment().testOutboundHostPorts();
     }
-    // -1 means the test itself could not run: that proves nothing about the ports.
-    const bool blocked = portTestResult != 0 && portTestResult != -1;
+    const bool blocked = portTestResult != 0 && portTestResult != PORT_TEST_NOT_RUN;
     emit computerAddCompleted(false, blocked,
                               tr("%1 could not be added: %2").arg(address.toString(), reason));
 }
@@ -411,7 +410,7 @@ DeferredTestConnectionTask::DeferredTestConnectionTask(ComputerManager* manager)
 void DeferredTestConnectionTask::run()
 {
     const auto& test = m_Manager->environment().testAllStreamingPorts;
-    const int result = test ? test() : -1;
+    const int result = test ? test() : PORT_TEST_NOT_RUN;
     emit connectionTestCompleted(result, blockedPortsText(result));
 }
 

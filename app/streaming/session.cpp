@@ -590,7 +590,7 @@ int Session::testConnectivity(uint32_t portFlags)
         std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
         test = s_ConnectivityTest;
     }
-    return test ? test(portFlags) : -1;
+    return test ? test(portFlags) : PORT_TEST_NOT_RUN;
 }
 
 void Session::setEndRequestSource(EndRequestSource source)

@@ -229,7 +229,7 @@ bool Session::startConnectionAsync()
         const int rc =
             ZrSendLocalCursorMode(m_InputHandler->localCursorMode() ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
                                                                     : LOCAL_CURSOR_MODE_HOST_DRAWS);
-        if (rc != 0 && rc != -2) {
+        if (rc != CONTROL_SEND_OK && rc != CONTROL_SEND_UNSUPPORTED) {
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to set initial local cursor mode: %d",
                         rc);
         }

@@ -490,12 +490,12 @@ void Session::checkSdrWhiteLevel()
         return;
     }
     const int result = ZrSendClientSdrWhiteLevel(level);
-    if (result == 0) {
+    if (result == CONTROL_SEND_OK) {
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Updated host client SDR white level: %.1f nits",
                     level);
         m_SdrBrightness = level;
     }
-    else if (result != -2) {  // -2: the host takes no white level
+    else if (result != CONTROL_SEND_UNSUPPORTED) {  // the host takes no white level
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "Failed to update host client SDR white level: %d", result);
     }

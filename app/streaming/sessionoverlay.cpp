@@ -2,7 +2,6 @@
 // overlay and the menu's gamepad-mouse row. The overlay windows and the menu
 // are SessionOverlayMenu's (sessionoverlaymenu.h).
 #include "overlay/overlaymenuhints.h"
-#include "streaming/input/gamepadmath/gamepadmath.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 #include "streaming/sessionoverlaymenu.h"
@@ -53,25 +52,10 @@ void Session::toggleGamepadMouseFromMenu()
     if (!m_InputHandler) {
         return;
     }
-    bool on = false;
-    if (GamepadState* slot = SessionOverlayMenu::firstConnectedGamepad(m_InputHandler.get())) {
-        if (slot->mouseEmulationTimer == 0) {
-            m_InputHandler->sendGamepadState(*slot);
-            slot->mouseEmulationDeadzone = m_InputHandler->gamepadDeadzone();
-            slot->mouseEmulationTimer =
-                SDL_AddTimer(GamepadMath::kMouseEmulationIntervalMs,
-                             &StreamInputHandler::mouseEmulationTimerCallback, slot);
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation active (via menu)");
-            updateGamepadMouseNotice(true);
-            on = true;
-        }
-        else {
-            SDL_RemoveTimer(slot->mouseEmulationTimer);
-            slot->mouseEmulationTimer = 0;
-            m_InputHandler->releaseEmulatedMouseButtons(*slot);
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation deactivated (via menu)");
-            updateGamepadMouseNotice(false);
-        }
-    }
+    GamepadState* slot = SessionOverlayMenu::firstConnectedGamepad(m_InputHandler.get());
+    const bool on =
+        slot != nullptr &&
+        m_InputHandler->setMouseEmulation(*slot, !StreamInputHandler::isMouseEmulationActive(*slot),
+                                          StreamInputHandler::MouseEmulationSwitch::OverlayMenu);
     m_OverlayMenu->setGamepadMouseActive(on);
 }

@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MemoryDuplexDevice device(chunks);
     QByteArray buffer;
     QJsonObject message;
-    QString error;
+    FileMapping::Error error;
     // Each message ends one read; a failure ends them all.
     for (int messages = 0; messages <= bytes.size(); messages++) {
         if (!FileMapping::readMessage(&device, &buffer, QDeadlineTimer(60000), &message, &error)) {
-            if (error.isEmpty()) {
+            if (error.ok() || error.message.isEmpty()) {
                 abort();
             }
             break;

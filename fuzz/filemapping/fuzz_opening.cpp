@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray body = end < 0 ? QByteArray() : bytes.mid(end + 4);
 
     const QByteArray key = "dGhlIHNhbXBsZSBub25jZQ==";
-    if (FileMappingClient::checkUpgradeReply(head, key).isEmpty() &&
+    if (FileMappingClient::checkUpgradeReply(head, key).ok() &&
         !head.contains(FileMappingClient::expectedAcceptKey(key))) {
         abort();
     }

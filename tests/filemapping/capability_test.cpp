@@ -14,6 +14,7 @@
 namespace {
 
 using Capability = FileMappingClient::Capability;
+using namespace FileMapping;
 
 class FileMappingCapabilityTest : public TrustedFixtureTest
 {
@@ -104,44 +105,70 @@ TEST_F(FileMappingCapabilityTest, PortOutsideItsRangeReadsAsNone)
     }
 }
 
-TEST_F(FileMappingCapabilityTest, FailuresGiveTheirTexts)
+TEST_F(FileMappingCapabilityTest, FailuresGiveTheirTextsAndKinds)
 {
     const QByteArray longBody(2000, 'b');
     const struct {
         const char* name;
         FixtureResponse response;
         int timeoutMs;
+        ErrorCode kind;
         QString error;  // exact, unless empty
         QString prefix; // else the start
         QString suffix; // and the end
     } cases[] = {
-        {"array", {200, "[1]"}, 10000, QStringLiteral("Capability response was not valid JSON: no error occurred")},
-        {"not json", {200, "<html/>"}, 10000, {}, QStringLiteral("Capability response was not valid JSON: ")},
+        {"array",
+         {200, "[1]"},
+         10000,
+         Failed,
+         QStringLiteral("Capability response was not valid JSON: no error occurred")},
+        {"not json", {200, "<html/>"}, 10000, Failed, {}, QStringLiteral("Capability response was not valid JSON: ")},
         {"redirect with a location",
          {302, "", "Location: https://127.0.0.1:1/api/v1/file-mapping/capability\r\n"},
          10000,
+         Failed,
          QStringLiteral("File mapping capability redirects are not allowed")},
         {"not found with a long body",
          {404, longBody},
          10000,
+         Failed,
          {},
          QStringLiteral("Capability request failed with HTTP 404: "),
          QStringLiteral(" body=") + QString(512, QLatin1Char('b'))},
         {"server error without a body",
          {500, ""},
          10000,
+         Failed,
          {},
          QStringLiteral("Capability request failed with HTTP 500: ")},
+        {"this client refused",
+         {403, ""},
+         10000,
+         Forbidden,
+         {},
+         QStringLiteral("Capability request failed with HTTP 403: ")},
+        {"this client unknown",
+         {401, ""},
+         10000,
+         Forbidden,
+         {},
+         QStringLiteral("Capability request failed with HTTP 401: ")},
         {"a body over 1 MiB",
          {200, "{\"e\":\"" + QByteArray(FileMappingClient::kMaxCapabilityBytes, 'e') + "\"}"},
          10000,
+         Failed,
          QStringLiteral("File mapping capability response is too large")},
-        {"silent", {200, "", "", false}, 300, QStringLiteral("Timed out while fetching file mapping capability")},
+        {"silent",
+         {200, "", "", false},
+         300,
+         TimedOut,
+         QStringLiteral("Timed out while fetching file mapping capability")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Capability capability = fetch(c.response, c.timeoutMs);
         EXPECT_FALSE(capability.ok);
+        EXPECT_EQ(capability.errorKind, c.kind);
         if (!c.error.isEmpty()) {
             EXPECT_EQ(capability.error, c.error);
         }
@@ -166,6 +193,7 @@ TEST_F(FileMappingCapabilityTest, AnotherCertificateIsAMismatch)
     const Capability capability = client.fetchCapability(10000);
     EXPECT_FALSE(capability.ok);
     EXPECT_EQ(capability.error, QStringLiteral("File mapping host certificate mismatch"));
+    EXPECT_EQ(capability.errorKind, Failed);
     // Refused before anything was sent.
     EXPECT_TRUE(fixture.requests().isEmpty());
 }
@@ -182,6 +210,7 @@ TEST_F(FileMappingCapabilityTest, NothingIsSentWithoutHostAddressPortOrCertifica
         const Capability capability = client.fetchCapability(10000);
         EXPECT_FALSE(capability.ok);
         EXPECT_EQ(capability.error, QStringLiteral("Missing host address, HTTPS port, certificate, or UUID"));
+        EXPECT_EQ(capability.errorKind, Failed);
     }
     EXPECT_TRUE(fixture.requests().isEmpty());
     EXPECT_EQ(fixture.handshakes(), 0);
@@ -236,11 +265,20 @@ TEST(FileMappingSessionUrlTest, UnusableCapabilityOrUrlOpensNothing)
     off.listening = false;
     off.error = QStringLiteral("sharing is off");
     QString error;
-    EXPECT_FALSE(client.openSession(off, 1000, &error));
+    ErrorCode kind = None;
+    EXPECT_FALSE(client.openSession(off, 1000, &error, &kind));
     EXPECT_EQ(error, QStringLiteral("File mapping capability is unavailable: ok=1 enabled=1 listening=0 port=4000 "
                                     "error=sharing is off"));
-    EXPECT_FALSE(client.openSession(usable(QStringLiteral("ws://127.0.0.1:4000/s")), 1000, &error));
+    EXPECT_EQ(kind, Failed);
+    // A capability that failed for a known reason keeps that reason's kind.
+    Capability timedOut = usable({}, 4000);
+    timedOut.ok = false;
+    timedOut.errorKind = TimedOut;
+    EXPECT_FALSE(client.openSession(timedOut, 1000, &error, &kind));
+    EXPECT_EQ(kind, TimedOut);
+    EXPECT_FALSE(client.openSession(usable(QStringLiteral("ws://127.0.0.1:4000/s")), 1000, &error, &kind));
     EXPECT_EQ(error, QStringLiteral("File mapping session URL is invalid"));
+    EXPECT_EQ(kind, Failed);
     EXPECT_FALSE(client.openSession(usable(), 1000, &error));
     EXPECT_EQ(error, QStringLiteral("File mapping session URL is invalid"));
     EXPECT_FALSE(client.isConnected());

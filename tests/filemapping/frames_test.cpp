@@ -60,6 +60,7 @@ struct ReadCase {
     const char* error; // nullptr: a message is read
     QByteArray leftOver;
     QList<QByteArray> pongs;
+    int kind = ConnectionFailed; // of a failure
 };
 
 TEST(FileMappingFrameReaderTest, HostFramesAreCheckedInOrder)
@@ -136,24 +137,25 @@ TEST(FileMappingFrameReaderTest, HostFramesAreCheckedInOrder)
         {"invalid UTF-8", {hostTextFrame("{\"n\":\"\xC3\"}")}, "WebSocket text was not valid UTF-8", {}, {}},
         {"not JSON", {hostTextFrame("hello")}, "WebSocket reply was not valid JSON: ", {}, {}},
         {"an array", {hostTextFrame("[1]")}, "WebSocket reply was not valid JSON: ", {}, {}},
-        {"incomplete", {hostTextFrame(reply).chopped(1)}, "Timed out waiting for WebSocket frame", {}, {}},
-        {"nothing", {}, "Timed out waiting for WebSocket frame", {}, {}},
+        {"incomplete", {hostTextFrame(reply).chopped(1)}, "Timed out waiting for WebSocket frame", {}, {}, TimedOut},
+        {"nothing", {}, "Timed out waiting for WebSocket frame", {}, {}, TimedOut},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         MemoryDuplexDevice device(c.chunks);
         QByteArray buffer;
         QJsonObject message;
-        QString error;
+        Error error;
         const bool read = readMessage(&device, &buffer, soon(), &message, &error);
         if (c.error == nullptr) {
-            ASSERT_TRUE(read) << error.toStdString();
+            ASSERT_TRUE(read) << error.message.toStdString();
             EXPECT_FALSE(message.isEmpty());
             EXPECT_EQ(buffer, c.leftOver);
         }
         else {
             EXPECT_FALSE(read);
-            EXPECT_TRUE(error.startsWith(QString::fromLatin1(c.error))) << error.toStdString();
+            EXPECT_TRUE(error.message.startsWith(QString::fromLatin1(c.error))) << error.message.toStdString();
+            EXPECT_EQ(error.code, c.kind);
         }
         QList<QByteArray> pongs;
         for (const ClientFrame& frame : clientFrames(device.written())) {
@@ -172,9 +174,9 @@ TEST(FileMappingFrameReaderTest, RefusedFrameStaysBuffered)
     const QByteArray refused = hostTextFrame("{}", reserved);
     MemoryDuplexDevice device({refused});
     QByteArray buffer;
-    QString error;
+    Error error;
     EXPECT_FALSE(readMessage(&device, &buffer, soon(), nullptr, &error));
-    EXPECT_EQ(error, QStringLiteral("Unsupported WebSocket frame flags"));
+    EXPECT_EQ(error.message, QStringLiteral("Unsupported WebSocket frame flags"));
     EXPECT_EQ(buffer, refused);
 }
 
@@ -185,9 +187,9 @@ TEST(FileMappingFrameReaderTest, MessageOver16MiBIsRefused)
     const QByteArray half(kMaxWebSocketPayload / 2, 'a');
     MemoryDuplexDevice device({hostTextFrame("\"" + half, notFinal) + hostFrame(ContinuationFrame, half)});
     QByteArray buffer;
-    QString error;
+    Error error;
     EXPECT_FALSE(readMessage(&device, &buffer, soon(), nullptr, &error));
-    EXPECT_EQ(error, QStringLiteral("WebSocket message is too large"));
+    EXPECT_EQ(error.message, QStringLiteral("WebSocket message is too large"));
 }
 
 TEST(FileMappingFrameReaderTest, PingAfterTheReplyIsAnsweredOnTheNextRead)
@@ -195,7 +197,7 @@ TEST(FileMappingFrameReaderTest, PingAfterTheReplyIsAnsweredOnTheNextRead)
     MemoryDuplexDevice device({hostTextFrame(R"({"id":1})") + hostFrame(PingFrame, "later")});
     QByteArray buffer;
     QJsonObject message;
-    QString error;
+    Error error;
     ASSERT_TRUE(readMessage(&device, &buffer, soon(), &message, &error));
     EXPECT_TRUE(device.written().isEmpty());
     EXPECT_EQ(buffer, hostFrame(PingFrame, "later"));
@@ -213,9 +215,10 @@ TEST(FileMappingFrameReaderTest, PastDeadlineReadsNothing)
 {
     MemoryDuplexDevice device({hostTextFrame("{}")});
     QByteArray buffer = hostTextFrame("{}");
-    QString error;
+    Error error;
     EXPECT_FALSE(readMessage(&device, &buffer, QDeadlineTimer(0), nullptr, &error));
-    EXPECT_EQ(error, QStringLiteral("Timed out waiting for WebSocket frame"));
+    EXPECT_EQ(error.message, QStringLiteral("Timed out waiting for WebSocket frame"));
+    EXPECT_EQ(error.code, TimedOut);
     EXPECT_EQ(buffer, hostTextFrame("{}"));
 }
 
@@ -224,9 +227,10 @@ TEST(FileMappingFrameReaderTest, UnwritablePongFailsTheRead)
     MemoryDuplexDevice device({hostFrame(PingFrame, "ping") + hostTextFrame("{}")});
     device.limitWrites(0);
     QByteArray buffer;
-    QString error;
+    Error error;
     EXPECT_FALSE(readMessage(&device, &buffer, soon(), nullptr, &error));
-    EXPECT_EQ(error, QStringLiteral("Failed to write WebSocket pong"));
+    EXPECT_EQ(error.message, QStringLiteral("Failed to write WebSocket pong"));
+    EXPECT_EQ(error.code, ConnectionFailed);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // with its text and the state the session is left in) and python3-websockets
 // (messages of every length form, and the numbering of the calls).
 #include "bridging/filemapping/filemappingclient.h"
+#include "bridging/filemapping/filemappingprotocoladapter.h"
 #include "bridging/filemapping/websocketframes.h"
 #include "fixturehost.h"
 #include "hostcomm/identity.h"
@@ -15,14 +16,19 @@
 #include "testhostprocess.h"
 #include "websocketframing.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -147,6 +153,7 @@ TEST_F(FileMappingSessionTest, UpgradeRepliesAcceptedOrRefused)
         QJsonObject upgrade;
         bool helloInTheSameWrite;
         const char* error; // nullptr: opened
+        ErrorCode kind = None;
     } cases[] = {
         {"mixed-case names and a list of connection options",
          {{"upgrade", "WebSocket"}, {"connection", "keep-alive, Upgrade"}},
@@ -156,24 +163,43 @@ TEST_F(FileMappingSessionTest, UpgradeRepliesAcceptedOrRefused)
         {"rejected",
          {{"status", "HTTP/1.1 403 Forbidden"}},
          false,
-         "File mapping WebSocket upgrade was rejected: HTTP/1.1 403 Forbidden"},
+         "File mapping WebSocket upgrade was rejected: HTTP/1.1 403 Forbidden",
+         Forbidden},
+        {"not known",
+         {{"status", "HTTP/1.1 401 Unauthorized"}},
+         false,
+         "File mapping WebSocket upgrade was rejected: HTTP/1.1 401 Unauthorized",
+         Forbidden},
+        {"not there",
+         {{"status", "HTTP/1.1 404 Not Found"}},
+         false,
+         "File mapping WebSocket upgrade was rejected: HTTP/1.1 404 Not Found",
+         ConnectionFailed},
         {"HTTP/1.0",
          {{"status", "HTTP/1.0 101 Switching Protocols"}},
          false,
-         "File mapping WebSocket upgrade was rejected: HTTP/1.0 101 Switching Protocols"},
+         "File mapping WebSocket upgrade was rejected: HTTP/1.0 101 Switching Protocols",
+         ConnectionFailed},
         {"wrong accept key",
          {{"accept", "dGhlIHNhbXBsZSBub25jZQ=="}},
          false,
-         "File mapping WebSocket accept header is invalid"},
-        {"upgrade to something else", {{"upgrade", "h2c"}}, false, "File mapping WebSocket accept header is invalid"},
+         "File mapping WebSocket accept header is invalid",
+         ConnectionFailed},
+        {"upgrade to something else",
+         {{"upgrade", "h2c"}},
+         false,
+         "File mapping WebSocket accept header is invalid",
+         ConnectionFailed},
         {"connection kept alive only",
          {{"connection", "keep-alive"}},
          false,
-         "File mapping WebSocket accept header is invalid"},
+         "File mapping WebSocket accept header is invalid",
+         ConnectionFailed},
         {"head over 64 KiB",
          {{"connection", QString(QStringLiteral("Upgrade\r\nX-Filler: ") + QString(70000, QLatin1Char('f')))}},
          false,
-         "File mapping WebSocket upgrade response is too large"},
+         "File mapping WebSocket upgrade response is too large",
+         ConnectionFailed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,11 +214,13 @@ TEST_F(FileMappingSessionTest, UpgradeRepliesAcceptedOrRefused)
         NvComputer host = pairedHost();
         FileMappingClient client(&host);
         QString error;
-        const bool opened = client.openSession(capabilityFor(urlFor(*peer)), 10000, &error);
+        ErrorCode kind = None;
+        const bool opened = client.openSession(capabilityFor(urlFor(*peer)), 10000, &error, &kind);
         EXPECT_EQ(opened, c.error == nullptr) << error.toStdString();
         EXPECT_EQ(client.isConnected(), opened);
         if (c.error != nullptr) {
             EXPECT_EQ(error, QString::fromLatin1(c.error));
+            EXPECT_EQ(kind, c.kind);
         }
         else {
             EXPECT_EQ(client.helloReply(), QJsonDocument::fromJson(kHelloReply).object());
@@ -207,13 +235,16 @@ TEST_F(FileMappingSessionTest, GreetingAnsweredWithAnErrorFailsTheOpening)
     NvComputer host = pairedHost();
     FileMappingClient client(&host);
     QString error;
-    EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error));
+    ErrorCode kind = Failed;
+    EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error, &kind));
     EXPECT_EQ(error, QStringLiteral("unknown client (denied)"));
+    EXPECT_EQ(kind, None) << "the host's own words";
     EXPECT_FALSE(client.isConnected());
     // Calls are refused without a session.
     const FileMappingClient::RpcResult result = client.stat(QStringLiteral("docs"), QString(), 1000);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, QStringLiteral("File mapping WebSocket session is not connected"));
+    EXPECT_EQ(result.errorKind, ConnectionFailed);
 }
 
 TEST_F(FileMappingSessionTest, NoTimeFailsAtTheFirstWait)
@@ -222,8 +253,10 @@ TEST_F(FileMappingSessionTest, NoTimeFailsAtTheFirstWait)
     NvComputer host = pairedHost();
     FileMappingClient client(&host);
     QString error;
-    EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 0, &error));
+    ErrorCode kind = None;
+    EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 0, &error, &kind));
     EXPECT_EQ(error, QStringLiteral("Timed out while opening file mapping TLS connection"));
+    EXPECT_EQ(kind, TimedOut);
     EXPECT_FALSE(client.isConnected());
     // The peer never got an upgrade request.
     const QJsonObject end = peer->waitForEvent(
@@ -246,9 +279,11 @@ TEST_F(FileMappingSessionTest, AnotherCertificateIsRefused)
     // Trusted by the system but not the pinned one.
     const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
     trustInThisProcess(s_Host->cert);
-    EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error));
+    ErrorCode kind = None;
+    EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error, &kind));
     QSslConfiguration::setDefaultConfiguration(saved);
     EXPECT_EQ(error, QStringLiteral("File mapping host certificate mismatch"));
+    EXPECT_EQ(kind, Failed);
     EXPECT_FALSE(client.isConnected());
 }
 
@@ -257,7 +292,8 @@ struct RpcCase {
     QJsonArray hostSteps; // after reading the call's request
     const char* error;    // "" for success; a prefix when it ends in ": "
     bool staysOpen;
-    const char* pong = nullptr; // the payload of the pong the host reads
+    const char* pong = nullptr;        // the payload of the pong the host reads
+    ErrorCode kind = ConnectionFailed; // of a failure; None for the host's own words
 };
 
 TEST_F(FileMappingSessionTest, RepliesAndMalformedFramesOfACall)
@@ -293,27 +329,40 @@ TEST_F(FileMappingSessionTest, RepliesAndMalformedFramesOfACall)
         {"id as a string",
          {send(hostTextFrame(R"({"id":"1","type":"result"})"))},
          "File mapping RPC response ID does not match the request",
-         false},
+         false,
+         nullptr,
+         Failed},
         {"another id",
          {send(hostTextFrame(R"({"id":2,"type":"result"})"))},
          "File mapping RPC response ID does not match the request",
-         false},
+         false,
+         nullptr,
+         Failed},
         {"error with an empty message",
          {send(hostTextFrame(R"({"id":1,"type":"error","message":"","code":"not_found"})"))},
          "File mapping RPC returned an error (not_found)",
-         true},
+         true,
+         nullptr,
+         None},
         {"error with a number for its code",
          {send(hostTextFrame(R"({"id":1,"type":"error","message":"gone","code":5})"))},
          "gone",
-         true},
+         true,
+         nullptr,
+         None},
         {"ok false",
          {send(hostTextFrame(R"({"id":1,"ok":false,"type":"result"})"))},
          R"(Unexpected file mapping RPC response: {"id":1,"ok":false,"type":"result"})",
-         true},
+         true,
+         nullptr,
+         Failed},
         {"neither result nor error",
          {send(hostTextFrame(R"({"id":1,"type":"progress"})"))},
          R"(Unexpected file mapping RPC response: {"id":1,"type":"progress"})",
-         true},
+         true,
+         nullptr,
+         Failed},
+        {"no reply in time", {}, "Timed out waiting for WebSocket frame", false, nullptr, TimedOut},
         {"ping between fragments",
          {send(hostTextFrame(reply.left(10), notFinal) + hostFrame(PingFrame, "between") + hostFrame(PongFrame, "") +
                hostFrame(ContinuationFrame, reply.mid(10))),
@@ -342,9 +391,15 @@ TEST_F(FileMappingSessionTest, RepliesAndMalformedFramesOfACall)
         FileMappingClient client(&host);
         QString error;
         ASSERT_TRUE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error)) << error.toStdString();
-        const FileMappingClient::RpcResult result = client.stat(QStringLiteral("docs"), QStringLiteral("a.txt"), 10000);
+        // The host that never replies is waited for briefly.
+        const int timeoutMs = c.kind == TimedOut ? 300 : 10000;
+        const FileMappingClient::RpcResult result =
+            client.stat(QStringLiteral("docs"), QStringLiteral("a.txt"), timeoutMs);
         const QString expected = QString::fromUtf8(c.error);
         EXPECT_EQ(result.ok, expected.isEmpty());
+        if (!result.ok) {
+            EXPECT_EQ(result.errorKind, c.kind);
+        }
         if (expected.endsWith(QStringLiteral(": "))) {
             EXPECT_TRUE(result.error.startsWith(expected)) << result.error.toStdString();
         }
@@ -373,6 +428,89 @@ TEST_F(FileMappingSessionTest, RepliesAndMalformedFramesOfACall)
                       QByteArray(c.pong));
         }
         client.close();
+    }
+}
+
+// The program's catalogue of a language and Qt's own, installed as the
+// program installs them, while this lives.
+class InstalledCatalogues
+{
+public:
+    explicit InstalledCatalogues(const QString& code)
+    {
+        loaded = m_Program.load(QStringLiteral(":/languages/qml_%1.qm").arg(code)) &&
+                 m_Qt.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&m_Qt);
+        QCoreApplication::installTranslator(&m_Program);
+    }
+    ~InstalledCatalogues()
+    {
+        QCoreApplication::removeTranslator(&m_Program);
+        QCoreApplication::removeTranslator(&m_Qt);
+    }
+
+    bool loaded = false;
+
+private:
+    QTranslator m_Program;
+    QTranslator m_Qt;
+};
+
+// Each wait of the client that runs out reads as a time-out through the
+// adapter, whatever language its text is in: a capability request, a TLS
+// handshake, an upgrade and a call, each to a host that stays silent.
+TEST_F(FileMappingSessionTest, TimeOutsReadAsTimeOutsInFrenchAndJapanese)
+{
+    // Takes connections and never says a word (nor finishes a handshake).
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const auto capabilityAt = [](const QString& url) {
+        FileMapping::Capability capability;
+        capability.available = capability.enabled = capability.listening = true;
+        capability.sessionUrl = url;
+        return capability;
+    };
+    constexpr int kShortMs = 300;
+    for (const char* code : {"fr", "ja"}) {
+        SCOPED_TRACE(code);
+        const InstalledCatalogues catalogues(QString::fromLatin1(code));
+        ASSERT_TRUE(catalogues.loaded);
+        auto upgradeNeverAnswered = startRawPeer({{step("read_head")}});
+        auto callNeverAnswered = startRawPeer({openedSession({step("read_frame")})});
+
+        const struct {
+            const char* name;
+            std::function<Error(FileMappingProtocolAdapter&)> wait;
+        } phases[] = {
+            {"capability", [](FileMappingProtocolAdapter& adapter) { return adapter.capability(kShortMs).error; }},
+            {"TLS handshake",
+             [&](FileMappingProtocolAdapter& adapter) {
+                 return adapter.connect(capabilityAt(QStringLiteral("wss://127.0.0.1:%1/fm").arg(silent.serverPort())),
+                                        kShortMs);
+             }},
+            {"upgrade",
+             [&](FileMappingProtocolAdapter& adapter) {
+                 return adapter.connect(capabilityAt(urlFor(*upgradeNeverAnswered)), kShortMs);
+             }},
+            {"call",
+             [&](FileMappingProtocolAdapter& adapter) {
+                 const Error opened = adapter.connect(capabilityAt(urlFor(*callNeverAnswered)), 10000);
+                 EXPECT_TRUE(opened.ok()) << opened.message.toStdString();
+                 return adapter.stat(QStringLiteral("docs"), QStringLiteral("a.txt"), kShortMs).error;
+             }},
+        };
+        for (const auto& phase : phases) {
+            SCOPED_TRACE(phase.name);
+            NvComputer host = pairedHost();
+            host.activeHttpsPort = silent.serverPort();
+            FileMappingProtocolAdapter adapter(host);
+            const Error error = phase.wait(adapter);
+            EXPECT_EQ(error.code, TimedOut) << error.message.toStdString();
+            // In the catalogue's words, so that no English word gave the kind away.
+            EXPECT_FALSE(error.message.contains(QStringLiteral("timed out"), Qt::CaseInsensitive))
+                << error.message.toStdString();
+        }
     }
 }
 
@@ -419,6 +557,7 @@ TEST_F(FileMappingSessionTest, NoTimeForACallClosesTheSession)
     const FileMappingClient::RpcResult result = client.stat(QStringLiteral("docs"), QString(), 0);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, QStringLiteral("Failed to write file mapping WebSocket message"));
+    EXPECT_EQ(result.errorKind, ConnectionFailed);
     EXPECT_FALSE(client.isConnected());
 }
 
@@ -485,7 +624,7 @@ TEST_F(FileMappingSessionTest, WebSocketsPeerAcceptsTheClientsFramesAndHandshake
         received += socket.readAll();
     }
     const qsizetype end = received.indexOf("\r\n\r\n");
-    EXPECT_EQ(FileMappingClient::checkUpgradeReply(received.left(end), key), QString());
+    EXPECT_TRUE(FileMappingClient::checkUpgradeReply(received.left(end), key).ok());
     received.remove(0, end + 4);
 
     for (const qsizetype size :
@@ -493,8 +632,9 @@ TEST_F(FileMappingSessionTest, WebSocketsPeerAcceptsTheClientsFramesAndHandshake
         SCOPED_TRACE(size);
         ASSERT_TRUE(writeFrame(&socket, TextFrame, QByteArray(size, 'x'), QDeadlineTimer(20000)));
         QJsonObject reply;
-        QString error;
-        ASSERT_TRUE(readMessage(&socket, &received, QDeadlineTimer(20000), &reply, &error)) << error.toStdString();
+        Error error;
+        ASSERT_TRUE(readMessage(&socket, &received, QDeadlineTimer(20000), &reply, &error))
+            << error.message.toStdString();
         EXPECT_EQ(reply.value(QStringLiteral("size")).toInteger(), size);
         EXPECT_EQ(peer->waitForEvent("message").value(QStringLiteral("size")).toInteger(), size);
     }

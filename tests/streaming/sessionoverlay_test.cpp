@@ -460,7 +460,8 @@ TEST_F(OverlayStreamTest, OpensByEveryPathAndCarriesOutItsActions)
 }
 
 // Gamepad mouse mode entered by two pads' long Start presses: the notice
-// stays while one pad is still in it and goes with the last.
+// stays while one pad is still in it and goes with the last. The menu's row
+// and a long press then switch the same mode.
 TEST_F(OverlayStreamTest, GamepadMouseNoticeStaysUntilTheLastPadLeaves)
 {
     SP::get()->gamepadMouse = true;
@@ -511,9 +512,33 @@ TEST_F(OverlayStreamTest, GamepadMouseNoticeStaysUntilTheLastPadLeaves)
                 grabScreen("gamepad-mouse-notice.png");
             }
         }
+        EXPECT_EQ(log.count("Qt overlay menu shown at"), 0);
+
+        // The menu's Gamepad Mouse row switches the first pad, marks the row
+        // and shows the notice; that pad's long press ends it.
+        ASSERT_TRUE(focusWindow(window));
+        ASSERT_TRUE(openByKey(log));
+        ASSERT_TRUE(clickRow("Gamepad Mouse"));
+        ASSERT_TRUE(eventually([&] { return log.contains("Mouse emulation active (via menu)"); }));
+        EXPECT_TRUE(eventually([&] { return notice() == shown; })) << "notice " << notice().toStdString();
+        // The row stays, switched on, in the menu that stays open.
+        EXPECT_TRUE(eventually([&] {
+            return fromPanel<bool>([](const OverlayMenuPanel& panel) {
+                for (const auto& item : panel.pages[OverlayMenuPanel::kMainPage].items) {
+                    if (item.action == OverlayMenuPanel::MA_TOGGLE_GAMEPAD_MOUSE) {
+                        return panel.menuVisible && item.active;
+                    }
+                }
+                return false;
+            });
+        })) << "the row is not marked";
+        ASSERT_TRUE(closeByKey(log));
+        const int ended = log.count("Mouse emulation deactivated");
+        longStartPress(*first);
+        ASSERT_TRUE(eventually([&] { return log.count("Mouse emulation deactivated") == ended + 1; }));
+        EXPECT_TRUE(eventually([&] { return notice().isEmpty(); })) << "notice " << notice().toStdString();
         detachPad(first);
         detachPad(second);
-        EXPECT_EQ(log.count("Qt overlay menu shown at"), 0);
     });
 }
 

@@ -488,7 +488,10 @@ void stopMicrophoneStream(void);
 #define PORT_FLAG_ALL 0x0F07
 #define PORT_FLAGS_MAX_COUNT 32
 
-/* The PORT_FLAG bits that failed (0 when all worked), or -1. */
+/* The PORT_FLAG bits that failed (0 when all worked), or
+   PORT_TEST_NOT_RUN when the test itself could not run (no socket, no test
+   server): that proves nothing about the ports. */
+#define PORT_TEST_NOT_RUN (-1)
 int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uint32_t portFlags);
 /* "%s%s %u" (separator, protocol, port) per set bit; the last formatting result. */
 int ZrStringifyPortFlags(uint32_t portFlags, const char* separator, char* outputBuffer, int outputBufferLength);

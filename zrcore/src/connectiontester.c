@@ -105,7 +105,7 @@ static bool probeSucceeded(const PORT_PROBE* probe, short revents)
     return false;
 }
 
-/* Waits for the started probes; returns the failed bits, or -1 when polling
+/* Waits for the started probes; returns the failed bits, or PORT_TEST_NOT_RUN when polling
    itself failed. */
 static int collectProbeResults(PORT_PROBE* probes, int probeCount, uint32_t failed)
 {
@@ -129,7 +129,7 @@ static int collectProbeResults(PORT_PROBE* probes, int probeCount, uint32_t fail
         int ready = pollSockets(entries, count, CONNECTION_TEST_TIMEOUT_SECONDS * 1000);
         if (ready < 0) {
             Zr_Log("pollSockets() failed: %d\n", LastSocketFail());
-            return -1;
+            return PORT_TEST_NOT_RUN;
         }
         if (ready == 0) {
             Zr_Log("Connection timed out after %d seconds\n", CONNECTION_TEST_TIMEOUT_SECONDS);
@@ -164,14 +164,14 @@ int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uin
     int err = startSocketLibrary();
     if (err != 0) {
         Zr_Log("Failed to start the socket library: %d\n", err);
-        return -1;
+        return PORT_TEST_NOT_RUN;
     }
     struct sockaddr_storage address;
     socklen_t addressLength = 0;
     if (resolveHostName(testServer, AF_UNSPEC, referencePort | TCP_PORT_FLAG_ALWAYS_TEST, &address, &addressLength) !=
         0) {
         stopSocketLibrary();
-        return -1;
+        return PORT_TEST_NOT_RUN;
     }
 
     PORT_PROBE probes[PORT_FLAGS_MAX_COUNT];
@@ -189,7 +189,7 @@ int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uin
             if (probe->socket == INVALID_SOCKET) {
                 probeCount--;
             }
-            result = -1;
+            result = PORT_TEST_NOT_RUN;
             break;
         }
 
@@ -203,7 +203,7 @@ int ZrTestClientConnectivity(const char* testServer, uint16_t referencePort, uin
         }
     }
 
-    if (result != -1) {
+    if (result != PORT_TEST_NOT_RUN) {
         result = collectProbeResults(probes, probeCount, portFlags);
     }
     for (int i = 0; i < probeCount; i++) {

@@ -320,7 +320,7 @@ void ClipboardHelperClient::handleMessage(const Message& message)
         if (ready && takeLocalFrameTurn()) {
             const int result =
                 m_HostSender(message.payload.constData(), static_cast<int>(message.payload.size()));
-            if (result != 0) {
+            if (result != CONTROL_SEND_OK) {
                 SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION,
                              "ZrSendClipboardData(helper, %d bytes) -> %d",
                              static_cast<int>(message.payload.size()), result);

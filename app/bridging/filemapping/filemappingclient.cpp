@@ -1,10 +1,10 @@
 #include "bridging/filemapping/filemappingclient.h"
 
 #include "bridging/filemapping/websocketframes.h"
+#include "hostcomm/hostendpoint.h"
 #include "hostcomm/hostreply.h"
 #include "hostcomm/hosttls.h"
 #include "hostcomm/identity.h"
-#include "hostcomm/nvcomputer.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -13,13 +13,14 @@
 #include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
-#include <QReadLocker>
 #include <QSslSocket>
 #include <QTimer>
 #include <QUrlQuery>
 
 #include <cmath>
 #include <memory>
+
+using namespace FileMapping;
 
 namespace {
 
@@ -60,6 +61,31 @@ quint16 portMember(const QJsonObject& object)
     return static_cast<quint16>(port);
 }
 
+// The kind of failure a capability request that ended in error stands for.
+ErrorCode kindOfReplyError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::TimeoutError: return TimedOut;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError: return ConnectionFailed;
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentAccessDenied: return Forbidden;
+    default: return Failed;
+    }
+}
+
+bool fail(Error* error, const Error& failure)
+{
+    if (error != nullptr) {
+        *error = failure;
+    }
+    return false;
+}
+
 }  // namespace
 
 FileMappingClient::FileMappingClient(NvComputer* host) : m_Host(host) {}
@@ -67,23 +93,6 @@ FileMappingClient::FileMappingClient(NvComputer* host) : m_Host(host) {}
 FileMappingClient::~FileMappingClient()
 {
     close();
-}
-
-bool FileMappingClient::fail(QString* error, const QString& text)
-{
-    if (error != nullptr) {
-        *error = text;
-    }
-    return false;
-}
-
-QSslCertificate FileMappingClient::pinnedCertificate() const
-{
-    if (m_Host == nullptr) {
-        return QSslCertificate();
-    }
-    QReadLocker locker(&m_Host->lock);
-    return m_Host->serverCert;
 }
 
 bool FileMappingClient::parseCapabilityBody(const QByteArray& body, Capability* capability,
@@ -114,33 +123,29 @@ bool FileMappingClient::parseCapabilityBody(const QByteArray& body, Capability* 
 FileMappingClient::Capability FileMappingClient::fetchCapability(int timeoutMs)
 {
     Capability capability;
-    QString address;
-    quint16 httpsPort = 0;
-    QSslCertificate pinned;
-    if (m_Host != nullptr) {
-        QReadLocker locker(&m_Host->lock);
-        address = m_Host->activeAddress.host;
-        httpsPort = m_Host->activeHttpsPort;
-        pinned = m_Host->serverCert;
-    }
+    const auto failed = [&capability](ErrorCode kind, const QString& text) {
+        capability.error = text;
+        capability.errorKind = kind;
+        return capability;
+    };
+    const HostEndpoint host = HostEndpoint::of(m_Host);
+    m_PinnedCertificate = host.serverCert;
     const QString uniqueId = ClientIdentityStore::instance()->uniqueId();
     const QString missing = tr("Missing host address, HTTPS port, certificate, or UUID");
-    if (m_Host == nullptr || address.isEmpty() || httpsPort == 0 || pinned.isNull() ||
-        uniqueId.isEmpty()) {
-        capability.error = missing;
-        return capability;
+    if (!host.isComplete() || uniqueId.isEmpty()) {
+        return failed(Failed, missing);
     }
+    const QSslCertificate& pinned = host.serverCert;
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(address);
-    url.setPort(httpsPort);
+    url.setHost(host.address.host);
+    url.setPort(host.httpsPort);
     url.setPath(QStringLiteral("/api/v1/file-mapping/capability"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("client_uuid"), uniqueId);
     url.setQuery(query);
     if (!url.isValid()) {
-        capability.error = missing;
-        return capability;
+        return failed(Failed, missing);
     }
 
     QNetworkRequest request(url);
@@ -178,23 +183,19 @@ FileMappingClient::Capability FileMappingClient::fetchCapability(int timeoutMs)
 
     if (!pending->isFinished()) {
         pending->abort();
-        capability.error = tr("Timed out while fetching file mapping capability");
-        return capability;
+        return failed(TimedOut, tr("Timed out while fetching file mapping capability"));
     }
     if (tooLarge) {
-        capability.error = tr("File mapping capability response is too large");
-        return capability;
+        return failed(Failed, tr("File mapping capability response is too large"));
     }
     // A peer the pin refused ends as a cancelled reply; name the cause.
     const QSslCertificate peer = pending->sslConfiguration().peerCertificate();
     if (!peer.isNull() && !HostTls::certificatesMatch(pinned, peer)) {
-        capability.error = tr("File mapping host certificate mismatch");
-        return capability;
+        return failed(Failed, tr("File mapping host certificate mismatch"));
     }
     const int status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status <= 399) {
-        capability.error = tr("File mapping capability redirects are not allowed");
-        return capability;
+        return failed(Failed, tr("File mapping capability redirects are not allowed"));
     }
     const QByteArray body = pending->readAll();
     if (pending->error() != QNetworkReply::NoError) {
@@ -205,17 +206,15 @@ FileMappingClient::Capability FileMappingClient::fetchCapability(int timeoutMs)
         if (!body.isEmpty()) {
             text += QStringLiteral(" body=%1").arg(QString::fromUtf8(body.left(kErrorBodyBytes)));
         }
-        capability.error = text;
-        return capability;
+        return failed(kindOfReplyError(pending->error()), text);
     }
     if (!HostTls::certificatesMatch(pinned, peer)) {
-        capability.error = tr("File mapping host certificate mismatch");
-        return capability;
+        return failed(Failed, tr("File mapping host certificate mismatch"));
     }
     QString parseError;
     if (!parseCapabilityBody(body, &capability, &parseError)) {
         capability = Capability();
-        capability.error = parseError;
+        return failed(Failed, parseError);
     }
     return capability;
 }
@@ -283,14 +282,16 @@ QByteArray FileMappingClient::expectedAcceptKey(const QByteArray& key)
     return QCryptographicHash::hash(key + kWebSocketGuid, QCryptographicHash::Sha1).toBase64();
 }
 
-QString FileMappingClient::checkUpgradeReply(const QByteArray& head, const QByteArray& key)
+Error FileMappingClient::checkUpgradeReply(const QByteArray& head, const QByteArray& key)
 {
     const QList<QByteArray> lines = head.split('\n');
     const QByteArray statusLine = lines.first().trimmed();
     const QList<QByteArray> words = statusLine.simplified().split(' ');
     if (words.size() < 2 || words[0] != "HTTP/1.1" || words[1] != "101") {
-        return tr("File mapping WebSocket upgrade was rejected: %1")
-            .arg(QString::fromLatin1(statusLine));
+        const bool refusedClient = words.size() >= 2 && (words[1] == "401" || words[1] == "403");
+        return Error(refusedClient ? Forbidden : ConnectionFailed,
+                     tr("File mapping WebSocket upgrade was rejected: %1")
+                         .arg(QString::fromLatin1(statusLine)));
     }
     QByteArray acceptKey;
     bool upgrade = false;
@@ -316,13 +317,13 @@ QString FileMappingClient::checkUpgradeReply(const QByteArray& head, const QByte
         }
     }
     if (!upgrade || !connection || acceptKey != expectedAcceptKey(key)) {
-        return tr("File mapping WebSocket accept header is invalid");
+        return Error(ConnectionFailed, tr("File mapping WebSocket accept header is invalid"));
     }
-    return QString();
+    return Error();
 }
 
 bool FileMappingClient::readUpgradeHead(const QDeadlineTimer& deadline, QByteArray* head,
-                                        QString* error)
+                                        Error* error)
 {
     m_ReceiveBuffer.clear();
     qsizetype end = -1;
@@ -335,19 +336,19 @@ bool FileMappingClient::readUpgradeHead(const QDeadlineTimer& deadline, QByteArr
         }
         scanned = m_ReceiveBuffer.size();
         if (m_ReceiveBuffer.size() > kMaxUpgradeHeadBytes) {
-            return fail(error, tr("File mapping WebSocket upgrade response is too large"));
+            return fail(error, Error(ConnectionFailed,
+                                     tr("File mapping WebSocket upgrade response is too large")));
         }
         if (deadline.hasExpired() || (m_Socket->bytesAvailable() <= 0 &&
                                       !m_Socket->waitForReadyRead(remainingMs(deadline)))) {
-            const QString text = FileMapping::socketErrorText(m_Socket);
-            return fail(error, text.isEmpty()
-                                   ? tr("Timed out waiting for file mapping WebSocket upgrade")
-                                   : text);
+            const QString timedOut = tr("Timed out waiting for file mapping WebSocket upgrade");
+            return fail(error, socketErrorOr(m_Socket, Error(TimedOut, timedOut)));
         }
         m_ReceiveBuffer.append(m_Socket->readAll());
     }
     if (end > kMaxUpgradeHeadBytes) {
-        return fail(error, tr("File mapping WebSocket upgrade response is too large"));
+        return fail(error, Error(ConnectionFailed,
+                                 tr("File mapping WebSocket upgrade response is too large")));
     }
     *head = m_ReceiveBuffer.left(end);
     // What follows the head is the start of the host's first frame.
@@ -355,30 +356,37 @@ bool FileMappingClient::readUpgradeHead(const QDeadlineTimer& deadline, QByteArr
     return true;
 }
 
-bool FileMappingClient::openSession(const Capability& capability, int timeoutMs, QString* error)
+bool FileMappingClient::openSession(const Capability& capability, int timeoutMs, QString* error,
+                                    ErrorCode* errorKind)
 {
+    const auto failWith = [error, errorKind](ErrorCode kind, const QString& text) {
+        if (error != nullptr) {
+            *error = text;
+        }
+        if (errorKind != nullptr) {
+            *errorKind = kind;
+        }
+        return false;
+    };
     const QDeadlineTimer deadline = deadlineIn(timeoutMs);
     if (!capability.ok || !capability.enabled || !capability.listening) {
-        return fail(error, tr("File mapping capability is unavailable: ok=%1 enabled=%2 "
-                              "listening=%3 port=%4 error=%5")
-                               .arg(capability.ok ? 1 : 0)
-                               .arg(capability.enabled ? 1 : 0)
-                               .arg(capability.listening ? 1 : 0)
-                               .arg(capability.port)
-                               .arg(capability.error));
+        return failWith(capability.errorKind != None ? capability.errorKind : Failed,
+                        tr("File mapping capability is unavailable: ok=%1 enabled=%2 "
+                           "listening=%3 port=%4 error=%5")
+                            .arg(capability.ok ? 1 : 0)
+                            .arg(capability.enabled ? 1 : 0)
+                            .arg(capability.listening ? 1 : 0)
+                            .arg(capability.port)
+                            .arg(capability.error));
     }
-    QString hostAddress;
-    if (m_Host != nullptr) {
-        QReadLocker locker(&m_Host->lock);
-        hostAddress = m_Host->activeAddress.host;
-    }
-    const QUrl url = sessionUrl(capability, hostAddress);
+    const HostEndpoint host = HostEndpoint::of(m_Host);
+    const QUrl url = sessionUrl(capability, host.address.host);
     if (!url.isValid()) {
-        return fail(error, tr("File mapping session URL is invalid"));
+        return failWith(Failed, tr("File mapping session URL is invalid"));
     }
 
     close();
-    const QSslCertificate pinned = pinnedCertificate();
+    m_PinnedCertificate = host.serverCert;
     m_Socket = new QSslSocket(this);
     m_Socket->setSslConfiguration(ClientIdentityStore::instance()->sslConfiguration());
     m_Socket->setReadBufferSize(kSocketReadBufferBytes);
@@ -387,20 +395,16 @@ bool FileMappingClient::openSession(const Capability& capability, int timeoutMs,
     connect(m_Socket, &QSslSocket::sslErrors, this, &FileMappingClient::onSocketSslErrors);
     m_Socket->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(kDefaultWssPort)));
 
-    const auto closeAndFail = [this, error](const QString& text) {
+    const auto closeAndFail = [this, &failWith](const Error& failure) {
         close();
-        return fail(error, text);
-    };
-    const auto socketTextOr = [this](const QString& fallback) {
-        const QString text = FileMapping::socketErrorText(m_Socket);
-        return text.isEmpty() ? fallback : text;
+        return failWith(static_cast<ErrorCode>(failure.code), failure.message);
     };
     if (deadline.hasExpired() || !m_Socket->waitForEncrypted(remainingMs(deadline))) {
-        return closeAndFail(
-            socketTextOr(tr("Timed out while opening file mapping TLS connection")));
+        const QString timedOut = tr("Timed out while opening file mapping TLS connection");
+        return closeAndFail(socketErrorOr(m_Socket, Error(TimedOut, timedOut)));
     }
-    if (!HostTls::certificatesMatch(pinned, m_Socket->peerCertificate())) {
-        return closeAndFail(tr("File mapping host certificate mismatch"));
+    if (!HostTls::certificatesMatch(m_PinnedCertificate, m_Socket->peerCertificate())) {
+        return closeAndFail(Error(Failed, tr("File mapping host certificate mismatch")));
     }
 
     QByteArray keyBytes(16, '\0');
@@ -409,23 +413,24 @@ bool FileMappingClient::openSession(const Capability& capability, int timeoutMs,
     }
     const QByteArray key = keyBytes.toBase64();
     const QByteArray request = upgradeRequest(url, key);
-    const QString writeFailed = tr("Failed to write file mapping WebSocket upgrade request");
+    const Error writeFailed(ConnectionFailed,
+                            tr("Failed to write file mapping WebSocket upgrade request"));
     if (deadline.hasExpired() || m_Socket->write(request) != request.size()) {
-        return closeAndFail(socketTextOr(writeFailed));
+        return closeAndFail(socketErrorOr(m_Socket, writeFailed));
     }
     while (m_Socket->bytesToWrite() > 0) {
         if (deadline.hasExpired() || !m_Socket->waitForBytesWritten(remainingMs(deadline))) {
-            return closeAndFail(socketTextOr(writeFailed));
+            return closeAndFail(socketErrorOr(m_Socket, writeFailed));
         }
     }
 
     QByteArray head;
-    QString headError;
+    Error headError;
     if (!readUpgradeHead(deadline, &head, &headError)) {
         return closeAndFail(headError);
     }
-    const QString refused = checkUpgradeReply(head, key);
-    if (!refused.isEmpty()) {
+    const Error refused = checkUpgradeReply(head, key);
+    if (!refused.ok()) {
         return closeAndFail(refused);
     }
 
@@ -441,13 +446,15 @@ bool FileMappingClient::openSession(const Capability& capability, int timeoutMs,
         {QStringLiteral("mappings"), QJsonArray()},
     };
     QJsonObject reply;
-    QString helloError;
+    Error helloError;
     if (!exchange(hello, &reply, deadline, &helloError)) {
         return closeAndFail(helloError);
     }
     const QString replyError = rpcErrorText(reply);
     if (!replyError.isEmpty()) {
-        return closeAndFail(replyError);
+        // The host's own words: their kind is read from them.
+        close();
+        return failWith(None, replyError);
     }
     m_HelloReply = reply;
     m_NextRpcId = 1;
@@ -470,17 +477,16 @@ void FileMappingClient::close()
 }
 
 bool FileMappingClient::exchange(const QJsonObject& request, QJsonObject* reply,
-                                 const QDeadlineTimer& deadline, QString* error,
-                                 qint64 maxReplyBytes)
+                                 const QDeadlineTimer& deadline, Error* error, qint64 maxReplyBytes)
 {
     if (m_Socket == nullptr) {
-        return fail(error, tr("File mapping WebSocket session is not connected"));
+        return fail(error,
+                    Error(ConnectionFailed, tr("File mapping WebSocket session is not connected")));
     }
     if (!FileMapping::writeFrame(m_Socket, FileMapping::TextFrame, compactJson(request).toUtf8(),
                                  deadline)) {
-        const QString text = FileMapping::socketErrorText(m_Socket);
-        return fail(error,
-                    text.isEmpty() ? tr("Failed to write file mapping WebSocket message") : text);
+        const QString writeFailed = tr("Failed to write file mapping WebSocket message");
+        return fail(error, socketErrorOr(m_Socket, Error(ConnectionFailed, writeFailed)));
     }
     return FileMapping::readMessage(m_Socket, &m_ReceiveBuffer, deadline, reply, error,
                                     maxReplyBytes);
@@ -490,13 +496,16 @@ FileMappingClient::RpcResult FileMappingClient::call(QJsonObject request, int ti
                                                      qint64 maxReplyBytes)
 {
     RpcResult result;
-    if (m_RpcInFlight) {
-        result.error = tr("A file mapping RPC is already in progress");
+    const auto failed = [&result](ErrorCode kind, const QString& text) {
+        result.error = text;
+        result.errorKind = kind;
         return result;
+    };
+    if (m_RpcInFlight) {
+        return failed(Failed, tr("A file mapping RPC is already in progress"));
     }
     if (!m_Connected) {
-        result.error = tr("File mapping WebSocket session is not connected");
-        return result;
+        return failed(ConnectionFailed, tr("File mapping WebSocket session is not connected"));
     }
     m_RpcInFlight = true;
     const quint64 id = m_NextRpcId++;
@@ -504,27 +513,27 @@ FileMappingClient::RpcResult FileMappingClient::call(QJsonObject request, int ti
     const QDeadlineTimer deadline = deadlineIn(timeoutMs);
 
     QJsonObject reply;
-    QString error;
+    Error error;
     if (!exchange(request, &reply, deadline, &error, maxReplyBytes)) {
-        result.error = error;
         close();
         m_RpcInFlight = false;
-        return result;
+        return failed(static_cast<ErrorCode>(error.code), error.message);
     }
     result.reply = reply;
     const QJsonValue replyId = reply.value(QStringLiteral("id"));
     if (!replyId.isDouble() || replyId.toDouble() != static_cast<double>(id)) {
-        result.error = tr("File mapping RPC response ID does not match the request");
         close();
         m_RpcInFlight = false;
-        return result;
+        return failed(Failed, tr("File mapping RPC response ID does not match the request"));
     }
+    // An error reply is the host's own words: their kind is read from them.
     result.error = rpcErrorText(reply);
     if (result.error.isEmpty()) {
         result.ok = reply.value(QStringLiteral("type")).toString() == QLatin1String("result") &&
                     reply.value(QStringLiteral("ok")).toBool(true);
         if (!result.ok) {
             result.error = tr("Unexpected file mapping RPC response: %1").arg(compactJson(reply));
+            result.errorKind = Failed;
         }
     }
     m_RpcInFlight = false;
@@ -589,7 +598,7 @@ QString FileMappingClient::compactJson(const QJsonObject& object)
 
 void FileMappingClient::onNetworkSslErrors(QNetworkReply* reply, const QList<QSslError>& errors)
 {
-    if (HostTls::sslErrorsMatchPinnedCertificate(pinnedCertificate(), errors)) {
+    if (HostTls::sslErrorsMatchPinnedCertificate(m_PinnedCertificate, errors)) {
         reply->ignoreSslErrors(errors);
     }
 }
@@ -597,7 +606,7 @@ void FileMappingClient::onNetworkSslErrors(QNetworkReply* reply, const QList<QSs
 void FileMappingClient::onSocketSslErrors(const QList<QSslError>& errors)
 {
     if (m_Socket != nullptr &&
-        HostTls::sslErrorsMatchPinnedCertificate(pinnedCertificate(), errors)) {
+        HostTls::sslErrorsMatchPinnedCertificate(m_PinnedCertificate, errors)) {
         m_Socket->ignoreSslErrors(errors);
     }
 }

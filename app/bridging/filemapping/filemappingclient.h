@@ -7,8 +7,13 @@
 //
 // Synchronous: every operation blocks its thread until it has a result or
 // its time-out has run out, so it is used from background tasks only, one
-// thread at a time. Failures are English texts; nothing is thrown.
+// thread at a time. Nothing is thrown: a failure is a text for people and,
+// beside it, its kind, set where the failure happens. A refusal in the
+// host's own words (its error reply, the capability's "error") keeps the
+// kind None: only those words tell what it is.
 #pragma once
+
+#include "bridging/filemapping/filemappingtypes.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -42,13 +47,17 @@ public:
         QString sessionToken;
         QString clientUuid;
         QJsonArray features;
+        // Why the request failed, or the host's own "error" member.
         QString error;
+        FileMapping::ErrorCode errorKind = FileMapping::None;
     };
 
     struct RpcResult
     {
         bool ok = false;
+        // Why the call failed, or the host's error reply.
         QString error;
+        FileMapping::ErrorCode errorKind = FileMapping::None;
         QJsonObject reply;  // the host's reply whenever one arrived
     };
 
@@ -59,8 +68,10 @@ public:
     // On any failure ok is false and error holds the reason.
     Capability fetchCapability(int timeoutMs);
     // Opens and greets a session; an open one is closed first unless the
-    // capability or its URL is refused.
-    bool openSession(const Capability& capability, int timeoutMs, QString* error);
+    // capability or its URL is refused. A capability refused for a reason
+    // keeps that reason's kind.
+    bool openSession(const Capability& capability, int timeoutMs, QString* error,
+                     FileMapping::ErrorCode* errorKind = nullptr);
     // Safe at any time, also without a session.
     void close();
     bool isConnected() const { return m_Connected; }
@@ -101,20 +112,22 @@ public:
     static QByteArray upgradeRequest(const QUrl& url, const QByteArray& key);
     // The Sec-WebSocket-Accept value the host must answer key with.
     static QByteArray expectedAcceptKey(const QByteArray& key);
-    // Checks the head of the upgrade reply (without its CR LF CR LF); the
-    // failure text, empty when the upgrade is accepted.
-    static QString checkUpgradeReply(const QByteArray& head, const QByteArray& key);
+    // Checks the head of the upgrade reply (without its CR LF CR LF); None
+    // when the upgrade is accepted, Forbidden when the host refused this
+    // client (status 401 or 403), ConnectionFailed for any other refusal.
+    static FileMapping::Error checkUpgradeReply(const QByteArray& head, const QByteArray& key);
 
 private:
-    bool fail(QString* error, const QString& text);
     bool exchange(const QJsonObject& request, QJsonObject* reply, const QDeadlineTimer& deadline,
-                  QString* error, qint64 maxReplyBytes = kMaxReplyBytes);
-    bool readUpgradeHead(const QDeadlineTimer& deadline, QByteArray* head, QString* error);
+                  FileMapping::Error* error, qint64 maxReplyBytes = kMaxReplyBytes);
+    bool readUpgradeHead(const QDeadlineTimer& deadline, QByteArray* head,
+                         FileMapping::Error* error);
     void onNetworkSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     void onSocketSslErrors(const QList<QSslError>& errors);
-    QSslCertificate pinnedCertificate() const;
 
     NvComputer* m_Host;
+    // The host's certificate as the running request or session took it.
+    QSslCertificate m_PinnedCertificate;
     QSslSocket* m_Socket = nullptr;  // child of this client while a session is open
     QByteArray m_ReceiveBuffer;
     QJsonObject m_HelloReply;

@@ -10,6 +10,17 @@
 
 using namespace FileMapping;
 
+namespace {
+
+// A failure the client classified where it happened keeps its kind; the
+// host's own words are read for theirs.
+Error errorOf(ErrorCode kind, const QString& text)
+{
+    return kind != None ? Error(kind, text) : FileMappingProtocolAdapter::errorFromText(text);
+}
+
+}  // namespace
+
 FileMappingProtocolAdapter::FileMappingProtocolAdapter(const NvComputer& host) : m_Host(host) {}
 
 FileMappingProtocolAdapter::~FileMappingProtocolAdapter()
@@ -67,7 +78,7 @@ Capability FileMappingProtocolAdapter::capability(int timeoutMs)
     capability.sessionUrl = reply.sessionUrl;
     capability.sessionToken = reply.sessionToken;
     capability.clientUuid = reply.clientUuid;
-    capability.error = errorFromText(reply.error);
+    capability.error = errorOf(reply.errorKind, reply.error);
     if (!reply.ok && capability.error.ok()) {
         capability.error = Error(
             Unavailable,
@@ -89,10 +100,12 @@ Error FileMappingProtocolAdapter::connect(const Capability& capability, int time
     request.sessionToken = capability.sessionToken;
     request.clientUuid = capability.clientUuid;
     request.error = capability.error.message;
+    request.errorKind = static_cast<ErrorCode>(capability.error.code);
 
     QString error;
-    if (!client()->openSession(request, timeoutMs, &error)) {
-        return errorFromText(error);
+    ErrorCode errorKind = None;
+    if (!client()->openSession(request, timeoutMs, &error, &errorKind)) {
+        return errorOf(errorKind, error);
     }
     m_Mappings = mappingsFromGreeting(client()->helloReply());
     return Error();
@@ -109,7 +122,7 @@ DirectoryListing FileMappingProtocolAdapter::listDirectory(const QString& mappin
     const FileMappingClient::RpcResult result = client()->listDirectory(mappingId, path, timeoutMs);
     DirectoryListing listing;
     if (!result.ok) {
-        listing.error = errorFromText(result.error);
+        listing.error = errorOf(result.errorKind, result.error);
         return listing;
     }
     listing.entries = entriesFromListing(mappingId, path, result.reply);
@@ -122,7 +135,7 @@ RemoteStat FileMappingProtocolAdapter::stat(const QString& mappingId, const QStr
     const FileMappingClient::RpcResult result = client()->stat(mappingId, path, timeoutMs);
     if (!result.ok) {
         RemoteStat failed;
-        failed.error = errorFromText(result.error);
+        failed.error = errorOf(result.errorKind, result.error);
         return failed;
     }
     return statFromReply(result.reply);
@@ -135,7 +148,7 @@ ReadResult FileMappingProtocolAdapter::read(const QString& mappingId, const QStr
         client()->read(mappingId, path, offset, length, timeoutMs);
     ReadResult read;
     if (!result.ok) {
-        read.error = errorFromText(result.error);
+        read.error = errorOf(result.errorKind, result.error);
         return read;
     }
     read.data = dataFromReadReply(result.reply, length);

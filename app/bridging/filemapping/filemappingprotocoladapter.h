@@ -1,4 +1,4 @@
-// The seam between the file-mapping wire protocol (JSON members, English
+// The seam between the file-mapping wire protocol (JSON members, the host's
 // error texts) and the rest of host file mapping (records and numeric error
 // codes). One adapter per mount attempt, used by one thread at a time.
 #pragma once
@@ -25,7 +25,8 @@ public:
     // Created on first use.
     FileMappingClient* client();
 
-    // The code a failure text stands for, found by telling words in it.
+    // The code a failure in the host's own words stands for, found by
+    // telling words in it. The client's own failures come with their kind.
     static FileMapping::Error errorFromText(const QString& text);
 
     FileMapping::Capability capability(int timeoutMs) override;

@@ -22,12 +22,30 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(FileMappingClient)
 };
 
-bool fail(QString* error, const QString& text)
+// Every frame that breaks a rule leaves the session unusable.
+bool fail(Error* error, const QString& text, int kind = ConnectionFailed)
 {
     if (error != nullptr) {
-        *error = text;
+        *error = Error(kind, text);
     }
     return false;
+}
+
+// The kind of failure a socket's error stands for.
+int kindOfSocketError(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::SocketTimeoutError:
+    case QAbstractSocket::ProxyConnectionTimeoutError: return TimedOut;
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::RemoteHostClosedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyConnectionClosedError:
+    case QAbstractSocket::ProxyNotFoundError: return ConnectionFailed;
+    default: return Failed;
+    }
 }
 
 // Time left before the deadline, for one wait; 0 once it has passed.
@@ -60,7 +78,7 @@ enum class Parse { NeedMore, Failed, Complete };
 
 // Takes frames off the front of buffer in the order of the checks below.
 Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pings,
-                  QByteArray* complete, QString* error, qint64 maxMessageBytes)
+                  QByteArray* complete, Error* error, qint64 maxMessageBytes)
 {
     for (;;) {
         if (buffer.size() < 2) {
@@ -167,13 +185,13 @@ Parse parseFrames(QByteArray& buffer, Assembly& assembly, QList<QByteArray>& pin
 
 }  // namespace
 
-QString socketErrorText(const QIODevice* socket)
+Error socketErrorOr(const QIODevice* socket, const Error& otherwise)
 {
     const auto* network = qobject_cast<const QAbstractSocket*>(socket);
     if (network != nullptr && network->error() != QAbstractSocket::UnknownSocketError) {
-        return network->errorString();
+        return Error(kindOfSocketError(network->error()), network->errorString());
     }
-    return QString();
+    return otherwise;
 }
 
 bool writeFrame(QIODevice* socket, quint8 opcode, const QByteArray& payload,
@@ -222,12 +240,12 @@ bool writeFrame(QIODevice* socket, quint8 opcode, const QByteArray& payload,
 }
 
 bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& deadline,
-                 QJsonObject* message, QString* error, qint64 maxMessageBytes)
+                 QJsonObject* message, Error* error, qint64 maxMessageBytes)
 {
     maxMessageBytes = qBound<qint64>(0, maxMessageBytes, kMaxWebSocketPayload);
     const QString timedOut = Text::tr("Timed out waiting for WebSocket frame");
     if (deadline.hasExpired()) {
-        return fail(error, timedOut);
+        return fail(error, timedOut, TimedOut);
     }
     Assembly assembly;
     QByteArray complete;
@@ -241,9 +259,9 @@ bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& de
         for (const QByteArray& ping : std::as_const(pings)) {
             if (ping.size() > kMaxControlPayload ||
                 !writeFrame(socket, PongFrame, ping, deadline)) {
-                const QString text = socketErrorText(socket);
-                return fail(error,
-                            text.isEmpty() ? Text::tr("Failed to write WebSocket pong") : text);
+                const Error failure = socketErrorOr(
+                    socket, Error(ConnectionFailed, Text::tr("Failed to write WebSocket pong")));
+                return fail(error, failure.message, failure.code);
             }
         }
         if (parse == Parse::Complete) {
@@ -251,11 +269,11 @@ bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& de
         }
         if (deadline.hasExpired() ||
             (socket->bytesAvailable() <= 0 && !socket->waitForReadyRead(remainingMs(deadline)))) {
-            return fail(error, timedOut);
+            return fail(error, timedOut, TimedOut);
         }
         buffer->append(socket->readAll());
         if (deadline.hasExpired()) {
-            return fail(error, timedOut);
+            return fail(error, timedOut, TimedOut);
         }
     }
 

@@ -4,6 +4,8 @@
 // device in memory) with blocking waits bounded by one deadline.
 #pragma once
 
+#include "bridging/filemapping/filemappingtypes.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QJsonObject>
@@ -36,13 +38,14 @@ bool writeFrame(QIODevice* socket, quint8 opcode, const QByteArray& payload,
 // Pings are answered with pongs whenever parsing stops; frames after the
 // message stay in buffer for the next read, and so do the bytes of a frame
 // that broke a rule. A frame or message over maxMessageBytes is refused as
-// soon as its header says so, before its payload is read. False with the
-// reason in error on any failure.
+// soon as its header says so, before its payload is read. False on any
+// failure, with its kind and text in error: TimedOut when the deadline
+// passed, ConnectionFailed for a frame or message that broke a rule.
 bool readMessage(QIODevice* socket, QByteArray* buffer, const QDeadlineTimer& deadline,
-                 QJsonObject* message, QString* error,
-                 qint64 maxMessageBytes = kMaxWebSocketPayload);
+                 QJsonObject* message, Error* error, qint64 maxMessageBytes = kMaxWebSocketPayload);
 
-// The device's own error text when it is a socket that reports one.
-QString socketErrorText(const QIODevice* socket);
+// The device's own failure when it is a socket that reports one (its text,
+// and its kind read from the socket's error code), otherwise the given one.
+Error socketErrorOr(const QIODevice* socket, const Error& otherwise);
 
 }  // namespace FileMapping

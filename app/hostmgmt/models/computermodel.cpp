@@ -12,6 +12,8 @@
 #include <QThreadPool>
 #include <QWriteLocker>
 
+#include <zrcore.h>
+
 namespace {
 
 // Read once per host row; a host being deleted answers nothing.
@@ -189,7 +191,7 @@ void ComputerModel::testConnectionForComputer(int)
 {
     if (m_ComputerManager == nullptr) {
         qWarning() << "Connection test requested before the model was initialised";
-        emit connectionTestCompleted(-1, QString());
+        emit connectionTestCompleted(PORT_TEST_NOT_RUN, QString());
         return;
     }
     // The test is about this machine's network, whichever host was chosen.

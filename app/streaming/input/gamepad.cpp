@@ -372,8 +372,8 @@ void StreamInputHandler::sendGamepadArrival(GamepadState& state, int powerLevel)
                                                  static_cast<int16_t>(m_Gamepad.activeGamepadMask),
                                                  state.type, state.supportedButtons,
                                                  static_cast<uint16_t>(state.capabilities));
-    // -2: no input stream yet; the pad is announced once the stream is up.
-    if (err != 0 && err != -2) {
+    // No input stream yet: the pad is announced once the stream is up.
+    if (err != INPUT_SEND_OK && err != INPUT_SEND_NOT_STARTED) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to send gamepad arrival: %d", err);
     }
     if (powerLevel != SDL_JOYSTICK_POWER_UNKNOWN) {

@@ -132,27 +132,39 @@ void StreamInputHandler::handleControllerButtonEvent(const SDL_ControllerButtonE
 
 void StreamInputHandler::handleLongStartPress(GamepadState& state)
 {
-    if (state.mouseEmulationTimer != 0) {
-        stopMouseEmulation(state);
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation deactivated");
-        return;
-    }
-    IInputSession* session = IInputSession::activeSession();
-    if (!m_Gamepad.gamepadMouse) {
-        if (session != nullptr) {
+    // With gamepad mouse off the press opens the overlay menu instead; it
+    // still ends an emulation the menu began.
+    if (!isMouseEmulationActive(state) && !m_Gamepad.gamepadMouse) {
+        if (IInputSession* session = IInputSession::activeSession()) {
             session->showOverlayMenu();
         }
         return;
     }
-    // The host sees Start released before the pad stops reaching it.
-    sendGamepadState(state);
-    state.mouseEmulationDeadzone = m_Gamepad.gamepadDeadzone;
-    state.mouseEmulationTimer =
-        SDL_AddTimer(GamepadMath::kMouseEmulationIntervalMs, mouseEmulationTimerCallback, &state);
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation active");
-    if (session != nullptr) {
+    setMouseEmulation(state, !isMouseEmulationActive(state), MouseEmulationSwitch::LongStartPress);
+}
+
+bool StreamInputHandler::setMouseEmulation(GamepadState& slot, bool on, MouseEmulationSwitch by)
+{
+    if (slot.controller == nullptr || on == isMouseEmulationActive(slot)) {
+        return isMouseEmulationActive(slot);
+    }
+    const char* source = by == MouseEmulationSwitch::OverlayMenu ? " (via menu)" : "";
+    if (!on) {
+        stopMouseEmulation(slot);
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation deactivated%s", source);
+        return false;
+    }
+    // The host sees the pad's buttons as they are (Start released after a
+    // long press) before the pad stops reaching it.
+    sendGamepadState(slot);
+    slot.mouseEmulationDeadzone = m_Gamepad.gamepadDeadzone;
+    slot.mouseEmulationTimer =
+        SDL_AddTimer(GamepadMath::kMouseEmulationIntervalMs, mouseEmulationTimerCallback, &slot);
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Mouse emulation active%s", source);
+    if (IInputSession* session = IInputSession::activeSession()) {
         session->updateGamepadMouseNotice(true);
     }
+    return isMouseEmulationActive(slot);
 }
 
 void StreamInputHandler::stopMouseEmulation(GamepadState& state)

@@ -292,6 +292,20 @@ public:
 
     // ---- gamepad buttons, combos and mouse emulation (gamepadbuttons.cpp)
     void handleControllerButtonEvent(const SDL_ControllerButtonEvent& event);
+    // Who switched a pad's mouse emulation; the log names it.
+    enum class MouseEmulationSwitch { LongStartPress, OverlayMenu };
+    // Switches the pad in slot into or out of mouse emulation, where its
+    // sticks move the pointer and its buttons click and scroll instead of
+    // reaching the host as a pad. Switching on tells the host the pad's state
+    // first; switching off releases the clicks no other pad holds. The
+    // session's gamepad-mouse notice counts each change. A free slot, or one
+    // already in the state asked for, stays as it is. Returns whether the
+    // slot emulates the mouse afterwards.
+    bool setMouseEmulation(GamepadState& slot, bool on, MouseEmulationSwitch by);
+    static bool isMouseEmulationActive(const GamepadState& slot)
+    {
+        return slot.mouseEmulationTimer != 0;
+    }
     static Uint32 mouseEmulationTimerCallback(Uint32 interval, void* param);
     void releaseEmulatedMouseButtons(GamepadState& state);
     bool isEmulatedMouseButtonHeldElsewhere(const GamepadState& state, uint32_t bit) const;

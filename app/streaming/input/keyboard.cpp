@@ -237,7 +237,7 @@ void StreamInputHandler::sendKey(bool down, uint16_t keyCode, uint8_t modifiers,
 
     const int rc = ZrSendKeyboardEvent2(static_cast<int16_t>(keyCode),
                                         down ? KEY_ACTION_DOWN : KEY_ACTION_UP, modifiers, flags);
-    if (rc != 0) {
+    if (rc != INPUT_SEND_OK) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "ZrSendKeyboardEvent2 failed: rc=%d action=%s keysDown=%d", rc, direction,
                     heldKeyCount());
@@ -258,7 +258,7 @@ void StreamInputHandler::raiseAllKeys(bool releaseLocally)
     for (uint32_t id : snapshot) {
         const int rc = ZrSendKeyboardEvent2(static_cast<int16_t>(id & 0xFFFF), KEY_ACTION_UP,
                                             (id >> 16) & 0xFF, id >> 24);
-        if (rc != 0) {
+        if (rc != INPUT_SEND_OK) {
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                         "ZrSendKeyboardEvent2 failed while raising key: rc=%d", rc);
             failures++;

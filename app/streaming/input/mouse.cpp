@@ -10,10 +10,14 @@
 
 namespace {
 
+// The mouse id of motion SDL made from pen input (SDL 3 names it
+// SDL_PEN_MOUSEID; SDL 2's headers have no name for it).
+constexpr Uint32 kPenMouseId = static_cast<Uint32>(-2);
+
 // SDL's mouse ids for motion it made from touch and pen input.
 bool isSyntheticMouseId(Uint32 which)
 {
-    return which == SDL_TOUCH_MOUSEID || which == static_cast<Uint32>(-2);
+    return which == SDL_TOUCH_MOUSEID || which == kPenMouseId;
 }
 
 constexpr Uint32 kFiveButtonsMask =
@@ -339,8 +343,9 @@ void StreamInputHandler::syncLocalCursorMode()
 
     const int rc = ZrSendLocalCursorMode(m_Cursor.localCursorMode ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
                                                                   : LOCAL_CURSOR_MODE_HOST_DRAWS);
-    // -2: the host does not support it; -3: not connected (yet).
-    if (rc != 0 && rc != -2 && rc != -3) {
+    // Hosts without the message, and a connection not up (yet), are no failure.
+    if (rc != CONTROL_SEND_OK && rc != CONTROL_SEND_UNSUPPORTED &&
+        rc != CONTROL_SEND_NOT_CONNECTED) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to synchronize local cursor mode: %d",
                     rc);
     }

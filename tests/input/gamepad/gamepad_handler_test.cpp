@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -118,6 +119,14 @@ protected:
     {
         pad.button(button, down);
         pump();
+    }
+
+    // A long Start press without waiting: the press is dated back.
+    void longStartPress(VirtualPad& pad, int index)
+    {
+        press(pad, SDL_CONTROLLER_BUTTON_START, true);
+        slot(index).startDownTicks -= 800;
+        press(pad, SDL_CONTROLLER_BUTTON_START, false);
     }
 
     StreamingPreferences* m_Prefs = nullptr;
@@ -393,25 +402,18 @@ TEST_F(GamepadHandlerTest, LongStartPressTogglesMouseEmulationOrOpensTheMenu)
     VirtualPad& first = attach();
     VirtualPad& second = attach();
     pump();
-    // A long press without waiting: the press is dated back.
-    const auto longPress = [&](VirtualPad& pad, int index) {
-        press(pad, SDL_CONTROLLER_BUTTON_START, true);
-        slot(index).startDownTicks -= 800;
-        press(pad, SDL_CONTROLLER_BUTTON_START, false);
-    };
-
     SdlLogCapture log;
     press(first, SDL_CONTROLLER_BUTTON_START, true);
     press(first, SDL_CONTROLLER_BUTTON_START, false);
     EXPECT_EQ(slot(0).mouseEmulationTimer, 0) << "a short press is only Start";
 
-    longPress(first, 0);
+    longStartPress(first, 0);
     EXPECT_NE(slot(0).mouseEmulationTimer, 0);
     EXPECT_TRUE(log.contains("Mouse emulation active"));
-    longPress(second, 1);
+    longStartPress(second, 1);
     EXPECT_EQ(m_Session.mouseNotices, 2);
 
-    longPress(first, 0);
+    longStartPress(first, 0);
     EXPECT_EQ(slot(0).mouseEmulationTimer, 0);
     EXPECT_TRUE(log.contains("Mouse emulation deactivated"));
     EXPECT_EQ(m_Session.mouseNotices, 1);
@@ -427,9 +429,75 @@ TEST_F(GamepadHandlerTest, LongStartPressTogglesMouseEmulationOrOpensTheMenu)
     m_Prefs->gamepadMouse = false;
     VirtualPad& pad = attach();
     pump();
-    longPress(pad, 0);
+    longStartPress(pad, 0);
     EXPECT_EQ(slot(0).mouseEmulationTimer, 0);
     EXPECT_EQ(m_Session.overlayMenus, 1);
+}
+
+// The overlay menu and the long Start press switch one and the same
+// emulation: either ends what the other began, each change is counted once
+// in the session's notice, and the clicks a pad holds are let go.
+TEST_F(GamepadHandlerTest, MenuAndLongStartPressSwitchTheSameMouseEmulation)
+{
+    using Switch = StreamInputHandler::MouseEmulationSwitch;
+    m_Prefs->gamepadDeadzone = 12;
+    VirtualPad& pad = attach();
+    pump();
+    const auto fromMenu = [this](bool on) { return handler().setMouseEmulation(slot(0), on, Switch::OverlayMenu); };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        bool on;
+        const char* log; // the line logged, or nullptr for none
+    } steps[] = {
+        {"the menu switches on", [&] { EXPECT_TRUE(fromMenu(true)); }, true, "Mouse emulation active (via menu)"},
+        {"the menu asks for on again", [&] { EXPECT_TRUE(fromMenu(true)); }, true, nullptr},
+        {"a long press switches off", [&] { longStartPress(pad, 0); }, false, "Mouse emulation deactivated"},
+        {"the menu asks for off again", [&] { EXPECT_FALSE(fromMenu(false)); }, false, nullptr},
+        {"a long press switches on", [&] { longStartPress(pad, 0); }, true, "Mouse emulation active"},
+        {"A clicks", [&] { press(pad, SDL_CONTROLLER_BUTTON_A, true); }, true, nullptr},
+        {"the menu switches off", [&] { EXPECT_FALSE(fromMenu(false)); }, false,
+         "Mouse emulation deactivated (via menu)"},
+        {"A let go", [&] { press(pad, SDL_CONTROLLER_BUTTON_A, false); }, false, nullptr},
+        {"the menu switches on after a long press ended it", [&] { EXPECT_TRUE(fromMenu(true)); }, true,
+         "Mouse emulation active (via menu)"},
+        {"a long press ends what the menu began", [&] { longStartPress(pad, 0); }, false,
+         "Mouse emulation deactivated"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        SdlLogCapture log;
+        step.run();
+        EXPECT_EQ(StreamInputHandler::isMouseEmulationActive(slot(0)), step.on);
+        EXPECT_EQ(m_Session.mouseNotices, step.on ? 1 : 0);
+        const QStringList emulationLines = log.lines().filter(QStringLiteral("Mouse emulation"));
+        EXPECT_EQ(emulationLines, step.log != nullptr ? QStringList{QString::fromLatin1(step.log)} : QStringList())
+            << emulationLines.join(QLatin1Char('|')).toStdString();
+        if (step.on) {
+            EXPECT_EQ(slot(0).mouseEmulationDeadzone, 12);
+        }
+        else {
+            EXPECT_EQ(slot(0).emulatedMouseButtons, 0u) << "a click stayed held";
+        }
+    }
+    EXPECT_EQ(m_Session.overlayMenus, 0);
+
+    // A free slot stays free.
+    EXPECT_FALSE(handler().setMouseEmulation(slot(5), true, Switch::OverlayMenu));
+    EXPECT_FALSE(StreamInputHandler::isMouseEmulationActive(slot(5)));
+    EXPECT_EQ(m_Session.mouseNotices, 0);
+
+    // With gamepad mouse off a long press opens the menu, but still ends an
+    // emulation the menu began.
+    restart();
+    m_Prefs->gamepadMouse = false;
+    VirtualPad& other = attach();
+    pump();
+    EXPECT_TRUE(handler().setMouseEmulation(slot(0), true, Switch::OverlayMenu));
+    longStartPress(other, 0);
+    EXPECT_FALSE(StreamInputHandler::isMouseEmulationActive(slot(0)));
+    EXPECT_EQ(m_Session.mouseNotices, 0);
+    EXPECT_EQ(m_Session.overlayMenus, 0);
 }
 
 TEST_F(GamepadHandlerTest, EmulatingPadsShareTheirClicks)
@@ -437,12 +505,8 @@ TEST_F(GamepadHandlerTest, EmulatingPadsShareTheirClicks)
     VirtualPad& first = attach();
     VirtualPad& second = attach();
     pump();
-    for (int index : {0, 1}) {
-        VirtualPad& pad = index == 0 ? first : second;
-        press(pad, SDL_CONTROLLER_BUTTON_START, true);
-        slot(index).startDownTicks -= 800;
-        press(pad, SDL_CONTROLLER_BUTTON_START, false);
-    }
+    longStartPress(first, 0);
+    longStartPress(second, 1);
     press(first, SDL_CONTROLLER_BUTTON_A, true);
     press(second, SDL_CONTROLLER_BUTTON_A, true);
     press(second, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
