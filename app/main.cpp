@@ -8,6 +8,7 @@
 #include "cli/commandlineparser.h"
 #include "corvantisversion.h"
 #include "crash/crashdiagnostics.h"
+#include "desktop/popupcleanup.h"
 #include "ffmpegloader/ffmpegloader.h"
 #include "gamepad/mappingfetcher.h"
 #include "hostcomm/identity.h"
@@ -373,6 +374,7 @@ int main(int argc, char* argv[])
     // 27-29: the application object and the action.
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(kDisplayName);
+    Desktop::closePopupsWithTheirWindow(app);
     Platform::attachParentConsole(standardHandles);
     GlobalCommandLineParser commandLineParser;
     const GlobalCommandLineParser::Action action =

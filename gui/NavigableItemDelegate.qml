@@ -15,6 +15,14 @@ ItemDelegate {
     // toolbar or a dialog has the focus, and the cell must not look selected then.
     highlighted: control.grid !== null && control.grid.activeFocus && control.grid.currentItem === control
 
+    // Tab into the grid gives the focus back to the cell that held it last,
+    // which need not be the current one (a page starts with none current):
+    // the focused cell becomes current, so that it shows as selected.
+    onVisualFocusChanged: {
+        if (visualFocus && control.grid !== null && control.grid.currentItem !== control)
+            control.grid.currentIndex = control.grid.indexAt(control.x + control.width / 2, control.y + control.height / 2)
+    }
+
     Keys.onLeftPressed: event => {
         event.accepted = true
         control.grid.moveCurrentIndexLeft()

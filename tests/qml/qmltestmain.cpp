@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "desktop/popupcleanup.h"
 #include "helddecoderprobe.h"
 #include "paths/apppaths.h"
 #include "qmlregistration/qmlregistrations.h"
@@ -43,6 +44,7 @@ public slots:
         AppPaths::initialize(false, QString());
         Style::applyInterfaceStyle();
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
+        Desktop::closePopupsWithTheirWindow(*QCoreApplication::instance());
         registerQmlTypes();
         // A test that must catch a page before the decoder probe has ended
         // gets system properties whose probe it holds. Registered after the

@@ -13,7 +13,7 @@ import "../../support/qml/SettingsWindow.js" as SettingsWindow
 // new texts (none cut), a drop-down whose entries were made anew still
 // shows the stored choice, and the About page's update line is translated
 // too. Each language from English, by the keyboard, with screenshots of the
-// pages changed.
+// pages changed; German also by the game controller and by the pointer.
 Item {
     id: root
     width: 200
@@ -177,6 +177,41 @@ Item {
             compare(statusLine.text, qsTranslate("AboutSettingsPage", "Unable to check for updates."))
             verify(statusLine.text !== "Unable to check for updates.", "translated: " + statusLine.text)
             ui.windowShot("live-" + data.tag + "-about")
+        }
+
+        // By the pointer, clicked through the X server: the box opens, a
+        // click on Deutsch chooses it; the focus stays on the box, and Tab
+        // then goes on to the next box, the window display mode.
+        function test_switch_by_mouse() {
+            ui.named(root.shell, "settingsButton").clicked()
+            ui.settle()
+            showCategory("ui")
+            const languageBox = box("languageRow")
+            const nextBox = box("uiDisplayModeRow")
+            const click = item => {
+                const centre = item.mapToGlobal(item.width / 2, item.height / 2)
+                verify(QmlTestSupport.clickOnDisplay(Math.round(centre.x), Math.round(centre.y)), "clicked " + item)
+            }
+            click(languageBox)
+            tryVerify(() => languageBox.popup.opened, 3000, "a click opens the language list")
+            let target = -1
+            for (let i = 0; i < languageBox.count; i++) {
+                if (languageBox.textAt(i) === "Deutsch")
+                    target = i
+            }
+            verify(target >= 0, "the list offers Deutsch")
+            const list = languageBox.popup.contentItem
+            list.positionViewAtIndex(target, ListView.Contain)
+            tryVerify(() => list.itemAtIndex(target) !== null && !list.moving, 3000, "Deutsch in view")
+            click(list.itemAtIndex(target))
+            tryVerify(() => !languageBox.popup.visible && StreamingPreferences.language === StreamingPreferences.LANG_DE,
+                      3000, "a click chooses Deutsch")
+            waitForRendering(root.shell.contentItem)
+            verify(languageBox.activeFocus, "the focus stays on the Language box, not " + root.shell.activeFocusItem)
+            compare(languageBox.displayText, "Deutsch")
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => nextBox.activeFocus, 3000, "Tab goes on to the next box, not " + root.shell.activeFocusItem)
+            ui.windowShot("live-de-interface-mouse")
         }
 
         // The same choice with a game controller: A opens the list, the

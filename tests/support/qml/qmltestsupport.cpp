@@ -255,6 +255,49 @@ QStringList QmlTestSupport::exposedWindowTitles() const
     return titles;
 }
 
+QVariantList QmlTestSupport::exposedPopupRects() const
+{
+    QVariantList rects;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->type() == Qt::Popup && window->isExposed()) {
+            rects.append(QRectF(window->geometry()));
+        }
+    }
+    return rects;
+}
+
+QColor QmlTestSupport::screenPixel(int x, int y) const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QImage image = screen->grabWindow(0, x, y, 1, 1).toImage();
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
+bool QmlTestSupport::clickOnDisplay(int x, int y) const
+{
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                               QStringLiteral("click"), QStringLiteral("1")})
+               .exitCode == 0;
+}
+
+bool QmlTestSupport::typeOnDisplay(const QString& text, const QStringList& keys) const
+{
+    if (!text.isEmpty() && runTool(QStringLiteral("xdotool"),
+                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+                                   .exitCode != 0) {
+        return false;
+    }
+    for (const QString& key : keys) {
+        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key}).exitCode != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString QmlTestSupport::applicationDisplayName() const
 {
     return QGuiApplication::applicationDisplayName();

@@ -7,6 +7,7 @@
 #include "hostcomm/nvaddress.h"
 #include "hostcomm/nvcomputer.h"
 
+#include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QPointF>
@@ -83,6 +84,16 @@ public:
     Q_INVOKABLE bool grabScreen(const QString& path) const;
     // Titles of the application's top-level windows the display shows now.
     Q_INVOKABLE QStringList exposedWindowTitles() const;
+    // Types through the X server (xdotool's "type", then its "key" for each
+    // of `keys`) to the window that has the keyboard, as a person would.
+    // Where the popup windows on screen are (widget popups such as a
+    // completer's list, each a top-level window of its own).
+    Q_INVOKABLE QVariantList exposedPopupRects() const;
+    // One pixel of the screen as the X server shows it, other windows included.
+    Q_INVOKABLE QColor screenPixel(int x, int y) const;
+    // A left click through the X server at (x, y) of the screen.
+    Q_INVOKABLE bool clickOnDisplay(int x, int y) const;
+    Q_INVOKABLE bool typeOnDisplay(const QString& text, const QStringList& keys = {}) const;
 
     // The application's display name (Qt.application's, which the linter's
     // type data of Qt 6.4 lacks).
