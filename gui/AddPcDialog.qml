@@ -76,12 +76,9 @@ NavigableDialog {
                 elide: Text.ElideNone
                 wrapMode: Text.Wrap
             }
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: qsTranslate("main", "%1 rents out cloud hosts that are ready to stream.").arg(ProjectLinks.cloudHostingName)
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontBody
                 wrapMode: Text.Wrap
             }
             HardButton {

@@ -439,14 +439,12 @@ CenteredGridView {
             }
         }
 
-        contentItem: Text {
+        contentItem: BodyText {
             objectName: "chipLabel"
             // Display names come from the host.
             textFormat: Text.PlainText
             text: chip.text
             color: chip.selected ? Theme.ink : Theme.textDim
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontBody
             font.bold: chip.selected
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

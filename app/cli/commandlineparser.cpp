@@ -1,6 +1,7 @@
 #include "cli/commandlineparser.h"
 
 #include "cli/extendedcommandlineparser.h"
+#include "settings/bitratescale.h"
 #include "settings/streamingpreferences.h"
 
 #include <QRegularExpression>
@@ -276,8 +277,10 @@ void StreamCommandLineParser::parse(const QStringList& arguments, StreamingPrefe
 
     if (parser.isSet(QStringLiteral("bitrate"))) {
         prefs.bitrateKbps = parser.getIntOption(QStringLiteral("bitrate"));
-        if (prefs.bitrateKbps < 500 || prefs.bitrateKbps > 800000) {
-            parser.showError(QStringLiteral("Bitrate must be in range: 500 - 800000"));
+        if (prefs.bitrateKbps != BitrateScale::clamp(prefs.bitrateKbps)) {
+            parser.showError(QStringLiteral("Bitrate must be in range: %1 - %2")
+                                 .arg(BitrateScale::kMinKbps)
+                                 .arg(BitrateScale::kMaxKbps));
         }
     }
     else if (!sizeOptions.isEmpty() || parser.isSet(QStringLiteral("fps"))) {

@@ -3,38 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The slider's scale: segments of equal steps, each up to its upper bound.
-struct ScaleSegment
-{
-    int upperKbps;
-    int stepKbps;
-};
-
-constexpr ScaleSegment kScale[] = {
-    {5000, 500},     {20000, 1000},   {50000, 2000},    {100000, 5000},
-    {200000, 10000}, {400000, 50000}, {800000, 100000},
-};
-
-constexpr int kLastPosition = OverlayMenuPanel::kSliderPositions - 1;
-
-int clampBitrate(int kbps)
-{
-    return std::clamp(kbps, OverlayMenuPanel::kMinBitrateKbps, OverlayMenuPanel::kMaxBitrateKbps);
-}
-
-// Rounded half away from zero, then kept on the scale.
-int nearestPosition(double position)
-{
-    return static_cast<int>(std::clamp<long>(std::lround(position), 0, kLastPosition));
-}
-
-}  // namespace
-
-const int OverlayMenuPanel::kBitratePresets[8] = {1000,  2000,  5000,  10000,
-                                                  20000, 30000, 50000, 100000};
-
 QString OverlayMenuPanel::gamepadStatsCombo() const
 {
     const int face = swapFaceButtons ? 3 : 2;
@@ -115,7 +83,7 @@ OverlayMenuPanel::MenuPage OverlayMenuPanel::buildBitratePage() const
     MenuItem slider{{}, {}, MIK_HEADER, MA_NAVIGATE};
     slider.separatorAfter = true;
     built.items << slider;
-    for (int preset : kBitratePresets) {
+    for (int preset : BitrateScale::kPresets) {
         MenuItem item{formatBitrate(preset), {}, MIK_ACTION, MA_SET_BITRATE};
         item.data = QString::number(preset);
         built.items << item;
@@ -282,40 +250,9 @@ QString OverlayMenuPanel::formatBitrate(int kbps)
     return QStringLiteral("%1 Mbps").arg(kbps / 1000.0, 0, 'f', kbps % 1000 != 0 ? 1 : 0);
 }
 
-double OverlayMenuPanel::bitrateToPosition(int kbps)
-{
-    kbps = clampBitrate(kbps);
-    int lower = kMinBitrateKbps;
-    int positionsBefore = 0;
-    for (const ScaleSegment& segment : kScale) {
-        if (segment.upperKbps >= kbps) {
-            return positionsBefore + double(kbps - lower) / segment.stepKbps;
-        }
-        positionsBefore += (segment.upperKbps - lower) / segment.stepKbps;
-        lower = segment.upperKbps;
-    }
-    return kLastPosition;
-}
-
-int OverlayMenuPanel::positionToBitrate(double position)
-{
-    const int p = nearestPosition(position);
-    int lower = kMinBitrateKbps;
-    int start = 0;
-    for (const ScaleSegment& segment : kScale) {
-        const int end = start + (segment.upperKbps - lower) / segment.stepKbps;
-        if (end >= p) {
-            return lower + segment.stepKbps * (p - start);
-        }
-        start = end;
-        lower = segment.upperKbps;
-    }
-    return kMaxBitrateKbps;
-}
-
 void OverlayMenuPanel::setBitrate(int kbps)
 {
-    const int value = positionToBitrate(nearestPosition(bitrateToPosition(clampBitrate(kbps))));
+    const int value = BitrateScale::nearestPoint(kbps);
     if (value == bitrateKbps) {
         return;
     }
@@ -327,16 +264,17 @@ void OverlayMenuPanel::setBitrate(int kbps)
 
 void OverlayMenuPanel::setSliderFraction(double fraction)
 {
-    setBitrate(positionToBitrate(std::clamp(fraction, 0.0, 1.0) * kLastPosition));
+    setBitrate(
+        BitrateScale::bitrateAt(std::clamp(fraction, 0.0, 1.0) * BitrateScale::kLastPosition));
 }
 
 void OverlayMenuPanel::stepSlider(int direction, int count)
 {
-    const double position = bitrateToPosition(bitrateKbps);
+    const double position = BitrateScale::positionOf(bitrateKbps);
     // From between two scale points, a step lands on the neighbour first.
     const double base = direction <= 0 ? std::ceil(position) : std::floor(position);
     const int steps = count < 2 ? 1 : count;
-    setBitrate(positionToBitrate(base + direction * steps));
+    setBitrate(BitrateScale::bitrateAt(base + direction * steps));
 }
 
 void OverlayMenuPanel::adjustBitrate(int direction)
@@ -371,9 +309,9 @@ void OverlayMenuPanel::adjustBitrate(int direction)
     else if (m_RepeatCount < 6) {
         step = 4;
     }
-    const double position = bitrateToPosition(bitrateKbps);
+    const double position = BitrateScale::positionOf(bitrateKbps);
     const double base = direction < 0 ? std::ceil(position) : std::floor(position);
-    setBitrate(positionToBitrate(base + direction * step));
+    setBitrate(BitrateScale::bitrateAt(base + direction * step));
 }
 
 void OverlayMenuPanel::commitBitrate()
@@ -392,7 +330,7 @@ void OverlayMenuPanel::selectBitratePreset(const MenuItem& item)
 {
     disarmAutoHide();
     // Unreadable data counts as 0; every preset is a point of the scale.
-    bitrateKbps = clampBitrate(item.data.toInt());
+    bitrateKbps = BitrateScale::clamp(item.data.toInt());
     refreshBitrateLabels();
     commitBitrate();
     repaintNow();

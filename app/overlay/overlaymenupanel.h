@@ -11,6 +11,7 @@
 #include "gamepad/gamepadlabels.h"
 #include "overlay/overlayrasterwindow.h"
 #include "overlay/usbmenustate.h"
+#include "settings/bitratescale.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -94,12 +95,12 @@ public:
         kUsbPage = 4
     };
 
-    static constexpr int kMinBitrateKbps = 500;
-    static constexpr int kMaxBitrateKbps = 800000;
-    static constexpr int kSliderPositions = 68;
+    // The bitrate slider's range and points are BitrateScale's; these name
+    // its bounds for the session.
+    static constexpr int kMinBitrateKbps = BitrateScale::kMinKbps;
+    static constexpr int kMaxBitrateKbps = BitrateScale::kMaxKbps;
     static constexpr int kCommitDelayMs = 450;
     static constexpr int kRepeatWindowMs = 350;
-    static const int kBitratePresets[8];
 
     // Where the panel opens, from the menu position preference.
     enum PanelPlacement : int32_t {
@@ -158,8 +159,6 @@ public:
     void setGamepadMouseActive(bool active);
 
     static QString formatBitrate(int kbps);
-    static double bitrateToPosition(int kbps);
-    static int positionToBitrate(double position);
 
     // Moves the slider to the scale value nearest kbps and schedules the
     // commit; nothing when that value is already shown.

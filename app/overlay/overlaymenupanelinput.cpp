@@ -171,10 +171,10 @@ void OverlayMenuPanel::mousePressEvent(QMouseEvent* event)
 
     const SliderPart part = sliderPartAt(point, row);
     pressedPart = hoveredPart = part;
-    const double position = bitrateToPosition(bitrateKbps);
+    const double position = BitrateScale::positionOf(bitrateKbps);
     switch (part) {
-    case SP_MINUS: setBitrate(positionToBitrate(std::ceil(position) - 1)); break;
-    case SP_PLUS: setBitrate(positionToBitrate(std::floor(position) + 1)); break;
+    case SP_MINUS: setBitrate(BitrateScale::bitrateAt(std::ceil(position) - 1)); break;
+    case SP_PLUS: setBitrate(BitrateScale::bitrateAt(std::floor(position) + 1)); break;
     case SP_TRACK:
         sliderDragging = true;
         setMouseGrabEnabled(true);

@@ -527,7 +527,7 @@ void OverlayMenuPanel::paintSlider(QPainter& painter, int row, int bodyWidth)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(track.adjusted(0, 0, -1, -1));
     const double fraction =
-        std::clamp(bitrateToPosition(bitrateKbps) / (kSliderPositions - 1), 0.0, 1.0);
+        std::clamp(BitrateScale::positionOf(bitrateKbps) / BitrateScale::kLastPosition, 0.0, 1.0);
     const int filled = int(std::lround(track.width() * fraction));
     painter.fillRect(QRect(track.x(), track.y(), filled, track.height()), OverlayTheme::accent);
     const int handleX = std::min(track.x() + filled - 5, track.x() + track.width() - 5);

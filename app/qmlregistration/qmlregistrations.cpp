@@ -9,6 +9,7 @@
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/models/appmodel.h"
 #include "hostmgmt/models/computermodel.h"
+#include "settings/bitratescale.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
 #include "streaming/session.h"
@@ -66,6 +67,12 @@ QObject* provideSystemPropertiesSingleton(QQmlEngine*, QJSEngine*)
     return new SystemProperties();
 }
 
+QObject* provideBitrateScaleSingleton(QQmlEngine*, QJSEngine*)
+{
+    // Constants and pure rules only; the engine owns it.
+    return new BitrateScale();
+}
+
 void registerQmlTypes()
 {
     using namespace QmlRegistration;
@@ -79,6 +86,7 @@ void registerQmlTypes()
     //   9 SdlGamepadKeyNavigation (singletons)
     //  10 StreamingPreferences (singleton)
     //  11 ImageUtils, 12 WindowPlacement, 13 WindowsWindowChrome (creatable)
+    //  14 BitrateScale (singleton)
     registerCreatable<ComputerModel>("ComputerModel");
     registerCreatable<AppModel>("AppModel");
     registerUncreatable<Session>("Session", sessionUncreatableReason());
@@ -96,4 +104,5 @@ void registerQmlTypes()
     registerCreatable<ImageUtils>("ImageUtils");
     registerCreatable<WindowPlacement>("WindowPlacement");
     registerCreatable<WindowsWindowChrome>("WindowsWindowChrome");
+    registerSingleton<BitrateScale>("BitrateScale", provideBitrateScaleSingleton);
 }

@@ -176,9 +176,9 @@ bool runClient(const Clip& clip, const Stream& stream, bool wholePath, Result* r
     zrtest::Recorder recorder;
     // The software decoder's capabilities: the pull model, HEVC SEI kept.
     zrtest::initVideo(recorder, {.format = clip.videoFormat,
-                                   .version = kHostVersion,
-                                   .packetSize = kPacketSize,
-                                   .capabilities = CAPABILITY_PULL_RENDERER | CAPABILITY_KEEP_HEVC_SEI});
+                                 .version = kHostVersion,
+                                 .packetSize = kPacketSize,
+                                 .capabilities = CAPABILITY_PULL_RENDERER | CAPABILITY_KEEP_HEVC_SEI});
 
     SDL_Window* window =
         SDL_CreateWindow("decode loop bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, stream.width,
@@ -353,9 +353,8 @@ int main(int argc, char** argv)
             setenv(variable, ("threads=" + std::to_string(threads)).c_str(), 1);
         }
     }
-    const std::string folder = VIDEO_CLIPS_DIR;
-    if (!runCommand(std::string("/usr/bin/python3 ") + MAKE_VIDEO_CLIPS_SCRIPT + " --set bench '" + folder +
-                    "' >/dev/null")) {
+    const std::string folder = videoClipsDir();
+    if (!runCommand("/usr/bin/python3 " + makeVideoClipsScript() + " --set bench '" + folder + "' >/dev/null")) {
         std::fprintf(stderr, "the benchmark streams could not be made\n");
         return 1;
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import BitrateScale 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../theme"
@@ -15,51 +16,6 @@ Column {
 
     // Raised by the settings view after a live language switch.
     signal languageChanged
-
-    // The bitrate scale: a piecewise-linear slider with fine steps where small
-    // changes matter and coarse ones at the top.
-    readonly property int bitrateMinKbps: 500
-    readonly property int bitrateMaxKbps: 800000
-    readonly property var bitrateSegments: [
-        { "maxKbps": 5000, "stepKbps": 500 },
-        { "maxKbps": 20000, "stepKbps": 1000 },
-        { "maxKbps": 50000, "stepKbps": 2000 },
-        { "maxKbps": 100000, "stepKbps": 5000 },
-        { "maxKbps": 200000, "stepKbps": 10000 },
-        { "maxKbps": 400000, "stepKbps": 50000 },
-        { "maxKbps": 800000, "stepKbps": 100000 }
-    ]
-    readonly property int bitrateSliderMax: bitrateToSliderValue(bitrateMaxKbps)
-
-    // A fractional position between steps, so that a stored bitrate is shown
-    // as it is; a boundary belongs to the lower segment.
-    function bitrateToSliderValue(bitrateKbps: real): real {
-        const bitrate = Math.min(Math.max(bitrateKbps, bitrateMinKbps), bitrateMaxKbps)
-        let position = 0
-        let segmentStart = bitrateMinKbps
-        for (const segment of bitrateSegments) {
-            if (bitrate <= segment.maxKbps)
-                return position + (bitrate - segmentStart) / segment.stepKbps
-            position += (segment.maxKbps - segmentStart) / segment.stepKbps
-            segmentStart = segment.maxKbps
-        }
-        return position
-    }
-
-    // Always a step value: the nearest position (halves up), within the scale.
-    function sliderValueToBitrate(sliderValue: real): real {
-        const position = Math.min(Math.max(Math.floor(sliderValue + 0.5), 0), bitrateSliderMax)
-        let startPosition = 0
-        let segmentStart = bitrateMinKbps
-        for (const segment of bitrateSegments) {
-            const positions = (segment.maxKbps - segmentStart) / segment.stepKbps
-            if (position <= startPosition + positions)
-                return segmentStart + (position - startPosition) * segment.stepKbps
-            startPosition += positions
-            segmentStart = segment.maxKbps
-        }
-        return bitrateMaxKbps
-    }
 
     width: parent ? parent.width : 0
     spacing: Theme.spaceLg
@@ -287,25 +243,17 @@ Column {
                         ColumnLayout {
                             spacing: Theme.spaceSm
 
-                            Text {
+                            BodyText {
                                 Layout.maximumWidth: 300
                                 text: qsTr("Custom resolutions are not officially supported by GeForce Experience, so it will not set your host display resolution. You will need to set it manually while in game.")
                                       + "\n\n"
                                       + qsTr("Resolutions that are not supported by your client or host PC may cause streaming errors.")
                                       + "\n"
-                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                color: Theme.text
-                                font.family: Theme.fontSans
-                                font.pointSize: Theme.fontBody
                             }
 
-                            Text {
+                            BodyText {
                                 text: qsTr("Enter a custom resolution:")
-                                textFormat: Text.PlainText
-                                color: Theme.text
-                                font.family: Theme.fontSans
-                                font.pointSize: Theme.fontBody
                                 font.bold: true
                             }
 
@@ -328,12 +276,8 @@ Column {
                                     Keys.onEnterPressed: customResolutionDialog.accept()
                                 }
 
-                                Text {
+                                BodyText {
                                     text: "x"
-                                    textFormat: Text.PlainText
-                                    color: Theme.text
-                                    font.family: Theme.fontSans
-                                    font.pointSize: Theme.fontBody
                                     font.bold: true
                                 }
 
@@ -517,12 +461,8 @@ Column {
                         ColumnLayout {
                             spacing: Theme.spaceSm
 
-                            Text {
+                            BodyText {
                                 text: qsTr("Enter a custom frame rate:")
-                                textFormat: Text.PlainText
-                                color: Theme.text
-                                font.family: Theme.fontSans
-                                font.pointSize: Theme.fontBody
                                 font.bold: true
                             }
 
@@ -612,8 +552,8 @@ Column {
                     objectName: "bitrateInput"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 150
-                    from: basicPage.bitrateMinKbps
-                    to: basicPage.bitrateMaxKbps
+                    from: BitrateScale.minKbps
+                    to: BitrateScale.maxKbps
                     stepSize: 500
                     editable: true
                     value: StreamingPreferences.bitrateKbps
@@ -646,13 +586,9 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Mbps"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                 }
             }
         }
@@ -668,17 +604,18 @@ Column {
                 objectName: "bitrateSlider"
                 x: (parent.width - width) / 2
                 width: parent.width - 2 * Theme.spaceMd
+                // The overlay menu's slider has the same points.
                 from: 0
-                to: basicPage.bitrateSliderMax
+                to: BitrateScale.lastPosition
                 stepSize: 1
                 snapMode: Slider.SnapOnRelease
-                value: basicPage.bitrateToSliderValue(StreamingPreferences.bitrateKbps)
+                value: BitrateScale.sliderPosition(StreamingPreferences.bitrateKbps)
                 Accessible.name: bitrateRow.title
                 Accessible.description: bitrateRow.description
 
                 onMoved: {
                     StreamingPreferences.autoAdjustBitrate = false
-                    StreamingPreferences.bitrateKbps = basicPage.sliderValueToBitrate(bitrateSlider.value)
+                    StreamingPreferences.bitrateKbps = BitrateScale.sliderBitrate(bitrateSlider.value)
                 }
             }
 
@@ -761,14 +698,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: StreamingPreferences.fecPercentage >= 0
                     text: "%"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                 }
             }
         }
@@ -840,14 +773,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: streamResolutionScaleSwitch.checked
                     text: "%"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                     font.bold: true
                 }
             }
@@ -897,14 +826,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: remoteResolutionSwitch.checked
                     text: "x"
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                     font.bold: true
                 }
 
@@ -967,14 +892,10 @@ Column {
                     }
                 }
 
-                Text {
+                BodyText {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: remoteFpsSwitch.checked
                     text: qsTr("FPS")
-                    textFormat: Text.PlainText
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                     font.bold: true
                 }
             }

@@ -1,11 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import ".."
 import "../theme"
+import "BrightnessText.js" as BrightnessText
 
 // Where the brightness metadata of an HDR stream comes from, and the three
 // values set by hand. Everything shown follows the preferences; only text
@@ -30,7 +30,7 @@ Item {
     height: hdrBrightnessContent.implicitHeight + 2 * Theme.spaceLg + Theme.shadowOffset
 
     function formatBrightness(value, decimals: int): string {
-        return String(Number(Number(value).toFixed(decimals)))
+        return BrightnessText.format(value, decimals)
     }
 
     // The perceptual (SMPTE ST 2084) curve on which the luminance scale is
@@ -165,28 +165,6 @@ Item {
         writeBrightness(handleKind, clampedRoundedBrightness(current + direction * step, handleKind))
     }
 
-    // The fields take the notation the card shows and the script reads:
-    // digits with at most one "." and the row's decimals; no sign, no
-    // grouping, no comma, whatever the system locale. The shape limits the
-    // digits before the point to those of the upper bound, so a text can be
-    // kept while out of bounds (0.5, 20000) but is only final within them.
-    function fieldShape(integerDigits: int, decimals: int): var {
-        return new RegExp("[0-9]{1," + integerDigits + "}(\\.[0-9]{0," + decimals + "})?|\\.[0-9]{1," + decimals + "}")
-    }
-
-    function acceptableText(field: TextField, bottom: real, top: real): bool {
-        const number = Number(field.text)
-        return field.acceptableInput && !isNaN(number) && number >= bottom && number <= top
-    }
-
-    // The text field reports the end of an edit only for acceptable text,
-    // so the card itself puts the stored value back when a field is left
-    // or confirmed with a text that was never stored.
-    function restoreUnacceptable(field: TextField, bottom: real, top: real, read: var, decimals: int) {
-        if (!acceptableText(field, bottom, top))
-            field.text = Qt.binding(() => hdrBrightnessCard.formatBrightness(read(), decimals))
-    }
-
     Panel {
         id: frame
         objectName: "hdrBrightnessFrame"
@@ -308,171 +286,55 @@ Item {
             rowSpacing: Theme.spaceSm
             visible: hdrBrightnessCard.manualMode
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: qsTr("Peak brightness")
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontBody
             }
-            TextField {
-                id: hdrMaxBrightnessField
+            NitsField {
                 objectName: "hdrMaxBrightnessField"
-                readonly property real lowerBound: 1
-                readonly property real upperBound: 10000
                 Layout.preferredWidth: 100
-                horizontalAlignment: TextInput.AlignRight
-                verticalAlignment: TextInput.AlignVCenter
-                // The style's own paddings leave room for an underline below the
-                // text; this box centres it, clear of the border.
-                leftPadding: Theme.spaceSm
-                rightPadding: Theme.spaceSm
-                topPadding: Theme.spaceXs
-                bottomPadding: Theme.spaceXs
-                color: Theme.text
-                font.family: Theme.fontMono
-                font.pointSize: Theme.fontBody
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                lowerBound: 1
+                upperBound: 10000
+                integerDigits: 5
+                decimals: 3
+                preference: "hdrMaxBrightness"
                 Accessible.name: qsTr("Peak brightness")
-                text: hdrBrightnessCard.formatBrightness(StreamingPreferences.hdrMaxBrightness, 3)
-                validator: RegularExpressionValidator {
-                    regularExpression: hdrBrightnessCard.fieldShape(5, 3)
-                }
-                background: Rectangle {
-                    radius: 0
-                    color: Theme.ink
-                    border.width: hdrMaxBrightnessField.activeFocus ? 2 : 1
-                    border.color: hdrMaxBrightnessField.activeFocus ? Theme.accent : Theme.lineStrong
-                }
-                onTextEdited: {
-                    if (hdrBrightnessCard.acceptableText(hdrMaxBrightnessField, hdrMaxBrightnessField.lowerBound, hdrMaxBrightnessField.upperBound))
-                        StreamingPreferences.hdrMaxBrightness = Number(hdrMaxBrightnessField.text)
-                }
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        hdrBrightnessCard.restoreUnacceptable(hdrMaxBrightnessField, hdrMaxBrightnessField.lowerBound, hdrMaxBrightnessField.upperBound, () => StreamingPreferences.hdrMaxBrightness, 3)
-                }
-                Keys.onReturnPressed: event => {
-                    hdrBrightnessCard.restoreUnacceptable(hdrMaxBrightnessField, hdrMaxBrightnessField.lowerBound, hdrMaxBrightnessField.upperBound, () => StreamingPreferences.hdrMaxBrightness, 3)
-                    event.accepted = false
-                }
-                Keys.onEnterPressed: event => {
-                    hdrBrightnessCard.restoreUnacceptable(hdrMaxBrightnessField, hdrMaxBrightnessField.lowerBound, hdrMaxBrightnessField.upperBound, () => StreamingPreferences.hdrMaxBrightness, 3)
-                    event.accepted = false
-                }
             }
             MicroLabel {
                 text: qsTr("nits")
             }
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: qsTr("Minimum brightness")
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontBody
             }
-            TextField {
-                id: hdrMinBrightnessField
+            NitsField {
                 objectName: "hdrMinBrightnessField"
-                readonly property real lowerBound: 0
-                readonly property real upperBound: 10
                 Layout.preferredWidth: 100
-                horizontalAlignment: TextInput.AlignRight
-                verticalAlignment: TextInput.AlignVCenter
-                leftPadding: Theme.spaceSm
-                rightPadding: Theme.spaceSm
-                topPadding: Theme.spaceXs
-                bottomPadding: Theme.spaceXs
-                color: Theme.text
-                font.family: Theme.fontMono
-                font.pointSize: Theme.fontBody
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                lowerBound: 0
+                upperBound: 10
+                integerDigits: 2
+                decimals: 6
+                preference: "hdrMinBrightness"
                 Accessible.name: qsTr("Minimum brightness")
-                text: hdrBrightnessCard.formatBrightness(StreamingPreferences.hdrMinBrightness, 6)
-                validator: RegularExpressionValidator {
-                    regularExpression: hdrBrightnessCard.fieldShape(2, 6)
-                }
-                background: Rectangle {
-                    radius: 0
-                    color: Theme.ink
-                    border.width: hdrMinBrightnessField.activeFocus ? 2 : 1
-                    border.color: hdrMinBrightnessField.activeFocus ? Theme.accent : Theme.lineStrong
-                }
-                onTextEdited: {
-                    if (hdrBrightnessCard.acceptableText(hdrMinBrightnessField, hdrMinBrightnessField.lowerBound, hdrMinBrightnessField.upperBound))
-                        StreamingPreferences.hdrMinBrightness = Number(hdrMinBrightnessField.text)
-                }
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        hdrBrightnessCard.restoreUnacceptable(hdrMinBrightnessField, hdrMinBrightnessField.lowerBound, hdrMinBrightnessField.upperBound, () => StreamingPreferences.hdrMinBrightness, 6)
-                }
-                Keys.onReturnPressed: event => {
-                    hdrBrightnessCard.restoreUnacceptable(hdrMinBrightnessField, hdrMinBrightnessField.lowerBound, hdrMinBrightnessField.upperBound, () => StreamingPreferences.hdrMinBrightness, 6)
-                    event.accepted = false
-                }
-                Keys.onEnterPressed: event => {
-                    hdrBrightnessCard.restoreUnacceptable(hdrMinBrightnessField, hdrMinBrightnessField.lowerBound, hdrMinBrightnessField.upperBound, () => StreamingPreferences.hdrMinBrightness, 6)
-                    event.accepted = false
-                }
             }
             MicroLabel {
                 text: qsTr("nits")
             }
 
-            Text {
+            BodyText {
                 Layout.fillWidth: true
                 text: qsTr("Full-frame brightness")
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontBody
             }
-            TextField {
-                id: hdrMaxAverageBrightnessField
+            NitsField {
                 objectName: "hdrMaxAverageBrightnessField"
-                readonly property real lowerBound: 1
-                readonly property real upperBound: 10000
                 Layout.preferredWidth: 100
-                horizontalAlignment: TextInput.AlignRight
-                verticalAlignment: TextInput.AlignVCenter
-                leftPadding: Theme.spaceSm
-                rightPadding: Theme.spaceSm
-                topPadding: Theme.spaceXs
-                bottomPadding: Theme.spaceXs
-                color: Theme.text
-                font.family: Theme.fontMono
-                font.pointSize: Theme.fontBody
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                lowerBound: 1
+                upperBound: 10000
+                integerDigits: 5
+                decimals: 3
+                preference: "hdrMaxAverageBrightness"
                 Accessible.name: qsTr("Full-frame brightness")
-                text: hdrBrightnessCard.formatBrightness(StreamingPreferences.hdrMaxAverageBrightness, 3)
-                validator: RegularExpressionValidator {
-                    regularExpression: hdrBrightnessCard.fieldShape(5, 3)
-                }
-                background: Rectangle {
-                    radius: 0
-                    color: Theme.ink
-                    border.width: hdrMaxAverageBrightnessField.activeFocus ? 2 : 1
-                    border.color: hdrMaxAverageBrightnessField.activeFocus ? Theme.accent : Theme.lineStrong
-                }
-                onTextEdited: {
-                    if (hdrBrightnessCard.acceptableText(hdrMaxAverageBrightnessField, hdrMaxAverageBrightnessField.lowerBound, hdrMaxAverageBrightnessField.upperBound))
-                        StreamingPreferences.hdrMaxAverageBrightness = Number(hdrMaxAverageBrightnessField.text)
-                }
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        hdrBrightnessCard.restoreUnacceptable(hdrMaxAverageBrightnessField, hdrMaxAverageBrightnessField.lowerBound, hdrMaxAverageBrightnessField.upperBound, () => StreamingPreferences.hdrMaxAverageBrightness, 3)
-                }
-                Keys.onReturnPressed: event => {
-                    hdrBrightnessCard.restoreUnacceptable(hdrMaxAverageBrightnessField, hdrMaxAverageBrightnessField.lowerBound, hdrMaxAverageBrightnessField.upperBound, () => StreamingPreferences.hdrMaxAverageBrightness, 3)
-                    event.accepted = false
-                }
-                Keys.onEnterPressed: event => {
-                    hdrBrightnessCard.restoreUnacceptable(hdrMaxAverageBrightnessField, hdrMaxAverageBrightnessField.lowerBound, hdrMaxAverageBrightnessField.upperBound, () => StreamingPreferences.hdrMaxAverageBrightness, 3)
-                    event.accepted = false
-                }
             }
             MicroLabel {
                 text: qsTr("nits")

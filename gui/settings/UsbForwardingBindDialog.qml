@@ -144,14 +144,10 @@ NavigableDialog {
                 width: parent.width - 2 * Theme.spaceLg
                 spacing: 2
 
-                Text {
+                BodyText {
                     width: parent.width
                     text: qsTr("A shared device is taken over by the forwarding service and becomes unavailable on this computer.")
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: Theme.text
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontBody
                     font.weight: Font.Medium
                 }
 
@@ -184,7 +180,7 @@ NavigableDialog {
             font.pointSize: Theme.fontCaption
         }
 
-        Text {
+        BodyText {
             objectName: "bindErrorLine"
             Layout.fillWidth: true
             visible: UsbForwardingBackend.error !== ""
@@ -192,20 +188,15 @@ NavigableDialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.danger
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontBody
         }
 
-        Text {
+        BodyText {
             objectName: "bindEmptyText"
             Layout.fillWidth: true
             visible: UsbForwardingBackend.error === "" && dialog.devices.length === 0 && !UsbForwardingBackend.busy
             text: qsTr("No USB devices found.")
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textDim
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontBody
         }
 
         ScrollView {
@@ -259,16 +250,13 @@ NavigableDialog {
                                 Layout.alignment: Qt.AlignVCenter
                                 spacing: 1
 
-                                Text {
+                                BodyText {
                                     objectName: "deviceName"
                                     width: parent.width
                                     text: deviceRow.modelData.description !== "" ? deviceRow.modelData.description
                                                                                  : qsTr("USB device")
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: Theme.text
-                                    font.family: Theme.fontSans
-                                    font.pointSize: Theme.fontBody
                                     font.weight: Font.Medium
                                 }
 

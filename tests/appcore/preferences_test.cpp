@@ -6,6 +6,7 @@
 
 #include "logcapture.h"
 #include "selfrun.h"
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -682,7 +683,7 @@ QString layoutDirectionText()
 QHash<QPair<QString, QString>, QString> readCatalogue(const QString& code)
 {
     QHash<QPair<QString, QString>, QString> texts;
-    QFile file(QStringLiteral(CORVANTIS_SOURCE_DIR "/languages/qml_%1.ts").arg(code));
+    QFile file(QString::fromStdString(corvantisTestSourcePath("languages/qml_%1.ts")).arg(code));
     if (!file.open(QIODevice::ReadOnly)) {
         return texts;
     }

@@ -4,6 +4,7 @@
 #include "backgrounds/pipwreviewindex.h"
 
 #include "testfiles.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(PipwReviewIndexTest, ARepeatedMd5KeepsTheSmallerIdAndKindsStayApart)
 TEST(PipwReviewIndexTest, TheShippedFileLoadsFromTheProgramsResources)
 {
     const QByteArray shipped =
-        readFile(QStringLiteral(CORVANTIS_SOURCE_DIR "/app/res/backgrounds/pipw_review_index.json"));
+        readFile(QString::fromStdString(corvantisTestSourcePath("app/res/backgrounds/pipw_review_index.json")));
     ASSERT_TRUE(shipped.contains("\r\n  \"pc\": [\r\n")) << "CRLF and two-space indentation";
     PipwReviewIndex fromFile;
     fromFile.parse(shipped);

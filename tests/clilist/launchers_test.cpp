@@ -436,17 +436,19 @@ TEST_F(StreamLauncherTest, AnotherRunningAppIsQuitOnRequestBeforeTheSessionIsCre
     TestHostProcess& host = startHost(true, 2);
     CliStartStream::Launcher launcher(host.addressText(), QStringLiteral("desktop"), m_Preferences);
     // The question has no time limit: it is answered only once the app
-    // search's time-out is over. The time-out is long enough for the host's
-    // app list to arrive on a loaded machine.
-    constexpr int kAppSearchTimeoutMs = 2000;
+    // search's time-out is over, counted from the question (the search began
+    // before it). The time-out is long enough for the host's app list to
+    // arrive on a loaded machine.
+    constexpr int kAppSearchTimeoutMs = 5000;
     launcher.setAppSearchTimeoutMs(kAppSearchTimeoutMs);
     Spies spies(launcher);
-    QElapsedTimer sinceExecute;
-    sinceExecute.start();
     launcher.execute(&manager());
 
     ASSERT_TRUE(waitFor([&] { return !spies.appQuitRequired.isEmpty() || spies.ended(); }));
-    ASSERT_TRUE(waitFor([&] { return sinceExecute.elapsed() > 2 * kAppSearchTimeoutMs; }));
+    ASSERT_FALSE(spies.appQuitRequired.isEmpty()) << testing::PrintToString(texts(spies.failed));
+    QElapsedTimer sinceQuestion;
+    sinceQuestion.start();
+    ASSERT_TRUE(waitFor([&] { return sinceQuestion.elapsed() > kAppSearchTimeoutMs + 1000; }));
     // Asked again at every host update while the other app runs.
     const qsizetype asked = spies.appQuitRequired.size();
     manager().handleComputerStateChanged(manager().findComputer(host.uuid()));

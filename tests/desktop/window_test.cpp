@@ -4,6 +4,7 @@
 #include "desktop/windowplacement.h"
 
 #include "logcapture.h"
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -81,7 +82,7 @@ const char kSaveLine[] = "Window placement save screen=";
 // build/screenshots/desktop/.
 void saveRootGrab(QWindow& window, const char* name)
 {
-    const QString folder = QStringLiteral(CORVANTIS_SCREENSHOT_DIR "/desktop");
+    const QString folder = QString::fromStdString(corvantisTestBuildPath("screenshots/desktop"));
     QDir().mkpath(folder);
     window.requestUpdate();
     QCoreApplication::processEvents();

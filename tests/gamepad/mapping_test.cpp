@@ -8,6 +8,7 @@
 #include "paths/apppaths.h"
 #include "sdllogcapture.h"
 #include "testfiles.h"
+#include "testpaths.h"
 #include "trustedfixturetest.h"
 
 #include <QDateTime>
@@ -75,9 +76,11 @@ protected:
 TEST_F(MappingTest, ProgramCopyReachesSdlAsSdlParsesIt)
 {
     // The file read independently: every GUID with a line for this platform.
-    const ToolResult parsed = runTool(QStringLiteral("/usr/bin/python3"),
-                                      {QStringLiteral(DATABASE_LINES_SCRIPT), QStringLiteral(CONTROLLER_DATABASE),
-                                       QString::fromUtf8(SDL_GetPlatform())});
+    const ToolResult parsed =
+        runTool(QStringLiteral("/usr/bin/python3"),
+                {QString::fromStdString(corvantisTestSourcePath("tests/gamepad/database_lines.py")),
+                 QString::fromStdString(corvantisTestSourcePath("data/gamecontrollerdb.txt")),
+                 QString::fromUtf8(SDL_GetPlatform())});
     ASSERT_EQ(parsed.exitCode, 0) << parsed.output.toStdString();
     const QList<QByteArray> lines = parsed.output.trimmed().split('\n');
     ASSERT_GT(lines.size(), 100);

@@ -2,6 +2,7 @@
 // each page for the session's state, the bitrate slider's scale, and the
 // timing of the slider's delayed commit and of its step acceleration.
 #include "overlay/overlaymenupanel.h"
+#include "settings/bitratescale.h"
 
 #include <gtest/gtest.h>
 
@@ -300,28 +301,35 @@ TEST(MenuPages, RebuildFallsBackFromAVanishedPageAndClearsToggles)
     EXPECT_EQ(panel.page, Panel::kMainPage);
 }
 
-TEST(BitrateScale, EveryPositionMapsBackToItself)
+TEST(BitrateScale, TheMenuSliderStopsAtThePointsOfTheSharedScale)
 {
-    EXPECT_EQ(Panel::positionToBitrate(0), 500);
-    EXPECT_EQ(Panel::positionToBitrate(Panel::kSliderPositions - 1), 800000);
-    int previous = 0;
-    for (int position = 0; position < Panel::kSliderPositions; position++) {
-        const int kbps = Panel::positionToBitrate(position);
-        EXPECT_GT(kbps, previous) << "position " << position;
-        EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(kbps), position) << kbps << " kbps";
-        previous = kbps;
+    // Step by step from the bottom: every point once, in order, as the
+    // settings page's slider has them.
+    Panel stepped;
+    stepped.bitrateKbps = BitrateScale::kMinKbps;
+    for (int position = 1; position <= BitrateScale::kLastPosition; position++) {
+        stepped.stepSlider(+1, 1);
+        EXPECT_EQ(stepped.bitrateKbps, BitrateScale::bitrateAt(position)) << "position " << position;
     }
-    // Segment joints, fractions and values outside the scale.
-    EXPECT_EQ(Panel::positionToBitrate(9), 5000);
-    EXPECT_EQ(Panel::positionToBitrate(24), 20000);
-    EXPECT_EQ(Panel::positionToBitrate(63), 400000);
-    EXPECT_EQ(Panel::positionToBitrate(13.5), 10000) << "halves round away from zero";
-    EXPECT_EQ(Panel::positionToBitrate(13.49), 9000);
-    EXPECT_EQ(Panel::positionToBitrate(-3), 500);
-    EXPECT_EQ(Panel::positionToBitrate(500), 800000);
-    EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(7300), 11.3);
-    EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(100), 0);
-    EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(5000000), 67);
+    stepped.stepSlider(+1, 1);
+    EXPECT_EQ(stepped.bitrateKbps, BitrateScale::kMaxKbps) << "the top stays the top";
+
+    // The pointer anywhere on the track picks the point under it.
+    for (int position = 0; position <= BitrateScale::kLastPosition; position++) {
+        Panel dragged;
+        dragged.setSliderFraction(double(position) / BitrateScale::kLastPosition);
+        EXPECT_EQ(dragged.bitrateKbps, BitrateScale::bitrateAt(position)) << "position " << position;
+    }
+}
+
+TEST(BitrateScale, PresetRowsAreTheSharedPresets)
+{
+    Panel panel;
+    const QList<Panel::MenuItem>& items = panel.pages[Panel::kBitratePage].items;
+    ASSERT_EQ(items.size(), 1 + qsizetype(BitrateScale::kPresets.size()));
+    for (size_t i = 0; i < BitrateScale::kPresets.size(); i++) {
+        EXPECT_EQ(items[qsizetype(i) + 1].data, QString::number(BitrateScale::kPresets[i]));
+    }
 }
 
 TEST(BitrateScale, SetBitrateStoresTheNearestScaleValue)
@@ -414,12 +422,12 @@ TEST(BitrateTiming, HeldStepsAccelerateAndRestartAfterAPause)
     panel.autoHideArmed = true;
     panel.page = Panel::kBitratePage;
     panel.selection = 3;
-    EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(panel.bitrateKbps), 14);
+    EXPECT_DOUBLE_EQ(BitrateScale::positionOf(panel.bitrateKbps), 14);
 
     std::vector<double> positions;
     for (int press = 0; press < 5; press++) {
         panel.adjustBitrate(+1);
-        positions.push_back(Panel::bitrateToPosition(panel.bitrateKbps));
+        positions.push_back(BitrateScale::positionOf(panel.bitrateKbps));
         now += 100;
     }
     EXPECT_EQ(positions, (std::vector<double>{15, 16, 18, 20, 24}));
@@ -429,7 +437,7 @@ TEST(BitrateTiming, HeldStepsAccelerateAndRestartAfterAPause)
 
     now += 351 - 100;
     panel.adjustBitrate(-1);
-    EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(panel.bitrateKbps), 23);
+    EXPECT_DOUBLE_EQ(BitrateScale::positionOf(panel.bitrateKbps), 23);
 
     // Only on the Bitrate page of a visible menu.
     panel.page = Panel::kMainPage;
@@ -437,7 +445,7 @@ TEST(BitrateTiming, HeldStepsAccelerateAndRestartAfterAPause)
     panel.page = Panel::kBitratePage;
     panel.menuVisible = false;
     panel.adjustBitrate(-1);
-    EXPECT_DOUBLE_EQ(Panel::bitrateToPosition(panel.bitrateKbps), 23);
+    EXPECT_DOUBLE_EQ(BitrateScale::positionOf(panel.bitrateKbps), 23);
 }
 
 TEST(BitrateTiming, PresetCommitsAtOnceAndStaysOpen)

@@ -22,7 +22,8 @@ protected:
         startAvahiPeer(avahi, namespaces, work.path(), QStringLiteral("vb0"), QStringLiteral("cvpeer"));
         watcherInA.start(
             QStringLiteral("/usr/sbin/ip"),
-            namespaces.inA({QStringLiteral("/usr/bin/python3"), QStringLiteral(QMDNSENGINE_TEST_DIR "/mdns_peer.py")}));
+            namespaces.inA({QStringLiteral("/usr/bin/python3"),
+                            QString::fromStdString(corvantisTestSourcePath(QMDNSENGINE_TEST_DIR "/mdns_peer.py"))}));
         ASSERT_TRUE(watcherInA.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }));
         ASSERT_TRUE(avahiPublished(avahi, work.path())) << avahi.process.readAllStandardError().constData();
     }

@@ -4,6 +4,7 @@
 #include "messagefields.h"
 #include "peerprocess.h"
 #include "records.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ using namespace QMdnsEngine;
 namespace {
 
 const QString Python = QStringLiteral("/usr/bin/python3");
-const QString PeerScript = QStringLiteral(QMDNSENGINE_TEST_DIR "/dnspython_peer.py");
+const QString PeerScript = QString::fromStdString(corvantisTestSourcePath(QMDNSENGINE_TEST_DIR "/dnspython_peer.py"));
 
 // One message of every kind the engine writes.
 std::vector<std::unique_ptr<Message>> engineMessages()
@@ -196,7 +197,7 @@ TEST(MdnsTshark, EngineDatagramsDecodeWithoutMalformedMarks)
 // probes, known answers, goodbyes); they also seed the parser's fuzz target.
 TEST(MdnsPeerFixtures, AvahiAndZeroconfDatagramsReadAsInDnspython)
 {
-    const QDir dir(QStringLiteral(QMDNSENGINE_FIXTURE_DIR));
+    const QDir dir(QString::fromStdString(corvantisTestSourcePath(QMDNSENGINE_FIXTURE_DIR)));
     const QStringList files = dir.entryList({QStringLiteral("avahi-*.bin"), QStringLiteral("zeroconf-*.bin")});
     ASSERT_GE(files.size(), 8);
     QList<QByteArray> packets;

@@ -6,6 +6,7 @@
 #include "linepeer.h"
 #include "mdnsnamespaces.h"
 #include "messagefields.h"
+#include "testpaths.h"
 
 #include <qmdnsengine/message.h>
 #include <qmdnsengine/server.h>
@@ -31,9 +32,9 @@ protected:
             GTEST_SKIP() << "mDNS server tests skipped: " << namespaces.failure.toStdString();
         }
         ASSERT_TRUE(namespaces.addLink(1)) << namespaces.failure.toStdString();
-        peer.start(
-            QStringLiteral("/usr/sbin/ip"),
-            namespaces.inB({QStringLiteral("/usr/bin/python3"), QStringLiteral(QMDNSENGINE_TEST_DIR "/mdns_peer.py")}));
+        peer.start(QStringLiteral("/usr/sbin/ip"),
+                   namespaces.inB({QStringLiteral("/usr/bin/python3"), QString::fromStdString(corvantisTestSourcePath(
+                                                                           QMDNSENGINE_TEST_DIR "/mdns_peer.py"))}));
         ASSERT_TRUE(peer.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; }))
             << peer.process.readAllStandardError().constData();
         inA.emplace(namespaces);

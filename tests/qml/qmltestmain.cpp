@@ -18,6 +18,7 @@
 #include "qmltestsupport.h"
 #include "style/interfacestyle.h"
 #include "sysprops/systemproperties.h"
+#include "testpaths.h"
 
 class QmlTestSetup : public QObject
 {
@@ -60,8 +61,9 @@ public slots:
         if (qEnvironmentVariableIntValue("CORVANTIS_TEST_FACT_STANDINS") == 1) {
             for (const char* name : {"SystemProperties", "UsbForwardingEnvironment", "UsbForwardingBackend",
                                      "AutoUpdateChecker", "ComputerManager"}) {
-                const QString file = QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/support/qml/standins/%1.qml")
-                                         .arg(QString::fromLatin1(name));
+                const QString file =
+                    QString::fromStdString(corvantisTestSourcePath("tests/support/qml/standins/%1.qml"))
+                        .arg(QString::fromLatin1(name));
                 qmlRegisterSingletonType(QUrl::fromLocalFile(file), name, QmlRegistration::kMajorVersion,
                                          QmlRegistration::kMinorVersion, name);
             }

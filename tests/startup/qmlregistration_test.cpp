@@ -97,6 +97,26 @@ TEST(QmlRegistration, SystemPropertiesSingletonAnswersFromItsModule)
     EXPECT_EQ(object->property("noDisplay").toInt(), 0);
 }
 
+TEST(QmlRegistration, BitrateScaleSingletonAnswersFromItsModule)
+{
+    QQmlEngine engine;
+    QString errors;
+    auto object = create(engine,
+                         "import QtQuick\nimport BitrateScale 1.0\n"
+                         "QtObject { property int last: BitrateScale.lastPosition\n"
+                         "  property int top: BitrateScale.maxKbps\n"
+                         "  property int presets: BitrateScale.presets.length\n"
+                         "  property real position: BitrateScale.sliderPosition(20500)\n"
+                         "  property int bitrate: BitrateScale.sliderBitrate(24.5) }",
+                         &errors);
+    ASSERT_TRUE(object) << errors.toStdString();
+    EXPECT_EQ(object->property("last").toInt(), 67);
+    EXPECT_EQ(object->property("top").toInt(), 800000);
+    EXPECT_EQ(object->property("presets").toInt(), 8);
+    EXPECT_DOUBLE_EQ(object->property("position").toDouble(), 24.25);
+    EXPECT_EQ(object->property("bitrate").toInt(), 22000);
+}
+
 TEST(QmlRegistration, UsbForwardingSingletonsAreTheNativeObjectsAndOutliveTheEngine)
 {
     {

@@ -14,6 +14,7 @@
 #include "streaming/video/streamsession.h"
 #include "streamingprefs.h"
 #include "testfiles.h"
+#include "testpaths.h"
 #include "virtualpad.h"
 
 #include <QJsonArray>
@@ -674,7 +675,7 @@ public:
     {
         const ToolResult result =
             runTool(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/support/python/tone_levels.py"), m_Path,
+                    {QString::fromStdString(corvantisTestSourcePath("tests/support/python/tone_levels.py")), m_Path,
                      QString::number(m_Channels), QString::number(skip), QString::number(seconds)});
         EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
         return QJsonDocument::fromJson(result.output).object();

@@ -218,7 +218,7 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
     m_ScenarioAdditions["json_api"] = QJsonObject{
         {"api/abr/capabilities", QJsonObject{{"status", 200}, {"body", QJsonObject{{"supported", false}}}}}};
     m_HostControl = true;
-    // The first change is held while the next ones are made, the last one
+    // The first change is held until the next ones were made, the last one
     // while the screen is checked for a toast.
     m_ScenarioAdditions["faults"] =
         QJsonArray{QJsonObject{{"kind", "hold"}, {"command", "bitrate"}, {"when", QJsonObject{{"bitrate", "15000"}}}},
@@ -255,9 +255,12 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
         [&](TestHostProcess& host) {
             const QString window = findStreamWindow(host);
             ASSERT_FALSE(window.isEmpty());
-            ASSERT_TRUE(commit({15000}));
+            // All six in one turn of the stream loop: the first request is
+            // under way (its answer cannot come back before the turn ends)
+            // while the next five are made. The host holds its answer until
+            // released at once: the request's own time-out is short.
+            ASSERT_TRUE(commit({15000, 16000, 17000, 18000, 19000, 30000}));
             ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 1; }));
-            ASSERT_TRUE(commit({16000, 17000, 18000, 19000, 30000}));
             ASSERT_TRUE(host.control("release"));
             ASSERT_TRUE(host.waitForResponses("/bitrate", 2));
             EXPECT_TRUE(eventually([&] { return log.count("Runtime bitrate change to 30000 kbps") == 1; }));

@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -33,6 +35,76 @@ uint64_t fastClock()
 {
     return SDL_GetTicks64() * kClockScale;
 }
+
+// The reconnect clock of the back-off case: the fast clock, held still from
+// the start of each attempt (hold(), at the session's "Reconnect attempt"
+// line) until the host's port took the attempt's connection (resume()). The
+// time between attempts on it is the session's own back-off wait and its
+// handling of the refused connection, without the start of a connection
+// that a busy machine stretches, four times over on the fast clock.
+class AttemptClock
+{
+public:
+    uint64_t now()
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        return valueLocked();
+    }
+    void hold()
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        if (!m_Held) {
+            m_Base = valueLocked();
+            m_Held = true;
+        }
+    }
+    void resume()
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        if (m_Held) {
+            m_Held = false;
+            m_Since = SDL_GetTicks64();
+        }
+    }
+
+private:
+    uint64_t valueLocked() const { return m_Held ? m_Base : m_Base + kClockScale * (SDL_GetTicks64() - m_Since); }
+
+    std::mutex m_Lock;
+    bool m_Held = false;
+    uint64_t m_Base = 0;
+    uint64_t m_Since = SDL_GetTicks64();
+};
+
+// Holds the clock whenever the session logs the start of an attempt; SDL's
+// log goes on to the output installed before (a capture) as it is.
+class HoldClockAtEachAttempt
+{
+public:
+    explicit HoldClockAtEachAttempt(AttemptClock& clock) : m_Clock(clock)
+    {
+        SDL_LogGetOutputFunction(&m_Previous, &m_PreviousUserData);
+        SDL_LogSetOutputFunction(&HoldClockAtEachAttempt::handle, this);
+    }
+    ~HoldClockAtEachAttempt() { SDL_LogSetOutputFunction(m_Previous, m_PreviousUserData); }
+
+private:
+    static void handle(void* userData, int category, SDL_LogPriority priority, const char* message)
+    {
+        auto* self = static_cast<HoldClockAtEachAttempt*>(userData);
+        if (strncmp(message, kAttemptLine, strlen(kAttemptLine)) == 0) {
+            self->m_Clock.hold();
+        }
+        if (self->m_Previous != nullptr) {
+            self->m_Previous(self->m_PreviousUserData, category, priority, message);
+        }
+    }
+
+    static constexpr const char* kAttemptLine = "Reconnect attempt after ";
+    AttemptClock& m_Clock;
+    SDL_LogOutputFunction m_Previous = nullptr;
+    void* m_PreviousUserData = nullptr;
+};
 
 int countHostEvents(TestHostProcess& host, const char* name)
 {
@@ -68,14 +140,15 @@ qint64 listeningProcess(quint16 port)
     return listing ? pid.match(*listing).captured(1).toLongLong() : 0;
 }
 
-// Listens on a loopback port, notes when each connection came (on the fast
-// clock) and closes it at once.
+// Listens on a loopback port, notes when each connection came (on `clock`,
+// the fast clock unless given) and closes it at once.
 class RecordingListener
 {
 public:
     // silent: connections are kept open and never answered, as by a host
     // that stopped working without closing its sockets.
-    explicit RecordingListener(quint16 port, bool silent = false) : m_Silent(silent)
+    explicit RecordingListener(quint16 port, bool silent = false, std::function<uint64_t()> clock = &fastClock)
+        : m_Silent(silent), m_Clock(std::move(clock))
     {
         m_Socket = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
@@ -118,7 +191,7 @@ private:
                 const int connection = accept(m_Socket, nullptr, nullptr);
                 if (connection >= 0) {
                     std::lock_guard<std::mutex> guard(m_Lock);
-                    m_Times.push_back(fastClock());
+                    m_Times.push_back(m_Clock());
                     if (m_Silent) {
                         m_Held.push_back(connection);
                     }
@@ -132,6 +205,7 @@ private:
 
     int m_Socket = -1;
     bool m_Silent = false;
+    std::function<uint64_t()> m_Clock;
     std::vector<int> m_Held;
     bool m_Listening = false;
     std::atomic<bool> m_Stop{false};
@@ -145,7 +219,8 @@ private:
 // null when that fails. The freed port is in the ephemeral range: another
 // program's outgoing connection may hold it as its local port for a moment,
 // so the bind is tried again until it holds.
-std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host, bool silent = false)
+std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host, bool silent = false,
+                                                   const std::function<uint64_t()>& clock = &fastClock)
 {
     const quint16 httpsPort = host.httpsPort();
     const qint64 hostPid = listeningProcess(httpsPort);
@@ -155,7 +230,7 @@ std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host, bool s
     }
     std::unique_ptr<RecordingListener> listener;
     eventually([&] {
-        listener = std::make_unique<RecordingListener>(httpsPort, silent);
+        listener = std::make_unique<RecordingListener>(httpsPort, silent, clock);
         return listener->listening();
     });
     return listener->listening() ? std::move(listener) : nullptr;
@@ -188,7 +263,10 @@ protected:
                     m_Errors << text;
                 },
                 Qt::DirectConnection);
-            if (m_FastClock) {
+            if (m_AttemptClock) {
+                session.setReconnectClock([this] { return m_AttemptClock->now(); });
+            }
+            else if (m_FastClock) {
                 session.setReconnectClock(&fastClock);
             }
         };
@@ -201,6 +279,7 @@ protected:
     }
 
     bool m_FastClock = false;
+    AttemptClock* m_AttemptClock = nullptr;
     std::mutex m_ErrorLock;
     QStringList m_Errors;
 };
@@ -255,30 +334,48 @@ TEST_F(StreamReconnectTest, InterruptedStreamGoesOnInTheSameWindow)
 
 TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
 {
-    m_FastClock = true;
+    AttemptClock clock;
+    m_AttemptClock = &clock;
     SdlLogCapture log;
-    std::vector<uint64_t> attempts;
+    const HoldClockAtEachAttempt holdAtAttempts(clock);
+    std::vector<uint64_t> connections;
     runStream([&](TestHostProcess& host) {
         ASSERT_FALSE(waitForPicture(host).isEmpty());
         // A host that vanishes without a word: a stop would end the stream
-        // gracefully, which is no interruption.
-        const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host);
+        // gracefully, which is no interruption. Each attempt's connection
+        // lets the clock run again.
+        const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host, false, [&clock] {
+            clock.resume();
+            return clock.now();
+        });
         ASSERT_TRUE(listener);
         // The stream ends by itself once the core noticed the host is gone
         // and the window is over.
         eventuallyWithin(kGiveUpWait, [&] { return log.count("Quit event received") > 0; });
         EXPECT_EQ(log.count("Quit event received"), 1);
-        attempts = listener->times();
+        connections = listener->times();
     });
+    // When each attempt started, on the session's own clock, as it logged it.
+    std::vector<uint64_t> attempts;
+    const QRegularExpression attemptLine(QStringLiteral("^Reconnect attempt after (\\d+) ms"));
+    for (const QString& line : log.lines()) {
+        const QRegularExpressionMatch match = attemptLine.match(line);
+        if (match.hasMatch()) {
+            attempts.push_back(match.captured(1).toULongLong());
+        }
+    }
     if (HasFailure() || attempts.size() < 6) {
         fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
     }
     ASSERT_GE(attempts.size(), 6u);
+    // Every attempt reached the host's port, once.
+    EXPECT_EQ(connections.size(), attempts.size());
     const uint64_t backoffs[] = {1000, 2000, 4000, 8000, 8000};
     for (size_t i = 0; i < std::size(backoffs); i++) {
+        ASSERT_GT(attempts[i + 1], attempts[i]) << "attempt " << i + 2 << " before attempt " << i + 1;
         const uint64_t gap = attempts[i + 1] - attempts[i];
-        // The attempt itself and the event checks add a little, scaled up by
-        // the fast clock; a wait of the next doubling is always too long.
+        // The refused connection's handling adds a little, scaled up by the
+        // fast clock; a wait of the next doubling is always too long.
         EXPECT_GE(gap, backoffs[i]) << "gap before attempt " << i + 2;
         EXPECT_LT(gap, std::min<uint64_t>(2 * backoffs[i], backoffs[i] + 4000)) << "gap before attempt " << i + 2;
     }

@@ -6,6 +6,7 @@
 // to the pacer, and the window must show what ffmpeg makes of one of them.
 #include "sdlvideoenvironment.h"
 #include "streamstandin.h"
+#include "testpaths.h"
 #include "videotestsupport.h"
 
 extern "C" {
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(, LiveStream,
 
 struct FileCase {
     const char* name;
-    const char* clip; // in VIDEO_CLIPS_DIR
+    const char* clip; // in videoClipsDir()
     int videoFormat;
     int width;
     int height;
@@ -246,7 +247,7 @@ class FileStream : public DecodeLoopEndToEnd, public ::testing::WithParamInterfa
 TEST_P(FileStream, EveryFrameIsOneOfFfmpegsFrames)
 {
     const FileCase& c = GetParam();
-    const std::string clip = std::string(VIDEO_CLIPS_DIR) + "/" + c.clip;
+    const std::string clip = videoClipsDir() + "/" + c.clip;
     const std::vector<std::string> reference = ffmpegFrameMd5s(clip, workPath(std::string(c.name) + ".framemd5"));
     ASSERT_FALSE(reference.empty()) << clip;
     std::string sent = clip;
@@ -297,10 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
 // and decodes the frames of the original.
 TEST_F(DecodeLoopEndToEnd, RedeclaredSpsReachesTheDecoderAsTheEncoderWroteIt)
 {
-    const std::string clip = std::string(VIDEO_CLIPS_DIR) + "/h264-720p.h264";
+    const std::string clip = videoClipsDir() + "/h264-720p.h264";
     const std::string redeclared = workPath("redeclared.h264");
-    ASSERT_TRUE(
-        runCommand("/usr/bin/python3 " DECODELOOP_TEST_DIR "/redeclare_sps_refs.py " + clip + " " + redeclared + " 4"));
+    ASSERT_TRUE(runCommand("/usr/bin/python3 " + corvantisTestSourcePath(DECODELOOP_TEST_DIR "/redeclare_sps_refs.py") +
+                           " " + clip + " " + redeclared + " 4"));
     const std::vector<uint8_t> original = readFileBytes(clip);
     const std::vector<uint8_t> changed = readFileBytes(redeclared);
     ASSERT_NE(original, changed);

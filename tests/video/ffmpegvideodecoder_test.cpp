@@ -11,6 +11,7 @@
 #include "streaming/video/testframes.h"
 
 #include "sdlvideoenvironment.h"
+#include "testpaths.h"
 #include "videotestsupport.h"
 
 #include <gtest/gtest.h>
@@ -729,7 +730,8 @@ TEST(VideoTestFrames, EachDecodesToOne720pPictureOfItsFormat)
     for (size_t i = 0; i < count; i++) {
         const auto& [demuxer, pixelFormat] = expected.at(frames[i].videoFormat);
         SCOPED_TRACE(pixelFormat + std::string(" ") + demuxer);
-        std::string path = std::string(VIDEO_TEST_WORK_DIR) + "/testframe_" + std::to_string(frames[i].videoFormat);
+        std::string path =
+            corvantisTestBuildPath(VIDEO_TEST_WORK_DIR) + "/testframe_" + std::to_string(frames[i].videoFormat);
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(frames[i].data), static_cast<std::streamsize>(frames[i].size));

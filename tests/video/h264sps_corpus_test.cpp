@@ -4,6 +4,7 @@
 // judge of the syntax values.
 
 #include "h264bitstream.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ std::string workPath(const std::string& name)
             c = '_';
         }
     }
-    return std::string(H264_CORPUS_WORK_DIR) + "/" + test + "." + name;
+    return corvantisTestBuildPath(H264_CORPUS_WORK_DIR) + "/" + test + "." + name;
 }
 
 Bytes readFile(const std::string& path)

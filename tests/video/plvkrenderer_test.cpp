@@ -3,6 +3,7 @@
 // (compared with ffmpeg's own decode), the aspect-ratio fit, both overlays,
 // HDR device choice and tone mapping, and the present modes.
 #include "sdlvideoenvironment.h"
+#include "testpaths.h"
 #include "videotestsupport.h"
 
 #include "streaming/video/ffmpeg-renderers/plvk.h"
@@ -30,7 +31,7 @@ const auto* const kSdlVideo = SdlVideoEnvironment::install();
 
 void saveScreenshot(const std::vector<uint8_t>& rgb, int width, int height, const std::string& name)
 {
-    const QString dir = QStringLiteral(CORVANTIS_SCREENSHOT_DIR "/vulkan");
+    const QString dir = QString::fromStdString(corvantisTestBuildPath("screenshots/vulkan"));
     QDir().mkpath(dir);
     QImage(rgb.data(), width, height, width * 3, QImage::Format_RGB888)
         .save(dir + "/" + QString::fromStdString(name) + ".png");
@@ -165,9 +166,9 @@ TEST_P(PlVkRendererStreamTest, ShowsTheTestHostsStreamAsFfmpegDecodesIt)
 {
     const StreamCase& c = GetParam();
     const std::string stream = testWorkPath(std::string(c.id) + ".bit");
-    ASSERT_TRUE(runCommand("/usr/bin/python3 " TESTHOST_RECORDER " " + std::string(c.codec) + " " +
-                           std::to_string(kWidth) + " " + std::to_string(kHeight) + " 1 " + stream + " " +
-                           std::to_string(c.cscMode)));
+    ASSERT_TRUE(runCommand("/usr/bin/python3 " + corvantisTestSourcePath("tests/video/record_testhost_stream.py") +
+                           " " + std::string(c.codec) + " " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
+                           " 1 " + stream + " " + std::to_string(c.cscMode)));
     std::vector<AVFrame*> frames = decodeAnnexBFrames(stream, c.codecId, 1);
     ASSERT_EQ(frames.size(), 1u);
     ASSERT_EQ(frames[0]->format, c.expectedFormat);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import BitrateScale 1.0
 import QmlTestSupport 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
@@ -8,7 +9,7 @@ import "../../../gui/settings"
 import "qrc:/gui/theme"
 
 // The streaming page's bitrate controls against the real preferences: the
-// slider's scale both ways, the field's text in Mbps, what the field, the
+// slider on the shared scale, the field's text in Mbps, what the field, the
 // slider, the recommended-bitrate button and the adaptive-bitrate toggle
 // write, and that text which is not a bitrate changes nothing.
 Item {
@@ -108,52 +109,45 @@ Item {
             page = null
         }
 
-        function test_bitrate_to_position_data() {
-            return [
-                { tag: "500", bitrate: 500, position: 0 },
-                { tag: "5000", bitrate: 5000, position: 9 },
-                { tag: "20000", bitrate: 20000, position: 24 },
-                { tag: "20500", bitrate: 20500, position: 24.25 },
-                { tag: "50000", bitrate: 50000, position: 39 },
-                { tag: "800000", bitrate: 800000, position: 67 },
-                { tag: "below 500", bitrate: 100, position: 0 },
-                { tag: "0", bitrate: 0, position: 0 },
-                { tag: "above 800000", bitrate: 900000, position: 67 }
-            ]
-        }
-
-        function test_bitrate_to_position(data) {
+        // The scale's own rules are tested natively; here, that the page's
+        // controls use it: the field's range, and the slider's points, which
+        // are those of the overlay menu's slider.
+        function test_page_reads_the_shared_scale() {
             makePage(20000, true)
-            compare(page.bitrateToSliderValue(data.bitrate), data.position)
-            compare(page.bitrateSliderMax, 67)
+            compare(field().from, BitrateScale.minKbps)
+            compare(field().to, BitrateScale.maxKbps)
+            compare(slider().from, 0)
+            compare(slider().to, BitrateScale.lastPosition)
         }
 
-        function test_position_to_bitrate_data() {
-            return [
-                { tag: "0", position: 0, bitrate: 500 },
-                { tag: "9", position: 9, bitrate: 5000 },
-                { tag: "10", position: 10, bitrate: 6000 },
-                { tag: "24", position: 24, bitrate: 20000 },
-                { tag: "25", position: 25, bitrate: 22000 },
-                { tag: "39", position: 39, bitrate: 50000 },
-                { tag: "40", position: 40, bitrate: 55000 },
-                { tag: "49", position: 49, bitrate: 100000 },
-                { tag: "50", position: 50, bitrate: 110000 },
-                { tag: "59", position: 59, bitrate: 200000 },
-                { tag: "60", position: 60, bitrate: 250000 },
-                { tag: "63", position: 63, bitrate: 400000 },
-                { tag: "64", position: 64, bitrate: 500000 },
-                { tag: "67", position: 67, bitrate: 800000 },
-                { tag: "24.4", position: 24.4, bitrate: 20000 },
-                { tag: "24.5", position: 24.5, bitrate: 22000 },
-                { tag: "-3", position: -3, bitrate: 500 },
-                { tag: "80", position: 80, bitrate: 800000 }
-            ]
+        function test_arrow_keys_walk_every_point_of_the_scale() {
+            makePage(BitrateScale.minKbps, true)
+            slider().forceActiveFocus(Qt.TabFocusReason)
+            for (let position = 1; position <= BitrateScale.lastPosition; position++) {
+                keyClick(Qt.Key_Right)
+                compare(StreamingPreferences.bitrateKbps, BitrateScale.sliderBitrate(position),
+                        "position " + position)
+                compare(slider().value, position, "position " + position)
+            }
+            keyClick(Qt.Key_Right)
+            compare(StreamingPreferences.bitrateKbps, BitrateScale.maxKbps, "the top stays the top")
+            compare(StreamingPreferences.autoAdjustBitrate, false)
         }
 
-        function test_position_to_bitrate(data) {
-            makePage(20000, true)
-            compare(page.sliderValueToBitrate(data.position), data.bitrate)
+        function test_menu_presets_are_points_of_the_slider_data() {
+            const rows = []
+            for (const preset of BitrateScale.presets)
+                rows.push({ tag: String(preset), bitrate: preset })
+            return rows
+        }
+
+        function test_menu_presets_are_points_of_the_slider(data) {
+            makePage(data.bitrate, true)
+            compare(slider().value, Math.round(slider().value), "on a point")
+            slider().forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Left)
+            compare(StreamingPreferences.bitrateKbps, data.bitrate, "one point up and back")
         }
 
         function test_text_in_an_english_locale_data() {
@@ -197,7 +191,7 @@ Item {
             drag(24.25, sliderX(data.to))
             compare(StreamingPreferences.bitrateKbps, data.bitrate)
             compare(StreamingPreferences.autoAdjustBitrate, false)
-            compare(slider().value, page.bitrateToSliderValue(data.bitrate), "settled on the position")
+            compare(slider().value, BitrateScale.sliderPosition(data.bitrate), "settled on the position")
         }
 
         function test_up_button_steps_500() {

@@ -5,6 +5,7 @@ import QmlTestSupport 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../../../gui/settings"
+import "../../support/qml/SettingsPage.js" as SettingsPage
 
 // The interface category of the six-category page outside the window, with
 // the machine facts as stand-ins and a widgets application behind the file
@@ -36,20 +37,7 @@ Item {
         when: windowShown
 
         property var page: null
-
-        function named(name) {
-            const found = QmlTestSupport.findObject(page, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function rowSwitch(rowName) {
-            return QmlTestSupport.findObject(named(rowName), "toggleSwitch") as Switch
-        }
-
-        function rowBox(rowName) {
-            return QmlTestSupport.findObject(named(rowName), "choiceBox") as ComboBox
-        }
+        readonly property var ui: SettingsPage.driver(interfaceCase, QmlTestSupport, () => interfaceCase.page)
 
         function makePage() {
             page = createTemporaryObject(pageComponent, root, { category: "ui" })
@@ -65,40 +53,6 @@ Item {
             const made = createTemporaryObject(spyComponent, root, { target: target, signalName: signalName })
             spies.push(made)
             return made
-        }
-
-        function shownCards() {
-            const shown = []
-            for (let i = 0; i < page.children.length; i++) {
-                const card = page.children[i]
-                if (card.visible && card.title !== undefined)
-                    shown.push(card.objectName)
-            }
-            return shown
-        }
-
-        function shownRows(cardName) {
-            const content = QmlTestSupport.findObject(named(cardName), "cardContent") as Item
-            const shown = []
-            for (let i = 0; i < content.children.length; i++) {
-                if (content.children[i].visible)
-                    shown.push(content.children[i].objectName)
-            }
-            return shown
-        }
-
-        // Picks an entry as a user does: opens the list, moves, accepts.
-        function pickEntry(rowName, index) {
-            const box = rowBox(rowName)
-            box.forceActiveFocus(Qt.TabFocusReason)
-            box.popup.open()
-            tryVerify(() => box.popup.opened)
-            while (box.highlightedIndex < index)
-                keyClick(Qt.Key_Down)
-            while (box.highlightedIndex > index)
-                keyClick(Qt.Key_Up)
-            keyClick(Qt.Key_Return)
-            tryVerify(() => !box.popup.visible)
         }
 
         function typeInto(field, text) {
@@ -156,28 +110,28 @@ Item {
             QmlTestSupport.setFact(SystemProperties, "isRunningXWayland", data.xwayland)
             QmlTestSupport.setFact(SystemProperties, "hasDiscordIntegration", data.discord)
             makePage()
-            compare(shownCards(), ["softwareCard", "backgroundCard", "notificationsCard"])
-            compare(shownRows("softwareCard"), data.software)
-            compare(shownRows("backgroundCard"), ["backgroundSourceRow", "backgroundOpacityRow", "backgroundApiRow",
+            compare(ui.shownCards(), ["softwareCard", "backgroundCard", "notificationsCard"])
+            compare(ui.shownRows("softwareCard"), data.software)
+            compare(ui.shownRows("backgroundCard"), ["backgroundSourceRow", "backgroundOpacityRow", "backgroundApiRow",
                                                   "localBackgroundRow", "restoreBackgroundRow"])
-            compare(shownRows("notificationsCard"), data.notifications)
+            compare(ui.shownRows("notificationsCard"), data.notifications)
         }
 
         function test_texts() {
             makePage()
-            compare(named("uiDisplayModeRow").description, "Choose how Corvantis opens when the application starts.")
-            compare(named("autoUpdateCheckRow").description, "Check for new versions of Corvantis Rq when the app starts.")
-            const dialog = named("localBackgroundFileDialog")
+            compare(ui.named("uiDisplayModeRow").description, "Choose how Corvantis opens when the application starts.")
+            compare(ui.named("autoUpdateCheckRow").description, "Check for new versions of Corvantis Rq when the app starts.")
+            const dialog = ui.named("localBackgroundFileDialog")
             compare(dialog.title, "Choose a background image")
             compare(dialog.nameFilters, ["Image files (*.jpg *.jpeg *.png *.webp *.bmp)"])
             // The three lists line up.
             for (const row of ["languageRow", "uiDisplayModeRow", "backgroundSourceRow"])
-                compare(rowBox(row).width, 260, row)
+                compare(ui.rowBox(row).width, 260, row)
         }
 
         function test_language_entries() {
             makePage()
-            const box = rowBox("languageRow")
+            const box = ui.rowBox("languageRow")
             const values = []
             for (let i = 0; i < box.count; i++)
                 values.push(box.model.get(i).val)
@@ -191,7 +145,7 @@ Item {
         function test_unlisted_language_shows_automatic() {
             StreamingPreferences.language = StreamingPreferences.LANG_UK
             makePage()
-            compare(rowBox("languageRow").currentText, "Automatic")
+            compare(ui.rowBox("languageRow").currentText, "Automatic")
             compare(StreamingPreferences.language, StreamingPreferences.LANG_UK, "showing the page changes nothing")
         }
 
@@ -201,25 +155,25 @@ Item {
             StreamingPreferences.language = StreamingPreferences.LANG_DE
             makePage()
             const changed = spy(page, "languageChanged")
-            compare(rowBox("languageRow").currentText, "Deutsch")
-            pickEntry("languageRow", 1)
+            compare(ui.rowBox("languageRow").currentText, "Deutsch")
+            ui.pickEntry("languageRow", 1)
             compare(changed.count, 0)
-            compare(named("softwareCard").title, "Software Settings", "no retranslation")
+            compare(ui.named("softwareCard").title, "Software Settings", "no retranslation")
             compare(StreamingPreferences.language, StreamingPreferences.LANG_DE)
         }
 
         function test_switch_to_german() {
             makePage()
             const changed = spy(page, "languageChanged")
-            const box = rowBox("languageRow")
-            pickEntry("languageRow", 1)
+            const box = ui.rowBox("languageRow")
+            ui.pickEntry("languageRow", 1)
             compare(StreamingPreferences.language, StreamingPreferences.LANG_DE)
             compare(changed.count, 1)
-            compare(named("softwareCard").title, "Softwareeinstellungen")
-            compare(named("languageRow").title, "Sprache")
+            compare(ui.named("softwareCard").title, "Softwareeinstellungen")
+            compare(ui.named("languageRow").title, "Sprache")
             compare(box.currentText, "Deutsch")
             compare(box.textAt(0), "Automatisch")
-            compare(rowBox("backgroundSourceRow").currentText, "Fotografie (Lorem Picsum)")
+            compare(ui.rowBox("backgroundSourceRow").currentText, "Fotografie (Lorem Picsum)")
         }
 
         function test_background_source_choice_data() {
@@ -242,11 +196,11 @@ Item {
             StreamingPreferences.backgroundImageApi = data.api
             StreamingPreferences.backgroundSource = StreamingPreferences.BGS_PHOTOGRAPHY
             makePage()
-            const dialog = named("localBackgroundFileDialog")
-            const field = named("backgroundApiField") as TextField
+            const dialog = ui.named("localBackgroundFileDialog")
+            const field = ui.named("backgroundApiField") as TextField
             const changes = spy(StreamingPreferences, "backgroundConfigurationChanged")
-            const box = rowBox("backgroundSourceRow")
-            pickEntry("backgroundSourceRow", data.index)
+            const box = ui.rowBox("backgroundSourceRow")
+            ui.pickEntry("backgroundSourceRow", data.index)
             compare(StreamingPreferences.backgroundSource, data.stored)
             compare(changes.count, data.changes)
             compare(box.currentIndex, data.stored, "the list shows the stored source")
@@ -268,8 +222,8 @@ Item {
 
         function test_address_field() {
             makePage()
-            const field = named("backgroundApiField") as TextField
-            const box = rowBox("backgroundSourceRow")
+            const field = ui.named("backgroundApiField") as TextField
+            const box = ui.rowBox("backgroundSourceRow")
             verify(field.placeholderText.startsWith("https://"))
             typeInto(field, " http://127.0.0.1:9/a.jpg ")
             compare(StreamingPreferences.backgroundImageApi, "", "nothing stored while typing")
@@ -306,7 +260,7 @@ Item {
             StreamingPreferences.backgroundImageLocalPath = "file:///nowhere/picture.png"
             compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_LOCAL)
             makePage()
-            const field = named("backgroundApiField") as TextField
+            const field = ui.named("backgroundApiField") as TextField
             const changes = spy(StreamingPreferences, "backgroundConfigurationChanged")
             field.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Tab)
@@ -321,9 +275,9 @@ Item {
             verify(QmlTestSupport.writeBase64File(path, root.pngBase64))
             const url = QmlTestSupport.localFileUrl(path)
             makePage()
-            const dialog = named("localBackgroundFileDialog")
+            const dialog = ui.named("localBackgroundFileDialog")
             const changes = spy(StreamingPreferences, "backgroundConfigurationChanged")
-            const button = named("chooseImageButton") as Button
+            const button = ui.named("chooseImageButton") as Button
             button.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Space)
             tryVerify(() => dialog.visible, 5000, "the file dialog opens")
@@ -335,8 +289,8 @@ Item {
             compare(StreamingPreferences.backgroundImageLocalPath, url)
             compare(StreamingPreferences.backgroundSource, StreamingPreferences.BGS_LOCAL)
             compare(changes.count, 1)
-            compare(rowBox("backgroundSourceRow").currentText, "Local image")
-            verify(!named("localBackgroundErrorDialog").visible)
+            compare(ui.rowBox("backgroundSourceRow").currentText, "Local image")
+            verify(!ui.named("localBackgroundErrorDialog").visible)
         }
 
         function test_local_picture_refused_data() {
@@ -359,7 +313,7 @@ Item {
                 url = QmlTestSupport.localFileUrl(path)
             }
             makePage()
-            const errorDialog = named("localBackgroundErrorDialog") as Dialog
+            const errorDialog = ui.named("localBackgroundErrorDialog") as Dialog
             const changes = spy(StreamingPreferences, "backgroundConfigurationChanged")
             page.applyLocalBackgroundImage(url)
             tryVerify(() => errorDialog.opened, 3000, "the error is shown")
@@ -381,20 +335,20 @@ Item {
             StreamingPreferences.backgroundSource = StreamingPreferences.BGS_NONE
             StreamingPreferences.backgroundOverlayOpacity = 30
             makePage()
-            const slider = QmlTestSupport.findObject(named("backgroundOpacityRow"), "percentSlider") as Slider
-            const label = QmlTestSupport.findObject(named("backgroundOpacityRow"), "percentLabel") as Text
+            const slider = QmlTestSupport.findObject(ui.named("backgroundOpacityRow"), "percentSlider") as Slider
+            const label = QmlTestSupport.findObject(ui.named("backgroundOpacityRow"), "percentLabel") as Text
             compare(label.text, "30%")
             slider.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Right)
             compare(StreamingPreferences.backgroundOverlayOpacity, 31)
-            compare(rowBox("backgroundSourceRow").currentText, "No background")
-            compare((named("backgroundApiField") as TextField).text, "http://127.0.0.1:9/a.jpg")
+            compare(ui.rowBox("backgroundSourceRow").currentText, "No background")
+            compare((ui.named("backgroundApiField") as TextField).text, "http://127.0.0.1:9/a.jpg")
 
-            mouseClick(named("restoreBackgroundButton"))
+            mouseClick(ui.named("restoreBackgroundButton"))
             compare(label.text, "72%")
             compare(slider.value, 72)
-            compare(rowBox("backgroundSourceRow").currentText, "Photography (Lorem Picsum)")
-            compare((named("backgroundApiField") as TextField).text, "")
+            compare(ui.rowBox("backgroundSourceRow").currentText, "Photography (Lorem Picsum)")
+            compare((ui.named("backgroundApiField") as TextField).text, "")
             // What the settings view writes when it is left.
             StreamingPreferences.save()
             compare(Number(QmlTestSupport.readSetting("backgroundoverlayopacity")), 72)

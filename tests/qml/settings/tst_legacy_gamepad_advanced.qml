@@ -7,6 +7,7 @@ import SdlGamepadKeyNavigation 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../../../gui/settings"
+import "../../support/qml/SettingsPage.js" as SettingsPage
 
 // The gamepad and the compatibility and diagnostics categories of the six
 // category page outside the window, with the machine facts and the host
@@ -48,20 +49,7 @@ Item {
         when: windowShown
 
         property var page: null
-
-        function named(name) {
-            const found = QmlTestSupport.findObject(page, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function rowSwitch(rowName) {
-            return QmlTestSupport.findObject(named(rowName), "toggleSwitch") as Switch
-        }
-
-        function rowBox(rowName) {
-            return QmlTestSupport.findObject(named(rowName), "choiceBox") as ComboBox
-        }
+        readonly property var ui: SettingsPage.driver(pageCase, QmlTestSupport, () => pageCase.page)
 
         function makePage(category) {
             page = createTemporaryObject(pageComponent, root, { category: category })
@@ -70,7 +58,7 @@ Item {
         }
 
         function entryTexts(rowName) {
-            const box = rowBox(rowName)
+            const box = ui.rowBox(rowName)
             const texts = []
             for (let i = 0; i < box.count; i++)
                 texts.push(box.textAt(i))
@@ -78,48 +66,11 @@ Item {
         }
 
         function entryValues(rowName) {
-            const model = named(rowName).model
+            const model = ui.named(rowName).model
             const values = []
             for (let i = 0; i < model.count; i++)
                 values.push(model.get(i).val)
             return values
-        }
-
-        function shownRows(cardName) {
-            const content = QmlTestSupport.findObject(named(cardName), "cardContent") as Item
-            const shown = []
-            for (let i = 0; i < content.children.length; i++) {
-                if (content.children[i].visible)
-                    shown.push(content.children[i].objectName)
-            }
-            return shown
-        }
-
-        function toggleByKey(rowName) {
-            const control = rowSwitch(rowName)
-            control.forceActiveFocus(Qt.TabFocusReason)
-            keyClick(Qt.Key_Space)
-        }
-
-        function pickEntry(rowName, index) {
-            const box = rowBox(rowName)
-            box.forceActiveFocus(Qt.TabFocusReason)
-            box.popup.open()
-            tryVerify(() => box.popup.opened)
-            while (box.highlightedIndex < index)
-                keyClick(Qt.Key_Down)
-            while (box.highlightedIndex > index)
-                keyClick(Qt.Key_Up)
-            keyClick(Qt.Key_Return)
-            tryVerify(() => !box.popup.visible)
-        }
-
-        function storeSnapshot() {
-            StreamingPreferences.save()
-            const snapshot = {}
-            for (const key of QmlTestSupport.storedSettingKeys())
-                snapshot[key] = String(QmlTestSupport.readSetting(key))
-            return snapshot
         }
 
         function changedKeys(before, after) {
@@ -193,20 +144,20 @@ Item {
 
         function test_haptics_entries(data) {
             QmlTestSupport.setFact(SystemProperties, "hasPhysicalDualSenseHaptics", data.physical)
-            const before = storeSnapshot()
+            const before = SettingsPage.storeSnapshot(QmlTestSupport, StreamingPreferences)
             makePage("gamepad")
             compare(entryTexts("dualSenseHapticsRow"), data.texts)
-            compare(rowBox("dualSenseHapticsRow").currentText, data.shown)
-            compare(named("dualSenseHapticsRow").description, data.description, "the text names the entry shown")
+            compare(ui.rowBox("dualSenseHapticsRow").currentText, data.shown)
+            compare(ui.named("dualSenseHapticsRow").description, data.description, "the text names the entry shown")
             compare(StreamingPreferences.dualSenseHapticsMode, StreamingPreferences.DSHM_PHYSICAL, "the stored mode is kept")
-            compare(changedKeys(before, storeSnapshot()), [], "the page's start writes nothing")
+            compare(changedKeys(before, SettingsPage.storeSnapshot(QmlTestSupport, StreamingPreferences)), [], "the page's start writes nothing")
         }
 
         function test_haptics_simulated_picked() {
             makePage("gamepad")
-            pickEntry("dualSenseHapticsRow", 0)
+            ui.pickEntry("dualSenseHapticsRow", 0)
             compare(StreamingPreferences.dualSenseHapticsMode, StreamingPreferences.DSHM_EMULATED)
-            compare(named("dualSenseHapticsRow").description, root.simulatedText)
+            compare(ui.named("dualSenseHapticsRow").description, root.simulatedText)
             StreamingPreferences.save()
             compare(Number(QmlTestSupport.readSetting("dualSenseHapticsMode")), 1)
         }
@@ -241,11 +192,11 @@ Item {
             makePage("gamepad")
             compare(entryTexts("quitComboRow"), data.plain)
             compare(entryValues("quitComboRow"), [0, 2, 3, 4, 5, 6], "the retired value 1 has no entry")
-            compare(named("gamepadMouseRow").title, "Enable mouse control with gamepads by holding the '" + data.start + "' button")
-            compare(named("gamepadMouseRow").description, "While this is off, holding " + data.start + " opens the in-stream overlay menu instead.")
-            compare(named("overlayMenuPositionRow").description,
+            compare(ui.named("gamepadMouseRow").title, "Enable mouse control with gamepads by holding the '" + data.start + "' button")
+            compare(ui.named("gamepadMouseRow").description, "While this is off, holding " + data.start + " opens the in-stream overlay menu instead.")
+            compare(ui.named("overlayMenuPositionRow").description,
                     "With a gamepad connected, holding " + data.start + " also opens the menu while this is not Disabled (requires Gamepad Mouse to be off).")
-            compare(named("performanceOverlayRow").description,
+            compare(ui.named("performanceOverlayRow").description,
                     "Display real-time stream performance information while streaming.\n\n"
                     + "You can toggle it at any time while streaming using Ctrl+Alt+Shift+S or " + data.diagnostics + ".\n\n"
                     + "The performance overlay is not supported on Steam Link or Raspberry Pi.")
@@ -254,17 +205,17 @@ Item {
             StreamingPreferences.swapFaceButtons = true
             makePage("gamepad")
             compare(entryTexts("quitComboRow"), data.swapped)
-            verify(named("performanceOverlayRow").description.indexOf(" or " + data.swappedDiagnostics + ".") > 0)
+            verify(ui.named("performanceOverlayRow").description.indexOf(" or " + data.swappedDiagnostics + ".") > 0)
         }
 
         // The list is built when the card shows, not while it stays shown;
         // the diagnostics text follows the swap at once.
         function test_swap_refreshes_the_lists() {
             makePage("gamepad")
-            const quitBox = rowBox("quitComboRow")
-            const diagnostics = named("performanceOverlayRow")
+            const quitBox = ui.rowBox("quitComboRow")
+            const diagnostics = ui.named("performanceOverlayRow")
             verify(diagnostics.description.indexOf(" or Select+LB+RB+X.") > 0)
-            toggleByKey("swapFaceButtonsRow")
+            ui.toggleByKey("swapFaceButtonsRow")
             verify(StreamingPreferences.swapFaceButtons)
             verify(diagnostics.description.indexOf(" or Select+LB+RB+Y.") > 0, "the diagnostics text changed at once")
             compare(quitBox.textAt(1), "Select+LB+RB+Y", "unchanged while the card stays shown")
@@ -277,19 +228,19 @@ Item {
         function test_quit_combo_keeps_the_stored_choice() {
             StreamingPreferences.gamepadQuitCombo = StreamingPreferences.GQC_L1_R1_X_Y
             makePage("gamepad")
-            compare(rowBox("quitComboRow").currentIndex, 4)
+            compare(ui.rowBox("quitComboRow").currentIndex, 4)
             page.category = "audio"
             page.category = "gamepad"
-            compare(rowBox("quitComboRow").currentIndex, 4, "the rebuilt list shows the stored value")
-            pickEntry("quitComboRow", 2)
+            compare(ui.rowBox("quitComboRow").currentIndex, 4, "the rebuilt list shows the stored value")
+            ui.pickEntry("quitComboRow", 2)
             compare(StreamingPreferences.gamepadQuitCombo, StreamingPreferences.GQC_START_L1_R1_A)
         }
 
         function test_deadzone_slider() {
             StreamingPreferences.gamepadDeadzone = 5
             makePage("gamepad")
-            const slider = QmlTestSupport.findObject(named("stickDeadzoneRow"), "percentSlider") as Slider
-            const label = QmlTestSupport.findObject(named("stickDeadzoneRow"), "percentLabel") as Text
+            const slider = QmlTestSupport.findObject(ui.named("stickDeadzoneRow"), "percentSlider") as Slider
+            const label = QmlTestSupport.findObject(ui.named("stickDeadzoneRow"), "percentLabel") as Text
             compare([slider.from, slider.to, slider.stepSize], [0, 30, 1])
             compare(label.text, "5%")
             slider.forceActiveFocus(Qt.TabFocusReason)
@@ -324,8 +275,8 @@ Item {
             StreamingPreferences.detectNetworkBlocking = true
             StreamingPreferences.showPerformanceOverlay = false
             makePage(data.category)
-            compare(rowSwitch(data.row).checked, data.shown)
-            toggleByKey(data.row)
+            compare(ui.rowSwitch(data.row).checked, data.shown)
+            ui.toggleByKey(data.row)
             compare(StreamingPreferences[data.property], data.written)
         }
 
@@ -339,10 +290,10 @@ Item {
         function test_background_input_row(data) {
             QmlTestSupport.setFact(SystemProperties, "hasDesktopEnvironment", data.desktop)
             makePage("gamepad")
-            compare(shownRows("gamepadCard"), data.rows)
-            compare(named("backgroundGamepadRow").title, "Process gamepad input when Corvantis Rq is in the background")
-            compare(named("backgroundGamepadRow").description, "Allows Corvantis Rq to capture gamepad inputs even if it's not the current window in focus")
-            compare(named("forceFirstGamepadRow").description,
+            compare(ui.shownRows("gamepadCard"), data.rows)
+            compare(ui.named("backgroundGamepadRow").title, "Process gamepad input when Corvantis Rq is in the background")
+            compare(ui.named("backgroundGamepadRow").description, "Allows Corvantis Rq to capture gamepad inputs even if it's not the current window in focus")
+            compare(ui.named("forceFirstGamepadRow").description,
                     "Forces a single gamepad to always stay connected to the host, even if no gamepads are actually connected to this PC. "
                     + "Only enable this option when streaming a game that doesn't support gamepads being connected after startup.")
         }
@@ -357,13 +308,13 @@ Item {
         function test_video_pipeline_rows(data) {
             QmlTestSupport.setFact(SystemProperties, "isDarwin", data.darwin)
             makePage("advanced")
-            compare(shownRows("videoPipelineCard"), data.rows)
+            compare(ui.shownRows("videoPipelineCard"), data.rows)
             compare(entryTexts("videoDecoderRow"), ["Automatic (Recommended)", "Force software decoding", "Force hardware decoding"])
             compare(entryValues("videoDecoderRow"), [StreamingPreferences.VDS_AUTO, StreamingPreferences.VDS_FORCE_SOFTWARE,
                                                      StreamingPreferences.VDS_FORCE_HARDWARE])
             compare(entryTexts("rendererRow"), ["Automatic (Recommended)", "Vulkan", "Metal", "AVSampleBufferDisplayLayer"])
             compare(entryValues("rendererRow"), [0, 1, 2, 3], "probe-only is never offered")
-            pickEntry("videoDecoderRow", 1)
+            ui.pickEntry("videoDecoderRow", 1)
             compare(StreamingPreferences.videoDecoderSelection, StreamingPreferences.VDS_FORCE_SOFTWARE)
         }
 
@@ -371,8 +322,8 @@ Item {
             makePage("advanced")
             compare(entryTexts("overlayMenuPositionRow"), ["Top edge", "Right edge", "Left edge", "Floating button (default)", "Disabled"])
             compare(entryValues("overlayMenuPositionRow"), [2, 3, 4, 1, 0])
-            compare(rowBox("overlayMenuPositionRow").currentIndex, 3)
-            pickEntry("overlayMenuPositionRow", 2)
+            compare(ui.rowBox("overlayMenuPositionRow").currentIndex, 3)
+            ui.pickEntry("overlayMenuPositionRow", 2)
             compare(StreamingPreferences.overlayMenuPosition, StreamingPreferences.OMP_LEFT_EDGE)
         }
 
@@ -390,10 +341,10 @@ Item {
             StreamingPreferences.bitrateKbps = 12345
             StreamingPreferences.autoAdjustBitrate = data.automatic
             makePage("advanced")
-            toggleByKey("yuv444Row")
+            ui.toggleByKey("yuv444Row")
             verify(StreamingPreferences.enableYUV444)
             compare(StreamingPreferences.bitrateKbps, data.on)
-            toggleByKey("yuv444Row")
+            ui.toggleByKey("yuv444Row")
             verify(!StreamingPreferences.enableYUV444)
             compare(StreamingPreferences.bitrateKbps, data.off)
         }
@@ -401,7 +352,7 @@ Item {
         function test_yuv444_same_value_does_nothing() {
             StreamingPreferences.bitrateKbps = 12345
             makePage("advanced")
-            named("yuv444Row").toggled(false)
+            ui.named("yuv444Row").toggled(false)
             verify(!StreamingPreferences.enableYUV444)
             compare(StreamingPreferences.bitrateKbps, 12345, "no bitrate recomputed")
         }
@@ -419,7 +370,7 @@ Item {
             const shell = createTemporaryObject(pollingWindowComponent, root, { pollingActive: data.polling })
             verify(shell !== null)
             page = QmlTestSupport.findObject(shell, "windowedPage")
-            const control = rowSwitch("mdnsRow")
+            const control = ui.rowSwitch("mdnsRow")
             // A user's Space on the switch, in the page's own window.
             shell.requestActivate()
             tryVerify(() => shell.active, 3000, "the page's window active")
@@ -432,7 +383,7 @@ Item {
 
             // A report of the state already stored changes nothing.
             QmlTestSupport.setFact(ComputerManager, "pollingCalls", [])
-            named("mdnsRow").toggled(false)
+            ui.named("mdnsRow").toggled(false)
             verify(!StreamingPreferences.enableMdns)
             compare(QmlTestSupport.fact(ComputerManager, "pollingCalls"), [])
         }
@@ -443,14 +394,14 @@ Item {
             StreamingPreferences.swapFaceButtons = true
             StreamingPreferences.overlayMenuPosition = StreamingPreferences.OMP_DISABLED
             StreamingPreferences.videoDecoderSelection = StreamingPreferences.VDS_FORCE_HARDWARE
-            const before = storeSnapshot()
+            const before = SettingsPage.storeSnapshot(QmlTestSupport, StreamingPreferences)
             makePage("gamepad")
             for (const key of ["advanced", "gamepad", "basic", "advanced", "gamepad"])
                 page.category = key
-            compare(changedKeys(before, storeSnapshot()), [], "the store is unchanged")
-            compare(rowBox("quitComboRow").currentIndex, 5)
-            compare(rowBox("videoDecoderRow").currentIndex, 2)
-            compare(rowBox("overlayMenuPositionRow").currentIndex, 4)
+            compare(changedKeys(before, SettingsPage.storeSnapshot(QmlTestSupport, StreamingPreferences)), [], "the store is unchanged")
+            compare(ui.rowBox("quitComboRow").currentIndex, 5)
+            compare(ui.rowBox("videoDecoderRow").currentIndex, 2)
+            compare(ui.rowBox("overlayMenuPositionRow").currentIndex, 4)
         }
     }
 }

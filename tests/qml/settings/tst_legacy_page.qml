@@ -6,6 +6,7 @@ import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "../../../gui/settings"
 import "qrc:/gui/theme"
+import "../../support/qml/SettingsPage.js" as SettingsPage
 
 // The page of the six plain categories outside the window, with the machine
 // facts as stand-ins: which cards each category shows, the page's height,
@@ -32,74 +33,12 @@ Item {
         when: windowShown
 
         property var page: null
-
-        function named(name) {
-            const found = QmlTestSupport.findObject(page, name)
-            verify(found !== null, "no object named " + name)
-            return found
-        }
-
-        function rowSwitch(rowName) {
-            return QmlTestSupport.findObject(named(rowName), "toggleSwitch") as Switch
-        }
-
-        function rowBox(rowName) {
-            return QmlTestSupport.findObject(named(rowName), "choiceBox") as ComboBox
-        }
+        readonly property var ui: SettingsPage.driver(pageCase, QmlTestSupport, () => pageCase.page)
 
         function makePage(category) {
             page = createTemporaryObject(pageComponent, root, { category: category })
             verify(page !== null)
             return page
-        }
-
-        function shownCards() {
-            const shown = []
-            for (let i = 0; i < page.children.length; i++) {
-                const card = page.children[i]
-                if (card.visible && card.title !== undefined)
-                    shown.push(card.objectName)
-            }
-            return shown
-        }
-
-        function shownRows(cardName) {
-            const content = QmlTestSupport.findObject(named(cardName), "cardContent") as Item
-            const shown = []
-            for (let i = 0; i < content.children.length; i++) {
-                if (content.children[i].visible)
-                    shown.push(content.children[i].objectName)
-            }
-            return shown
-        }
-
-        // Switches a row by a user's Space on its switch.
-        function toggleByKey(rowName) {
-            const control = rowSwitch(rowName)
-            control.forceActiveFocus(Qt.TabFocusReason)
-            keyClick(Qt.Key_Space)
-        }
-
-        // Picks an entry as a user does: opens the list, moves, accepts.
-        function pickEntry(rowName, index) {
-            const box = rowBox(rowName)
-            box.forceActiveFocus(Qt.TabFocusReason)
-            box.popup.open()
-            tryVerify(() => box.popup.opened)
-            while (box.highlightedIndex < index)
-                keyClick(Qt.Key_Down)
-            while (box.highlightedIndex > index)
-                keyClick(Qt.Key_Up)
-            keyClick(Qt.Key_Return)
-            tryVerify(() => !box.popup.visible)
-        }
-
-        function storeSnapshot() {
-            StreamingPreferences.save()
-            const snapshot = {}
-            for (const key of QmlTestSupport.storedSettingKeys())
-                snapshot[key] = String(QmlTestSupport.readSetting(key))
-            return snapshot
         }
 
         function init() {
@@ -130,7 +69,7 @@ Item {
 
         function test_cards_per_category(data) {
             makePage(data.key)
-            compare(shownCards(), data.cards)
+            compare(ui.shownCards(), data.cards)
             if (data.cards.length === 0) {
                 compare(page.height, 0)
                 return
@@ -138,7 +77,7 @@ Item {
             // The column's height is its shown cards and the gaps between them.
             let expected = Theme.spaceLg * (data.cards.length - 1)
             for (const name of data.cards)
-                expected += named(name).height
+                expected += ui.named(name).height
             tryCompare(page, "height", expected)
         }
 
@@ -154,31 +93,31 @@ Item {
         function test_desktop_environment_rows(data) {
             QmlTestSupport.setFact(SystemProperties, "hasDesktopEnvironment", data.desktop)
             makePage("audio")
-            compare(shownRows("audioCard"), data.audio)
+            compare(ui.shownRows("audioCard"), data.audio)
             page.category = "input"
-            compare(shownCards(), data.inputCards, "the keyboard card goes with its two rows")
+            compare(ui.shownCards(), data.inputCards, "the keyboard card goes with its two rows")
         }
 
         function test_brand_texts() {
             makePage("audio")
-            const focusRow = named("muteOnFocusLossRow")
+            const focusRow = ui.named("muteOnFocusLossRow")
             compare(focusRow.title, "Mute audio stream when Corvantis Rq is not the active window")
             compare(focusRow.description, "Mutes Corvantis Rq's audio when you Alt+Tab out of the stream or click on a different window.")
             page.category = "input"
-            const capture = named("captureSysKeysToggle")
+            const capture = ui.named("captureSysKeysToggle")
             verify(capture.description.startsWith("This enables the capture of system-wide keyboard shortcuts like Alt+Tab"))
             verify(capture.description.endsWith("\n\nNOTE: Certain keyboard shortcuts like Ctrl+Alt+Del on Windows cannot be intercepted by any application, including Corvantis Rq."))
-            compare(named("nativeTouchpadRow").description,
+            compare(ui.named("nativeTouchpadRow").description,
                     "Sends native multi-touch trackpad contacts to compatible Duduveri hosts. Unsupported devices and hosts fall back to pointer input. Changes apply to the next stream.")
         }
 
         function test_joined_descriptions() {
             makePage("input")
-            compare(named("absoluteMouseRow").description,
+            compare(ui.named("absoluteMouseRow").description,
                     "This enables seamless mouse control without capturing the client's mouse cursor. It is ideal for remote desktop usage but will not work in most games. "
                     + "You can toggle this while streaming using Ctrl+Alt+Shift+M.\n\n"
                     + "NOTE: Due to a bug in GeForce Experience, this option may not work properly if your host PC has multiple monitors.")
-            compare(named("showLocalCursorRow").description,
+            compare(ui.named("showLocalCursorRow").description,
                     "This makes the client's mouse cursor visible in the stream. You can toggle this while streaming using Ctrl+Alt+Shift+C.")
         }
 
@@ -200,20 +139,20 @@ Item {
 
         function test_toggles_write_their_flag(data) {
             makePage(data.category)
-            compare(rowSwitch(data.row).checked, data.shown)
-            toggleByKey(data.row)
+            compare(ui.rowSwitch(data.row).checked, data.shown)
+            ui.toggleByKey(data.row)
             compare(StreamingPreferences[data.property], data.written)
-            compare(rowSwitch(data.row).checked, !data.shown)
+            compare(ui.rowSwitch(data.row).checked, !data.shown)
         }
 
         function test_audio_configuration_entries() {
             makePage("audio")
-            const box = rowBox("audioConfigRow")
+            const box = ui.rowBox("audioConfigRow")
             const texts = []
             for (let i = 0; i < box.count; i++)
                 texts.push(box.textAt(i))
             compare(texts, ["Stereo", "5.1 surround sound", "7.1 surround sound", "7.1.4 surround sound"])
-            pickEntry("audioConfigRow", 3)
+            ui.pickEntry("audioConfigRow", 3)
             compare(StreamingPreferences.audioConfig, StreamingPreferences.AC_714_SURROUND)
         }
 
@@ -223,43 +162,43 @@ Item {
             StreamingPreferences.audioConfig = StreamingPreferences.AC_71_SURROUND
             StreamingPreferences.captureSysKeysMode = StreamingPreferences.CSK_ALWAYS
             StreamingPreferences.absoluteTouchMode = false
-            const before = storeSnapshot()
+            const before = SettingsPage.storeSnapshot(QmlTestSupport, StreamingPreferences)
             makePage("audio")
-            const audioBox = rowBox("audioConfigRow")
+            const audioBox = ui.rowBox("audioConfigRow")
             compare(audioBox.currentIndex, 2)
             for (const key of ["host", "input", "basic", "audio", "input", "audio"])
                 page.category = key
-            const after = storeSnapshot()
+            const after = SettingsPage.storeSnapshot(QmlTestSupport, StreamingPreferences)
             const keys = Object.keys(before).concat(Object.keys(after))
             compare(keys.filter(key => after[key] !== before[key]), [], "the store is unchanged")
             compare(audioBox.currentIndex, 2, "the row kept its state while hidden")
-            compare(named("captureSysKeysModeRow").currentIndex, 1)
+            compare(ui.named("captureSysKeysModeRow").currentIndex, 1)
         }
 
         function test_capture_stored_always() {
             StreamingPreferences.captureSysKeysMode = StreamingPreferences.CSK_ALWAYS
             makePage("input")
-            const list = rowBox("captureSysKeysModeRow")
-            verify(rowSwitch("captureSysKeysToggle").checked)
+            const list = ui.rowBox("captureSysKeysModeRow")
+            verify(ui.rowSwitch("captureSysKeysToggle").checked)
             compare(list.currentText, "always")
             verify(list.enabled)
 
-            toggleByKey("captureSysKeysToggle")
+            ui.toggleByKey("captureSysKeysToggle")
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_OFF)
             verify(!list.enabled)
             compare(list.currentText, "always", "the disabled list keeps the scope")
 
-            toggleByKey("captureSysKeysToggle")
+            ui.toggleByKey("captureSysKeysToggle")
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_ALWAYS)
         }
 
         function test_capture_stored_off() {
             makePage("input")
-            const list = rowBox("captureSysKeysModeRow")
-            verify(!rowSwitch("captureSysKeysToggle").checked)
+            const list = ui.rowBox("captureSysKeysModeRow")
+            verify(!ui.rowSwitch("captureSysKeysToggle").checked)
             compare(list.currentText, "in fullscreen")
             verify(!list.enabled)
-            toggleByKey("captureSysKeysToggle")
+            ui.toggleByKey("captureSysKeysToggle")
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_FULLSCREEN)
         }
 
@@ -267,32 +206,32 @@ Item {
             StreamingPreferences.captureSysKeysMode = StreamingPreferences.CSK_FULLSCREEN
             makePage("input")
             // On: a choice stores the scope at once.
-            pickEntry("captureSysKeysModeRow", 1)
+            ui.pickEntry("captureSysKeysModeRow", 1)
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_ALWAYS)
             compare(page.captureSysKeysSelection, StreamingPreferences.CSK_ALWAYS)
 
             // Off: a choice is only remembered (set by the row's report, as
             // the disabled list takes no user input).
-            toggleByKey("captureSysKeysToggle")
+            ui.toggleByKey("captureSysKeysToggle")
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_OFF)
-            named("captureSysKeysModeRow").valueActivated(StreamingPreferences.CSK_FULLSCREEN)
+            ui.named("captureSysKeysModeRow").valueActivated(StreamingPreferences.CSK_FULLSCREEN)
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_OFF, "nothing stored while off")
-            compare(rowBox("captureSysKeysModeRow").currentText, "in fullscreen")
-            toggleByKey("captureSysKeysToggle")
+            compare(ui.rowBox("captureSysKeysModeRow").currentText, "in fullscreen")
+            ui.toggleByKey("captureSysKeysToggle")
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_FULLSCREEN)
         }
 
         function test_capture_scope_not_kept_over_reload() {
             StreamingPreferences.captureSysKeysMode = StreamingPreferences.CSK_ALWAYS
             makePage("input")
-            toggleByKey("captureSysKeysToggle")
+            ui.toggleByKey("captureSysKeysToggle")
             StreamingPreferences.save()
             page.destroy()
             // As after a restart with capture off.
             QmlTestSupport.reloadPreferences(StreamingPreferences)
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_OFF)
             makePage("input")
-            toggleByKey("captureSysKeysToggle")
+            ui.toggleByKey("captureSysKeysToggle")
             compare(StreamingPreferences.captureSysKeysMode, StreamingPreferences.CSK_FULLSCREEN)
         }
 

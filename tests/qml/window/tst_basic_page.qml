@@ -6,6 +6,7 @@ import ComputerManager 1.0
 import StreamingPreferences 1.0
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsPage.js" as SettingsPage
 
 // The streaming page in the real application window, with the real machine
 // facts of this Xvfb display (1920 x 1080): its lists, choices made with a
@@ -69,13 +70,6 @@ Item {
         function tap(button, condition, message) {
             press(button, () => QmlTestSupport.gamepadButtonTakenIn(button, true), message)
             tryVerify(condition, 3000, message)
-        }
-
-        function storeSnapshot() {
-            const snapshot = {}
-            for (const key of QmlTestSupport.storedSettingKeys())
-                snapshot[key] = String(QmlTestSupport.readSetting(key))
-            return snapshot
         }
 
         // The host page's wallpaper cache and the controller mappings share
@@ -196,7 +190,7 @@ Item {
             StreamingPreferences.fps = 75
             StreamingPreferences.bitrateKbps = 12345
             StreamingPreferences.save()
-            const before = storeSnapshot()
+            const before = SettingsPage.storeSnapshot(QmlTestSupport)
             const page = openSettings()
             compare((named("resolutionComboBox") as ComboBox).currentText, "Custom (1600x900)")
             compare((named("fpsComboBox") as ComboBox).currentText, "Custom (75 FPS)")
@@ -204,7 +198,7 @@ Item {
             compare((named("fpsComboBox") as ComboBox).currentText, "Custom (75 FPS)")
             stack().pop()
             settle()
-            compare(changedKeys(before, storeSnapshot()), [], "the store is unchanged")
+            compare(changedKeys(before, SettingsPage.storeSnapshot(QmlTestSupport)), [], "the store is unchanged")
             compare(StreamingPreferences.bitrateKbps, 12345)
         }
 

@@ -8,6 +8,7 @@ import "qrc:/gui/theme"
 import "../../../gui/settings"
 import "../../support/qml/Gamepad.js" as Gamepad
 import "../../support/qml/AppWindow.js" as AppWindow
+import "../../support/qml/SettingsPage.js" as SettingsPage
 
 // Rows bound to the real preferences inside the real settings page: only a
 // user's action (keyboard, or a virtual game controller's A) changes them,
@@ -91,13 +92,6 @@ Item {
             return page
         }
 
-        function storeSnapshot() {
-            const snapshot = {}
-            for (const key of QmlTestSupport.storedSettingKeys())
-                snapshot[key] = String(QmlTestSupport.readSetting(key))
-            return snapshot
-        }
-
         // Press and release: the drop-down acts on Space and Return as they
         // are let go.
         function tap(button, condition, message) {
@@ -158,7 +152,7 @@ Item {
             StreamingPreferences.enableVsync = false
             StreamingPreferences.audioConfig = StreamingPreferences.AC_71_SURROUND
             StreamingPreferences.save()
-            const before = storeSnapshot()
+            const before = SettingsPage.storeSnapshot(QmlTestSupport)
             verify(Object.keys(before).length > 10)
 
             const page = openWithPage()
@@ -175,7 +169,7 @@ Item {
             // The host page's wallpaper cache and the controller mappings
             // share the store and come and go on their own.
             const others = /^(cachedImagePath|cachedSourceKey|lastRefreshTime|gcmapping\/)/
-            const after = storeSnapshot()
+            const after = SettingsPage.storeSnapshot(QmlTestSupport)
             const keys = Object.keys(before).concat(Object.keys(after)).filter(key => !others.test(key))
             const changed = keys.filter(key => after[key] !== before[key])
             compare(changed, [], "the store is unchanged")

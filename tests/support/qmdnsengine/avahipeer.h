@@ -6,6 +6,7 @@
 
 #include "linepeer.h"
 #include "mdnsnamespaces.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,8 @@ inline void startAvahiPeer(LinePeer& avahi, const MdnsNamespaces& namespaces, co
         QStringLiteral("/usr/sbin/ip"),
         namespaces.inB({QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("--propagation"),
                         QStringLiteral("private"), QStringLiteral("sh"),
-                        QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/avahi_peer.sh"), workFolder, interface, host}));
+                        QString::fromStdString(corvantisTestSourcePath(QMDNSENGINE_SUPPORT_DIR "/avahi_peer.sh")),
+                        workFolder, interface, host}));
 }
 
 // Waits until avahi-publish has probed its name; prints the daemon's log otherwise.
@@ -105,8 +107,10 @@ inline bool avahiPublished(LinePeer& avahi, const QString& workFolder)
 // true once it is ready for commands.
 inline bool startZeroconfPeer(LinePeer& zeroconf, const MdnsNamespaces& namespaces, const QString& address)
 {
-    zeroconf.start(QStringLiteral("/usr/sbin/ip"),
-                   namespaces.inB({QStringLiteral("/usr/bin/python3"),
-                                   QStringLiteral(QMDNSENGINE_SUPPORT_DIR "/zeroconf_peer.py"), address}));
+    zeroconf.start(
+        QStringLiteral("/usr/sbin/ip"),
+        namespaces.inB({QStringLiteral("/usr/bin/python3"),
+                        QString::fromStdString(corvantisTestSourcePath(QMDNSENGINE_SUPPORT_DIR "/zeroconf_peer.py")),
+                        address}));
     return zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "ready"; });
 }

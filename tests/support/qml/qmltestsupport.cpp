@@ -12,6 +12,7 @@
 #include "settings/streamingpreferences.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
+#include "testpaths.h"
 #include "updates/autoupdatechecker.h"
 #include "xwindows.h"
 
@@ -204,7 +205,7 @@ void QmlTestSupport::setUrlRecorderRefusing(bool refusing)
 
 QString QmlTestSupport::screenshotPath(const QString& area, const QString& name) const
 {
-    const QString folder = QStringLiteral(CORVANTIS_SCREENSHOT_DIR "/") + area;
+    const QString folder = QString::fromStdString(corvantisTestBuildPath("screenshots/")) + area;
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
@@ -212,8 +213,9 @@ QString QmlTestSupport::screenshotPath(const QString& area, const QString& name)
 QString QmlTestSupport::fontconfigFamily(const QString& fontFile) const
 {
     QProcess query;
-    query.start(QStringLiteral("fc-query"), {QStringLiteral("--format=%{family}"),
-                                             QStringLiteral(CORVANTIS_SOURCE_DIR "/app/res/fonts/") + fontFile});
+    query.start(QStringLiteral("fc-query"),
+                {QStringLiteral("--format=%{family}"),
+                 QString::fromStdString(corvantisTestSourcePath("app/res/fonts/")) + fontFile});
     if (!query.waitForFinished(10000) || query.exitCode() != 0) {
         return {};
     }
@@ -777,7 +779,7 @@ QStringList QmlTestSupport::recordedQmlDocuments() const
 
 QUrl QmlTestSupport::sourceFileUrl(const QString& path) const
 {
-    return QUrl::fromLocalFile(QStringLiteral(CORVANTIS_SOURCE_DIR "/") + path);
+    return QUrl::fromLocalFile(QString::fromStdString(corvantisTestSourcePath("")) + path);
 }
 
 QVariantList QmlTestSupport::testHostRequests(const QString& path)

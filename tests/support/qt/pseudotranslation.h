@@ -1,8 +1,11 @@
 // The pseudo-translation of the program's marked texts (each shows as
 // "⟦" + text + "⟧"; built by python/pseudo_translation.py into the file
-// CORVANTIS_PSEUDO_TRANSLATION names: link pseudo_translation_catalogue), and
-// the check a test makes of a text a person reads with it installed.
+// CORVANTIS_PSEUDO_TRANSLATION_CATALOGUE names below the build tree: link
+// pseudo_translation_catalogue), and the check a test makes of a text a
+// person reads with it installed.
 #pragma once
+
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -32,14 +35,15 @@ inline QString unmarkedRest(const QString& text, const QStringList& shownAsIs = 
     return rest.contains(letter) ? rest.trimmed() : QString();
 }
 
-#ifdef CORVANTIS_PSEUDO_TRANSLATION
+#ifdef CORVANTIS_PSEUDO_TRANSLATION_CATALOGUE
 // Installed over any other translation for the scope.
 class Scoped
 {
 public:
     Scoped()
     {
-        m_Loaded = m_Translator.load(QStringLiteral(CORVANTIS_PSEUDO_TRANSLATION));
+        m_Loaded =
+            m_Translator.load(QString::fromStdString(corvantisTestBuildPath(CORVANTIS_PSEUDO_TRANSLATION_CATALOGUE)));
         if (m_Loaded) {
             QCoreApplication::installTranslator(&m_Translator);
         }

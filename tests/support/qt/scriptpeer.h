@@ -4,6 +4,8 @@
 // input (the destructor does) asks it to end.
 #pragma once
 
+#include "testpaths.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
@@ -26,7 +28,7 @@ public:
         m_Process.setProcessChannelMode(QProcess::SeparateChannels);
         m_Process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         m_Process.start(QStringLiteral("/usr/bin/python3"),
-                        QStringList{QStringLiteral(CORVANTIS_SOURCE_DIR "/tests/support/python/") + script} +
+                        QStringList{QString::fromStdString(corvantisTestSourcePath("tests/support/python/")) + script} +
                             arguments);
         const QJsonObject listening = waitForEvent("listening");
         m_Port = quint16(listening.value(QStringLiteral("port")).toInt());

@@ -1,6 +1,7 @@
 #include "testhostprocess.h"
 
 #include "hostcomm/identity.h"
+#include "testpaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ void writeJson(const QString& path, const QJsonDocument& document)
 
 QString testHostDir()
 {
-    return QStringLiteral(CORVANTIS_SOURCE_DIR "/tools/testhost");
+    return QString::fromStdString(corvantisTestSourcePath("tools/testhost"));
 }
 
 bool testHostAvailable()
@@ -227,7 +228,8 @@ QList<QJsonObject> TestHostProcess::requests(const QString& path, int count)
 
 bool TestHostProcess::readMore(const QDeadlineTimer& deadline)
 {
-    if (!m_Process.canReadLine() && (deadline.hasExpired() || !m_Process.waitForReadyRead(int(deadline.remainingTime())))) {
+    if (!m_Process.canReadLine() &&
+        (deadline.hasExpired() || !m_Process.waitForReadyRead(int(deadline.remainingTime())))) {
         return false;
     }
     parseLines();

@@ -1,5 +1,7 @@
 #include "videotestsupport.h"
 
+#include "testpaths.h"
+
 extern "C" {
 #include <libavutil/hwcontext.h>
 #include <libavutil/imgutils.h>
@@ -142,6 +144,16 @@ std::string testWorkPath(const std::string& name)
 {
     static QTemporaryDir work;
     return work.filePath(QString::fromStdString(name)).toStdString();
+}
+
+std::string videoClipsDir()
+{
+    return corvantisTestBuildPath("video-clips");
+}
+
+std::string makeVideoClipsScript()
+{
+    return corvantisTestSourcePath("tests/support/video/make_video_clips.py");
 }
 
 double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)

@@ -102,6 +102,11 @@ AVFrame* flatFrame(AVPixelFormat format, int width, int height, uint8_t y);
 // A path for `name` in a temporary folder of this process, removed at exit.
 std::string testWorkPath(const std::string& name);
 
+// The video clips' folder in the build tree (the video_clips fixture fills
+// it) and the script that makes them (make_video_clips.py).
+std::string videoClipsDir();
+std::string makeVideoClipsScript();
+
 // Peak signal-to-noise ratio of two equally long byte pictures, in dB.
 double psnr(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 

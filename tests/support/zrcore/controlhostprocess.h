@@ -46,9 +46,9 @@ public:
             m_Ended = false;
             m_Confirmed = 0;
         }
-        const HostScript child =
-            startHostScript(CONTROLHOST_SCRIPT, {"--version", version, "--key", keyHex, "--control-encryption",
-                                                 controlEncryption ? "1" : "0"});
+        const HostScript child = startHostScript(
+            "tests/support/zrcore/controlhost.py",
+            {"--version", version, "--key", keyHex, "--control-encryption", controlEncryption ? "1" : "0"});
         if (child.pid < 0) {
             return false;
         }

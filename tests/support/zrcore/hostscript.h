@@ -3,6 +3,8 @@
 // on its standard input, JSON lines on its standard output.
 #pragma once
 
+#include "testpaths.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -19,9 +21,12 @@ struct HostScript {
 };
 
 // The child, or pid -1 (no descriptors open) when it could not be started.
+// `script` is a path below the source tree.
 inline HostScript startHostScript(const char* script, const std::vector<std::string>& args)
 {
     HostScript child;
+    const std::string scriptPath = corvantisTestSourcePath(script);
+    const std::string testHostDir = corvantisTestSourcePath("tools/testhost");
     int toChild[2];
     int fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0) {
@@ -34,7 +39,7 @@ inline HostScript startHostScript(const char* script, const std::vector<std::str
     }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>("python3"));
-    argv.push_back(const_cast<char*>(script));
+    argv.push_back(const_cast<char*>(scriptPath.c_str()));
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
@@ -43,7 +48,7 @@ inline HostScript startHostScript(const char* script, const std::vector<std::str
     if (child.pid == 0) {
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
-        setenv("PYTHONPATH", TESTHOST_DIR, 1);
+        setenv("PYTHONPATH", testHostDir.c_str(), 1);
         setenv("PYTHONDONTWRITEBYTECODE", "1", 1);
         execv("/usr/bin/python3", argv.data());
         _exit(127);

@@ -87,7 +87,8 @@ class StreamHostProcess
 public:
     explicit StreamHostProcess(const std::string& optionsJson)
     {
-        const zrtest::HostScript child = zrtest::startHostScript(STREAMHOST_RUNNER_SCRIPT, {optionsJson});
+        const zrtest::HostScript child =
+            zrtest::startHostScript("tests/support/zrcore/streamhost_runner.py", {optionsJson});
         if (child.pid < 0) {
             return;
         }

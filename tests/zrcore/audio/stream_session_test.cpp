@@ -4,6 +4,7 @@
 // tone, input events reach the host in their exact layouts, and microphone
 // datagrams are accepted and decoded by it.
 #include "rtsptestsupport.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 #include <opus/opus.h>
@@ -49,7 +50,7 @@ void audioSample(char* data, int length)
 // parallel runs do not share it; empty when it could not be made.
 std::string makeToneFile()
 {
-    std::string file = std::string(STREAM_SESSION_WORK_DIR) + "/tone1k-" + std::to_string(getpid()) + ".wav";
+    std::string file = corvantisTestBuildPath(STREAM_SESSION_WORK_DIR) + "/tone1k-" + std::to_string(getpid()) + ".wav";
     std::string command = "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=1000:sample_rate=48000:duration=4 "
                           "-ac 2 '" +
                           file + "'";

@@ -9,6 +9,7 @@
 #include "rtsphandshake.h"
 #include "rtsptestsupport.h"
 #include "sdpoffer.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST_P(GoldenOffers, MatchTheReviewedOffer)
     }
     std::string offer = offerText();
 
-    const std::string path = std::string(RTSP_GOLDEN_DIR) + "/" + c.name + ".sdp";
+    const std::string path = corvantisTestSourcePath("tests/zrcore/rtsp/golden/") + c.name + ".sdp";
     if (getenv("CORVANTIS_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(path, std::ios::binary) << offer;
     }

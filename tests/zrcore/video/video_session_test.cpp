@@ -6,6 +6,7 @@
 // with a key frame, and Duduveri-class hosts get the FEC status of every
 // damaged block.
 #include "rtsptestsupport.h"
+#include "testpaths.h"
 #include "videostream.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ protected:
             std::lock_guard<std::mutex> hold(g_Units.lock);
             g_Units.frames.clear();
             g_Units.keyFrames.clear();
-            m_UnitsPath = std::string(VIDEO_SESSION_WORK_DIR) + "/session_units_" +
+            m_UnitsPath = corvantisTestBuildPath(VIDEO_SESSION_WORK_DIR) + "/session_units_" +
                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                           std::to_string(c.format) + (c.rfi ? "_rfi" : "") + (c.version[8] == '-' ? "_d" : "");
             g_Units.file = fopen(m_UnitsPath.c_str(), "wb");
