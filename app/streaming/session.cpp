@@ -1,13 +1,11 @@
 #include "streaming/session.h"
 
-#include "bridging/clipboardhelper/clipboardhelperclient.h"
 #include "bridging/usbforwarding/usbforwardingbackend.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/audio/audiorenderer.h"
-#include "streaming/clipboardhelperpath.h"
 #include "streaming/connectionfeedback.h"
 #include "streaming/cpufeatures.h"
 #include "streaming/displaybrightness.h"
@@ -15,6 +13,10 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/sessionclipboard.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
+#include "streaming/sessionresults.h"
 #include "streaming/sessionusb.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/streamwindow.h"
@@ -27,7 +29,6 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
-#include <QUuid>
 
 #include <openssl/rand.h>
 
@@ -112,8 +113,7 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     : m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
       m_Computer(computer), m_App(std::move(app)), m_DisplayId(std::move(displayId)),
       m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex()),
-      m_HostFilesSessionId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_HostFilesStatusText(tr("Checking"))
+      m_Results(std::make_shared<SessionResultQueue>())
 {
     // Without a desktop (a console or a kiosk) even a windowed stream fills
     // the screen.
@@ -129,13 +129,31 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
     usb.panel = [this] { return m_OverlayPanel.get(); };
     usb.toast = [this](const QString& text, int durationMs) { showOverlayToast(text, durationMs); };
     m_Usb = std::make_unique<SessionUsbForwarding>(std::move(usb));
+    SessionHostFiles::Context hostFiles;
+    hostFiles.computer = m_Computer;
+    hostFiles.results = m_Results;
+    hostFiles.toast = [this](const QString& text, int durationMs) {
+        showOverlayToast(text, durationMs);
+    };
+    hostFiles.stateChanged = [this] { updateHostFilesRow(); };
+    m_HostFiles = std::make_unique<SessionHostFiles>(std::move(hostFiles));
+    m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
+    SessionMicrophone::Context microphone;
+    microphone.preferences = m_Preferences;
+    microphone.switched = [this](bool running) {
+        if (m_OverlayPanel) {
+            m_OverlayPanel->setMicrophoneActive(running);
+        }
+    };
+    m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
     m_WindowHoldTimer.setSingleShot(true);
     connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
 
 Session::~Session()
 {
-    releaseClipboardClient();
+    m_Results->close();
+    m_Clipboard->releaseClient();
     stopUsbForwarding();
     stopHapticsWorker();
     SDL_DestroyMutex(m_DecoderLock);
@@ -291,12 +309,7 @@ void Session::start(int windowHoldMs)
     sessionSemaphore.acquire();
     ActiveSession::setCurrent(this);
 
-    if (m_ClipboardClient == nullptr) {
-        m_ClipboardHelperPath = findClipboardHelper(QCoreApplication::applicationDirPath());
-        auto* client = new ClipboardHelperClient(m_Computer, this);
-        attachClipboardClient(client, client);
-        client->enable(m_ClipboardHelperPath);
-    }
+    m_Clipboard->startHelper();
 
     s_ListenerCallbacks.hapticsPcm = nullptr;
     s_ListenerCallbacks.hapticsRumble = nullptr;
@@ -356,16 +369,15 @@ void Session::interrupt()
 
 void Session::abortStream(bool stopUsb)
 {
-    if (m_ClipboardClient != nullptr) {
-        releaseClipboardClient();
-    }
+    m_Clipboard->releaseClient();
     setHapticsTargetNone();
     discardPendingRumble();
     destroyInputHandler();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // Released here on the main thread, never from the clean-up task: the main
     // thread may be blocked in the next session's start by then.
-    releaseMicrophoneStream();
+    m_Microphone->release();
+    m_Results->close();
     startCleanupTask();
     if (stopUsb) {
         stopUsbForwarding();
@@ -519,19 +531,6 @@ void Session::flushWindowEvents()
     event.type = SDL_USEREVENT;
     event.user.code = static_cast<Sint32>(StreamUserEvent::FlushBarrier);
     pushEvent(event);
-}
-
-void Session::releaseClipboardClient()
-{
-    QObject* client = nullptr;
-    {
-        // Once this lock is let go, no host frame reaches the client.
-        std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
-        client = m_ClipboardClient;
-        m_ClipboardClient = nullptr;
-        m_HostClipboardFrames = nullptr;
-    }
-    delete client;
 }
 
 void Session::discardPendingRumble()

@@ -5,8 +5,6 @@
 // sessionSemaphore and the clean-up task gives it back.
 #pragma once
 
-#include "bridging/clipboardhelper/hostclipboardsink.h"
-#include "bridging/micstream.h"
 #include "hostcomm/nvaddress.h"
 #include "overlay/overlaymenubutton.h"
 #include "overlay/overlaymenupanel.h"
@@ -43,17 +41,16 @@
 #include <utility>
 #include <vector>
 
-namespace FileMappingUx {
-struct ProbeState;
-struct MountState;
-}  // namespace FileMappingUx
-
 class DualSenseHapticsWorker;
 class IAudioRenderer;
 class NvComputer;
 class NvHttpCanceller;
 class QQuickWindow;
 class QScreen;
+class SessionClipboard;
+class SessionHostFiles;
+class SessionMicrophone;
+class SessionResultQueue;
 class SessionUsbForwarding;
 class StreamInputHandler;
 class StreamingPreferences;
@@ -96,19 +93,6 @@ public:
     const QList<int>& supportedVideoFormats() const { return m_SupportedVideoFormats; }
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
-    const QString& hostFilesSessionId() const { return m_HostFilesSessionId; }
-    // Host files: the state (FileMappingUx::State), the menu row's word and
-    // the snapshot folder. The probe may be asked for from any thread; the
-    // loop starts it. The overlay menu's Host Files action lands in
-    // handleHostFilesAction, on the main thread.
-    int hostFilesState() const { return m_HostFilesState; }
-    const QString& hostFilesStatusText() const { return m_HostFilesStatusText; }
-    const QString& hostFilesPath() const { return m_HostFilesPath; }
-    void requestHostFilesProbe();
-    void handleHostFilesAction();
-    // The loop's host-files step (main thread): starts a probe that was asked
-    // for and takes the outcomes of the probe and mount tasks once done.
-    void pollHostFilesTasks();
     bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
@@ -243,6 +227,10 @@ public:
     StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
     // USB forwarding from the overlay menu's USB page (main thread).
     SessionUsbForwarding* usbForwarding() const { return m_Usb.get(); }
+    // Host files from the overlay menu's Host Files row (main thread).
+    SessionHostFiles* hostFiles() const { return m_HostFiles.get(); }
+    SessionClipboard* clipboard() const { return m_Clipboard.get(); }
+    SessionMicrophone* microphone() const { return m_Microphone.get(); }
     // The overlay menu's windows while the stream loop runs, null otherwise;
     // main thread.
     const OverlayMenuPanel* overlayMenuPanel() const { return m_OverlayPanel.get(); }
@@ -262,16 +250,7 @@ public:
     // Windows-event flushes whose barrier has not come back yet.
     int pendingWindowFlushes() const { return m_PendingWindowFlushes; }
 
-    // Takes the clipboard client, deleted by releaseClipboardClient; frames
-    // is where it queues the host's clipboard frames (usually the client).
-    void attachClipboardClient(QObject* client, HostClipboardSink* frames);
-    void releaseClipboardClient();
     void discardPendingRumble();
-    // Runs on the main thread when the stream loop ends, before the clean-up.
-    void releaseMicrophoneStream();
-    // The overlay menu's microphone row (main thread): the loop switches the
-    // microphone on or off after the event it handles.
-    void requestMicrophoneToggle() { m_MicrophoneToggleRequested = true; }
     // The overlay menu's bitrate choice (main thread): saved as the fixed
     // bitrate of later streams and sent to the host (sessionbitrate.cpp).
     void onRuntimeBitrateRequested(int kbps);
@@ -338,11 +317,10 @@ private:
     void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
     void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
     void handleFingerEvent(const SDL_TouchFingerEvent& event);
-    void toggleMicrophone();
 
-    // What the overlay windows, rich presence, adaptive bitrate, host files
-    // and the clipboard helper do in the loop. Each answers "nothing there"
-    // until its module is part of the session.
+    // What the overlay windows, rich presence and adaptive bitrate do in the
+    // loop. Each answers "nothing there" until its module is part of the
+    // session.
     bool overlayMenuVisible() const;
     bool overlayMenuVisibleOrClosing() const;
     bool offerPointerToOverlayButton(const SDL_Event& event);
@@ -358,17 +336,6 @@ private:
     void enableDuduveriAbr();
     void startRuntimeBitrateWorker();
     void onRuntimeBitrateResult(int appliedKbps);
-    void cleanUpHostFiles();
-    void startHostFilesProbe();
-    void pollHostFilesProbe();
-    void pollHostFilesMount();
-    bool revealHostFiles();
-    void setHostFilesState(int state, const QString& status, const QString& message);
-    QString hostFilesHostId() const;
-    QString logHostFiles(const QString& event, const QString& detail) const;
-    void pumpClipboardClient();
-    bool clipboardHelperRunning();
-    void resendClipboardConfiguration();
     void showOverlayToast(const QString& text, int durationMs);
     // The overlay menu's side of the session (sessionoverlay.cpp).
     bool isStreamWindowActive();
@@ -386,8 +353,6 @@ private:
     // Start release would count as a long press and open the menu again).
     bool takeMenuButtonRelease(const SDL_ControllerButtonEvent& event);
     void releaseCaptureForMenu();
-    bool microphoneStreamRunning() const;
-    bool startMicrophoneStream();
 
 public:
     // What the connection start copies from the host record under its read lock.
@@ -528,24 +493,11 @@ private:
     std::shared_ptr<RemoteCursorUpdate> m_LatestCursorUpdate;
     bool m_CursorUpdatePending = false;
 
-    // Clipboard: the helper's path is found at start; the client that runs it
-    // is a child of the session.
-    QString m_ClipboardHelperPath;
-    QObject* m_ClipboardClient = nullptr;
-    HostClipboardSink* m_HostClipboardFrames = nullptr;
-    std::mutex m_ClipboardClientLock;
-
-    // Host files: touched by the main thread only; the connection start
-    // sets the request flag alone.
-    QString m_HostFilesSessionId;
-    QString m_HostFilesStatusText;
-    int m_HostFilesState = 0;
-    QString m_HostFilesMessage;
-    bool m_HostFilesToastPending = false;
-    std::shared_ptr<FileMappingUx::ProbeState> m_HostFilesProbe;
-    std::shared_ptr<FileMappingUx::MountState> m_HostFilesMount;
-    QString m_HostFilesPath;
-    std::atomic<bool> m_HostFilesProbeRequested{false};
+    std::unique_ptr<SessionClipboard> m_Clipboard;
+    // Where the features' workers hand their results to the loop; shared
+    // with those workers, closed when the stream ends.
+    std::shared_ptr<SessionResultQueue> m_Results;
+    std::unique_ptr<SessionHostFiles> m_HostFiles;
 
     // USB forwarding of one device, driven from the overlay menu.
     std::unique_ptr<SessionUsbForwarding> m_Usb;
@@ -554,9 +506,7 @@ private:
     AbrFeedbackState m_Abr;
     RuntimeBitrateQueue m_RuntimeBitrate;
 
-    // Microphone: the stream that runs while the microphone is on.
-    bool m_MicrophoneToggleRequested = false;
-    std::unique_ptr<MicStream> m_MicStream;
+    std::unique_ptr<SessionMicrophone> m_Microphone;
     std::function<uint64_t()> m_ReconnectClock;
 
     // Overlay menu. The overlay windows live while the stream loop runs.

@@ -9,6 +9,7 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/haptics/hapticsrouting.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
 #include "streaming/streamuserevent.h"
 
 #include <cstdarg>
@@ -132,11 +133,7 @@ void Session::onHostClipboardData(const char* data, int length)
     if (session == nullptr || data == nullptr || length <= 0) {
         return;
     }
-    // Held until the frame is queued, so the client is not released meanwhile.
-    std::lock_guard<std::mutex> guard(session->m_ClipboardClientLock);
-    if (session->m_HostClipboardFrames != nullptr) {
-        session->m_HostClipboardFrames->queueHostFrame(data, length);
-    }
+    session->m_Clipboard->queueHostFrame(data, length);
 }
 
 void Session::onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* report)

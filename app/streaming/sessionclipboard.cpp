@@ -1,34 +1,83 @@
-// The session's side of the clipboard helper: the loop pumps the client,
-// waits less while its helper runs, and configures it again when the host
-// may have changed (the loop's start, a reconnect).
+#include "streaming/sessionclipboard.h"
+
 #include "bridging/clipboardhelper/clipboardhelperclient.h"
-#include "streaming/session.h"
+#include "streaming/clipboardhelperpath.h"
+
+#include <QCoreApplication>
+
+#include <utility>
 
 namespace {
 
-ClipboardHelperClient* clipboardClient(QObject* client)
-{
-    return qobject_cast<ClipboardHelperClient*>(client);
-}
+constexpr int kHelperRunningWaitMs = 100;
 
 }  // namespace
 
-void Session::pumpClipboardClient()
+SessionClipboard::SessionClipboard(Context context) : m_Context(context) {}
+
+SessionClipboard::~SessionClipboard()
 {
-    if (ClipboardHelperClient* client = clipboardClient(m_ClipboardClient)) {
-        client->pump();
+    releaseClient();
+}
+
+void SessionClipboard::startHelper()
+{
+    if (m_Client != nullptr) {
+        return;
+    }
+    auto client = std::make_unique<ClipboardHelperClient>(m_Context.computer);
+    ClipboardHelperClient* helper = client.get();
+    attachClient(std::move(client));
+    helper->enable(findClipboardHelper(QCoreApplication::applicationDirPath()));
+}
+
+void SessionClipboard::attachClient(std::unique_ptr<ClipboardClient> client)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_ClientLock);
+        std::swap(m_Client, client);
+    }
+    // The one replaced ends outside the lock: it may wait for its helper.
+    client.reset();
+}
+
+void SessionClipboard::releaseClient()
+{
+    attachClient(nullptr);
+}
+
+void SessionClipboard::queueHostFrame(const char* data, int length)
+{
+    // Held until the frame is queued, so the client is not released meanwhile.
+    std::lock_guard<std::mutex> guard(m_ClientLock);
+    if (m_Client != nullptr) {
+        m_Client->queueHostFrame(data, length);
     }
 }
 
-bool Session::clipboardHelperRunning()
+void SessionClipboard::pump()
 {
-    ClipboardHelperClient* client = clipboardClient(m_ClipboardClient);
-    return client != nullptr && client->isHelperRunning();
+    if (m_Client != nullptr) {
+        m_Client->pump();
+    }
 }
 
-void Session::resendClipboardConfiguration()
+int SessionClipboard::maxWaitMs() const
 {
-    if (ClipboardHelperClient* client = clipboardClient(m_ClipboardClient)) {
-        client->sendConfigure();
+    return m_Client != nullptr && m_Client->isHelperRunning() ? kHelperRunningWaitMs : -1;
+}
+
+void SessionClipboard::resendConfiguration()
+{
+    if (m_Client != nullptr && m_Client->isHelperRunning()) {
+        m_Client->sendConfigure();
+    }
+}
+
+void SessionClipboard::onLoopEnded()
+{
+    if (m_Client != nullptr) {
+        m_Client->pump();
+        releaseClient();
     }
 }

@@ -8,6 +8,8 @@
 #include "streaming/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -234,14 +236,10 @@ bool Session::startConnectionAsync()
 
     emit connectionStarted();
 
-    // The loop starts the host-files probe: the session's host-files state
-    // belongs to the main thread.
-    requestHostFilesProbe();
+    m_HostFiles->onConnectionStarted();
     FileMappingUx::startFileMappingSmokeTest(m_Computer);
     enableDuduveriAbr();
-    if (m_Preferences->enableMicrophone) {
-        m_MicrophoneToggleRequested = true;
-    }
+    m_Microphone->onConnectionStarted();
     return true;
 }
 
@@ -269,19 +267,5 @@ void Session::showConnectionStatus(int connectionStatus)
         break;
     }
     default: break;
-    }
-}
-
-void Session::attachClipboardClient(QObject* client, HostClipboardSink* frames)
-{
-    QObject* previous = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_ClipboardClientLock);
-        previous = m_ClipboardClient;
-        m_ClipboardClient = client;
-        m_HostClipboardFrames = frames;
-    }
-    if (previous != client) {
-        delete previous;
     }
 }

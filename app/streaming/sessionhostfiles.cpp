@@ -1,25 +1,28 @@
-// The session's Host Files feature: the probe when the stream connects, the
-// polls of the probe and mount tasks from the loop, the overlay menu's Host
-// Files action with its toasts, the reveal of the snapshot folder and its
-// deletion when the stream ends. Everything here runs on the main thread
-// (the deletion itself goes on in the background); the connection start only
-// asks for a probe (requestHostFilesProbe), which the loop's next poll starts.
-#include "streaming/session.h"
+#include "streaming/sessionhostfiles.h"
 
 #include "bridging/filemapping/explorermirrorprovider.h"
 #include "bridging/filemapping/hostfilesdiagnostics.h"
 #include "bridging/filemapping/hostfilestasks.h"
 #include "bridging/filemapping/snapshotremoval.h"
-#include "hostcomm/nvcomputer.h"
+#include "hostcomm/hostendpoint.h"
+#include "streaming/sessionresults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutexLocker>
-#include <QReadLocker>
+#include <QUuid>
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace {
+
+// The feature's texts keep the catalogue context they had as the session's.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Session)
+};
 
 constexpr int kProbeTimeoutMs = 2500;
 constexpr int kMountTimeoutMs = 8000;
@@ -31,236 +34,217 @@ QString flag(bool value)
 
 }  // namespace
 
-void Session::requestHostFilesProbe()
+SessionHostFiles::SessionHostFiles(Context context)
+    : m_Context(std::move(context)),
+      m_SessionId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_StatusText(Text::tr("Checking"))
 {
-    m_HostFilesProbeRequested = true;
 }
 
-QString Session::hostFilesHostId() const
+QString SessionHostFiles::hostId() const
 {
-    if (m_Computer == nullptr) {
-        return QString();
+    return HostEndpoint::of(m_Context.computer).uuid;
+}
+
+QString SessionHostFiles::log(const QString& event, const QString& detail) const
+{
+    return FileMappingUx::appendDiagnostic(event, detail, hostId(), m_SessionId);
+}
+
+void SessionHostFiles::showToast(const QString& text, int durationMs)
+{
+    if (m_Context.toast) {
+        m_Context.toast(text, durationMs);
     }
-    QReadLocker locker(&m_Computer->lock);
-    return m_Computer->uuid;
 }
 
-QString Session::logHostFiles(const QString& event, const QString& detail) const
+void SessionHostFiles::setState(int state, const QString& status, const QString& message)
 {
-    return FileMappingUx::appendDiagnostic(event, detail, hostFilesHostId(), m_HostFilesSessionId);
-}
-
-void Session::setHostFilesState(int state, const QString& status, const QString& message)
-{
-    m_HostFilesState = state;
-    m_HostFilesStatusText = status;
-    m_HostFilesMessage = message;
-    m_HostFilesToastPending = false;
-    updateHostFilesRow();
-}
-
-void Session::pollHostFilesTasks()
-{
-    if (m_HostFilesProbeRequested.exchange(false)) {
-        startHostFilesProbe();
+    m_State = state;
+    m_StatusText = status;
+    m_Message = message;
+    if (m_Context.stateChanged) {
+        m_Context.stateChanged();
     }
-    pollHostFilesProbe();
-    pollHostFilesMount();
 }
 
-void Session::startHostFilesProbe()
+void SessionHostFiles::startRequestedProbe()
 {
-    logHostFiles(
-        QStringLiteral("ux_probe.request"),
-        QStringLiteral("current_state=%1").arg(FileMappingUx::stateName(m_HostFilesState)));
-    setHostFilesState(FileMappingUx::Checking, tr("Checking"), tr("Checking host file sharing..."));
-    if (m_Computer == nullptr) {
-        setHostFilesState(FileMappingUx::Unavailable, tr("Unavailable"),
-                          tr("Host file sharing is not available."));
-        FileMappingUx::appendDiagnostic(QStringLiteral("ux_probe.no_computer"), m_HostFilesMessage,
-                                        QString(), m_HostFilesSessionId);
+    if (m_ProbeRequested.exchange(false)) {
+        startProbe();
+    }
+}
+
+void SessionHostFiles::startProbe()
+{
+    log(QStringLiteral("ux_probe.request"),
+        QStringLiteral("current_state=%1").arg(FileMappingUx::stateName(m_State)));
+    setState(FileMappingUx::Checking, Text::tr("Checking"),
+             Text::tr("Checking host file sharing..."));
+    if (m_Context.computer == nullptr) {
+        setState(FileMappingUx::Unavailable, Text::tr("Unavailable"),
+                 Text::tr("Host file sharing is not available."));
+        FileMappingUx::appendDiagnostic(QStringLiteral("ux_probe.no_computer"), m_Message,
+                                        QString(), m_SessionId);
         return;
     }
-    m_HostFilesProbe = std::make_shared<FileMappingUx::ProbeState>();
-    FileMappingUx::startCapabilityTask(*m_Computer, m_HostFilesProbe, kProbeTimeoutMs);
+    const quint64 generation = ++m_ProbeGeneration;
+    FileMappingUx::startCapabilityTask(
+        *m_Context.computer, kProbeTimeoutMs,
+        [this, results = m_Context.results,
+         generation](const FileMappingUx::ProbeOutcome& outcome) {
+            results->post([this, generation, outcome] { onProbeFinished(generation, outcome); });
+        });
 }
 
-void Session::pollHostFilesProbe()
+void SessionHostFiles::onProbeFinished(quint64 generation,
+                                       const FileMappingUx::ProbeOutcome& outcome)
 {
-    if (!m_HostFilesProbe) {
+    if (generation != m_ProbeGeneration) {
         return;
     }
-    bool ready = false;
-    bool retryable = false;
-    QString title;
-    QString message;
-    QString diagnosticsPath;
-    {
-        QMutexLocker locker(&m_HostFilesProbe->mutex);
-        if (!m_HostFilesProbe->done) {
-            return;
-        }
-        m_HostFilesProbe->done = false;
-        ready = m_HostFilesProbe->ready;
-        retryable = m_HostFilesProbe->retryable;
-        title = m_HostFilesProbe->title;
-        message = m_HostFilesProbe->message;
-        diagnosticsPath = m_HostFilesProbe->diagnosticsPath;
-    }
-    setHostFilesState(ready       ? FileMappingUx::Available
-                      : retryable ? FileMappingUx::Error
-                                  : FileMappingUx::Unavailable,
-                      title, message);
-    m_HostFilesToastPending = ready;
+    setState(outcome.ready       ? FileMappingUx::Available
+             : outcome.retryable ? FileMappingUx::Error
+                                 : FileMappingUx::Unavailable,
+             outcome.title, outcome.message);
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
-                "File mapping UX probe: state=%d detail=%s message=%s diagnostics=%s",
-                m_HostFilesState, qUtf8Printable(m_HostFilesStatusText),
-                qUtf8Printable(m_HostFilesMessage), qUtf8Printable(diagnosticsPath));
-    if (m_HostFilesToastPending) {
-        m_HostFilesToastPending = false;
-        showOverlayToast(m_HostFilesMessage, 2500);
+                "File mapping UX probe: state=%d detail=%s message=%s diagnostics=%s", m_State,
+                qUtf8Printable(m_StatusText), qUtf8Printable(m_Message),
+                qUtf8Printable(outcome.diagnosticsPath));
+    if (outcome.ready) {
+        showToast(m_Message, 2500);
     }
 }
 
-void Session::handleHostFilesAction()
+void SessionHostFiles::handleAction()
 {
-    logHostFiles(QStringLiteral("overlay.click_host_files"),
-                 QStringLiteral("state=%1 detail=%2 mount_path=%3")
-                     .arg(FileMappingUx::stateName(m_HostFilesState), m_HostFilesStatusText,
-                          m_HostFilesPath));
-    switch (m_HostFilesState) {
+    log(QStringLiteral("overlay.click_host_files"),
+        QStringLiteral("state=%1 detail=%2 mount_path=%3")
+            .arg(FileMappingUx::stateName(m_State), m_StatusText, m_Path));
+    switch (m_State) {
     case FileMappingUx::Unknown:
     case FileMappingUx::Checking:
-        showOverlayToast(tr("Checking host file sharing..."), 2000);
+        showToast(Text::tr("Checking host file sharing..."), 2000);
         return;
-    case FileMappingUx::Mounting: showOverlayToast(tr("Preparing host files..."), 2000); return;
+    case FileMappingUx::Mounting: showToast(Text::tr("Preparing host files..."), 2000); return;
     case FileMappingUx::Unavailable:
     case FileMappingUx::Error:
-        showOverlayToast(m_HostFilesMessage.isEmpty()
-                             ? tr("Host file sharing is not available. Retrying...")
-                             : m_HostFilesMessage + tr(" Retrying..."),
-                         4500);
-        startHostFilesProbe();
+        showToast(m_Message.isEmpty() ? Text::tr("Host file sharing is not available. Retrying...")
+                                      : m_Message + Text::tr(" Retrying..."),
+                  4500);
+        startProbe();
         return;
     case FileMappingUx::Available: break;
     case FileMappingUx::Open:
-        if (!m_HostFilesPath.isEmpty()) {
-            revealHostFiles();
-            showOverlayToast(tr("Opening host files..."), 2000);
+        if (!m_Path.isEmpty()) {
+            reveal();
+            showToast(Text::tr("Opening host files..."), 2000);
             return;
         }
-        showOverlayToast(tr("Host file sharing is not available."), 3000);
+        showToast(Text::tr("Host file sharing is not available."), 3000);
         return;
-    default: showOverlayToast(tr("Host file sharing is not available."), 3000); return;
+    default: showToast(Text::tr("Host file sharing is not available."), 3000); return;
     }
 
-    logHostFiles(QStringLiteral("mount.request"),
-                 QStringLiteral("current_state=%1 existing_task=%2 mount_path=%3")
-                     .arg(FileMappingUx::stateName(m_HostFilesState),
-                          flag(m_HostFilesMount != nullptr), m_HostFilesPath));
-    if (m_HostFilesMount) {
-        showOverlayToast(tr("Preparing host files..."), 2000);
+    log(QStringLiteral("mount.request"),
+        QStringLiteral("current_state=%1 existing_task=%2 mount_path=%3")
+            .arg(FileMappingUx::stateName(m_State), flag(m_MountRunning), m_Path));
+    if (m_MountRunning) {
+        showToast(Text::tr("Preparing host files..."), 2000);
         return;
     }
-    if (!m_HostFilesPath.isEmpty()) {
-        revealHostFiles();
-        showOverlayToast(tr("Opening host files..."), 2000);
+    if (!m_Path.isEmpty()) {
+        reveal();
+        showToast(Text::tr("Opening host files..."), 2000);
         return;
     }
-    setHostFilesState(FileMappingUx::Mounting, tr("Preparing"), tr("Preparing host files..."));
-    showOverlayToast(m_HostFilesMessage, 2000);
-    if (m_Computer == nullptr) {
-        setHostFilesState(FileMappingUx::Unavailable, tr("Unavailable"),
-                          tr("Host file sharing is not available."));
-        FileMappingUx::appendDiagnostic(QStringLiteral("mount.no_computer"), m_HostFilesMessage,
-                                        QString(), m_HostFilesSessionId);
+    setState(FileMappingUx::Mounting, Text::tr("Preparing"), Text::tr("Preparing host files..."));
+    showToast(m_Message, 2000);
+    if (m_Context.computer == nullptr) {
+        setState(FileMappingUx::Unavailable, Text::tr("Unavailable"),
+                 Text::tr("Host file sharing is not available."));
+        FileMappingUx::appendDiagnostic(QStringLiteral("mount.no_computer"), m_Message, QString(),
+                                        m_SessionId);
         return;
     }
-    m_HostFilesMount = std::make_shared<FileMappingUx::MountState>();
-    FileMappingUx::startMountTask(*m_Computer, m_HostFilesSessionId, m_HostFilesMount,
-                                  kMountTimeoutMs);
+    m_MountRunning = true;
+    const quint64 generation = ++m_MountGeneration;
+    FileMappingUx::startMountTask(
+        *m_Context.computer, m_SessionId, kMountTimeoutMs,
+        [this, results = m_Context.results,
+         generation](const FileMappingUx::MountOutcome& outcome) {
+            results->post([this, generation, outcome] { onMountFinished(generation, outcome); });
+        });
 }
 
-void Session::pollHostFilesMount()
+void SessionHostFiles::onMountFinished(quint64 generation,
+                                       const FileMappingUx::MountOutcome& outcome)
 {
-    if (!m_HostFilesMount) {
+    if (!m_MountRunning || generation != m_MountGeneration) {
         return;
     }
-    bool succeeded = false;
-    QString title;
-    QString message;
-    QString displayPath;
-    QString diagnosticsPath;
-    {
-        QMutexLocker locker(&m_HostFilesMount->mutex);
-        if (!m_HostFilesMount->done) {
-            return;
-        }
-        m_HostFilesMount->done = false;
-        succeeded = m_HostFilesMount->succeeded;
-        title = m_HostFilesMount->title;
-        message = m_HostFilesMount->message;
-        displayPath = m_HostFilesMount->displayPath;
-        diagnosticsPath = m_HostFilesMount->diagnosticsPath;
-    }
-    m_HostFilesMount.reset();
-    logHostFiles(QStringLiteral("mount.result"),
-                 QStringLiteral("ok=%1 detail=%2 message=%3 display_path=%4 diagnostics=%5")
-                     .arg(flag(succeeded), title, message, displayPath, diagnosticsPath));
+    m_MountRunning = false;
+    log(QStringLiteral("mount.result"),
+        QStringLiteral("ok=%1 detail=%2 message=%3 display_path=%4 diagnostics=%5")
+            .arg(flag(outcome.succeeded), outcome.title, outcome.message, outcome.displayPath,
+                 outcome.diagnosticsPath));
 
-    if (!succeeded || displayPath.isEmpty()) {
-        m_HostFilesPath.clear();
-        setHostFilesState(FileMappingUx::Error, title.isEmpty() ? tr("Error") : title,
-                          message.isEmpty() ? tr("Host files could not be opened.") : message);
-        showOverlayToast(m_HostFilesMessage, 4500);
+    if (!outcome.succeeded || outcome.displayPath.isEmpty()) {
+        m_Path.clear();
+        setState(FileMappingUx::Error, outcome.title.isEmpty() ? Text::tr("Error") : outcome.title,
+                 outcome.message.isEmpty() ? Text::tr("Host files could not be opened.")
+                                           : outcome.message);
+        showToast(m_Message, 4500);
         return;
     }
-    m_HostFilesPath = displayPath;
-    setHostFilesState(FileMappingUx::Open, title.isEmpty() ? tr("Open") : title,
-                      message.isEmpty() ? tr("Host files are ready.") : message);
-    const bool opened = revealHostFiles();
-    showOverlayToast(opened ? m_HostFilesMessage
-                            : tr("Host files are ready, but the folder did not open. Check %1.")
-                                  .arg(m_HostFilesPath),
-                     3000);
+    m_Path = outcome.displayPath;
+    setState(FileMappingUx::Open, outcome.title.isEmpty() ? Text::tr("Open") : outcome.title,
+             outcome.message.isEmpty() ? Text::tr("Host files are ready.") : outcome.message);
+    const bool opened = reveal();
+    showToast(
+        opened
+            ? m_Message
+            : Text::tr("Host files are ready, but the folder did not open. Check %1.").arg(m_Path),
+        3000);
 }
 
-bool Session::revealHostFiles()
+bool SessionHostFiles::reveal()
 {
-    if (m_HostFilesPath.isEmpty()) {
-        logHostFiles(QStringLiteral("finder_reveal.skip"), QStringLiteral("empty_mount_path"));
+    if (m_Path.isEmpty()) {
+        log(QStringLiteral("finder_reveal.skip"), QStringLiteral("empty_mount_path"));
         return false;
     }
-    const QString marker = QDir(m_HostFilesPath).filePath(QStringLiteral("README.txt"));
-    logHostFiles(QStringLiteral("finder_reveal.start"),
-                 QStringLiteral("mount_path=%1 marker=%2 marker_exists=%3")
-                     .arg(m_HostFilesPath, marker, flag(QFileInfo::exists(marker))));
+    const QString marker = QDir(m_Path).filePath(QStringLiteral("README.txt"));
+    log(QStringLiteral("finder_reveal.start"),
+        QStringLiteral("mount_path=%1 marker=%2 marker_exists=%3")
+            .arg(m_Path, marker, flag(QFileInfo::exists(marker))));
     return FileMapping::revealFolder(
-        m_HostFilesPath, marker,
-        [this](const QString& event, const QString& detail) { logHostFiles(event, detail); });
+        m_Path, marker,
+        [this](const QString& event, const QString& detail) { log(event, detail); });
 }
 
-void Session::cleanUpHostFiles()
+void SessionHostFiles::onLoopEnded()
 {
-    logHostFiles(QStringLiteral("mount.cleanup"),
-                 QStringLiteral("mount_path=%1").arg(m_HostFilesPath));
-    m_HostFilesMount.reset();
-    const QString path = std::exchange(m_HostFilesPath, QString());
+    log(QStringLiteral("mount.cleanup"), QStringLiteral("mount_path=%1").arg(m_Path));
+    // Outcomes of tasks still running are dropped when they come.
+    m_MountRunning = false;
+    m_MountGeneration++;
+    m_ProbeGeneration++;
+    const QString path = std::exchange(m_Path, QString());
     if (path.isEmpty()) {
         return;
     }
     const QString detail = QStringLiteral("mount_path=%1").arg(path);
     // The outcome is logged from the pool thread, perhaps after this
-    // session is gone: it takes copies of what it names.
-    const auto removed = [detail, hostId = hostFilesHostId(),
-                          sessionId = m_HostFilesSessionId](bool all) {
+    // feature is gone: it takes copies of what it names.
+    const auto removed = [detail, hostId = hostId(), sessionId = m_SessionId](bool all) {
         FileMappingUx::appendDiagnostic(all ? QStringLiteral("mount.cleanup.delete")
                                             : QStringLiteral("mount.cleanup.delete_failed"),
                                         detail, hostId, sessionId);
     };
     if (FileMapping::removeSnapshotInBackground(path, removed) ==
         FileMapping::SnapshotRemoval::NotInsideRoot) {
-        logHostFiles(QStringLiteral("mount.cleanup.skip_delete"),
-                     detail + QStringLiteral(" reason=outside_corvantis_mirror"));
+        log(QStringLiteral("mount.cleanup.skip_delete"),
+            detail + QStringLiteral(" reason=outside_corvantis_mirror"));
     }
 }

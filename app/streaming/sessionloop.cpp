@@ -12,6 +12,10 @@
 #include "streaming/input/input.h"
 #include "streaming/presence/richpresence.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
+#include "streaming/sessionresults.h"
 #include "streaming/streamwindow.h"
 
 #include <QCursor>
@@ -105,10 +109,7 @@ bool Session::openStreamWindow()
 {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Opening the stream window");
     m_Loop = StreamLoopState();
-    // The host record may have been completed since the helper started.
-    if (clipboardHelperRunning()) {
-        resendClipboardConfiguration();
-    }
+    m_Clipboard->onLoopStarting();
 
     // Let the interface finish what it has queued (its stream page) before
     // the loop holds the main thread.
@@ -272,15 +273,19 @@ void Session::runStreamLoop()
         if (endOnRequest()) {
             return;
         }
+        m_Results->drain();
         hideQtWindowIfDue(false);
         tickDuduveriAbr();
         checkSdrWhiteLevel();
-        pollHostFilesTasks();
-        pumpClipboardClient();
+        m_HostFiles->onPassStart();
+        m_Clipboard->onPassStart();
 
         // A request to end the process comes by a signal, which need not wake
         // the wait: it is looked for at least this often.
-        int waitMs = clipboardHelperRunning() ? 100 : kEndRequestCheckMs;
+        int waitMs = kEndRequestCheckMs;
+        if (const int clipboardWaitMs = m_Clipboard->maxWaitMs(); clipboardWaitMs >= 0) {
+            waitMs = std::min(waitMs, clipboardWaitMs);
+        }
         if (overlaysNeedPumping()) {
             waitMs = 10;
         }
@@ -294,8 +299,8 @@ void Session::runStreamLoop()
             if (m_Loop.presenceActive) {
                 runPresenceCallbacks();
             }
-            pumpClipboardClient();
-            pollHostFilesTasks();
+            m_Clipboard->onIdle();
+            m_HostFiles->onIdle();
             if (overlaysNeedPumping()) {
                 pumpOverlayWindows();
             }
@@ -429,8 +434,8 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
 
 void Session::afterEvent()
 {
-    pumpClipboardClient();
-    pollHostFilesTasks();
+    m_Clipboard->afterEvent();
+    m_HostFiles->afterEvent();
     if (overlaysNeedPumping() &&
         ticksReached(SDL_GetTicks(), m_Loop.lastOverlayPumpTicks + kOverlayPumpIntervalMs)) {
         pumpOverlayWindows();
@@ -440,10 +445,7 @@ void Session::afterEvent()
         m_Loop.freedMemoryReleaseTicks = 0;
         Platform::releaseFreedMemory();
     }
-    if (m_MicrophoneToggleRequested) {
-        m_MicrophoneToggleRequested = false;
-        toggleMicrophone();
-    }
+    m_Microphone->afterEvent();
 }
 
 void Session::hideQtWindowIfDue(bool force)
@@ -750,31 +752,10 @@ void Session::handleFingerEvent(const SDL_TouchFingerEvent& event)
     }
 }
 
-void Session::toggleMicrophone()
-{
-    if (microphoneStreamRunning()) {
-        releaseMicrophoneStream();
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone stopped via overlay menu");
-    }
-    else {
-        const bool started = startMicrophoneStream();
-        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Microphone %s via overlay menu",
-                    started ? "started" : "failed to start");
-    }
-    // The panel flipped its switch when the row was chosen; a start that
-    // failed must not leave it showing "on".
-    if (m_OverlayPanel) {
-        m_OverlayPanel->setMicrophoneActive(microphoneStreamRunning());
-    }
-}
-
 void Session::leaveStreamLoop()
 {
-    if (m_ClipboardClient != nullptr) {
-        pumpClipboardClient();
-        releaseClipboardClient();
-    }
-    cleanUpHostFiles();
+    m_Clipboard->onLoopEnded();
+    m_HostFiles->onLoopEnded();
     destroyOverlayWindows();
 
     if (m_InputHandler) {
@@ -818,10 +799,9 @@ void Session::leaveStreamLoop()
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
-    // Released here on the main thread, never from the clean-up task: the
-    // main thread may be blocked in the next session's start by then.
-    releaseMicrophoneStream();
+    m_Microphone->onLoopEnded();
     stopUsbForwarding();
+    m_Results->close();
     startCleanupTask();
     RichPresence::shutdownDiscordPresence(m_Loop.presenceActive);
     m_WindowIconImage = QImage();

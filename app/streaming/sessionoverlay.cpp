@@ -9,6 +9,8 @@
 #include "streaming/input/input.h"
 #include "streaming/session.h"
 
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionmicrophone.h"
 #include "streaming/sessionusb.h"
 
 #include <QCoreApplication>
@@ -311,7 +313,7 @@ void Session::applyOverlayMenuMarks()
     if (!m_OverlayPanel) {
         return;
     }
-    m_OverlayPanel->setMicrophoneActive(microphoneStreamRunning());
+    m_OverlayPanel->setMicrophoneActive(m_Microphone->running());
     m_OverlayPanel->setGamepadMouseActive(anyGamepadEmulatingMouse(m_InputHandler.get()));
     m_OverlayPanel->markMenuPosition(menuPositionAction(m_Preferences->overlayMenuPosition));
 }
@@ -336,12 +338,13 @@ void Session::onOverlayMenuRequestedAt(QPoint point, bool fromMouse)
 
 void Session::updateHostFilesRow()
 {
-    if (!m_OverlayPanel || m_HostFilesStatusText.isEmpty()) {
+    const QString& statusText = m_HostFiles->statusText();
+    if (!m_OverlayPanel || statusText.isEmpty()) {
         return;
     }
-    const bool rebuild = m_OverlayPanel->hostFilesState != m_HostFilesState;
-    m_OverlayPanel->hostFilesState = m_HostFilesState;
-    m_OverlayPanel->hostFilesStatus = m_HostFilesStatusText;
+    const bool rebuild = m_OverlayPanel->hostFilesState != m_HostFiles->state();
+    m_OverlayPanel->hostFilesState = m_HostFiles->state();
+    m_OverlayPanel->hostFilesStatus = statusText;
     if (rebuild) {
         // The row's availability follows the state.
         m_OverlayPanel->rebuildPages();
@@ -349,7 +352,7 @@ void Session::updateHostFilesRow()
     else if (!m_OverlayPanel->pages.isEmpty()) {
         for (Panel::MenuItem& item : m_OverlayPanel->pages[Panel::kMainPage].items) {
             if (item.action == Panel::MA_HOST_FILES) {
-                item.subtitle = m_HostFilesStatusText;
+                item.subtitle = statusText;
                 break;
             }
         }
@@ -446,9 +449,9 @@ void Session::onOverlayMenuAction(OverlayMenuPanel::MenuAction action)
         return;
     }
     switch (action) {
-    case Panel::MA_TOGGLE_MICROPHONE: m_MicrophoneToggleRequested = true; break;
+    case Panel::MA_TOGGLE_MICROPHONE: m_Microphone->requestToggle(); break;
     case Panel::MA_TOGGLE_GAMEPAD_MOUSE: toggleGamepadMouseFromMenu(); break;
-    case Panel::MA_HOST_FILES: handleHostFilesAction(); break;
+    case Panel::MA_HOST_FILES: m_HostFiles->handleAction(); break;
     default: break;  // the panel handles the others itself
     }
 }

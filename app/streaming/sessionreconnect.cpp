@@ -4,6 +4,8 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
+#include "streaming/sessionmicrophone.h"
 
 #include <QCoreApplication>
 
@@ -183,9 +185,7 @@ bool Session::reconnect()
         }
 
         reconnected = true;
-        if (clipboardHelperRunning()) {
-            resendClipboardConfiguration();
-        }
+        m_Clipboard->resendConfiguration();
         if (m_InputHandler) {
             m_InputHandler->announceGamepadsAgain();
             m_InputHandler->raiseAllKeys(true);
@@ -200,12 +200,7 @@ bool Session::reconnect()
         reset.type = SDL_RENDER_DEVICE_RESET;
         pushEvent(reset);
         m_UnexpectedTermination = false;
-        m_MicrophoneToggleRequested = false;
-        if (m_MicStream) {
-            // The stop of the interrupted connection closed the core's
-            // microphone stream under the running capture.
-            m_MicStream->reopenStream();
-        }
+        m_Microphone->onReconnected();
         showOverlayToast(tr("Reconnected"), 1500);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnected");
         return true;

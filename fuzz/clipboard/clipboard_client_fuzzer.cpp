@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static NvComputer host;
-    ClipboardHelperClient client(&host, nullptr);
+    ClipboardHelperClient client(&host);
     uint32_t now = 1000;
     client.setClock([&now] { return now++; });
     client.setHostSender([](const char* bytes, int length) {

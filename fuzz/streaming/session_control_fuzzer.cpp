@@ -22,10 +22,12 @@
 #include "zrlog.h"
 #include "zrtesthooks.h"
 
+#include "bridging/clipboardhelper/clipboardclient.h"
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/input/input.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
@@ -107,7 +109,7 @@ void attachPad(Uint16 vendor, Uint16 product, PadFeedback* feedback)
 }
 
 // Where the host's clipboard frames go: every byte is read.
-class ReadingClipboardSink : public QObject, public HostClipboardSink
+class ReadingClipboardSink : public ClipboardClient
 {
 public:
     void queueHostFrame(const char* data, int length) override
@@ -117,6 +119,9 @@ public:
             m_Sum += static_cast<uint8_t>(data[i]);
         }
     }
+    void pump() override {}
+    bool isHelperRunning() const override { return false; }
+    bool sendConfigure() override { return false; }
 
 private:
     uint32_t m_Sum = 0;
@@ -208,8 +213,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         &session, &Session::displayLaunchError, &session, [] { g_Harness->startEnded = true; }, Qt::DirectConnection);
     session.start();
     check(Session::activeSession() == &session);
-    auto* sink = new ReadingClipboardSink;
-    session.attachClipboardClient(sink, sink);
+    session.clipboard()->attachClient(std::make_unique<ReadingClipboardSink>());
 
     attachPad(kSony, kDualSense, &g_Harness->dualSense);
     attachPad(kMicrosoft, kXboxOne, &g_Harness->xbox);

@@ -35,7 +35,7 @@ protected:
         m_Host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
         m_Host.activeHttpsPort = 47984;
         m_Host.serverCert = ClientIdentityStore::instance()->sslCertificate();
-        m_Client = std::make_unique<ClipboardHelperClient>(&m_Host, nullptr);
+        m_Client = std::make_unique<ClipboardHelperClient>(&m_Host);
         m_Client->setClock([this] { return m_Now; });
         m_Client->setHostSender([this](const char* data, int length) {
             m_SentToHost.emplace_back(data, size_t(length));

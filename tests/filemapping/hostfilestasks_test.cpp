@@ -14,12 +14,12 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -86,32 +86,43 @@ protected:
         return computer;
     }
 
-    // Waits (serving the in-process host meanwhile) until the task is done.
-    template <typename Record>
-    static bool waitUntilDone(Record& record)
+    // Starts a task and waits (serving the in-process host meanwhile) until
+    // it hands over its outcome, which it does on its pool thread.
+    template <typename Outcome, typename Start>
+    static Outcome waitForOutcome(Start start)
     {
-        return QTest::qWaitFor(
-            [&record] {
-                QMutexLocker locker(&record.mutex);
-                return record.done;
+        struct Handover {
+            std::mutex lock;
+            std::optional<Outcome> outcome;
+        };
+        const auto handover = std::make_shared<Handover>();
+        start([handover](const Outcome& outcome) {
+            std::lock_guard<std::mutex> guard(handover->lock);
+            handover->outcome = outcome;
+        });
+        Outcome taken;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::lock_guard<std::mutex> guard(handover->lock);
+                if (handover->outcome) {
+                    taken = *handover->outcome;
+                }
+                return handover->outcome.has_value();
             },
-            60000);
+            60000));
+        return taken;
     }
 
-    std::shared_ptr<ProbeState> probe()
+    ProbeOutcome probe(const NvComputer& computer)
     {
-        auto state = std::make_shared<ProbeState>();
-        startCapabilityTask(host(), state, 2500);
-        EXPECT_TRUE(waitUntilDone(*state));
-        return state;
+        return waitForOutcome<ProbeOutcome>(
+            [&](ProbeDone done) { startCapabilityTask(computer, 2500, std::move(done)); });
     }
 
-    std::shared_ptr<MountState> mount()
+    MountOutcome mount()
     {
-        auto state = std::make_shared<MountState>();
-        startMountTask(host(), QStringLiteral("s1"), state, 8000);
-        EXPECT_TRUE(waitUntilDone(*state));
-        return state;
+        return waitForOutcome<MountOutcome>(
+            [&](MountDone done) { startMountTask(host(), QStringLiteral("s1"), 8000, std::move(done)); });
     }
 
     // The diagnostics log's lines as "event host session detail".
@@ -188,22 +199,19 @@ TEST_F(HostFilesTasksTest, ProbeOutcomesByCapabilityAnswer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         answerFromTestHost(c.answer);
-        const auto state = probe();
-        QMutexLocker locker(&state->mutex);
-        EXPECT_EQ(state->title, QString::fromUtf8(c.title));
-        EXPECT_EQ(state->message, QString::fromUtf8(c.message));
-        EXPECT_EQ(state->ready, c.ready);
-        EXPECT_EQ(state->retryable, c.retryable);
-        EXPECT_EQ(state->diagnosticsPath, diagnosticsLogPath());
+        const ProbeOutcome outcome = probe(host());
+        EXPECT_EQ(outcome.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(outcome.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(outcome.ready, c.ready);
+        EXPECT_EQ(outcome.retryable, c.retryable);
+        EXPECT_EQ(outcome.diagnosticsPath, diagnosticsLogPath());
     }
     // Nothing listening for the capability at all is a failed check.
     NvComputer gone = host();
     m_TestHost.reset();
-    auto failed = std::make_shared<ProbeState>();
-    startCapabilityTask(gone, failed, 2500);
-    ASSERT_TRUE(waitUntilDone(*failed));
-    EXPECT_EQ(failed->title, QStringLiteral("Error"));
-    EXPECT_TRUE(failed->retryable);
+    const ProbeOutcome failed = probe(gone);
+    EXPECT_EQ(failed.title, QStringLiteral("Error"));
+    EXPECT_TRUE(failed.retryable);
 
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 16);
@@ -221,10 +229,10 @@ TEST_F(HostFilesTasksTest, MountTaskOpensASnapshotAndLogsEachStep)
     answerCapability(QJsonDocument(readyCapability(*peer)).toJson());
     const auto state = mount();
     const QString snapshot = m_Home->filePath(QStringLiteral("Corvantis Host Files/Desk-s1"));
-    EXPECT_TRUE(state->succeeded);
-    EXPECT_EQ(state->title, QStringLiteral("Open"));
-    EXPECT_EQ(state->message, QStringLiteral("Host files are ready in Explorer."));
-    EXPECT_EQ(state->displayPath, snapshot);
+    EXPECT_TRUE(state.succeeded);
+    EXPECT_EQ(state.title, QStringLiteral("Open"));
+    EXPECT_EQ(state.message, QStringLiteral("Host files are ready in Explorer."));
+    EXPECT_EQ(state.displayPath, snapshot);
     EXPECT_EQ(readFile(snapshot + QStringLiteral("/Documents/a.txt")), "a");
 
     const QStringList lines = logLines();
@@ -248,18 +256,18 @@ TEST_F(HostFilesTasksTest, MountTaskStopsAtTheFirstFailure)
     answerCapability(QJsonDocument(readyCapability(*peer)).toJson());
     peer.reset(); // nothing answers the session any more
     const auto failed = mount();
-    EXPECT_FALSE(failed->succeeded);
-    EXPECT_EQ(failed->title, QStringLiteral("Error"));
-    EXPECT_TRUE(failed->message.startsWith(QStringLiteral("Host files could not be connected: ")))
-        << failed->message.toStdString();
-    EXPECT_TRUE(failed->displayPath.isEmpty());
+    EXPECT_FALSE(failed.succeeded);
+    EXPECT_EQ(failed.title, QStringLiteral("Error"));
+    EXPECT_TRUE(failed.message.startsWith(QStringLiteral("Host files could not be connected: ")))
+        << failed.message.toStdString();
+    EXPECT_TRUE(failed.displayPath.isEmpty());
     EXPECT_EQ(logEvents(), (QStringList{QStringLiteral("mount_task.start"), QStringLiteral("mount_task.capability"),
                                         QStringLiteral("mount_task.connect")}));
 
     answerCapability(R"({"ok":true,"enabled":true,"listening":true,"port":9})");
     const auto noToken = mount();
-    EXPECT_EQ(noToken->title, QStringLiteral("Retry"));
-    EXPECT_EQ(noToken->message,
+    EXPECT_EQ(noToken.title, QStringLiteral("Retry"));
+    EXPECT_EQ(noToken.message,
               QStringLiteral("Host file sharing is waiting for a session token. Try again in a moment."));
 }
 

@@ -1,6 +1,6 @@
 // The microphone worker with a capture device in memory and a recording sink
 // in the streaming core's place; real Opus encodes every frame.
-#include "bridging/micstream.h"
+#include "bridging/microphone/micstream.h"
 #include "logcapture.h"
 #include "nosoundserver.h"
 #include "scopedenvironment.h"

@@ -10,6 +10,7 @@
 #include "sessionhost.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "streaming/sessionhostfiles.h"
 #include "streaming/streamuserevent.h"
 #include "streaming/video/streamsession.h"
 #include "streamingprefs.h"
@@ -225,8 +226,8 @@ TEST_F(SessionWithHostTest, InitializeScalesTheStreamAndDrawsFreshKeys)
               QByteArray(reinterpret_cast<const char*>(b.remoteInputAesIv), 4));
     // Only the key id part of the IV is random.
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(a.remoteInputAesIv) + 4, 12), QByteArray(12, '\0'));
-    EXPECT_NE(first->hostFilesSessionId(), second->hostFilesSessionId());
-    EXPECT_FALSE(first->hostFilesSessionId().contains('{'));
+    EXPECT_NE(first->hostFiles()->sessionId(), second->hostFiles()->sessionId());
+    EXPECT_FALSE(first->hostFiles()->sessionId().contains('{'));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

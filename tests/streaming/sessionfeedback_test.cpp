@@ -5,10 +5,12 @@
 // for the session loop.
 #include "selfinnamespace.h"
 #include "sessionhost.h"
+#include "recordingclipboardclient.h"
 #include "virtualpad.h"
 
 #include "streaming/cli/clienvironment.h"
 #include "streaming/input/input.h"
+#include "streaming/sessionclipboard.h"
 #include "streaming/streamuserevent.h"
 
 #include <QJsonObject>
@@ -33,24 +35,6 @@ namespace {
 constexpr int kWaitMs = 30000;
 constexpr Uint16 kSony = 0x054C, kDualSense = 0x0CE6;
 constexpr Uint16 kMicrosoft = 0x045E, kXboxOne = 0x02EA;
-
-// Clipboard frames as the clipboard client would queue them.
-class RecordingClipboardClient : public QObject, public HostClipboardSink
-{
-public:
-    explicit RecordingClipboardClient(std::vector<std::string>* frames, std::mutex* lock)
-        : m_Frames(frames), m_Lock(lock)
-    {}
-    void queueHostFrame(const char* data, int length) override
-    {
-        std::lock_guard<std::mutex> guard(*m_Lock);
-        m_Frames->emplace_back(data, static_cast<size_t>(length));
-    }
-
-private:
-    std::vector<std::string>* m_Frames;
-    std::mutex* m_Lock;
-};
 
 class SessionFeedbackTest : public SessionWithHostTest
 {
@@ -308,8 +292,7 @@ TEST_F(SessionFeedbackTest, ClipboardFramesReachTheClientUntilItIsReleased)
     ASSERT_TRUE(cueAndSettle({{"kind", "clipboard"}, {"data", "6869"}}));
     std::mutex lock;
     std::vector<std::string> frames;
-    auto* client = new RecordingClipboardClient(&frames, &lock);
-    m_Session->attachClipboardClient(client, client);
+    m_Session->clipboard()->attachClient(std::make_unique<RecordingClipboardClient>(&lock, &frames));
     ASSERT_TRUE(m_Host->cue({{"kind", "clipboard"}, {"data", "6869"}}));
     ASSERT_TRUE(cueAndSettle({{"kind", "clipboard"}, {"data", "00ff"}}));
     {
@@ -320,7 +303,7 @@ TEST_F(SessionFeedbackTest, ClipboardFramesReachTheClientUntilItIsReleased)
     // An HDR switch with no decoder yet changes nothing and blocks nothing.
     ASSERT_TRUE(cueAndSettle({{"kind", "hdr_mode"}, {"enabled", true}}));
 
-    m_Session->releaseClipboardClient();
+    m_Session->clipboard()->releaseClient();
     ASSERT_TRUE(cueAndSettle({{"kind", "clipboard"}, {"data", "6869"}}));
     std::lock_guard<std::mutex> guard(lock);
     EXPECT_EQ(frames.size(), 2u);

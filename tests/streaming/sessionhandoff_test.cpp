@@ -1,13 +1,14 @@
 // The session's hand-offs from the core's threads to the main thread, with
 // threads of the test in the core's place calling the listener table while
 // the main thread does the loop's part: host cursors under the cursor lock,
-// clipboard frames under the session's clipboard lock while the client is
+// clipboard frames under the clipboard feature's lock while the client is
 // released, controller feedback through SDL's queue, the connection-quality
 // notice and the HDR switch; and the host-files probe that the connection
 // thread asks for while the main thread handles Host Files clicks. Built
 // twice: plainly and under ThreadSanitizer.
 #include "fixturehost.h"
 #include "hostmgmttest.h"
+#include "recordingclipboardclient.h"
 #include "scopedenvironment.h"
 #include "streamingprefs.h"
 
@@ -16,6 +17,9 @@
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session.h"
+#include "streaming/sessionclipboard.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionresults.h"
 #include "streaming/streamuserevent.h"
 
 #include <QCoreApplication>
@@ -40,21 +44,6 @@ namespace {
 
 constexpr int kRounds = 300;
 
-class CountingClipboardClient : public QObject, public HostClipboardSink
-{
-public:
-    CountingClipboardClient(std::mutex* lock, std::vector<std::string>* frames) : m_Lock(lock), m_Frames(frames) {}
-    void queueHostFrame(const char* data, int length) override
-    {
-        std::lock_guard<std::mutex> guard(*m_Lock);
-        m_Frames->emplace_back(data, static_cast<size_t>(length));
-    }
-
-private:
-    std::mutex* m_Lock;
-    std::vector<std::string>* m_Frames;
-};
-
 TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 {
     ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
@@ -73,8 +62,7 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 
     std::mutex framesLock;
     std::vector<std::string> frames;
-    auto* client = new CountingClipboardClient(&framesLock, &frames);
-    session.attachClipboardClient(client, client);
+    session.clipboard()->attachClient(std::make_unique<RecordingClipboardClient>(&framesLock, &frames));
 
     const CONNECTION_LISTENER_CALLBACKS& core = Session::listenerCallbacks();
     std::atomic<int> running{3};
@@ -141,7 +129,7 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
             }
         }
         if (!released && lastCursor >= kRounds / 2) {
-            session.releaseClipboardClient();
+            session.clipboard()->releaseClient();
             released = true;
             std::lock_guard<std::mutex> guard(framesLock);
             framesAtRelease = frames.size();
@@ -180,7 +168,8 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 // A reconnect asks for the host-files probe from the connection thread while
 // the main thread handles Host Files actions and runs the loop's host-files
 // step. The request is a flag the loop takes: the probe starts, and the
-// session's host-files state changes, on the main thread only. The probes
+// host-files state changes, on the main thread only; the probes' outcomes
+// come back through the result queue the loop drains. The probes
 // ask an in-process host that shares nothing, under an identity made in
 // this process (the ThreadSanitizer run starts no programs) that the host
 // record pins.
@@ -200,7 +189,17 @@ TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
     host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
     host.activeHttpsPort = capability.port();
     host.serverCert = hostIdentity.sslCertificate();
-    Session session(&host, NvApp(), StreamingPreferences::get());
+    // The feature as the session makes it, with the queue the loop drains.
+    const auto results = std::make_shared<SessionResultQueue>();
+    SessionHostFiles::Context context;
+    context.computer = &host;
+    context.results = results;
+    SessionHostFiles hostFiles(std::move(context));
+    // The loop's step: the results posted meanwhile, then the pass's start.
+    const auto loopStep = [&] {
+        results->drain();
+        hostFiles.onPassStart();
+    };
 
     // The connection thread asks for a probe once, as the first connection
     // does, and again, as a reconnect would, right after each click that
@@ -208,13 +207,13 @@ TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
     std::atomic<int> retryClicks{0};
     std::atomic<bool> requesting{true};
     std::thread connection([&] {
-        session.requestHostFilesProbe();
+        hostFiles.onConnectionStarted();
         int answered = 0;
         while (requesting.load()) {
             const int clicks = retryClicks.load();
             if (clicks != answered) {
                 answered = clicks;
-                session.requestHostFilesProbe();
+                hostFiles.onConnectionStarted();
             }
             else {
                 std::this_thread::yield();
@@ -225,19 +224,19 @@ TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
     // while it checks, and on its outcome, where the click probes again.
     const auto outcome = [&] {
         return waitFor([&] {
-            session.pollHostFilesTasks();
-            return session.hostFilesState() == FileMappingUx::Unavailable;
+            loopStep();
+            return hostFiles.state() == FileMappingUx::Unavailable;
         });
     };
     int actions = 0;
-    session.handleHostFilesAction();
+    hostFiles.handleAction();
     actions++;
-    session.pollHostFilesTasks();
+    loopStep();
     for (int retries = 1; retries <= 3; retries++) {
-        session.handleHostFilesAction();
+        hostFiles.handleAction();
         actions++;
         EXPECT_TRUE(outcome()) << "retry " << retries;
-        session.handleHostFilesAction();
+        hostFiles.handleAction();
         actions++;
         retryClicks = retries;
     }
@@ -251,18 +250,18 @@ TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
         return lines.count(QByteArray("event=") + event + " host=host-uuid ");
     };
     EXPECT_TRUE(waitFor([&] {
-        session.pollHostFilesTasks();
+        loopStep();
         if (!log.open(QIODevice::ReadOnly)) {
             return false;
         }
         lines = log.readAll();
         log.close();
         return count("ux_probe.result") == count("ux_probe.request") &&
-               session.hostFilesState() == FileMappingUx::Unavailable;
+               hostFiles.state() == FileMappingUx::Unavailable;
     }));
-    EXPECT_EQ(session.hostFilesStatusText(), QStringLiteral("Not shared"));
+    EXPECT_EQ(hostFiles.statusText(), QStringLiteral("Not shared"));
     EXPECT_EQ(count("overlay.click_host_files"), actions);
-    EXPECT_GE(lines.count("event=ux_probe.request host=host-uuid session=" + session.hostFilesSessionId().toUtf8() +
+    EXPECT_GE(lines.count("event=ux_probe.request host=host-uuid session=" + hostFiles.sessionId().toUtf8() +
                           " detail=current_state=unavailable"),
               3);
     EXPECT_EQ(count("ux_probe.start"), count("ux_probe.request"));

@@ -12,12 +12,16 @@
 #include "sharedtree.h"
 #include "standinopener.h"
 #include "streamloopdriver.h"
+#include "streaming/sessionhostfiles.h"
+#include "streaming/sessionresults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QJsonArray>
 #include <QUrl>
 
+#include <functional>
 #include <iostream>
 
 using namespace streamloop;
@@ -107,7 +111,7 @@ protected:
                                               {"session_token", "t-1"}}}}}};
         m_Prepare = [this](Session& session) {
             m_Session = &session;
-            m_SessionId = session.hostFilesSessionId();
+            m_SessionId = session.hostFiles()->sessionId();
         };
     }
 
@@ -131,14 +135,16 @@ protected:
     std::pair<int, QString> hostFiles()
     {
         std::pair<int, QString> seen{-1, QString()};
-        runInStreamLoop(*m_Session, [&] { seen = {m_Session->hostFilesState(), m_Session->hostFilesStatusText()}; });
+        runInStreamLoop(*m_Session, [&] {
+            seen = {m_Session->hostFiles()->state(), m_Session->hostFiles()->statusText()};
+        });
         return seen;
     }
 
     QString hostFilesPath()
     {
         QString path;
-        runInStreamLoop(*m_Session, [&] { path = m_Session->hostFilesPath(); });
+        runInStreamLoop(*m_Session, [&] { path = m_Session->hostFiles()->path(); });
         return path;
     }
 
@@ -420,8 +426,8 @@ TEST_F(StreamHostFilesTest, PeerDownAfterTheProbeThenRetryAndASnapshotDeletedByH
 }
 
 // A session without a host record cannot stream (the launch reads the
-// record), so this case drives the session's host-files side as the loop
-// and the menu do: the connection start's probe request, the loop's poll
+// record), so this case drives the session's host-files feature as the loop
+// and the menu do: the connection start's probe request, the loop's pass
 // and a Host Files click. The probe ends "Unavailable" at once; the click
 // probes again with the same outcome, and nothing names a host.
 TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
@@ -430,20 +436,21 @@ TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
     ASSERT_TRUE(home.isValid());
     ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
     Session session(nullptr, NvApp(), SP::get());
-    const auto shown = [&] { return std::make_pair(session.hostFilesState(), session.hostFilesStatusText()); };
+    SessionHostFiles& hostFiles = *session.hostFiles();
+    const auto shown = [&] { return std::make_pair(hostFiles.state(), hostFiles.statusText()); };
     const auto unavailable = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Unavailable"));
 
-    session.requestHostFilesProbe();
+    hostFiles.onConnectionStarted();
     EXPECT_EQ(shown(), std::make_pair(int(FileMappingUx::Unknown), QStringLiteral("Checking")));
-    session.pollHostFilesTasks();
+    hostFiles.onPassStart();
     EXPECT_EQ(shown(), unavailable);
 
-    session.handleHostFilesAction();
+    hostFiles.handleAction();
     EXPECT_EQ(shown(), unavailable);
     // Nothing is in flight: later passes of the loop change nothing.
-    session.pollHostFilesTasks();
+    hostFiles.onPassStart();
     EXPECT_EQ(shown(), unavailable);
-    EXPECT_TRUE(session.hostFilesPath().isEmpty());
+    EXPECT_TRUE(hostFiles.path().isEmpty());
 
     const QList<Diagnostic> lines = readDiagnostics(hostFilesRoot(home));
     const QString notAvailable = QStringLiteral("Host file sharing is not available.");
@@ -458,9 +465,88 @@ TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
     for (const Diagnostic& line : lines) {
         seen << line.event + QLatin1Char(' ') + line.detail;
         EXPECT_EQ(line.host, QString()) << line.event.toStdString();
-        EXPECT_EQ(line.session, session.hostFilesSessionId()) << line.event.toStdString();
+        EXPECT_EQ(line.session, hostFiles.sessionId()) << line.event.toStdString();
     }
     EXPECT_EQ(seen, expected) << seen.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The probe's outcomes come back through the result queue the loop drains.
+// An outcome counts only while its probe is the newest one and the stream
+// goes on: a probe that a newer one replaced, or that was still running when
+// the loop ended, is dropped when its outcome comes. Each of those probes is
+// answered "ready", slowly, so that it ends after the probe that replaced
+// it; every other request is answered "not shared" at once.
+TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
+    QSettings hostSettings(home.filePath(QStringLiteral("host-identity.ini")), QSettings::IniFormat);
+    ClientIdentityStore hostIdentity(hostSettings);
+    int requests = 0;
+    FixtureHost capability(
+        [&](const QByteArray&) {
+            requests++;
+            if (requests == 2) {
+                return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
+            }
+            FixtureResponse slowlyReady{200, R"({"ok":true,"enabled":true,"listening":true,"port":9,)"
+                                             R"("session_token":"t"})"};
+            slowlyReady.pieceBytes = 8;
+            slowlyReady.pieceIntervalMs = 60;
+            return slowlyReady;
+        },
+        hostIdentity.sslCertificate(), hostIdentity.sslPrivateKey());
+    NvComputer host;
+    host.uuid = QStringLiteral("host-uuid");
+    host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
+    host.activeHttpsPort = capability.port();
+    host.serverCert = hostIdentity.sslCertificate();
+
+    const auto results = std::make_shared<SessionResultQueue>();
+    SessionHostFiles::Context context;
+    context.computer = &host;
+    context.results = results;
+    SessionHostFiles hostFiles(std::move(context));
+    const auto shown = [&] { return std::make_pair(hostFiles.state(), hostFiles.statusText()); };
+    const auto notShared = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Not shared"));
+    const auto outcomes = [&] {
+        int count = 0;
+        for (const Diagnostic& line : readDiagnostics(hostFilesRoot(home))) {
+            count += line.event == QStringLiteral("ux_probe.result") ? 1 : 0;
+        }
+        return count;
+    };
+    // The loop's passes until the condition holds.
+    const auto passesUntil = [&](const std::function<bool()>& condition) {
+        return waitFor([&] {
+            results->drain();
+            hostFiles.onPassStart();
+            return condition();
+        });
+    };
+
+    // The first connection's probe, then a reconnect's while it still runs.
+    hostFiles.onConnectionStarted();
+    hostFiles.onPassStart();
+    ASSERT_TRUE(waitFor([&] { return requests == 1; }));
+    hostFiles.onConnectionStarted();
+    ASSERT_TRUE(passesUntil([&] { return shown() == notShared; }));
+    ASSERT_TRUE(passesUntil([&] { return outcomes() == 2; }));
+    results->drain();
+    EXPECT_EQ(shown(), notShared);
+
+    // A click probes again; the stream ends before the answer comes.
+    hostFiles.handleAction();
+    ASSERT_TRUE(waitFor([&] { return requests == 3; }));
+    hostFiles.onLoopEnded();
+    ASSERT_TRUE(passesUntil([&] { return outcomes() == 3; }));
+    results->drain();
+    EXPECT_EQ(hostFiles.state(), int(FileMappingUx::Checking));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // clicks at the host, the quit combination and the routing of keys and
 // window events, each case on a display of its own.
 #include "streamloopdriver.h"
+#include "streaming/sessionhostfiles.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(StreamLoopTest, HostFilesAreProbedAtConnectionAndCleanedUpAtTheEnd)
               QJsonObject{
                   {"ok", true}, {"enabled", true}, {"listening", true}, {"port", 4000}, {"session_token", "t-1"}}}}}};
     QString sessionId;
-    m_Prepare = [&](Session& session) { sessionId = session.hostFilesSessionId(); };
+    m_Prepare = [&](Session& session) { sessionId = session.hostFiles()->sessionId(); };
     SdlLogCapture log;
     QStringList lines;
     QString uuid;

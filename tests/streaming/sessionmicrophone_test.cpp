@@ -5,6 +5,7 @@
 #include "logcapture.h"
 #include "nosoundserver.h"
 #include "streamloopdriver.h"
+#include "streaming/sessionmicrophone.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,7 @@ protected:
     // The menu's Microphone row: the loop switches after its next event.
     void toggleFromMenu()
     {
-        ASSERT_TRUE(runInStreamLoop(*m_Session, [this] { m_Session->requestMicrophoneToggle(); }));
+        ASSERT_TRUE(runInStreamLoop(*m_Session, [this] { m_Session->microphone()->requestToggle(); }));
         // The loop switches after the next event it handles (in a real
         // stream, the menu's own).
         Session::onOverlayButtonWake();

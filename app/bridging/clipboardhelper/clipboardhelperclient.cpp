@@ -1,13 +1,12 @@
 #include "bridging/clipboardhelper/clipboardhelperclient.h"
 
+#include "hostcomm/hostendpoint.h"
 #include "hostcomm/identity.h"
-#include "hostcomm/nvcomputer.h"
 #include "logging/outsidetext.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QProcess>
-#include <QReadLocker>
 
 #include <SDL.h>
 #include <zrcore.h>
@@ -30,9 +29,8 @@ QString base64Text(const QByteArray& bytes)
 
 }  // namespace
 
-ClipboardHelperClient::ClipboardHelperClient(NvComputer* hostRecord, QObject* parent)
-    : QObject(parent), host(hostRecord),
-      m_Clock([] { return static_cast<uint32_t>(SDL_GetTicks()); }),
+ClipboardHelperClient::ClipboardHelperClient(NvComputer* hostRecord)
+    : host(hostRecord), m_Clock([] { return static_cast<uint32_t>(SDL_GetTicks()); }),
       m_HostSender(&ZrSendClipboardData)
 {
 }
@@ -121,17 +119,11 @@ bool ClipboardHelperClient::start()
 
 bool ClipboardHelperClient::sendConfigure()
 {
-    QString address;
-    quint16 httpsPort = 0;
-    QByteArray serverCertPem;
-    if (host != nullptr) {
-        QReadLocker locker(&host->lock);
-        address = host->activeAddress.host;
-        httpsPort = host->activeHttpsPort;
-        if (!host->serverCert.isNull()) {
-            serverCertPem = host->serverCert.toPem();
-        }
-    }
+    const HostEndpoint endpoint = HostEndpoint::of(host);
+    const QString& address = endpoint.address.host;
+    const quint16 httpsPort = endpoint.httpsPort;
+    const QByteArray serverCertPem =
+        endpoint.serverCert.isNull() ? QByteArray() : endpoint.serverCert.toPem();
     ClientIdentityStore* identity = ClientIdentityStore::instance();
     const QByteArray clientCertPem = identity->certificatePem();
     const QByteArray clientKeyPem = identity->privateKeyPem();

@@ -7,8 +7,8 @@
 // core's control receive thread.
 #pragma once
 
+#include "bridging/clipboardhelper/clipboardclient.h"
 #include "bridging/clipboardhelper/clipboardhelperprotocol.h"
-#include "bridging/clipboardhelper/hostclipboardsink.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,9 +22,7 @@
 
 class NvComputer;
 
-class ClipboardHelperClient : public QObject,
-                              public ClipboardHelperProtocol,
-                              public HostClipboardSink
+class ClipboardHelperClient : public QObject, public ClipboardHelperProtocol, public ClipboardClient
 {
     Q_OBJECT
 
@@ -53,19 +51,17 @@ public:
     static constexpr int kMaxLocalFramesPerSecond = 32;
 
     // Starts nothing; host is the stream's host record (not owned).
-    ClipboardHelperClient(NvComputer* host, QObject* parent);
+    explicit ClipboardHelperClient(NvComputer* host);
     ~ClipboardHelperClient() override;
 
     // Starts the helper at helperPath; an empty path gives clipboard sync up
     // for the stream. Nothing when already enabled.
     void enable(const QString& helperPath);
-    // The periodic step of the session's loop; never blocks for long.
-    void pump();
+    // ClipboardClient
+    void pump() override;
     void queueHostFrame(const char* data, int length) override;
-    // Sends the current host endpoint and identity; false when some of it
-    // is not known yet (nothing is sent then) or the write failed.
-    bool sendConfigure();
-    bool isHelperRunning() const;
+    bool sendConfigure() override;
+    bool isHelperRunning() const override;
 
     // What the helper wrote on its standard output and its standard error,
     // as pump() reads it from the pipes; handed in directly by the fuzz

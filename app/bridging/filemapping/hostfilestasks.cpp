@@ -8,7 +8,6 @@
 #include "hostcomm/nvcomputer.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QReadLocker>
 #include <QRunnable>
 #include <QThreadPool>
@@ -59,8 +58,8 @@ NvComputer copyOf(const NvComputer& host)
 class CapabilityTask : public QRunnable
 {
 public:
-    CapabilityTask(NvComputer host, std::shared_ptr<ProbeState> state, int timeoutMs)
-        : m_Host(std::move(host)), m_State(std::move(state)), m_TimeoutMs(timeoutMs)
+    CapabilityTask(NvComputer host, int timeoutMs, ProbeDone done)
+        : m_Host(std::move(host)), m_TimeoutMs(timeoutMs), m_Done(std::move(done))
     {
     }
 
@@ -112,30 +111,22 @@ public:
                      QString::number(capability.port), tokenWord(capability.sessionToken), title,
                      message),
             m_Host.uuid, QString());
-        {
-            QMutexLocker locker(&m_State->mutex);
-            m_State->done = true;
-            m_State->ready = ready;
-            m_State->retryable = retryable;
-            m_State->title = title;
-            m_State->message = message;
-            m_State->diagnosticsPath = path;
-        }
+        m_Done(ProbeOutcome{ready, retryable, title, message, path});
         client.reset();
     }
 
 private:
     NvComputer m_Host;
-    std::shared_ptr<ProbeState> m_State;
     int m_TimeoutMs;
+    ProbeDone m_Done;
 };
 
 class MountTask : public QRunnable
 {
 public:
-    MountTask(NvComputer host, QString sessionId, std::shared_ptr<MountState> state, int timeoutMs)
-        : m_Host(std::move(host)), m_SessionId(std::move(sessionId)), m_State(std::move(state)),
-          m_TimeoutMs(timeoutMs)
+    MountTask(NvComputer host, QString sessionId, int timeoutMs, MountDone done)
+        : m_Host(std::move(host)), m_SessionId(std::move(sessionId)), m_TimeoutMs(timeoutMs),
+          m_Done(std::move(done))
     {
     }
 
@@ -145,13 +136,7 @@ public:
         m_Message = Text::tr("Host files could not be opened.");
         log(QStringLiteral("mount_task.start"), QStringLiteral("timeout_ms=%1").arg(m_TimeoutMs));
         mount();
-        QMutexLocker locker(&m_State->mutex);
-        m_State->done = true;
-        m_State->succeeded = m_Succeeded;
-        m_State->title = m_Title;
-        m_State->message = m_Message;
-        m_State->displayPath = m_DisplayPath;
-        m_State->diagnosticsPath = m_LogPath;
+        m_Done(MountOutcome{m_Succeeded, m_Title, m_Message, m_DisplayPath, m_LogPath});
     }
 
 private:
@@ -234,8 +219,8 @@ private:
 
     NvComputer m_Host;
     QString m_SessionId;
-    std::shared_ptr<MountState> m_State;
     int m_TimeoutMs;
+    MountDone m_Done;
 
     bool m_Succeeded = false;
     QString m_Title;
@@ -259,17 +244,16 @@ QString stateName(int state)
     }
 }
 
-void startCapabilityTask(const NvComputer& host, std::shared_ptr<ProbeState> state, int timeoutMs)
+void startCapabilityTask(const NvComputer& host, int timeoutMs, ProbeDone done)
 {
     QThreadPool::globalInstance()->start(
-        new CapabilityTask(copyOf(host), std::move(state), timeoutMs));
+        new CapabilityTask(copyOf(host), timeoutMs, std::move(done)));
 }
 
-void startMountTask(const NvComputer& host, const QString& sessionId,
-                    std::shared_ptr<MountState> state, int timeoutMs)
+void startMountTask(const NvComputer& host, const QString& sessionId, int timeoutMs, MountDone done)
 {
     QThreadPool::globalInstance()->start(
-        new MountTask(copyOf(host), sessionId, std::move(state), timeoutMs));
+        new MountTask(copyOf(host), sessionId, timeoutMs, std::move(done)));
 }
 
 }  // namespace FileMappingUx

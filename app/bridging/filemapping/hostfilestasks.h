@@ -2,14 +2,13 @@
 // computed by a task on the global thread pool so that the stream's loop
 // never waits: whether the host shares files with this client (the probe)
 // and a mounted local snapshot of them (the mount). A task writes each step
-// into the diagnostics log and stores its outcome, worded for the user, in a
-// record shared with the session, once, at its very end.
+// into the diagnostics log and hands its outcome, worded for the user, to its
+// done function, once, at its very end, on the pool thread.
 #pragma once
 
-#include <QMutex>
 #include <QString>
 
-#include <memory>
+#include <functional>
 
 class NvComputer;
 
@@ -30,10 +29,8 @@ enum State {
 // "unknown", "checking", ...; "unknown" for any other value.
 QString stateName(int state);
 
-struct ProbeState
+struct ProbeOutcome
 {
-    QMutex mutex;  // guards everything below
-    bool done = false;
     bool ready = false;
     bool retryable = false;  // answered but not ready, or the check failed
     QString title;           // the menu row's word
@@ -41,10 +38,8 @@ struct ProbeState
     QString diagnosticsPath;
 };
 
-struct MountState
+struct MountOutcome
 {
-    QMutex mutex;  // guards everything below
-    bool done = false;
     bool succeeded = false;
     QString title;
     QString message;
@@ -52,10 +47,13 @@ struct MountState
     QString diagnosticsPath;
 };
 
+using ProbeDone = std::function<void(const ProbeOutcome&)>;
+using MountDone = std::function<void(const MountOutcome&)>;
+
 // Copy the host record under its read lock and start the task on the global
-// thread pool; nobody waits for it.
-void startCapabilityTask(const NvComputer& host, std::shared_ptr<ProbeState> state, int timeoutMs);
-void startMountTask(const NvComputer& host, const QString& sessionId,
-                    std::shared_ptr<MountState> state, int timeoutMs);
+// thread pool; nobody waits for it. done runs on the pool thread.
+void startCapabilityTask(const NvComputer& host, int timeoutMs, ProbeDone done);
+void startMountTask(const NvComputer& host, const QString& sessionId, int timeoutMs,
+                    MountDone done);
 
 }  // namespace FileMappingUx

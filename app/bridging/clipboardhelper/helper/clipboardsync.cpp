@@ -63,7 +63,8 @@ void ClipboardSync::handleLine(const QByteArray& line)
             QStringLiteral("host text of %1 bytes on the clipboard").arg(message.payload.size()));
         break;
     case MessageType::Ping: send(MessageType::Pong, m_Sequence.take()); break;
-    case MessageType::Stop: m_StopRequested = true; break;
+    // The end of the input that follows ends the program.
+    case MessageType::Stop: break;
     default:
         sendError(QStringLiteral("unexpected"), QStringLiteral("message type not for the helper"));
     }

@@ -24,7 +24,6 @@ public:
     void handleLine(const QByteArray& line);
     // The client's input refused a line before its end.
     void reportOversizedLine();
-    bool stopRequested() const { return m_StopRequested; }
 
 private:
     void onClipboardChanged();
@@ -36,7 +35,6 @@ private:
     QClipboard* m_Clipboard;
     ClipboardSequenceCounter m_Sequence;
     bool m_Configured = false;
-    bool m_StopRequested = false;
     // Kept for the length of this run only, in memory, never written out.
     QString m_HostAddress;
     uint16_t m_HttpsPort = 0;

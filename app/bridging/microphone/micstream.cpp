@@ -1,4 +1,4 @@
-#include "bridging/micstream.h"
+#include "bridging/microphone/micstream.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
