@@ -70,6 +70,14 @@ public:
     }
 };
 
+// A resume the host refused while it runs no app at all: it restarted, or
+// the app was quit there. Trying again cannot bring the stream back.
+class AppNotRunningException : public GfeHttpResponseException
+{
+public:
+    using GfeHttpResponseException::GfeHttpResponseException;
+};
+
 // A transport failure; the code is a QNetworkReply::NetworkError value.
 class QtNetworkReplyException : public HostRequestException
 {
@@ -202,7 +210,9 @@ public:
     QString fetchServerInfo(LogLevel logLevel, bool fastFail = false);
     QList<NvApp> fetchAppList();
     // verb is "launch" or "resume"; rtspSessionUrl receives the host's session
-    // URL (null when the reply has none).
+    // URL (null when the reply has none). A refused resume throws
+    // AppNotRunningException when the host's server information shows no
+    // running app.
     void launchOrResume(const QString& verb, bool hostRunsVendorSoftware, int appId,
                         const STREAM_CONFIGURATION* config, bool sops, bool localAudioPlayMode,
                         int gamepadMask, bool persistGameControllers, QString& rtspSessionUrl,
@@ -253,6 +263,10 @@ public:
     QJsonObject postAbrSettings(bool enabled, int maxBitrate, const QString& mode, int timeoutMs);
 
 private:
+    // Whether the host's server information names a running app; true when
+    // the host cannot be asked.
+    bool hostRunsAnApp();
+
     // How one request is sent and waited for.
     struct Exchange
     {

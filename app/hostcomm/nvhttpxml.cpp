@@ -240,8 +240,28 @@ void NvHTTP::launchOrResume(const QString& verb, bool hostRunsVendorSoftware, in
                                          customScreenMode, useVdd, displayName, params);
     const QString reply = requestText(m_HttpsBaseUrl, verb, args, 120000, Verbose);
     qInfo() << "Launch response:" << reply;
-    checkXmlStatus(reply);
+    try {
+        checkXmlStatus(reply);
+    }
+    catch (const GfeHttpResponseException& e) {
+        if (verb == QLatin1String("resume") && !hostRunsAnApp()) {
+            throw AppNotRunningException(e.statusCode(), QString::fromUtf8(e.what()));
+        }
+        throw;
+    }
     rtspSessionUrl = xmlValue(reply, QStringLiteral("sessionUrl0"));
+}
+
+bool NvHTTP::hostRunsAnApp()
+{
+    try {
+        return runningGameId(fetchServerInfo(Error)) != 0;
+    }
+    catch (const HostRequestException& e) {
+        // Not knowing is no proof that the app is gone.
+        qWarning() << "Could not ask the host whether it runs an app:" << e.what();
+        return true;
+    }
 }
 
 void NvHTTP::cancelRunningGame()

@@ -15,6 +15,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -189,7 +190,9 @@ void OverlayMenuButton::updateSubclass()
         removeOverlayButtonSubclass(nativeSubclass.get());
         installOverlayButtonSubclass(nativeSubclass.get(), handle);
     }
-    if (nativeSubclass->window == 0) {
+    // The platform answers alike at every showing: once per process says it.
+    static std::atomic<bool> s_MonitorFailureLogged{false};
+    if (nativeSubclass->window == 0 && !s_MonitorFailureLogged.exchange(true)) {
         qWarning() << "Failed to monitor native overlay button events; using continuous Qt event "
                       "processing";
     }

@@ -83,6 +83,16 @@ QString hostStoppedAnsweringText(const QString& address)
                                        "start the stream again.");
 }
 
+QString appNoLongerRunningText(const QString& appName)
+{
+    return QCoreApplication::translate("Session", "%1 is no longer running on the host.")
+               .arg(appName) +
+           "\n\n" +
+           QCoreApplication::translate("Session",
+                                       "Start it again from the host's app list to go on "
+                                       "streaming.");
+}
+
 QString connectionStatusText(int connectionStatus, int bitrateKbps)
 {
     if (connectionStatus != CONN_STATUS_POOR) {

@@ -30,6 +30,10 @@ QString terminationText(int errorCode);
 // reached again, naming the host's address.
 QString hostStoppedAnsweringText(const QString& address);
 
+// The user's text for a stream whose host answered that it no longer runs
+// the app, naming the app.
+QString appNoLongerRunningText(const QString& appName);
+
 // The status overlay's text for a connection-quality report; empty for a
 // good connection.
 QString connectionStatusText(int connectionStatus, int bitrateKbps);

@@ -445,6 +445,8 @@ private:
     std::atomic<bool> m_QuitApplicationAfterCleanup{false};
     std::atomic<bool> m_ReconnectPending{false};
     std::atomic<bool> m_Reconnecting{false};
+    // A reconnect attempt learned that the host no longer runs the app.
+    std::atomic<bool> m_AppNoLongerRunning{false};
     // Ends the host requests of the running connection start: a reconnect
     // attempt once the window is over or the user quit, any start on a
     // request to end the process. Set only while a start runs.

@@ -152,6 +152,7 @@ bool Session::startConnectionAsync()
                             m_VirtualDisplayRequest, m_DisplayId, display);
     }
     catch (const GfeHttpResponseException& e) {
+        m_AppNoLongerRunning = dynamic_cast<const AppNotRunningException*>(&e) != nullptr;
         if (!m_Reconnecting && !m_EndRequested) {
             emit displayLaunchError(tr("Host returned error: %1").arg(e.describe()));
         }

@@ -328,9 +328,13 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
             if (reconnect()) {
                 return LoopStep::NextPass;
             }
-            // A quit the user asked for during the attempt needs no message;
-            // otherwise the host was silent for the whole reconnect window.
-            if (!m_QuitApplicationAfterCleanup) {
+            // A quit the user asked for during the attempt needs no message.
+            if (m_AppNoLongerRunning && !m_QuitApplicationAfterCleanup) {
+                m_UnexpectedTermination = true;
+                emit displayLaunchError(ConnectionFeedback::appNoLongerRunningText(m_App.name));
+            }
+            // Otherwise the host was silent for the whole reconnect window.
+            else if (!m_QuitApplicationAfterCleanup) {
                 SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
                              "Connection terminated: %d; the host stopped answering",
                              m_InterruptionError);

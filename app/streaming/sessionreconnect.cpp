@@ -131,6 +131,7 @@ bool Session::reconnect()
 
     const uint64_t startTick = reconnectNow();
     m_Reconnecting = true;
+    m_AppNoLongerRunning = false;
     int backoffMs = kFirstBackoffMs;
     bool userQuit = false;
     bool reconnected = false;
@@ -168,6 +169,10 @@ bool Session::reconnect()
 
         if (!m_ConnectionStartResult) {
             stopConnectionForReconnect();
+            if (m_AppNoLongerRunning) {
+                // No later attempt can resume what the host does not run.
+                break;
+            }
             const uint64_t failedAt = reconnectNow();
             while (reconnectNow() - failedAt < static_cast<uint64_t>(backoffMs) &&
                    reconnectNow() - startTick < kReconnectWindowMs) {
@@ -209,6 +214,12 @@ bool Session::reconnect()
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnect ended by the user");
         m_UnexpectedTermination = false;
         m_QuitApplicationAfterCleanup = true;
+        return false;
+    }
+    if (m_AppNoLongerRunning) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Reconnecting stopped after %llu ms: the host no longer runs the app",
+                    static_cast<unsigned long long>(reconnectNow() - startTick));
         return false;
     }
     SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Reconnecting gave up after %llu ms",

@@ -2,6 +2,7 @@
 
 #include "bridging/usbforwarding/usbforwardingbackend.h"
 #include "bridging/usbforwarding/usbforwardingenvironment.h"
+#include "bridging/usbforwarding/usblocaltools.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
@@ -54,7 +55,8 @@ SessionUsbForwarding::~SessionUsbForwarding()
 
 bool SessionUsbForwarding::enabled() const
 {
-    return m_Context.preferences != nullptr && m_Context.preferences->usbForwardingEnabled;
+    return UsbForwarding::platformSupported() && m_Context.preferences != nullptr &&
+           m_Context.preferences->usbForwardingEnabled;
 }
 
 void SessionUsbForwarding::scanForMenu()
@@ -109,6 +111,11 @@ void SessionUsbForwarding::refreshUsbDeviceList()
 
 void SessionUsbForwarding::setResting()
 {
+    if (!UsbForwarding::platformSupported()) {
+        m_UsbState = UMS_UNAVAILABLE;
+        m_UsbStatusText = UsbForwarding::platformUnsupportedText();
+        return;
+    }
     if (!enabled()) {
         m_UsbState = UMS_UNAVAILABLE;
         m_UsbStatusText = Text::tr("Unavailable");

@@ -1,5 +1,6 @@
 #include "sysprops/systemproperties.h"
 
+#include "bridging/usbforwarding/usblocaltools.h"
 #include "corvantisversion.h"
 
 #include "settings/streamingpreferences.h"
@@ -61,6 +62,7 @@ SystemProperties::SystemProperties(DecoderProbe::Factory decoderFactory)
     }
 
     versionString = QStringLiteral(CORVANTIS_VERSION_STRING);
+    usbForwardingSupported = UsbForwarding::platformSupported();
 
     bool isInteger = false;
     const int desktopEnvironment =

@@ -56,6 +56,9 @@ public:
     Q_PROPERTY(bool usesFluentTheme MEMBER usesFluentTheme CONSTANT)
     Q_PROPERTY(QString versionString MEMBER versionString CONSTANT)
     Q_PROPERTY(bool usbForwardingAvailable MEMBER usbForwardingAvailable CONSTANT)
+    // Whether this build can share USB devices; where it cannot, every place
+    // that would offer it says so instead.
+    Q_PROPERTY(bool usbForwardingSupported MEMBER usbForwardingSupported CONSTANT)
     Q_PROPERTY(bool hasHardwareAcceleration MEMBER hasHardwareAcceleration NOTIFY
                    hasHardwareAccelerationChanged)
     Q_PROPERTY(bool rendererAlwaysFullScreen MEMBER rendererAlwaysFullScreen NOTIFY
@@ -111,6 +114,7 @@ private:
     bool isDarwin = false;
     bool isLinux = false;
     bool usbForwardingAvailable = true;
+    bool usbForwardingSupported = false;
     bool hasHardwareAcceleration = true;
     bool rendererAlwaysFullScreen = false;
     QSize maximumResolution{0, 0};

@@ -15,6 +15,9 @@ Column {
 
     readonly property bool isMac: SystemProperties.isDarwin
     readonly property bool isLinux: SystemProperties.isLinux
+    // Where the build cannot share devices the page says so and offers
+    // nothing that could not help: no checks, installs or device choice.
+    readonly property bool supported: SystemProperties.usbForwardingSupported
     // Both flows take the state row's width, so their buttons wrap alike.
     readonly property real flowWidth: Math.min(260, Math.max(0, usbEnvRow.width - 2 * Theme.spaceMd))
 
@@ -28,6 +31,8 @@ Column {
 
     // The platform tests run macOS first, then Linux; neither is Windows.
     function stateText(): string {
+        if (!supported)
+            return qsTr("USB forwarding needs Windows.")
         if (UsbForwardingEnvironment.checking)
             return qsTr("Checking environment…")
         const version = UsbForwardingEnvironment.usbipdVersion
@@ -76,16 +81,17 @@ Column {
         // its visibility includes the page's, so every opening of the
         // category looks again. A check already running ignores the call.
         Component.onCompleted: {
-            if (usbForwardingCard.visible)
+            if (usbForwardingCard.visible && peripheralsPage.supported)
                 UsbForwardingEnvironment.refresh()
         }
         onVisibleChanged: {
-            if (usbForwardingCard.visible)
+            if (usbForwardingCard.visible && peripheralsPage.supported)
                 UsbForwardingEnvironment.refresh()
         }
 
         ToggleRow {
             objectName: "usbForwardingToggle"
+            visible: peripheralsPage.supported
             title: qsTr("Enable USB device forwarding")
             description: qsTr("When off, streaming will not discover or start any USB forwarding service.")
             checked: StreamingPreferences.usbForwardingEnabled
@@ -106,6 +112,7 @@ Column {
 
                 HardButton {
                     objectName: "usbEnvRefresh"
+                    visible: peripheralsPage.supported
                     text: qsTr("Refresh")
                     onClicked: UsbForwardingEnvironment.refresh()
                 }
@@ -113,7 +120,7 @@ Column {
                 HardLink {
                     objectName: "usbipdInstallLink"
                     text: qsTr("Install / Repair")
-                    visible: !peripheralsPage.isMac && !peripheralsPage.isLinux
+                    visible: peripheralsPage.supported && !peripheralsPage.isMac && !peripheralsPage.isLinux
                     onClicked: peripheralsPage.openExternal(usbForwardingCard.usbipdUrl)
                 }
             }
@@ -121,6 +128,7 @@ Column {
 
         SettingsRow {
             objectName: "usbDevicesRow"
+            applicable: peripheralsPage.supported
             title: qsTr("Shared devices")
             description: qsTr("Choose which devices can be forwarded to the streaming host. Sharing takes over the device on this computer.")
 
@@ -140,14 +148,14 @@ Column {
 
         SettingsRow {
             objectName: "macDeviceNote"
-            applicable: peripheralsPage.isMac
+            applicable: peripheralsPage.supported && peripheralsPage.isMac
             title: qsTr("Device availability")
             description: qsTr("Devices managed by macOS itself — keyboards, mice, storage, and cameras — are shown as \"In use by macOS\" and cannot be shared without administrator access.")
         }
 
         SettingsRow {
             objectName: "linuxDeviceNote"
-            applicable: peripheralsPage.isLinux
+            applicable: peripheralsPage.supported && peripheralsPage.isLinux
             title: qsTr("Device availability")
             description: qsTr("While a device is shared, it is taken over by the USB/IP driver and stops working on this computer until you release it. The first share asks for administrator confirmation; the authorization is remembered for a few minutes.")
         }

@@ -155,7 +155,30 @@ TEST_F(MicStreamWorkerTest, SendTickSendsAtMostFourPacketsAndAnEmptyOneOnlyCount
     m_Worker.sendPending();
     EXPECT_EQ(m_Worker.queuedPackets(), 0);
     EXPECT_EQ(m_Worker.counters().sentPackets, 4u);
-    EXPECT_EQ(m_Log.count("[MicStream] sendMicrophoneOpusData failed rc= -1"), 2);
+    EXPECT_EQ(m_Log.count("[MicStream] sendMicrophoneOpusData failed rc= -1"), 1);
+}
+
+TEST_F(MicStreamWorkerTest, AnOutageIsLoggedOnceHoweverManyPacketsItDrops)
+{
+    // Two outages of 3 and 30 ticks (a reconnect refuses every packet for
+    // its whole window), each followed by working sends.
+    for (const int ticks : {3, 30}) {
+        m_Sink.sendResult = -1;
+        for (int i = 0; i < ticks; i++) {
+            m_Capture.feed(tone(2));
+            runQueuedPass();
+            m_Worker.sendPending();
+        }
+        m_Sink.sendResult = 1;
+        m_Capture.feed(tone(1));
+        m_Worker.sendPending();
+        m_Capture.feed(tone(1));
+        m_Worker.sendPending();
+    }
+    EXPECT_EQ(m_Log.count("[MicStream] sendMicrophoneOpusData failed rc= -1"), 2)
+        << qPrintable(m_Log.lines().join('\n'));
+    EXPECT_EQ(m_Log.count("[MicStream] sending again after 6 dropped packets"), 1);
+    EXPECT_EQ(m_Log.count("[MicStream] sending again after 60 dropped packets"), 1);
 }
 
 TEST_F(MicStreamWorkerTest, CountersRestartAfterEverySummaryAlsoTheOneOfStop)

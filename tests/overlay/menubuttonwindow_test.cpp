@@ -105,6 +105,16 @@ TEST(MenuButtonOnScreen, ClicksDragsFingersAndWakeUps)
     OverlayMenuButton next;
     next.showInRegion(area.x(), area.y(), area.width(), area.height());
     EXPECT_EQ(next.geometry().topLeft(), placed);
+
+    // The platform answers alike every time: the monitoring failure is said
+    // once in the process, not at every showing of any stream's button.
+    for (int showing = 0; showing < 3; showing++) {
+        next.hideButton();
+        next.showInRegion(area.x(), area.y(), area.width(), area.height());
+        OverlayMenuButton another;
+        another.showInRegion(area.x(), area.y(), area.width(), area.height());
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Failed to monitor native overlay button events")), 1);
 }
 
 } // namespace

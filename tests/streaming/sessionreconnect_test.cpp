@@ -389,6 +389,49 @@ TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
     EXPECT_FALSE(errors()[0].contains(QStringLiteral("Error code"))) << qPrintable(errors()[0]);
 }
 
+TEST_F(StreamReconnectTest, HostThatRestartedWithoutTheAppEndsTheReconnectWithThatText)
+{
+    SdlLogCapture log;
+    std::unique_ptr<TestHostProcess> restarted;
+    runStream([&](TestHostProcess& host) {
+        ASSERT_FALSE(waitForPicture(host).isEmpty());
+        // The host dies without a word and comes back on the same ports with
+        // the same identity, running no app: every resume is refused.
+        const qint64 hostPid = listeningProcess(host.httpsPort());
+        ASSERT_GT(hostPid, 0);
+        ASSERT_EQ(kill(static_cast<pid_t>(hostPid), SIGKILL), 0);
+        ASSERT_TRUE(eventually(
+            [&] { return listeningProcess(host.httpsPort()) == 0 && listeningProcess(host.httpPort()) == 0; }));
+        TestHostOptions options;
+        options.stateDir = host.stateDir();
+        options.uuid = host.uuid();
+        options.httpPort = host.httpPort();
+        options.httpsPort = host.httpsPort();
+        options.pairedWithUs = true;
+        // A freed port may be held a moment by another program's outgoing
+        // connection: the start is tried again until the host listens.
+        eventually([&] {
+            restarted = std::make_unique<TestHostProcess>(options);
+            return restarted->started();
+        });
+        ASSERT_TRUE(restarted->started());
+        EXPECT_TRUE(restarted->waitForResponses("/resume", 1));
+        eventually([&] { return log.count("Quit event received") > 0; });
+        EXPECT_EQ(log.count("Quit event received"), 1);
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+    ASSERT_TRUE(restarted);
+    // The first refusal ends the reconnect: no attempt for the rest of the window.
+    EXPECT_EQ(log.count("Reconnecting stopped after"), 1);
+    EXPECT_EQ(log.count("Reconnected"), 0);
+    EXPECT_EQ(log.count("Reconnecting gave up"), 0);
+    ASSERT_EQ(errors().size(), 1) << qPrintable(errors().join('\n'));
+    EXPECT_EQ(errors()[0], QStringLiteral("Desktop is no longer running on the host.\n\n"
+                                          "Start it again from the host's app list to go on streaming."));
+}
+
 TEST_F(StreamReconnectTest, EscapeOrTheQuitComboWhileReconnectingEndsTheStreamWithoutAText)
 {
     const struct {

@@ -133,6 +133,22 @@ const char kInNamespaceVariable[] = "CORVANTIS_SESSION_USB_IN_NETNS";
 
 } // namespace
 
+TEST_F(SessionUsbTest, WithoutPlatformSupportTheRowSaysForwardingNeedsWindows)
+{
+    // The product's own tools of this build: no usbipd-win to find. The row
+    // says what the settings page and the device dialog say, even when
+    // switched on, and offers no scan.
+    UsbForwarding::setLocalToolsForTest(UsbForwarding::LocalTools::product());
+    StreamingPreferences::get()->usbForwardingEnabled = true;
+    m_Usb->refreshUsbDeviceList();
+    m_Usb->scanForMenu();
+    EXPECT_EQ(m_Usb->state(), UMS_UNAVAILABLE);
+    EXPECT_EQ(m_Usb->statusText(), QStringLiteral("USB forwarding needs Windows."));
+    EXPECT_EQ(m_Panel.usbStatusText, QStringLiteral("USB forwarding needs Windows."));
+    EXPECT_FALSE(m_Panel.usbAvailable);
+    EXPECT_FALSE(m_Panel.usbReadyToActivate);
+}
+
 TEST_F(SessionUsbTest, MenuListsSharedPluggedInDevicesOnly)
 {
     openMenu();

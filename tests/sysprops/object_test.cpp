@@ -120,13 +120,13 @@ TEST(SystemPropertiesObject, ConstantFactsOfThisBuild)
     QStringList names;
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); i++) {
         names << QString::fromLatin1(meta->property(i).name());
-        EXPECT_EQ(meta->property(i).isConstant(), names.size() <= 14) << meta->property(i).name();
+        EXPECT_EQ(meta->property(i).isConstant(), names.size() <= 15) << meta->property(i).name();
     }
     EXPECT_EQ(names,
               QStringList({"isRunningWayland", "isRunningXWayland", "isWow64", "isDarwin", "isLinux",
                            "friendlyNativeArchName", "hasDesktopEnvironment", "hasBrowser", "hasDiscordIntegration",
                            "hasPhysicalDualSenseHaptics", "usesMaterial3Theme", "usesFluentTheme", "versionString",
-                           "usbForwardingAvailable", "hasHardwareAcceleration", "rendererAlwaysFullScreen",
+                           "usbForwardingAvailable", "usbForwardingSupported", "hasHardwareAcceleration", "rendererAlwaysFullScreen",
                            "unmappedGamepads", "maximumResolution", "supportsHdr"}));
 
     EXPECT_TRUE(read(properties, "isLinux").toBool());
@@ -142,6 +142,8 @@ TEST(SystemPropertiesObject, ConstantFactsOfThisBuild)
         EXPECT_FALSE(read(properties, "usesFluentTheme").toBool());
     }
     EXPECT_TRUE(read(properties, "usbForwardingAvailable").toBool());
+    // Sharing needs usbipd-win: the Linux build says so instead of offering it.
+    EXPECT_FALSE(read(properties, "usbForwardingSupported").toBool());
     // The build carries rich presence; its library is looked for per stream.
     EXPECT_TRUE(read(properties, "hasDiscordIntegration").toBool());
     EXPECT_FALSE(read(properties, "hasPhysicalDualSenseHaptics").toBool());

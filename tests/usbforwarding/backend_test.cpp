@@ -1,4 +1,5 @@
 #include "bridging/usbforwarding/usbforwardingbackend.h"
+#include "bridging/usbforwarding/usblocaltools.h"
 #include "fakeusbtools.h"
 
 #include <gtest/gtest.h>
@@ -223,14 +224,18 @@ TEST(UsbForwardingBackend, ElevatedRunFailuresAndTheFollowUpListing)
     EXPECT_EQ(backend.devices().size(), 2);
 }
 
-TEST(UsbForwardingBackend, ProductOnLinuxHasNoUsbipdWin)
+TEST(UsbForwardingBackend, ProductOnLinuxSaysForwardingNeedsWindows)
 {
+    // The device dialog shows these texts: the words of the settings page
+    // and the stream menu, no install hint that cannot help.
+    EXPECT_FALSE(UsbForwarding::platformSupported());
     UsbForwardingBackend backend;
     QSignalSpy finished(&backend, &UsbForwardingBackend::operationFinished);
     backend.refresh();
-    EXPECT_EQ(backend.error(), QStringLiteral("usbipd-win is not installed."));
+    EXPECT_EQ(backend.error(), QStringLiteral("USB forwarding needs Windows."));
+    EXPECT_TRUE(backend.devices().isEmpty());
     backend.bind(QStringLiteral("1-4"));
     ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished[0][1].toString(), QStringLiteral("usbipd-win is not installed."));
+    EXPECT_EQ(finished[0][1].toString(), QStringLiteral("USB forwarding needs Windows."));
     EXPECT_EQ(UsbForwardingBackend::instance(), UsbForwardingBackend::instance());
 }

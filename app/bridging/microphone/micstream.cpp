@@ -237,8 +237,15 @@ void MicStreamWorker::sendPending()
         packet.resize((length + kSendAlignment - 1) / kSendAlignment * kSendAlignment, '\0');
         const int rc = m_Sink.send(reinterpret_cast<const uint8_t*>(packet.constData()), length);
         if (rc < 0) {
-            qWarning() << "[MicStream] sendMicrophoneOpusData failed rc=" << rc;
+            if (m_FailedSendsInRow++ == 0) {
+                qWarning() << "[MicStream] sendMicrophoneOpusData failed rc=" << rc
+                           << "; packets are dropped until sending works again";
+            }
             continue;
+        }
+        if (m_FailedSendsInRow > 0) {
+            qInfo() << "[MicStream] sending again after" << m_FailedSendsInRow << "dropped packets";
+            m_FailedSendsInRow = 0;
         }
         m_Counters.sentPackets++;
         m_Counters.sentBytes += length;

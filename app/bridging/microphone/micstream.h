@@ -100,6 +100,9 @@ private:
     QList<QByteArray> m_PacketQueue;
     bool m_StreamOpen = false;
     bool m_EncodeScheduled = false;
+    // Sends refused in a row: a lost connection refuses every packet until
+    // it is back, and the outage is logged once, not per packet.
+    quint32 m_FailedSendsInRow = 0;
     Counters m_Counters;
     QByteArray m_PcmBuffer;
 };

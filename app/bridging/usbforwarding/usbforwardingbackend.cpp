@@ -28,6 +28,11 @@ void UsbForwardingBackend::refresh()
     if (m_busy) {
         return;
     }
+    if (!UsbForwarding::platformSupported()) {
+        setDevices({});
+        setError(UsbForwarding::platformUnsupportedText());
+        return;
+    }
     const QString tool = UsbForwarding::findUsbipdExecutable();
     if (tool.isEmpty()) {
         setDevices({});
@@ -127,6 +132,10 @@ void UsbForwardingBackend::unbind(const QString& busId, const QString& persisted
 void UsbForwardingBackend::runElevated(const QString& parameters, const QString& successMessage)
 {
     const UsbForwarding::LocalTools& tools = UsbForwarding::localTools();
+    if (!tools.platformSupported) {
+        emit operationFinished(false, UsbForwarding::platformUnsupportedText());
+        return;
+    }
     // Only the installed tool runs elevated, never one found on PATH.
     if (!QFileInfo(tools.elevatedTool).isFile()) {
         emit operationFinished(false, tr("usbipd-win is not installed."));

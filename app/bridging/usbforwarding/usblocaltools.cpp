@@ -1,5 +1,6 @@
 #include "bridging/usbforwarding/usblocaltools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,11 +33,24 @@ LocalTools& currentTools()
 
 }  // namespace
 
+bool platformSupported()
+{
+    return localTools().platformSupported;
+}
+
+QString platformUnsupportedText()
+{
+    return QCoreApplication::translate("UsbForwarding", "USB forwarding needs Windows.");
+}
+
 LocalTools LocalTools::product()
 {
     LocalTools tools;
     tools.findTool = productFindTool;
     tools.elevatedTool = kInstalledUsbipdTool;
+#ifndef Q_OS_WIN
+    tools.platformSupported = false;
+#endif
     tools.queryServices = queryUsbipdServices;
     tools.launchElevated = [](const QString& program, const QString& parameters) {
         return UsbForwarding::launchElevated(QDir::toNativeSeparators(program).toStdWString(),

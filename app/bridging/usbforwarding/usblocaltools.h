@@ -14,6 +14,13 @@
 
 namespace UsbForwarding {
 
+// Whether this build can share USB devices at all (the tools in use say):
+// the product needs usbipd-win, a Windows program. Every place that offers
+// forwarding asks this.
+bool platformSupported();
+// What those places say where the platform cannot: the same words in each.
+QString platformUnsupportedText();
+
 // The folder usbipd-win installs its tool into.
 extern const QLatin1String kInstalledUsbipdTool;
 
@@ -28,6 +35,8 @@ struct LocalTools
     std::function<bool(const QString& program, const QString& parameters)> launchElevated;
     // How long a "--version" or "state" run may take before it is killed.
     int toolRunTimeoutMs = 8000;
+    // Whether these tools can share devices on this platform at all.
+    bool platformSupported = true;
 
     static LocalTools product();
 };

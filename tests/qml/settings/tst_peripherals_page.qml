@@ -73,6 +73,7 @@ Item {
         function init() {
             setPlatform("linux")
             QmlTestSupport.setFact(SystemProperties, "usbForwardingAvailable", true)
+            QmlTestSupport.setFact(SystemProperties, "usbForwardingSupported", true)
             environment("state", 0)
             environment("checking", false)
             environment("usbipdVersion", "")
@@ -176,6 +177,33 @@ Item {
             compare(named("linuxDeviceNote").visible, data.linux)
             verify(named("voiceInputNote").visible)
             compare(named("macDeviceNote").height === 0, !data.mac, "a note that does not apply takes no room")
+        }
+
+        // A build that cannot share devices (every one but Windows) says so in
+        // the words the stream menu and the device dialog use, whatever the
+        // probe would say, and offers no check, install, switch or devices.
+        function test_unsupported_platform_says_so_data() {
+            return [
+                { tag: "linux, not installed", platform: "linux", state: 1 },
+                { tag: "linux, ready", platform: "linux", state: 3 },
+                { tag: "linux, checking", platform: "linux", state: 0, checking: true },
+                { tag: "macos, not installed", platform: "macos", state: 1 }
+            ]
+        }
+
+        function test_unsupported_platform_says_so(data) {
+            setPlatform(data.platform)
+            QmlTestSupport.setFact(SystemProperties, "usbForwardingSupported", false)
+            environment("state", data.state)
+            environment("checking", data.checking === true)
+            makePage()
+            verify(named("usbForwardingCard").visible)
+            compare(stateText(), "USB forwarding needs Windows.")
+            compare(refreshCalls(), 0, "nothing to check")
+            for (const name of ["usbEnvRefresh", "usbipdInstallLink", "usbForwardingToggle", "usbDevicesRow",
+                                "manageUsbDevices", "linuxDeviceNote", "macDeviceNote"])
+                verify(!named(name).visible, name + " is offered")
+            verify(named("voiceInputNote").visible)
         }
 
         function test_card_absent_without_forwarding() {

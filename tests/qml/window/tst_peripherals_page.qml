@@ -8,9 +8,9 @@ import "../../support/qml/AppWindow.js" as AppWindow
 import "../../support/qml/SettingsWindow.js" as SettingsWindow
 
 // The peripherals page with the real USB sharing objects of this machine
-// (Linux: no usbipd-win tool), in the real window, walked with a virtual
-// game controller: the not-installed state on the page, the binding dialog
-// with the service's error and no list, and the way back.
+// (Linux: a build that cannot share devices), in the real window, walked
+// with a virtual game controller: the page and the binding dialog say that
+// forwarding needs Windows and offer nothing else, and the way back.
 Item {
     id: root
     width: 200
@@ -57,7 +57,7 @@ Item {
             tryVerify(() => QmlTestSupport.pollingReferences(ComputerManager) === 0)
         }
 
-        function test_not_installed_here_walked_with_a_gamepad() {
+        function test_forwarding_needs_windows_here_walked_with_a_gamepad() {
             verify(QmlTestSupport.attachVirtualGamepad(), "virtual game controller")
             // The navigation passes over what is held when it starts polling: a
             // shoulder button, which the host page ignores, waits for its first polls.
@@ -73,35 +73,30 @@ Item {
             for (let i = keys.indexOf("basic") + 1; i <= keys.indexOf("peripherals"); i++)
                 press(QmlTestSupport.RightShoulder, () => ui.settings().category === keys[i], "RB to " + keys[i])
             const page = named("peripheralsPage")
-            const toggle = QmlTestSupport.findObject(page, "usbForwardingToggle") as Item
-            press(QmlTestSupport.DpadRight, () => toggle.activeFocus, "D-pad right enters the page at the switch")
 
-            // This machine has no usbipd-win: the check ends in the Linux text.
+            // This build cannot share devices (no usbipd-win, a Windows
+            // program): the page says so and offers nothing that cannot help.
             const envRow = QmlTestSupport.findObject(page, "usbEnvRow")
             const stateLine = QmlTestSupport.findObject(envRow, "rowDescription") as Text
-            tryCompare(stateLine, "text", "Not installed. The usbip tool is required to share USB devices. Install the USB/IP package of your distribution (usbip-utils or linux-tools).")
-            compare((QmlTestSupport.findObject(envRow, "rowTitle") as Text).text, "USB sharing service")
-            verify(!QmlTestSupport.findObject(page, "usbipdInstallLink").visible, "no install link on Linux")
-            verify(QmlTestSupport.findObject(page, "linuxDeviceNote").visible)
+            compare(stateLine.text, "USB forwarding needs Windows.")
+            for (const name of ["usbForwardingToggle", "usbEnvRefresh", "usbipdInstallLink", "manageUsbDevices",
+                                "linuxDeviceNote"])
+                verify(!QmlTestSupport.findObject(page, name).visible, name + " is offered")
+            verify(QmlTestSupport.findObject(page, "voiceInputNote").visible)
             ui.windowShot("peripherals-linux")
 
-            const refresh = QmlTestSupport.findObject(page, "usbEnvRefresh") as Item
-            const manage = QmlTestSupport.findObject(page, "manageUsbDevices") as Item
-            press(QmlTestSupport.DpadDown, () => refresh.activeFocus, "D-pad down to Refresh")
-            press(QmlTestSupport.DpadDown, () => manage.activeFocus, "D-pad down to Manage devices")
+            // The binding dialog's listing says it in the same words.
             const dialog = QmlTestSupport.findObject(page, "usbBindDialog") as Dialog
-            // A is Space here, and a button clicks when Space is let go.
-            press(QmlTestSupport.ButtonA, () => (manage as Button).pressed, "A presses Manage devices")
-            tryVerify(() => dialog.opened, 3000, "letting go of A opens the binding dialog")
+            dialog.open()
+            tryVerify(() => dialog.opened, 3000, "the binding dialog opens")
             const errorLine = QmlTestSupport.findObject(dialog, "bindErrorLine") as Text
-            tryCompare(errorLine, "text", "usbipd-win is not installed.")
+            tryCompare(errorLine, "text", "USB forwarding needs Windows.")
             verify(errorLine.visible)
             verify(!QmlTestSupport.findObject(dialog, "deviceList").visible, "no list")
             verify(!QmlTestSupport.findObject(dialog, "bindEmptyText").visible, "no empty-list text beside the error")
             ui.windowShot("usb-dialog-linux-error")
 
             press(QmlTestSupport.ButtonB, () => !dialog.visible, "B closes the dialog")
-            tryVerify(() => manage.activeFocus, 3000, "the focus is back on the page's button")
             compare(ui.stack().depth, 2, "the settings stay open")
             compare(ui.settings().category, "peripherals")
         }

@@ -20,6 +20,7 @@ QtObject {
     property bool usesFluentTheme: false
     property string versionString: "0.0.0"
     property bool usbForwardingAvailable: true
+    property bool usbForwardingSupported: true
     property bool hasHardwareAcceleration: true
     property bool rendererAlwaysFullScreen: false
     property string unmappedGamepads: ""

@@ -625,6 +625,10 @@ class StreamHost:
                 data, addr = self.mic_sock.recvfrom(4096)
             except (OSError, ValueError):
                 return
+            if addr is None:
+                # No datagram: the shutdown in stop() woke the wait. A
+                # client's empty datagram has a sender and is an error.
+                return
             n = self.negotiated
             key = self.options.key if n.stream_encryption & ENCRYPT_MICROPHONE else None
             try:

@@ -299,3 +299,22 @@ def test_microphone_record_holds_the_decoded_tone(tmp_path):
         assert abs(np.argmax(spectrum) * 48000 / len(pcm[4800:]) - 1000) < 10
     finally:
         host.stop()
+
+
+def test_stop_logs_no_microphone_datagram_and_an_empty_one_from_a_client_is_an_error():
+    # The stop's shutdown wakes the receiver without a datagram; over a few
+    # rounds the wake comes before the socket's close at least once.
+    for _ in range(10):
+        host = StreamHost(StreamOptions(key=KEY, key_id=KEY_ID, send_video=False)).start()
+        host.stop()
+        assert host.events.all("microphone_error") == []
+    host = StreamHost(StreamOptions(key=KEY, key_id=KEY_ID, send_video=False)).start()
+    try:
+        client = sc.RtspClient("127.0.0.1", host.rtsp_port)
+        a = handshake(host, client, sc.sdp_offer(width=320, height=240, fps=30))
+        msock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        msock.sendto(b"", ("127.0.0.1", sc.server_port(a["mic"])))
+        error = host.events.wait_event("microphone_error", 5)
+        assert error is not None and error["length"] == 0
+    finally:
+        host.stop()
