@@ -1,7 +1,7 @@
 """The exit codes of the window actions (pair, quit, stream) against local
 test hosts on loopback: every failure the page shows in a dialog ends the
-client, once the dialog is closed, with its code of the one table the README
-lists. The failure is waited for in the client's log, not read off the
+client, once the dialog is closed, with its code of the one table
+docs/command-line.md lists. The failure is waited for in the client's log, not read off the
 screen; what the settings store holds before and after is compared."""
 
 import os

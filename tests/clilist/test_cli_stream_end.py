@@ -95,4 +95,4 @@ def test_a_host_that_dies_mid_stream_is_named_in_the_final_dialog_and_the_stream
     wait_for_text(client, "host-stopped-answering", f"The host stopped answering ({host.address}).")
     assert "Error code" not in str(log)
     press("Return")
-    assert finish(client) == 5  # the stream failed (README's table of exit codes)
+    assert finish(client) == 5  # the stream failed (the table of exit codes, docs/command-line.md)

@@ -1,6 +1,6 @@
 // The exit codes of the command-line actions (list, pair, quit, stream): one
-// table for every action, so that a script can tell the outcomes apart. The
-// README lists them for users; keep the two in step.
+// table for every action, so that a script can tell the outcomes apart.
+// docs/command-line.md lists them for users; keep the two in step.
 #pragma once
 
 namespace CliExitCode {

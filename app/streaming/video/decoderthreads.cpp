@@ -19,7 +19,7 @@ struct ThreadRule
 constexpr int kMostThreads = 4;
 constexpr int k1080pPixels = 1920 * 1080;
 
-// Measured with 1, 2 and 4 threads on three CPUs (README, "Decode loop"):
+// Measured with 1, 2 and 4 threads on three CPUs (docs/performance/video.md, "Decoder threads"):
 // only 4K HEVC decoded faster with more threads; everything else decoded as
 // fast or slower on one thread, for as much CPU time or more. AV1 above
 // 1080p was not measured and keeps the threads it had.
