@@ -34,7 +34,7 @@
 #include "streaming/cli/pair.h"
 #include "streaming/cli/quitstream.h"
 #include "streaming/cli/startstream.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 #include "style/interfacestyle.h"
 
 #include <QApplication>

@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>دەنگی مایکرۆفۆن لە ڕێگەی ئاڕاستەکردنی USB ەوە ناڕوات. بۆ دەنگ تایبەتمەندیی مایکرۆفۆنی ناو ستریم بەکاربهێنە.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>ناردنی USB پێویستی بە Windows هەیە.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduce your bitrate</source>
         <source>Releasing</source>
         <translation>ئازادکردن</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 چیتر لەسەر میوانخانەکە کارناکات.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>بۆ بەردەوامبوون لە پەخش، دووبارە لە لیستی بەرنامەکانی میوانخانەکە دەستی پێبکەرەوە.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduce your bitrate</source>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>ناردنی USB پێویستی بە Windows هەیە.</translation>
     </message>
 </context>
 <context>

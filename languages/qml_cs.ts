@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Zvuk mikrofonu přesměrováním USB neprochází. Pro hlas použijte funkci mikrofonu ve streamu.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Přesměrování USB vyžaduje Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Snižte datový tok</translation>
         <source>Releasing</source>
         <translation>Uvolňování</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 už na hostiteli neběží.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Spusťte ji znovu ze seznamu aplikací hostitele a pokračujte ve streamování.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Snižte datový tok</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Přesměrování USB vyžaduje Windows.</translation>
     </message>
 </context>
 <context>

@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Mikrofonaudio wird nicht über die USB-Weiterleitung übertragen. Nutzen Sie für Sprache die Mikrofonfunktion im Stream.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB-Weiterleitung erfordert Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Senken Sie die Bitrate</translation>
         <source>Releasing</source>
         <translation>Wird gelöst</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 läuft nicht mehr auf dem Host.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Starte sie in der App-Liste des Hosts erneut, um weiter zu streamen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Senken Sie die Bitrate</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB-Weiterleitung erfordert Windows.</translation>
     </message>
 </context>
 <context>

@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Ο ήχος του μικροφώνου δεν περνά μέσω της προώθησης USB. Για φωνή, χρησιμοποιήστε τη λειτουργία μικροφώνου της ροής.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Η προώθηση USB απαιτεί Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduce your bitrate</source>
         <source>Releasing</source>
         <translation>Αποδέσμευση</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>Το %1 δεν εκτελείται πλέον στον κεντρικό υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Εκκινήστε το ξανά από τη λίστα εφαρμογών του κεντρικού υπολογιστή για να συνεχίσετε τη ροή.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduce your bitrate</source>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Η προώθηση USB απαιτεί Windows.</translation>
     </message>
 </context>
 <context>

@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Mikrofona sono ne trairas USB-plusendon. Uzu la mikrofonan funkcion de la fluo por voĉo.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB-plusendado bezonas Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Malaltigu vian bitrapidon</translation>
         <source>Releasing</source>
         <translation>Liberigante</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 ne plu funkcias ĉe la gastiganto.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Lanĉu ĝin denove el la aplikaĵlisto de la gastiganto por daŭrigi la elsendfluon.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Malaltigu vian bitrapidon</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB-plusendado bezonas Windows.</translation>
     </message>
 </context>
 <context>

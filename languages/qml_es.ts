@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>El audio del micrófono no pasa por el reenvío USB. Use la función de micrófono de la transmisión para la voz.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>El reenvío USB requiere Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduzca la tasa de bits</translation>
         <source>Releasing</source>
         <translation>Liberando</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 ya no se está ejecutando en el host.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Vuelve a iniciarla desde la lista de aplicaciones del host para seguir transmitiendo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduzca la tasa de bits</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>El reenvío USB requiere Windows.</translation>
     </message>
 </context>
 <context>

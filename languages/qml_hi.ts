@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>माइक्रोफ़ोन ऑडियो USB फ़ॉरवर्डिंग से नहीं जाता। आवाज़ के लिए स्ट्रीम के अंदर की माइक्रोफ़ोन सुविधा उपयोग करें।</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB फ़ॉरवर्डिंग के लिए Windows आवश्यक है।</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduce your bitrate</source>
         <source>Releasing</source>
         <translation>छोड़ा जा रहा है</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 अब होस्ट पर नहीं चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>स्ट्रीमिंग जारी रखने के लिए इसे होस्ट की ऐप सूची से फिर से शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduce your bitrate</source>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB फ़ॉरवर्डिंग के लिए Windows आवश्यक है।</translation>
     </message>
 </context>
 <context>

@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>A mikrofon hangja nem az USB-továbbításon keresztül halad. Hanghoz használja a stream közbeni mikrofonfunkciót.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Az USB-továbbításhoz Windows szükséges.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Csökkentse a bitrátát</translation>
         <source>Releasing</source>
         <translation>Elengedés</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>A(z) %1 már nem fut a gazdagépen.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Indítsa el újra a gazdagép alkalmazáslistájából a streamelés folytatásához.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Csökkentse a bitrátát</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Az USB-továbbításhoz Windows szükséges.</translation>
     </message>
 </context>
 <context>

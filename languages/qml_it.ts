@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>L&apos;audio del microfono non passa attraverso l&apos;inoltro USB. Per la voce usa la funzione microfono dello streaming.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>L&apos;inoltro USB richiede Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Riduci il bitrate</translation>
         <source>Releasing</source>
         <translation>Rilascio</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 non è più in esecuzione sull&apos;host.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Avviala di nuovo dall&apos;elenco delle app dell&apos;host per continuare lo streaming.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Riduci il bitrate</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>L&apos;inoltro USB richiede Windows.</translation>
     </message>
 </context>
 <context>

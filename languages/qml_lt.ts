@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Mikrofono garsas neperduodamas per USB persiuntimą. Balsui naudokite srauto mikrofono funkciją.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB persiuntimui reikia Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Sumažinkite bitų spartą</translation>
         <source>Releasing</source>
         <translation>Atlaisvinama</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 nebeveikia pagrindiniame kompiuteryje.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Paleiskite ją iš naujo pagrindinio kompiuterio programų sąraše, kad tęstumėte srautą.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Sumažinkite bitų spartą</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB persiuntimui reikia Windows.</translation>
     </message>
 </context>
 <context>

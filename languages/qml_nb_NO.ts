@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Mikrofonlyd går ikke gjennom USB-videresending. Bruk mikrofonfunksjonen i strømmen for tale.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB-videresending krever Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Senk bithastigheten</translation>
         <source>Releasing</source>
         <translation>Frigir</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 kjører ikke lenger på verten.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Start den på nytt fra vertens appliste for å fortsette strømmingen.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Senk bithastigheten</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB-videresending krever Windows.</translation>
     </message>
 </context>
 <context>

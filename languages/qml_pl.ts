@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Dźwięk mikrofonu nie jest przesyłany przez przekierowanie USB. Do rozmów głosowych używaj funkcji mikrofonu w strumieniu.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Przekazywanie USB wymaga systemu Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Zmniejsz bitrate</translation>
         <source>Releasing</source>
         <translation>Zwalnianie</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 nie jest już uruchomione na hoście.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Uruchom ją ponownie z listy aplikacji hosta, aby kontynuować strumieniowanie.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Zmniejsz bitrate</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Przekazywanie USB wymaga systemu Windows.</translation>
     </message>
 </context>
 <context>

@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>O áudio do microfone não passa pelo encaminhamento USB. Use o recurso de microfone da transmissão para voz.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>O encaminhamento USB requer Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduza a taxa de bits</translation>
         <source>Releasing</source>
         <translation>Liberando</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 não está mais em execução no host.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Inicie-o novamente pela lista de aplicativos do host para continuar transmitindo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduza a taxa de bits</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>O encaminhamento USB requer Windows.</translation>
     </message>
 </context>
 <context>

@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Звук микрофона не передаётся через проброс USB. Для голоса используйте функцию микрофона во время трансляции.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Для пересылки USB требуется Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduce your bitrate</source>
         <source>Releasing</source>
         <translation>Освобождение</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 больше не запущено на хосте.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Запустите его снова из списка приложений хоста, чтобы продолжить трансляцию.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduce your bitrate</source>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Для пересылки USB требуется Windows.</translation>
     </message>
 </context>
 <context>

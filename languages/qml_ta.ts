@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>மைக்ரோஃபோன் ஆடியோ USB ஃபார்வர்டிங் வழியாகச் செல்லாது. குரலுக்கு ஸ்ட்ரீமின்போதான மைக்ரோஃபோன் அம்சத்தைப் பயன்படுத்தவும்.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB அனுப்புதலுக்கு Windows தேவை.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduce your bitrate</source>
         <source>Releasing</source>
         <translation>விடுவிக்கிறது</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 இனி ஹோஸ்டில் இயங்கவில்லை.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>ஸ்ட்ரீமிங்கைத் தொடர, ஹோஸ்டின் ஆப் பட்டியலிலிருந்து அதை மீண்டும் தொடங்கவும்.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduce your bitrate</source>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB அனுப்புதலுக்கு Windows தேவை.</translation>
     </message>
 </context>
 <context>

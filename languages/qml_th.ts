@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>เสียงไมโครโฟนไม่ได้ส่งผ่านการส่งต่อ USB ใช้ฟีเจอร์ไมโครโฟนระหว่างสตรีมสำหรับเสียงพูด</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>การส่งต่อ USB ต้องใช้ Windows</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Reduce your bitrate</source>
         <source>Releasing</source>
         <translation>กำลังปล่อย</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 ไม่ได้ทำงานบนโฮสต์อีกต่อไป</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>เริ่มใหม่อีกครั้งจากรายการแอปของโฮสต์เพื่อสตรีมต่อ</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Reduce your bitrate</source>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>การส่งต่อ USB ต้องใช้ Windows</translation>
     </message>
 </context>
 <context>

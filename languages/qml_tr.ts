@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Mikrofon sesi USB yönlendirme üzerinden iletilmez. Ses için akış içi mikrofon özelliğini kullanın.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB yönlendirme için Windows gerekir.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Bit hızınızı düşürün</translation>
         <source>Releasing</source>
         <translation>Serbest bırakılıyor</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 artık ana bilgisayarda çalışmıyor.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Akışa devam etmek için ana bilgisayarın uygulama listesinden yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Bit hızınızı düşürün</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>USB yönlendirme için Windows gerekir.</translation>
     </message>
 </context>
 <context>

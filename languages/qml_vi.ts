@@ -2722,6 +2722,10 @@
         <source>Microphone audio does not travel through USB forwarding. Use the in-stream microphone feature for voice.</source>
         <translation>Âm thanh micrô không được truyền qua chuyển tiếp USB. Hãy dùng tính năng micrô trong khi truyền phát cho giọng nói.</translation>
     </message>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Chuyển tiếp USB cần Windows.</translation>
+    </message>
 </context>
 <context>
     <name>PipwBackgroundDownloader</name>
@@ -3253,6 +3257,14 @@ Hãy giảm bitrate</translation>
         <source>Releasing</source>
         <translation>Đang trả lại</translation>
     </message>
+    <message>
+        <source>%1 is no longer running on the host.</source>
+        <translation>%1 không còn chạy trên máy chủ.</translation>
+    </message>
+    <message>
+        <source>Start it again from the host&apos;s app list to go on streaming.</source>
+        <translation>Hãy khởi động lại từ danh sách ứng dụng của máy chủ để tiếp tục phát trực tuyến.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -3381,6 +3393,13 @@ Hãy giảm bitrate</translation>
     <message>
         <source>Ctrl+Alt+Shift+Q</source>
         <translation>Ctrl+Alt+Shift+Q</translation>
+    </message>
+</context>
+<context>
+    <name>UsbForwarding</name>
+    <message>
+        <source>USB forwarding needs Windows.</source>
+        <translation>Chuyển tiếp USB cần Windows.</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 #include "settings/bitratescale.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/cli/clienvironment.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 #include "sysprops/systemproperties.h"
 #include "updates/autoupdatechecker.h"
 

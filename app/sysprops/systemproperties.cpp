@@ -5,7 +5,7 @@
 
 #include "settings/streamingpreferences.h"
 #include "streaming/input/input.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 #include "streaming/video/decoder.h"
 #include "streaming/video/ffmpeg-renderers/videoenhancement.h"
 #include "streaming/video/streamsession.h"

@@ -7,7 +7,7 @@
 //
 // Usage: session_audio_bench
 #include "streaming/audio/sdlaudiorenderer.h"
-#include "streaming/sessionaudio.h"
+#include "streaming/session/sessionaudio.h"
 
 #include <opus_multistream.h>
 

@@ -26,7 +26,7 @@
 // --loop-only skips the whole path. `taskset -c 0-2` emulates a process with
 // three CPUs. The streams are made once into the build tree
 // (make_video_clips.py).
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/streamuserevent.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/streamsession.h"

@@ -17,7 +17,7 @@
 #include "hostdescription.h"
 
 #include "streaming/audio/sdlaudiorenderer.h"
-#include "streaming/sessionaudio.h"
+#include "streaming/session/sessionaudio.h"
 
 #include <SDL.h>
 

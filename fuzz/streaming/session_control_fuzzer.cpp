@@ -26,9 +26,9 @@
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/input/input.h"
-#include "streaming/session.h"
-#include "streaming/sessionclipboard.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/session/session.h"
+#include "streaming/features/clipboard/sessionclipboard.h"
+#include "streaming/seam/streamuserevent.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
 extern "C" {

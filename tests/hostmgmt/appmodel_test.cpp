@@ -7,7 +7,7 @@
 #include "hostmgmt/models/appmodel.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "hostmgmt/models/connectionaddresses.h"
 #include "hostmgmttest.h"
 #include "logcapture.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The handler against SDL itself, without a host: set-up and teardown, and
 // what the keyboard path does when nothing can be sent.
-#include "streaming/activesession.h"
+#include "streaming/seam/activesession.h"
 #include "streaming/input/input.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/video/overlaymanager.h"

@@ -41,7 +41,7 @@ CASES = {
     "link to a missing file": ("See [gone](docs/gone.md).\n", "3: link to a missing file: docs/gone.md"),
     "reference to a missing file": ("[main.cpp]: app/moved/main.cpp\n", "3: link to a missing file: app/moved/main.cpp"),
     "path that exists": ("Start at `app/main.cpp`.\n", None),
-    "missing path": ("Start at `app/streaming/session.cpp`.\n", "3: missing path: app/streaming/session.cpp"),
+    "missing path": ("Start at `app/streaming/session/session.cpp`.\n", "3: missing path: app/streaming/session/session.cpp"),
     "path with a placeholder": ("Each `app/<subsystem>/` folder.\n", None),
     "source named alone that exists": ("The entry, `main.cpp`.\n", None),
     "source named alone that is gone": ("The loop, `sessionloop.cpp`.\n",

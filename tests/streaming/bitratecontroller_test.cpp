@@ -1,7 +1,7 @@
 // The bitrate decisions without a stream: the feedback sample from the
 // core's counters, the feedback interval, and the coalescing of runtime
 // bitrate requests.
-#include "streaming/bitratecontroller.h"
+#include "streaming/bitrate/bitratecontroller.h"
 
 #include <gtest/gtest.h>
 

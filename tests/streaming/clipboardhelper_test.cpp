@@ -1,6 +1,6 @@
 // Where the session looks for the clipboard helper: the named file, the
 // program folder and the developer build folders, never the working folder.
-#include "streaming/clipboardhelperpath.h"
+#include "streaming/features/clipboard/clipboardhelperpath.h"
 
 #include <QDir>
 #include <QFile>

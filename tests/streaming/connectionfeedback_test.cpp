@@ -6,11 +6,11 @@
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/connectionfeedback.h"
+#include "streaming/feedback/connectionfeedback.h"
 #include "streaming/input/gamepadmath/gamepadmath.h"
 #include "streaming/input/input.h"
-#include "streaming/session.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/session/session.h"
+#include "streaming/seam/streamuserevent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // this machine's own AES answer against the processor's flags. Qt-free: also
 // built for Windows and run under wine (tests/windows), where the test
 // driver hands over the flags of the machine below wine.
-#include "streaming/cpufeatures.h"
-#include "streaming/encryptionchoice.h"
+#include "streaming/encryption/cpufeatures.h"
+#include "streaming/encryption/encryptionchoice.h"
 
 #include "zrcore.h"
 

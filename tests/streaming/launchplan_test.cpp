@@ -3,7 +3,7 @@
 // PC's decoders, audio device, gamepads and haptics endpoint answer.
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 #include "streamingprefs.h"
 
 #include <QSignalSpy>

@@ -4,8 +4,8 @@
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "streaming/audio/sdlaudiorenderer.h"
-#include "streaming/session.h"
-#include "streaming/sessionaudio.h"
+#include "streaming/session/session.h"
+#include "streaming/session/sessionaudio.h"
 
 #include <gtest/gtest.h>
 #include <opus_multistream.h>

@@ -3,7 +3,7 @@
 // session makes of its answers.
 #include "overlay/overlaymenupanel.h"
 #include "overlay/overlaytoast.h"
-#include "streaming/sessionbitrate.h"
+#include "streaming/features/bitrate/sessionbitrate.h"
 #include "streamloopdriver.h"
 
 #include <QDir>

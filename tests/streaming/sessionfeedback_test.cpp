@@ -10,8 +10,8 @@
 
 #include "streaming/cli/clienvironment.h"
 #include "streaming/input/input.h"
-#include "streaming/sessionclipboard.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/features/clipboard/sessionclipboard.h"
+#include "streaming/seam/streamuserevent.h"
 
 #include <QJsonObject>
 #include <QNetworkInterface>

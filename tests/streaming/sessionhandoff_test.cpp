@@ -17,11 +17,11 @@
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/session.h"
-#include "streaming/sessionclipboard.h"
-#include "streaming/sessionhostfiles.h"
-#include "streaming/sessionresults.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/session/session.h"
+#include "streaming/features/clipboard/sessionclipboard.h"
+#include "streaming/features/hostfiles/sessionhostfiles.h"
+#include "streaming/features/base/sessionresults.h"
+#include "streaming/seam/streamuserevent.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

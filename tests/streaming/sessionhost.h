@@ -7,7 +7,7 @@
 #include "hostmgmttest.h"
 #include "scopedenvironment.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 #include "streamingprefs.h"
 
 #include <QJsonObject>

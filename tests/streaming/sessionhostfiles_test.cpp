@@ -13,7 +13,7 @@
 #include "sharedtree.h"
 #include "standinopener.h"
 #include "streamloopdriver.h"
-#include "streaming/sessionhostfiles.h"
+#include "streaming/features/hostfiles/sessionhostfiles.h"
 
 #include <QDir>
 #include <QFile>

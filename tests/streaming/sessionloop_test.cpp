@@ -2,7 +2,7 @@
 // clicks at the host, the quit combination and the routing of keys and
 // window events, each case on a display of its own.
 #include "streamloopdriver.h"
-#include "streaming/sessionhostfiles.h"
+#include "streaming/features/hostfiles/sessionhostfiles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "logcapture.h"
 #include "nosoundserver.h"
 #include "streamloopdriver.h"
-#include "streaming/sessionmicrophone.h"
+#include "streaming/features/microphone/sessionmicrophone.h"
 
 #include <QDir>
 #include <QFile>

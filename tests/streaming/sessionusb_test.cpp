@@ -13,8 +13,8 @@
 #include "scriptpeer.h"
 #include "selfinnamespace.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/sessionresults.h"
-#include "streaming/sessionusb.h"
+#include "streaming/features/base/sessionresults.h"
+#include "streaming/features/usb/sessionusb.h"
 #include "testfiles.h"
 #include "testhostprocess.h"
 

@@ -12,7 +12,7 @@
 #include "qtprinters.h"
 #include "scriptpeer.h"
 #include "selfinnamespace.h"
-#include "streaming/sessionusb.h"
+#include "streaming/features/usb/sessionusb.h"
 #include "streamloopdriver.h"
 
 #include <QDir>

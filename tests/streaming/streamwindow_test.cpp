@@ -4,10 +4,10 @@
 // against SDL and Qt on a private Xvfb display.
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
-#include "streaming/displaybrightness.h"
-#include "streaming/displaysystem.h"
-#include "streaming/session.h"
-#include "streaming/streamwindow.h"
+#include "streaming/display/displaybrightness.h"
+#include "streaming/display/displaysystem.h"
+#include "streaming/session/session.h"
+#include "streaming/session/streamwindow.h"
 #include "streaming/video/streamsession.h"
 
 #include <QGuiApplication>

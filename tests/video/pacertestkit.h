@@ -3,7 +3,7 @@
 // blanks the test releases one at a time.
 #pragma once
 
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/streamuserevent.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/videostats.h"

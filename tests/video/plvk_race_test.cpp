@@ -3,7 +3,7 @@
 // presents frames, the way the decoder thread, the main thread and the
 // streaming core's callbacks refresh overlays during a stream.
 #include "sdlvideoenvironment.h"
-#include "streaming/activesession.h"
+#include "streaming/seam/activesession.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"

@@ -3,7 +3,7 @@
 //       "CHOSEN none" or "CHOSEN <hdr yes|no> <sdr white nits>"
 //   display_system_client monitor     prints "MONITOR found|missing"
 // The program has no SDL: its log lines go to standard error.
-#include "streaming/displaysystem.h"
+#include "streaming/display/displaysystem.h"
 
 // No SDL_main here: the program has its own main.
 #define SDL_MAIN_HANDLED

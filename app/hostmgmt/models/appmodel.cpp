@@ -4,7 +4,7 @@
 #include "hostcomm/nvhttp.h"
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/models/connectionaddresses.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 
 #include <QDebug>
 #include <QReadLocker>

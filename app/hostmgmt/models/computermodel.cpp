@@ -3,7 +3,7 @@
 #include "hostmgmt/computermanager.h"
 #include "hostmgmt/hosttasks.h"
 #include "hostmgmt/models/connectionaddresses.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 
 #include <QDebug>
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostmgmt/computermanager.h"
 #include "streaming/cli/launcherparts.h"
-#include "streaming/session.h"
+#include "streaming/session/session.h"
 
 #include <QJSEngine>
 #include <QReadLocker>

@@ -3,7 +3,7 @@
 // colour cursor made from the host's bitmap.
 #include "streaming/input/input.h"
 #include "streaming/input/inputsession.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/streamuserevent.h"
 
 #include <zrcore.h>
 

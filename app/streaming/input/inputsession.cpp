@@ -1,6 +1,6 @@
 #include "streaming/input/inputsession.h"
 
-#include "streaming/activesession.h"
+#include "streaming/seam/activesession.h"
 
 IInputSession* IInputSession::activeSession()
 {

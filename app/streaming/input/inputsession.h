@@ -1,6 +1,6 @@
 // The seam through which the stream input handler reaches the streaming
 // session: the session implements IInputSession and offers it from the
-// record of the running session (streaming/activesession.h); the test
+// record of the running session (streaming/seam/activesession.h); the test
 // stand-in implements it to drive the handler without a session. Every
 // caller handles "no active session".
 #pragma once

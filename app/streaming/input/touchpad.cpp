@@ -4,7 +4,7 @@
 // refusal of a transport steps down to the next one for the handler's life.
 #include "streaming/input/input.h"
 #include "streaming/input/touchsupport.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/streamuserevent.h"
 
 #include <zrcore.h>
 

@@ -1,6 +1,6 @@
 #include "streaming/video/streamsession.h"
 
-#include "streaming/activesession.h"
+#include "streaming/seam/activesession.h"
 
 IStreamSession* IStreamSession::activeSession()
 {

@@ -1,6 +1,6 @@
 // The seam through which video code reaches the streaming session: the
 // session implements IStreamSession and offers it from the record of the
-// running session (streaming/activesession.h); tests implement it to drive
+// running session (streaming/seam/activesession.h); tests implement it to drive
 // the video code without a session. Every caller handles "no active session".
 #pragma once
 

@@ -10,7 +10,7 @@
 #include "sdlvideoenvironment.h"
 #include "virtualpad.h"
 
-#include "streaming/connectionfeedback.h"
+#include "streaming/feedback/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/video/overlaymanager.h"

@@ -3,7 +3,7 @@
 // and a clean environment.
 #pragma once
 
-#include "streaming/activesession.h"
+#include "streaming/seam/activesession.h"
 #include "streaming/input/inputsession.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "remotecursormailbox.h"
 
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/streamuserevent.h"
 
 #include <SDL.h>
 

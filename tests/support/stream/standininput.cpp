@@ -1,6 +1,6 @@
 #include "standininput.h"
 
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/streamuserevent.h"
 
 StandInInput::StandInInput(StreamStandIn& standIn, StreamingPreferences* preferences) : m_StandIn(standIn)
 {

@@ -18,8 +18,8 @@
 //   builds; StandInOptions::vulkan goes to every Vulkan renderer they make.
 #pragma once
 
-#include "streaming/activesession.h"
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/activesession.h"
+#include "streaming/seam/streamuserevent.h"
 #include "streaming/video/ffmpeg-renderers/plvk.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 #include "streaming/video/overlaymanager.h"

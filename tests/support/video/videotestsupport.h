@@ -2,7 +2,7 @@
 // capture, and frames read from files that ffmpeg wrote.
 #pragma once
 
-#include "streaming/activesession.h"
+#include "streaming/seam/activesession.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"

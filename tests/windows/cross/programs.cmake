@@ -58,7 +58,7 @@ target_include_directories(desktop_tables_client PRIVATE ${APP} ${WINDOWS_SUPPOR
 
 # The stream window's display facts: monitors, SDR white level, DXGI outputs.
 add_executable(display_system_client ${TESTS}/display_system_client.cpp
-  ${APP}/streaming/displaysystem.cpp ${APP}/streaming/displaysystem_win.cpp)
+  ${APP}/streaming/display/displaysystem.cpp ${APP}/streaming/display/displaysystem_win.cpp)
 corvantis_windows_includes(display_system_client)
 target_link_libraries(display_system_client PRIVATE dxgi)
 
@@ -88,7 +88,7 @@ target_include_directories(pen_subclass_client PRIVATE ${APP} ${WINDOWS_SUPPORT}
 # table test, built against the stand-in of GoogleTest's checks.
 add_executable(cpu_encryption_client
   ${TESTS}/../streaming/encryptionchoice_test.cpp ${WINDOWS_SUPPORT}/minigtest/minigtest_main.cpp
-  ${APP}/streaming/encryptionchoice.cpp ${APP}/streaming/cpufeatures_win.cpp)
+  ${APP}/streaming/encryption/encryptionchoice.cpp ${APP}/streaming/encryption/cpufeatures_win.cpp)
 target_include_directories(cpu_encryption_client PRIVATE
   ${APP} ${ROOT}/cpuarch ${ROOT}/zrcore/include ${WINDOWS_SUPPORT}/minigtest)
 

@@ -1,6 +1,6 @@
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 
-#include "streaming/streamuserevent.h"
+#include "streaming/seam/streamuserevent.h"
 #include "streaming/video/ffmpeg-renderers/renderer.h"
 #include "streaming/video/streamsession.h"
 #include "streaming/video/videostats.h"

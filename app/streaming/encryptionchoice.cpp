@@ -1,8 +1,0 @@
-#include "streaming/encryptionchoice.h"
-
-#include "zrcore.h"
-
-int streamEncryptionFlags(bool hardwareAes, int cpuCount)
-{
-    return hardwareAes && cpuCount > 2 ? CLIENT_ENCRYPT_ALL : CLIENT_ENCRYPT_AUDIO;
-}

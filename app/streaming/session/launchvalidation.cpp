@@ -1,0 +1,360 @@
+// The order of the video formats and the launch checks of Session.
+#include "hostcomm/hostendpoint.h"
+#include "hostcomm/nvcomputer.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/session/session.h"
+#include "streaming/session/videoformats.h"
+
+#include <QReadLocker>
+
+using namespace VideoFormats;
+
+namespace {
+
+// Host codec-mode groups the checks look at.
+constexpr unsigned int kAv1CodecModes = 0x630000;
+constexpr unsigned int kTenBitCodecModes = 0x520200;
+constexpr unsigned int kYuv444CodecModes = 0x7C0000;
+
+struct HostFacts
+{
+    bool serverSupported = false;
+    QString name;
+    QString gfeVersion;
+    quint32 maxLumaPixelsHEVC = 0;
+    quint32 codecModes = 0;
+    bool vendorSoftware = false;
+};
+
+HostFacts readHostFacts(NvComputer* computer)
+{
+    HostFacts facts;
+    facts.vendorSoftware = HostEndpoint::of(computer).vendorSoftware;
+    QReadLocker locker(&computer->lock);
+    facts.serverSupported = computer->serverSupported;
+    facts.name = computer->name;
+    facts.gfeVersion = computer->gfeVersion;
+    facts.maxLumaPixelsHEVC = computer->maxLumaPixelsHEVC;
+    facts.codecModes = computer->serverCodecModeSupport;
+    return facts;
+}
+
+}  // namespace
+
+void Session::orderVideoFormats(LaunchProbes& probes)
+{
+    QList<int>& formats = m_SupportedVideoFormats;
+    formats = allFormats();
+
+    const int vds = m_Preferences->videoDecoderSelection;
+    const bool hdr = m_Preferences->enableHdr;
+    const bool yuv444 = m_Preferences->enableYUV444;
+    auto probe = [&](int format) {
+        return probes.decoderAvailability(vds, format, m_StreamConfig.width, m_StreamConfig.height,
+                                          m_StreamConfig.fps);
+    };
+
+    switch (m_Preferences->videoCodecConfig) {
+    case StreamingPreferences::VCC_AUTO: {
+        const int hevcFormat =
+            yuv444 ? (hdr ? VIDEO_FORMAT_H265_REXT10_444 : VIDEO_FORMAT_H265_REXT8_444)
+                   : (hdr ? VIDEO_FORMAT_H265_MAIN10 : VIDEO_FORMAT_H265);
+        const DecoderAvailability hevc = probe(hevcFormat);
+        if (hevc == DA_HARDWARE) {
+            moveFormatsToEnd(formats, VIDEO_FORMAT_MASK_AV1);
+            break;
+        }
+        if (hevc == DA_NONE && hdr) {
+            // No HEVC at all: look for 10-bit AV1, else settle for 8-bit
+            // HEVC when the GPU decodes it.
+            removeFormats(formats, VIDEO_FORMAT_H265_MAIN10 | VIDEO_FORMAT_H265_REXT10_444);
+            const int av1Format = yuv444 ? VIDEO_FORMAT_AV1_HIGH10_444 : VIDEO_FORMAT_AV1_MAIN10;
+            if (probe(av1Format) == DA_NONE) {
+                removeFormats(formats, VIDEO_FORMAT_AV1_MAIN10 | VIDEO_FORMAT_AV1_HIGH10_444);
+                if (probe(yuv444 ? VIDEO_FORMAT_H265_REXT8_444 : VIDEO_FORMAT_H265) ==
+                    DA_HARDWARE) {
+                    moveFormatsToEnd(formats, VIDEO_FORMAT_MASK_AV1);
+                    break;
+                }
+            }
+        }
+        // Without hardware HEVC, H.264 decodes faster in software; only a
+        // forced software decoder with HDR keeps HEVC first for its 10 bits.
+        if (!(vds == StreamingPreferences::VDS_FORCE_SOFTWARE && hdr)) {
+            moveFormatsToEnd(formats, VIDEO_FORMAT_MASK_H265);
+        }
+        if (!hdr &&
+            probe(yuv444 ? VIDEO_FORMAT_AV1_HIGH8_444 : VIDEO_FORMAT_AV1_MAIN8) != DA_HARDWARE) {
+            moveFormatsToEnd(formats, VIDEO_FORMAT_MASK_AV1);
+        }
+        break;
+    }
+    case StreamingPreferences::VCC_FORCE_H264:
+        removeFormats(formats, ~VIDEO_FORMAT_MASK_H264);
+        break;
+    case StreamingPreferences::VCC_FORCE_HEVC:
+    case StreamingPreferences::VCC_FORCE_HEVC_HDR_DEPRECATED:
+        removeFormats(formats, ~VIDEO_FORMAT_MASK_H265);
+        break;
+    case StreamingPreferences::VCC_FORCE_AV1:
+        // HEVC stays as the fallback for a host that cannot encode AV1.
+        removeFormats(formats, VIDEO_FORMAT_MASK_H264);
+        break;
+    }
+
+    if (!yuv444) {
+        removeFormats(formats, VIDEO_FORMAT_MASK_YUV444);
+    }
+    else {
+        moveFormatsToEnd(formats, ~VIDEO_FORMAT_MASK_YUV444);
+    }
+
+    if (!hdr) {
+        removeFormats(formats, VIDEO_FORMAT_MASK_10BIT);
+    }
+    else {
+        moveFormatsToEnd(formats, ~VIDEO_FORMAT_MASK_10BIT);
+        m_StreamConfig.hdrMode = m_Preferences->hdrMode;
+    }
+}
+
+bool Session::validateLaunch(LaunchProbes& probes)
+{
+    const HostFacts host = readHostFacts(m_Computer);
+    QList<int>& formats = m_SupportedVideoFormats;
+    const int vcc = m_Preferences->videoCodecConfig;
+    const int vds = m_Preferences->videoDecoderSelection;
+    const bool codecForced = vcc != StreamingPreferences::VCC_AUTO;
+    const bool hdr = m_Preferences->enableHdr;
+    auto probe = [&](int decoderSelection, int format) {
+        return probes.decoderAvailability(decoderSelection, format, m_StreamConfig.width,
+                                          m_StreamConfig.height, m_StreamConfig.fps);
+    };
+    auto hostSupportedFormats = [&](unsigned int codecModes) {
+        return fromCodecModes(codecModes) & formatMask(formats);
+    };
+
+    if (!host.serverSupported) {
+        emit displayLaunchError(tr("The version of GeForce Experience on %1 is not supported by "
+                                   "this build of Corvantis. You must update Corvantis to stream "
+                                   "from %1.")
+                                    .arg(host.name));
+        return false;
+    }
+
+    if (m_Preferences->absoluteMouseMode && !m_App.appCollectorGame) {
+        appendLaunchWarning(
+            tr("Your selection to enable remote desktop mouse mode may cause problems in games."));
+    }
+
+    if (vds == StreamingPreferences::VDS_FORCE_SOFTWARE) {
+        appendLaunchWarning(tr("Your settings selection to force software decoding may cause "
+                               "poor streaming performance."));
+    }
+
+    // A codec family the host encodes stays (alone when forced); one it does
+    // not encode goes, with a warning when the user forced it.
+    auto checkHostEncodes = [&](int familyMask, bool hostEncodes, int forcedConfig, int probeFormat,
+                                const QString& softwareWarning, const QString& missingWarning) {
+        if ((formatMask(formats) & familyMask) == 0) {
+            return;
+        }
+        if (hostEncodes) {
+            if (!hdr && vds == StreamingPreferences::VDS_AUTO && codecForced &&
+                probe(vds, probeFormat) != DA_HARDWARE) {
+                appendLaunchWarning(softwareWarning);
+            }
+            if (vcc == forcedConfig) {
+                removeFormats(formats, ~familyMask);
+            }
+        }
+        else {
+            if (vcc == forcedConfig) {
+                appendLaunchWarning(missingWarning);
+            }
+            removeFormats(formats, familyMask);
+        }
+    };
+    checkHostEncodes(VIDEO_FORMAT_MASK_AV1,
+                     hostSupportedFormats(host.codecModes & kAv1CodecModes) != 0,
+                     StreamingPreferences::VCC_FORCE_AV1, VIDEO_FORMAT_AV1_MAIN8,
+                     tr("Using software decoding due to your selection to force AV1 without GPU "
+                        "support. This may cause poor streaming performance."),
+                     tr("Your host software or GPU doesn't support encoding AV1."));
+    checkHostEncodes(VIDEO_FORMAT_MASK_H265, host.maxLumaPixelsHEVC != 0,
+                     StreamingPreferences::VCC_FORCE_HEVC, VIDEO_FORMAT_H265,
+                     tr("Using software decoding due to your selection to force HEVC without GPU "
+                        "support. This may cause poor streaming performance."),
+                     tr("Your host PC doesn't support encoding HEVC."));
+
+    if (formatMask(formats) < 0x10 && vds == StreamingPreferences::VDS_AUTO &&
+        probe(StreamingPreferences::VDS_AUTO, VIDEO_FORMAT_H264) != DA_HARDWARE) {
+        if (vcc == StreamingPreferences::VCC_FORCE_H264) {
+            appendLaunchWarning(tr("Using software decoding due to your selection to force H.264 "
+                                   "without GPU support. This may cause poor streaming "
+                                   "performance."));
+        }
+        else if (host.maxLumaPixelsHEVC == 0 &&
+                 probe(StreamingPreferences::VDS_AUTO, VIDEO_FORMAT_H265) == DA_HARDWARE) {
+            appendLaunchWarning(tr("Your host PC and client PC don't support the same video "
+                                   "codecs. This may cause poor streaming performance."));
+        }
+        else {
+            appendLaunchWarning(tr("Your client GPU doesn't support H.264 decoding. This may "
+                                   "cause poor streaming performance."));
+        }
+    }
+
+    if (hdr) {
+        if (vcc == StreamingPreferences::VCC_FORCE_H264) {
+            appendLaunchWarning(tr("HDR is not supported using the H.264 codec."));
+            removeFormats(formats, VIDEO_FORMAT_MASK_10BIT);
+        }
+        else if (formatMask(formats) & VIDEO_FORMAT_MASK_10BIT) {
+            if (hostSupportedFormats(host.codecModes & kTenBitCodecModes) == 0) {
+                appendLaunchWarning(tr("Your host PC doesn't support HDR streaming."));
+                removeFormats(formats, VIDEO_FORMAT_MASK_10BIT);
+            }
+            else if (codecForced) {
+                const QString softwareHdr =
+                    tr("Using software decoding due to your selection to force HDR without GPU "
+                       "support. This may cause poor streaming performance.");
+                bool softwareHdrWarned = false;
+                if (host.codecModes & CODEC_MODE_AV1_MAIN10) {
+                    const DecoderAvailability av1 = probe(vds, VIDEO_FORMAT_AV1_MAIN10);
+                    if (av1 == DA_NONE) {
+                        appendLaunchWarning(tr("This PC's GPU doesn't support AV1 Main10 decoding "
+                                               "for HDR streaming."));
+                        removeFormats(formats, VIDEO_FORMAT_AV1_MAIN10);
+                    }
+                    else if (av1 == DA_SOFTWARE &&
+                             vds != StreamingPreferences::VDS_FORCE_SOFTWARE) {
+                        appendLaunchWarning(softwareHdr);
+                        softwareHdrWarned = true;
+                    }
+                }
+                if (host.codecModes & CODEC_MODE_HEVC_MAIN10) {
+                    const DecoderAvailability hevc = probe(vds, VIDEO_FORMAT_H265_MAIN10);
+                    if (hevc == DA_NONE) {
+                        appendLaunchWarning(tr("This PC's GPU doesn't support HEVC Main10 "
+                                               "decoding for HDR streaming."));
+                        removeFormats(formats, VIDEO_FORMAT_H265_MAIN10);
+                    }
+                    else if (hevc == DA_SOFTWARE &&
+                             vds != StreamingPreferences::VDS_FORCE_SOFTWARE &&
+                             !softwareHdrWarned) {
+                        appendLaunchWarning(softwareHdr);
+                    }
+                }
+            }
+        }
+        else {
+            appendLaunchWarning(tr("This PC's GPU doesn't support 10-bit HEVC or AV1 decoding "
+                                   "for HDR streaming."));
+        }
+
+        if ((formatMask(formats) & VIDEO_FORMAT_MASK_10BIT) &&
+            (hostSupportedFormats(host.codecModes) & VIDEO_FORMAT_MASK_10BIT) == 0) {
+            appendLaunchWarning(tr("Your host PC and client PC don't support the same HDR video "
+                                   "codecs."));
+            removeFormats(formats, VIDEO_FORMAT_MASK_10BIT);
+        }
+    }
+
+    if (m_Preferences->enableYUV444) {
+        if ((host.codecModes & kYuv444CodecModes) == 0) {
+            appendLaunchWarning(tr("Your host PC doesn't support YUV 4:4:4 streaming."));
+            removeFormats(formats, VIDEO_FORMAT_MASK_YUV444);
+        }
+        else {
+            removeFormats(formats, ~hostSupportedFormats(host.codecModes));
+            if (!formats.isEmpty() && (formats.first() & VIDEO_FORMAT_MASK_YUV444) == 0) {
+                appendLaunchWarning(tr("Your host PC doesn't support YUV 4:4:4 streaming for "
+                                       "selected video codec."));
+            }
+            else if (vds != StreamingPreferences::VDS_FORCE_SOFTWARE) {
+                while (!formats.isEmpty() && (formats.first() & VIDEO_FORMAT_MASK_YUV444) != 0) {
+                    if (probe(vds, formats.first()) == DA_HARDWARE) {
+                        break;
+                    }
+                    if (vds != StreamingPreferences::VDS_FORCE_HARDWARE) {
+                        appendLaunchWarning(
+                            tr("Using software decoding due to your selection to force YUV "
+                               "4:4:4 without GPU support. This may cause poor streaming "
+                               "performance."));
+                        break;
+                    }
+                    formats.removeFirst();
+                }
+                if (!formats.isEmpty() && (formats.first() & VIDEO_FORMAT_MASK_YUV444) == 0) {
+                    appendLaunchWarning(tr("This PC's GPU doesn't support YUV 4:4:4 decoding for "
+                                           "selected video codec."));
+                }
+            }
+        }
+    }
+
+    if (m_StreamConfig.width >= 3840 &&
+        (host.gfeVersion.isEmpty() || host.gfeVersion.startsWith(QLatin1String("2.")))) {
+        appendLaunchWarning(tr("GeForce Experience 3.0 or higher is required for 4K streaming."));
+        m_StreamConfig.width = 1920;
+        m_StreamConfig.height = 1080;
+    }
+
+    if (!probes.audioOutputOpens(m_StreamConfig.audioConfiguration)) {
+        if (CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration) > 2 &&
+            probes.audioOutputOpens(AUDIO_CONFIGURATION_STEREO)) {
+            m_StreamConfig.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
+            appendLaunchWarning(tr("Your selected surround sound setting is not supported by the "
+                                   "current audio device."));
+        }
+        else {
+            appendLaunchWarning(tr("Failed to open audio device. Audio will be unavailable during "
+                                   "this session."));
+        }
+    }
+
+    if (probes.unmappedGamepadsAttached()) {
+        appendLaunchWarning(tr("An attached gamepad has no mapping and won't be usable. Visit the "
+                               "Corvantis help to resolve this."));
+    }
+
+    if (formats.isEmpty()) {
+        formats.append(VIDEO_FORMAT_H264);
+    }
+
+    if ((m_StreamConfig.width > 4096 || m_StreamConfig.height > 4096) && host.vendorSoftware) {
+        if (host.maxLumaPixelsHEVC == 0 || (host.codecModes & CODEC_MODE_HEVC_MAIN10) == 0) {
+            emit displayLaunchError(
+                tr("Your host PC's GPU doesn't support streaming video resolutions over 4K."));
+            return false;
+        }
+        if (formatMask(formats) < 0x10) {
+            emit displayLaunchError(
+                tr("Video resolutions over 4K are not supported by the H.264 codec."));
+            return false;
+        }
+    }
+
+    // With a 10-bit format left the HDR checks above already probed it.
+    if (vds == StreamingPreferences::VDS_FORCE_HARDWARE &&
+        (formatMask(formats) & VIDEO_FORMAT_MASK_10BIT) == 0 &&
+        probe(vds, formats.first()) != DA_HARDWARE) {
+        emit displayLaunchError(
+            codecForced ? tr("Your codec selection and force hardware decoding setting are not "
+                             "compatible. This PC's GPU lacks support for decoding your chosen "
+                             "codec.")
+                        : tr("Your selection to force hardware decoding cannot be satisfied due "
+                             "to missing hardware decoding support on this PC's GPU."));
+        return false;
+    }
+
+    // Without a DualSense attached there is no endpoint to miss.
+    if (m_Preferences->dualSenseHapticsMode == StreamingPreferences::DSHM_PHYSICAL &&
+        probes.dualSenseConnected() && !probes.dualSenseEndpointPresent()) {
+        appendLaunchWarning(tr("Physical DualSense haptics was selected, but no active USB "
+                               "DualSense four-channel audio endpoint was found yet. Corvantis "
+                               "will keep checking during this stream."));
+    }
+    return true;
+}

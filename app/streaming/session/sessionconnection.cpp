@@ -1,0 +1,270 @@
+// The connection start of a session: the host launches or resumes the app,
+// the session learns what the host now reports, completes the stream
+// parameters and starts the streaming core. Runs on "Async Conn Start".
+#include "bridging/filemapping/hostfilessmoke.h"
+#include "hostcomm/hostendpoint.h"
+#include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/feedback/connectionfeedback.h"
+#include "streaming/input/input.h"
+#include "streaming/session/session.h"
+#include "streaming/features/base/sessionfeature.h"
+
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include <SDL.h>
+
+namespace {
+
+// Vendor servers only honour the game optimisation flag at a display mode
+// they report themselves.
+bool chooseGameOptimizations(NvComputer* computer, const STREAM_CONFIGURATION& config,
+                             bool preferred)
+{
+    QReadLocker locker(&computer->lock);
+    if (!computer->nvidiaSoftware) {
+        return preferred;
+    }
+    for (const NvScreenMode& mode : computer->displayModes) {
+        if (mode.width == config.width && mode.height == config.height) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Found host supported resolution: %dx%d",
+                        mode.width, mode.height);
+            return preferred;
+        }
+    }
+    return false;
+}
+
+bool manualBrightnessValid(double max, double min, double maxAverage)
+{
+    return max > 0 && min >= 0 && maxAverage > 0 && min <= maxAverage && maxAverage <= max;
+}
+
+}  // namespace
+
+void Session::checkHostCodecModeSupport(const QString& serverInfo, NvComputer* computer,
+                                        HostLaunchSnapshot& snapshot, bool resume)
+{
+    const char* verb = resume ? "resume" : "launch";
+    const QString codecModes =
+        NvHTTP::xmlValue(serverInfo, QStringLiteral("ServerCodecModeSupport"));
+    if (!codecModes.isEmpty()) {
+        bool ok = false;
+        const int value = codecModes.toInt(&ok, 10);
+        if (ok && value != snapshot.serverCodecModeSupport) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                        "Host codec mode support changed after %s: %d -> %d", verb,
+                        snapshot.serverCodecModeSupport, value);
+            snapshot.serverCodecModeSupport = value;
+        }
+    }
+    const QString appVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("appversion"));
+    if (!appVersion.isEmpty()) {
+        snapshot.appVersion = appVersion;
+    }
+    const QString gfeVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("GfeVersion"));
+    if (!gfeVersion.isEmpty()) {
+        snapshot.gfeVersion = gfeVersion;
+    }
+    snapshot.currentGameId = NvHTTP::runningGameId(serverInfo);
+
+    QWriteLocker locker(&computer->lock);
+    computer->serverCodecModeSupport = static_cast<quint32>(snapshot.serverCodecModeSupport);
+    computer->currentGameId = snapshot.currentGameId;
+    if (!snapshot.appVersion.isEmpty()) {
+        computer->appVersion = snapshot.appVersion;
+    }
+    if (!snapshot.gfeVersion.isEmpty()) {
+        computer->gfeVersion = snapshot.gfeVersion;
+    }
+}
+
+bool Session::startConnectionAsync()
+{
+    const bool sops =
+        chooseGameOptimizations(m_Computer, m_StreamConfig, m_Preferences->gameOptimizations);
+
+    HostLaunchSnapshot snapshot;
+    const HostEndpoint endpoint = HostEndpoint::of(m_Computer);
+    snapshot.address = endpoint.address.host;
+    const bool vendorSoftware = endpoint.vendorSoftware;
+    {
+        QReadLocker locker(&m_Computer->lock);
+        snapshot.appVersion = m_Computer->appVersion;
+        snapshot.gfeVersion = m_Computer->gfeVersion;
+        snapshot.currentGameId = m_Computer->currentGameId;
+        snapshot.serverCodecModeSupport = static_cast<int>(m_Computer->serverCodecModeSupport);
+    }
+    const bool resume = snapshot.currentGameId != 0;
+    const QString verb = resume ? QStringLiteral("resume") : QStringLiteral("launch");
+
+    float maxBrightness = 0, minBrightness = 0, maxAverageBrightness = 0, sdrWhite = 0;
+    if (m_StreamConfig.hdrMode != 0) {
+        queryDisplayBrightness(m_QtScreenName, maxBrightness, minBrightness, maxAverageBrightness,
+                               sdrWhite);
+    }
+    switch (m_Preferences->hdrBrightnessMode) {
+    case StreamingPreferences::HBM_AUTO: break;
+    case StreamingPreferences::HBM_MANUAL:
+        if (manualBrightnessValid(m_Preferences->hdrMaxBrightness, m_Preferences->hdrMinBrightness,
+                                  m_Preferences->hdrMaxAverageBrightness)) {
+            maxBrightness = static_cast<float>(m_Preferences->hdrMaxBrightness);
+            minBrightness = static_cast<float>(m_Preferences->hdrMinBrightness);
+            maxAverageBrightness = static_cast<float>(m_Preferences->hdrMaxAverageBrightness);
+        }
+        else {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                        "Ignoring invalid manual HDR brightness profile: max=%.3f, min=%.6f, "
+                        "maxAverage=%.3f",
+                        m_Preferences->hdrMaxBrightness, m_Preferences->hdrMinBrightness,
+                        m_Preferences->hdrMaxAverageBrightness);
+            maxBrightness = minBrightness = maxAverageBrightness = 0;
+        }
+        break;
+    default: maxBrightness = minBrightness = maxAverageBrightness = 0; break;
+    }
+    m_SdrBrightness = sdrWhite;
+
+    LaunchDisplayParams display;
+    display.remoteResolution = m_Preferences->remoteResolution;
+    display.remoteResolutionWidth = m_Preferences->remoteResolutionWidth;
+    display.remoteResolutionHeight = m_Preferences->remoteResolutionHeight;
+    display.remoteFps = m_Preferences->remoteFps;
+    display.remoteFpsRate = m_Preferences->remoteFpsRate;
+    display.width = m_Preferences->width;
+    display.height = m_Preferences->height;
+    display.maxBrightness = maxBrightness;
+    display.minBrightness = minBrightness;
+    display.maxAverageBrightness = maxAverageBrightness;
+    display.sdrBrightness = sdrWhite;
+
+    NvHTTP http(m_Computer);
+    http.setCanceller(m_AttemptCanceller);
+    QString rtspSessionUrl;
+    const int gamepadMask = m_InputHandler ? m_InputHandler->getAttachedGamepadMask() : 0;
+    try {
+        http.launchOrResume(verb, vendorSoftware, m_App.id, &m_StreamConfig, sops,
+                            m_Preferences->playAudioOnHost, gamepadMask,
+                            !m_Preferences->multiController, rtspSessionUrl,
+                            static_cast<int>(m_Preferences->screenCombinationMode),
+                            m_VirtualDisplayRequest, m_DisplayId, display);
+    }
+    catch (const GfeHttpResponseException& e) {
+        m_AppNoLongerRunning = dynamic_cast<const AppNotRunningException*>(&e) != nullptr;
+        if (!m_Reconnecting && !m_EndRequested) {
+            emit displayLaunchError(tr("Host returned error: %1").arg(e.describe()));
+        }
+        return false;
+    }
+    catch (const QtNetworkReplyException& e) {
+        // A start ended on purpose failed nothing.
+        if (!m_Reconnecting && !m_EndRequested) {
+            emit displayLaunchError(QString::fromUtf8(e.what()));
+        }
+        return false;
+    }
+
+    try {
+        const QString serverInfo = http.fetchServerInfo(NvHTTP::Error);
+        checkHostCodecModeSupport(serverInfo, m_Computer, snapshot, resume);
+    }
+    catch (const HostRequestException& e) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to refresh server info after %s: %s",
+                    qPrintable(verb), e.what());
+    }
+
+    const QByteArray address = snapshot.address.toUtf8();
+    const QByteArray appVersion = snapshot.appVersion.toUtf8();
+    const QByteArray gfeVersion = snapshot.gfeVersion.toUtf8();
+    const QByteArray sessionUrl = rtspSessionUrl.toUtf8();
+    SERVER_INFORMATION serverInformation{};
+    serverInformation.address = address.constData();
+    serverInformation.appVersion = appVersion.constData();
+    serverInformation.gfeVersion = gfeVersion.isEmpty() ? nullptr : gfeVersion.constData();
+    serverInformation.rtspSessionUrl = sessionUrl.isEmpty() ? nullptr : sessionUrl.constData();
+    serverInformation.serverCodecModeSupport =
+        static_cast<uint32_t>(snapshot.serverCodecModeSupport);
+
+    if (m_Preferences->packetSize != 0) {
+        m_StreamConfig.packetSize = m_Preferences->packetSize;
+        m_StreamConfig.streamingRemotely = STREAM_LOCAL;
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using custom packet size: %d bytes",
+                    m_Preferences->packetSize);
+    }
+    else {
+        m_StreamConfig.packetSize = 1392;
+        switch (m_Computer->probeReachability()) {
+        case NvComputer::Reachability::Lan: m_StreamConfig.streamingRemotely = STREAM_LOCAL; break;
+        case NvComputer::Reachability::Vpn:
+            m_StreamConfig.packetSize = 1024;
+            m_StreamConfig.streamingRemotely = STREAM_REMOTE;
+            break;
+        default: m_StreamConfig.streamingRemotely = STREAM_AUTO; break;
+        }
+    }
+
+    // A 4:4:4 default bitrate is too high once the stream fell back to 4:2:0.
+    if (m_Preferences->enableYUV444 &&
+        (m_StreamConfig.supportedVideoFormats & VIDEO_FORMAT_MASK_YUV444) == 0 &&
+        m_StreamConfig.bitrate ==
+            StreamingPreferences::getDefaultBitrate(m_StreamConfig.width, m_StreamConfig.height,
+                                                    m_StreamConfig.fps, true)) {
+        m_StreamConfig.bitrate = StreamingPreferences::getDefaultBitrate(
+            m_StreamConfig.width, m_StreamConfig.height, m_StreamConfig.fps, false);
+    }
+
+    // An attempt whose reconnect window ran out while it asked the host
+    // must not start the streaming core.
+    if (m_AttemptCanceller != nullptr && m_AttemptCanceller->isCancelled()) {
+        return false;
+    }
+    if (ZrStartConnection(&serverInformation, &m_StreamConfig, &s_ListenerCallbacks,
+                          &m_VideoCallbacks, &m_AudioCallbacks, nullptr, 0, nullptr, 0) != 0) {
+        return false;
+    }
+
+    if (m_InputHandler) {
+        const int rc =
+            ZrSendLocalCursorMode(m_InputHandler->localCursorMode() ? LOCAL_CURSOR_MODE_CLIENT_DRAWS
+                                                                    : LOCAL_CURSOR_MODE_HOST_DRAWS);
+        if (rc != CONTROL_SEND_OK && rc != CONTROL_SEND_UNSUPPORTED) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to set initial local cursor mode: %d",
+                        rc);
+        }
+    }
+
+    emit connectionStarted();
+
+    FileMappingUx::startFileMappingSmokeTest(m_Computer);
+    walkFeatures(&SessionFeature::onConnectionStarted);
+    return true;
+}
+
+void Session::showConnectionStatus(int connectionStatus)
+{
+    // The gamepad-mouse notice owns the status overlay while it shows.
+    if (!m_Preferences->connectionWarnings || m_GamepadMouseCount > 0) {
+        return;
+    }
+    using Overlay::OverlayStatus;
+    switch (connectionStatus) {
+    case CONN_STATUS_OKAY:
+        if (m_OverlayManager.isOverlayEnabled(OverlayStatus)) {
+            m_OverlayManager.setOverlayEnabled(OverlayStatus, false);
+            m_OverlayManager.setOverlayText(OverlayStatus, "");
+        }
+        break;
+    case CONN_STATUS_POOR: {
+        const QByteArray text =
+            ConnectionFeedback::connectionStatusText(connectionStatus, m_StreamConfig.bitrate)
+                .toUtf8();
+        m_OverlayManager.setOverlayText(OverlayStatus, text.constData());
+        m_OverlayManager.setOverlayEnabled(OverlayStatus, true);
+        m_OverlayManager.refreshOverlay(OverlayStatus);
+        break;
+    }
+    default: break;
+    }
+}
