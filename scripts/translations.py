@@ -68,6 +68,9 @@ def catalogue(code):
 def run_lupdate(ts_paths, locations):
     subprocess.run(
         [tool("lupdate"), "-silent", "-no-obsolete", "-locations", locations, "-source-language", "en",
+         # The sources include each other's headers by their path below the source folder; lupdate needs
+         # them to know which class a text's tr() belongs to.
+         *[argument for d in SOURCE_DIRS for argument in ("-I", os.path.join(ROOT, d))],
          *[os.path.join(ROOT, d) for d in SOURCE_DIRS], "-ts", *ts_paths],
         check=True, cwd=ROOT)
 

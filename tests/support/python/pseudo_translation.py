@@ -66,10 +66,17 @@ HIDDEN_TEXT = re.compile(r'\btranslate\(\s*"[^"]*"\s*,\s*(?!"|QT_TR)[A-Za-z_]')
 HIDDEN_QML_TEXT = re.compile(r'\bqsTr\(\s*(?!")[A-Za-z_]|\bqsTranslate\(\s*"[^"]*"\s*,\s*(?!")[A-Za-z_]')
 
 
+def include_paths(sources):
+    """The source folders as lupdate's include paths: the sources include each other's headers by their path
+    below the folder (streaming/session/session.h), which lupdate needs to find a class's context."""
+    return [argument for source in sources for argument in ("-I", source)]
+
+
 def check_sources(lupdate, sources):
     problems = []
     with tempfile.TemporaryDirectory() as folder:
-        run = subprocess.run([lupdate, "-locations", "none", *sources, "-ts", os.path.join(folder, "check.ts")],
+        run = subprocess.run([lupdate, "-locations", "none", *include_paths(sources), *sources, "-ts",
+                              os.path.join(folder, "check.ts")],
                              capture_output=True, text=True)
         if run.returncode != 0:
             problems.append("lupdate failed: " + run.stderr.strip())
@@ -104,7 +111,7 @@ def main(argv):
     with tempfile.TemporaryDirectory() as folder:
         ts_path = os.path.join(folder, "pseudo.ts")
         subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", "-source-language", "en",
-                        "-target-language", "en", *sources, "-ts", ts_path], check=True)
+                        "-target-language", "en", *include_paths(sources), *sources, "-ts", ts_path], check=True)
         pseudo_translate(ts_path)
         subprocess.run([lrelease, "-silent", ts_path, "-qm", output], check=True)
 
