@@ -7,6 +7,8 @@ export DEBIAN_FRONTEND=noninteractive
 PACKAGES=(
   # toolchain
   build-essential clang lld libclang-rt-14-dev cmake ninja-build ccache pkg-config git
+  # llvm-symbolizer: the sanitizers name a report's frames with it, and their suppressions match by those names
+  llvm
   # the format check of the C core's sources
   clang-format
   # libraries of the client

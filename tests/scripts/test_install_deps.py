@@ -20,7 +20,7 @@ PROGRAMS = {
     # the build
     "cmake": "cmake", "ctest": "cmake", "ninja": "ninja-build", "ccache": "ccache", "pkg-config": "pkg-config",
     "clang": "clang", "clang++": "clang", "ld.lld": "lld", "cc": "build-essential", "c++": "build-essential",
-    "readelf": "build-essential", "addr2line": "build-essential",
+    "readelf": "build-essential", "addr2line": "build-essential", "llvm-symbolizer": "llvm",
     "qmltyperegistrar": "qt6-declarative-dev-tools", "qmllint": "qt6-declarative-dev-tools",
     "qmlcachegen": "qt6-declarative-dev-tools", "moc": "qt6-base-dev-tools", "rcc": "qt6-base-dev-tools",
     "lupdate": "qt6-l10n-tools", "lrelease": "qt6-l10n-tools",
