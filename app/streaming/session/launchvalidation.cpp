@@ -1,5 +1,4 @@
 // The order of the video formats and the launch checks of Session.
-#include "hostcomm/hostendpoint.h"
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/session/session.h"
@@ -29,8 +28,8 @@ struct HostFacts
 HostFacts readHostFacts(NvComputer* computer)
 {
     HostFacts facts;
-    facts.vendorSoftware = HostEndpoint::of(computer).vendorSoftware;
     QReadLocker locker(&computer->lock);
+    facts.vendorSoftware = computer->nvidiaSoftware;
     facts.serverSupported = computer->serverSupported;
     facts.name = computer->name;
     facts.gfeVersion = computer->gfeVersion;

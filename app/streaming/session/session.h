@@ -19,8 +19,8 @@
 #pragma once
 
 #include "hostcomm/nvaddress.h"
-#include "streaming/seam/activesession.h"
 #include "streaming/input/inputsession.h"
+#include "streaming/seam/activesession.h"
 #include "streaming/session/launchprobes.h"
 #include "streaming/session/sessionaudio.h"
 #include "streaming/video/decoder.h"
@@ -320,6 +320,8 @@ private:
     void handleMouseMotionEvent(const SDL_MouseMotionEvent& event);
     void handleMouseButtonEvent(const SDL_MouseButtonEvent& event);
     void handleFingerEvent(const SDL_TouchFingerEvent& event);
+    // A pad came or went: the input handler and the haptics worker follow it.
+    void handleControllerDeviceEvent(const SDL_ControllerDeviceEvent& event);
     // The overlay menu's toast and Host Files row (sessionoverlay.cpp).
     void showOverlayToast(const QString& text, int durationMs);
     void updateHostFilesRow();

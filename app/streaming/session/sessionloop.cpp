@@ -7,15 +7,15 @@
 #include "logging/logging.h"
 #include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/feedback/connectionfeedback.h"
 #include "streaming/display/displaybrightness.h"
+#include "streaming/features/base/sessionfeature.h"
+#include "streaming/features/base/sessionresults.h"
+#include "streaming/features/presence/sessionpresence.h"
+#include "streaming/feedback/connectionfeedback.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/session/session.h"
-#include "streaming/features/base/sessionfeature.h"
 #include "streaming/session/sessionoverlaymenu.h"
-#include "streaming/features/presence/sessionpresence.h"
-#include "streaming/features/base/sessionresults.h"
 #include "streaming/session/streamwindow.h"
 
 #include <QCursor>
@@ -401,12 +401,7 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
         }
         break;
     case SDL_CONTROLLERDEVICEADDED:
-    case SDL_CONTROLLERDEVICEREMOVED:
-        if (m_InputHandler) {
-            m_InputHandler->handleControllerDeviceEvent(event.cdevice, true);
-        }
-        updateHapticsTarget();
-        break;
+    case SDL_CONTROLLERDEVICEREMOVED: handleControllerDeviceEvent(event.cdevice); break;
     case SDL_CONTROLLERTOUCHPADDOWN:
     case SDL_CONTROLLERTOUCHPADMOTION:
     case SDL_CONTROLLERTOUCHPADUP:
@@ -433,6 +428,14 @@ Session::LoopStep Session::dispatchEvent(const SDL_Event& event)
     default: break;
     }
     return LoopStep::Continue;
+}
+
+void Session::handleControllerDeviceEvent(const SDL_ControllerDeviceEvent& event)
+{
+    if (m_InputHandler) {
+        m_InputHandler->handleControllerDeviceEvent(event, true);
+    }
+    updateHapticsTarget();
 }
 
 void Session::afterEvent()

@@ -1,12 +1,12 @@
 // Starting the connection again after the streaming core reported an
 // interruption of a stream that had already shown video.
 #include "hostcomm/nvhttp.h"
+#include "streaming/features/base/sessionfeature.h"
+#include "streaming/features/clipboard/sessionclipboard.h"
+#include "streaming/features/microphone/sessionmicrophone.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/session/session.h"
-#include "streaming/features/clipboard/sessionclipboard.h"
-#include "streaming/features/base/sessionfeature.h"
-#include "streaming/features/microphone/sessionmicrophone.h"
 
 #include <QCoreApplication>
 
@@ -94,12 +94,7 @@ bool Session::handleEventsDuringReconnect()
             break;
         case SDL_USEREVENT: handleUserEvent(event.user); break;
         case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED:
-            if (m_InputHandler) {
-                m_InputHandler->handleControllerDeviceEvent(event.cdevice, true);
-            }
-            updateHapticsTarget();
-            break;
+        case SDL_CONTROLLERDEVICEREMOVED: handleControllerDeviceEvent(event.cdevice); break;
         default: break;
         }
     }
