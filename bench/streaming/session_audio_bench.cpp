@@ -95,18 +95,18 @@ double sessionNsPerPacket(const Layout& layout, const std::vector<std::vector<un
     // packets come here; emptying it when the output would wait plays it at
     // once, so no wait is timed.
     SdlAudioRenderer* renderer = nullptr;
-    SessionAudio audio([&renderer](const OPUS_MULTISTREAM_CONFIGURATION* format,
-                                    AudioOpenReport*) -> std::unique_ptr<IAudioRenderer> {
-        SdlAudioRenderer::Pacing pacing;
-        pacing.pendingCoreAudioMs = [] { return 0; };
-        pacing.waitOneMs = [&renderer] { SDL_ClearQueuedAudio(renderer->device()); };
-        auto output = std::make_unique<SdlAudioRenderer>(pacing);
-        renderer = output.get();
-        if (!output->openOutput(format)) {
-            return nullptr;
-        }
-        return output;
-    });
+    SessionAudio audio(
+        [&renderer](const OPUS_MULTISTREAM_CONFIGURATION* format, AudioOpenReport*) -> std::unique_ptr<IAudioRenderer> {
+            SdlAudioRenderer::Pacing pacing;
+            pacing.pendingCoreAudioMs = [] { return 0; };
+            pacing.waitOneMs = [&renderer] { SDL_ClearQueuedAudio(renderer->device()); };
+            auto output = std::make_unique<SdlAudioRenderer>(pacing);
+            renderer = output.get();
+            if (!output->openOutput(format)) {
+                return nullptr;
+            }
+            return output;
+        });
     const OPUS_MULTISTREAM_CONFIGURATION format = formatOf(layout);
     audio.init(&format);
     if (!audio.hasOutput()) {

@@ -25,10 +25,10 @@
 #include "bridging/clipboardhelper/clipboardclient.h"
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/input/input.h"
-#include "streaming/session/session.h"
 #include "streaming/features/clipboard/sessionclipboard.h"
+#include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
+#include "streaming/session/session.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
 extern "C" {

@@ -1,8 +1,8 @@
 // The handler against SDL itself, without a host: set-up and teardown, and
 // what the keyboard path does when nothing can be sent.
-#include "streaming/seam/activesession.h"
 #include "streaming/input/input.h"
 #include "streaming/input/inputsession.h"
+#include "streaming/seam/activesession.h"
 #include "streaming/video/overlaymanager.h"
 
 #include "faketouch.h"

@@ -9,8 +9,8 @@
 #include "streaming/feedback/connectionfeedback.h"
 #include "streaming/input/gamepadmath/gamepadmath.h"
 #include "streaming/input/input.h"
-#include "streaming/session/session.h"
 #include "streaming/seam/streamuserevent.h"
+#include "streaming/session/session.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +149,11 @@ TEST(ConnectionFeedback, StatusOverlayFollowsTheReports)
         {"poor, then okay", true, false, {CONN_STATUS_POOR, CONN_STATUS_OKAY}, false, ""},
         {"warnings off", false, false, {CONN_STATUS_POOR}, false, ""},
         // The notice keeps the status overlay: the warning does not replace it.
-        {"gamepad-mouse notice showing", true, true, {CONN_STATUS_POOR}, true,
+        {"gamepad-mouse notice showing",
+         true,
+         true,
+         {CONN_STATUS_POOR},
+         true,
          "Gamepad mouse mode active\nLong press Start to deactivate"},
     };
     for (const auto& c : cases) {

@@ -8,8 +8,8 @@
 #include "fixturehost.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
-#include "streaming/features/hostfiles/sessionhostfiles.h"
 #include "streaming/features/base/sessionresults.h"
+#include "streaming/features/hostfiles/sessionhostfiles.h"
 
 #include <QDir>
 #include <QSettings>

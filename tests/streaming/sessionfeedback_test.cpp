@@ -3,14 +3,14 @@
 // callbacks on the core's threads, and from there as SDL user events (or
 // under the session's locks) to the main thread, where the test stands in
 // for the session loop.
+#include "recordingclipboardclient.h"
 #include "selfinnamespace.h"
 #include "sessionhost.h"
-#include "recordingclipboardclient.h"
 #include "virtualpad.h"
 
 #include "streaming/cli/clienvironment.h"
-#include "streaming/input/input.h"
 #include "streaming/features/clipboard/sessionclipboard.h"
+#include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
 
 #include <QJsonObject>

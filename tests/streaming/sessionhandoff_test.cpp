@@ -17,11 +17,11 @@
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/session/session.h"
+#include "streaming/features/base/sessionresults.h"
 #include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/features/hostfiles/sessionhostfiles.h"
-#include "streaming/features/base/sessionresults.h"
 #include "streaming/seam/streamuserevent.h"
+#include "streaming/session/session.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -239,8 +239,7 @@ TEST(SESSION_HANDOFF_SUITE, HostFilesProbeRequestDuringActions)
         }
         lines = log.readAll();
         log.close();
-        return count("ux_probe.result") == count("ux_probe.request") &&
-               hostFiles.state() == FileMappingUx::Unavailable;
+        return count("ux_probe.result") == count("ux_probe.request") && hostFiles.state() == FileMappingUx::Unavailable;
     }));
     EXPECT_EQ(hostFiles.statusText(), QStringLiteral("Not shared"));
     EXPECT_EQ(count("overlay.click_host_files"), actions);

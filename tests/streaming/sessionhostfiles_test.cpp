@@ -6,14 +6,14 @@
 // home folder.
 #include "bridging/filemapping/hostfilestasks.h"
 #include "fixturehost.h"
-#include "hostfilesfeaturefixture.h"
 #include "hostcomm/identity.h"
+#include "hostfilesfeaturefixture.h"
 #include "qtprinters.h"
 #include "scriptpeer.h"
 #include "sharedtree.h"
 #include "standinopener.h"
-#include "streamloopdriver.h"
 #include "streaming/features/hostfiles/sessionhostfiles.h"
+#include "streamloopdriver.h"
 
 #include <QDir>
 #include <QFile>

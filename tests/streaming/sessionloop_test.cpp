@@ -1,8 +1,8 @@
 // Whole streams in a window from the local test host: the picture, keys and
 // clicks at the host, the quit combination and the routing of keys and
 // window events, each case on a display of its own.
-#include "streamloopdriver.h"
 #include "streaming/features/hostfiles/sessionhostfiles.h"
+#include "streamloopdriver.h"
 
 namespace {
 

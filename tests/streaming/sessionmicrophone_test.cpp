@@ -4,8 +4,8 @@
 // menu's row, and again after a reconnect.
 #include "logcapture.h"
 #include "nosoundserver.h"
-#include "streamloopdriver.h"
 #include "streaming/features/microphone/sessionmicrophone.h"
+#include "streamloopdriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,9 +191,8 @@ TEST_F(StreamMicrophoneTest, PreferenceAndMenuSwitchTheToneThatReachesTheHost)
 
         // On again.
         toggleFromMenu();
-        EXPECT_TRUE(waitForHostLog(host, [&] {
-            return microphoneDatagrams(host).size() >= whenOff + 50;
-        })) << "no datagrams after switching on again";
+        EXPECT_TRUE(waitForHostLog(host, [&] { return microphoneDatagrams(host).size() >= whenOff + 50; }))
+            << "no datagrams after switching on again";
 
         // A reconnect: the capture runs on, and its datagrams reach the new
         // connection (the host ended the old one's receiver at the cue).
@@ -225,8 +224,8 @@ TEST_F(StreamMicrophoneTest, PreferenceAndMenuSwitchTheToneThatReachesTheHost)
             for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
                 seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
             }
-            ADD_FAILURE() << "no datagrams after the reconnect: " << afterResume() << "; host events since: "
-                          << seen.join(", ").toStdString();
+            ADD_FAILURE() << "no datagrams after the reconnect: " << afterResume()
+                          << "; host events since: " << seen.join(", ").toStdString();
         }
     });
     const QStringList lines = log.lines();

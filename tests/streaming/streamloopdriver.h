@@ -13,9 +13,9 @@
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/features/base/sessionresults.h"
 #include "streaming/session/session.h"
 #include "streaming/session/sessionoverlaymenu.h"
-#include "streaming/features/base/sessionresults.h"
 #include "streamingprefs.h"
 #include "xwindows.h"
 

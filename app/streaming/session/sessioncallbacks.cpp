@@ -5,12 +5,12 @@
 // and hand work to the main thread as user events or under the session's
 // locks.
 #include "settings/streamingpreferences.h"
+#include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/feedback/connectionfeedback.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
+#include "streaming/seam/streamuserevent.h"
 #include "streaming/session/hapticsrouting.h"
 #include "streaming/session/session.h"
-#include "streaming/features/clipboard/sessionclipboard.h"
-#include "streaming/seam/streamuserevent.h"
 
 #include <cstdarg>
 

@@ -6,10 +6,10 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/features/base/sessionfeature.h"
 #include "streaming/feedback/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/session/session.h"
-#include "streaming/features/base/sessionfeature.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>

@@ -2,8 +2,8 @@
 
 #include "overlay/overlaymenuhints.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/input/input.h"
 #include "streaming/features/usb/sessionusb.h"
+#include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
 #include "streaming/session/streamwindow.h"
 

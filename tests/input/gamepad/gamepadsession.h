@@ -3,8 +3,8 @@
 // and a clean environment.
 #pragma once
 
-#include "streaming/seam/activesession.h"
 #include "streaming/input/inputsession.h"
+#include "streaming/seam/activesession.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // packets it accepts, and the controller whose haptics play, chosen from the
 // input handler's gamepad slots with SDL's virtual game controllers.
 #include "streaming/haptics/dualsensehapticsworker.h"
-#include "streaming/session/hapticsrouting.h"
 #include "streaming/input/input.h"
+#include "streaming/session/hapticsrouting.h"
 #include "streaming/video/overlaymanager.h"
 
 #include "fakehapticsaudio.h"
