@@ -17,8 +17,8 @@ import "LaunchWarnings.js" as LaunchWarnings
 Item {
     id: page
 
-    // A Session, or anything with its seven signals, initialize(),
-    // start(windowHoldMs) and launchWarnings (the tests' stand-in), hence var.
+    // A Session, or anything with its seven signals, initialize(), start()
+    // and launchWarnings (the tests' stand-in), hence var.
     property var session: null
     property string appName
     property string boxArtUrl
@@ -162,11 +162,12 @@ Item {
         const warnings = session.launchWarnings
         for (let i = 0; i < warnings.length; i++)
             console.warn(warnings[i])
-        // A warning already shown in this run is only logged. The others
-        // show while the host connects; the stream window waits only for
-        // what is left of their reading time.
+        // A warning already shown in this run is only logged. The others are
+        // read before the session connects: the host streams from the
+        // connection on, and what it sends before the stream window opens
+        // is lost.
         let offset = 0
-        let holdMs = 0
+        let readingMs = 0
         const unshown = LaunchWarnings.takeUnshown(warnings)
         for (let i = 0; i < unshown.length; i++) {
             const readable = LaunchWarnings.readableMs(unshown[i])
@@ -174,9 +175,9 @@ Item {
             tip.y += offset
             tip.visible = true
             offset = tip.y + tip.padding + tip.height
-            holdMs = Math.max(holdMs, readable)
+            readingMs = Math.max(readingMs, readable)
         }
-        startSessionTimer.windowHoldMs = holdMs
+        startSessionTimer.interval = readingMs
         startSessionTimer.start()
     }
 
@@ -383,15 +384,13 @@ Item {
         id: startSessionTimer
         objectName: "startSessionTimer"
 
-        property int windowHoldMs: 0
-
         interval: 0
         repeat: false
         onTriggered: {
             // No collection can run while the stream holds this thread.
             gc()
             if (page.session !== null)
-                page.session.start(windowHoldMs)
+                page.session.start()
         }
     }
 

@@ -6,6 +6,7 @@ private accessibility bus), keys and clicks given to it."""
 
 import os
 import subprocess
+import threading
 import time
 
 import pytest
@@ -84,6 +85,47 @@ def start_client(home, *args, seek_timeout_ms=None, environment=(), readable=Tru
     process = subprocess.Popen([CLIENT, *args], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     home.processes.append(process)
     return process
+
+
+class ClientLog:
+    """The client's log lines as they come, each with the moment it came
+    (time.monotonic()), read by a thread of its own."""
+
+    def __init__(self, client):
+        self.lines = []
+        self.times = []
+        self._changed = threading.Condition()
+        threading.Thread(target=self._read, args=(client,), daemon=True).start()
+
+    def _read(self, client):
+        for line in client.stderr:
+            with self._changed:
+                self.lines.append(line.decode(errors="replace"))
+                self.times.append(time.monotonic())
+                self._changed.notify_all()
+        with self._changed:
+            self.lines.append("")  # the end: wakes the waiters once more
+            self.times.append(time.monotonic())
+            self._changed.notify_all()
+
+    def wait_for(self, text, timeout):
+        """Whether a line with the text came within the time."""
+        with self._changed:
+            return self._changed.wait_for(lambda: any(text in line for line in self.lines), timeout)
+
+    def when(self, text):
+        """The moment the first line with the text came; None before it came."""
+        with self._changed:
+            return next((at for line, at in zip(self.lines, self.times) if text in line), None)
+
+    def wait_for_end(self, timeout):
+        """Whether the client closed its log (it ended) within the time."""
+        with self._changed:
+            return self._changed.wait_for(lambda: self.lines and self.lines[-1] == "", timeout)
+
+    def __str__(self):
+        with self._changed:
+            return "".join(self.lines)
 
 
 def window_geometry():

@@ -7,12 +7,13 @@ host's, keys typed into it, against local test hosts on loopback."""
 import os
 import shutil
 import subprocess
+import time
 
 import pytest
 
 import stream_view
 from loopback import closed_port
-from cliwindow import (HOST_NAME, SCREENSHOTS, finish, home, hosts, press,  # noqa: F401
+from cliwindow import (HOST_NAME, SCREENSHOTS, SCREEN_WAIT_S, ClientLog, finish, home, hosts, press,  # noqa: F401
                        start_client, state_events, until, wait_for_text)
 
 STREAM_WIDTH, STREAM_HEIGHT = stream_view.STREAM_WIDTH, stream_view.STREAM_HEIGHT
@@ -124,6 +125,10 @@ def streaming_host(root, hosts, **scenario):
 # A small windowed stream that a machine without a GPU keeps up with.
 STREAM_OPTIONS = ["--resolution", f"{STREAM_WIDTH}x{STREAM_HEIGHT}", "--fps", "30", "--display-mode", "windowed",
                   "--video-decoder", "software", "--no-vsync"]
+# The launch warning that forced software decoding brings, and the shortest
+# time the stream page leaves any warning up to be read.
+SOFTWARE_DECODING_WARNING = "Your settings selection to force software decoding may cause poor streaming performance."
+SHORTEST_READING_S = 1.5
 
 
 def focused_stream_window(host, client, picture):
@@ -163,6 +168,34 @@ def test_stream_shows_the_picture_takes_keys_and_ends_on_the_quit_combination(ro
     assert finish(client) == 0, client.stderr.read().decode(errors="replace")
     # With --quit-after the host quits the app once the stream is over.
     assert any(e.get("event") == "request" and e.get("path") == "/cancel" for e in host.events)
+
+
+def test_launch_warnings_are_read_before_the_host_is_asked_to_stream(root, home, hosts):
+    """The stream page shows a launch warning before the session connects:
+    the host is asked to launch the app only once the warning has been up
+    for its reading time, so the stream window opens as the host's video
+    comes and none of it is thrown away while the window waits."""
+    host, picture = streaming_host(root, hosts)
+    home.pair(host)
+    client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS,
+                          environment={"SDL_AUDIODRIVER": "dummy"}, readable=False)
+    log = ClientLog(client)
+    assert log.wait_for(SOFTWARE_DECODING_WARNING, SCREEN_WAIT_S), str(log)
+    warned = log.when(SOFTWARE_DECODING_WARNING)
+    assert host.wait_for(lambda e: e.get("event") == "request" and e.get("path") == "/launch", SCREEN_WAIT_S,
+                         give_up=lambda: client.poll() is not None), str(log)
+    launched = time.monotonic()
+    assert launched - warned >= SHORTEST_READING_S, f"launched {launched - warned:.3f} s after the warning"
+
+    focused_stream_window(host, client, picture)
+    # Frames the core had to throw away because nothing took them: none
+    # before the stream window opened.
+    lines = list(log.lines)
+    opened = next(i for i, line in enumerate(lines) if "Opening the stream window" in line)
+    overflows = [line for line in lines[:opened] if "Video decode unit queue overflow" in line]
+    assert not overflows, f"{len(overflows)} times before the stream window opened:\n" + "".join(lines)
+    subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
+    assert finish(client) == 0, str(log)
 
 
 def test_stream_quits_the_other_app_on_yes_then_streams(root, home, hosts):

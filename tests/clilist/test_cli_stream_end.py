@@ -5,45 +5,12 @@ manager), against a streaming local test host on loopback; the final dialog
 read as a screen reader reads it."""
 
 import signal
-import threading
 import time
 
 import pytest
 
-from cliwindow import finish, home, hosts, press, start_client, until, wait_for_text  # noqa: F401
+from cliwindow import ClientLog, finish, home, hosts, press, start_client, until, wait_for_text  # noqa: F401
 from test_cli_pages import STREAM_OPTIONS, focused_stream_window, streaming_host
-
-
-class ClientLog:
-    """The client's log lines as they come, read by a thread of its own."""
-
-    def __init__(self, client):
-        self.lines = []
-        self._changed = threading.Condition()
-        threading.Thread(target=self._read, args=(client,), daemon=True).start()
-
-    def _read(self, client):
-        for line in client.stderr:
-            with self._changed:
-                self.lines.append(line.decode(errors="replace"))
-                self._changed.notify_all()
-        with self._changed:
-            self.lines.append("")  # the end: wakes the waiters once more
-            self._changed.notify_all()
-
-    def wait_for(self, text, timeout):
-        """Whether a line with the text came within the time."""
-        with self._changed:
-            return self._changed.wait_for(lambda: any(text in line for line in self.lines), timeout)
-
-    def wait_for_end(self, timeout):
-        """Whether the client closed its log (it ended) within the time."""
-        with self._changed:
-            return self._changed.wait_for(lambda: self.lines and self.lines[-1] == "", timeout)
-
-    def __str__(self):
-        with self._changed:
-            return "".join(self.lines)
 
 
 def stream_with_log(root, home, hosts, *options):

@@ -132,36 +132,6 @@ TEST_F(StreamLoopTest, QuitAppAfterSendsTheCancelRequestAfterTheCombination)
     EXPECT_EQ(cancels, 1);
 }
 
-// The page's launch warnings stay up while the host connects: the stream
-// window opens once the hold has passed, and the connection did not wait for it.
-TEST_F(StreamLoopTest, WindowHoldDelaysTheWindowButNotTheConnection)
-{
-    m_WindowHoldMs = 3000;
-    std::chrono::steady_clock::time_point started;
-    std::atomic<int64_t> connectedAfterMs{-1};
-    m_Prepare = [&](Session& session) {
-        started = std::chrono::steady_clock::now();
-        QObject::connect(
-            &session, &Session::connectionStarted, &session,
-            [&] {
-                connectedAfterMs =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-                        .count();
-            },
-            Qt::DirectConnection);
-    };
-    int64_t windowAfterMs = -1;
-    runStream([&](TestHostProcess& host) {
-        const QString window = findStreamWindow(host);
-        windowAfterMs =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-        ASSERT_FALSE(window.isEmpty()) << "no stream window";
-    });
-    EXPECT_GE(windowAfterMs, 3000);
-    EXPECT_GE(connectedAfterMs.load(), 0) << "never connected";
-    EXPECT_LT(connectedAfterMs.load(), windowAfterMs);
-}
-
 #ifndef STREAM_LOOP_SUITE
 // Key events each pushed on the stream window or typed, followed by a marker
 // key; the host's log between the two shows what passed.

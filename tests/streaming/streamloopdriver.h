@@ -481,7 +481,7 @@ protected:
                 m_Prepare(*owned);
             }
             if (owned->initialize(interfaceWindow)) {
-                owned->start(m_WindowHoldMs);
+                owned->start();
                 session = owned.get();
             }
         }
@@ -509,7 +509,6 @@ protected:
     // ("faults" of the stream's datagrams, ...), which replace the driver's own.
     QJsonObject m_ScenarioAdditions;
     QJsonObject m_StreamAdditions;
-    int m_WindowHoldMs = 0; // the stream window's hold given to start()
     // HOME during the last stream, kept until the next one or the case's end.
     std::optional<QTemporaryDir> m_Home;
     std::optional<ScopedEnvironment> m_HomeVariable;

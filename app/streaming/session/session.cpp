@@ -27,6 +27,7 @@
 #include "streaming/video/streamsession.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QReadLocker>
 #include <QScreen>
@@ -126,8 +127,6 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
         return std::make_unique<SessionLaunchProbes>(testWindow);
     };
     createFeatures();
-    m_WindowHoldTimer.setSingleShot(true);
-    connect(&m_WindowHoldTimer, &QTimer::timeout, this, &Session::exec);
 }
 
 Session::~Session()
@@ -344,9 +343,8 @@ bool Session::planLaunch(LaunchProbes& probes)
     return true;
 }
 
-void Session::start(int windowHoldMs)
+void Session::start()
 {
-    m_WindowHold = QDeadlineTimer(std::max(windowHoldMs, 0));
     // Waits for the previous session's clean-up, which ends with its core stop
     // and its quit request to the host.
     sessionSemaphore.acquire();
@@ -385,20 +383,12 @@ void Session::start(int windowHoldMs)
     m_AttemptCanceller = m_StartCanceller.get();
 
     auto* thread = new AsyncConnectionStartThread(this);
-    connect(thread, &QThread::finished, this, &Session::execAfterWindowHold);
+    connect(thread, &QThread::finished, this, [this] {
+        m_AttemptCanceller = nullptr;
+        exec();
+    });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
-}
-
-void Session::execAfterWindowHold()
-{
-    m_AttemptCanceller = nullptr;
-    const qint64 leftMs = m_WindowHold.remainingTime();
-    if (m_ConnectionStartResult && !m_EndRequested && leftMs > 0) {
-        m_WindowHoldTimer.start(std::chrono::milliseconds(leftMs));
-        return;
-    }
-    exec();
 }
 
 void Session::interrupt()
@@ -644,10 +634,6 @@ void Session::endStreamSoon()
     // A connection start (the first or a reconnect attempt) ends at once;
     // exec() then ends the stream when its thread has finished.
     endReconnectAttempt();
-    if (m_WindowHoldTimer.isActive()) {
-        m_WindowHoldTimer.stop();
-        exec();
-    }
 }
 
 bool Session::finishRunningSession(int timeoutMs)

@@ -27,7 +27,6 @@
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -37,7 +36,6 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
-#include <QTimer>
 
 #include <SDL.h>
 #include <zrcore.h>
@@ -87,10 +85,9 @@ public:
     // and the launch checks. False when the stream cannot start; a blocking
     // reason has then been emitted as displayLaunchError.
     Q_INVOKABLE bool initialize(QQuickWindow* qtWindow);
-    // Blocks while an earlier session is still cleaning up. The stream
-    // window opens no sooner than windowHoldMs from now, so that launch
-    // warnings shown meanwhile stay readable while the host connects.
-    Q_INVOKABLE void start(int windowHoldMs = 0);
+    // Blocks while an earlier session is still cleaning up, then connects;
+    // the stream window opens as soon as the connection has started.
+    Q_INVOKABLE void start();
     Q_INVOKABLE void interrupt();
 
     QStringList launchWarnings() const { return m_LaunchWarnings; }
@@ -270,8 +267,6 @@ signals:
 private slots:
     // The stream's own loop on the main thread, once the connection start ended.
     void exec();
-    // exec() once the window hold of start() has passed.
-    void execAfterWindowHold();
 
 private:
     void appendLaunchWarning(const QString& text);
@@ -408,9 +403,6 @@ private:
     AUDIO_RENDERER_CALLBACKS m_AudioCallbacks{};
     QList<int> m_SupportedVideoFormats;
     QStringList m_LaunchWarnings;
-    QDeadlineTimer m_WindowHold;
-    // Runs exec() once the window hold has passed.
-    QTimer m_WindowHoldTimer;
     LaunchProbesFactory m_ProbesFactory;
 
     // Connection state

@@ -76,7 +76,6 @@ std::optional<int> currentRefreshRate(int displayIndex)
 
 void Session::exec()
 {
-    m_WindowHoldTimer.stop();
     if (!m_ConnectionStartResult) {
         abortStream(true);
         return;

@@ -269,27 +269,26 @@ Item {
             QmlTestSupport.stopLogCapture()
         }
 
-        // Warnings show while the session already connects: the stream
-        // window waits only for the longest one's reading time, and a warning
-        // this run has shown before is logged but neither shown nor waited for.
+        // Warnings are read before the session connects: start() comes once
+        // the longest one's reading time has passed, and a warning this run
+        // has shown before is logged but neither shown nor waited for.
         function test_launch_warnings() {
             QmlTestSupport.startLogCapture()
             const hdr = "Your host PC doesn't support HDR streaming."
             const audio = "Failed to open audio device. Audio will be unavailable during this <i>session</i>."
             const cases = [
                 // Seven words read in 1.75 s; thirteen would take longer than the 3 s cap.
-                { warnings: [hdr, audio], tips: [hdr, audio], timeouts: [1750, 3000], holdMs: 3000,
+                { warnings: [hdr, audio], tips: [hdr, audio], timeouts: [1750, 3000], readingMs: 3000,
                   shot: "launch-warnings" },
-                { warnings: [hdr, audio], tips: [], timeouts: [], holdMs: 0 },
+                { warnings: [hdr, audio], tips: [], timeouts: [], readingMs: 0 },
                 // Two words still stay up for 1.5 s.
-                { warnings: [audio, "Short warning."], tips: ["Short warning."], timeouts: [1500], holdMs: 1500 }
+                { warnings: [audio, "Short warning."], tips: ["Short warning."], timeouts: [1500], readingMs: 1500 }
             ]
             for (const c of cases) {
                 const label = c.warnings.join(" + ")
                 const session = makeSession({ launchWarnings: c.warnings })
                 const page = pushStream({ session: session, boxArtUrl: root.goodArt })
-                waitForStart(session)
-                compare(session.windowHoldMs, c.holdMs, label)
+                tryVerify(() => session.calls.indexOf("initialize") >= 0, 5000, label + ": initialized")
                 const shown = QmlTestSupport.findObjects(page, "launchWarning").filter(tip => tip.visible)
                 compare(shown.map(tip => tip.text), c.tips, label)
                 compare(shown.map(tip => tip.timeout), c.timeouts, label)
@@ -297,6 +296,9 @@ Item {
                     tryCompare(part(page, "contentRoot"), "opacity", 1)
                     shot(c.shot)
                 }
+                waitForStart(session)
+                verify(session.startedAfterMs >= c.readingMs,
+                       label + ": started " + session.startedAfterMs + " ms after initialize")
                 finish(session, 0)
             }
             const log = QmlTestSupport.capturedLog()

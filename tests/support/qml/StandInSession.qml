@@ -2,8 +2,8 @@ import QtQuick
 
 // Stands in for a streaming session in page tests: the session's seven
 // signals, which the test emits, and initialize()/start(), which record
-// their calls (and the window hold start() is given) and answer as the test
-// set them up.
+// their calls (and how long after initialize() start() came) and answer as
+// the test set them up.
 QtObject {
     signal stageStarting(string stage)
     signal stageFailed(string stage, int errorCode, string failingPorts)
@@ -30,6 +30,7 @@ QtObject {
     onReadyForDeletion: released = true
 
     function initialize(window) {
+        initializedAt = Date.now()
         calls = calls.concat(["initialize"])
         initializedWith = window
         initializing()
@@ -38,11 +39,12 @@ QtObject {
         return initializeResult
     }
 
-    // The stream window's hold that start() was given; -1 before it.
-    property int windowHoldMs: -1
+    property real initializedAt: 0
+    // Milliseconds from initialize() to start(); -1 before start().
+    property real startedAfterMs: -1
 
-    function start(holdMs) {
-        windowHoldMs = holdMs === undefined ? 0 : holdMs
+    function start() {
+        startedAfterMs = Date.now() - initializedAt
         calls = calls.concat(["start"])
     }
 }
