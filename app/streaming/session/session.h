@@ -319,6 +319,8 @@ private:
     void handleControllerDeviceEvent(const SDL_ControllerDeviceEvent& event);
     // The overlay menu's toast and Host Files row (sessionoverlay.cpp).
     void showOverlayToast(const QString& text, int durationMs);
+    // A toast about the connection, which a less urgent one does not replace.
+    void showConnectionToast(const QString& text, int durationMs);
     void updateHostFilesRow();
     void toggleGamepadMouseFromMenu();
 

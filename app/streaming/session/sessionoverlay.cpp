@@ -18,6 +18,11 @@ void Session::showOverlayToast(const QString& text, int durationMs)
     m_OverlayMenu->showToast(text, durationMs);
 }
 
+void Session::showConnectionToast(const QString& text, int durationMs)
+{
+    m_OverlayMenu->showToast(text, durationMs, ToastUrgency::Connection);
+}
+
 void Session::updateHostFilesRow()
 {
     m_OverlayMenu->updateHostFilesRow();

@@ -133,18 +133,25 @@ void SessionOverlayMenu::onLoopEnded()
         m_Toast->hideNow();
         m_Toast.reset();
     }
+    m_ToastOrder.clear();
 }
 
 int SessionOverlayMenu::maxWaitMs() const
 {
     const int msUntilFade = m_Toast ? m_Toast->msUntilFade() : -1;
-    return msUntilFade >= 0 ? std::max(msUntilFade, 1) : -1;
+    const qint64 msUntilDue = m_ToastOrder.msUntilDue(SDL_GetTicks64());
+    int waitMs = msUntilFade;
+    if (msUntilDue >= 0 && (waitMs < 0 || msUntilDue < waitMs)) {
+        waitMs = static_cast<int>(msUntilDue);
+    }
+    return waitMs >= 0 ? std::max(waitMs, 1) : -1;
 }
 
 bool SessionOverlayMenu::needsQtEvents() const
 {
     return visibleOrClosing() || (m_Button && m_Button->needsContinuousPumping()) ||
-           (m_Toast && m_Toast->needsContinuousPumping());
+           (m_Toast && m_Toast->needsContinuousPumping()) ||
+           m_ToastOrder.msUntilDue(SDL_GetTicks64()) == 0;
 }
 
 void SessionOverlayMenu::beforeQtEvents()
@@ -152,8 +159,13 @@ void SessionOverlayMenu::beforeQtEvents()
     if (m_Button) {
         m_Button->clearPumpRequest();
     }
-    // The toast has no timer of its own: its fade starts here.
+    // The toast has no timer of its own: a waiting toast takes the place of
+    // the shown one here once its time is over, or its fade starts.
     if (m_Toast) {
+        if (const std::optional<ToastRequest> due = m_ToastOrder.takeDue(SDL_GetTicks64())) {
+            const QRect area = StreamWindow::streamAreaRect(m_Context.window());
+            m_Toast->showMessage(due->text, due->durationMs, area);
+        }
         m_Toast->tick();
     }
 }
@@ -320,6 +332,7 @@ void SessionOverlayMenu::syncWindows()
     if (m_Toast) {
         m_Toast->hideNow();
     }
+    m_ToastOrder.clear();
 }
 
 void SessionOverlayMenu::onFocusLost()
@@ -568,13 +581,16 @@ bool SessionOverlayMenu::takeHeldButtonRelease(const SDL_ControllerButtonEvent& 
     return true;
 }
 
-void SessionOverlayMenu::showToast(const QString& text, int durationMs)
+void SessionOverlayMenu::showToast(const QString& text, int durationMs, ToastUrgency urgency)
 {
     if (!m_Toast) {
         return;
     }
     const QRect area = StreamWindow::streamAreaRect(m_Context.window());
-    if (area.isValid()) {
+    if (!area.isValid()) {
+        return;
+    }
+    if (m_ToastOrder.offer(ToastRequest{text, durationMs, urgency}, SDL_GetTicks64())) {
         m_Toast->showMessage(text, durationMs, area);
     }
 }

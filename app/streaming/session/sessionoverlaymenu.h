@@ -14,6 +14,7 @@
 #include "overlay/overlaymenubutton.h"
 #include "overlay/overlaymenupanel.h"
 #include "overlay/overlaytoast.h"
+#include "overlay/toastorder.h"
 #include "streaming/features/base/sessionfeature.h"
 
 #include <QPoint>
@@ -92,7 +93,9 @@ public:
     void show(std::optional<QPoint> anchor, bool mouseInitiated);
     // Ctrl+Alt+Shift+O: opens the menu, or closes it when open.
     void toggle();
-    void showToast(const QString& text, int durationMs);
+    // A less urgent toast waits while the shown one's time lasts.
+    void showToast(const QString& text, int durationMs,
+                   ToastUrgency urgency = ToastUrgency::Notice);
     // The Host Files row takes the state its Context reports.
     void updateHostFilesRow();
     void setMicrophoneActive(bool active);
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<OverlayMenuPanel> m_Panel;
     std::unique_ptr<OverlayMenuButton> m_Button;
     std::unique_ptr<OverlayToast> m_Toast;
+    ToastOrder m_ToastOrder;
     bool m_CaptureReleased = false;
     // Toggle Fullscreen runs: capture comes back right after the action.
     bool m_CaptureRestoreDeferred = false;

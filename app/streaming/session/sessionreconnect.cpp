@@ -201,7 +201,7 @@ bool Session::reconnect()
         pushEvent(reset);
         m_UnexpectedTermination = false;
         m_Microphone->onReconnected();
-        showOverlayToast(tr("Reconnected"), 1500);
+        showConnectionToast(tr("Reconnected"), 1500);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Reconnected");
         return true;
     }
