@@ -22,6 +22,9 @@ constexpr uint64_t kReconnectWindowMs = 60000;
 constexpr int kFirstBackoffMs = 1000;
 constexpr int kLongestBackoffMs = 8000;
 constexpr int kEventPollMs = 10;
+// The countdown is shown again at every change of its seconds; each showing
+// outlasts the next second, so that a busy main thread leaves no gap.
+constexpr int kCountdownToastMs = 2500;
 
 }  // namespace
 
@@ -131,11 +134,23 @@ bool Session::reconnect()
     bool userQuit = false;
     bool reconnected = false;
 
+    // The seconds left of the window keep counting down while an attempt
+    // runs and while its back-off passes.
+    uint64_t shownSecondsLeft = 0;
+    const auto showCountdown = [&] {
+        const uint64_t elapsed = std::min(reconnectNow() - startTick, kReconnectWindowMs - 1);
+        const uint64_t secondsLeft = (kReconnectWindowMs + 999 - elapsed) / 1000;
+        if (secondsLeft != shownSecondsLeft) {
+            shownSecondsLeft = secondsLeft;
+            showConnectionToast(
+                tr("Connection interrupted. Reconnecting... (%1s)").arg(secondsLeft),
+                kCountdownToastMs);
+        }
+    };
+
     while (reconnectNow() - startTick < kReconnectWindowMs) {
         const uint64_t elapsed = reconnectNow() - startTick;
-        showOverlayToast(tr("Connection interrupted. Reconnecting... (%1s)")
-                             .arg((kReconnectWindowMs + 999 - elapsed) / 1000),
-                         2500);
+        showCountdown();
 
         m_ConnectionStartResult = false;
         m_VideoReceived = false;
@@ -156,6 +171,9 @@ bool Session::reconnect()
             if (!userQuit && reconnectNow() - startTick >= kReconnectWindowMs) {
                 endReconnectAttempt();
             }
+            else if (!userQuit) {
+                showCountdown();
+            }
         }
         m_AttemptCanceller = nullptr;
         if (userQuit) {
@@ -175,6 +193,7 @@ bool Session::reconnect()
                     userQuit = true;
                     break;
                 }
+                showCountdown();
                 SDL_Delay(kEventPollMs);
             }
             if (userQuit) {
