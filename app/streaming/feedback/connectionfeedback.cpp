@@ -101,7 +101,12 @@ QString connectionStatusText(int connectionStatus, int bitrateKbps)
     // A high bitrate is the likeliest cause the user can change.
     return bitrateKbps > 5000 ? QCoreApplication::translate(
                                     "Session", "Slow connection to PC\nReduce your bitrate")
-                              : QCoreApplication::translate("Session", "Poor connection to PC");
+                              : poorConnectionText();
+}
+
+QString poorConnectionText()
+{
+    return QCoreApplication::translate("Session", "Poor connection to PC");
 }
 
 MotorLevels emulatedHapticsLevels(const HAPTICS_BAND_SUMMARY& summary)

@@ -37,6 +37,9 @@ QString appNoLongerRunningText(const QString& appName);
 // The status overlay's text for a connection-quality report; empty for a
 // good connection.
 QString connectionStatusText(int connectionStatus, int bitrateKbps);
+// The poor-connection text without the advice on the bitrate: also the
+// notice over a picture that stopped, which a lower bitrate does not mend.
+QString poorConnectionText();
 
 struct MotorLevels
 {

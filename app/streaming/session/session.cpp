@@ -15,6 +15,7 @@
 #include "streaming/features/hostfiles/sessionhostfiles.h"
 #include "streaming/features/microphone/sessionmicrophone.h"
 #include "streaming/features/presence/sessionpresence.h"
+#include "streaming/features/stallnotice/sessionstallnotice.h"
 #include "streaming/features/usb/sessionusb.h"
 #include "streaming/feedback/connectionfeedback.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
@@ -197,11 +198,22 @@ void Session::createFeatures()
     microphone.switched = [this](bool running) { m_OverlayMenu->setMicrophoneActive(running); };
     m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
 
-    // One pass: the bitrate feedback, host files and the clipboard before
-    // the wait, presence when it timed out, the overlay windows and USB as
-    // Qt events are processed, the microphone switch after an event.
-    m_Features = {m_Bitrate.get(),     m_HostFiles.get(), m_Clipboard.get(), m_Presence.get(),
-                  m_OverlayMenu.get(), m_Usb.get(),       m_Microphone.get()};
+    SessionStallNotice::Context stallNotice;
+    stallNotice.preferences = m_Preferences;
+    stallNotice.videoBytesReceived = &ZrGetVideoBytesReceived;
+    stallNotice.noticeText = &ConnectionFeedback::poorConnectionText;
+    stallNotice.connectionToast = [this](const QString& text, int durationMs) {
+        showConnectionToast(text, durationMs);
+    };
+    stallNotice.now = &SDL_GetTicks64;
+    m_StallNotice = std::make_unique<SessionStallNotice>(std::move(stallNotice));
+
+    // One pass: the bitrate feedback, host files, the clipboard and a stalled
+    // picture's notice before the wait, presence when it timed out, the
+    // overlay windows and USB as Qt events are processed, the microphone
+    // switch after an event.
+    m_Features = {m_Bitrate.get(),  m_HostFiles.get(),   m_Clipboard.get(), m_StallNotice.get(),
+                  m_Presence.get(), m_OverlayMenu.get(), m_Usb.get(),       m_Microphone.get()};
 }
 
 Session* Session::activeSession()

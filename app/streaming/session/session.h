@@ -62,6 +62,7 @@ class SessionMicrophone;
 class SessionOverlayMenu;
 class SessionPresence;
 class SessionResultQueue;
+class SessionStallNotice;
 class SessionUsbForwarding;
 class StreamInputHandler;
 class StreamingPreferences;
@@ -472,6 +473,7 @@ private:
     std::unique_ptr<SessionPresence> m_Presence;
     std::unique_ptr<SessionOverlayMenu> m_OverlayMenu;
     std::unique_ptr<SessionMicrophone> m_Microphone;
+    std::unique_ptr<SessionStallNotice> m_StallNotice;
     std::vector<SessionFeature*> m_Features;
 
     std::function<uint64_t()> m_ReconnectClock;

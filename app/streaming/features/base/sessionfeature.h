@@ -1,9 +1,10 @@
 // A part of a stream with state of its own (host files, the overlay menu,
-// bitrate, clipboard, microphone, presence, USB forwarding), as the session
-// drives it. The session keeps one list of its features in the order a pass
-// of the stream loop serves them, and walks that list at each point below;
-// a feature does its work in these hooks and never reaches into the session
-// or another feature: what it borrows is handed to it when it is made.
+// bitrate, clipboard, microphone, presence, USB forwarding, the notice over
+// a picture that stopped), as the session drives it. The session keeps one
+// list of its features in the order a pass of the stream loop serves them,
+// and walks that list at each point below; a feature does its work in these
+// hooks and never reaches into the session or another feature: what it
+// borrows is handed to it when it is made.
 //
 // Threads: every hook runs on the main thread except onConnectionStarted,
 // which runs on the connection-start thread. Work a feature runs elsewhere
