@@ -1,11 +1,16 @@
 // An interrupted stream from the local test host: the session connects again
 // in the same window, gives up after its window with the interruption's
-// text, or ends at once for the terminations that no new connection mends.
+// text, or ends at once for the terminations that no new connection mends;
+// what its toasts tell meanwhile, watched on the screen.
+#include "overlay/overlaytoast.h"
+#include "streaming/features/stallnotice/sessionstallnotice.h"
 #include "streamloopdriver.h"
+#include "toastwatch.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <netinet/in.h>
@@ -237,6 +242,33 @@ std::unique_ptr<RecordingListener> listenInPlaceOf(TestHostProcess& host, bool s
     return listener->listening() ? std::move(listener) : nullptr;
 }
 
+int64_t msBetween(ToastWatch::Clock::time_point from, ToastWatch::Clock::time_point to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+}
+
+// The moment a condition first held, looked at as often as the driver looks;
+// nullopt when it never did within the driver's bound.
+std::optional<ToastWatch::Clock::time_point> whenHolds(const std::function<bool()>& check)
+{
+    if (!eventually(check)) {
+        return std::nullopt;
+    }
+    return ToastWatch::Clock::now();
+}
+
+// Keeps the toast panels of the looks, in the order they first showed, as
+// <name>-1.png ... in the working folder, for a person to look at.
+void keepPanels(const std::vector<ToastWatch::Look>& looks, const QString& name, int count)
+{
+    int kept = 0;
+    for (const ToastWatch::Look& look : looks) {
+        if (!look.panel.isNull() && kept < count) {
+            look.panel.save(QDir::current().absoluteFilePath(QStringLiteral("%1-%2.png").arg(name).arg(++kept)));
+        }
+    }
+}
+
 class StreamReconnectTest : public StreamLoopTest
 {
 protected:
@@ -348,6 +380,204 @@ TEST_F(StreamReconnectTest, InterruptedStreamGoesOnInTheSameWindow)
     EXPECT_EQ(log.count("Connection interrupted (error 10054); attempting to reconnect"), 1);
     EXPECT_EQ(log.count("Reconnected"), 1);
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join('\n'));
+}
+
+// The core counts the connection lost only once its control stream went
+// unanswered for ten seconds; a picture that stopped is told about as soon
+// as no video came for the stall time, long before. A shorter hiccup tells
+// nothing.
+TEST_F(StreamReconnectTest, StalledPictureIsToldBeforeTheConnectionCountsAsLost)
+{
+    const struct {
+        const char* name;
+        QJsonValue silenceEnd; // seconds after the cut; null: for good
+        bool controlToo;       // the control stream goes silent too
+        bool told;
+    } cases[] = {
+        {"network cut", QJsonValue(), true, true},
+        // The test host gives up a control stream that was silent for a
+        // second: only the video pauses.
+        {"one-second video hiccup", QJsonValue(1), false, false},
+    };
+    for (const auto& c : cases) {
+        SdlLogCapture log;
+        std::vector<ToastWatch::Look> looks;
+        ToastWatch::Clock::time_point cut;
+        std::optional<ToastWatch::Clock::time_point> lost, flowing;
+        runStream([&](TestHostProcess& host) {
+            const QString window = waitForPicture(host);
+            ASSERT_FALSE(window.isEmpty()) << c.name;
+            ToastWatch watch(windowArea(window));
+            ASSERT_TRUE(watch.watching()) << c.name;
+            // Nothing from the host reaches the client for a while: no video
+            // and, for a cut, no answer on the control stream.
+            QJsonArray windows;
+            windows.append(QJsonArray{0, c.silenceEnd});
+            const QJsonObject silence{{"silence", windows}};
+            QJsonObject faults{{"video", silence}};
+            if (c.controlToo) {
+                faults.insert("control", silence);
+            }
+            cut = ToastWatch::Clock::now();
+            ASSERT_TRUE(host.streamControl("faults", faults)) << c.name;
+            if (c.told) {
+                lost = whenHolds([&] { return log.count("attempting to reconnect") > 0; });
+            }
+            else {
+                // Until the host has sent video for a second longer than the
+                // stall time after the silence: a notice would have come by then.
+                const auto sentAfterSilence = [&host, &c]() {
+                    double silenceEnds = -1;
+                    for (const QJsonObject& event : host.events()) {
+                        const QString kind = event.value("event").toString();
+                        if (kind == QLatin1String("faults_set")) {
+                            silenceEnds = event.value("t").toDouble() + c.silenceEnd.toDouble();
+                        }
+                        else if (kind == QLatin1String("video_key_frame") && silenceEnds >= 0 &&
+                                 event.value("t").toDouble() >=
+                                     silenceEnds + SessionStallNotice::kStallMs / 1000.0 + 1) {
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                if (waitForHostLog(host, sentAfterSilence)) {
+                    flowing = ToastWatch::Clock::now();
+                }
+            }
+            looks = watch.looks();
+        });
+        if (HasFailure()) {
+            fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+        }
+        // The first toast after the cut.
+        const auto notice = std::find_if(looks.begin(), looks.end(),
+                                         [&](const ToastWatch::Look& look) { return look.at > cut && look.left >= 0; });
+        if (!c.told) {
+            ASSERT_TRUE(flowing) << c.name << ": the host sent no video after the silence";
+            EXPECT_EQ(notice, looks.end())
+                << c.name << ": a toast " << msBetween(cut, notice->at) << " ms after the cut";
+            EXPECT_EQ(log.count("No video from the host for"), 0) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(lost) << c.name << ": the connection never counted as lost";
+        ASSERT_NE(notice, looks.end()) << c.name << ": no toast before the connection counted as lost, "
+                                       << msBetween(cut, *lost) << " ms after the cut";
+        EXPECT_LT(notice->at, *lost) << c.name;
+        fprintf(stderr, "%s: told after %lld ms, counted as lost after %lld ms\n", c.name,
+                static_cast<long long>(msBetween(cut, notice->at)), static_cast<long long>(msBetween(cut, *lost)));
+        EXPECT_EQ(log.count("No video from the host for"), 1) << c.name;
+        keepPanels({*notice}, QStringLiteral("stalled-picture"), 1);
+    }
+}
+
+// While an attempt hangs (the host's port takes the resume request and never
+// answers), the toast keeps counting the window down: on the fast clock
+// four seconds each real second.
+TEST_F(StreamReconnectTest, CountdownKeepsCountingWhileAnAttemptHangs)
+{
+    m_FastClock = true;
+    SdlLogCapture log;
+    constexpr int kWatchedSeconds = 8;
+    std::vector<ToastWatch::Look> looks;
+    ToastWatch::Clock::time_point from;
+    int attempts = 0;
+    runStream([&](TestHostProcess& host) {
+        const QString window = waitForPicture(host);
+        ASSERT_FALSE(window.isEmpty());
+        const QRect area = windowArea(window);
+        const std::unique_ptr<RecordingListener> listener = listenInPlaceOf(host, true);
+        ASSERT_TRUE(listener);
+        eventuallyWithin(kGiveUpWait, [&] { return !listener->times().empty(); });
+        ASSERT_FALSE(listener->times().empty()) << "no reconnect attempt";
+        ToastWatch watch(area);
+        ASSERT_TRUE(watch.watching());
+        from = ToastWatch::Clock::now();
+        // Well within the attempt, which holds until the window is over
+        // (15 s of real time on the fast clock).
+        eventually([&] {
+            looks = watch.looks();
+            return !looks.empty() && msBetween(from, looks.back().at) >= kWatchedSeconds * 1000;
+        });
+        attempts = log.count("Reconnect attempt after");
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+    EXPECT_EQ(attempts, 1) << "the attempt did not hang through the watch";
+    // Each second watched: whether the toast showed, and whether it changed.
+    int shownSeconds = 0;
+    int changedSeconds = 0;
+    size_t lastPrint = 0;
+    for (int second = 0; second < kWatchedSeconds; second++) {
+        bool shown = false, changed = false;
+        for (const ToastWatch::Look& look : looks) {
+            const int64_t at = msBetween(from, look.at);
+            if (at < second * 1000 || at >= (second + 1) * 1000 || look.left < 0) {
+                continue;
+            }
+            shown = true;
+            changed = changed || (lastPrint != 0 && look.print != lastPrint);
+            lastPrint = look.print;
+        }
+        shownSeconds += shown ? 1 : 0;
+        changedSeconds += changed ? 1 : 0;
+    }
+    EXPECT_EQ(shownSeconds, kWatchedSeconds);
+    // A loaded machine may hold the loop a second now and then.
+    EXPECT_GE(changedSeconds, kWatchedSeconds - 2) << "the countdown stood still";
+    keepPanels(looks, QStringLiteral("reconnect-countdown"), 3);
+}
+
+// "Reconnected" stays its time though the host-files probe of the new
+// connection answers at once: the probe's toast, less urgent, follows it.
+TEST_F(StreamReconnectTest, ReconnectedStaysItsTimeBeforeTheHostFilesToast)
+{
+    m_ScenarioAdditions[QStringLiteral("json_api")] =
+        QJsonObject{{QStringLiteral("api/v1/file-mapping/capability"),
+                     QJsonObject{{"status", 200},
+                                 {"body", QJsonObject{{"ok", true},
+                                                      {"enabled", true},
+                                                      {"listening", true},
+                                                      {"port", 9},
+                                                      {"session_url", "wss://127.0.0.1:9/api/v1/file-mapping/session"},
+                                                      {"session_token", "t-1"}}}}}};
+    const QString probeOutcome = QStringLiteral("File mapping UX probe: state=");
+    // "Reconnected" fits the narrowest toast.
+    const int narrowLeft = (kStreamWidth - OverlayToast::kMinWidth) / 2;
+    SdlLogCapture log;
+    std::vector<ToastWatch::Look> looks;
+    runStream([&](TestHostProcess& host) {
+        const QString window = waitForPicture(host);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(eventually([&] { return log.count(probeOutcome) >= 1; })) << "no probe at the start";
+        ToastWatch watch(windowArea(window));
+        ASSERT_TRUE(watch.watching());
+        ASSERT_TRUE(host.cue({{"kind", "termination"}, {"reason", 10054}}));
+        ASSERT_TRUE(eventually([&] { return log.count("Reconnected") == 1 && log.count(probeOutcome) >= 2; }))
+            << "no reconnect with a probe";
+        // Until a wider toast followed the narrow one.
+        EXPECT_TRUE(eventually([&] {
+            looks = watch.looks();
+            const auto lastNarrow = std::find_if(looks.rbegin(), looks.rend(),
+                                                 [&](const ToastWatch::Look& look) { return look.left == narrowLeft; });
+            return lastNarrow != looks.rend() &&
+                   std::any_of(looks.rbegin(), lastNarrow,
+                               [&](const ToastWatch::Look& look) { return look.left >= 0 && look.left != narrowLeft; });
+        })) << "no toast after \"Reconnected\"";
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+    std::vector<ToastWatch::Look> narrow;
+    std::copy_if(looks.begin(), looks.end(), std::back_inserter(narrow),
+                 [&](const ToastWatch::Look& look) { return look.left == narrowLeft; });
+    ASSERT_FALSE(narrow.empty()) << "\"Reconnected\" never showed";
+    // Its 1500 ms count from the moment it was asked for; the renderer made
+    // again after the reconnect holds the main thread for a moment before
+    // the toast's window is painted.
+    EXPECT_GE(msBetween(narrow.front().at, narrow.back().at), 1000);
+    keepPanels(looks, QStringLiteral("reconnected-then-host-files"), 3);
 }
 
 TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -181,20 +182,26 @@ inline double pictureScore(const QString& windowId, const QString& picture)
 // foot of the stream: its panel ends 60 px above the stream's bottom and is
 // centred, so on that row its left edge, accent bar and panel follow each
 // other.
-inline bool pictureShowsToast(const QImage& shot)
+// The toast's left edge on row y of a picture as wide as the stream (its
+// border, accent bar and panel side by side); -1 when no toast shows there.
+inline int toastLeftEdge(const QImage& shot, int y)
 {
-    if (shot.isNull()) {
-        return false;
+    if (shot.isNull() || y < 0 || y >= shot.height()) {
+        return -1;
     }
-    const int y = kStreamHeight - 60 - 10;
-    for (int left = 0; left + 10 < kStreamWidth / 2; left++) {
+    for (int left = 0; left + 10 < std::min(shot.width(), kStreamWidth / 2); left++) {
         if (shot.pixelColor(left, y) == QColor(0x2B, 0x30, 0x38) &&
             shot.pixelColor(left + 2, y) == QColor(0x39, 0xC5, 0xBB) &&
             shot.pixelColor(left + 10, y) == QColor(0x17, 0x1A, 0x20)) {
-            return true;
+            return left;
         }
     }
-    return false;
+    return -1;
+}
+
+inline bool pictureShowsToast(const QImage& shot)
+{
+    return toastLeftEdge(shot, kStreamHeight - 60 - 10) >= 0;
 }
 
 // Whether the window's grab shows the session's toast.
