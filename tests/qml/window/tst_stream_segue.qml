@@ -297,7 +297,8 @@ Item {
                     shot(c.shot)
                 }
                 waitForStart(session)
-                verify(session.startedAfterMs >= c.readingMs,
+                // A QML Timer is coarse: it may fire up to 5 % early.
+                verify(session.startedAfterMs >= 0.95 * c.readingMs,
                        label + ": started " + session.startedAfterMs + " ms after initialize")
                 finish(session, 0)
             }
