@@ -556,14 +556,16 @@ TEST_F(StreamReconnectTest, ReconnectedStaysItsTimeBeforeTheHostFilesToast)
         ASSERT_TRUE(host.cue({{"kind", "termination"}, {"reason", 10054}}));
         ASSERT_TRUE(eventually([&] { return log.count("Reconnected") == 1 && log.count(probeOutcome) >= 2; }))
             << "no reconnect with a probe";
-        // Until a wider toast followed the narrow one.
+        // Until a wider toast followed the narrow one and has stood half a
+        // second (a picture of it for a person to look at).
         EXPECT_TRUE(eventually([&] {
             looks = watch.looks();
             const auto lastNarrow = std::find_if(looks.rbegin(), looks.rend(),
                                                  [&](const ToastWatch::Look& look) { return look.left == narrowLeft; });
-            return lastNarrow != looks.rend() &&
-                   std::any_of(looks.rbegin(), lastNarrow,
-                               [&](const ToastWatch::Look& look) { return look.left >= 0 && look.left != narrowLeft; });
+            const auto wider = std::find_if(looks.rbegin(), lastNarrow, [&](const ToastWatch::Look& look) {
+                return look.left >= 0 && look.left != narrowLeft;
+            });
+            return lastNarrow != looks.rend() && wider != lastNarrow && msBetween(lastNarrow->at, wider->at) >= 500;
         })) << "no toast after \"Reconnected\"";
     });
     if (HasFailure()) {
@@ -577,7 +579,17 @@ TEST_F(StreamReconnectTest, ReconnectedStaysItsTimeBeforeTheHostFilesToast)
     // again after the reconnect holds the main thread for a moment before
     // the toast's window is painted.
     EXPECT_GE(msBetween(narrow.front().at, narrow.back().at), 1000);
-    keepPanels(looks, QStringLiteral("reconnected-then-host-files"), 3);
+    // "Reconnected" as it first showed, and the toast that followed it as
+    // it stood.
+    keepPanels({narrow.front()}, QStringLiteral("reconnected"), 1);
+    ToastWatch::Look followed = looks.back();
+    followed.panel = QImage();
+    for (const ToastWatch::Look& look : looks) {
+        if (look.at > narrow.back().at && look.left >= 0 && !look.panel.isNull()) {
+            followed = look;
+        }
+    }
+    keepPanels({followed}, QStringLiteral("after-reconnected"), 1);
 }
 
 TEST_F(StreamReconnectTest, AttemptsBackOffAndGiveUpAfterTheWindow)
