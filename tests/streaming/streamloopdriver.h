@@ -14,8 +14,8 @@
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/features/base/sessionresults.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/session/session.h"
-#include "streaming/session/sessionoverlaymenu.h"
 #include "streamingprefs.h"
 #include "xwindows.h"
 

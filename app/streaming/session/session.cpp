@@ -14,6 +14,7 @@
 #include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/features/hostfiles/sessionhostfiles.h"
 #include "streaming/features/microphone/sessionmicrophone.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/features/presence/sessionpresence.h"
 #include "streaming/features/usb/sessionusb.h"
 #include "streaming/feedback/connectionfeedback.h"
@@ -21,7 +22,6 @@
 #include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
 #include "streaming/session/hapticsrouting.h"
-#include "streaming/session/sessionoverlaymenu.h"
 #include "streaming/session/streamwindow.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/streamsession.h"
@@ -174,6 +174,10 @@ void Session::createFeatures()
     SessionOverlayMenu::Context menu;
     menu.preferences = m_Preferences;
     menu.window = [this] { return m_Window; };
+    menu.streamArea = [this] { return StreamWindow::streamAreaRect(m_Window); };
+    menu.streamPointToGlobal = [this](int x, int y) {
+        return StreamWindow::mapStreamPointToGlobal(m_Window, x, y);
+    };
     menu.input = [this] { return m_InputHandler.get(); };
     menu.usb = m_Usb.get();
     menu.hostFilesRow = [this] {

@@ -10,12 +10,12 @@
 #include "streaming/display/displaybrightness.h"
 #include "streaming/features/base/sessionfeature.h"
 #include "streaming/features/base/sessionresults.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/features/presence/sessionpresence.h"
 #include "streaming/feedback/connectionfeedback.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/session/session.h"
-#include "streaming/session/sessionoverlaymenu.h"
 #include "streaming/session/streamwindow.h"
 
 #include <QCursor>

@@ -2,9 +2,9 @@
 // overlay and the menu's gamepad-mouse row. The overlay windows and the menu
 // are SessionOverlayMenu's (sessionoverlaymenu.h).
 #include "overlay/overlaymenuhints.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/input/input.h"
 #include "streaming/session/session.h"
-#include "streaming/session/sessionoverlaymenu.h"
 
 #include <SDL.h>
 

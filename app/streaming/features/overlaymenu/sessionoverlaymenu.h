@@ -17,6 +17,7 @@
 #include "streaming/features/base/sessionfeature.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <SDL.h>
@@ -42,6 +43,10 @@ public:
         StreamingPreferences* preferences = nullptr;
         // The stream window and the input handler while they exist, else null.
         std::function<SDL_Window*()> window;
+        // The stream window's client area in Qt logical global coordinates
+        // (empty without a window), and a point of the window mapped there.
+        std::function<QRect()> streamArea;
+        std::function<QPoint(int x, int y)> streamPointToGlobal;
         std::function<StreamInputHandler*()> input;
         SessionUsbForwarding* usb = nullptr;
         // The Host Files row: the state (FileMappingUx::State) and its word;
