@@ -570,6 +570,14 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
         hideQtWindowIfDue(true);
         m_OverlayMenu->syncWindows();
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // A toast or menu page that closed or shrank uncovered part of the
+        // window; without a compositor nothing else repaints it until the
+        // next frame, which a still picture may never send.
+        if (m_VideoDecoder) {
+            m_VideoDecoder->redrawLastFrame();
+        }
+        break;
     case SDL_WINDOWEVENT_LEAVE:
         if (m_InputHandler) {
             m_InputHandler->updateMouseAutoCapture();

@@ -106,6 +106,7 @@ public:
     // The windows while the loop runs, null otherwise.
     OverlayMenuPanel* panel() const { return m_Panel.get(); }
     const OverlayMenuButton* button() const { return m_Button.get(); }
+    const OverlayToast* toast() const { return m_Toast.get(); }
 
     // The button's event pump: wakes the loop.
     static void wakeLoop();
