@@ -7,6 +7,7 @@
 // and stacks it above windows that only ask to stay on top.
 #include "overlay/overlaytoast.h"
 #include "streaming/input/input.h"
+#include "streaming/video/overlaymanager.h"
 #include "streamloopdriver.h"
 #include "virtualpad.h"
 
@@ -668,6 +669,81 @@ TEST_F(OverlayStreamTest, AStillPictureComesBackWhereOverlaysShrankOrClosed)
         }));
         EXPECT_LT(differenceOnceSettled("menu-closed.png", menuRect), kSamePicture) << "the menu page's pixels stay";
         EXPECT_EQ(videoCount("sent"), sentBefore) << "video came, which repaints the window by itself";
+    });
+}
+
+// The statistics in a 1280-wide window with the floating button: the line
+// wraps within the window, every part of it is drawn, and none of it lies
+// under the button.
+TEST_F(OverlayStreamTest, StatisticsWrapWithinTheWindowClearOfTheButton)
+{
+    SP::get()->overlayMenuPosition = SP::OMP_BUTTON;
+    SP::get()->showPerformanceOverlay = true;
+    SP::get()->connectionWarnings = false;
+    const QImage picture(m_Picture);
+    ASSERT_FALSE(picture.isNull());
+    runStream([&](TestHostProcess& host) {
+        const QString window = findStreamWindow(host);
+        ASSERT_FALSE(window.isEmpty());
+        const QRect area = windowArea(window);
+        ASSERT_EQ(area.size(), QSize(kStreamWidth, kStreamHeight));
+
+        // Once the statistics have their figures of drawing and decoding.
+        Overlay::OverlayLayout layout;
+        int wrapWidth = 0;
+        ASSERT_TRUE(eventually([&] {
+            runInStreamLoop(*m_Session, [&] {
+                layout = m_Session->overlayManager()->layout(Overlay::OverlayStats);
+                wrapWidth = m_Session->overlayManager()->wrapWidth(Overlay::OverlayStats);
+            });
+            std::string all;
+            for (const std::string& line : layout.lines) {
+                all += line;
+            }
+            return all.find("Decode") != std::string::npos;
+        })) << "no statistics came";
+        std::string all;
+        for (const std::string& line : layout.lines) {
+            all += line + "|";
+        }
+        SCOPED_TRACE(all);
+        // Every part, in order.
+        size_t at = 0;
+        for (const char* part : {"FPS", "Rx", "De", "Rd", "Network", "Loss", "Bandwidth", "Render", "Decode"}) {
+            at = all.find(part, at);
+            EXPECT_NE(at, std::string::npos) << part << " is missing";
+        }
+        // Clear of a button in either top corner: 36 px and 10 px around it.
+        EXPECT_EQ(wrapWidth, kStreamWidth - 2 * 56);
+        EXPECT_LE(layout.width, wrapWidth);
+        EXPECT_GE(layout.lines.size(), 2u);
+
+        QRect button;
+        ASSERT_TRUE(eventually([&] {
+            runInStreamLoop(*m_Session, [&] {
+                const OverlayMenuButton* shown = m_Session->overlayMenu()->button();
+                button = shown->isVisible() ? shown->geometry().translated(-area.topLeft()) : QRect();
+            });
+            return button.isValid();
+        }));
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("stream-with-wrapped-statistics.png"));
+        // The statistics' dark ground spans the middle of their last line;
+        // beside the button the picture shows as the host sent it.
+        const int lineHeight = (layout.height - 2 * Overlay::kOverlayMargin) / int(layout.lines.size());
+        const QRect lastLine(kStreamWidth / 2 - 40, layout.height - Overlay::kOverlayMargin - lineHeight, 80,
+                             lineHeight);
+        const QRect besideButton(button.left() - 10, 0, 10, layout.height);
+        double lastLineDifference = 0;
+        double besideButtonDifference = 255;
+        EXPECT_TRUE(eventuallyWithin(std::chrono::seconds(20),
+                                     [&] {
+                                         XWindows::grab(window, path);
+                                         const QImage shot(path);
+                                         lastLineDifference = regionDifference(shot, picture, lastLine);
+                                         besideButtonDifference = regionDifference(shot, picture, besideButton);
+                                         return lastLineDifference > 20 && besideButtonDifference < 8;
+                                     }))
+            << "last line " << lastLineDifference << ", beside the button " << besideButtonDifference;
     });
 }
 

@@ -326,6 +326,8 @@ private:
     void showOverlayToast(const QString& text, int durationMs);
     void updateHostFilesRow();
     void toggleGamepadMouseFromMenu();
+    // The statistics wrap within the window, clear of the menu button.
+    void updateStatisticsWrapWidth();
 
 public:
     // What the connection start copies from the host record under its read lock.

@@ -222,6 +222,7 @@ bool Session::openStreamWindow()
             m_OverlayManager.setOverlayText(Overlay::OverlayStats, "");
         }
     }
+    updateStatisticsWrapWidth();
     m_OverlayManager.refreshOverlay(Overlay::OverlayStats);
 
     walkFeatures(&SessionFeature::onLoopStarting);
@@ -569,6 +570,7 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
         hideQtWindowIfDue(true);
         m_OverlayMenu->syncWindows();
+        updateStatisticsWrapWidth();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         // A toast or menu page that closed or shrank uncovered part of the
