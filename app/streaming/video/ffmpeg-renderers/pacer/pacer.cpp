@@ -223,14 +223,19 @@ void Pacer::enqueueFrameForRenderingAndUnlock(std::unique_lock<std::mutex>& lock
         m_RenderQueueNotEmpty.notify_one();
     }
     else {
-        // One event per frame, naming this pacer; an event that finds the
-        // queue empty renders nothing.
-        SDL_Event event = {};
-        event.type = SDL_USEREVENT;
-        event.user.code = Sint32(StreamUserEvent::FrameReady);
-        event.user.data1 = this;
-        SDL_PushEvent(&event);
+        // One event per frame; an event that finds the queue empty renders
+        // nothing.
+        announceFrameReady();
     }
+}
+
+void Pacer::announceFrameReady()
+{
+    SDL_Event event = {};
+    event.type = SDL_USEREVENT;
+    event.user.code = Sint32(StreamUserEvent::FrameReady);
+    event.user.data1 = this;
+    SDL_PushEvent(&event);
 }
 
 void Pacer::trimQueue(std::unique_lock<std::mutex>& lock, FrameQueue& queue, size_t limit)
@@ -381,11 +386,7 @@ void Pacer::requestRedraw()
         m_RenderQueueNotEmpty.notify_one();
         return;
     }
-    SDL_Event event = {};
-    event.type = SDL_USEREVENT;
-    event.user.code = Sint32(StreamUserEvent::FrameReady);
-    event.user.data1 = this;
-    SDL_PushEvent(&event);
+    announceFrameReady();
 }
 
 void Pacer::redrawLastFrame()

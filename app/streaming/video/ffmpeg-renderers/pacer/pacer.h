@@ -104,6 +104,8 @@ private:
     void vsyncThread();
     void renderThread();
     void enqueueFrameForRenderingAndUnlock(std::unique_lock<std::mutex>& lock, AVFrame* frame);
+    // Posts a FrameReady event naming this pacer to the main thread.
+    void announceFrameReady();
     static AVFrame* dropFrameForEnqueue(FrameQueue& queue);
     void renderFrame(AVFrame* frame);
     void redrawLastFrame();
