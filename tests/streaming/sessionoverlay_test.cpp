@@ -673,7 +673,7 @@ TEST_F(OverlayStreamTest, AStillPictureComesBackWhereOverlaysShrankOrClosed)
 }
 
 // The statistics in a 1280-wide window with the floating button: the line
-// wraps within the window, every part of it is drawn, and none of it lies
+// wraps within the window, every figure of it is drawn, and none of it lies
 // under the button.
 TEST_F(OverlayStreamTest, StatisticsWrapWithinTheWindowClearOfTheButton)
 {
@@ -707,11 +707,11 @@ TEST_F(OverlayStreamTest, StatisticsWrapWithinTheWindowClearOfTheButton)
             all += line + "|";
         }
         SCOPED_TRACE(all);
-        // Every part, in order.
+        // Every figure's name, in order.
         size_t at = 0;
-        for (const char* part : {"FPS", "Rx", "De", "Rd", "Network", "Loss", "Bandwidth", "Render", "Decode"}) {
-            at = all.find(part, at);
-            EXPECT_NE(at, std::string::npos) << part << " is missing";
+        for (const char* name : {"FPS", "Rx", "De", "Rd", "Network", "Loss", "Bandwidth", "Render", "Decode"}) {
+            at = all.find(name, at);
+            EXPECT_NE(at, std::string::npos) << name << " is missing";
         }
         // Clear of a button in either top corner: 36 px and 10 px around it.
         EXPECT_EQ(wrapWidth, kStreamWidth - 2 * 56);

@@ -573,7 +573,7 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
         updateStatisticsWrapWidth();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        // A toast or menu page that closed or shrank uncovered part of the
+        // A toast or menu page that closed or shrank uncovered some of the
         // window; without a compositor nothing else repaints it until the
         // next frame, which a still picture may never send.
         if (m_VideoDecoder) {

@@ -418,15 +418,15 @@ void OverlayManager::rebuildSurface(OverlayType type, const char* text)
         }
         maxAscent = std::max(maxAscent, TTF_FontAscent(font));
         maxDescent = std::max(maxDescent, std::abs(TTF_FontDescent(font)));
-        const std::string& piece = segments[i].text;
+        const std::string& segmentText = segments[i].text;
         size_t position = 0;
-        while (position < piece.size()) {
-            const bool blank = piece[position] == ' ';
+        while (position < segmentText.size()) {
+            const bool blank = segmentText[position] == ' ';
             size_t next = position;
-            while (next < piece.size() && (piece[next] == ' ') == blank) {
+            while (next < segmentText.size() && (segmentText[next] == ' ') == blank) {
                 next++;
             }
-            Run run{font, piece.substr(position, next - position), blank,
+            Run run{font, segmentText.substr(position, next - position), blank,
                     !blank && afterBlank && !runs.empty()};
             int height = 0;
             if (TTF_SizeUTF8(font, run.text.c_str(), &run.width, &height) == 0) {
@@ -508,22 +508,22 @@ void OverlayManager::rebuildSurface(OverlayType type, const char* text)
                 x += run.width;
                 continue;
             }
-            SDL_Surface* piece = renderRun(type, run.font, run.text.c_str());
-            if (piece == nullptr) {
+            SDL_Surface* drawn = renderRun(type, run.font, run.text.c_str());
+            if (drawn == nullptr) {
                 x += run.width;
                 continue;
             }
             int y;
             switch (overlay.verticalAlignment) {
             case AlignTop: y = top; break;
-            case AlignCenter: y = top + (lineHeight - piece->h) / 2; break;
+            case AlignCenter: y = top + (lineHeight - drawn->h) / 2; break;
             default: y = top + maxAscent - TTF_FontAscent(run.font); break;
             }
-            SDL_Rect destination = {x, y, piece->w, piece->h};
-            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(piece, nullptr, result, &destination);
+            SDL_Rect destination = {x, y, drawn->w, drawn->h};
+            SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(drawn, nullptr, result, &destination);
             x += run.width;
-            SDL_FreeSurface(piece);
+            SDL_FreeSurface(drawn);
         }
         layout.lines.push_back(std::move(shown));
     }
