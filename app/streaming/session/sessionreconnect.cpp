@@ -38,13 +38,10 @@ uint64_t Session::reconnectNow() const
 void Session::stopConnectionForReconnect()
 {
     discardPendingRumble();
-    setHapticsTargetNone();
+    m_Haptics.setTargetController(-1);
     ZrStopConnection();
     discardPendingRumble();
-    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
-    if (m_HapticsWorker) {
-        m_HapticsWorker->flush();
-    }
+    m_Haptics.flush();
 }
 
 void Session::endReconnectAttempt()
