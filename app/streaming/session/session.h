@@ -73,6 +73,11 @@ class Session : public QObject, public ActiveSession, public IStreamSession, pub
                    launchWarningsChanged)
 
 public:
+    // What sessionFinished and the network test report when the port test
+    // could not run: it then proves nothing about the ports.
+    enum PortTestResult { PortTestNotRun = PORT_TEST_NOT_RUN };
+    Q_ENUM(PortTestResult)
+
     // Starts nothing yet. A null preferences means the process-wide ones.
     // displayId is empty for none; virtualDisplayRequest unset leaves the
     // virtual-display choice to the host.
