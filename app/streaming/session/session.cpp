@@ -19,6 +19,7 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
+#include "streaming/session/connectionstartthread.h"
 #include "streaming/session/decoderchoice.h"
 #include "streaming/session/hapticsrouting.h"
 #include "streaming/session/sessioncallbacks.h"
@@ -31,6 +32,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QReadLocker>
+#include <QRunnable>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
@@ -107,6 +109,19 @@ int audioConfigurationFor(int audioConfig)
     default: return AUDIO_CONFIGURATION_STEREO;
     }
 }
+
+// The last steps of a session on the global thread pool: signals, the core's
+// stop, the host's quit request; its destructor lets the next session start.
+class DeferredSessionCleanupTask : public QRunnable
+{
+public:
+    explicit DeferredSessionCleanupTask(Session* session) : m_Session(session) {}
+    ~DeferredSessionCleanupTask() override { m_Session->finishDeferredCleanup(); }
+    void run() override { m_Session->runDeferredCleanup(); }
+
+private:
+    Session* m_Session;
+};
 
 }  // namespace
 
@@ -756,29 +771,4 @@ void Session::finishDeferredCleanup()
     ActiveSession::setCurrent(nullptr);
     sessionSemaphore.release();
     emit readyForDeletion();
-}
-
-AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)
-{
-    setObjectName(QStringLiteral("Async Conn Start"));
-}
-
-void AsyncConnectionStartThread::run()
-{
-    m_Session->runConnectionStart();
-    // SDL keeps per-thread state (its error text) for threads it did not
-    // start until they free it themselves; the audio set-up runs SDL here.
-    SDL_TLSCleanup();
-}
-
-DeferredSessionCleanupTask::DeferredSessionCleanupTask(Session* session) : m_Session(session) {}
-
-void DeferredSessionCleanupTask::run()
-{
-    m_Session->runDeferredCleanup();
-}
-
-DeferredSessionCleanupTask::~DeferredSessionCleanupTask()
-{
-    m_Session->finishDeferredCleanup();
 }

@@ -33,11 +33,9 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QObject>
-#include <QRunnable>
 #include <QSemaphore>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 #include <QTimer>
 
 #include <SDL.h>
@@ -429,33 +427,4 @@ private:
     StreamLoopState m_Loop;
     QImage m_WindowIconImage;
     SDL_Surface* m_WindowIcon = nullptr;
-};
-
-// Runs the connection start off the main thread; the session loop follows
-// when it has finished.
-class AsyncConnectionStartThread : public QThread
-{
-    Q_OBJECT
-
-public:
-    explicit AsyncConnectionStartThread(Session* session);
-
-protected:
-    void run() override;
-
-private:
-    Session* m_Session;
-};
-
-// The last steps of a session on the global thread pool: signals, the core's
-// stop, the host's quit request; its destructor lets the next session start.
-class DeferredSessionCleanupTask : public QRunnable
-{
-public:
-    explicit DeferredSessionCleanupTask(Session* session);
-    ~DeferredSessionCleanupTask() override;
-    void run() override;
-
-private:
-    Session* m_Session;
 };

@@ -6,6 +6,7 @@
 #include "streaming/features/microphone/sessionmicrophone.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
+#include "streaming/session/connectionstartthread.h"
 #include "streaming/session/session.h"
 
 #include <QCoreApplication>
