@@ -35,6 +35,7 @@
 #include "streaming/cli/quitstream.h"
 #include "streaming/cli/startstream.h"
 #include "streaming/session/session.h"
+#include "streaming/session/sessionhooks.h"
 #include "style/interfacestyle.h"
 
 #include <QApplication>
@@ -421,10 +422,10 @@ int main(int argc, char* argv[])
     registerQmlTypes();
     // The port test of a failed stream start reaches an outside server; with
     // CORVANTIS_LOCAL_ONLY the environment leaves it out.
-    Session::setConnectivityTest(CliEnvironment::hostManagerEnvironment().testStreamingPorts);
+    SessionHooks::setConnectivityTest(CliEnvironment::hostManagerEnvironment().testStreamingPorts);
     // A termination or interruption request ends a running stream at once.
-    Session::setEndRequestSource(
-        {[](std::function<void(Session::EndRequest)> answer) {
+    SessionHooks::setEndRequestSource(
+        {[](std::function<void(EndRequest)> answer) {
              if (!answer) {
                  Platform::setStreamEndListener(nullptr);
                  return;
@@ -436,7 +437,7 @@ int main(int argc, char* argv[])
          },
          [] {
              const Platform::StreamEndRequest request = Platform::takeStreamEndRequest();
-             return Session::EndRequest{request.signalNumber, request.endsApplication};
+             return EndRequest{request.signalNumber, request.endsApplication};
          }});
     // Loaded or created here, on the main thread, before any network client.
     ClientIdentityStore::instance();

@@ -32,12 +32,10 @@ NavigableDialog {
     ColumnLayout {
         spacing: Theme.spaceSm
 
-        Text {
+        BodyText {
             Layout.fillWidth: true
             text: addPcDialogPopup.label
-            color: Theme.text
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontRowTitle
+            sizeRole: BodyText.Prompt
             font.weight: Font.DemiBold
         }
 

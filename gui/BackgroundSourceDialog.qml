@@ -40,12 +40,11 @@ NavigableDialog {
         width: parent ? parent.width : 0
         spacing: Theme.spaceMd
 
-        Text {
+        BodyText {
             Layout.fillWidth: true
             text: qsTr("Choose the style of random backgrounds shown on the computer list. You can change this at any time in Software Settings.")
             color: Theme.textSettingsSubtitle
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontSettingsSubtitle
+            sizeRole: BodyText.Subtitle
             font.weight: Font.Medium
             wrapMode: Text.Wrap
         }

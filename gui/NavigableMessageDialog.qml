@@ -56,7 +56,7 @@ NavigableDialog {
 
         // Plain text: messages carry host, app and gamepad names and host
         // error texts, none of which may render as markup.
-        Text {
+        BodyText {
             objectName: "message"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 400)
@@ -64,10 +64,7 @@ NavigableDialog {
             text: (dialog.helpText !== "" && (dialog.standardButtons & Dialog.Help))
                   ? dialog.text + dialog.helpTextSeparator + dialog.helpText
                   : dialog.text
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontRowTitle
+            sizeRole: BodyText.Prompt
             lineHeight: 1.25
             lineHeightMode: Text.ProportionalHeight
             wrapMode: Text.Wrap

@@ -27,12 +27,10 @@ NavigableDialog {
     }
 
     ColumnLayout {
-        Text {
+        BodyText {
             Layout.fillWidth: true
             text: renamePcDialogPopup.label
-            color: Theme.text
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontRowTitle
+            sizeRole: BodyText.Prompt
             font.weight: Font.DemiBold
         }
         HardTextField {

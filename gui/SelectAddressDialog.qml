@@ -59,15 +59,12 @@ NavigableDialog {
         width: control.availableWidth
         spacing: Theme.spaceMd
 
-        Text {
+        BodyText {
             objectName: "promptText"
             width: parent.width
             text: control.promptText
             // The host page names the host here: outside text.
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontRowTitle
+            sizeRole: BodyText.Prompt
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
 import SdlGamepadKeyNavigation 1.0
+import Session 1.0
 import StreamingPreferences 1.0
 import SystemProperties 1.0
 import "theme"
@@ -79,7 +80,7 @@ Item {
 
     function sessionFinished(portTestResult) {
         const dialog = shell.streamErrorDialog.popup()
-        if (portTestResult !== 0 && portTestResult !== -1 && dialog.text !== "")
+        if (portTestResult !== 0 && portTestResult !== Session.PortTestNotRun && dialog.text !== "")
             dialog.text += "\n\n" + Brand.text(qsTr("This PC's Internet connection is blocking Corvantis. Streaming over the Internet may not work while connected to this network."))
         SdlGamepadKeyNavigation.enable()
         if (!quitAfter)

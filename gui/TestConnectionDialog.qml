@@ -1,4 +1,5 @@
 import QtQuick.Controls
+import Session 1.0
 import "Brand.js" as Brand
 
 // The network test: a spinner while it runs, then what it found. The page's
@@ -8,7 +9,7 @@ NavigableMessageDialog {
     standardButtons: Dialog.Ok
 
     function connectionTestComplete(result: int, blockedPorts: string) {
-        if (result === -1) {
+        if (result === Session.PortTestNotRun) {
             text = Brand.text(qsTranslate("PcView", "The network test could not be performed because none of Corvantis's connection testing servers were reachable from this PC. Check your Internet connection or try again later."))
             imageSrc = "qrc:/res/baseline-warning-24px.svg"
         } else if (result === 0) {

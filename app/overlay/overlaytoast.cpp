@@ -8,6 +8,7 @@
 #include <QSurfaceFormat>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -78,14 +79,21 @@ void OverlayToast::showMessage(const QString& text, int durationMs, const QRect&
     m_NeedsPump = true;
     setOpacity(1.0);
 
-    const QFontMetrics metrics(m_Font);
+    // The text wraps at one width whatever it says; a text that fits on one
+    // line gets a panel of its width, rounded up. Wrapping at the text's own
+    // rounded advance broke a line that was a fraction of a pixel wider, so
+    // a text whose figures change (a countdown) jumped between one line and
+    // two.
+    const QFontMetricsF metrics(m_Font);
     const int side = 2 * (m_HorizontalPadding + 2);
-    const int width =
-        std::max(std::min(metrics.horizontalAdvance(m_Message) + side, kMaxWidth), kMinWidth);
-    const int textHeight =
-        metrics.boundingRect(QRect(0, 0, width - side, kMeasureHeight), kTextFlags, m_Message)
+    m_TextWidth = kMaxWidth - side;
+    const qreal advance = std::min(metrics.horizontalAdvance(m_Message), qreal(m_TextWidth));
+    const int width = std::clamp(int(std::ceil(advance)) + side, kMinWidth, kMaxWidth);
+    const qreal textHeight =
+        metrics.boundingRect(QRectF(0, 0, m_TextWidth, kMeasureHeight), kTextFlags, m_Message)
             .height();
-    const int height = std::clamp(textHeight + 2 * m_VerticalPadding, kMinHeight, kMaxHeight);
+    const int height =
+        std::clamp(int(std::ceil(textHeight)) + 2 * m_VerticalPadding, kMinHeight, kMaxHeight);
 
     setGeometry(area.x() + (area.width() - width) / 2,
                 area.y() + area.height() - height - kBottomMargin, width + kShadowOffset,
@@ -165,8 +173,11 @@ void OverlayToast::paintContent(QPainter& painter)
 
     painter.setFont(m_Font);
     painter.setPen(kTextColor);
-    const QRect textArea(m_HorizontalPadding + 4, m_VerticalPadding,
-                         w - 2 * m_HorizontalPadding - 10, h - 2 * m_VerticalPadding - 6);
-    painter.setClipRect(textArea);
+    // Laid out at the width it was measured at; the panel is as wide as its
+    // longest line.
+    const QRect textArea(m_HorizontalPadding + 4, m_VerticalPadding, m_TextWidth,
+                         h - 2 * m_VerticalPadding - 6);
+    painter.setClipRect(
+        textArea.intersected(QRect(0, 0, w - m_HorizontalPadding - 6, h - kShadowOffset)));
     painter.drawText(textArea, kTextFlags, m_Message);
 }

@@ -62,4 +62,6 @@ private:
     QPropertyAnimation* m_FadeAnimation = nullptr;
     int m_HorizontalPadding = 16;
     int m_VerticalPadding = 10;
+    // The width the text is wrapped at, the same for every message.
+    int m_TextWidth = kMaxWidth;
 };

@@ -5,7 +5,7 @@
 
 #include "settings/streamingpreferences.h"
 #include "streaming/input/input.h"
-#include "streaming/session/session.h"
+#include "streaming/session/decoderchoice.h"
 #include "streaming/video/decoder.h"
 #include "streaming/video/ffmpeg-renderers/videoenhancement.h"
 #include "streaming/video/streamsession.h"
@@ -189,9 +189,10 @@ void SystemProperties::refreshDisplays()
 bool SystemProperties::makeTestDecoder(int decoderSelection, int videoFormat,
                                        std::unique_ptr<IVideoDecoder>& decoder)
 {
-    return Session::chooseDecoder(decoderSelection, StreamingPreferences::RS_PROBE_ONLY,
-                                  m_TestWindow, videoFormat, kProbeWidth, kProbeHeight,
-                                  kProbeFrameRate, false, false, false, false, true, decoder) &&
+    return DecoderChoice::chooseDecoder(decoderSelection, StreamingPreferences::RS_PROBE_ONLY,
+                                        m_TestWindow, videoFormat, kProbeWidth, kProbeHeight,
+                                        kProbeFrameRate, false, false, false, false, true,
+                                        decoder) &&
            decoder;
 }
 

@@ -29,6 +29,7 @@
 #include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
 #include "streaming/session/session.h"
+#include "streaming/session/sessioncallbacks.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
 extern "C" {
@@ -249,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (harness.controlPrepared) {
         destroyControlStream();
     }
-    *zrListenerForSetup() = Session::listenerCallbacks();
+    *zrListenerForSetup() = SessionCallbacks::listener();
     fillListenerDefaults(zrListenerForSetup());
     check(prepareControlStream(&harness.connection) == 0);
     harness.controlPrepared = true;

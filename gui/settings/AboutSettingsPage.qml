@@ -154,14 +154,12 @@ Column {
                 prominent: true
             }
 
-            Text {
+            BodyText {
                 objectName: "aboutIntroduction"
                 width: upperBlock.width
                 text: aboutPage.paragraphIndent + qsTr("Harrowfen has brought together a large community of users and maintained in-depth dialogue with many of them. Guided by this wide real-world feedback, the community has built a systematic understanding of networking and streaming, and a complete solution across video, audio, touch, controllers, networking and multi-device use that keeps being improved. The ecosystem covers desktop PCs, Android and Windows handhelds, TVs and set-top boxes, projectors, VR devices and more, and aims at a more elegant, uncompromising streaming experience for gaming, media, creation and remote collaboration.")
-                textFormat: Text.PlainText
                 color: Theme.textSettingsSubtitle
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontSettingsSubtitle + 1
+                sizeRole: BodyText.Lead
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
             }
@@ -204,15 +202,13 @@ Column {
                 }
 
                 // Shows a release tag as published: plain text, never markup.
-                Text {
+                BodyText {
                     objectName: "updateStatusLine"
                     width: updateBlock.width
                     text: aboutPage.updateStatus
-                    textFormat: Text.PlainText
                     visible: text !== ""
                     color: Theme.textSettingsSubtitle
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontSettingsSubtitle
+                    sizeRole: BodyText.Subtitle
                     wrapMode: Text.Wrap
                 }
             }

@@ -42,15 +42,13 @@ Column {
                     color: noticeList.bulletColor
                 }
 
-                Text {
+                BodyText {
                     id: itemText
                     objectName: "noticeItemText"
                     width: itemRow.width - bullet.width - itemRow.spacing
                     text: itemRow.modelData
-                    textFormat: Text.PlainText
                     color: noticeList.textColor
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontSettingsSubtitle
+                    sizeRole: BodyText.Subtitle
                     font.weight: Font.Medium
                     wrapMode: Text.Wrap
                 }
@@ -159,7 +157,7 @@ Column {
                     color: Theme.danger
                 }
 
-                Text {
+                BodyText {
                     id: warningText
                     objectName: "noticeWarningText"
                     anchors.fill: parent
@@ -168,10 +166,8 @@ Column {
                     anchors.bottomMargin: Theme.spaceMd
                     anchors.leftMargin: Theme.spaceMd + Theme.accentBar
                     text: qsTr("For software confirmed to violate the GPL and whose distributors refuse to correct the violation, Harrowfen will not provide dedicated compatibility work, recommendations, promotion, or bundling.")
-                    textFormat: Text.PlainText
                     color: Theme.danger
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontSettingsSubtitle
+                    sizeRole: BodyText.Subtitle
                     font.weight: Font.ExtraBold
                     wrapMode: Text.Wrap
                 }

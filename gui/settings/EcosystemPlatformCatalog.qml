@@ -224,17 +224,15 @@ Item {
                         wrapMode: Text.Wrap
                     }
 
-                    Text {
+                    BodyText {
                         objectName: "clientDescription"
                         width: parent.width
                         text: catalog.clientDescription(catalog.selectedPlatformKey)
-                        textFormat: Text.PlainText
                         // The start side: mirrored with the layout, whatever the text.
                         horizontalAlignment: Text.AlignLeft
                         visible: text !== ""
                         color: Theme.textSettingsSubtitle
-                        font.family: Theme.fontSans
-                        font.pointSize: Theme.fontSettingsSubtitle
+                        sizeRole: BodyText.Subtitle
                         font.weight: Font.Medium
                         wrapMode: Text.Wrap
                     }

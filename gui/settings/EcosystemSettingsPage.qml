@@ -63,7 +63,7 @@ Column {
             objectName: "serverInfoRow"
             title: "Tolvane Duduveri"
             description: ecosystemPage.paragraphIndent + qsTranslate("AboutSettingsPage", "Tolvane Duduveri is the core streaming server of the Harrowfen ecosystem and is installed on the controlled device. It connects Harrowfen clients with a wide range of devices to deliver stronger streaming capabilities for gaming, creation, media, remote control, and more.")
-            descriptionFontPointSize: Theme.fontSettingsSubtitle + 1
+            descriptionSize: BodyText.Lead
 
             Flow {
                 objectName: "serverLinkFlow"

@@ -103,7 +103,7 @@ Column {
             objectName: "usbEnvRow"
             title: peripheralsPage.isMac || peripheralsPage.isLinux ? qsTr("USB sharing service") : "usbipd-win"
             description: peripheralsPage.stateText()
-            descriptionFontPointSize: Theme.fontSettingsSubtitle + 1
+            descriptionSize: BodyText.Lead
 
             Flow {
                 objectName: "usbEnvFlow"

@@ -68,17 +68,15 @@ Item {
                     font.letterSpacing: Theme.tracking(Theme.fontCardTitle, 0.08)
                 }
 
-                Text {
+                BodyText {
                     objectName: "cardSubtitle"
                     width: parent.width
                     text: card.subtitle
-                    textFormat: Text.PlainText
                     // The start side: mirrored with the layout, whatever the text.
                     horizontalAlignment: Text.AlignLeft
                     visible: text !== ""
                     color: Theme.textSettingsSubtitle
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontSettingsSubtitle
+                    sizeRole: BodyText.Subtitle
                     font.weight: Font.Medium
                     wrapMode: Text.Wrap
                 }

@@ -12,7 +12,8 @@ FocusScope {
 
     property string title: ""
     property string description: ""
-    property real descriptionFontPointSize: Theme.fontSettingsSubtitle
+    // The description's step of the type scale (BodyText.Size).
+    property int descriptionSize: BodyText.Subtitle
     property bool applicable: true
     readonly property bool stacked: width < Theme.settingsRowStackBreakpoint
     readonly property bool hoverable: controlSlot.children.length > 0
@@ -104,18 +105,16 @@ FocusScope {
                 font.weight: Font.DemiBold
             }
 
-            Text {
+            BodyText {
                 objectName: "rowDescription"
                 width: parent.width
                 text: row.description
-                textFormat: Text.PlainText
                 // The start side: mirrored with the layout, whatever the text.
                 horizontalAlignment: Text.AlignLeft
                 visible: text !== ""
                 wrapMode: Text.Wrap
                 color: Theme.textSettingsSubtitle
-                font.family: Theme.fontSans
-                font.pointSize: row.descriptionFontPointSize
+                sizeRole: row.descriptionSize
                 font.weight: Font.Medium
             }
         }

@@ -49,17 +49,15 @@ Flow {
                 font: plainText.font
             }
 
-            Text {
+            BodyText {
                 id: plainText
                 objectName: "plainText"
                 anchors.centerIn: parent
                 width: cell.width
                 visible: !cell.highlighted
                 text: cell.segmentText
-                textFormat: Text.PlainText
                 color: Theme.textSettingsSubtitle
-                font.family: Theme.fontSans
-                font.pointSize: Theme.fontSettingsSubtitle + 1
+                sizeRole: BodyText.Lead
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
             }

@@ -151,7 +151,7 @@ NavigableDialog {
                     font.weight: Font.Medium
                 }
 
-                Text {
+                BodyText {
                     objectName: "takeOverPlatformText"
                     width: parent.width
                     text: dialog.isMac
@@ -159,25 +159,21 @@ NavigableDialog {
                           : dialog.isLinux
                             ? qsTr("Stop sharing to restore it locally. Sharing takes over the device and asks for administrator confirmation; the authorization is remembered for a few minutes.")
                             : qsTr("Stop sharing to restore it. Sharing needs administrator confirmation, once per device.")
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: Theme.textDim
-                    font.family: Theme.fontSans
-                    font.pointSize: Theme.fontCaption
+                    sizeRole: BodyText.Small
                 }
             }
         }
 
-        Text {
+        BodyText {
             objectName: "bindStatusLine"
             Layout.fillWidth: true
             visible: dialog.statusText !== ""
             text: dialog.statusText
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: dialog.statusIsError ? Theme.danger : Theme.accent
-            font.family: Theme.fontSans
-            font.pointSize: Theme.fontCaption
+            sizeRole: BodyText.Small
         }
 
         BodyText {
@@ -260,27 +256,23 @@ NavigableDialog {
                                     font.weight: Font.Medium
                                 }
 
-                                Text {
+                                BodyText {
                                     objectName: "deviceVidPid"
                                     width: parent.width
                                     visible: text !== ""
                                     text: String(deviceRow.modelData.vidPid).toUpperCase()
-                                    textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     color: Theme.textFaint
-                                    font.family: Theme.fontSans
-                                    font.pointSize: Theme.fontCaption
+                                    sizeRole: BodyText.Small
                                 }
                             }
 
-                            Text {
+                            BodyText {
                                 objectName: "deviceStatus"
                                 Layout.alignment: Qt.AlignVCenter
                                 text: dialog.deviceStatusText(deviceRow.modelData)
-                                textFormat: Text.PlainText
                                 color: dialog.deviceStatusColor(deviceRow.modelData)
-                                font.family: Theme.fontSans
-                                font.pointSize: Theme.fontCaption
+                                sizeRole: BodyText.Small
                                 font.weight: Font.DemiBold
                             }
 

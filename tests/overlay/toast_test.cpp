@@ -31,6 +31,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,6 +71,34 @@ QString textOfAdvance(int advance)
         }
     }
     return QString();
+}
+
+// A text wraps at the same width whatever it says: a one-line text takes
+// one line however its advance falls between two pixels, so a countdown
+// ("(60s)", "(59s)", ...) never jumps between one line and two.
+TEST(ToastLayout, AOneLineTextTakesOneLineWhateverItsAdvance)
+{
+    Style::applyInterfaceFonts(StreamingPreferences::LANG_EN);
+    OverlayToast toast;
+    const QRect screenArea(0, 0, 1920, 1080);
+    toast.showMessage(QStringLiteral("OK"), 5000, screenArea);
+    const int oneLine = toast.geometry().height();
+    const QFontMetricsF metrics(toastFont());
+    int fractional = 0;
+    // The countdown's texts, with up to six dots more to vary where their
+    // advances fall.
+    for (int seconds = 60; seconds >= 1; seconds--) {
+        const QString text = QStringLiteral("Connection interrupted. Reconnecting... (%1s) ").arg(seconds) +
+                             QString(seconds % 7, QLatin1Char('.'));
+        const qreal advance = metrics.horizontalAdvance(text);
+        fractional += advance != std::floor(advance) ? 1 : 0;
+        toast.showMessage(text, 5000, screenArea);
+        EXPECT_EQ(toast.geometry().height(), oneLine) << text.toStdString() << " (advance " << advance << ")";
+        EXPECT_GE(toast.geometry().width() - 6 - 36, advance) << text.toStdString();
+    }
+    // The font's advances fall between pixels for some of these texts, the
+    // cases that wrapped.
+    EXPECT_GT(fractional, 0);
 }
 
 class ToastOverStream : public OverlayStream::Fixture

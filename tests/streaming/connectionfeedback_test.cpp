@@ -11,6 +11,7 @@
 #include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
 #include "streaming/session/session.h"
+#include "streaming/session/sessioncallbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -256,7 +257,7 @@ TEST(ConnectionFeedback, ControllerFeedbackBecomesUserEvents)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvent(SDL_USEREVENT);
-    const CONNECTION_LISTENER_CALLBACKS& listener = Session::listenerCallbacks();
+    const CONNECTION_LISTENER_CALLBACKS& listener = SessionCallbacks::listener();
     uint8_t left[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     uint8_t right[10] = {};
     listener.rumble(3, 0x1234, 0xABCD);

@@ -6,11 +6,14 @@
 #include "hostcomm/nvhttp.h"
 #include "hostmgmttest.h"
 #include "scopedenvironment.h"
+#include "recordingclipboardclient.h"
 #include "sdllogcapture.h"
 #include "sessionhost.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/features/hostfiles/sessionhostfiles.h"
 #include "streaming/seam/streamuserevent.h"
+#include "streaming/session/decoderchoice.h"
 #include "streaming/session/session.h"
 #include "streaming/video/streamsession.h"
 #include "streamingprefs.h"
@@ -37,7 +40,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -79,7 +85,7 @@ TEST(SessionProbes, SoftwareDecodersAnswerForEveryCodecOfTheBuild)
         {"PyroWave", VIDEO_FORMAT_PYROWAVE, DA_NONE},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Session::probeDecoderAvailability(window, SP::VDS_AUTO, c.format, 1920, 1080, 60), c.expected)
+        EXPECT_EQ(DecoderChoice::probeDecoderAvailability(window, SP::VDS_AUTO, c.format, 1920, 1080, 60), c.expected)
             << c.name;
     }
     SDL_DestroyWindow(window);
@@ -92,8 +98,8 @@ TEST(SessionAudio, OutputOpensOnSdlsDummyAndDiskDrivers)
     for (const char* driver : {"dummy", "disk"}) {
         ScopedEnvironment audioDriver("SDL_AUDIODRIVER", driver);
         SdlLogCapture log;
-        EXPECT_TRUE(Session::testAudio(AUDIO_CONFIGURATION_STEREO)) << driver;
-        EXPECT_TRUE(Session::testAudio(AUDIO_CONFIGURATION_51_SURROUND)) << driver;
+        EXPECT_TRUE(SessionAudio::outputOpens(AUDIO_CONFIGURATION_STEREO)) << driver;
+        EXPECT_TRUE(SessionAudio::outputOpens(AUDIO_CONFIGURATION_51_SURROUND)) << driver;
         EXPECT_TRUE(log.contains(QStringLiteral("SDL audio driver: %1").arg(driver))) << driver;
         // Desired 3 frames of 240 samples, 4-byte stereo samples.
         EXPECT_TRUE(log.contains("Desired audio buffer: 720 samples (5760 bytes)")) << driver;
@@ -105,11 +111,11 @@ TEST(SessionAudio, UnknownBackendOpensNothing)
     ScopedEnvironment audioDriver("SDL_AUDIODRIVER", "dummy");
     for (const char* backend : {"SDL", "sdl"}) {
         ScopedEnvironment choice("CV_AUDIO", backend);
-        EXPECT_TRUE(Session::testAudio(AUDIO_CONFIGURATION_STEREO)) << backend;
+        EXPECT_TRUE(SessionAudio::outputOpens(AUDIO_CONFIGURATION_STEREO)) << backend;
     }
     ScopedEnvironment choice("CV_AUDIO", "Pulse");
     SdlLogCapture log;
-    EXPECT_FALSE(Session::testAudio(AUDIO_CONFIGURATION_STEREO));
+    EXPECT_FALSE(SessionAudio::outputOpens(AUDIO_CONFIGURATION_STEREO));
     EXPECT_TRUE(log.contains("Unknown audio backend: Pulse"));
 }
 
@@ -169,12 +175,12 @@ public:
     explicit StereoOnlyDevice(SDL_Window* window) : m_Window(window) {}
     DecoderAvailability decoderAvailability(int vds, int format, int width, int height, int frameRate) override
     {
-        return Session::probeDecoderAvailability(m_Window, vds, format, width, height, frameRate);
+        return DecoderChoice::probeDecoderAvailability(m_Window, vds, format, width, height, frameRate);
     }
     bool audioOutputOpens(int audioConfiguration) override
     {
         return CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(audioConfiguration) <= 2 &&
-               Session::testAudio(audioConfiguration);
+               SessionAudio::outputOpens(audioConfiguration);
     }
     bool unmappedGamepadsAttached() override { return false; }
     bool dualSenseConnected() override { return false; }
@@ -351,7 +357,7 @@ TEST_F(SessionWithHostTest, FailedConnectionStartCleansUpOnce)
     EXPECT_EQ(Session::activeSession(), session.get());
     EXPECT_EQ(IInputSession::activeSession(), session.get());
     EXPECT_TRUE(session->hasInputHandler());
-    EXPECT_FALSE(session->hapticsWorkerRunning());
+    EXPECT_FALSE(session->haptics().workerRunning());
     EXPECT_FALSE(session->hapticsForwarded());
 
     ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
@@ -366,6 +372,27 @@ TEST_F(SessionWithHostTest, FailedConnectionStartCleansUpOnce)
     EXPECT_EQ(windowEvents, 0);
 }
 
+// A stream that ends before its loop ran lets go of the clipboard client its
+// start took: no host frame reaches the client once the clean-up is done.
+TEST_F(SessionWithHostTest, FailedConnectionStartReleasesTheClipboardClient)
+{
+    auto session = makeSession();
+    SignalLog log;
+    log.watch(session.get(), "session");
+    SdlVideo video;
+
+    session->start();
+    std::mutex lock;
+    std::vector<std::string> frames;
+    session->clipboard()->attachClient(std::make_unique<RecordingClipboardClient>(&lock, &frames));
+    session->clipboard()->queueHostFrame("a", 1);
+    ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
+
+    session->clipboard()->queueHostFrame("b", 1);
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_EQ(frames, std::vector<std::string>{"a"});
+}
+
 TEST_F(SessionWithHostTest, PhysicalHapticsRunAWorkerUntilTheCleanUp)
 {
     SP::get()->dualSenseHapticsMode = SP::DSHM_PHYSICAL;
@@ -374,10 +401,10 @@ TEST_F(SessionWithHostTest, PhysicalHapticsRunAWorkerUntilTheCleanUp)
     log.watch(session.get(), "session");
 
     session->start();
-    EXPECT_TRUE(session->hapticsWorkerRunning());
+    EXPECT_TRUE(session->haptics().workerRunning());
     EXPECT_TRUE(session->hapticsForwarded());
     ASSERT_TRUE(waitFor([&] { return log.contains("session readyForDeletion"); }));
-    EXPECT_FALSE(session->hapticsWorkerRunning());
+    EXPECT_FALSE(session->haptics().workerRunning());
 }
 
 // The haptics warning speaks of the DualSense's missing audio endpoint: with

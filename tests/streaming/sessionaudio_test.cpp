@@ -188,7 +188,7 @@ TEST(SdlAudioOutput, AudioSystemThatDoesNotStartOpensNothing)
 {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     SdlLogCapture log;
-    EXPECT_FALSE(Session::testAudio(AUDIO_CONFIGURATION_STEREO));
+    EXPECT_FALSE(SessionAudio::outputOpens(AUDIO_CONFIGURATION_STEREO));
     EXPECT_TRUE(log.contains("SDL_InitSubSystem(SDL_INIT_AUDIO) failed: "));
     EXPECT_TRUE(log.contains("Failed to open audio device: "));
 }
@@ -207,7 +207,7 @@ TEST(SdlAudioOutput, QuietAttemptReportsItsFailureWithoutALine)
             report.quiet = quiet;
             std::unique_ptr<IAudioRenderer> output;
             const std::string written =
-                captureStandardError([&] { output = Session::createAudioRenderer(&format, &report); });
+                captureStandardError([&] { output = SessionAudio::createRenderer(&format, &report); });
             if (output != nullptr) {
                 GTEST_SKIP() << "this machine's " << driver << " has an output device";
             }

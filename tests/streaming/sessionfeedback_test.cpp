@@ -12,6 +12,7 @@
 #include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
+#include "streaming/session/sessionhooks.h"
 
 #include <QJsonObject>
 #include <QNetworkInterface>
@@ -261,7 +262,7 @@ TEST_F(SessionFeedbackTest, TwoQuickCursorsPostOneEventForTheNewer)
     ASSERT_TRUE(settle());
 
     EXPECT_EQ(count(StreamUserEvent::RemoteCursorChanged), 1);
-    const std::shared_ptr<RemoteCursorUpdate> update = m_Session->takeRemoteCursorUpdate();
+    const std::shared_ptr<RemoteCursorUpdate> update = m_Session->remoteCursor().take();
     ASSERT_NE(update, nullptr);
     EXPECT_EQ(update->shapeId, 8u);
     EXPECT_TRUE(update->hasImage);
@@ -269,7 +270,7 @@ TEST_F(SessionFeedbackTest, TwoQuickCursorsPostOneEventForTheNewer)
     EXPECT_EQ(update->width, 2);
     EXPECT_EQ(update->hotspotX, 1);
     EXPECT_EQ(update->image, QByteArray::fromHex(image.toLatin1()));
-    EXPECT_EQ(m_Session->takeRemoteCursorUpdate(), nullptr);
+    EXPECT_EQ(m_Session->remoteCursor().take(), nullptr);
 
     // Taken: the next report posts again, and the loop's own handling takes it.
     m_HoldCursorUpdates = false;
@@ -282,7 +283,7 @@ TEST_F(SessionFeedbackTest, TwoQuickCursorsPostOneEventForTheNewer)
                               {"image", ""},
                               {"visible", false}}));
     EXPECT_EQ(count(StreamUserEvent::RemoteCursorChanged), 2);
-    EXPECT_EQ(m_Session->takeRemoteCursorUpdate(), nullptr);
+    EXPECT_EQ(m_Session->remoteCursor().take(), nullptr);
 }
 
 TEST_F(SessionFeedbackTest, ClipboardFramesReachTheClientUntilItIsReleased)
@@ -421,7 +422,7 @@ TEST_F(SessionInNamespaceTest, LocalOnlyRunReachesOnlyTheHost)
 {
     // Wired as the program wires it, under the run command's switch.
     ScopedEnvironment localOnly("CORVANTIS_LOCAL_ONLY", "1");
-    Session::setConnectivityTest(CliEnvironment::hostManagerEnvironment().testStreamingPorts);
+    SessionHooks::setConnectivityTest(CliEnvironment::hostManagerEnvironment().testStreamingPorts);
     const qint64 before = packetsSentOut();
     ASSERT_GE(before, 0);
 
@@ -431,7 +432,7 @@ TEST_F(SessionInNamespaceTest, LocalOnlyRunReachesOnlyTheHost)
     ASSERT_TRUE(pumpUntil([&] { return m_Quits > 0 && !errors().empty(); }));
     EXPECT_EQ(m_Session->portTestResult(), -1);
     endStream();
-    Session::setConnectivityTest(nullptr);
+    SessionHooks::setConnectivityTest(nullptr);
     EXPECT_EQ(packetsSentOut(), before);
 
     // The count does see each kind of datagram that would leave: IPv4 and

@@ -22,6 +22,7 @@
 #include "streaming/features/hostfiles/sessionhostfiles.h"
 #include "streaming/seam/streamuserevent.h"
 #include "streaming/session/session.h"
+#include "streaming/session/sessioncallbacks.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -65,7 +66,7 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
     std::vector<std::string> frames;
     session.clipboard()->attachClient(std::make_unique<RecordingClipboardClient>(&framesLock, &frames));
 
-    const CONNECTION_LISTENER_CALLBACKS& core = Session::listenerCallbacks();
+    const CONNECTION_LISTENER_CALLBACKS& core = SessionCallbacks::listener();
     std::atomic<int> running{3};
     // The control receive thread: cursors and clipboard frames.
     std::thread receive([&] {
@@ -119,7 +120,7 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
             }
             if (event.user.code == static_cast<Sint32>(StreamUserEvent::RemoteCursorChanged)) {
                 cursorEvents++;
-                if (const auto update = session.takeRemoteCursorUpdate()) {
+                if (const auto update = session.remoteCursor().take()) {
                     EXPECT_GT(update->shapeId, lastCursor);
                     lastCursor = update->shapeId;
                 }
@@ -149,7 +150,7 @@ TEST(SESSION_HANDOFF_SUITE, CoreThreadsHandOverToTheLoop)
 
     EXPECT_EQ(lastCursor, static_cast<uint32_t>(kRounds));
     EXPECT_GE(cursorEvents, 1);
-    EXPECT_EQ(session.takeRemoteCursorUpdate(), nullptr);
+    EXPECT_EQ(session.remoteCursor().take(), nullptr);
     EXPECT_EQ(feedbackEvents, 3 * kRounds);
     {
         // Frames arrive in order, and none after the release.

@@ -5,10 +5,13 @@
 // virtual pad, and the gamepad-mouse notice of two pads. The window manager
 // matters: it is what makes a full-screen stream window really full screen
 // and stacks it above windows that only ask to stay on top.
+#include "overlay/overlaytoast.h"
 #include "streaming/input/input.h"
+#include "streaming/video/overlaymanager.h"
 #include "streamloopdriver.h"
 #include "virtualpad.h"
 
+#include <QJsonArray>
 #include <QSettings>
 
 namespace {
@@ -539,6 +542,208 @@ TEST_F(OverlayStreamTest, GamepadMouseNoticeStaysUntilTheLastPadLeaves)
         EXPECT_TRUE(eventually([&] { return notice().isEmpty(); })) << "notice " << notice().toStdString();
         detachPad(first);
         detachPad(second);
+    });
+}
+
+// Over a picture that no longer changes (the host's video silenced; no
+// compositor on this display) the stream window shows the host's picture
+// again wherever an overlay window uncovered it: above a short toast that
+// replaced a tall one, where the toast was once it faded, and where a menu
+// page was once the menu closed.
+TEST_F(OverlayStreamTest, AStillPictureComesBackWhereOverlaysShrankOrClosed)
+{
+    SP::get()->overlayMenuPosition = SP::OMP_TOP_EDGE;
+    // No status notice over the picture while the video is silent.
+    SP::get()->connectionWarnings = false;
+    m_HostControl = true;
+    SdlLogCapture log;
+    const QImage picture(m_Picture);
+    ASSERT_FALSE(picture.isNull());
+    // A region as the host's picture shows it differs by 2 to 3 per channel
+    // (the encoding); a toast's panel or the menu's by over 50.
+    constexpr double kSamePicture = 8;
+    runStream([&](TestHostProcess& host) {
+        const QString window = findStreamWindow(host);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(focusWindow(window));
+        const QRect area = windowArea(window);
+        QDir().mkpath(QStringLiteral("repaint-grabs"));
+        const auto grab = [&](const QString& name) {
+            const QString path = QDir::current().absoluteFilePath(QStringLiteral("repaint-grabs/") + name);
+            XWindows::grab(window, path);
+            return QImage(path);
+        };
+        double whole = 255;
+        ASSERT_TRUE(eventually([&] {
+            whole = regionDifference(grab("picture.png"), picture, picture.rect());
+            return whole < kSamePicture;
+        })) << "no picture came: "
+            << whole;
+        std::printf("the stream window differs from the host's picture by %.2f per channel\n", whole);
+        // The host's video goes silent from here on: the picture stands
+        // still once the last datagrams sent have been drawn (a second of
+        // them dropped).
+        QJsonArray silentWindow{0, QJsonValue()};
+        ASSERT_TRUE(host.streamControl("faults", {{"video", QJsonObject{{"silence", QJsonArray() << silentWindow}}}}));
+        const auto videoCount = [&](const char* name) {
+            return host.streamState().value("fault_counts").toObject().value("video").toObject().value(name).toInt(-1);
+        };
+        ASSERT_TRUE(eventually([&] { return videoCount("silenced") >= 30; })) << "the video did not go silent";
+        const int sentBefore = videoCount("sent");
+        // Grabs until the region shows the picture again, within a bound;
+        // the last grab's difference.
+        const auto differenceOnceSettled = [&](const QString& name, const QRect& region) {
+            double difference = 255;
+            eventuallyWithin(std::chrono::seconds(20), [&] {
+                difference = regionDifference(grab(name), picture, region);
+                return difference < kSamePicture;
+            });
+            return difference;
+        };
+        const auto showToast = [&](const QString& text, int durationMs) {
+            runInStreamLoop(*m_Session, [&] { m_Session->overlayMenu()->showToast(text, durationMs); });
+        };
+        // The toast's window in the window's coordinates while it shows the
+        // text (any text when empty); empty otherwise.
+        const auto toastRect = [&](const QString& text) {
+            QRect geometry;
+            runInStreamLoop(*m_Session, [&] {
+                const OverlayToast* toast = m_Session->overlayMenu()->toast();
+                if (toast->isVisible() && (text.isEmpty() || toast->message() == text)) {
+                    geometry = toast->geometry().translated(-area.topLeft());
+                }
+            });
+            return geometry;
+        };
+
+        const QString tall = QStringLiteral(
+            "Host files are ready. The folder of the host's files opens in the file manager of this computer; "
+            "changes made there reach the host when the stream ends. To refresh it, choose Host Files again.");
+        showToast(tall, 600000);
+        QRect tallRect;
+        ASSERT_TRUE(eventually([&] { return (tallRect = toastRect(tall)).isValid(); })) << "the tall toast";
+        ASSERT_GT(tallRect.height(), 80) << "three lines";
+        EXPECT_GT(regionDifference(grab("tall-toast.png"), picture, tallRect.adjusted(0, 0, -6, -6)), 30)
+            << "the tall toast does not show";
+
+        const QString reconnected = QStringLiteral("Reconnected");
+        showToast(reconnected, 600000);
+        QRect shortRect;
+        ASSERT_TRUE(eventually([&] { return (shortRect = toastRect(reconnected)).isValid(); })) << "the short toast";
+        ASSERT_LT(tallRect.top(), shortRect.top());
+        const QRect above(tallRect.left(), tallRect.top(), tallRect.width(), shortRect.top() - tallRect.top());
+        EXPECT_LT(differenceOnceSettled("short-toast.png", above), kSamePicture)
+            << "the tall toast's top stays above the short one";
+        // The short toast shows its own text: right of "Reconnected" its
+        // panel is bare, where the tall toast's lines ran on.
+        const QRect bare(shortRect.left() + 125, shortRect.top() + 8, 30, shortRect.height() - 22);
+        const auto isBare = [&](const QImage& shot) {
+            for (int y = bare.top(); y <= bare.bottom(); y++) {
+                for (int x = bare.left(); x <= bare.right(); x++) {
+                    if (shot.pixelColor(x, y) != QColor(0x17, 0x1A, 0x20)) {
+                        return false;
+                    }
+                }
+            }
+            return pictureShowsToast(shot);
+        };
+        EXPECT_TRUE(eventuallyWithin(std::chrono::seconds(20), [&] { return isBare(grab("short-toast.png")); }))
+            << "the short toast shows the tall one's text";
+
+        // Faded and hidden: nothing of either toast stays.
+        showToast(reconnected, 0);
+        ASSERT_TRUE(eventually([&] { return toastRect(QString()).isEmpty(); })) << "the toast did not fade";
+        EXPECT_LT(differenceOnceSettled("toast-gone.png", tallRect), kSamePicture) << "the toast's pixels stay";
+
+        // A menu page, then the menu closed.
+        ASSERT_TRUE(openByKey(log));
+        ASSERT_TRUE(clickRow("Quick Actions"));
+        ASSERT_FALSE(rowCentre("Performance Stats").isEmpty());
+        const QRect menuRect = fromPanel<QRect>([](const OverlayMenuPanel& panel) { return panel.geometry(); })
+                                   .translated(-area.topLeft())
+                                   .intersected(picture.rect());
+        EXPECT_GT(regionDifference(grab("menu-page.png"), picture, menuRect), 30) << "the menu does not show";
+        ASSERT_TRUE(closeByKey(log));
+        ASSERT_TRUE(eventually([&] {
+            return !fromPanel<bool>([](const OverlayMenuPanel& panel) { return panel.menuVisible || panel.closing; });
+        }));
+        EXPECT_LT(differenceOnceSettled("menu-closed.png", menuRect), kSamePicture) << "the menu page's pixels stay";
+        EXPECT_EQ(videoCount("sent"), sentBefore) << "video came, which repaints the window by itself";
+    });
+}
+
+// The statistics in a 1280-wide window with the floating button: the line
+// wraps within the window, every figure of it is drawn, and none of it lies
+// under the button.
+TEST_F(OverlayStreamTest, StatisticsWrapWithinTheWindowClearOfTheButton)
+{
+    SP::get()->overlayMenuPosition = SP::OMP_BUTTON;
+    SP::get()->showPerformanceOverlay = true;
+    SP::get()->connectionWarnings = false;
+    const QImage picture(m_Picture);
+    ASSERT_FALSE(picture.isNull());
+    runStream([&](TestHostProcess& host) {
+        const QString window = findStreamWindow(host);
+        ASSERT_FALSE(window.isEmpty());
+        const QRect area = windowArea(window);
+        ASSERT_EQ(area.size(), QSize(kStreamWidth, kStreamHeight));
+
+        // Once the statistics have their figures of drawing and decoding.
+        Overlay::OverlayLayout layout;
+        int wrapWidth = 0;
+        ASSERT_TRUE(eventually([&] {
+            runInStreamLoop(*m_Session, [&] {
+                layout = m_Session->overlayManager()->layout(Overlay::OverlayStats);
+                wrapWidth = m_Session->overlayManager()->wrapWidth(Overlay::OverlayStats);
+            });
+            std::string all;
+            for (const std::string& line : layout.lines) {
+                all += line;
+            }
+            return all.find("Decode") != std::string::npos;
+        })) << "no statistics came";
+        std::string all;
+        for (const std::string& line : layout.lines) {
+            all += line + "|";
+        }
+        SCOPED_TRACE(all);
+        // Every figure's name, in order.
+        size_t at = 0;
+        for (const char* name : {"FPS", "Rx", "De", "Rd", "Network", "Loss", "Bandwidth", "Render", "Decode"}) {
+            at = all.find(name, at);
+            EXPECT_NE(at, std::string::npos) << name << " is missing";
+        }
+        // Clear of a button in either top corner: 36 px and 10 px around it.
+        EXPECT_EQ(wrapWidth, kStreamWidth - 2 * 56);
+        EXPECT_LE(layout.width, wrapWidth);
+        EXPECT_GE(layout.lines.size(), 2u);
+
+        QRect button;
+        ASSERT_TRUE(eventually([&] {
+            runInStreamLoop(*m_Session, [&] {
+                const OverlayMenuButton* shown = m_Session->overlayMenu()->button();
+                button = shown->isVisible() ? shown->geometry().translated(-area.topLeft()) : QRect();
+            });
+            return button.isValid();
+        }));
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("stream-with-wrapped-statistics.png"));
+        // The statistics' dark ground spans the middle of their last line;
+        // beside the button the picture shows as the host sent it.
+        const int lineHeight = (layout.height - 2 * Overlay::kOverlayMargin) / int(layout.lines.size());
+        const QRect lastLine(kStreamWidth / 2 - 40, layout.height - Overlay::kOverlayMargin - lineHeight, 80,
+                             lineHeight);
+        const QRect besideButton(button.left() - 10, 0, 10, layout.height);
+        double lastLineDifference = 0;
+        double besideButtonDifference = 255;
+        EXPECT_TRUE(eventuallyWithin(std::chrono::seconds(20),
+                                     [&] {
+                                         XWindows::grab(window, path);
+                                         const QImage shot(path);
+                                         lastLineDifference = regionDifference(shot, picture, lastLine);
+                                         besideButtonDifference = regionDifference(shot, picture, besideButton);
+                                         return lastLineDifference > 20 && besideButtonDifference < 8;
+                                     }))
+            << "last line " << lastLineDifference << ", beside the button " << besideButtonDifference;
     });
 }
 

@@ -14,8 +14,8 @@
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/features/base/sessionresults.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/session/session.h"
-#include "streaming/session/sessionoverlaymenu.h"
 #include "streamingprefs.h"
 #include "xwindows.h"
 
@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -176,6 +177,25 @@ inline double pictureScore(const QString& windowId, const QString& picture)
         return 0;
     }
     return average.captured(1) == QLatin1String("inf") ? 100 : average.captured(1).toDouble();
+}
+
+// The mean difference per colour channel (0..255) between a grab of the
+// stream's area and the host's picture over a region of both; 255 when the
+// region is not within both.
+inline double regionDifference(const QImage& shot, const QImage& picture, const QRect& region)
+{
+    if (region.isEmpty() || !shot.rect().contains(region) || !picture.rect().contains(region)) {
+        return 255;
+    }
+    double sum = 0;
+    for (int y = region.top(); y <= region.bottom(); y++) {
+        for (int x = region.left(); x <= region.right(); x++) {
+            const QRgb a = shot.pixel(x, y);
+            const QRgb b = picture.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return sum / (3.0 * region.width() * region.height());
 }
 
 // Whether a picture of the stream's area shows the session's toast at the

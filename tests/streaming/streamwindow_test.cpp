@@ -6,7 +6,6 @@
 #include "sdllogcapture.h"
 #include "streaming/display/displaybrightness.h"
 #include "streaming/display/displaysystem.h"
-#include "streaming/session/session.h"
 #include "streaming/session/streamwindow.h"
 #include "streaming/video/streamsession.h"
 
@@ -356,15 +355,14 @@ TEST(DisplayBrightnessLevels, OutputChoiceByNameThenHdrThenFirst)
 TEST(DisplayBrightnessLevels, WithoutSystemOutputsNothingIsReported)
 {
     SdlLogCapture log;
-    float max = -1, min = -1, maxFull = -1, sdrWhite = -1;
-    Session::queryDisplayBrightness(QStringLiteral("screen"), max, min, maxFull, sdrWhite);
-    EXPECT_EQ(max, 0.0f);
-    EXPECT_EQ(min, 0.0f);
-    EXPECT_EQ(maxFull, 0.0f);
-    EXPECT_EQ(sdrWhite, 0.0f);
+    const DisplayBrightness::Facts facts = DisplayBrightness::query(QStringLiteral("screen"));
+    EXPECT_EQ(facts.max, 0.0f);
+    EXPECT_EQ(facts.min, 0.0f);
+    EXPECT_EQ(facts.maxFull, 0.0f);
+    EXPECT_EQ(facts.sdrWhite, 0.0f);
     EXPECT_TRUE(log.contains("No display brightness information available"));
-    EXPECT_EQ(Session::sdrWhiteLevel(QString(), true), 0.0f);
-    EXPECT_EQ(Session::sdrWhiteLevel(QStringLiteral("screen"), true), 0.0f);
+    EXPECT_EQ(DisplayBrightness::sdrWhiteLevel(QString(), true), 0.0f);
+    EXPECT_EQ(DisplayBrightness::sdrWhiteLevel(QStringLiteral("screen"), true), 0.0f);
 }
 
 // ---- against SDL and Qt on the test's own X display ------------------------

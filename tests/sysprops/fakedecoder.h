@@ -36,6 +36,7 @@ public:
     int submitDecodeUnit(PDECODE_UNIT) override { return 0; }
     void setHdrMode(bool) override {}
     bool notifyWindowChanged(WindowStateChangeInfo*) override { return false; }
+    void redrawLastFrame() override {}
 
 private:
     FakeAnswers m_Answers;

@@ -229,6 +229,65 @@ TEST_F(OverlayTest, ControlCharactersDrawAsBlanks)
     }
 }
 
+// A wrap width breaks the text between words into lines that each fit it;
+// a figure and its unit in another style stay on one line; every character
+// is drawn on some line.
+TEST_F(OverlayTest, WrapWidthBreaksBetweenWords)
+{
+    const QByteArray font = AppPaths::readDataFile(QStringLiteral("ModeSeven.ttf"));
+    const auto width = [&](const char* text) { return measure(font, 20, text).width; };
+    const int margins = 2 * kOverlayMargin;
+    const struct {
+        const char* name;
+        const char* text;
+        int wrapWidth;
+        std::vector<std::string> lines;
+        bool fitsWrapWidth;
+    } cases[] = {
+        {"no wrap width: one line", "Network 12ms  Loss 0.00%", 0, {"Network 12ms  Loss 0.00%"}, false},
+        {"the width of the whole text: one line",
+         "Network 12ms  Loss 0.00%",
+         width("Network 12ms  Loss 0.00%") + margins,
+         {"Network 12ms  Loss 0.00%"},
+         true},
+        {"one pixel less: the last word goes down",
+         "Network 12ms  Loss 0.00%",
+         width("Network 12ms  Loss 0.00%") + margins - 1,
+         {"Network 12ms  Loss ", "0.00%"},
+         true},
+        {"a figure in bold keeps its unit",
+         "Render **2.50**ms Decode **1.25**ms",
+         width("Render 2.50ms Decode 1.2") + margins,
+         {"Render 2.50ms Decode ", "1.25ms"},
+         true},
+        {"a word wider than the width has a line of its own",
+         "a bandwidth b",
+         width("bandw") + margins,
+         {"a ", "bandwidth ", "b"},
+         false},
+    };
+    for (const auto& c : cases) {
+        manager.setWrapWidth(OverlayStats, c.wrapWidth);
+        SDL_Surface* surface = render(OverlayStats, c.text);
+        ASSERT_NE(surface, nullptr) << c.name;
+        const OverlayLayout layout = manager.layout(OverlayStats);
+        EXPECT_EQ(layout.lines, c.lines) << c.name;
+        EXPECT_EQ(layout.width, surface->w) << c.name;
+        EXPECT_EQ(layout.height, surface->h) << c.name;
+        const Metrics line = measure(font, 20, c.text);
+        EXPECT_EQ(surface->h, int(c.lines.size()) * (line.ascent + line.descent) + margins) << c.name;
+        if (c.fitsWrapWidth) {
+            EXPECT_LE(surface->w, c.wrapWidth) << c.name;
+        }
+        // Ink on the last line: it was drawn, not only counted.
+        const int lastLineBottom = surface->h - kOverlayMargin;
+        EXPECT_GE(lowestInkRow(surface, 0, surface->w, greenInk), lastLineBottom - (line.ascent + line.descent))
+            << c.name;
+        savePicture(surface, "overlay_stats_wrapped.png");
+        SDL_FreeSurface(surface);
+    }
+}
+
 TEST_F(OverlayTest, StatusOverlayCentresPiecesVertically)
 {
     SDL_Surface* surface = render(OverlayStatus, "{+36}Xx{-1}Xx");

@@ -270,6 +270,53 @@ TEST_F(PacerTest, WithARenderThreadFramesAreDrawnThereAndNeverAnnounced)
     EXPECT_NE(m_Renderer->cleanupThread(), SDL_ThreadID());
 }
 
+// A redraw draws the last drawn frame again, uncounted, where frames are
+// drawn: announced to the main thread once for several requests, with a new
+// frame drawn first serving for it; or on the render thread.
+TEST_F(PacerTest, ARedrawDrawsTheLastFrameAgainOnTheMainThread)
+{
+    makePacer(false, 60, nullptr, 60);
+    m_Pacer->requestRedraw(); // nothing drawn yet: nothing to draw again
+    EXPECT_EQ(frameReadyEvents(), 1);
+    m_Pacer->renderOnMainThread();
+    EXPECT_TRUE(m_Renderer->rendered().empty());
+
+    submit();
+    EXPECT_EQ(frameReadyEvents(), 1);
+    m_Pacer->renderOnMainThread();
+    m_Pacer->requestRedraw();
+    m_Pacer->requestRedraw();
+    EXPECT_EQ(frameReadyEvents(), 1) << "two requests before the redraw make one";
+    m_Pacer->renderOnMainThread();
+    EXPECT_EQ(m_Renderer->rendered(), std::vector<int64_t>({1, 1}));
+
+    submit();
+    m_Pacer->requestRedraw();
+    EXPECT_EQ(frameReadyEvents(), 2);
+    m_Pacer->renderOnMainThread();
+    m_Pacer->renderOnMainThread();
+    EXPECT_EQ(m_Renderer->rendered(), std::vector<int64_t>({1, 1, 2})) << "the new frame served for the redraw";
+    EXPECT_EQ(readPacerCounter(m_Stats.renderedFrames), 2u) << "a redraw is no frame of the stream";
+    for (SDL_threadID thread : m_Renderer->renderThreads()) {
+        EXPECT_EQ(thread, SDL_ThreadID());
+    }
+}
+
+TEST_F(PacerTest, ARedrawDrawsTheLastFrameAgainOnTheRenderThread)
+{
+    makePacer(true, 60, nullptr, 60);
+    submit();
+    ASSERT_TRUE(m_Renderer->waitForRendered(1));
+    m_Pacer->requestRedraw();
+    ASSERT_TRUE(m_Renderer->waitForRendered(2));
+    EXPECT_EQ(m_Renderer->rendered(), std::vector<int64_t>({1, 1}));
+    EXPECT_EQ(readPacerCounter(m_Stats.renderedFrames), 1u) << "a redraw is no frame of the stream";
+    EXPECT_EQ(frameReadyEvents(), 0);
+    for (SDL_threadID thread : m_Renderer->renderThreads()) {
+        EXPECT_NE(thread, SDL_ThreadID());
+    }
+}
+
 TEST_F(PacerTest, RenderedFramesAndTheirTimesAreCounted)
 {
     makePacer(false, 60, nullptr, 60);

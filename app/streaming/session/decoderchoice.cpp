@@ -1,7 +1,10 @@
 // Decoder creation for streams and probes, and the stream fields that depend
 // on the decoder.
+#include "streaming/session/decoderchoice.h"
+
 #include "settings/streamingpreferences.h"
 #include "streaming/session/session.h"
+#include "streaming/session/sessioncallbacks.h"
 #include "streaming/video/ffmpegvideodecoder.h"
 
 namespace {
@@ -21,11 +24,12 @@ int overriddenFromEnvironment(const char* variable, const char* what, int decode
 
 }  // namespace
 
-bool Session::chooseDecoder(int videoDecoderSelection, int rendererSelection, SDL_Window* window,
-                            int videoFormat, int width, int height, int frameRate, bool enableVsync,
-                            bool enableFramePacing, bool enableVideoEnhancement,
-                            bool ignoreAspectRatio, bool testOnly,
-                            std::unique_ptr<IVideoDecoder>& decoder)
+namespace DecoderChoice {
+
+bool chooseDecoder(int videoDecoderSelection, int rendererSelection, SDL_Window* window,
+                   int videoFormat, int width, int height, int frameRate, bool enableVsync,
+                   bool enableFramePacing, bool enableVideoEnhancement, bool ignoreAspectRatio,
+                   bool testOnly, std::unique_ptr<IVideoDecoder>& decoder)
 {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "V-sync %s", enableVsync ? "enabled" : "disabled");
 
@@ -56,9 +60,8 @@ bool Session::chooseDecoder(int videoDecoderSelection, int rendererSelection, SD
     return true;
 }
 
-DecoderAvailability Session::probeDecoderAvailability(SDL_Window* window, int videoDecoderSelection,
-                                                      int videoFormat, int width, int height,
-                                                      int frameRate)
+DecoderAvailability probeDecoderAvailability(SDL_Window* window, int videoDecoderSelection,
+                                             int videoFormat, int width, int height, int frameRate)
 {
     std::unique_ptr<IVideoDecoder> decoder;
     if (!chooseDecoder(videoDecoderSelection, StreamingPreferences::RS_PROBE_ONLY, window,
@@ -69,23 +72,19 @@ DecoderAvailability Session::probeDecoderAvailability(SDL_Window* window, int vi
     return decoder->isHardwareAccelerated() ? DA_HARDWARE : DA_SOFTWARE;
 }
 
+}  // namespace DecoderChoice
+
 bool Session::populateDecoderProperties(SDL_Window* testWindow)
 {
     std::unique_ptr<IVideoDecoder> decoder;
-    if (!chooseDecoder(m_Preferences->videoDecoderSelection, m_Preferences->rendererSelection,
-                       testWindow, m_SupportedVideoFormats.first(), m_StreamConfig.width,
-                       m_StreamConfig.height, m_StreamConfig.fps, false, false, false, false, true,
-                       decoder)) {
+    if (!DecoderChoice::chooseDecoder(
+            m_Preferences->videoDecoderSelection, m_Preferences->rendererSelection, testWindow,
+            m_SupportedVideoFormats.first(), m_StreamConfig.width, m_StreamConfig.height,
+            m_StreamConfig.fps, false, false, false, false, true, decoder)) {
         return false;
     }
 
-    m_VideoCallbacks.capabilities = decoder->getDecoderCapabilities();
-    // A pulling decoder takes its decode units from the core itself, which
-    // requires an empty submit entry.
-    m_VideoCallbacks.submitDecodeUnit = nullptr;
-    if ((m_VideoCallbacks.capabilities & CAPABILITY_PULL_RENDERER) == 0) {
-        m_VideoCallbacks.submitDecodeUnit = &Session::onSubmitDecodeUnit;
-    }
+    m_VideoCallbacks = SessionCallbacks::video(decoder->getDecoderCapabilities());
 
     m_StreamConfig.colorSpace = overriddenFromEnvironment("COLOR_SPACE_OVERRIDE", "colorspace",
                                                           decoder->getDecoderColorspace());

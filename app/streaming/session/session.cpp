@@ -6,7 +6,6 @@
 #include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/audio/audiorenderer.h"
-#include "streaming/display/displaybrightness.h"
 #include "streaming/encryption/cpufeatures.h"
 #include "streaming/encryption/encryptionchoice.h"
 #include "streaming/features/base/sessionresults.h"
@@ -14,6 +13,7 @@
 #include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/features/hostfiles/sessionhostfiles.h"
 #include "streaming/features/microphone/sessionmicrophone.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/features/presence/sessionpresence.h"
 #include "streaming/features/stallnotice/sessionstallnotice.h"
 #include "streaming/features/usb/sessionusb.h"
@@ -21,8 +21,11 @@
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
+#include "streaming/session/connectionstartthread.h"
+#include "streaming/session/decoderchoice.h"
 #include "streaming/session/hapticsrouting.h"
-#include "streaming/session/sessionoverlaymenu.h"
+#include "streaming/session/sessioncallbacks.h"
+#include "streaming/session/sessionhooks.h"
 #include "streaming/session/streamwindow.h"
 #include "streaming/video/ffmpeg-renderers/pacer/pacer.h"
 #include "streaming/video/streamsession.h"
@@ -31,6 +34,7 @@
 #include <QDeadlineTimer>
 #include <QQuickWindow>
 #include <QReadLocker>
+#include <QRunnable>
 #include <QScreen>
 #include <QThreadPool>
 #include <QTimer>
@@ -47,10 +51,6 @@ QSemaphore Session::sessionSemaphore(1);
 
 namespace {
 
-std::mutex s_ProgramHooksLock;
-Session::ConnectivityTest s_ConnectivityTest;
-Session::EndRequestSource s_EndRequestSource;
-
 // The real probes: decoders built for the hidden test window, SDL's audio
 // device, the attached gamepads and the haptics endpoint.
 class SessionLaunchProbes : public LaunchProbes
@@ -61,13 +61,13 @@ public:
     DecoderAvailability decoderAvailability(int videoDecoderSelection, int videoFormat, int width,
                                             int height, int frameRate) override
     {
-        return Session::probeDecoderAvailability(m_TestWindow, videoDecoderSelection, videoFormat,
-                                                 width, height, frameRate);
+        return DecoderChoice::probeDecoderAvailability(m_TestWindow, videoDecoderSelection,
+                                                       videoFormat, width, height, frameRate);
     }
 
     bool audioOutputOpens(int audioConfiguration) override
     {
-        return Session::testAudio(audioConfiguration);
+        return SessionAudio::outputOpens(audioConfiguration);
     }
 
     bool unmappedGamepadsAttached() override
@@ -112,6 +112,19 @@ int audioConfigurationFor(int audioConfig)
     }
 }
 
+// The last steps of a session on the global thread pool: signals, the core's
+// stop, the host's quit request; its destructor lets the next session start.
+class DeferredSessionCleanupTask : public QRunnable
+{
+public:
+    explicit DeferredSessionCleanupTask(Session* session) : m_Session(session) {}
+    ~DeferredSessionCleanupTask() override { m_Session->finishDeferredCleanup(); }
+    void run() override { m_Session->runDeferredCleanup(); }
+
+private:
+    Session* m_Session;
+};
+
 }  // namespace
 
 Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferences,
@@ -135,8 +148,8 @@ Session::~Session()
     // Results of workers still running find the queue closed.
     m_Results->close();
     m_Clipboard->releaseClient();
-    stopUsbForwarding();
-    stopHapticsWorker();
+    m_Usb->stopUsbForwarding();
+    m_Haptics.stopWorker();
     SDL_DestroyMutex(m_DecoderLock);
     // The stream's decoder, renderer and threads are gone by now; glibc
     // keeps what they freed in their arenas unless asked to hand it back.
@@ -174,6 +187,10 @@ void Session::createFeatures()
     SessionOverlayMenu::Context menu;
     menu.preferences = m_Preferences;
     menu.window = [this] { return m_Window; };
+    menu.streamArea = [this] { return StreamWindow::streamAreaRect(m_Window); };
+    menu.streamPointToGlobal = [this](int x, int y) {
+        return StreamWindow::mapStreamPointToGlobal(m_Window, x, y);
+    };
     menu.input = [this] { return m_InputHandler.get(); };
     menu.usb = m_Usb.get();
     menu.hostFilesRow = [this] {
@@ -271,8 +288,7 @@ bool Session::initialize(QQuickWindow* qtWindow)
                     qPrintable(m_Computer->gfeVersion));
     }
 
-    std::memset(&m_VideoCallbacks, 0, sizeof(m_VideoCallbacks));
-    m_VideoCallbacks.setup = &Session::onDecoderSetup;
+    m_VideoCallbacks = SessionCallbacks::video(0);
 
     const bool streamParametersReady = prepareStreamParameters();
 
@@ -336,7 +352,7 @@ bool Session::prepareStreamParameters()
     m_StreamConfig.audioConfiguration = audioConfigurationFor(m_Preferences->audioConfig);
     m_StreamConfig.enableMicrophone = m_Preferences->enableMicrophone;
 
-    m_AudioCallbacks = audioCallbacks();
+    m_AudioCallbacks = SessionCallbacks::audio();
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel count: %d",
                 CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration));
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel mask: %X",
@@ -365,19 +381,11 @@ void Session::start()
 
     m_Clipboard->startHelper();
 
-    s_ListenerCallbacks.hapticsPcm = nullptr;
-    s_ListenerCallbacks.hapticsRumble = nullptr;
-    bool hapticsForwarded = false;
-    if (m_Preferences->dualSenseHapticsMode == StreamingPreferences::DSHM_EMULATED) {
-        s_ListenerCallbacks.hapticsRumble = &Session::onHapticsRumble;
-    }
-    else {
-        s_ListenerCallbacks.hapticsPcm = &Session::onHapticsPcm;
-        hapticsForwarded = true;
-        std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
-        if (!m_HapticsWorker) {
-            m_HapticsWorker = std::make_unique<DualSenseHapticsWorker>();
-        }
+    const bool hapticsForwarded =
+        m_Preferences->dualSenseHapticsMode != StreamingPreferences::DSHM_EMULATED;
+    SessionCallbacks::setHapticsForwarded(hapticsForwarded);
+    if (hapticsForwarded) {
+        m_Haptics.startWorker();
     }
 
     createInputHandler(hapticsForwarded);
@@ -387,7 +395,7 @@ void Session::start()
     // this session's to answer, whatever stage the stream is in.
     m_EndRequested = false;
     m_CleanupStarted = false;
-    const EndRequestSource endRequests = endRequestSource();
+    const SessionHooks::EndRequestSource endRequests = SessionHooks::endRequestSource();
     if (endRequests.listen) {
         endRequests.listen([this](EndRequest request) { answerEndRequest(request); });
     }
@@ -413,20 +421,16 @@ void Session::interrupt()
     pushEvent(event);
 }
 
-void Session::abortStream(bool stopUsb)
+void Session::abortStream()
 {
-    m_Clipboard->releaseClient();
-    setHapticsTargetNone();
+    // Released here on the main thread, never from the clean-up task: the main
+    // thread may be blocked in the next session's start by then.
+    walkFeaturesInReverse(&SessionFeature::onStreamAborted);
+    m_Haptics.setTargetController(-1);
     discardPendingRumble();
     destroyInputHandler();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // Released here on the main thread, never from the clean-up task: the main
-    // thread may be blocked in the next session's start by then.
-    m_Microphone->release();
     startCleanupTask();
-    if (stopUsb) {
-        stopUsbForwarding();
-    }
 }
 
 void Session::startCleanupTask()
@@ -437,24 +441,16 @@ void Session::startCleanupTask()
     m_CleanupStarted = true;
     // From here a request to end the process quits the application, which
     // waits for this clean-up (finishRunningSession).
-    const EndRequestSource endRequests = endRequestSource();
+    const SessionHooks::EndRequestSource endRequests = SessionHooks::endRequestSource();
     if (endRequests.listen) {
         endRequests.listen(nullptr);
     }
     QThreadPool::globalInstance()->start(new DeferredSessionCleanupTask(this));
 }
 
-void Session::setHapticsTargetNone()
-{
-    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
-    if (m_HapticsWorker) {
-        m_HapticsWorker->setTargetController(-1);
-    }
-}
-
 void Session::updateHapticsTarget()
 {
-    if (!hapticsWorkerRunning()) {
+    if (!m_Haptics.workerRunning()) {
         return;
     }
     std::vector<HapticsRouting::OpenPad> pads;
@@ -463,29 +459,7 @@ void Session::updateHapticsTarget()
     }
     const int target =
         HapticsRouting::chooseTarget(pads, m_HapticsForwarded, m_Preferences->multiController);
-    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
-    if (m_HapticsWorker) {
-        m_HapticsWorker->setTargetController(target);
-    }
-}
-
-bool Session::hapticsWorkerRunning() const
-{
-    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
-    return m_HapticsWorker != nullptr;
-}
-
-void Session::stopHapticsWorker()
-{
-    std::unique_ptr<DualSenseHapticsWorker> worker;
-    {
-        std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
-        worker = std::move(m_HapticsWorker);
-    }
-    // Joined outside the lock: the worker's thread never waits for it.
-    if (worker) {
-        worker->stop();
-    }
+    m_Haptics.setTargetController(target);
 }
 
 void Session::createInputHandler(bool hapticsForwarded)
@@ -505,43 +479,6 @@ bool Session::isFullScreen()
     return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-void Session::findSdlDisplayForQtWindow(int& x, int& y, int& width, int& height)
-{
-    StreamWindow::findSdlDisplayForQtWindow(m_Window, m_QtWindow, m_StreamConfig.width,
-                                            m_StreamConfig.height, x, y, width, height);
-}
-
-void Session::chooseFullScreenDisplayMode()
-{
-    StreamWindow::chooseFullScreenDisplayMode(m_Window, m_ActiveVideoWidth, m_ActiveVideoHeight,
-                                              m_StreamConfig.fps);
-}
-
-bool Session::isStreamWindowMinimized()
-{
-    return StreamWindow::isStreamWindowMinimized(m_Window);
-}
-
-QScreen* Session::screenForSdlDisplay(int displayIndex, bool strict)
-{
-    return StreamWindow::screenForSdlDisplay(displayIndex, strict);
-}
-
-float Session::sdrWhiteLevel(const QString& displayName, bool logFailures)
-{
-    return DisplayBrightness::sdrWhiteLevel(displayName, logFailures);
-}
-
-void Session::queryDisplayBrightness(const QString& displayName, float& max, float& min,
-                                     float& maxFull, float& sdrWhite)
-{
-    const DisplayBrightness::Facts facts = DisplayBrightness::query(displayName);
-    max = facts.max;
-    min = facts.min;
-    maxFull = facts.maxFull;
-    sdrWhite = facts.sdrWhite;
-}
-
 void Session::destroyDecoderForWindowChange()
 {
     SDL_LockMutex(m_DecoderLock);
@@ -553,11 +490,6 @@ void Session::requestQuitAndExit()
 {
     m_Preferences->quitAppAfter = true;
     m_QuitApplicationAfterCleanup = true;
-}
-
-void Session::stopUsbForwarding()
-{
-    m_Usb->stopUsbForwarding();
 }
 
 void Session::flushWindowEvents()
@@ -579,37 +511,9 @@ void Session::discardPendingRumble()
     }
 }
 
-void Session::setConnectivityTest(ConnectivityTest test)
-{
-    std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
-    s_ConnectivityTest = std::move(test);
-}
-
-int Session::testConnectivity(uint32_t portFlags)
-{
-    ConnectivityTest test;
-    {
-        std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
-        test = s_ConnectivityTest;
-    }
-    return test ? test(portFlags) : PORT_TEST_NOT_RUN;
-}
-
-void Session::setEndRequestSource(EndRequestSource source)
-{
-    std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
-    s_EndRequestSource = std::move(source);
-}
-
-Session::EndRequestSource Session::endRequestSource()
-{
-    std::lock_guard<std::mutex> guard(s_ProgramHooksLock);
-    return s_EndRequestSource;
-}
-
 bool Session::endOnRequest()
 {
-    const EndRequestSource source = endRequestSource();
+    const SessionHooks::EndRequestSource source = SessionHooks::endRequestSource();
     if (source.take) {
         noteEndRequest(source.take());
     }
@@ -683,6 +587,60 @@ bool Session::finishRunningSession(int timeoutMs)
     return true;
 }
 
+void Session::connectionTerminated(int errorCode)
+{
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    event.quit.timestamp = SDL_GetTicks();
+    const bool ends = errorCode == 0 || errorCode == CONN_ERROR_PROTECTED_CONTENT ||
+                      errorCode == CONN_ERROR_HOST_ENCODER || !m_VideoReceived ||
+                      m_QuitApplicationAfterCleanup || m_ReconnectPending;
+    if (ends) {
+        terminationMessage(errorCode);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Connection terminated: %d", errorCode);
+    }
+    else {
+        m_InterruptionError = errorCode;
+        m_ReconnectPending = true;
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                    "Connection interrupted (error %d); attempting to reconnect", errorCode);
+    }
+    pushEvent(event);
+}
+
+void Session::setActiveVideo(int format, int width, int height, int frameRate)
+{
+    m_ActiveVideoFormat = format;
+    m_ActiveVideoWidth = width;
+    m_ActiveVideoHeight = height;
+    m_ActiveVideoFrameRate = frameRate;
+}
+
+int Session::submitDecodeUnit(PDECODE_UNIT decodeUnit)
+{
+    m_VideoReceived = true;
+    if (SDL_TryLockMutex(m_DecoderLock) != 0) {
+        return DECODE_STATUS_OK;
+    }
+    const int status =
+        m_VideoDecoder ? m_VideoDecoder->submitDecodeUnit(decodeUnit) : DECODE_STATUS_OK;
+    SDL_UnlockMutex(m_DecoderLock);
+    return status;
+}
+
+void Session::setDecoderHdrMode(bool enabled)
+{
+    // Only tried: a decoder being replaced on the main thread takes the
+    // stream's HDR state when it is built.
+    if (SDL_TryLockMutex(m_DecoderLock) != 0) {
+        return;
+    }
+    if (m_VideoDecoder) {
+        m_VideoDecoder->setHdrMode(enabled);
+    }
+    SDL_UnlockMutex(m_DecoderLock);
+}
+
 void Session::terminationMessage(int errorCode)
 {
     if (errorCode == 0) {
@@ -748,7 +706,7 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
         }
         break;
     case StreamUserEvent::RemoteCursorChanged: {
-        const std::shared_ptr<RemoteCursorUpdate> update = takeRemoteCursorUpdate();
+        const std::shared_ptr<RemoteCursorUpdate> update = m_RemoteCursor.take();
         if (update && m_InputHandler) {
             m_InputHandler->applyRemoteCursorUpdate(*update);
         }
@@ -762,13 +720,6 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
     case StreamUserEvent::OverlayWake:
     case StreamUserEvent::ResultPosted: break;
     }
-}
-
-std::shared_ptr<RemoteCursorUpdate> Session::takeRemoteCursorUpdate()
-{
-    std::lock_guard<std::mutex> guard(m_CursorUpdateLock);
-    m_CursorUpdatePending = false;
-    return std::move(m_LatestCursorUpdate);
 }
 
 void Session::pushEvent(SDL_Event& event)
@@ -794,10 +745,10 @@ void Session::runDeferredCleanup()
         emit sessionFinished(m_PortTestResult);
     }
 
-    setHapticsTargetNone();
+    m_Haptics.setTargetController(-1);
     ZrStopConnection();
     SDL_FilterEvents(dropRumbleEvents, nullptr);
-    stopHapticsWorker();
+    m_Haptics.stopWorker();
 
     if (quitApp) {
         try {
@@ -822,29 +773,4 @@ void Session::finishDeferredCleanup()
     ActiveSession::setCurrent(nullptr);
     sessionSemaphore.release();
     emit readyForDeletion();
-}
-
-AsyncConnectionStartThread::AsyncConnectionStartThread(Session* session) : m_Session(session)
-{
-    setObjectName(QStringLiteral("Async Conn Start"));
-}
-
-void AsyncConnectionStartThread::run()
-{
-    m_Session->runConnectionStart();
-    // SDL keeps per-thread state (its error text) for threads it did not
-    // start until they free it themselves; the audio set-up runs SDL here.
-    SDL_TLSCleanup();
-}
-
-DeferredSessionCleanupTask::DeferredSessionCleanupTask(Session* session) : m_Session(session) {}
-
-void DeferredSessionCleanupTask::run()
-{
-    m_Session->runDeferredCleanup();
-}
-
-DeferredSessionCleanupTask::~DeferredSessionCleanupTask()
-{
-    m_Session->finishDeferredCleanup();
 }

@@ -8,10 +8,11 @@
 // stream loop and every feature hook but one. The connection start runs on
 // its own thread (AsyncConnectionStartThread; also each reconnect attempt)
 // and ends with the features' onConnectionStarted; the main thread reads its
-// result once that thread has finished. The core's callbacks run on the
-// core's threads: they reach the session through the record of the running
-// session, take the session's locks for what they hand over (the host
-// cursor, the haptics worker, the clipboard frames) and wake the loop with a
+// result once that thread has finished. The core's callbacks
+// (sessioncallbacks.h) run on the core's threads: they reach the session
+// through the record of the running session and the narrow methods it offers
+// them, take the locks of what they hand over (the host cursor's mailbox, the
+// haptics worker, the clipboard frames) and wake the loop with a
 // StreamUserEvent. Work a feature runs off the main thread (host requests,
 // the USB preflight) posts its result to the session's SessionResultQueue,
 // which the loop drains at the top of each pass; nothing else is handed
@@ -22,20 +23,18 @@
 #include "streaming/input/inputsession.h"
 #include "streaming/seam/activesession.h"
 #include "streaming/session/launchprobes.h"
+#include "streaming/session/remotecursormailbox.h"
 #include "streaming/session/sessionaudio.h"
+#include "streaming/session/sessionhaptics.h"
 #include "streaming/video/decoder.h"
 #include "streaming/video/overlaymanager.h"
 #include "streaming/video/streamsession.h"
 
 #include <QImage>
 #include <QObject>
-#include <QPoint>
-#include <QRect>
-#include <QRunnable>
 #include <QSemaphore>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
 #include <SDL.h>
 #include <zrcore.h>
@@ -43,17 +42,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
-class DualSenseHapticsWorker;
-class IAudioRenderer;
+struct EndRequest;
 class NvComputer;
 class NvHttpCanceller;
 class QQuickWindow;
-class QScreen;
 class SessionBitrate;
 class SessionClipboard;
 class SessionFeature;
@@ -74,6 +70,11 @@ class Session : public QObject, public ActiveSession, public IStreamSession, pub
                    launchWarningsChanged)
 
 public:
+    // What sessionFinished and the network test report when the port test
+    // could not run: it then proves nothing about the ports.
+    enum PortTestResult { PortTestNotRun = PORT_TEST_NOT_RUN };
+    Q_ENUM(PortTestResult)
+
     // Starts nothing yet. A null preferences means the process-wide ones.
     // displayId is empty for none; virtualDisplayRequest unset leaves the
     // virtual-display choice to the host.
@@ -104,7 +105,6 @@ public:
     const QList<int>& supportedVideoFormats() const { return m_SupportedVideoFormats; }
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
-    bool hapticsWorkerRunning() const;
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
     bool hapticsForwarded() const { return m_HapticsForwarded; }
     // Points the haptics worker at the one PlayStation 5 pad of the input
@@ -120,31 +120,9 @@ public:
     // clean-up.
     static Session* activeSession();
     static QSemaphore sessionSemaphore;
-    // The listener table every connection start hands to the core.
-    static const CONNECTION_LISTENER_CALLBACKS& listenerCallbacks() { return s_ListenerCallbacks; }
-    // Tests whether the given PORT_FLAG ports reach the outside: the failing
-    // bits, 0 when none failed, -1 when it cannot be tested. The program sets
-    // it from the host manager's environment; unset, nothing is tested (-1).
-    using ConnectivityTest = std::function<int(uint32_t portFlags)>;
-    static void setConnectivityTest(ConnectivityTest test);
+    // The failing ports of the last port test (SessionHooks), or
+    // PORT_TEST_NOT_RUN.
     int portTestResult() const { return m_PortTestResult; }
-    // Where a session learns of requests to end the process (the program
-    // sets it from its platform layer; unset, nothing is asked). From its
-    // start until its clean-up begins a session answers them: listen hands
-    // the platform the session's answer to a request its event loop reads
-    // (an empty one when the session stops answering), and take hands over,
-    // once, a request that came while the stream loop holds the main thread.
-    struct EndRequest
-    {
-        int signalNumber = 0;  // 0: none came
-        bool endsApplication = false;
-    };
-    struct EndRequestSource
-    {
-        std::function<void(std::function<void(EndRequest)> answer)> listen;
-        std::function<EndRequest()> take;
-    };
-    static void setEndRequestSource(EndRequestSource source);
     // Ends the session still running when the application's event loop has
     // ended, whatever ended it (a request to end the process, the window
     // closed), and waits until its clean-up is done: its connection is
@@ -176,25 +154,6 @@ public:
     // after emitting displayLaunchError.
     bool validateLaunch(LaunchProbes& probes);
 
-    // Every decoder of the program is made here; on success the caller owns it.
-    static bool chooseDecoder(int videoDecoderSelection, int rendererSelection, SDL_Window* window,
-                              int videoFormat, int width, int height, int frameRate,
-                              bool enableVsync, bool enableFramePacing, bool enableVideoEnhancement,
-                              bool ignoreAspectRatio, bool testOnly,
-                              std::unique_ptr<IVideoDecoder>& decoder);
-    static DecoderAvailability probeDecoderAvailability(SDL_Window* window,
-                                                        int videoDecoderSelection, int videoFormat,
-                                                        int width, int height, int frameRate);
-
-    // An audio output for the format with its device open, or null; a
-    // failure is reported as report asks (logged in full without one).
-    static std::unique_ptr<IAudioRenderer> createAudioRenderer(
-        const OPUS_MULTISTREAM_CONFIGURATION* format, AudioOpenReport* report = nullptr);
-    // Whether an output with the channel count of the configuration opens.
-    static bool testAudio(int audioConfiguration);
-    // The audio table every connection start hands to the core.
-    static AUDIO_RENDERER_CALLBACKS audioCallbacks();
-
     // ActiveSession, IStreamSession and IInputSession
     IStreamSession* streamView() override { return this; }
     IInputSession* inputView() override { return this; }
@@ -210,24 +169,27 @@ public:
     // The gamepad's long Start press: no anchor, opened as by the mouse.
     void showOverlayMenu() override;
 
-    // The stream window and the displays. Main thread, except the brightness
-    // queries, which use only the system's display interfaces.
-    void findSdlDisplayForQtWindow(int& x, int& y, int& width, int& height);
-    void chooseFullScreenDisplayMode();
-    bool isStreamWindowMinimized();
-    static QScreen* screenForSdlDisplay(int displayIndex, bool strict);
-    static float sdrWhiteLevel(const QString& displayName, bool logFailures);
-    static void queryDisplayBrightness(const QString& displayName, float& max, float& min,
-                                       float& maxFull, float& sdrWhite);
-
     // Main thread: what the core's threads and the timers posted as user events.
     void handleUserEvent(const SDL_UserEvent& event);
-    // The newest host cursor not yet taken by the loop, or null; the next
-    // report posts RemoteCursorChanged again.
-    std::shared_ptr<RemoteCursorUpdate> takeRemoteCursorUpdate();
-    // The status overlay's answer to a connection-quality report of the
-    // core (its callback runs this for the active session).
+    // What the core's callbacks hand the running session, on the core's
+    // threads (sessioncallbacks.h).
+    bool endRequested() const { return m_EndRequested; }
+    bool reconnecting() const { return m_Reconnecting; }
+    void setPortTestResult(int result) { m_PortTestResult = result; }
+    void noteVideoReceived() { m_VideoReceived = true; }
+    // The connection ended: the stream ends, or it reconnects when video had
+    // come and nobody chose the end.
+    void connectionTerminated(int errorCode);
+    void setActiveVideo(int format, int width, int height, int frameRate);
+    // Only tried: a decoder being replaced on the main thread never blocks
+    // the core; its units are dropped meanwhile.
+    int submitDecodeUnit(PDECODE_UNIT decodeUnit);
+    void setDecoderHdrMode(bool enabled);
+    // The status overlay's answer to a connection-quality report.
     void showConnectionStatus(int connectionStatus);
+    SessionAudio& audio() { return m_Audio; }
+    SessionHaptics& haptics() { return m_Haptics; }
+    RemoteCursorMailbox& remoteCursor() { return m_RemoteCursor; }
     // The input handler of a started stream, null before and after.
     StreamInputHandler* inputHandler() const { return m_InputHandler.get(); }
     // The session's features (main thread): USB forwarding, host files, the
@@ -308,6 +270,8 @@ private:
     void hideQtWindowIfDue(bool force);
     void hideQtWindow();
     void checkSdrWhiteLevel();
+    // The display mode that suits the stream's video, for full screen.
+    void chooseFullScreenDisplayMode();
     // Replaces the decoder for the window; false (after telling the user)
     // when no decoder could be made, which ends the stream.
     bool recreateRenderer();
@@ -324,6 +288,8 @@ private:
     void showConnectionToast(const QString& text, int durationMs);
     void updateHostFilesRow();
     void toggleGamepadMouseFromMenu();
+    // The statistics wrap within the window, clear of the menu button.
+    void updateStatisticsWrapWidth();
 
 public:
     // What the connection start copies from the host record under its read lock.
@@ -342,40 +308,15 @@ public:
 
 private:
     // Ends a stream whose loop never ran (no connection, no window).
-    void abortStream(bool stopUsb);
+    void abortStream();
     void startCleanupTask();
     void createInputHandler(bool hapticsForwarded);
     void destroyInputHandler();
-    void stopUsbForwarding();
-    void setHapticsTargetNone();
-    // Stops the haptics worker (joining its thread) and drops it.
-    void stopHapticsWorker();
 
     // The user's text for a termination code, as displayLaunchError; any
     // non-zero code marks the end as unexpected.
     void terminationMessage(int errorCode);
 
-    static void onStageStarting(int stage);
-    static void onStageFailed(int stage, int errorCode);
-    static void onConnectionTerminated(int errorCode);
-    static void onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* update);
-    static void onConnectionStatusUpdate(int connectionStatus);
-    static void onSetHdrMode(bool enabled, const HDR_METADATA* metadata);
-    static void onHostClipboardData(const char* data, int length);
-    static void onLogMessage(const char* format, ...) ZR_PRINTF_FORMAT(1, 2);
-    static int onDecoderSetup(int videoFormat, int width, int height, int frameRate, void* context,
-                              int flags);
-    static int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit);
-    static int onAudioInit(int audioConfiguration, const OPUS_MULTISTREAM_CONFIGURATION* format,
-                           void* context, int flags);
-    static void onAudioCleanup();
-    static void onDecodeAndPlaySample(char* data, int length);
-    static void onHapticsPcm(const HAPTICS_PCM_PACKET* packet);
-    static void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary);
-
-    static CONNECTION_LISTENER_CALLBACKS s_ListenerCallbacks;
-    static int testConnectivity(uint32_t portFlags);
-    static EndRequestSource endRequestSource();
     // Whether a request to end the process came: the stream then ends as the
     // user's quit would, and the application with it where the request asks.
     bool endOnRequest();
@@ -442,26 +383,18 @@ private:
     Overlay::OverlayManager m_OverlayManager;
 
     // Audio: the core's audio callbacks reach it through the active session.
-    SessionAudio m_Audio{&Session::createAudioRenderer};
+    SessionAudio m_Audio;
 
     // Input and feedback
     std::unique_ptr<StreamInputHandler> m_InputHandler;
     bool m_HapticsForwarded = false;
-    // Made by start, dropped by the clean-up on its pool thread; the lock
-    // guards the holder against the core's haptics callback and the main
-    // thread.
-    mutable std::mutex m_HapticsWorkerLock;
-    std::unique_ptr<DualSenseHapticsWorker> m_HapticsWorker;
+    SessionHaptics m_Haptics;
     // Read by the core's status callback: the gamepad-mouse notice owns the
     // status overlay while it is above 0.
     std::atomic<int> m_GamepadMouseCount{0};
+    // Window events that come before the last FlushBarrier are dropped.
     int m_PendingWindowFlushes = 0;
-
-    // The newest host cursor, handed from the control thread to the loop; at
-    // most one RemoteCursorChanged event is queued for it.
-    std::mutex m_CursorUpdateLock;
-    std::shared_ptr<RemoteCursorUpdate> m_LatestCursorUpdate;
-    bool m_CursorUpdatePending = false;
+    RemoteCursorMailbox m_RemoteCursor;
 
     // The features, made with the session; m_Features lists them in the
     // order a pass of the loop serves them.
@@ -492,33 +425,4 @@ private:
     StreamLoopState m_Loop;
     QImage m_WindowIconImage;
     SDL_Surface* m_WindowIcon = nullptr;
-};
-
-// Runs the connection start off the main thread; the session loop follows
-// when it has finished.
-class AsyncConnectionStartThread : public QThread
-{
-    Q_OBJECT
-
-public:
-    explicit AsyncConnectionStartThread(Session* session);
-
-protected:
-    void run() override;
-
-private:
-    Session* m_Session;
-};
-
-// The last steps of a session on the global thread pool: signals, the core's
-// stop, the host's quit request; its destructor lets the next session start.
-class DeferredSessionCleanupTask : public QRunnable
-{
-public:
-    explicit DeferredSessionCleanupTask(Session* session);
-    ~DeferredSessionCleanupTask() override;
-    void run() override;
-
-private:
-    Session* m_Session;
 };

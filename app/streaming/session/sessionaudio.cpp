@@ -1,7 +1,6 @@
 #include "streaming/session/sessionaudio.h"
 
 #include "streaming/audio/sdlaudiorenderer.h"
-#include "streaming/session/session.h"
 
 #include <QByteArray>
 
@@ -150,7 +149,7 @@ void SessionAudio::decodeAndPlay(const char* data, int length)
 
 // Making an audio output, and the device test of launch validation.
 
-std::unique_ptr<IAudioRenderer> Session::createAudioRenderer(
+std::unique_ptr<IAudioRenderer> SessionAudio::createRenderer(
     const OPUS_MULTISTREAM_CONFIGURATION* format, AudioOpenReport* report)
 {
     const bool quiet = report != nullptr && report->quiet;
@@ -178,12 +177,12 @@ std::unique_ptr<IAudioRenderer> Session::createAudioRenderer(
     return renderer;
 }
 
-bool Session::testAudio(int audioConfiguration)
+bool SessionAudio::outputOpens(int audioConfiguration)
 {
     OPUS_MULTISTREAM_CONFIGURATION format{};
     format.sampleRate = 48000;
     format.channelCount =
         static_cast<int>(CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(audioConfiguration));
     format.samplesPerFrame = 240;
-    return createAudioRenderer(&format) != nullptr;
+    return createRenderer(&format) != nullptr;
 }

@@ -27,11 +27,20 @@ public:
     // Milliseconds on SDL's tick clock; tests hand in one they move themselves.
     using Clock = std::function<Uint32()>;
 
-    explicit SessionAudio(RendererFactory factory, Clock clock = SDL_GetTicks);
+    explicit SessionAudio(RendererFactory factory = &SessionAudio::createRenderer,
+                          Clock clock = SDL_GetTicks);
     ~SessionAudio();
 
     SessionAudio(const SessionAudio&) = delete;
     SessionAudio& operator=(const SessionAudio&) = delete;
+
+    // An output for the format with its device open (the CV_AUDIO backend),
+    // or null; a failure is reported as report asks (logged in full without
+    // one).
+    static std::unique_ptr<IAudioRenderer> createRenderer(
+        const OPUS_MULTISTREAM_CONFIGURATION* format, AudioOpenReport* report = nullptr);
+    // Whether an output with the channel count of the configuration opens.
+    static bool outputOpens(int audioConfiguration);
 
     // The core's audio init, once a connection: opens the output for the
     // host's format. Always 0, so that a missing output never fails the

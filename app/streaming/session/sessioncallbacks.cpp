@@ -1,99 +1,65 @@
-// The streaming core's callbacks into the session: the connection listener,
-// the video set-up and submit, the audio table and the DualSense haptics. They
-// run on the core's threads, reach the session only through
-// Session::activeSession, never touch a window, a renderer or a controller,
-// and hand work to the main thread as user events or under the session's
-// locks.
-#include "settings/streamingpreferences.h"
+#include "streaming/session/sessioncallbacks.h"
+
 #include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/feedback/connectionfeedback.h"
-#include "streaming/haptics/dualsensehapticsworker.h"
-#include "streaming/seam/streamuserevent.h"
-#include "streaming/session/hapticsrouting.h"
+#include "streaming/session/remotecursormailbox.h"
 #include "streaming/session/session.h"
+#include "streaming/session/sessionhaptics.h"
+#include "streaming/session/sessionhooks.h"
 
 #include <cstdarg>
 
-CONNECTION_LISTENER_CALLBACKS Session::s_ListenerCallbacks = [] {
-    CONNECTION_LISTENER_CALLBACKS callbacks{};
-    callbacks.stageStarting = &Session::onStageStarting;
-    callbacks.stageFailed = &Session::onStageFailed;
-    callbacks.connectionTerminated = &Session::onConnectionTerminated;
-    callbacks.logMessage = &Session::onLogMessage;
-    callbacks.connectionStatusUpdate = &Session::onConnectionStatusUpdate;
-    callbacks.setHdrMode = &Session::onSetHdrMode;
-    callbacks.hostClipboardData = &Session::onHostClipboardData;
-    callbacks.remoteCursorUpdate = &Session::onRemoteCursorUpdate;
-    ConnectionFeedback::addControllerFeedback(callbacks);
-    return callbacks;
-}();
+namespace {
 
 // Connection listener
 
-void Session::onStageStarting(int stage)
+void onStageStarting(int stage)
 {
-    Session* session = activeSession();
+    Session* session = Session::activeSession();
     if (session != nullptr) {
         emit session->stageStarting(QString::fromLocal8Bit(ZrGetStageName(stage)));
     }
 }
 
-void Session::onStageFailed(int stage, int errorCode)
+void onStageFailed(int stage, int errorCode)
 {
-    Session* session = activeSession();
+    Session* session = Session::activeSession();
     if (session == nullptr) {
         return;
     }
-    if (session->m_EndRequested) {
+    if (session->endRequested()) {
         // Ended on purpose: nothing failed.
         return;
     }
     const uint32_t portFlags = ConnectionFeedback::stagePortFlags(stage);
-    session->m_PortTestResult = testConnectivity(portFlags);
+    session->setPortTestResult(SessionHooks::testConnectivity(portFlags));
     // Every port of the stage is named, whatever the test found: the test
     // reaches an outside server, not this host.
     const QString ports = ConnectionFeedback::portListText(portFlags);
-    if (!session->m_Reconnecting) {
+    if (!session->reconnecting()) {
         emit session->stageFailed(QString::fromLocal8Bit(ZrGetStageName(stage)), errorCode, ports);
     }
 }
 
-void Session::onConnectionTerminated(int errorCode)
+void onConnectionTerminated(int errorCode)
 {
-    Session* session = activeSession();
+    Session* session = Session::activeSession();
     if (session == nullptr) {
         return;
     }
-    session->m_PortTestResult = testConnectivity(errorCode == CONN_ERROR_NO_VIDEO_TRAFFIC
-                                                     ? ConnectionFeedback::kNoVideoTrafficPortFlags
-                                                     : 0);
-
+    session->setPortTestResult(SessionHooks::testConnectivity(
+        errorCode == CONN_ERROR_NO_VIDEO_TRAFFIC ? ConnectionFeedback::kNoVideoTrafficPortFlags
+                                                 : 0));
     // A decoder that pulls its units never runs the submit callback, so the
     // core's byte counter also tells whether video arrived.
     if (ZrGetVideoBytesReceived() > 0) {
-        session->m_VideoReceived = true;
+        session->noteVideoReceived();
     }
-
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    event.quit.timestamp = SDL_GetTicks();
-    const bool ends = errorCode == 0 || errorCode == CONN_ERROR_PROTECTED_CONTENT ||
-                      errorCode == CONN_ERROR_HOST_ENCODER || !session->m_VideoReceived ||
-                      session->m_QuitApplicationAfterCleanup || session->m_ReconnectPending;
-    if (ends) {
-        session->terminationMessage(errorCode);
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Connection terminated: %d", errorCode);
-    }
-    else {
-        session->m_InterruptionError = errorCode;
-        session->m_ReconnectPending = true;
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "Connection interrupted (error %d); attempting to reconnect", errorCode);
-    }
-    pushEvent(event);
+    session->connectionTerminated(errorCode);
 }
 
-void Session::onLogMessage(const char* format, ...)
+void onLogMessage(const char* format, ...) ZR_PRINTF_FORMAT(1, 2);
+void onLogMessage(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
@@ -101,44 +67,34 @@ void Session::onLogMessage(const char* format, ...)
     va_end(arguments);
 }
 
-void Session::onConnectionStatusUpdate(int connectionStatus)
+void onConnectionStatusUpdate(int connectionStatus)
 {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Connection status update: %d", connectionStatus);
-    Session* session = activeSession();
+    Session* session = Session::activeSession();
     if (session != nullptr) {
         session->showConnectionStatus(connectionStatus);
     }
 }
 
-void Session::onSetHdrMode(bool enabled, const HDR_METADATA*)
+void onSetHdrMode(bool enabled, const HDR_METADATA*)
 {
-    Session* session = activeSession();
-    if (session == nullptr) {
-        return;
+    if (Session* session = Session::activeSession()) {
+        session->setDecoderHdrMode(enabled);
     }
-    // Only tried: a decoder being replaced on the main thread takes the
-    // stream's HDR state when it is built.
-    if (SDL_TryLockMutex(session->m_DecoderLock) != 0) {
-        return;
-    }
-    if (session->m_VideoDecoder) {
-        session->m_VideoDecoder->setHdrMode(enabled);
-    }
-    SDL_UnlockMutex(session->m_DecoderLock);
 }
 
-void Session::onHostClipboardData(const char* data, int length)
+void onHostClipboardData(const char* data, int length)
 {
-    Session* session = activeSession();
+    Session* session = Session::activeSession();
     if (session == nullptr || data == nullptr || length <= 0) {
         return;
     }
-    session->m_Clipboard->queueHostFrame(data, length);
+    session->clipboard()->queueHostFrame(data, length);
 }
 
-void Session::onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* report)
+void onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* report)
 {
-    Session* session = activeSession();
+    Session* session = Session::activeSession();
     if (session == nullptr || report == nullptr) {
         return;
     }
@@ -154,122 +110,61 @@ void Session::onRemoteCursorUpdate(const HOST_CURSOR_UPDATE* report)
         update->image =
             QByteArray(reinterpret_cast<const char*>(report->image), qsizetype(report->imageSize));
     }
-
-    bool post = false;
-    {
-        std::lock_guard<std::mutex> guard(session->m_CursorUpdateLock);
-        session->m_LatestCursorUpdate = std::move(update);
-        if (!session->m_CursorUpdatePending) {
-            session->m_CursorUpdatePending = true;
-            post = true;
-        }
-    }
-    if (!post) {
-        return;  // the queued event takes this newer update
-    }
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::RemoteCursorChanged);
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
-                     event.type, SDL_GetError());
-        // The next update posts again.
-        std::lock_guard<std::mutex> guard(session->m_CursorUpdateLock);
-        session->m_CursorUpdatePending = false;
-    }
+    session->remoteCursor().post(std::move(update));
 }
 
 // Video
 
-int Session::onDecoderSetup(int videoFormat, int width, int height, int frameRate, void*, int)
+int onDecoderSetup(int videoFormat, int width, int height, int frameRate, void*, int)
 {
     SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Video stream is %dx%dx%d (format 0x%x)", width,
                 height, frameRate, videoFormat);
-    Session* session = activeSession();
-    if (session != nullptr) {
-        session->m_ActiveVideoFormat = videoFormat;
-        session->m_ActiveVideoWidth = width;
-        session->m_ActiveVideoHeight = height;
-        session->m_ActiveVideoFrameRate = frameRate;
+    if (Session* session = Session::activeSession()) {
+        session->setActiveVideo(videoFormat, width, height, frameRate);
     }
     return 0;
 }
 
-int Session::onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
+int onSubmitDecodeUnit(PDECODE_UNIT decodeUnit)
 {
-    Session* session = activeSession();
-    if (session == nullptr) {
-        return DECODE_STATUS_OK;
-    }
-    session->m_VideoReceived = true;
-    // Only tried: a decoder being replaced on the main thread never blocks
-    // the video thread; its units are dropped meanwhile.
-    if (SDL_TryLockMutex(session->m_DecoderLock) != 0) {
-        return DECODE_STATUS_OK;
-    }
-    const int status = session->m_VideoDecoder
-                           ? session->m_VideoDecoder->submitDecodeUnit(decodeUnit)
-                           : DECODE_STATUS_OK;
-    SDL_UnlockMutex(session->m_DecoderLock);
-    return status;
+    Session* session = Session::activeSession();
+    return session != nullptr ? session->submitDecodeUnit(decodeUnit) : DECODE_STATUS_OK;
 }
 
 // Audio. The core never plays a packet before init returned or after
 // clean-up began, so the audio state needs no lock.
 
-AUDIO_RENDERER_CALLBACKS Session::audioCallbacks()
+int onAudioInit(int, const OPUS_MULTISTREAM_CONFIGURATION* format, void*, int)
 {
-    AUDIO_RENDERER_CALLBACKS callbacks{};
-    callbacks.init = &Session::onAudioInit;
-    callbacks.cleanup = &Session::onAudioCleanup;
-    callbacks.decodeAndPlaySample = &Session::onDecodeAndPlaySample;
-    // Longer packets at low bitrates; decoding stays on the core's audio
-    // thread, off its receive thread.
-    callbacks.capabilities = CAPABILITY_LOW_BITRATE_LONG_PACKETS;
-    return callbacks;
+    Session* session = Session::activeSession();
+    return session != nullptr ? session->audio().init(format) : 0;
 }
 
-int Session::onAudioInit(int, const OPUS_MULTISTREAM_CONFIGURATION* format, void*, int)
+void onAudioCleanup()
 {
-    Session* session = activeSession();
-    return session != nullptr ? session->m_Audio.init(format) : 0;
-}
-
-void Session::onAudioCleanup()
-{
-    if (Session* session = activeSession()) {
-        session->m_Audio.cleanup();
+    if (Session* session = Session::activeSession()) {
+        session->audio().cleanup();
     }
 }
 
-void Session::onDecodeAndPlaySample(char* data, int length)
+void onDecodeAndPlaySample(char* data, int length)
 {
-    if (Session* session = activeSession()) {
-        session->m_Audio.decodeAndPlay(data, length);
+    if (Session* session = Session::activeSession()) {
+        session->audio().decodeAndPlay(data, length);
     }
 }
 
 // DualSense haptics
 
-void Session::onHapticsPcm(const HAPTICS_PCM_PACKET* packet)
+void onHapticsPcm(const HAPTICS_PCM_PACKET* packet)
 {
-    Session* session = activeSession();
-    if (session == nullptr || packet == nullptr) {
-        return;
-    }
-    // The worker outlives the connection: the clean-up stops the core first.
-    std::lock_guard<std::mutex> guard(session->m_HapticsWorkerLock);
-    DualSenseHapticsWorker* worker = session->m_HapticsWorker.get();
-    if (worker == nullptr) {
-        return;
-    }
-    DualSenseHapticsPacket copy;
-    if (HapticsRouting::acceptHostPcm(*packet, worker->targetController(), copy)) {
-        worker->submitPacket(std::move(copy));
+    Session* session = Session::activeSession();
+    if (session != nullptr && packet != nullptr) {
+        session->haptics().submitHostPcm(*packet);
     }
 }
 
-void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
+void onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
 {
     if (summary == nullptr) {
         return;
@@ -279,3 +174,59 @@ void Session::onHapticsRumble(const HAPTICS_BAND_SUMMARY* summary)
     ConnectionFeedback::postRumble(summary->controllerNumber, levels.lowFrequency,
                                    levels.highFrequency);
 }
+
+}  // namespace
+
+namespace SessionCallbacks {
+
+CONNECTION_LISTENER_CALLBACKS& listener()
+{
+    static CONNECTION_LISTENER_CALLBACKS callbacks = [] {
+        CONNECTION_LISTENER_CALLBACKS table{};
+        table.stageStarting = &onStageStarting;
+        table.stageFailed = &onStageFailed;
+        table.connectionTerminated = &onConnectionTerminated;
+        table.logMessage = &onLogMessage;
+        table.connectionStatusUpdate = &onConnectionStatusUpdate;
+        table.setHdrMode = &onSetHdrMode;
+        table.hostClipboardData = &onHostClipboardData;
+        table.remoteCursorUpdate = &onRemoteCursorUpdate;
+        ConnectionFeedback::addControllerFeedback(table);
+        return table;
+    }();
+    return callbacks;
+}
+
+void setHapticsForwarded(bool forwarded)
+{
+    CONNECTION_LISTENER_CALLBACKS& table = listener();
+    table.hapticsPcm = forwarded ? &onHapticsPcm : nullptr;
+    table.hapticsRumble = forwarded ? nullptr : &onHapticsRumble;
+}
+
+DECODER_RENDERER_CALLBACKS video(int decoderCapabilities)
+{
+    DECODER_RENDERER_CALLBACKS callbacks{};
+    callbacks.setup = &onDecoderSetup;
+    callbacks.capabilities = decoderCapabilities;
+    // A pulling decoder takes its decode units from the core itself, which
+    // requires an empty submit entry.
+    if ((decoderCapabilities & CAPABILITY_PULL_RENDERER) == 0) {
+        callbacks.submitDecodeUnit = &onSubmitDecodeUnit;
+    }
+    return callbacks;
+}
+
+AUDIO_RENDERER_CALLBACKS audio()
+{
+    AUDIO_RENDERER_CALLBACKS callbacks{};
+    callbacks.init = &onAudioInit;
+    callbacks.cleanup = &onAudioCleanup;
+    callbacks.decodeAndPlaySample = &onDecodeAndPlaySample;
+    // Longer packets at low bitrates; decoding stays on the core's audio
+    // thread, off its receive thread.
+    callbacks.capabilities = CAPABILITY_LOW_BITRATE_LONG_PACKETS;
+    return callbacks;
+}
+
+}  // namespace SessionCallbacks

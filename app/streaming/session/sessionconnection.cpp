@@ -6,10 +6,12 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
+#include "streaming/display/displaybrightness.h"
 #include "streaming/features/base/sessionfeature.h"
 #include "streaming/feedback/connectionfeedback.h"
 #include "streaming/input/input.h"
 #include "streaming/session/session.h"
+#include "streaming/session/sessioncallbacks.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -102,8 +104,11 @@ bool Session::startConnectionAsync()
 
     float maxBrightness = 0, minBrightness = 0, maxAverageBrightness = 0, sdrWhite = 0;
     if (m_StreamConfig.hdrMode != 0) {
-        queryDisplayBrightness(m_QtScreenName, maxBrightness, minBrightness, maxAverageBrightness,
-                               sdrWhite);
+        const DisplayBrightness::Facts facts = DisplayBrightness::query(m_QtScreenName);
+        maxBrightness = facts.max;
+        minBrightness = facts.min;
+        maxAverageBrightness = facts.maxFull;
+        sdrWhite = facts.sdrWhite;
     }
     switch (m_Preferences->hdrBrightnessMode) {
     case StreamingPreferences::HBM_AUTO: break;
@@ -220,7 +225,7 @@ bool Session::startConnectionAsync()
     if (m_AttemptCanceller != nullptr && m_AttemptCanceller->isCancelled()) {
         return false;
     }
-    if (ZrStartConnection(&serverInformation, &m_StreamConfig, &s_ListenerCallbacks,
+    if (ZrStartConnection(&serverInformation, &m_StreamConfig, &SessionCallbacks::listener(),
                           &m_VideoCallbacks, &m_AudioCallbacks, nullptr, 0, nullptr, 0) != 0) {
         return false;
     }

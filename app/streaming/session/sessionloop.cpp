@@ -10,12 +10,13 @@
 #include "streaming/display/displaybrightness.h"
 #include "streaming/features/base/sessionfeature.h"
 #include "streaming/features/base/sessionresults.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/features/presence/sessionpresence.h"
 #include "streaming/feedback/connectionfeedback.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
+#include "streaming/session/decoderchoice.h"
 #include "streaming/session/session.h"
-#include "streaming/session/sessionoverlaymenu.h"
 #include "streaming/session/streamwindow.h"
 
 #include <QCursor>
@@ -77,7 +78,7 @@ std::optional<int> currentRefreshRate(int displayIndex)
 void Session::exec()
 {
     if (!m_ConnectionStartResult) {
-        abortStream(true);
+        abortStream();
         return;
     }
     if (endOnRequest()) {
@@ -111,7 +112,8 @@ bool Session::openStreamWindow()
     QCoreApplication::sendPostedEvents();
 
     int x = 0, y = 0, width = 0, height = 0;
-    findSdlDisplayForQtWindow(x, y, width, height);
+    StreamWindow::findSdlDisplayForQtWindow(m_Window, m_QtWindow, m_StreamConfig.width,
+                                            m_StreamConfig.height, x, y, width, height);
     if (m_IsFullScreen && m_QtWindow != nullptr) {
         // Full screen starts where the interface window is, so that the
         // switch happens on its display without a jump.
@@ -168,7 +170,7 @@ bool Session::openStreamWindow()
     if (m_Window == nullptr) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s failed: %s", "SDL_CreateWindow()",
                      SDL_GetError());
-        abortStream(false);
+        abortStream();
         return false;
     }
 
@@ -221,6 +223,7 @@ bool Session::openStreamWindow()
             m_OverlayManager.setOverlayText(Overlay::OverlayStats, "");
         }
     }
+    updateStatisticsWrapWidth();
     m_OverlayManager.refreshOverlay(Overlay::OverlayStats);
 
     walkFeatures(&SessionFeature::onLoopStarting);
@@ -483,11 +486,11 @@ void Session::checkSdrWhiteLevel()
         return;
     }
     m_Loop.lastSdrCheckTicks = SDL_GetTicks();
-    QScreen* screen = screenForSdlDisplay(SDL_GetWindowDisplayIndex(m_Window), true);
+    QScreen* screen = StreamWindow::screenForSdlDisplay(SDL_GetWindowDisplayIndex(m_Window), true);
     if (screen == nullptr || screen->name().isEmpty()) {
         return;
     }
-    const float level = sdrWhiteLevel(screen->name(), false);
+    const float level = DisplayBrightness::sdrWhiteLevel(screen->name(), false);
     if (level < 50 || std::fabs(level - m_SdrBrightness) < 0.5f) {
         return;
     }
@@ -501,6 +504,12 @@ void Session::checkSdrWhiteLevel()
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "Failed to update host client SDR white level: %d", result);
     }
+}
+
+void Session::chooseFullScreenDisplayMode()
+{
+    StreamWindow::chooseFullScreenDisplayMode(m_Window, m_ActiveVideoWidth, m_ActiveVideoHeight,
+                                              m_StreamConfig.fps);
 }
 
 bool Session::recreateRenderer()
@@ -529,11 +538,11 @@ bool Session::recreateRenderer()
         enableFramePacing = false;
     }
 
-    if (!chooseDecoder(m_Preferences->videoDecoderSelection, m_Preferences->rendererSelection,
-                       m_Window, m_ActiveVideoFormat, m_ActiveVideoWidth, m_ActiveVideoHeight,
-                       m_ActiveVideoFrameRate, enableVsync, enableFramePacing,
-                       m_Preferences->videoEnhancement, m_Preferences->ignoreAspectRatio, false,
-                       m_VideoDecoder)) {
+    if (!DecoderChoice::chooseDecoder(
+            m_Preferences->videoDecoderSelection, m_Preferences->rendererSelection, m_Window,
+            m_ActiveVideoFormat, m_ActiveVideoWidth, m_ActiveVideoHeight, m_ActiveVideoFrameRate,
+            enableVsync, enableFramePacing, m_Preferences->videoEnhancement,
+            m_Preferences->ignoreAspectRatio, false, m_VideoDecoder)) {
         SDL_UnlockMutex(m_DecoderLock);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to recreate decoder after reset");
         m_UnexpectedTermination = true;
@@ -568,6 +577,15 @@ Session::LoopStep Session::handleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
         hideQtWindowIfDue(true);
         m_OverlayMenu->syncWindows();
+        updateStatisticsWrapWidth();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // A toast or menu page that closed or shrank uncovered some of the
+        // window; without a compositor nothing else repaints it until the
+        // next frame, which a still picture may never send.
+        if (m_VideoDecoder) {
+            m_VideoDecoder->redrawLastFrame();
+        }
         break;
     case SDL_WINDOWEVENT_LEAVE:
         if (m_InputHandler) {
@@ -707,7 +725,7 @@ void Session::leaveStreamLoop()
     if (m_InputHandler) {
         m_InputHandler->raiseAllKeys(true);
     }
-    setHapticsTargetNone();
+    m_Haptics.setTargetController(-1);
     discardPendingRumble();
     destroyInputHandler();
 
@@ -718,7 +736,7 @@ void Session::leaveStreamLoop()
     if (!m_IsFullScreen && m_QtWindow != nullptr && m_Window != nullptr) {
         // The interface window comes back in the state the stream window had.
         const Qt::WindowStates states = m_QtWindow->windowStates();
-        if (isStreamWindowMinimized()) {
+        if (StreamWindow::isStreamWindowMinimized(m_Window)) {
             m_QtWindow->setWindowStates(states | Qt::WindowMinimized);
         }
         else if (states & Qt::WindowMinimized) {

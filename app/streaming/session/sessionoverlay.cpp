@@ -1,12 +1,15 @@
 // The session's side of the overlay: the gamepad-mouse notice in the status
-// overlay and the menu's gamepad-mouse row. The overlay windows and the menu
+// overlay, the menu's gamepad-mouse row and the statistics' wrap width. The overlay windows and the menu
 // are SessionOverlayMenu's (sessionoverlaymenu.h).
+#include "overlay/overlaymenubutton.h"
 #include "overlay/overlaymenuhints.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 #include "streaming/input/input.h"
 #include "streaming/session/session.h"
-#include "streaming/session/sessionoverlaymenu.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 
 void Session::showOverlayMenu()
 {
@@ -63,4 +66,30 @@ void Session::toggleGamepadMouseFromMenu()
         m_InputHandler->setMouseEmulation(*slot, !StreamInputHandler::isMouseEmulationActive(*slot),
                                           StreamInputHandler::MouseEmulationSwitch::OverlayMenu);
     m_OverlayMenu->setGamepadMouseActive(on);
+}
+
+void Session::updateStatisticsWrapWidth()
+{
+    if (m_Window == nullptr) {
+        return;
+    }
+    int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    SDL_GetWindowSizeInPixels(m_Window, &pixelWidth, &pixelHeight);
+    if (width <= 0 || pixelWidth <= 0) {
+        return;
+    }
+    // The floating button sits in a top corner, 10 px in (logical units);
+    // the statistics sit at the top, centred by some renderers: clear of a
+    // button on either side, they wrap within what lies between.
+    const int buttonArea = OverlayMenuButton::kSize + 2 * OverlayMenuButton::kMargin;
+    const int reserved = 2 * buttonArea * pixelWidth / width;
+    const int wrapWidth = std::max(pixelWidth - reserved, buttonArea);
+    if (wrapWidth == m_OverlayManager.wrapWidth(Overlay::OverlayStats)) {
+        return;
+    }
+    m_OverlayManager.setWrapWidth(Overlay::OverlayStats, wrapWidth);
+    if (m_OverlayManager.isOverlayEnabled(Overlay::OverlayStats)) {
+        m_OverlayManager.refreshOverlay(Overlay::OverlayStats);
+    }
 }

@@ -6,6 +6,7 @@
 #include "streaming/features/microphone/sessionmicrophone.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
+#include "streaming/session/connectionstartthread.h"
 #include "streaming/session/session.h"
 
 #include <QCoreApplication>
@@ -41,13 +42,10 @@ uint64_t Session::reconnectNow() const
 void Session::stopConnectionForReconnect()
 {
     discardPendingRumble();
-    setHapticsTargetNone();
+    m_Haptics.setTargetController(-1);
     ZrStopConnection();
     discardPendingRumble();
-    std::lock_guard<std::mutex> guard(m_HapticsWorkerLock);
-    if (m_HapticsWorker) {
-        m_HapticsWorker->flush();
-    }
+    m_Haptics.flush();
 }
 
 void Session::endReconnectAttempt()

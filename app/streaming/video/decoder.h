@@ -24,4 +24,7 @@ public:
     virtual int submitDecodeUnit(PDECODE_UNIT du) = 0;
     virtual void setHdrMode(bool enabled) = 0;
     virtual bool notifyWindowChanged(WindowStateChangeInfo* info) = 0;
+    // Main thread: the window lost some of its picture (a window over it
+    // closed or shrank); draw the last frame again.
+    virtual void redrawLastFrame() = 0;
 };

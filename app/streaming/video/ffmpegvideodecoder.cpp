@@ -808,6 +808,13 @@ bool FFmpegVideoDecoder::notifyWindowChanged(WindowStateChangeInfo* info)
     return m_FrontendRenderer->notifyWindowChanged(info);
 }
 
+void FFmpegVideoDecoder::redrawLastFrame()
+{
+    if (m_Pacer) {
+        m_Pacer->requestRedraw();
+    }
+}
+
 IFFmpegRenderer* FFmpegVideoDecoder::getBackendRenderer()
 {
     return m_BackendRenderer.get();

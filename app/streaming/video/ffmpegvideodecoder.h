@@ -72,6 +72,7 @@ public:
     int submitDecodeUnit(PDECODE_UNIT du) override;
     void setHdrMode(bool enabled) override;
     bool notifyWindowChanged(WindowStateChangeInfo* info) override;
+    void redrawLastFrame() override;
 
     virtual IFFmpegRenderer* getBackendRenderer();
 

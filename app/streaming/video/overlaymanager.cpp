@@ -72,12 +72,6 @@ std::string withoutControlCharacters(const char* text)
     return shown;
 }
 
-struct RenderedPiece
-{
-    SDL_Surface* surface;
-    int ascent;
-};
-
 }  // namespace
 
 OverlayManager::OverlayManager()
@@ -299,6 +293,22 @@ OverlayManager::SegmentFont OverlayManager::fontForSegment(OverlayType type,
     return {font, font != nullptr && !fromCache};
 }
 
+void OverlayManager::setWrapWidth(OverlayType type, int pixels)
+{
+    m_Overlays[type].wrapWidth.store(std::max(pixels, 0));
+}
+
+int OverlayManager::wrapWidth(OverlayType type)
+{
+    return m_Overlays[type].wrapWidth.load();
+}
+
+OverlayLayout OverlayManager::layout(OverlayType type)
+{
+    std::lock_guard guard(m_Overlays[type].lock);
+    return m_Overlays[type].layout;
+}
+
 void OverlayManager::refreshOverlay(OverlayType type)
 {
     {
@@ -328,6 +338,7 @@ void OverlayManager::refreshOverlay(OverlayType type)
         }
 
         SDL_FreeSurface(overlay.surface.exchange(nullptr));
+        overlay.layout = {};
 
         if (overlay.enabled.load() && overlay.text[0] != '\0') {
             char text[kOverlayTextSize];
@@ -342,90 +353,141 @@ void OverlayManager::refreshOverlay(OverlayType type)
     }
 }
 
+SDL_Surface* OverlayManager::renderRun(OverlayType type, TTF_Font* font, const char* text)
+{
+    const OverlayState& overlay = m_Overlays[type];
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text, overlay.color);
+    if (surface == nullptr) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Blended渲染失败，尝试Blended Wrapped渲染");
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text, overlay.color, 0);
+    }
+    if (surface == nullptr) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Blended Wrapped渲染失败，尝试Shaded渲染");
+        surface = TTF_RenderUTF8_Shaded(font, text, overlay.color, overlay.bgcolor);
+    }
+    if (surface == nullptr) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Shaded渲染失败，使用Solid渲染作为后备");
+        surface = TTF_RenderUTF8_Solid(font, text, overlay.color);
+    }
+    if (surface == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "所有文本渲染方法都失败了: %s", SDL_GetError());
+    }
+    return surface;
+}
+
 void OverlayManager::rebuildSurface(OverlayType type, const char* text)
 {
     OverlayState& overlay = m_Overlays[type];
+    overlay.layout = {};
     const std::vector<TextSegment> segments = parseMarkup(text);
 
-    int totalWidth = 0;
-    int maxAscent = 0;
-    int maxDescent = 0;
-    int maxHeight = 0;
+    // Each segment's font, opened once for measuring and drawing.
+    std::vector<SegmentFont> fonts;
+    fonts.reserve(segments.size());
     for (const TextSegment& segment : segments) {
-        const SegmentFont segmentFont = fontForSegment(type, segment);
-        if (segmentFont.font == nullptr) {
-            continue;
-        }
-        int width = 0;
-        int height = 0;
-        if (TTF_SizeUTF8(segmentFont.font, segment.text.c_str(), &width, &height) == 0) {
-            totalWidth += width;
-            maxAscent = std::max(maxAscent, TTF_FontAscent(segmentFont.font));
-            maxDescent = std::max(maxDescent, std::abs(TTF_FontDescent(segmentFont.font)));
-            maxHeight = std::max(maxHeight, TTF_FontHeight(segmentFont.font));
-        }
-        if (segmentFont.owned) {
-            closeFont(segmentFont.font);
-        }
+        fonts.push_back(fontForSegment(type, segment));
     }
-    if (totalWidth == 0 || maxHeight == 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "格式化文本渲染失败");
-        return;
-    }
-
-    std::vector<RenderedPiece> pieces;
-    std::vector<TTF_Font*> ownedFonts;
     auto closeOwnedFonts = [&] {
-        for (TTF_Font* font : ownedFonts) {
-            closeFont(font);
+        for (const SegmentFont& font : fonts) {
+            if (font.owned) {
+                closeFont(font.font);
+            }
         }
     };
-    for (const TextSegment& segment : segments) {
-        const SegmentFont segmentFont = fontForSegment(type, segment);
-        if (segmentFont.font == nullptr) {
+
+    // The text as runs of blanks and of other characters, each within one
+    // segment. A line may break only before a run of other characters that
+    // follows blanks, so a figure and its unit in another style stay
+    // together.
+    struct Run
+    {
+        TTF_Font* font;
+        std::string text;
+        bool blank;
+        bool breakBefore;
+        int width = 0;
+    };
+    std::vector<Run> runs;
+    int maxAscent = 0;
+    int maxDescent = 0;
+    bool afterBlank = false;
+    for (size_t i = 0; i < segments.size(); i++) {
+        TTF_Font* font = fonts[i].font;
+        if (font == nullptr) {
             continue;
         }
-        if (segmentFont.owned) {
-            ownedFonts.push_back(segmentFont.font);
+        maxAscent = std::max(maxAscent, TTF_FontAscent(font));
+        maxDescent = std::max(maxDescent, std::abs(TTF_FontDescent(font)));
+        const std::string& segmentText = segments[i].text;
+        size_t position = 0;
+        while (position < segmentText.size()) {
+            const bool blank = segmentText[position] == ' ';
+            size_t next = position;
+            while (next < segmentText.size() && (segmentText[next] == ' ') == blank) {
+                next++;
+            }
+            Run run{font, segmentText.substr(position, next - position), blank,
+                    !blank && afterBlank && !runs.empty()};
+            int height = 0;
+            if (TTF_SizeUTF8(font, run.text.c_str(), &run.width, &height) == 0) {
+                runs.push_back(std::move(run));
+                afterBlank = blank;
+            }
+            position = next;
         }
-        if (segment.text.empty()) {
-            continue;
-        }
-        TTF_Font* font = segmentFont.font;
-        const char* piece = segment.text.c_str();
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece, overlay.color);
-        if (surface == nullptr) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Blended渲染失败，尝试Blended Wrapped渲染");
-            surface = TTF_RenderUTF8_Blended_Wrapped(font, piece, overlay.color, 0);
-        }
-        if (surface == nullptr) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Blended Wrapped渲染失败，尝试Shaded渲染");
-            surface = TTF_RenderUTF8_Shaded(font, piece, overlay.color, overlay.bgcolor);
-        }
-        if (surface == nullptr) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Shaded渲染失败，使用Solid渲染作为后备");
-            surface = TTF_RenderUTF8_Solid(font, piece, overlay.color);
-        }
-        if (surface == nullptr) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "所有文本渲染方法都失败了: %s",
-                         SDL_GetError());
-            continue;
-        }
-        pieces.push_back({surface, TTF_FontAscent(font)});
     }
-    if (pieces.empty()) {
+    if (runs.empty() || maxAscent + maxDescent == 0) {
         closeOwnedFonts();
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "格式化文本渲染失败");
         return;
     }
 
+    // Lines filled greedily: a word (the runs up to the next break) goes to
+    // the next line when its ink would pass the wrap width. A word wider than
+    // the whole width gets a line of its own.
+    const int wrapWidth = overlay.wrapWidth.load();
+    const int textWidthLimit = wrapWidth > 0 ? wrapWidth - 2 * kOverlayMargin : 0;
+    std::vector<std::pair<size_t, size_t>> lines;  // [first, end) of runs
+    std::vector<int> lineInk;
+    size_t lineStart = 0;
+    int lineWidth = 0;
+    int inkWidth = 0;
+    for (size_t i = 0; i < runs.size();) {
+        size_t wordEnd = i + 1;
+        while (wordEnd < runs.size() && !runs[wordEnd].breakBefore) {
+            wordEnd++;
+        }
+        int wordInk = 0;
+        int wordWidth = 0;
+        for (size_t j = i; j < wordEnd; j++) {
+            wordWidth += runs[j].width;
+            if (!runs[j].blank) {
+                wordInk = wordWidth;
+            }
+        }
+        if (textWidthLimit > 0 && i > lineStart && lineWidth + wordInk > textWidthLimit) {
+            lines.emplace_back(lineStart, i);
+            lineInk.push_back(inkWidth);
+            lineStart = i;
+            lineWidth = 0;
+            inkWidth = 0;
+        }
+        if (wordInk > 0) {
+            inkWidth = lineWidth + wordInk;
+        }
+        lineWidth += wordWidth;
+        i = wordEnd;
+    }
+    lines.emplace_back(lineStart, runs.size());
+    lineInk.push_back(textWidthLimit > 0 ? inkWidth : lineWidth);
+
+    const int lineHeight = maxAscent + maxDescent;
+    const int widest = *std::max_element(lineInk.begin(), lineInk.end());
     SDL_Surface* result = SDL_CreateRGBSurfaceWithFormat(
-        0, totalWidth + 2 * kOverlayMargin, maxAscent + maxDescent + 2 * kOverlayMargin, 32,
+        0, std::max(widest, 1) + 2 * kOverlayMargin,
+        lineHeight * static_cast<int>(lines.size()) + 2 * kOverlayMargin, 32,
         SDL_PIXELFORMAT_ARGB8888);
     if (result == nullptr) {
-        for (const RenderedPiece& piece : pieces) {
-            SDL_FreeSurface(piece.surface);
-        }
         closeOwnedFonts();
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "格式化文本渲染失败");
         return;
@@ -434,24 +496,40 @@ void OverlayManager::rebuildSurface(OverlayType type, const char* text)
                  SDL_MapRGBA(result->format, overlay.bgcolor.r, overlay.bgcolor.g,
                              overlay.bgcolor.b, overlay.bgcolor.a));
 
-    int x = kOverlayMargin;
-    for (const RenderedPiece& piece : pieces) {
-        int y;
-        switch (overlay.verticalAlignment) {
-        case AlignTop: y = kOverlayMargin; break;
-        case AlignCenter:
-            y = ((maxAscent + maxDescent) - piece.surface->h) / 2 + kOverlayMargin;
-            break;
-        default: y = maxAscent - piece.ascent + kOverlayMargin; break;
+    OverlayLayout layout{result->w, result->h, {}};
+    for (size_t line = 0; line < lines.size(); line++) {
+        const int top = kOverlayMargin + static_cast<int>(line) * lineHeight;
+        int x = kOverlayMargin;
+        std::string shown;
+        for (size_t i = lines[line].first; i < lines[line].second; i++) {
+            const Run& run = runs[i];
+            shown += run.text;
+            if (run.blank) {
+                x += run.width;
+                continue;
+            }
+            SDL_Surface* drawn = renderRun(type, run.font, run.text.c_str());
+            if (drawn == nullptr) {
+                x += run.width;
+                continue;
+            }
+            int y;
+            switch (overlay.verticalAlignment) {
+            case AlignTop: y = top; break;
+            case AlignCenter: y = top + (lineHeight - drawn->h) / 2; break;
+            default: y = top + maxAscent - TTF_FontAscent(run.font); break;
+            }
+            SDL_Rect destination = {x, y, drawn->w, drawn->h};
+            SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(drawn, nullptr, result, &destination);
+            x += run.width;
+            SDL_FreeSurface(drawn);
         }
-        SDL_Rect destination = {x, y, piece.surface->w, piece.surface->h};
-        SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(piece.surface, nullptr, result, &destination);
-        x += piece.surface->w;
-        SDL_FreeSurface(piece.surface);
+        layout.lines.push_back(std::move(shown));
     }
     closeOwnedFonts();
 
+    overlay.layout = std::move(layout);
     SDL_FreeSurface(overlay.surface.exchange(result));
 }
 

@@ -45,6 +45,15 @@ struct TextSegment
     bool relative = false;  // fontSize is an offset from the base size
 };
 
+// How an overlay's text was last laid out, in pixels of its surface.
+struct OverlayLayout
+{
+    int width = 0;
+    int height = 0;
+    // The text of each line as drawn, without markup.
+    std::vector<std::string> lines;
+};
+
 constexpr int kOverlayTextSize = 1024;  // including the terminator
 constexpr int kMinFontSize = 8;
 constexpr int kMaxFontSize = 128;
@@ -74,7 +83,17 @@ public:
     // sequence) under the overlay's lock.
     void setOverlayText(OverlayType type, const char* text);
 
+    // The widest the overlay's surface may be, in pixels: its text wraps
+    // between words to stay within it; 0 (the start) leaves it on one line.
+    // Takes effect at the next refresh.
+    void setWrapWidth(OverlayType type, int pixels);
+    int wrapWidth(OverlayType type);
+
     void refreshOverlay(OverlayType type);
+
+    // The layout of the surface the last refresh made; empty when it made
+    // none.
+    OverlayLayout layout(OverlayType type);
 
     // The caller owns the surface it receives; null when nothing new is ready.
     SDL_Surface* takeOverlaySurface(OverlayType type);
@@ -103,6 +122,8 @@ private:
         SDL_Color bgcolor{};
         char text[kOverlayTextSize]{};
         int verticalAlignment = AlignTop;
+        std::atomic<int> wrapWidth{0};
+        OverlayLayout layout;
         TTF_Font* fonts[4]{};  // regular, bold, italic, bold italic
         std::atomic<SDL_Surface*> surface{nullptr};
 
@@ -121,6 +142,7 @@ private:
     TTF_Font* openFont(int pointSize);
     void closeFont(TTF_Font* font);
     void rebuildSurface(OverlayType type, const char* text);
+    SDL_Surface* renderRun(OverlayType type, TTF_Font* font, const char* text);
 
     OverlayState m_Overlays[OverlayMax];
 

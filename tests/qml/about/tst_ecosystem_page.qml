@@ -234,8 +234,10 @@ Item {
             verify(server.description.startsWith("\u00a0\u00a0\u00a0\u00a0Tolvane Duduveri is"))
             compare(server.title, "Tolvane Duduveri")
             const friendly = named(page, "tamselRow") as SettingsRow
-            compare(server.descriptionFontPointSize, friendly.descriptionFontPointSize + 1)
-            compare(friendly.descriptionFontPointSize, Theme.fontSettingsSubtitle)
+            const serverText = named(server, "rowDescription") as Text
+            const friendlyText = named(friendly, "rowDescription") as Text
+            compare(serverText.font.pointSize, friendlyText.font.pointSize + 1)
+            compare(friendlyText.font.pointSize, Theme.fontSettingsSubtitle)
         }
 
         function test_every_address_data() {

@@ -188,6 +188,27 @@ bool TestHostProcess::streamControl(const QString& action, const QJsonObject& bo
     return control(QStringLiteral("stream/") + action, body);
 }
 
+QJsonObject TestHostProcess::streamState()
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, m_HttpPort);
+    if (!socket.waitForConnected(kTestHostLogWaitMs)) {
+        return {};
+    }
+    socket.write("GET /_testhost/stream/state HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QByteArray reply;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(kTestHostLogWaitMs)) {
+        reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    const qsizetype body = reply.indexOf("\r\n\r\n");
+    const QList<QByteArray> status = reply.left(reply.indexOf("\r\n")).split(' ');
+    if (status.size() < 2 || status[1] != "200" || body < 0) {
+        return {};
+    }
+    return QJsonDocument::fromJson(reply.mid(body + 4)).object();
+}
+
 bool TestHostProcess::control(const QString& command, const QJsonObject& body)
 {
     QTcpSocket socket;

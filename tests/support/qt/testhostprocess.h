@@ -98,6 +98,9 @@ public:
     // Any other control request of the running stream, e.g. "faults" with
     // {"video": {"loss": 0.05}} to change its datagram faults from now on.
     bool streamControl(const QString& action, const QJsonObject& body);
+    // The running stream's state ("frames_sent", "fault_counts", ...); empty
+    // when the host gave none.
+    QJsonObject streamState();
     // A control request of the host itself, e.g. "release" to let the answers
     // held by "hold" faults go out. True when the host answered 200.
     bool control(const QString& command, const QJsonObject& body = QJsonObject());

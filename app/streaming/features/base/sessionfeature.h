@@ -48,4 +48,9 @@ public:
     // reverse order of the list, before the clean-up task starts. A feature
     // stops its work here and drops results that arrive later.
     virtual void onLoopEnded() {}
+    // The stream ended before its loop ran (the connection did not start or
+    // its window did not open); called in the reverse order of the list,
+    // before the clean-up task starts. A feature lets go of what it took
+    // since the session's start.
+    virtual void onStreamAborted() {}
 };

@@ -40,6 +40,7 @@ public:
     int maxWaitMs() const override;
     // A last pump, then the client is released.
     void onLoopEnded() override;
+    void onStreamAborted() override { releaseClient(); }
 
     // The stream starts: the helper client, unless a client is there.
     void startHelper();

@@ -37,6 +37,7 @@ public:
     // Makes the switch that was asked for.
     void afterEvent() override;
     void onLoopEnded() override { release(); }
+    void onStreamAborted() override { release(); }
 
     // The overlay menu's Microphone row.
     void requestToggle() { m_ToggleRequested = true; }

@@ -68,6 +68,7 @@ public:
     bool needsQtEvents() const override { return needsPumping(); }
     void onConnectionInterrupted() override { stopUsbForwarding(); }
     void onLoopEnded() override { stopUsbForwarding(); }
+    void onStreamAborted() override { stopUsbForwarding(); }
     bool needsPumping() const { return m_UsbPreflightRunning || m_UsbTunnel != nullptr; }
 
     UsbMenuState state() const { return m_UsbState; }

@@ -98,9 +98,11 @@ public:
     // Selection, on the backend, after initialize, before the FFmpeg
     // decoder is opened with `options`; the context stays the decoder's.
     virtual bool prepareDecoderContext(AVCodecContext* context, AVDictionary** options) = 0;
-    // Render, on the frontend, once per frame the pacer lets through. The
-    // pacer owns the frame and keeps it alive until the next frame has been
-    // drawn, so a renderer may keep using its surfaces until then.
+    // Render, on the frontend, once per frame the pacer lets through, and
+    // again for the last frame drawn when the window lost its picture (a
+    // window over it closed). The pacer owns the frame and keeps it alive
+    // until the next frame has been drawn, so a renderer may keep using its
+    // surfaces until then.
     virtual void renderFrame(AVFrame* frame) = 0;
     // Selection, after initialize or the test decode failed.
     virtual int getInitFailureReason();

@@ -223,14 +223,19 @@ void Pacer::enqueueFrameForRenderingAndUnlock(std::unique_lock<std::mutex>& lock
         m_RenderQueueNotEmpty.notify_one();
     }
     else {
-        // One event per frame, naming this pacer; an event that finds the
-        // queue empty renders nothing.
-        SDL_Event event = {};
-        event.type = SDL_USEREVENT;
-        event.user.code = Sint32(StreamUserEvent::FrameReady);
-        event.user.data1 = this;
-        SDL_PushEvent(&event);
+        // One event per frame; an event that finds the queue empty renders
+        // nothing.
+        announceFrameReady();
     }
+}
+
+void Pacer::announceFrameReady()
+{
+    SDL_Event event = {};
+    event.type = SDL_USEREVENT;
+    event.user.code = Sint32(StreamUserEvent::FrameReady);
+    event.user.data1 = this;
+    SDL_PushEvent(&event);
 }
 
 void Pacer::trimQueue(std::unique_lock<std::mutex>& lock, FrameQueue& queue, size_t limit)
@@ -325,12 +330,18 @@ void Pacer::renderThread()
         m_Renderer->waitToRender();
 
         std::unique_lock<std::mutex> lock(m_QueueLock);
-        while (m_RenderQueue.empty() && !m_Stopping) {
+        while (m_RenderQueue.empty() && !m_RedrawWanted && !m_Stopping) {
             callHook(PacerHookPoint::RenderThreadBeforeWait);
             m_RenderQueueNotEmpty.wait(lock);
         }
         if (m_Stopping) {
             break;
+        }
+        m_RedrawWanted = false;
+        if (m_RenderQueue.empty()) {
+            lock.unlock();
+            redrawLastFrame();
+            continue;
         }
         AVFrame* frame = m_RenderQueue.front();
         m_RenderQueue.pop_front();
@@ -347,13 +358,43 @@ void Pacer::renderOnMainThread()
         return;
     }
     std::unique_lock<std::mutex> lock(m_QueueLock);
+    const bool redraw = m_RedrawWanted;
+    m_RedrawWanted = false;
     if (m_RenderQueue.empty()) {
+        lock.unlock();
+        if (redraw) {
+            redrawLastFrame();
+        }
         return;
     }
     AVFrame* frame = m_RenderQueue.front();
     m_RenderQueue.pop_front();
     lock.unlock();
     renderFrame(frame);
+}
+
+void Pacer::requestRedraw()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_QueueLock);
+        if (m_RedrawWanted) {
+            return;
+        }
+        m_RedrawWanted = true;
+    }
+    if (m_RenderOnOwnThread) {
+        m_RenderQueueNotEmpty.notify_one();
+        return;
+    }
+    announceFrameReady();
+}
+
+void Pacer::redrawLastFrame()
+{
+    // Not counted as a rendered frame: the statistics describe the stream.
+    if (m_LastRenderedFrame != nullptr) {
+        m_Renderer->renderFrame(m_LastRenderedFrame);
+    }
 }
 
 void Pacer::renderFrame(AVFrame* frame)

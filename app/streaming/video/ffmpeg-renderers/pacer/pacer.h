@@ -80,6 +80,13 @@ public:
     // the pacer's events still queued.
     void renderOnMainThread();
 
+    // Main thread: draws the last drawn frame again, on the thread that
+    // draws. Over a picture that no longer changes (a still desktop, a
+    // frozen stream) nothing else repaints what a closed or shrunk window
+    // over the stream window uncovered. Several requests before the redraw
+    // make one; a new frame drawn meanwhile serves for it.
+    void requestRedraw();
+
     PacerQueueState queueStateForTest();
 
     // How long the vsync thread waits for a frame after a blank found the
@@ -97,8 +104,11 @@ private:
     void vsyncThread();
     void renderThread();
     void enqueueFrameForRenderingAndUnlock(std::unique_lock<std::mutex>& lock, AVFrame* frame);
+    // Posts a FrameReady event naming this pacer to the main thread.
+    void announceFrameReady();
     static AVFrame* dropFrameForEnqueue(FrameQueue& queue);
     void renderFrame(AVFrame* frame);
+    void redrawLastFrame();
     // Trims queue to limit, counting and freeing each frame outside the lock.
     void trimQueue(std::unique_lock<std::mutex>& lock, FrameQueue& queue, size_t limit);
     void callHook(PacerHookPoint point);
@@ -115,6 +125,7 @@ private:
     SDL_Thread* m_VsyncThread = nullptr;
     AVFrame* m_LastRenderedFrame = nullptr;
     bool m_Stopping = false;
+    bool m_RedrawWanted = false;
     std::unique_ptr<IVsyncSource> m_VsyncSource;
     IFFmpegRenderer* m_Renderer;
     int m_StreamFrameRate = 0;

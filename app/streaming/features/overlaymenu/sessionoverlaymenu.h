@@ -18,6 +18,7 @@
 #include "streaming/features/base/sessionfeature.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <SDL.h>
@@ -43,6 +44,10 @@ public:
         StreamingPreferences* preferences = nullptr;
         // The stream window and the input handler while they exist, else null.
         std::function<SDL_Window*()> window;
+        // The stream window's client area in Qt logical global coordinates
+        // (empty without a window), and a point of the window mapped there.
+        std::function<QRect()> streamArea;
+        std::function<QPoint(int x, int y)> streamPointToGlobal;
         std::function<StreamInputHandler*()> input;
         SessionUsbForwarding* usb = nullptr;
         // The Host Files row: the state (FileMappingUx::State) and its word;
@@ -104,6 +109,7 @@ public:
     // The windows while the loop runs, null otherwise.
     OverlayMenuPanel* panel() const { return m_Panel.get(); }
     const OverlayMenuButton* button() const { return m_Button.get(); }
+    const OverlayToast* toast() const { return m_Toast.get(); }
 
     // The button's event pump: wakes the loop.
     static void wakeLoop();

@@ -1,11 +1,10 @@
-#include "streaming/session/sessionoverlaymenu.h"
+#include "streaming/features/overlaymenu/sessionoverlaymenu.h"
 
 #include "overlay/overlaymenuhints.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/features/usb/sessionusb.h"
 #include "streaming/input/input.h"
 #include "streaming/seam/streamuserevent.h"
-#include "streaming/session/streamwindow.h"
 
 #include <QCursor>
 
@@ -112,7 +111,7 @@ void SessionOverlayMenu::onLoopStarting()
     m_Button->setEventPump(&SessionOverlayMenu::wakeLoop);
     m_Button->onClicked = [this](QPoint point, bool fromMouse) { show(point, fromMouse); };
 
-    const QRect area = StreamWindow::streamAreaRect(m_Context.window());
+    const QRect area = m_Context.streamArea();
     if (m_Context.preferences->overlayMenuPosition == SP::OMP_BUTTON && area.isValid()) {
         m_Button->showInRegion(area.x(), area.y(), area.width(), area.height());
     }
@@ -163,7 +162,7 @@ void SessionOverlayMenu::beforeQtEvents()
     // the shown one here once its time is over, or its fade starts.
     if (m_Toast) {
         if (const std::optional<ToastRequest> due = m_ToastOrder.takeDue(SDL_GetTicks64())) {
-            const QRect area = StreamWindow::streamAreaRect(m_Context.window());
+            const QRect area = m_Context.streamArea();
             m_Toast->showMessage(due->text, due->durationMs, area);
         }
         m_Toast->tick();
@@ -272,22 +271,20 @@ bool SessionOverlayMenu::offerPointerToButton(const SDL_Event& event)
     if (!m_Button || m_Context.preferences->overlayMenuPosition != SP::OMP_BUTTON) {
         return false;
     }
-    SDL_Window* window = m_Context.window();
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        return m_Button->mouseMoveTo(
-            StreamWindow::mapStreamPointToGlobal(window, event.motion.x, event.motion.y),
-            (event.motion.state & SDL_BUTTON_LMASK) != 0);
+        return m_Button->mouseMoveTo(m_Context.streamPointToGlobal(event.motion.x, event.motion.y),
+                                     (event.motion.state & SDL_BUTTON_LMASK) != 0);
     case SDL_MOUSEBUTTONDOWN:
         return m_Button->mousePressAt(
-            StreamWindow::mapStreamPointToGlobal(window, event.button.x, event.button.y));
+            m_Context.streamPointToGlobal(event.button.x, event.button.y));
     case SDL_MOUSEBUTTONUP:
         return m_Button->mouseReleaseAt(
-            StreamWindow::mapStreamPointToGlobal(window, event.button.x, event.button.y));
+            m_Context.streamPointToGlobal(event.button.x, event.button.y));
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const QRect area = StreamWindow::streamAreaRect(window);
+        const QRect area = m_Context.streamArea();
         if (!area.isValid()) {
             return false;
         }
@@ -312,7 +309,7 @@ void SessionOverlayMenu::syncWindows()
         if (!m_Button) {
             return;
         }
-        const QRect area = StreamWindow::streamAreaRect(m_Context.window());
+        const QRect area = m_Context.streamArea();
         if (m_Context.preferences->overlayMenuPosition == SP::OMP_BUTTON && !visibleOrClosing()) {
             if (area.isValid()) {
                 m_Button->showInRegion(area.x(), area.y(), area.width(), area.height());
@@ -364,7 +361,7 @@ void SessionOverlayMenu::show(std::optional<QPoint> anchor, bool mouseInitiated)
     if (!m_Panel || visibleOrClosing() || !streamWindowActive() || position == SP::OMP_DISABLED) {
         return;
     }
-    const QRect area = StreamWindow::streamAreaRect(m_Context.window());
+    const QRect area = m_Context.streamArea();
     if (!area.isValid()) {
         return;
     }
@@ -586,7 +583,7 @@ void SessionOverlayMenu::showToast(const QString& text, int durationMs, ToastUrg
     if (!m_Toast) {
         return;
     }
-    const QRect area = StreamWindow::streamAreaRect(m_Context.window());
+    const QRect area = m_Context.streamArea();
     if (!area.isValid()) {
         return;
     }
