@@ -579,9 +579,15 @@ TEST_F(StreamReconnectTest, ReconnectedStaysItsTimeBeforeTheHostFilesToast)
     // again after the reconnect holds the main thread for a moment before
     // the toast's window is painted.
     EXPECT_GE(msBetween(narrow.front().at, narrow.back().at), 1000);
-    // "Reconnected" as it first showed, and the toast that followed it as
-    // it stood.
-    keepPanels({narrow.front()}, QStringLiteral("reconnected"), 1);
+    // "Reconnected" and the toast that followed it, each as it stood (the
+    // last change of its pixels).
+    ToastWatch::Look reconnected = narrow.front();
+    for (const ToastWatch::Look& look : narrow) {
+        if (!look.panel.isNull()) {
+            reconnected = look;
+        }
+    }
+    keepPanels({reconnected}, QStringLiteral("reconnected"), 1);
     ToastWatch::Look followed = looks.back();
     followed.panel = QImage();
     for (const ToastWatch::Look& look : looks) {
