@@ -53,21 +53,6 @@ qsizetype indexOf(TestHostProcess& host, const std::function<bool(const QJsonObj
     return -1;
 }
 
-// The text of the session's toast, shown or last shown (empty before the
-// first), read on the stream loop.
-QString toastText(Session& session)
-{
-    auto text = std::make_shared<QString>();
-    const bool read = runInStreamLoop(session, [text] {
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (auto* toast = qobject_cast<OverlayToast*>(window)) {
-                *text = toast->message();
-            }
-        }
-    });
-    return read ? *text : QStringLiteral("(the stream loop did not answer)");
-}
-
 bool isJsonRequest(const QJsonObject& event, const char* path)
 {
     return event.value("event") == QLatin1String("json_api") && event.value("path") == QLatin1String(path);
@@ -158,6 +143,59 @@ TEST_F(StreamBitrateTest, FeedbackReportsTheHostsBitrateEveryThreeSecondsWhileTh
         });
     EXPECT_EQ(log.count("Duduveri ABR enabled: initial=20000 Kbps, max=150000 Kbps, hostMax=150000 Kbps"), 1);
     EXPECT_EQ(log.count("Duduveri ABR adjusted bitrate to 35000 Kbps: room"), 1);
+}
+
+// The menu's Bitrate row shows the bitrate the host streams at, not the
+// saved preference: the host's adaptive bitrate moves the stream to 20 Mbps
+// while the menu is closed, then to 8 Mbps while it is open, and the row and
+// the slider follow; the preference stays as it was.
+TEST_F(StreamBitrateTest, MenuBitrateRowFollowsTheHostsAdaptiveBitrate)
+{
+    SP::get()->bitrateKbps = 5000;
+    m_HostControl = true;
+    const auto answering = [](int kbps) {
+        return QJsonObject{{"kind", "body"},
+                           {"command", "api/abr/feedback"},
+                           {"content_type", "application/json"},
+                           {"body", QStringLiteral(R"({"newBitrate": %1, "reason": "test"})").arg(kbps)}};
+    };
+    m_ScenarioAdditions["faults"] = QJsonArray{answering(20000)};
+    // The Bitrate row's subtitle and the slider's value, "-" while the menu
+    // is closed.
+    const auto shown = [&] {
+        QString row = QStringLiteral("-");
+        runInStreamLoop(*m_Session, [&] {
+            const OverlayMenuPanel* panel = m_Session->overlayMenu()->panel();
+            if (panel == nullptr || !panel->menuVisible) {
+                return;
+            }
+            for (const OverlayMenuPanel::MenuItem& item : panel->pages[OverlayMenuPanel::kMainPage].items) {
+                if (item.kind == OverlayMenuPanel::MIK_SUBMENU && item.value == OverlayMenuPanel::kBitratePage) {
+                    row = item.subtitle + QStringLiteral(" / ") + QString::number(panel->bitrateKbps);
+                }
+            }
+        });
+        return row;
+    };
+    SdlLogCapture log;
+    runStream([&](TestHostProcess& host) {
+        const QString window = findStreamWindow(host);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(eventually([&] { return log.contains("Duduveri ABR adjusted bitrate to 20000 Kbps"); }));
+        ASSERT_TRUE(runInStreamLoop(*m_Session, [&] { m_Session->overlayMenu()->toggle(); }));
+        EXPECT_TRUE(eventually([&] { return shown() == QStringLiteral("20 Mbps / 20000"); })) << qPrintable(shown());
+        XWindows::grab(window, QDir::current().absoluteFilePath("bitrate-row-20.png"));
+
+        // The host moves it again while the menu is open.
+        ASSERT_TRUE(host.control("faults/clear"));
+        ASSERT_TRUE(host.control("fault", answering(8000)));
+        EXPECT_TRUE(eventually([&] { return shown() == QStringLiteral("8 Mbps / 8000"); })) << qPrintable(shown());
+        XWindows::grab(window, QDir::current().absoluteFilePath("bitrate-row-8.png"));
+        EXPECT_EQ(SP::get()->bitrateKbps, 5000);
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
 }
 
 TEST_F(StreamBitrateTest, LossIsReportedAndAReconnectSwitchesOffBeforeItsNewAttempt)
@@ -307,8 +345,8 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
                 const QUrlQuery query(requests[i].value("query").toString());
                 EXPECT_EQ(query.queryItemValue("bitrate"), QLatin1String(bitrates[i]));
                 const QStringList names = query.allQueryItemValues("clientname", QUrl::FullyDecoded);
-                EXPECT_EQ(names, QStringList({pairName, pairName}))
-                    << qPrintable(requests[i].value("query").toString());
+                // Once: the host reads one name, and a second could differ.
+                EXPECT_EQ(names, QStringList{pairName}) << qPrintable(requests[i].value("query").toString());
             }
         });
 
