@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kAbrRequestTimeoutMs = 2000;
 constexpr int kAbrDisableTimeoutMs = 1000;
-constexpr int kRuntimeBitrateTimeoutMs = 5000;
 constexpr int kBitrateToastMs = 2000;
 
 // Declared so that the catalogue tools find this file's texts under the
@@ -77,7 +76,8 @@ int runFeedbackRequest(const HostEndpoint& host, const BitrateControl::FeedbackS
 }
 
 // The body of a runtime bitrate thread: the kbps the host took, or -1.
-int runRuntimeBitrateRequest(const HostEndpoint& host, const QString& clientName, int requested)
+int runRuntimeBitrateRequest(const HostEndpoint& host, const QString& clientName, int requested,
+                             int timeoutMs)
 {
     try {
         const std::unique_ptr<NvHTTP> http = hostHttp(host, true);
@@ -86,7 +86,7 @@ int runRuntimeBitrateRequest(const HostEndpoint& host, const QString& clientName
                                                 QStringLiteral("bitrate=%1&clientname=%2")
                                                     .arg(requested)
                                                     .arg(NvHTTP::encodeQueryValue(clientName)),
-                                                kRuntimeBitrateTimeoutMs, NvHTTP::Verbose);
+                                                timeoutMs, NvHTTP::Verbose);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Runtime bitrate change to %d kbps: %s",
                     requested, qUtf8Printable(reply));
         return requested;
@@ -229,11 +229,11 @@ void SessionBitrate::startRuntimeBitrateWorker()
         }
     }
     const int requested = m_RuntimeBitrate.takePending();
-    QThread* worker =
-        QThread::create([this, results = m_Context.results, host, clientName, requested] {
-            const int applied = runRuntimeBitrateRequest(host, clientName, requested);
-            results->post([this, applied] { onRuntimeBitrateResult(applied); });
-        });
+    QThread* worker = QThread::create([this, results = m_Context.results, host, clientName,
+                                       requested, timeoutMs = m_RuntimeBitrateTimeoutMs] {
+        const int applied = runRuntimeBitrateRequest(host, clientName, requested, timeoutMs);
+        results->post([this, applied] { onRuntimeBitrateResult(applied); });
+    });
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start(QThread::InheritPriority);
 }

@@ -56,6 +56,9 @@ public:
     // The overlay menu's bitrate choice: saved as the fixed bitrate of later
     // streams and sent to the host; the host's answer shows as a toast.
     void onRuntimeBitrateRequested(int kbps);
+    // How long a runtime change waits for the host's answer; for tests whose
+    // host holds the answer on purpose.
+    void setRuntimeBitrateTimeoutMs(int timeoutMs) { m_RuntimeBitrateTimeoutMs = timeoutMs; }
 
 private:
     void enableAdaptiveBitrate();
@@ -69,4 +72,5 @@ private:
     AbrFeedbackState m_Abr;
     std::atomic<uint64_t> m_AbrGeneration{0};
     RuntimeBitrateQueue m_RuntimeBitrate;
+    int m_RuntimeBitrateTimeoutMs = 5000;  // a host that answers later has failed the change
 };
