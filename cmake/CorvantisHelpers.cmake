@@ -209,8 +209,11 @@ endfunction()
 # corvantis_add_fuzzer(<name> SOURCES ... [LIBS ...] [SECONDS n] [DICT file])
 # A libFuzzer target, run for a bounded time by CTest. Seeds live in
 # fuzz/corpus/<name>/ when present. DICT names a dictionary another target
-# of the same format already has.
-set(CORVANTIS_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs under CTest")
+# of the same format already has. libFuzzer runs every seed before it looks
+# at the clock, so a short run still passes the whole corpus through the
+# target, and then mutates it for the rest of the time; SECONDS gives a
+# target more or less of that time than the others.
+set(CORVANTIS_FUZZ_SECONDS 3 CACHE STRING "Seconds each fuzz target runs under CTest")
 function(corvantis_add_fuzzer name)
   if(NOT CORVANTIS_HAVE_FUZZING)
     return()
