@@ -5,6 +5,13 @@ set(CORVANTIS_SANITIZE_FLAGS
   -fsanitize=address,undefined -fno-sanitize-recover=undefined
   -fno-omit-frame-pointer)
 
+# The test programs, the fuzz targets and the sanitizer variants carry line
+# tables (each frame's function, file and line: what the sanitizers' reports,
+# gdb's back traces and addr2line show) instead of full debug information,
+# which is about a third of their compile time. The program's own modules
+# keep full debug information; a Debug build keeps it everywhere.
+set(CORVANTIS_TEST_DEBUG_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1>)
+
 # Every AddressSanitizer program reads LeakSanitizer's one suppression file,
 # tests/support/lsan.supp: the address variants below hand the one object of
 # this source to whatever links them, and the fuzz targets link those
@@ -343,7 +350,7 @@ function(corvantis_add_sanitized_variant target)
     set_property(TARGET ${_variant} PROPERTY ${_property} "${_swapped}")
   endforeach()
 
-  target_compile_options(${_variant} PRIVATE ${_flags} ${ARG_COMPILE_OPTIONS})
+  target_compile_options(${_variant} PRIVATE ${_flags} ${CORVANTIS_TEST_DEBUG_OPTIONS} ${ARG_COMPILE_OPTIONS})
   target_link_options(${_variant} INTERFACE ${_flags})
   if(ARG_SANITIZER STREQUAL "address")
     target_sources(${_variant} INTERFACE $<TARGET_OBJECTS:corvantis_lsan_options>)
