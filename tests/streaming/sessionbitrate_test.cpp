@@ -18,6 +18,10 @@ using namespace streamloop;
 
 namespace {
 
+// A held runtime change's wait for its answer: longer than the test may take
+// to see the hold and release it (the driver's outer bound on a wait).
+constexpr int kHeldAnswerTimeoutMs = int(std::chrono::milliseconds(2 * kDriverWait).count());
+
 // The JSON API requests of one path the host logged, with their bodies.
 QList<QJsonObject> jsonRequests(TestHostProcess& host, const char* path)
 {
@@ -276,6 +280,9 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
         // The menu's model, wired as the stream's overlay menu wires it.
         menu = std::make_unique<OverlayMenuPanel>();
         menu->onBitrateChanged = [&session](int kbps) { session.bitrate()->onRuntimeBitrateRequested(kbps); };
+        // The host holds two answers until the test releases them: on a busy
+        // machine that may take longer than the product's own time-out.
+        session.bitrate()->setRuntimeBitrateTimeoutMs(kHeldAnswerTimeoutMs);
     };
     std::vector<int> savedAfterCommit;
     auto commit = [&](const QList<int>& values) {
@@ -297,7 +304,7 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
             // All six in one turn of the stream loop: the first request is
             // under way (its answer cannot come back before the turn ends)
             // while the next five are made. The host holds its answer until
-            // released at once: the request's own time-out is short.
+            // released.
             ASSERT_TRUE(commit({15000, 16000, 17000, 18000, 19000, 30000}));
             ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 1; }));
             ASSERT_TRUE(host.control("release"));

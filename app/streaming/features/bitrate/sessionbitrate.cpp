@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kAbrRequestTimeoutMs = 2000;
 constexpr int kAbrDisableTimeoutMs = 1000;
-constexpr int kRuntimeBitrateTimeoutMs = 5000;
 constexpr int kBitrateToastMs = 2000;
 
 // Declared so that the catalogue tools find this file's texts under the
@@ -76,13 +75,13 @@ int runFeedbackRequest(const HostEndpoint& host, const BitrateControl::FeedbackS
 
 // The body of a runtime bitrate thread: the kbps the host took, or -1.
 // NvHTTP names this client (its pair name) in every request it makes.
-int runRuntimeBitrateRequest(const HostEndpoint& host, int requested)
+int runRuntimeBitrateRequest(const HostEndpoint& host, int requested, int timeoutMs)
 {
     try {
         const std::unique_ptr<NvHTTP> http = hostHttp(host, true);
         const QString reply = http->requestText(http->httpsBaseUrl(), QStringLiteral("bitrate"),
                                                 QStringLiteral("bitrate=%1").arg(requested),
-                                                kRuntimeBitrateTimeoutMs, NvHTTP::Verbose);
+                                                timeoutMs, NvHTTP::Verbose);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Runtime bitrate change to %d kbps: %s",
                     requested, qUtf8Printable(reply));
         return requested;
@@ -235,8 +234,9 @@ void SessionBitrate::startRuntimeBitrateWorker()
 {
     const HostEndpoint host = HostEndpoint::of(m_Context.computer);
     const int requested = m_RuntimeBitrate.takePending();
-    QThread* worker = QThread::create([this, results = m_Context.results, host, requested] {
-        const int applied = runRuntimeBitrateRequest(host, requested);
+    QThread* worker = QThread::create([this, results = m_Context.results, host, requested,
+                                       timeoutMs = m_RuntimeBitrateTimeoutMs] {
+        const int applied = runRuntimeBitrateRequest(host, requested, timeoutMs);
         results->post([this, applied] { onRuntimeBitrateResult(applied); });
     });
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);

@@ -62,6 +62,9 @@ public:
     // The bitrate the host streams at now: the last one it reported or
     // took, else the one the stream started with.
     int currentBitrateKbps() const;
+    // How long a runtime change waits for the host's answer; for tests whose
+    // host holds the answer on purpose.
+    void setRuntimeBitrateTimeoutMs(int timeoutMs) { m_RuntimeBitrateTimeoutMs = timeoutMs; }
 
 private:
     void enableAdaptiveBitrate();
@@ -76,4 +79,5 @@ private:
     AbrFeedbackState m_Abr;
     std::atomic<uint64_t> m_AbrGeneration{0};
     RuntimeBitrateQueue m_RuntimeBitrate;
+    int m_RuntimeBitrateTimeoutMs = 5000;  // a host that answers later has failed the change
 };
