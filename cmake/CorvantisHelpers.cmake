@@ -340,7 +340,12 @@ function(corvantis_add_sanitized_variant target)
   target_compile_options(${_variant} PRIVATE ${_flags} ${ARG_COMPILE_OPTIONS})
   target_link_options(${_variant} INTERFACE ${_flags})
   if(ARG_SANITIZER STREQUAL "address")
-    target_sources(${_variant} INTERFACE ${CORVANTIS_LSAN_OPTIONS_SOURCE})
+    target_sources(${_variant} INTERFACE ${CORVANTIS_LSAN_OPTIONS_SOURCE}
+                                         ${PROJECT_SOURCE_DIR}/tests/support/sanitizers/keep_libraries_loaded.c)
+    # Libraries loaded at run time call it too, not only those linked.
+    target_link_options(${_variant} INTERFACE -Wl,--export-dynamic-symbol=dlclose)
+  else()
+    target_sources(${_variant} INTERFACE ${PROJECT_SOURCE_DIR}/tests/support/sanitizers/steady_time_zone.c)
   endif()
   if(ARG_COMPILE_DEFINITIONS)
     target_compile_definitions(${_variant} PUBLIC ${ARG_COMPILE_DEFINITIONS})
