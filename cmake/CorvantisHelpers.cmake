@@ -25,7 +25,10 @@ const char* __lsan_default_options(void)
     return "suppressions=@PROJECT_SOURCE_DIR@/tests/support/lsan.supp";
 }
 ]] @ONLY)
-add_library(corvantis_lsan_options OBJECT ${CORVANTIS_LSAN_OPTIONS_SOURCE})
+add_library(corvantis_lsan_options OBJECT ${CORVANTIS_LSAN_OPTIONS_SOURCE}
+            ${PROJECT_SOURCE_DIR}/tests/support/sanitizers/keep_libraries_loaded.c)
+# What every ThreadSanitizer program gets, compiled once.
+add_library(corvantis_tsan_options OBJECT ${PROJECT_SOURCE_DIR}/tests/support/sanitizers/steady_time_zone.c)
 
 # Qt's moc runs over a target (AUTOMOC) only where one of its sources, or the
 # header beside one, declares a meta-object or includes moc's output, as
@@ -354,6 +357,10 @@ function(corvantis_add_sanitized_variant target)
   target_link_options(${_variant} INTERFACE ${_flags})
   if(ARG_SANITIZER STREQUAL "address")
     target_sources(${_variant} INTERFACE $<TARGET_OBJECTS:corvantis_lsan_options>)
+    # Libraries loaded at run time call it too, not only those linked.
+    target_link_options(${_variant} INTERFACE -Wl,--export-dynamic-symbol=dlclose)
+  else()
+    target_sources(${_variant} INTERFACE $<TARGET_OBJECTS:corvantis_tsan_options>)
   endif()
   if(ARG_COMPILE_DEFINITIONS)
     target_compile_definitions(${_variant} PUBLIC ${ARG_COMPILE_DEFINITIONS})
