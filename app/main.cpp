@@ -173,6 +173,7 @@ CommandLineLauncher createCommandLineLauncher(GlobalCommandLineParser::Action ac
             CliEnvironment::seekTimeoutMs(CliStartStream::Launcher::kSeekTimeoutMs));
         launcher->setAppSearchTimeoutMs(
             CliEnvironment::appSearchTimeoutMs(CliStartStream::Launcher::kAppSearchTimeoutMs));
+        launcher->setReconnectClockRate(CliEnvironment::reconnectClockRate());
         initialView = QStringLiteral("qrc:/gui/CliStartStreamSegue.qml");
         return {launcher, [launcher] { return launcher->exitCode(); }};
     }

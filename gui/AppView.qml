@@ -160,7 +160,7 @@ CenteredGridView {
         }
         if (rows > 0)
             return String(appModel.data(appModel.index(0, 0), boxArtRole))
-        return "qrc:/res/kesh.png"
+        return "qrc:/res/kesh.svg"
     }
 
     function updateBackground() {

@@ -361,7 +361,7 @@ CenteredGridView {
         anchors.fill: parent
         z: -2
 
-        readonly property string defaultPicture: "qrc:/res/kesh.png"
+        readonly property string defaultPicture: "qrc:/res/kesh.svg"
         readonly property real refreshAge: 60 * 60 * 1000 * 24 * 7
         property string currentImageUrl: ""
         property string activeRequestKey: ""

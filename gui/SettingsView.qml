@@ -104,7 +104,7 @@ FocusScope {
         z: -2
         fillMode: Image.PreserveAspectCrop
         source: settingsPage.currentWindow !== null && settingsPage.currentWindow.backgroundImageUrl
-                ? settingsPage.currentWindow.backgroundImageUrl : "qrc:/res/kesh.png"
+                ? settingsPage.currentWindow.backgroundImageUrl : "qrc:/res/kesh.svg"
         visible: settingsPage.backgroundShown
     }
 

@@ -240,7 +240,7 @@ Item {
         z: -2
         source: !page.windowShown ? ""
               : page.boxArtUrl !== "" && !page.boxArtFailed ? page.boxArtUrl
-              : page.wallpaperUrl !== "" ? page.wallpaperUrl : "qrc:/res/kesh.png"
+              : page.wallpaperUrl !== "" ? page.wallpaperUrl : "qrc:/res/kesh.svg"
         // Declarative: a cached picture can be Ready before any handler
         // exists.
         opacity: status === Image.Ready ? 1 : 0

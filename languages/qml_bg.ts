@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Папка не може да се чете</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Папката с файловете на хоста не можа да се отвори.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Файловете на хоста са готови.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недостъпно</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Този хост не предлага споделяне на файлове.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> Нов опит...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Отваряне на файловете на хоста...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Подготовка</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Стартирайте го отново от списъка с приложения на хоста, за да продължите стрийминга.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Опресняване</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Опресняване на файловете на хоста...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Изключен за този стрийм</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Микрофонът е изключен за този стрийм. Включете „Включване на стрийминг на микрофона“ в настройките, след което стартирайте стрийма отново.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Микрофонът не можа да се стартира.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>ناتوانرێت بوخچە بخوێنرێتەوە</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>بوخچەی فایلەکانی هۆست نەتوانرا بکرێتەوە.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>فایلەکانی هۆست ئامادەن.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>بەردەست نییە</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>ئەم هۆستە هاوبەشکردنی فایل پێشکەش ناکات.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> دووبارە هەوڵ دەدرێتەوە...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>کردنەوەی فایلەکانی هۆست...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>ئامادەکردن</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>بۆ بەردەوامبوون لە پەخش، دووبارە لە لیستی بەرنامەکانی میوانخانەکە دەستی پێبکەرەوە.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>نوێکردنەوە</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>نوێکردنەوەی فایلەکانی هۆست...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>بۆ ئەم ستریمە کوژاوەتەوە</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>مایکرۆفۆن بۆ ئەم ستریمە کوژاوەتەوە. «چالاککردنی ستریمی مایکرۆفۆن» لە ڕێکخستنەکاندا هەڵبکە، پاشان ستریمەکە دووبارە دەست پێبکەوە.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>مایکرۆفۆن نەتوانرا دەست پێبکرێت.</translation>
     </message>
 </context>
 <context>

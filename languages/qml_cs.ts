@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Složku nelze číst</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Složku se soubory hostitele nelze otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Soubory hostitele jsou připraveny.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nedostupné</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Tento hostitel nenabízí sdílení souborů.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Snižte datový tok</translation>
         <translation> Nový pokus...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Otevírání souborů hostitele...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Příprava</translation>
     </message>
@@ -3264,6 +3272,29 @@ Snižte datový tok</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Spusťte ji znovu ze seznamu aplikací hostitele a pokračujte ve streamování.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Obnovování</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Obnovování souborů hostitele...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Pro tento stream vypnuto</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Mikrofon je pro tento stream vypnutý. Zapněte „Zapnout streamování mikrofonu“ v nastavení a spusťte stream znovu.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Mikrofon nelze spustit.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Ein Verzeichnis kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Der Ordner mit den Host-Dateien konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Die Host-Dateien sind bereit.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Dieser Host bietet keine Dateifreigabe an.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Senken Sie die Bitrate</translation>
         <translation> Neuer Versuch...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Host-Dateien werden geöffnet...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Wird vorbereitet</translation>
     </message>
@@ -3264,6 +3272,29 @@ Senken Sie die Bitrate</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Starte sie in der App-Liste des Hosts erneut, um weiter zu streamen.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Host-Dateien werden aktualisiert...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Für diesen Stream aus</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Das Mikrofon ist für diesen Stream aus. Schalte „Mikrofon-Streaming aktivieren“ in den Einstellungen ein und starte den Stream neu.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Das Mikrofon konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>

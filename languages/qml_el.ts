@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Δεν είναι δυνατή η ανάγνωση φακέλου</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του φακέλου με τα αρχεία του κεντρικού υπολογιστή.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Τα αρχεία του κεντρικού υπολογιστή είναι έτοιμα.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Μη διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Αυτός ο κεντρικός υπολογιστής δεν προσφέρει κοινή χρήση αρχείων.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> Νέα προσπάθεια...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Άνοιγμα αρχείων κεντρικού υπολογιστή...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Προετοιμασία</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Εκκινήστε το ξανά από τη λίστα εφαρμογών του κεντρικού υπολογιστή για να συνεχίσετε τη ροή.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Ανανέωση αρχείων κεντρικού υπολογιστή...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Ανενεργό για αυτή τη ροή</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Το μικρόφωνο είναι ανενεργό για αυτή τη ροή. Ενεργοποιήστε το «Ενεργοποίηση ροής μικροφώνου» στις ρυθμίσεις και ξεκινήστε ξανά τη ροή.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του μικροφώνου.</translation>
     </message>
 </context>
 <context>

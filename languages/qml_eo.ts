@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Ne eblas legi dosierujon</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>La dosierujo de la dosieroj de la gastiganto ne malfermeblis.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>La dosieroj de la gastiganto pretas.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nedisponebla</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Ĉi tiu gastiganto ne proponas dosierkunhavigon.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Malaltigu vian bitrapidon</translation>
         <translation> Reprovante...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Malfermante la dosierojn de la gastiganto...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Preparante</translation>
     </message>
@@ -3264,6 +3272,29 @@ Malaltigu vian bitrapidon</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Lanĉu ĝin denove el la aplikaĵlisto de la gastiganto por daŭrigi la elsendfluon.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Refreŝigante</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Refreŝigante la dosierojn de la gastiganto...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Malŝaltita por ĉi tiu fluo</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>La mikrofono estas malŝaltita por ĉi tiu fluo. Ŝaltu „Ŝalti fluigadon de mikrofono“ en la agordoj, poste rekomencu la fluon.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>La mikrofono ne lanĉeblis.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>No se puede leer un directorio</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>No se pudo abrir la carpeta de archivos del host.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Los archivos del host están listos.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Este host no ofrece uso compartido de archivos.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduzca la tasa de bits</translation>
         <translation> Reintentando...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Abriendo los archivos del host...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Preparando</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduzca la tasa de bits</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Vuelve a iniciarla desde la lista de aplicaciones del host para seguir transmitiendo.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Actualizando los archivos del host...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Desactivado en este stream</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>El micrófono está desactivado en este stream. Activa «Activar streaming del micrófono» en los ajustes y vuelve a iniciar el stream.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>No se pudo iniciar el micrófono.</translation>
     </message>
 </context>
 <context>

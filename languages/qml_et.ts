@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Kausta ei saa lugeda</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Hostarvuti failide kausta ei saanud avada.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Hostarvuti failid on valmis.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Pole saadaval</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>See hostarvuti ei paku failide jagamist.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Vähendage bitikiirust</translation>
         <translation> Proovitakse uuesti...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Hostarvuti failide avamine...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Ettevalmistamine</translation>
     </message>
@@ -3264,6 +3272,29 @@ Vähendage bitikiirust</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Voogedastuse jätkamiseks käivitage see uuesti hosti rakenduste loendist.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Värskendamine</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Hostarvuti failide värskendamine...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Selles voos väljas</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Mikrofon on selles voos väljas. Lülita seadetes sisse „Luba mikrofoni voogedastus“ ja alusta voogu uuesti.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Mikrofoni ei saanud käivitada.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Impossible de lire un dossier</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Impossible d&apos;ouvrir le dossier des fichiers de l&apos;hôte.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Les fichiers de l&apos;hôte sont prêts.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Cet hôte ne propose pas le partage de fichiers.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Réduisez votre débit</translation>
         <translation> Nouvelle tentative...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Ouverture des fichiers de l&apos;hôte...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Préparation</translation>
     </message>
@@ -3264,6 +3272,29 @@ Réduisez votre débit</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Relancez-la depuis la liste des applications de l&apos;hôte pour reprendre le streaming.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Actualisation</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Actualisation des fichiers de l&apos;hôte...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Désactivé pour ce stream</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Le microphone est désactivé pour ce stream. Activez « Activer le streaming du microphone » dans les paramètres, puis relancez le stream.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Impossible de démarrer le microphone.</translation>
     </message>
 </context>
 <context>

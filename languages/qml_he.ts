@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>לא ניתן לקרוא תיקייה</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>לא ניתן היה לפתוח את תיקיית קבצי המארח.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>קבצי המארח מוכנים.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>מארח זה אינו מציע שיתוף קבצים.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> מנסה שוב...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>פותח את קבצי המארח...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>בהכנה</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>הפעל אותה שוב מרשימת היישומים של המארח כדי להמשיך בהזרמה.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>מרענן</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>מרענן את קבצי המארח...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>כבוי בהזרמה זו</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>המיקרופון כבוי בהזרמה זו. הפעילו את &quot;הפעלת הזרמת מיקרופון&quot; בהגדרות ואז התחילו את ההזרמה מחדש.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>לא ניתן היה להפעיל את המיקרופון.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>फ़ोल्डर पढ़ा नहीं जा सकता</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>होस्ट फ़ाइलों का फ़ोल्डर नहीं खुल सका।</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>होस्ट फ़ाइलें तैयार हैं।</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>यह होस्ट फ़ाइल साझा करने की सुविधा नहीं देता।</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> फिर से प्रयास हो रहा है...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>होस्ट फ़ाइलें खोली जा रही हैं...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>तैयारी हो रही है</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>स्ट्रीमिंग जारी रखने के लिए इसे होस्ट की ऐप सूची से फिर से शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>रीफ़्रेश हो रहा है</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>होस्ट फ़ाइलें रीफ़्रेश की जा रही हैं...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>इस स्ट्रीम के लिए बंद</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>इस स्ट्रीम के लिए माइक्रोफ़ोन बंद है। सेटिंग्स में &quot;माइक्रोफ़ोन स्ट्रीमिंग चालू करें&quot; चालू करें, फिर स्ट्रीम दोबारा शुरू करें।</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>माइक्रोफ़ोन शुरू नहीं हो सका।</translation>
     </message>
 </context>
 <context>

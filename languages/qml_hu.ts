@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Mappa nem olvasható be</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>A gazdagép fájljait tartalmazó mappa nem nyitható meg.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>A gazdagép fájljai elérhetők.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nem érhető el</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Ez a gazdagép nem kínál fájlmegosztást.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Csökkentse a bitrátát</translation>
         <translation> Újrapróbálkozás...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>A gazdagép fájljainak megnyitása...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Előkészítés</translation>
     </message>
@@ -3264,6 +3272,29 @@ Csökkentse a bitrátát</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Indítsa el újra a gazdagép alkalmazáslistájából a streamelés folytatásához.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>A gazdagép fájljainak frissítése...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Ennél a streamnél ki van kapcsolva</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>A mikrofon ennél a streamnél ki van kapcsolva. Kapcsold be a(z) „Mikrofon streamelésének engedélyezése” beállítást, majd indítsd újra a streamet.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>A mikrofont nem sikerült elindítani.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Impossibile leggere una directory</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Impossibile aprire la cartella dei file dell&apos;host.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>I file dell&apos;host sono pronti.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Questo host non offre la condivisione dei file.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Riduci il bitrate</translation>
         <translation> Nuovo tentativo...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Apertura dei file dell&apos;host...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Preparazione</translation>
     </message>
@@ -3264,6 +3272,29 @@ Riduci il bitrate</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Avviala di nuovo dall&apos;elenco delle app dell&apos;host per continuare lo streaming.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Aggiornamento dei file dell&apos;host...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Disattivato per questo stream</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Il microfono è disattivato per questo stream. Attiva «Attiva lo streaming del microfono» nelle impostazioni, poi avvia di nuovo lo stream.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Impossibile avviare il microfono.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>ディレクトリは読み取れません</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>ホストのファイルのフォルダーを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>ホストのファイルの準備ができました。</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>利用不可</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>このホストはファイル共有を提供していません。</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> 再試行しています...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>ホストのファイルを開いています...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>準備中</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>ストリーミングを続けるには、ホストのアプリ一覧からもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>更新中</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>ホストのファイルを更新しています...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>このストリームではオフ</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>このストリームではマイクがオフです。設定で「マイクのストリーミングを有効にする」をオンにしてから、ストリームを開始し直してください。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>マイクを開始できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>디렉터리는 읽을 수 없습니다</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>호스트 파일 폴더를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>호스트 파일이 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>이 호스트는 파일 공유를 제공하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> 다시 시도하는 중...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>호스트 파일 여는 중...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>준비 중</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>스트리밍을 계속하려면 호스트의 앱 목록에서 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>새로 고치는 중</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>호스트 파일을 새로 고치는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>이 스트림에서는 꺼짐</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>이 스트림에서는 마이크가 꺼져 있습니다. 설정에서 &quot;마이크 스트리밍 사용&quot;을(를) 켠 다음 스트림을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>마이크를 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>

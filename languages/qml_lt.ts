@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Aplanko negalima skaityti</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Nepavyko atidaryti pagrindinio kompiuterio failų aplanko.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Pagrindinio kompiuterio failai paruošti.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nepasiekiama</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Šis pagrindinis kompiuteris nesiūlo failų bendrinimo.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Sumažinkite bitų spartą</translation>
         <translation> Bandoma dar kartą...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Atidaromi pagrindinio kompiuterio failai...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Ruošiama</translation>
     </message>
@@ -3264,6 +3272,29 @@ Sumažinkite bitų spartą</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Paleiskite ją iš naujo pagrindinio kompiuterio programų sąraše, kad tęstumėte srautą.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Atnaujinama</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Atnaujinami pagrindinio kompiuterio failai...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Šiam srautui išjungta</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Šiam srautui mikrofonas išjungtas. Nustatymuose įjunkite „Įjungti mikrofono srautinį perdavimą“, tada pradėkite srautą iš naujo.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Nepavyko įjungti mikrofono.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Kan ikke lese en mappe</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Mappen med vertsfilene kunne ikke åpnes.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Vertsfilene er klare.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Utilgjengelig</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Denne verten tilbyr ikke fildeling.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Senk bithastigheten</translation>
         <translation> Prøver igjen...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Åpner vertsfiler...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Klargjør</translation>
     </message>
@@ -3264,6 +3272,29 @@ Senk bithastigheten</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Start den på nytt fra vertens appliste for å fortsette strømmingen.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Oppdaterer</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Oppdaterer vertsfiler...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Av for denne strømmen</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Mikrofonen er av for denne strømmen. Slå på «Slå på mikrofonstrømming» i innstillingene, og start strømmen på nytt.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Mikrofonen kunne ikke startes.</translation>
     </message>
 </context>
 <context>

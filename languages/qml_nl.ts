@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Een map kan niet worden gelezen</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>De map met hostbestanden kon niet worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Hostbestanden staan klaar.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Deze host biedt geen bestandsdeling aan.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Verlaag je bitrate</translation>
         <translation> Opnieuw proberen...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Hostbestanden openen...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Voorbereiden</translation>
     </message>
@@ -3264,6 +3272,29 @@ Verlaag je bitrate</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Start de app opnieuw vanuit de app-lijst van de host om verder te streamen.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Hostbestanden vernieuwen...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Uit voor deze stream</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>De microfoon staat uit voor deze stream. Zet ‘Microfoonstreaming inschakelen’ aan in de instellingen en start de stream opnieuw.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>De microfoon kon niet worden gestart.</translation>
     </message>
 </context>
 <context>

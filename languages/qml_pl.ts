@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Nie można odczytać katalogu</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Nie można otworzyć folderu plików hosta.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Pliki hosta są gotowe.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Ten host nie udostępnia plików.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Zmniejsz bitrate</translation>
         <translation> Ponawianie...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Otwieranie plików hosta...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Przygotowywanie</translation>
     </message>
@@ -3264,6 +3272,29 @@ Zmniejsz bitrate</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Uruchom ją ponownie z listy aplikacji hosta, aby kontynuować strumieniowanie.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Odświeżanie</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Odświeżanie plików hosta...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Wyłączony w tej transmisji</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Mikrofon jest wyłączony w tej transmisji. Włącz „Włącz przesyłanie mikrofonu” w ustawieniach, a następnie rozpocznij transmisję ponownie.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Nie można uruchomić mikrofonu.</translation>
     </message>
 </context>
 <context>

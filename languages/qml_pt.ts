@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Não é possível ler uma pasta</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Não foi possível abrir a pasta dos ficheiros do host.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Os ficheiros do host estão prontos.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Este host não oferece partilha de ficheiros.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduza a taxa de bits</translation>
         <translation> A tentar novamente...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>A abrir os ficheiros do host...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>A preparar</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduza a taxa de bits</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Inicie-a novamente a partir da lista de aplicações do anfitrião para continuar a transmitir.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>A atualizar</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>A atualizar os ficheiros do host...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Desligado nesta transmissão</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>O microfone está desligado nesta transmissão. Ative &quot;Ativar transmissão do microfone&quot; nas definições e inicie a transmissão novamente.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Não foi possível iniciar o microfone.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Não é possível ler uma pasta</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Não foi possível abrir a pasta dos arquivos do host.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Os arquivos do host estão prontos.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Este host não oferece compartilhamento de arquivos.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduza a taxa de bits</translation>
         <translation> Tentando novamente...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Abrindo os arquivos do host...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Preparando</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduza a taxa de bits</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Inicie-o novamente pela lista de aplicativos do host para continuar transmitindo.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Atualizando</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Atualizando os arquivos do host...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Desligado nesta transmissão</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>O microfone está desligado nesta transmissão. Ative &quot;Ativar transmissão do microfone&quot; nas configurações e inicie a transmissão novamente.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Não foi possível iniciar o microfone.</translation>
     </message>
 </context>
 <context>

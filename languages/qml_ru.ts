@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Нельзя прочитать папку</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Не удалось открыть папку с файлами хоста.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Файлы хоста готовы.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Этот хост не предоставляет общий доступ к файлам.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> Повторная попытка...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Открытие файлов хоста...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Подготовка</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Запустите его снова из списка приложений хоста, чтобы продолжить трансляцию.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Обновление файлов хоста...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Выключен для этой трансляции</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Микрофон выключен для этой трансляции. Включите «Включить трансляцию микрофона» в настройках и начните трансляцию заново.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Не удалось включить микрофон.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Det går inte att läsa en mapp</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Mappen med värdfilerna kunde inte öppnas.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Värdfilerna är klara.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Den här värden erbjuder inte fildelning.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Sänk bithastigheten</translation>
         <translation> Försöker igen...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Öppnar värdfiler...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Förbereder</translation>
     </message>
@@ -3264,6 +3272,29 @@ Sänk bithastigheten</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Starta den igen från värdens applista för att fortsätta strömma.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Uppdaterar</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Uppdaterar värdfiler...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Av för den här strömmen</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Mikrofonen är av för den här strömmen. Slå på ”Aktivera mikrofonströmning” i inställningarna och starta strömmen igen.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Mikrofonen kunde inte startas.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>கோப்பகத்தைப் படிக்க முடியாது</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>ஹோஸ்ட் கோப்புகளின் கோப்புறையைத் திறக்க முடியவில்லை.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>ஹோஸ்ட் கோப்புகள் தயாராக உள்ளன.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>இந்த ஹோஸ்ட் கோப்புப் பகிர்வை வழங்கவில்லை.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> மீண்டும் முயல்கிறது...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>ஹோஸ்ட் கோப்புகளைத் திறக்கிறது...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>தயார்செய்கிறது</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>ஸ்ட்ரீமிங்கைத் தொடர, ஹோஸ்டின் ஆப் பட்டியலிலிருந்து அதை மீண்டும் தொடங்கவும்.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>புதுப்பிக்கிறது</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>ஹோஸ்ட் கோப்புகளைப் புதுப்பிக்கிறது...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>இந்த ஸ்ட்ரீமுக்கு முடக்கப்பட்டுள்ளது</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>இந்த ஸ்ட்ரீமுக்கு மைக்ரோஃபோன் முடக்கப்பட்டுள்ளது. அமைப்புகளில் &quot;மைக்ரோஃபோன் ஸ்ட்ரீமிங்கை இயக்கு&quot; என்பதை இயக்கி, பிறகு ஸ்ட்ரீமை மீண்டும் தொடங்கவும்.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>மைக்ரோஃபோனைத் தொடங்க முடியவில்லை.</translation>
     </message>
 </context>
 <context>

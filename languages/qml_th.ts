@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>ไม่สามารถอ่านไดเรกทอรีได้</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>ไม่สามารถเปิดโฟลเดอร์ไฟล์ของโฮสต์ได้</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>ไฟล์ของโฮสต์พร้อมแล้ว</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>ไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>โฮสต์นี้ไม่มีบริการแชร์ไฟล์</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> กำลังลองใหม่...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>กำลังเปิดไฟล์ของโฮสต์...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>กำลังเตรียม</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>เริ่มใหม่อีกครั้งจากรายการแอปของโฮสต์เพื่อสตรีมต่อ</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>กำลังรีเฟรช</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>กำลังรีเฟรชไฟล์ของโฮสต์...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>ปิดสำหรับสตรีมนี้</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>ไมโครโฟนปิดอยู่สำหรับสตรีมนี้ เปิด &quot;เปิดการสตรีมไมโครโฟน&quot; ในการตั้งค่า แล้วเริ่มสตรีมใหม่</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>ไม่สามารถเริ่มไมโครโฟนได้</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Bir klasör okunamaz</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Ana bilgisayar dosyaları klasörü açılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Ana bilgisayar dosyaları hazır.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Bu ana bilgisayar dosya paylaşımı sunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Bit hızınızı düşürün</translation>
         <translation> Yeniden deneniyor...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Ana bilgisayar dosyaları açılıyor...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Hazırlanıyor</translation>
     </message>
@@ -3264,6 +3272,29 @@ Bit hızınızı düşürün</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Akışa devam etmek için ana bilgisayarın uygulama listesinden yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Yenileniyor</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Ana bilgisayar dosyaları yenileniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Bu akış için kapalı</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Mikrofon bu akış için kapalı. Ayarlarda &quot;Mikrofon akışını etkinleştir&quot; seçeneğini açın, ardından akışı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Mikrofon başlatılamadı.</translation>
     </message>
 </context>
 <context>

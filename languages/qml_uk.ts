@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Неможливо прочитати папку</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Не вдалося відкрити теку з файлами хоста.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Файли хоста готові.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Цей хост не надає спільного доступу до файлів.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> Повторна спроба...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Відкриття файлів хоста...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Підготовка</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Запустіть його знову зі списку застосунків хоста, щоб продовжити трансляцію.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Оновлення</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Оновлення файлів хоста...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Вимкнено для цієї трансляції</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Мікрофон вимкнено для цієї трансляції. Увімкніть «Увімкнути трансляцію мікрофона» у налаштуваннях і почніть трансляцію знову.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Не вдалося ввімкнути мікрофон.</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>Không thể đọc thư mục</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>Không thể mở thư mục tệp máy chủ.</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>Tệp máy chủ đã sẵn sàng.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Không khả dụng</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>Máy chủ này không cung cấp chia sẻ tệp.</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Hãy giảm bitrate</translation>
         <translation> Đang thử lại...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>Đang mở tệp máy chủ...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>Đang chuẩn bị</translation>
     </message>
@@ -3264,6 +3272,29 @@ Hãy giảm bitrate</translation>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>Hãy khởi động lại từ danh sách ứng dụng của máy chủ để tiếp tục phát trực tuyến.</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>Đang làm mới</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>Đang làm mới tệp máy chủ...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>Tắt cho phiên truyền này</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>Micrô đang tắt cho phiên truyền này. Hãy bật &quot;Bật truyền phát micrô&quot; trong phần cài đặt, rồi bắt đầu lại phiên truyền.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>Không thể khởi động micrô.</translation>
     </message>
 </context>
 <context>

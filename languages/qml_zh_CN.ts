@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>无法读取目录</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>无法打开主机文件文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>主机文件已就绪。</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>此主机不提供文件共享。</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> 正在重试...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>正在打开主机文件...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>准备中</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>请从主机的应用列表中重新启动它以继续串流。</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>正在刷新</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>正在刷新主机文件...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>此串流已关闭</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>此串流的麦克风已关闭。请在设置中打开“启用麦克风串流”，然后重新开始串流。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>无法启动麦克风。</translation>
     </message>
 </context>
 <context>

@@ -1298,6 +1298,10 @@
         <source>Cannot read a directory</source>
         <translation>無法讀取目錄</translation>
     </message>
+    <message>
+        <source>Could not open the host files folder.</source>
+        <translation>無法開啟主機檔案資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>FileMappingClient</name>
@@ -1511,6 +1515,14 @@
     <message>
         <source>Host files are ready.</source>
         <translation>主機檔案已就緒。</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>This host does not offer file sharing.</source>
+        <translation>此主機不提供檔案共用。</translation>
     </message>
 </context>
 <context>
@@ -3118,10 +3130,6 @@ Reduce your bitrate</source>
         <translation> 正在重試...</translation>
     </message>
     <message>
-        <source>Opening host files...</source>
-        <translation>正在開啟主機檔案...</translation>
-    </message>
-    <message>
         <source>Preparing</source>
         <translation>準備中</translation>
     </message>
@@ -3264,6 +3272,29 @@ Reduce your bitrate</source>
     <message>
         <source>Start it again from the host&apos;s app list to go on streaming.</source>
         <translation>請從主機的應用程式清單重新啟動它以繼續串流。</translation>
+    </message>
+    <message>
+        <source>Refreshing</source>
+        <translation>正在重新整理</translation>
+    </message>
+    <message>
+        <source>Refreshing host files...</source>
+        <translation>正在重新整理主機檔案...</translation>
+    </message>
+</context>
+<context>
+    <name>SessionMicrophone</name>
+    <message>
+        <source>Off for this stream</source>
+        <translation>此串流已關閉</translation>
+    </message>
+    <message>
+        <source>The microphone is off for this stream. Turn on &quot;Enable microphone streaming&quot; in the settings, then start the stream again.</source>
+        <translation>此串流的麥克風已關閉。請在設定中開啟「啟用麥克風串流」，然後重新開始串流。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started.</source>
+        <translation>無法啟動麥克風。</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,24 @@ HostEndpoint HostEndpoint::of(const NvComputer* computer)
     return endpoint;
 }
 
+QString HostEndpoint::uuidOf(const NvComputer* computer)
+{
+    if (computer == nullptr) {
+        return QString();
+    }
+    QReadLocker locker(&computer->lock);
+    return computer->uuid;
+}
+
+QString HostEndpoint::nameOf(const NvComputer* computer)
+{
+    if (computer == nullptr) {
+        return QString();
+    }
+    QReadLocker locker(&computer->lock);
+    return computer->name;
+}
+
 bool HostEndpoint::isComplete() const
 {
     return !address.isNull() && httpsPort != 0 && !serverCert.isNull();

@@ -23,6 +23,10 @@ struct HostEndpoint
     // A copy of the record's current endpoint, taken under its read lock; an
     // empty endpoint for a null record.
     static HostEndpoint of(const NvComputer* computer);
+    // Only the record's uuid and its name, each read under the lock; empty
+    // for a null record.
+    static QString uuidOf(const NvComputer* computer);
+    static QString nameOf(const NvComputer* computer);
     // Whether a pinned HTTPS request can be made: an address, a port and a
     // certificate.
     bool isComplete() const;

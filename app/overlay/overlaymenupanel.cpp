@@ -31,7 +31,7 @@ OverlayMenuPanel::MenuPage OverlayMenuPanel::buildMainPage() const
     }
 
     built.items << MenuItem{tr("Toggle Fullscreen"), {}, MIK_ACTION, MA_TOGGLE_FULLSCREEN};
-    MenuItem microphone{tr("Microphone"), {}, MIK_TOGGLE, MA_TOGGLE_MICROPHONE};
+    MenuItem microphone{tr("Microphone"), microphoneNote, MIK_TOGGLE, MA_TOGGLE_MICROPHONE};
     microphone.separatorAfter = !gamepadConnected;
     built.items << microphone;
     if (gamepadConnected) {

@@ -206,6 +206,8 @@ public:
     GamepadUiStyle gamepadUiStyle = GUS_XBOX;
     bool swapFaceButtons = false;
     QString quitComboHint;
+    // The Microphone row's subtitle: why it cannot switch, or empty.
+    QString microphoneNote;
     int hostFilesState = 0;  // the host-files state: 3 available, 5 open
     QString hostFilesStatus;
     bool usbAvailable = false;

@@ -487,7 +487,20 @@ void OverlayMenuPanel::paintRow(QPainter& painter, const MenuItem& item, int row
     case MIK_TOGGLE: {
         painter.setFont(textFont);
         painter.setPen(pen);
-        painter.drawText(QRect(x, top, bodyWidth - x - 52, rowHeight), centred, item.title);
+        if (item.subtitle.isEmpty()) {
+            painter.drawText(QRect(x, top, bodyWidth - x - 52, rowHeight), centred, item.title);
+        }
+        else {
+            // Why the switch cannot move, under its title.
+            const int titleHeight = int(std::lround(rowHeight * 0.58));
+            painter.drawText(QRect(x, top, bodyWidth - x - 64, titleHeight),
+                             Qt::AlignLeft | Qt::AlignBottom, item.title);
+            painter.setFont(smallFont);
+            painter.setPen(OverlayTheme::textDim);
+            painter.drawText(
+                QRect(x, top + titleHeight, bodyWidth - x - 64, rowHeight - titleHeight),
+                Qt::AlignLeft | Qt::AlignTop, item.subtitle);
+        }
         const QRect track(bodyWidth - 56, top + 9, 40, 20);
         painter.fillRect(track, item.active ? OverlayTheme::accent : OverlayTheme::surface2);
         painter.setPen(item.active ? OverlayTheme::accent : OverlayTheme::lineStrong);

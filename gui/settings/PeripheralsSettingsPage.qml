@@ -31,8 +31,6 @@ Column {
 
     // The platform tests run macOS first, then Linux; neither is Windows.
     function stateText(): string {
-        if (!supported)
-            return qsTr("USB forwarding needs Windows.")
         if (UsbForwardingEnvironment.checking)
             return qsTr("Checking environment…")
         const version = UsbForwardingEnvironment.usbipdVersion
@@ -74,7 +72,11 @@ Column {
         readonly property string usbipdUrl: ProjectLinks.usbipdReleases
 
         title: qsTr("USB Device Forwarding")
-        subtitle: qsTr("Share local gamepads and other peripherals with the streaming host. Forwarding is confirmed per device during a stream and can be stopped at any time.")
+        // Where it cannot work the card says only that, in the words the
+        // device dialog and the stream's menu use.
+        subtitle: peripheralsPage.supported
+                  ? qsTr("Share local gamepads and other peripherals with the streaming host. Forwarding is confirmed per device during a stream and can be stopped at any time.")
+                  : qsTr("USB forwarding needs Windows.")
         visible: SystemProperties.usbForwardingAvailable
 
         // A check when the card is made shown, and again each time it shows:
@@ -101,6 +103,7 @@ Column {
         SettingsRow {
             id: usbEnvRow
             objectName: "usbEnvRow"
+            applicable: peripheralsPage.supported
             title: peripheralsPage.isMac || peripheralsPage.isLinux ? qsTr("USB sharing service") : "usbipd-win"
             description: peripheralsPage.stateText()
             descriptionSize: BodyText.Lead

@@ -129,8 +129,11 @@ NavigableDialog {
         width: dialog.availableWidth
         spacing: Theme.spaceMd
 
+        // Only where devices can be shared at all: elsewhere the backend's
+        // error line says why not.
         Rectangle {
             objectName: "takeOverWarning"
+            visible: SystemProperties.usbForwardingSupported
             Layout.fillWidth: true
             implicitHeight: warningColumn.implicitHeight + 2 * Theme.spaceMd
             color: Qt.rgba(Theme.danger.r, Theme.danger.g, Theme.danger.b, 0.10)

@@ -13,14 +13,14 @@ from cliwindow import ClientLog, finish, home, hosts, press, start_client, until
 from test_cli_pages import STREAM_OPTIONS, focused_stream_window, streaming_host
 
 
-def stream_with_log(root, home, hosts, *options):
+def stream_with_log(root, home, hosts, *options, environment=()):
     """A stream of the Desktop of a fresh paired host, in a window with the
     focus and showing the host's picture (only a stream that showed video is
     worth a reconnect); the host, the client and its log."""
     host, picture = streaming_host(root, hosts)
     home.pair(host)
     client = start_client(home, "stream", host.address, "Desktop", *STREAM_OPTIONS, *options,
-                          environment={"SDL_AUDIODRIVER": "dummy"})
+                          environment={"SDL_AUDIODRIVER": "dummy", **dict(environment)})
     log = ClientLog(client)
     focused_stream_window(host, client, picture)
     return host, client, log
@@ -54,11 +54,20 @@ def test_sigterm_while_reconnecting_ends_the_stream_at_once(root, home, hosts):
     assert time.monotonic() - sent < 10
 
 
+# The reconnect's clock ten times faster: its 60 s window passes in about 6.
+RECONNECT_CLOCK_RATE = 10
+
+
 def test_a_host_that_dies_mid_stream_is_named_in_the_final_dialog_and_the_stream_fails(root, home, hosts):
-    host, client, log = stream_with_log(root, home, hosts)
+    host, client, log = stream_with_log(root, home, hosts,
+                                        environment={"CORVANTIS_RECONNECT_CLOCK_RATE": str(RECONNECT_CLOCK_RATE)})
     kill_host(host)
-    # The core notices within seconds; the reconnect window then lasts 60 s.
+    # The core notices within seconds; the reconnect then tries until its window has passed.
+    assert log.wait_for("Reconnect attempt after", 60), str(log)
+    first_attempt = time.monotonic()
     assert log.wait_for("the host stopped answering", 120), str(log)
+    # Well short of the window in real time: the faster clock ended it.
+    assert time.monotonic() - first_attempt < 60 / 2, str(log)
     wait_for_text(client, "host-stopped-answering", f"The host stopped answering ({host.address}).")
     assert "Error code" not in str(log)
     press("Return")

@@ -159,7 +159,7 @@ protected:
         host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
         host.activeHttpsPort = fixture.port();
         host.serverCert = s_Trusted->cert;
-        FileMappingProtocolAdapter adapter(host);
+        FileMappingProtocolAdapter adapter(HostEndpoint::of(&host));
         return adapter.capability(10000);
     }
 };
@@ -188,7 +188,7 @@ TEST_F(FileMappingAdapterCapabilityTest, RepliesBecomeCapabilities)
     const Capability disabled = fetch(R"({"ok":true,"enabled":false})");
     EXPECT_FALSE(disabled.available);
     EXPECT_TRUE(disabled.error.ok());
-    FileMappingProtocolAdapter adapter{NvComputer()};
+    FileMappingProtocolAdapter adapter{HostEndpoint()};
     const Error refusedConnect = adapter.connect(disabled, 1000);
     EXPECT_EQ(refusedConnect.code, Failed);
     EXPECT_EQ(refusedConnect.message,
@@ -206,7 +206,7 @@ TEST_F(FileMappingAdapterSessionTest, ConnectsListsDescribesAndReads)
                     {SharedTree::folder(QStringLiteral("sub"), {}), notes});
     tree.addMapping(QStringLiteral("pics"), QStringLiteral("Pictures"), {});
     auto peer = startWebSocketsPeer(tree.write());
-    FileMappingProtocolAdapter adapter(pairedHost());
+    FileMappingProtocolAdapter adapter(pairedEndpoint());
     ASSERT_EQ(adapter.connect(sessionCapability(*peer), 10000).code, None);
     ASSERT_EQ(adapter.mappings().size(), 2);
     EXPECT_EQ(adapter.mappings()[1].name, QStringLiteral("Pictures"));

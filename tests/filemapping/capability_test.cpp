@@ -43,7 +43,7 @@ protected:
     {
         FixtureHost fixture([&response](const QByteArray&) { return response; }, s_Trusted->cert, s_Trusted->key);
         NvComputer host = pairedHost(fixture.port());
-        FileMappingClient client(&host);
+        FileMappingClient client(HostEndpoint::of(&host));
         return client.fetchCapability(timeoutMs);
     }
 };
@@ -52,7 +52,7 @@ TEST_F(FileMappingCapabilityTest, SendsTheClientIdOverThePinnedConnection)
 {
     FixtureHost fixture = answeringOk();
     NvComputer host = pairedHost(fixture.port());
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     const Capability capability = client.fetchCapability(10000);
     EXPECT_TRUE(capability.ok) << capability.error.toStdString();
 
@@ -131,7 +131,7 @@ TEST_F(FileMappingCapabilityTest, FailuresGiveTheirTextsAndKinds)
         {"not found with a long body",
          {404, longBody},
          10000,
-         Failed,
+         NotFound,
          {},
          QStringLiteral("Capability request failed with HTTP 404: "),
          QStringLiteral(" body=") + QString(512, QLatin1Char('b'))},
@@ -189,7 +189,7 @@ TEST_F(FileMappingCapabilityTest, AnotherCertificateIsAMismatch)
 {
     FixtureHost fixture = answeringOk();
     NvComputer host = pairedHost(fixture.port(), ClientIdentityStore::instance()->sslCertificate());
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     const Capability capability = client.fetchCapability(10000);
     EXPECT_FALSE(capability.ok);
     EXPECT_EQ(capability.error, QStringLiteral("File mapping host certificate mismatch"));
@@ -206,7 +206,7 @@ TEST_F(FileMappingCapabilityTest, NothingIsSentWithoutHostAddressPortOrCertifica
     NvComputer noPort = pairedHost(0);
     NvComputer notPaired = pairedHost(fixture.port(), QSslCertificate());
     for (NvComputer* host : {static_cast<NvComputer*>(nullptr), &noAddress, &noPort, &notPaired}) {
-        FileMappingClient client(host);
+        FileMappingClient client(HostEndpoint::of(host));
         const Capability capability = client.fetchCapability(10000);
         EXPECT_FALSE(capability.ok);
         EXPECT_EQ(capability.error, QStringLiteral("Missing host address, HTTPS port, certificate, or UUID"));
@@ -260,7 +260,7 @@ TEST(FileMappingSessionUrlTest, UnusableCapabilityOrUrlOpensNothing)
 {
     NvComputer host;
     host.activeAddress = NvEndpoint(QStringLiteral("127.0.0.1"), 47989);
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     Capability off = usable({}, 4000);
     off.listening = false;
     off.error = QStringLiteral("sharing is off");

@@ -59,7 +59,7 @@ protected:
 
     // The local test host answering the capability request with body (a
     // JSON object), under the identity the host record pins.
-    void answerFromTestHost(const QByteArray& body)
+    void answerFromTestHost(const QByteArray& body, int status = 200)
     {
         m_Capability.reset();
         m_TestHost.reset();
@@ -71,7 +71,7 @@ protected:
         options.scenario =
             QJsonObject{{QStringLiteral("json_api"),
                          QJsonObject{{QStringLiteral("api/v1/file-mapping/capability"),
-                                      QJsonObject{{QStringLiteral("status"), 200},
+                                      QJsonObject{{QStringLiteral("status"), status},
                                                   {QStringLiteral("body"), QJsonDocument::fromJson(body).object()}}}}}};
         m_TestHost = std::make_unique<TestHostProcess>(options);
         ASSERT_TRUE(m_TestHost->started());
@@ -116,13 +116,15 @@ protected:
     ProbeOutcome probe(const NvComputer& computer)
     {
         return waitForOutcome<ProbeOutcome>(
-            [&](ProbeDone done) { startCapabilityTask(computer, 2500, std::move(done)); });
+            [&](ProbeDone done) { startCapabilityTask(HostEndpoint::of(&computer), 2500, std::move(done)); });
     }
 
     MountOutcome mount()
     {
-        return waitForOutcome<MountOutcome>(
-            [&](MountDone done) { startMountTask(host(), QStringLiteral("s1"), 8000, std::move(done)); });
+        return waitForOutcome<MountOutcome>([&](MountDone done) {
+            const NvComputer computer = host();
+            startMountTask(HostEndpoint::of(&computer), computer.name, QStringLiteral("s1"), 8000, std::move(done));
+        });
     }
 
     // The diagnostics log's lines as "event host session detail".
@@ -181,8 +183,11 @@ TEST_F(HostFilesTasksTest, ProbeOutcomesByCapabilityAnswer)
         const char* message;
         bool ready;
         bool retryable;
+        int status = 200;
     } cases[] = {
         {R"({"ok":false})", "Not shared", notShared, false, false},
+        // A host without the service: nothing to retry.
+        {R"({"error":"no such API"})", "Unavailable", "This host does not offer file sharing.", false, false, 404},
         {R"({"ok":false,"error":"host busy"})", "Error", "Host file sharing could not be checked: host busy", false,
          true},
         {R"({"ok":true,"enabled":false,"listening":true,"port":9,"session_token":"t"})", "Not shared", notShared, false,
@@ -198,7 +203,7 @@ TEST_F(HostFilesTasksTest, ProbeOutcomesByCapabilityAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        answerFromTestHost(c.answer);
+        answerFromTestHost(c.answer, c.status);
         const ProbeOutcome outcome = probe(host());
         EXPECT_EQ(outcome.title, QString::fromUtf8(c.title));
         EXPECT_EQ(outcome.message, QString::fromUtf8(c.message));
@@ -214,9 +219,9 @@ TEST_F(HostFilesTasksTest, ProbeOutcomesByCapabilityAnswer)
     EXPECT_TRUE(failed.retryable);
 
     const QStringList lines = logLines();
-    ASSERT_EQ(lines.size(), 16);
+    ASSERT_EQ(lines.size(), 18);
     EXPECT_EQ(lines[0], QStringLiteral("ux_probe.start host-uuid  timeout_ms=2500"));
-    EXPECT_EQ(lines[13], QStringLiteral("ux_probe.result host-uuid  ok=true enabled=true listening=true port=9 "
+    EXPECT_EQ(lines[15], QStringLiteral("ux_probe.result host-uuid  ok=true enabled=true listening=true port=9 "
                                         "token=present detail=Ready message=Host files are ready. Shared folders "
                                         "are read-only in this session."));
 }
@@ -231,7 +236,7 @@ TEST_F(HostFilesTasksTest, MountTaskOpensASnapshotAndLogsEachStep)
     const QString snapshot = m_Home->filePath(QStringLiteral("Corvantis Host Files/Desk-s1"));
     EXPECT_TRUE(state.succeeded);
     EXPECT_EQ(state.title, QStringLiteral("Open"));
-    EXPECT_EQ(state.message, QStringLiteral("Host files are ready in Explorer."));
+    EXPECT_EQ(state.message, QStringLiteral("Host files are ready."));
     EXPECT_EQ(state.displayPath, snapshot);
     EXPECT_EQ(readFile(snapshot + QStringLiteral("/Documents/a.txt")), "a");
 
@@ -245,7 +250,7 @@ TEST_F(HostFilesTasksTest, MountTaskOpensASnapshotAndLogsEachStep)
     EXPECT_EQ(lines[3], QStringLiteral("mount_task.root_list host-uuid s1 ok=true mappings=1"));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("mount_task.mount host-uuid s1 ok=true state=2 "
                                                    "provider=Windows Explorer mirror display_path=%1 error= "
-                                                   "message=Host files are ready in Explorer. diagnostics=provider=")
+                                                   "message=Host files are ready. diagnostics=provider=")
                                         .arg(snapshot)))
         << lines[4].toStdString();
 }
@@ -333,7 +338,7 @@ TEST_F(HostFilesTasksTest, SmokeTestPassesOrNamesTheReplies)
         ScopedEnvironment path("CORVANTIS_FILE_MAPPING_SMOKE_PATH", "a.txt");
         LogCapture log;
         const NvComputer computer = host();
-        startFileMappingSmokeTest(&computer);
+        startFileMappingSmokeTest(HostEndpoint::of(&computer));
         const QString outcome = withType ? QStringLiteral("File mapping smoke passed: mapping=docs path=a.txt")
                                          : QStringLiteral("File mapping smoke failed: mapping=docs path=a.txt "
                                                           "error=Unexpected file mapping smoke response: hello={");
@@ -351,13 +356,13 @@ TEST_F(HostFilesTasksTest, SmokeTestPassesOrNamesTheReplies)
         ScopedEnvironment smoke("CORVANTIS_FILE_MAPPING_SMOKE", value);
         LogCapture log;
         const NvComputer computer = host();
-        startFileMappingSmokeTest(&computer);
-        startFileMappingSmokeTest(nullptr);
+        startFileMappingSmokeTest(HostEndpoint::of(&computer));
+        startFileMappingSmokeTest(HostEndpoint());
         EXPECT_TRUE(log.lines().isEmpty()) << value;
     }
     ScopedEnvironment smoke("CORVANTIS_FILE_MAPPING_SMOKE", "1");
     LogCapture log;
-    startFileMappingSmokeTest(nullptr);
+    startFileMappingSmokeTest(HostEndpoint());
     EXPECT_TRUE(log.contains(QStringLiteral("File mapping smoke skipped: no active computer")));
 }
 

@@ -285,11 +285,11 @@ TEST_F(FileMappingSnapshotTest, SharedFoldersAreCopiedFileForFileUnderSafeNames)
     EXPECT_EQ(result.state, MountPhase::Ready);
     EXPECT_EQ(result.mountId, snapshot);
     EXPECT_EQ(result.displayPath, snapshot);
-    EXPECT_EQ(result.message, QStringLiteral("Host files are ready in Explorer."));
+    EXPECT_EQ(result.message, QStringLiteral("Host files are ready."));
     EXPECT_EQ(result.provider, QStringLiteral("Windows Explorer mirror"));
     EXPECT_EQ(result.diagnostics,
               QStringList{QStringLiteral("provider=\"Windows Explorer mirror\" ok=true state=2 error_kind=0 error=\"\" "
-                                         "message=\"Host files are ready in Explorer.\" display_path=\"%1\"")
+                                         "message=\"Host files are ready.\" display_path=\"%1\"")
                               .arg(snapshot)});
 
     QSet<QString> contents{QStringLiteral("Corvantis Host Files"),
@@ -346,9 +346,9 @@ TEST_F(FileMappingSnapshotTest, LimitsLeaveNotesAndLines)
     WindowsExplorerMirrorProvider provider;
     const MountResult result = provider.mount(request());
     ASSERT_TRUE(result.error.ok()) << result.error.message.toStdString();
-    EXPECT_EQ(result.message,
-              QStringLiteral("Host files are ready in Explorer. Some large or deep items were skipped."));
-    // The table keeps the message without Explorer.
+    EXPECT_EQ(result.message, QStringLiteral("Host files are ready. Some large or deep items were skipped."));
+    // Without Explorer (here) the message names no file manager, nor does
+    // the table's.
     EXPECT_EQ(provider.status(result.mountId).message,
               QStringLiteral("Host files are ready. Some large or deep items were skipped."));
 
@@ -429,7 +429,8 @@ public:
 };
 
 // Translated, the Explorer form of a success message is a translation of its
-// own rather than English words put into the translated text.
+// own rather than English words put into the translated text. Here, without
+// Explorer, the mount's own message names no file manager.
 TEST_F(FileMappingSnapshotTest, ExplorerMessageIsTranslatedWhole)
 {
     SharedTree tree;
@@ -441,12 +442,15 @@ TEST_F(FileMappingSnapshotTest, ExplorerMessageIsTranslatedWhole)
     QCoreApplication::installTranslator(&capitals);
     WindowsExplorerMirrorProvider provider;
     const MountResult result = provider.mount(request());
+    const QString explorerForm = explorerFormOfReadyMessage(result.message);
+    const QString explorerFormOfNone = explorerFormOfReadyMessage(QString());
     QCoreApplication::removeTranslator(&capitals);
     ASSERT_TRUE(result.error.ok()) << result.error.message.toStdString();
-    EXPECT_EQ(result.message,
-              QStringLiteral("HOST FILES ARE READY IN EXPLORER. SOME LARGE OR DEEP ITEMS WERE SKIPPED."));
+    EXPECT_EQ(result.message, QStringLiteral("HOST FILES ARE READY. SOME LARGE OR DEEP ITEMS WERE SKIPPED."));
     EXPECT_EQ(provider.status(result.mountId).message,
               QStringLiteral("HOST FILES ARE READY. SOME LARGE OR DEEP ITEMS WERE SKIPPED."));
+    EXPECT_EQ(explorerForm, QStringLiteral("HOST FILES ARE READY IN EXPLORER. SOME LARGE OR DEEP ITEMS WERE SKIPPED."));
+    EXPECT_EQ(explorerFormOfNone, QStringLiteral("HOST FILES ARE READY IN EXPLORER."));
 }
 
 TEST_F(FileMappingSnapshotTest, ReadErrorRemovesTheWholeSnapshot)
@@ -602,8 +606,7 @@ TEST_F(FileMappingSnapshotTest, FoldersAndNotesCountAgainstTheLimits)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 100 + 1);
     EXPECT_EQ(lines.last(), QStringLiteral("901 more items were skipped without a line or a note."));
-    EXPECT_EQ(result.message,
-              QStringLiteral("Host files are ready in Explorer. Some large or deep items were skipped."));
+    EXPECT_EQ(result.message, QStringLiteral("Host files are ready. Some large or deep items were skipped."));
 }
 
 // Many siblings of one name are numbered in one pass: each name is looked

@@ -5,6 +5,7 @@
 
 #include "bridging/filemapping/filemappingtypes.h"
 #include "fixturehost.h"
+#include "hostcomm/hostendpoint.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
 #include "scriptpeer.h"
@@ -52,6 +53,12 @@ protected:
         host.activeHttpsPort = 47984;
         host.serverCert = s_Host->cert;
         return host;
+    }
+
+    static HostEndpoint pairedEndpoint()
+    {
+        const NvComputer host = pairedHost();
+        return HostEndpoint::of(&host);
     }
 
     static QString urlFor(const ScriptPeer& peer, const char* query = "")

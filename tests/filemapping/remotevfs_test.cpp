@@ -28,7 +28,7 @@ protected:
         m_Tree.addMapping(QStringLiteral("pics"), QStringLiteral("Pictures"), {});
         m_Tree.addMapping(QStringLiteral("music"), QString(), {});
         m_Peer = startWebSocketsPeer(m_Tree.write());
-        m_Adapter = std::make_shared<FileMappingProtocolAdapter>(pairedHost());
+        m_Adapter = std::make_shared<FileMappingProtocolAdapter>(pairedEndpoint());
         ASSERT_EQ(m_Adapter->connect(sessionCapability(*m_Peer), 10000).code, None);
         m_Vfs = std::make_unique<ProtocolRemoteVfs>(m_Adapter, 10000);
     }
@@ -179,7 +179,7 @@ TEST_F(FileMappingPeerTest, NamesThatNameNoSingleItemGetNoId)
     entries.append(SharedTree::folder(QStringLiteral("x"), {tree.file(QStringLiteral("y"), "inner")}));
     tree.addMapping(QStringLiteral("docs"), QStringLiteral("Documents"), entries);
     const auto peer = startWebSocketsPeer(tree.write());
-    const auto adapter = std::make_shared<FileMappingProtocolAdapter>(pairedHost());
+    const auto adapter = std::make_shared<FileMappingProtocolAdapter>(pairedEndpoint());
     ASSERT_EQ(adapter->connect(sessionCapability(*peer), 10000).code, None);
     ProtocolRemoteVfs vfs(adapter, 10000);
 

@@ -106,7 +106,7 @@ TEST_F(FileMappingSessionTest, OpeningWritesExactlyItsRequestAndGreeting)
 {
     auto peer = startRawPeer({openedSession()});
     NvComputer host = pairedHost();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     Capability capability = capabilityFor(urlFor(*peer));
     capability.sessionToken = QStringLiteral("s3cret");
     QString error;
@@ -212,7 +212,7 @@ TEST_F(FileMappingSessionTest, UpgradeRepliesAcceptedOrRefused)
         }
         auto peer = startRawPeer({steps});
         NvComputer host = pairedHost();
-        FileMappingClient client(&host);
+        FileMappingClient client(HostEndpoint::of(&host));
         QString error;
         ErrorCode kind = None;
         const bool opened = client.openSession(capabilityFor(urlFor(*peer)), 10000, &error, &kind);
@@ -233,7 +233,7 @@ TEST_F(FileMappingSessionTest, GreetingAnsweredWithAnErrorFailsTheOpening)
     auto peer = startRawPeer({{step("read_head"), step("upgrade", QJsonObject()), step("read_frame"),
                                send(hostTextFrame(R"({"type":"error","message":"unknown client","code":"denied"})"))}});
     NvComputer host = pairedHost();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     QString error;
     ErrorCode kind = Failed;
     EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error, &kind));
@@ -251,7 +251,7 @@ TEST_F(FileMappingSessionTest, NoTimeFailsAtTheFirstWait)
 {
     auto peer = startRawPeer({{step("read_head")}});
     NvComputer host = pairedHost();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     QString error;
     ErrorCode kind = None;
     EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 0, &error, &kind));
@@ -270,7 +270,7 @@ TEST_F(FileMappingSessionTest, AnotherCertificateIsRefused)
     NvComputer host = pairedHost();
     // Pinned to another certificate, the handshake fails on the peer's own.
     host.serverCert = ClientIdentityStore::instance()->sslCertificate();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     QString error;
     EXPECT_FALSE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error));
     EXPECT_FALSE(error.isEmpty());
@@ -388,7 +388,7 @@ TEST_F(FileMappingSessionTest, RepliesAndMalformedFramesOfACall)
         }
         auto peer = startRawPeer({openedSession(afterHello)});
         NvComputer host = pairedHost();
-        FileMappingClient client(&host);
+        FileMappingClient client(HostEndpoint::of(&host));
         QString error;
         ASSERT_TRUE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error)) << error.toStdString();
         // The host that never replies is waited for briefly.
@@ -504,7 +504,7 @@ TEST_F(FileMappingSessionTest, TimeOutsReadAsTimeOutsInFrenchAndJapanese)
             SCOPED_TRACE(phase.name);
             NvComputer host = pairedHost();
             host.activeHttpsPort = silent.serverPort();
-            FileMappingProtocolAdapter adapter(host);
+            FileMappingProtocolAdapter adapter(HostEndpoint::of(&host));
             const Error error = phase.wait(adapter);
             EXPECT_EQ(error.code, TimedOut) << error.message.toStdString();
             // In the catalogue's words, so that no English word gave the kind away.
@@ -522,7 +522,7 @@ TEST_F(FileMappingSessionTest, FrameAfterTheReplyIsKeptForTheNextCall)
                                           hostTextFrame(R"({"id":2,"type":"result","entries":[]})")),
                                      step("read_frame"), step("read_frame")})});
     NvComputer host = pairedHost();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     QString error;
     ASSERT_TRUE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error)) << error.toStdString();
     const FileMappingClient::RpcResult first = client.listDirectory(QStringLiteral("docs"), QString(), 10000);
@@ -551,7 +551,7 @@ TEST_F(FileMappingSessionTest, NoTimeForACallClosesTheSession)
 {
     auto peer = startRawPeer({openedSession()});
     NvComputer host = pairedHost();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     QString error;
     ASSERT_TRUE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error)) << error.toStdString();
     const FileMappingClient::RpcResult result = client.stat(QStringLiteral("docs"), QString(), 0);
@@ -565,7 +565,7 @@ TEST_F(FileMappingSessionTest, WebSocketsPeerReadsEveryLengthForm)
 {
     auto peer = startWebSocketsPeer();
     NvComputer host = pairedHost();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     QString error;
     ASSERT_TRUE(client.openSession(capabilityFor(urlFor(*peer)), 10000, &error)) << error.toStdString();
     EXPECT_EQ(client.helloReply().value(QStringLiteral("mappings")).toArray().size(), 1);
@@ -590,7 +590,7 @@ TEST_F(FileMappingSessionTest, CallsAreNumberedFromOneForEachOpening)
 {
     auto peer = startWebSocketsPeer();
     NvComputer host = pairedHost();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     const auto nextId = [&peer] { return peer->waitForEvent("message").value(QStringLiteral("id")); };
     for (int opening = 0; opening < 2; opening++) {
         SCOPED_TRACE(opening);
@@ -655,7 +655,7 @@ TEST_F(FileMappingSessionTest, Ipv6HostIsBracketedInTheUrlsAndHostHeaders)
     ASSERT_TRUE(peer->started());
     NvComputer host = pairedHost(QStringLiteral("::1"));
     host.activeHttpsPort = peer->port();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     const Capability capability = client.fetchCapability(10000);
     ASSERT_TRUE(capability.ok) << capability.error.toStdString();
     EXPECT_EQ(capability.port, peer->port());
@@ -684,7 +684,7 @@ TEST_F(FileMappingSessionTest, Port443IsLeftOutOfTheHostHeader)
         auto peer = startRawPeer({openedSession()}, QStringLiteral("127.0.0.1"), 443);
         ASSERT_EQ(peer->port(), 443);
         NvComputer host = pairedHost();
-        FileMappingClient client(&host);
+        FileMappingClient client(HostEndpoint::of(&host));
         QString error;
         ASSERT_TRUE(client.openSession(capabilityFor(QStringLiteral("wss://127.0.0.1/fm")), 10000, &error))
             << error.toStdString();
@@ -731,7 +731,7 @@ TEST_F(FileMappingSessionTest, TestHostCapabilityLeadsToItsSession)
         ASSERT_EQ(testHost->cert(), s_Host->cert);
         NvComputer host = pairedHost();
         host.activeHttpsPort = testHost->httpsPort();
-        FileMappingClient client(&host);
+        FileMappingClient client(HostEndpoint::of(&host));
         const Capability capability = client.fetchCapability(10000);
         EXPECT_FALSE(capability.ok);
         EXPECT_TRUE(capability.error.startsWith(QStringLiteral("Capability request failed with HTTP 404: ")))
@@ -751,7 +751,7 @@ TEST_F(FileMappingSessionTest, TestHostCapabilityLeadsToItsSession)
     ASSERT_TRUE(testHost->started());
     NvComputer host = pairedHost();
     host.activeHttpsPort = testHost->httpsPort();
-    FileMappingClient client(&host);
+    FileMappingClient client(HostEndpoint::of(&host));
     const Capability capability = client.fetchCapability(10000);
     ASSERT_TRUE(capability.ok) << capability.error.toStdString();
     EXPECT_EQ(capability.clientUuid, QStringLiteral("known-as-this"));

@@ -29,7 +29,7 @@ protected:
         m_Peer = startWebSocketsPeer(tree.write({{QStringLiteral("extra_bytes"), extraBytes}}));
         m_Home.emplace();
         m_HomeVariable.emplace("HOME", m_Home->path().toLocal8Bit());
-        m_Adapter = std::make_shared<FileMappingProtocolAdapter>(pairedHost());
+        m_Adapter = std::make_shared<FileMappingProtocolAdapter>(pairedEndpoint());
         const FileMapping::Error connected = m_Adapter->connect(sessionCapability(*m_Peer), 10000);
         ASSERT_TRUE(connected.ok()) << connected.message.toStdString();
         m_Vfs = std::make_shared<FileMapping::ProtocolRemoteVfs>(m_Adapter, 20000);

@@ -8,12 +8,14 @@
 #include "fixturehost.h"
 #include "hostcomm/identity.h"
 #include "hostcomm/nvcomputer.h"
+#include "hostmgmttest.h"
 #include "streaming/features/base/sessionresults.h"
 #include "streaming/features/hostfiles/sessionhostfiles.h"
 
 #include <QDir>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 
 class HostFilesFeatureFixture
@@ -40,6 +42,18 @@ public:
     {
         results->drain();
         hostFiles->onPassStart();
+    }
+
+    // The state and its word, as the menu row shows them.
+    std::pair<int, QString> shown() const { return {hostFiles->state(), hostFiles->statusText()}; }
+
+    // The loop's steps until the condition holds; false when it never did.
+    bool passesUntil(const std::function<bool()>& condition)
+    {
+        return waitFor([&] {
+            loopStep();
+            return condition();
+        });
     }
 
     const std::shared_ptr<SessionResultQueue> results = std::make_shared<SessionResultQueue>();

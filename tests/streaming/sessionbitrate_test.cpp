@@ -18,6 +18,10 @@ using namespace streamloop;
 
 namespace {
 
+// A held runtime change's wait for its answer: longer than the test may take
+// to see the hold and release it (the driver's outer bound on a wait).
+constexpr int kHeldAnswerTimeoutMs = int(std::chrono::milliseconds(2 * kDriverWait).count());
+
 // The JSON API requests of one path the host logged, with their bodies.
 QList<QJsonObject> jsonRequests(TestHostProcess& host, const char* path)
 {
@@ -51,21 +55,6 @@ qsizetype indexOf(TestHostProcess& host, const std::function<bool(const QJsonObj
         }
     }
     return -1;
-}
-
-// The text of the session's toast, shown or last shown (empty before the
-// first), read on the stream loop.
-QString toastText(Session& session)
-{
-    auto text = std::make_shared<QString>();
-    const bool read = runInStreamLoop(session, [text] {
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (auto* toast = qobject_cast<OverlayToast*>(window)) {
-                *text = toast->message();
-            }
-        }
-    });
-    return read ? *text : QStringLiteral("(the stream loop did not answer)");
 }
 
 bool isJsonRequest(const QJsonObject& event, const char* path)
@@ -160,6 +149,59 @@ TEST_F(StreamBitrateTest, FeedbackReportsTheHostsBitrateEveryThreeSecondsWhileTh
     EXPECT_EQ(log.count("Duduveri ABR adjusted bitrate to 35000 Kbps: room"), 1);
 }
 
+// The menu's Bitrate row shows the bitrate the host streams at, not the
+// saved preference: the host's adaptive bitrate moves the stream to 20 Mbps
+// while the menu is closed, then to 8 Mbps while it is open, and the row and
+// the slider follow; the preference stays as it was.
+TEST_F(StreamBitrateTest, MenuBitrateRowFollowsTheHostsAdaptiveBitrate)
+{
+    SP::get()->bitrateKbps = 5000;
+    m_HostControl = true;
+    const auto answering = [](int kbps) {
+        return QJsonObject{{"kind", "body"},
+                           {"command", "api/abr/feedback"},
+                           {"content_type", "application/json"},
+                           {"body", QStringLiteral(R"({"newBitrate": %1, "reason": "test"})").arg(kbps)}};
+    };
+    m_ScenarioAdditions["faults"] = QJsonArray{answering(20000)};
+    // The Bitrate row's subtitle and the slider's value, "-" while the menu
+    // is closed.
+    const auto shown = [&] {
+        QString row = QStringLiteral("-");
+        runInStreamLoop(*m_Session, [&] {
+            const OverlayMenuPanel* panel = m_Session->overlayMenu()->panel();
+            if (panel == nullptr || !panel->menuVisible) {
+                return;
+            }
+            for (const OverlayMenuPanel::MenuItem& item : panel->pages[OverlayMenuPanel::kMainPage].items) {
+                if (item.kind == OverlayMenuPanel::MIK_SUBMENU && item.value == OverlayMenuPanel::kBitratePage) {
+                    row = item.subtitle + QStringLiteral(" / ") + QString::number(panel->bitrateKbps);
+                }
+            }
+        });
+        return row;
+    };
+    SdlLogCapture log;
+    runStream([&](TestHostProcess& host) {
+        const QString window = findStreamWindow(host);
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(eventually([&] { return log.contains("Duduveri ABR adjusted bitrate to 20000 Kbps"); }));
+        ASSERT_TRUE(runInStreamLoop(*m_Session, [&] { m_Session->overlayMenu()->toggle(); }));
+        EXPECT_TRUE(eventually([&] { return shown() == QStringLiteral("20 Mbps / 20000"); })) << qPrintable(shown());
+        XWindows::grab(window, QDir::current().absoluteFilePath("bitrate-row-20.png"));
+
+        // The host moves it again while the menu is open.
+        ASSERT_TRUE(host.control("faults/clear"));
+        ASSERT_TRUE(host.control("fault", answering(8000)));
+        EXPECT_TRUE(eventually([&] { return shown() == QStringLiteral("8 Mbps / 8000"); })) << qPrintable(shown());
+        XWindows::grab(window, QDir::current().absoluteFilePath("bitrate-row-8.png"));
+        EXPECT_EQ(SP::get()->bitrateKbps, 5000);
+    });
+    if (HasFailure()) {
+        fprintf(stderr, "%s\n", qPrintable(log.lines().join('\n')));
+    }
+}
+
 TEST_F(StreamBitrateTest, LossIsReportedAndAReconnectSwitchesOffBeforeItsNewAttempt)
 {
     m_HostControl = true;
@@ -238,6 +280,9 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
         // The menu's model, wired as the stream's overlay menu wires it.
         menu = std::make_unique<OverlayMenuPanel>();
         menu->onBitrateChanged = [&session](int kbps) { session.bitrate()->onRuntimeBitrateRequested(kbps); };
+        // The host holds two answers until the test releases them: on a busy
+        // machine that may take longer than the product's own time-out.
+        session.bitrate()->setRuntimeBitrateTimeoutMs(kHeldAnswerTimeoutMs);
     };
     std::vector<int> savedAfterCommit;
     auto commit = [&](const QList<int>& values) {
@@ -259,7 +304,7 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
             // All six in one turn of the stream loop: the first request is
             // under way (its answer cannot come back before the turn ends)
             // while the next five are made. The host holds its answer until
-            // released at once: the request's own time-out is short.
+            // released.
             ASSERT_TRUE(commit({15000, 16000, 17000, 18000, 19000, 30000}));
             ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 1; }));
             ASSERT_TRUE(host.control("release"));
@@ -307,8 +352,8 @@ TEST_F(StreamBitrateTest, UnsupportedHostHearsNothingAndMenuChangesAreCoalescedE
                 const QUrlQuery query(requests[i].value("query").toString());
                 EXPECT_EQ(query.queryItemValue("bitrate"), QLatin1String(bitrates[i]));
                 const QStringList names = query.allQueryItemValues("clientname", QUrl::FullyDecoded);
-                EXPECT_EQ(names, QStringList({pairName, pairName}))
-                    << qPrintable(requests[i].value("query").toString());
+                // Once: the host reads one name, and a second could differ.
+                EXPECT_EQ(names, QStringList{pairName}) << qPrintable(requests[i].value("query").toString());
             }
         });
 

@@ -223,18 +223,26 @@ protected:
 
 // The probe at connection makes the row "Ready" with its toast; a click
 // mounts (Mounting, held at the host's capability answer, then Open), the
-// snapshot holds the shared folder and the desktop's opener gets it; a click
-// once open reopens it without a new mount; the end of the stream deletes
-// the snapshot and the diagnostics log holds every step with the host's uuid
-// and the session's id.
-TEST_F(StreamHostFilesTest, ClickMountsThenReopensAndTheEndDeletesTheSnapshot)
+// snapshot holds the shared folder and the desktop's opener gets it, and no
+// Explorer is tried (there is none here); a click once open copies the
+// snapshot again, as its README says, and opens it again; when the opener
+// fails, the toast that names the folder stays long enough to read it; the
+// end of the stream deletes the snapshot and the diagnostics log holds every
+// step with the host's uuid and the session's id.
+TEST_F(StreamHostFilesTest, ClickMountsThenRefreshesAndTheEndDeletesTheSnapshot)
 {
     m_HostControl = true;
-    // The probe's answer goes out at once, the mount's is held while the row
-    // is looked at.
+    // The probe's answer goes out at once, the mount's and the refresh's are
+    // held while the row is looked at.
     m_ScenarioAdditions[QStringLiteral("faults")] =
         QJsonArray{QJsonObject{{"kind", "delay"}, {"command", kCapabilityPath}, {"times", 1}},
+                   QJsonObject{{"kind", "hold"}, {"command", kCapabilityPath}, {"times", 1}},
                    QJsonObject{{"kind", "hold"}, {"command", kCapabilityPath}, {"times", 1}}};
+    // What the host shares by the time of the second click.
+    SharedTree changed;
+    changed.addMapping(
+        QStringLiteral("docs"), QStringLiteral("Documents"),
+        {changed.file(QStringLiteral("a.txt"), "changed on the host"), changed.file(QStringLiteral("new.txt"), "new")});
     const QString grabs = QDir::current().absoluteFilePath("host-files");
     QDir(grabs).removeRecursively();
     QDir().mkpath(grabs);
@@ -291,9 +299,39 @@ TEST_F(StreamHostFilesTest, ClickMountsThenReopensAndTheEndDeletesTheSnapshot)
             EXPECT_TRUE(eventually([&] { return m_Opener.calls().size() == 1; }));
             EXPECT_EQ(m_Opener.calls(), QStringList{folderUrl(snapshot)});
 
+            // The host's folder changed: a click copies it again.
+            const quint16 port = m_Peer->port();
+            m_TreeFile = changed.write();
+            ASSERT_TRUE(runInStreamLoop(*m_Session, [&] { m_Peer.reset(); }));
+            ASSERT_TRUE(runInStreamLoop(*m_Session, [&] { startPeer(port); }));
+            ASSERT_TRUE(m_Peer->started());
             ASSERT_TRUE(clickHostFiles(window, grabs + "/menu-open.png"));
+            ASSERT_TRUE(waitForHostLog(host, [&] { return heldAnswers(host) == 2; }));
+            EXPECT_EQ(hostFiles(), std::make_pair(int(FileMappingUx::Mounting), QStringLiteral("Refreshing")));
+            EXPECT_EQ(toastText(*m_Session), QStringLiteral("Refreshing host files..."));
+            ASSERT_TRUE(host.control(QStringLiteral("release")));
+            ASSERT_TRUE(reachesState(FileMappingUx::Open));
+            EXPECT_EQ(hostFilesPath(), snapshot);
+            EXPECT_EQ(readFile(snapshot + QStringLiteral("/Documents/a.txt")), "changed on the host");
+            EXPECT_EQ(readFile(snapshot + QStringLiteral("/Documents/new.txt")), "new");
+            EXPECT_FALSE(QFileInfo::exists(snapshot + QStringLiteral("/Documents/sub")));
             EXPECT_TRUE(eventually([&] { return m_Opener.calls().size() == 2; }));
             EXPECT_EQ(m_Opener.calls(), QStringList(2, folderUrl(snapshot)));
+
+            // The desktop cannot open it: the toast names the folder and stays
+            // well past the three seconds of a plain notice.
+            m_Opener.refuse();
+            ASSERT_TRUE(clickHostFiles(window));
+            const QString notOpened =
+                QStringLiteral("Host files are ready, but the folder did not open. Check %1.").arg(snapshot);
+            ToastSeen seen;
+            EXPECT_TRUE(eventually([&] {
+                seen = currentToast(*m_Session);
+                return seen.message == notOpened && seen.msUntilFade > 0;
+            })) << seen.message.toStdString();
+            EXPECT_GT(seen.msUntilFade, 8000);
+            EXPECT_TRUE(showsToast(window, grabs + "/not-opened.png"));
+            EXPECT_EQ(m_Opener.calls().size(), 2);
             EXPECT_EQ(hostFiles().first, FileMappingUx::Open);
         },
         [&](TestHostProcess&) {
@@ -306,28 +344,13 @@ TEST_F(StreamHostFilesTest, ClickMountsThenReopensAndTheEndDeletesTheSnapshot)
     EXPECT_EQ(m_Log.count(kProbeOutcome), 1);
 
     const QList<Diagnostic> lines = diagnostics();
-    EXPECT_EQ(eventsOf(lines), (QStringList{"ux_probe.request",
-                                            "ux_probe.start",
-                                            "ux_probe.result",
-                                            "overlay.click_host_files",
-                                            "mount.request",
-                                            "mount_task.start",
-                                            "mount_task.capability",
-                                            "mount_task.connect",
-                                            "mount_task.root_list",
-                                            "mount_task.mount",
-                                            "mount.result",
-                                            "finder_reveal.start",
-                                            "explorer_reveal.open_select",
-                                            "explorer_reveal.open_folder",
-                                            "finder_reveal.desktop_services",
-                                            "overlay.click_host_files",
-                                            "finder_reveal.start",
-                                            "explorer_reveal.open_select",
-                                            "explorer_reveal.open_folder",
-                                            "finder_reveal.desktop_services",
-                                            "mount.cleanup",
-                                            "mount.cleanup.delete"}))
+    const QStringList mountAndShow{"mount.request",      "mount_task.start",     "mount_task.capability",
+                                   "mount_task.connect", "mount_task.root_list", "mount_task.mount",
+                                   "mount.result",       "finder_reveal.start",  "finder_reveal.desktop_services"};
+    const QStringList click{"overlay.click_host_files"};
+    EXPECT_EQ(eventsOf(lines), QStringList({"ux_probe.request", "ux_probe.start", "ux_probe.result"}) + click +
+                                   mountAndShow + click + mountAndShow + click + mountAndShow +
+                                   QStringList({"mount.cleanup", "mount.cleanup.delete"}))
         << eventsOf(lines).join('\n').toStdString();
     for (const Diagnostic& line : lines) {
         SCOPED_TRACE(line.event.toStdString());
@@ -347,9 +370,11 @@ TEST_F(StreamHostFilesTest, ClickMountsThenReopensAndTheEndDeletesTheSnapshot)
         return details;
     }();
     EXPECT_EQ(clicks, (QStringList{QStringLiteral("state=available detail=Ready mount_path="),
+                                   QStringLiteral("state=open detail=Open mount_path=") + snapshot,
                                    QStringLiteral("state=open detail=Open mount_path=") + snapshot}));
+    // No file manager is named where there is no Explorer.
     EXPECT_TRUE(detailOf(lines, QStringLiteral("mount.result"))
-                    .startsWith(QStringLiteral("ok=true detail=Open message=Host files are ready in Explorer. "
+                    .startsWith(QStringLiteral("ok=true detail=Open message=Host files are ready. "
                                                "display_path=%1 diagnostics=")
                                     .arg(snapshot)));
     EXPECT_EQ(detailOf(lines, QStringLiteral("finder_reveal.desktop_services")),
@@ -473,6 +498,12 @@ TEST(SessionHostFilesWithoutHostTest, ProbeAndClickEndUnavailable)
 
 namespace {
 
+// A home folder of the test's own for the identity and the diagnostics log.
+struct OwnHome {
+    QTemporaryDir dir;
+    ScopedEnvironment variable{"HOME", dir.path().toLocal8Bit()};
+};
+
 // The probe's outcomes come back through the result queue the loop drains.
 // An outcome counts only while its probe is the newest one and the stream
 // goes on: a probe that a newer one replaced, or that was still running when
@@ -481,11 +512,10 @@ namespace {
 // it; every other request is answered "not shared" at once.
 TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
+    OwnHome home;
+    ASSERT_TRUE(home.dir.isValid());
     int requests = 0;
-    HostFilesFeatureFixture fixture(home.path(), [&](const QByteArray&) {
+    HostFilesFeatureFixture fixture(home.dir.path(), [&](const QByteArray&) {
         requests++;
         if (requests == 2) {
             return FixtureResponse{200, R"({"ok":true,"enabled":false})"};
@@ -497,21 +527,13 @@ TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
         return slowlyReady;
     });
     SessionHostFiles& hostFiles = *fixture.hostFiles;
-    const auto shown = [&] { return std::make_pair(hostFiles.state(), hostFiles.statusText()); };
     const auto notShared = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Not shared"));
     const auto outcomes = [&] {
         int count = 0;
-        for (const Diagnostic& line : readDiagnostics(hostFilesRoot(home))) {
+        for (const Diagnostic& line : readDiagnostics(hostFilesRoot(home.dir))) {
             count += line.event == QStringLiteral("ux_probe.result") ? 1 : 0;
         }
         return count;
-    };
-    // The loop's passes until the condition holds.
-    const auto passesUntil = [&](const std::function<bool()>& condition) {
-        return waitFor([&] {
-            fixture.loopStep();
-            return condition();
-        });
     };
 
     // The first connection's probe, then a reconnect's while it still runs.
@@ -519,18 +541,44 @@ TEST(SessionHostFilesFeatureTest, OutcomesOfReplacedProbesAreDropped)
     hostFiles.onPassStart();
     ASSERT_TRUE(waitFor([&] { return requests == 1; }));
     hostFiles.onConnectionStarted();
-    ASSERT_TRUE(passesUntil([&] { return shown() == notShared; }));
-    ASSERT_TRUE(passesUntil([&] { return outcomes() == 2; }));
+    ASSERT_TRUE(fixture.passesUntil([&] { return fixture.shown() == notShared; }));
+    ASSERT_TRUE(fixture.passesUntil([&] { return outcomes() == 2; }));
     fixture.results->drain();
-    EXPECT_EQ(shown(), notShared);
+    EXPECT_EQ(fixture.shown(), notShared);
 
     // A click probes again; the stream ends before the answer comes.
     hostFiles.handleAction();
     ASSERT_TRUE(waitFor([&] { return requests == 3; }));
     hostFiles.onLoopEnded();
-    ASSERT_TRUE(passesUntil([&] { return outcomes() == 3; }));
+    ASSERT_TRUE(fixture.passesUntil([&] { return outcomes() == 3; }));
     fixture.results->drain();
     EXPECT_EQ(hostFiles.state(), int(FileMappingUx::Checking));
+}
+
+// A host without the file-mapping service answers the capability request
+// with 404: the row says "Unavailable" (not "Error"), and a click asks again
+// with the same outcome.
+TEST(SessionHostFilesFeatureTest, HostWithoutTheServiceIsUnavailable)
+{
+    OwnHome home;
+    ASSERT_TRUE(home.dir.isValid());
+    int requests = 0;
+    HostFilesFeatureFixture fixture(home.dir.path(), [&](const QByteArray&) {
+        requests++;
+        return FixtureResponse{404, R"({"status_code":404,"status_message":"Not found"})"};
+    });
+    SessionHostFiles& hostFiles = *fixture.hostFiles;
+    const auto unavailable = std::make_pair(int(FileMappingUx::Unavailable), QStringLiteral("Unavailable"));
+
+    hostFiles.onConnectionStarted();
+    ASSERT_TRUE(fixture.passesUntil([&] { return hostFiles.state() != FileMappingUx::Checking && requests == 1; }));
+    EXPECT_EQ(fixture.shown(), unavailable);
+
+    hostFiles.handleAction();
+    EXPECT_EQ(hostFiles.state(), int(FileMappingUx::Checking));
+    ASSERT_TRUE(fixture.passesUntil([&] { return hostFiles.state() != FileMappingUx::Checking; }));
+    EXPECT_EQ(fixture.shown(), unavailable);
+    EXPECT_EQ(requests, 2);
 }
 
 } // namespace

@@ -228,10 +228,16 @@ TEST_F(StreamMicrophoneTest, PreferenceAndMenuSwitchTheToneThatReachesTheHost)
                           << "; host events since: " << seen.join(", ").toStdString();
         }
     });
+    // Each switch is logged with its cause: the preference at the start, the
+    // menu after it.
     const QStringList lines = log.lines();
+    const qsizetype byPreference =
+        lines.indexOf(QRegularExpression(".*Microphone started by the microphone streaming preference.*"));
     const qsizetype stopped = lines.indexOf(QRegularExpression(".*Microphone stopped via overlay menu.*"));
-    EXPECT_GE(stopped, 0);
-    EXPECT_GT(lines.indexOf(QRegularExpression(".*Microphone started via overlay menu.*"), stopped), stopped);
+    EXPECT_GE(byPreference, 0);
+    EXPECT_GT(stopped, byPreference);
+    EXPECT_EQ(log.count("Microphone started by the microphone streaming preference"), 1);
+    EXPECT_GT(lines.indexOf(QRegularExpression(".*Microphone started via overlay menu.*")), stopped);
 
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -252,7 +258,8 @@ TEST_F(StreamMicrophoneTest, WithoutASoundServerTheToggleStaysOffAndTheStreamGoe
     runStream([&](TestHostProcess& host) {
         const QString window = findStreamWindow(host);
         ASSERT_FALSE(window.isEmpty());
-        EXPECT_TRUE(eventually([&] { return sdlLog.count("Microphone failed to start via overlay menu") == 1; }));
+        EXPECT_TRUE(eventually(
+            [&] { return sdlLog.count("Microphone failed to start by the microphone streaming preference") == 1; }));
         EXPECT_TRUE(eventually([&] { return pictureScore(window, m_Picture) > 30; })) << "the stream stopped";
         EXPECT_TRUE(microphoneDatagrams(host).isEmpty());
     });

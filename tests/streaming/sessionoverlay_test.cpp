@@ -384,29 +384,43 @@ TEST_F(OverlayStreamTest, OpensByEveryPathAndCarriesOutItsActions)
              ASSERT_TRUE(closeByKey(log));
              EXPECT_TRUE(eventually([&] { return buttonGeometry() == expected; })) << "the button did not come back";
          }},
-        // The host was never asked for a microphone port (the preference is
-        // off), so the start fails while the menu stays open over it.
-        {"a Microphone start that fails leaves the row's switch off in the open menu",
-         [&](TestHostProcess&, const QString&) {
+        // The stream started with microphone streaming off, so the host set
+        // up no microphone channel: the row says so before the click, and
+        // the click tells why nothing switches.
+        {"the Microphone row of a stream without a microphone says why it does not switch",
+         [&](TestHostProcess&, const QString& window) {
              ASSERT_FALSE(SP::get()->enableMicrophone);
              ASSERT_TRUE(openByKey(log));
-             ASSERT_TRUE(clickRow("Microphone"));
-             ASSERT_TRUE(eventually([&] { return log.contains("Microphone failed to start via overlay menu"); }));
-             const auto switchState = [&] {
-                 return fromPanel<int>([](const OverlayMenuPanel& panel) {
-                     if (!panel.menuVisible) {
-                         return -1;
-                     }
+             struct Row {
+                 int active = -1; // -1: no row
+                 QString subtitle;
+             };
+             const auto microphoneRow = [&] {
+                 return fromPanel<Row>([](const OverlayMenuPanel& panel) {
                      for (const auto& item : panel.pages[OverlayMenuPanel::kMainPage].items) {
                          if (item.action == OverlayMenuPanel::MA_TOGGLE_MICROPHONE) {
-                             return item.active ? 1 : 0;
+                             return Row{item.active ? 1 : 0, item.subtitle};
                          }
                      }
-                     return -2;
+                     return Row{};
                  });
              };
-             EXPECT_TRUE(eventually([&] { return switchState() == 0; }))
-                 << "switch state " << switchState() << " (1 on, -1 menu closed, -2 no row)";
+             EXPECT_EQ(microphoneRow().subtitle, QStringLiteral("Off for this stream"));
+             grabScreen("microphone-row.png");
+             ASSERT_TRUE(clickRow("Microphone"));
+             ASSERT_TRUE(eventually([&] {
+                 return log.contains("Microphone not switched via overlay menu: the stream has no microphone channel");
+             }));
+             const QString why = QStringLiteral("The microphone is off for this stream. Turn on \"Enable microphone "
+                                                "streaming\" in the settings, then start the stream again.");
+             EXPECT_TRUE(eventually([&] { return toastText(*m_Session) == why; }))
+                 << toastText(*m_Session).toStdString();
+             EXPECT_TRUE(eventually([&] {
+                 return showsToast(window, QDir::current().absoluteFilePath("menu-grabs/microphone-toast.png"));
+             }));
+             grabScreen("microphone-toast-screen.png");
+             EXPECT_TRUE(eventually([&] { return microphoneRow().active == 0; })) << "the switch stayed on";
+             EXPECT_FALSE(log.contains("Microphone started"));
              ASSERT_TRUE(closeByKey(log));
          }},
         {"Toggle Fullscreen restores capture right after the action",

@@ -10,6 +10,7 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "hostmgmttest.h"
+#include "overlay/overlaytoast.h"
 #include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "settings/streamingpreferences.h"
@@ -20,6 +21,7 @@
 #include "xwindows.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
@@ -292,6 +294,32 @@ inline bool runInStreamLoop(Session& session, const std::function<void()>& fn)
         *done = true;
     });
     return eventually([&] { return done->load(); });
+}
+
+// The session's toast as the loop sees it: its text (shown or last shown,
+// empty before the first) and the milliseconds until it starts to fade (-1
+// when none is shown or fading).
+struct ToastSeen {
+    QString message;
+    int msUntilFade = -1;
+};
+
+inline ToastSeen currentToast(Session& session)
+{
+    auto seen = std::make_shared<ToastSeen>();
+    const bool read = runInStreamLoop(session, [seen] {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (auto* toast = qobject_cast<OverlayToast*>(window)) {
+                *seen = ToastSeen{toast->message(), toast->msUntilFade()};
+            }
+        }
+    });
+    return read ? *seen : ToastSeen{QStringLiteral("(the stream loop did not answer)"), -1};
+}
+
+inline QString toastText(Session& session)
+{
+    return currentToast(session).message;
 }
 
 // The input messages the host decoded, oldest first.

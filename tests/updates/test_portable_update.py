@@ -211,9 +211,11 @@ class Setting:
         self.program = None
 
     def start(self):
+        # Entering a mount namespace also moves to that namespace's root, which
+        # in a chroot is not this process's: --root keeps the server's (ours).
         with open(self.root / "program.log", "wb") as log:
             self.program = subprocess.Popen(
-                ["nsenter", f"--target={self.server.pid}", "--net", "--mount", f"--wd={self.install}",
+                ["nsenter", f"--target={self.server.pid}", "--net", "--mount", "--root", f"--wd={self.install}",
                  str(self.install / "corvantis")],
                 env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
         return self.program

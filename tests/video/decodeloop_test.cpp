@@ -13,6 +13,7 @@
 #include "settings/streamingpreferences.h"
 
 extern "C" {
+#include <cstring>
 #include <libavutil/mastering_display_metadata.h>
 }
 
@@ -765,6 +766,24 @@ TEST(ColorDefaults, UnspecifiedFieldsFollowTheRendererAndTheHostsHdrMode)
         EXPECT_EQ(frame->color_range, c.range);
         av_frame_free(&frame);
     }
+}
+
+// The AV1 decoder copies the stream header's colour fields as they came: a
+// value FFmpeg has no name for is unspecified, and the defaults fill it.
+TEST(ColorDefaults, ValuesOutsideFfmpegsEnumerationsCountAsUnspecified)
+{
+    AVFrame* frame = av_frame_alloc();
+    const int colorspace = 144, primaries = 200, trc = 99, range = 7;
+    std::memcpy(&frame->colorspace, &colorspace, sizeof(colorspace));
+    std::memcpy(&frame->color_primaries, &primaries, sizeof(primaries));
+    std::memcpy(&frame->color_trc, &trc, sizeof(trc));
+    std::memcpy(&frame->color_range, &range, sizeof(range));
+    FFmpegVideoDecoder::applyColorDefaults(frame, COLORSPACE_REC_709, COLOR_RANGE_LIMITED, false);
+    EXPECT_EQ(frame->colorspace, AVCOL_SPC_BT709);
+    EXPECT_EQ(frame->color_primaries, AVCOL_PRI_BT709);
+    EXPECT_EQ(frame->color_trc, AVCOL_TRC_BT709);
+    EXPECT_EQ(frame->color_range, AVCOL_RANGE_MPEG);
+    av_frame_free(&frame);
 }
 
 } // namespace

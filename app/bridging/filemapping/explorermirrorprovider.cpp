@@ -56,14 +56,16 @@ QString explorerFolderArgument(const QString& folderPath)
 
 bool revealFolder(const QString& folder, const QString& markerPath, const RevealLog& log)
 {
-    if (QFileInfo::exists(markerPath) &&
-        startExplorer(QStringLiteral("explorer_reveal.open_select"),
-                      explorerSelectArgument(markerPath), log)) {
-        return true;
-    }
-    if (startExplorer(QStringLiteral("explorer_reveal.open_folder"), explorerFolderArgument(folder),
-                      log)) {
-        return true;
+    if (explorerAvailable()) {
+        if (QFileInfo::exists(markerPath) &&
+            startExplorer(QStringLiteral("explorer_reveal.open_select"),
+                          explorerSelectArgument(markerPath), log)) {
+            return true;
+        }
+        if (startExplorer(QStringLiteral("explorer_reveal.open_folder"),
+                          explorerFolderArgument(folder), log)) {
+            return true;
+        }
     }
     const bool accepted = QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     if (log) {
@@ -74,26 +76,31 @@ bool revealFolder(const QString& folder, const QString& markerPath, const Reveal
     return accepted;
 }
 
+QString explorerFormOfReadyMessage(const QString& message)
+{
+    // The base's two success messages have Explorer forms of their own, so
+    // that a translation rewrites as the English does.
+    const QString ready = Text::tr("Host files are ready.");
+    const QString readySkipped =
+        Text::tr("Host files are ready. Some large or deep items were skipped.");
+    if (message.isEmpty() || message == ready) {
+        return Text::tr("Host files are ready in Explorer.");
+    }
+    if (message == readySkipped) {
+        return Text::tr("Host files are ready in Explorer. Some large or deep items were skipped.");
+    }
+    QString rewritten = message;
+    return rewritten.replace(QStringLiteral("Host files are ready"),
+                             QStringLiteral("Host files are ready in Explorer"));
+}
+
 MountResult WindowsExplorerMirrorProvider::mount(const MountRequest& request)
 {
     MountResult result = MacOSFinderMirrorProvider::mount(request);
-    if (result.error.ok() && result.state == MountPhase::Ready) {
-        // The base's two success messages have Explorer forms of their own,
-        // so that a translation rewrites as the English does.
-        const QString ready = Text::tr("Host files are ready.");
-        const QString readySkipped =
-            Text::tr("Host files are ready. Some large or deep items were skipped.");
-        if (result.message.isEmpty() || result.message == ready) {
-            result.message = Text::tr("Host files are ready in Explorer.");
-        }
-        else if (result.message == readySkipped) {
-            result.message = Text::tr(
-                "Host files are ready in Explorer. Some large or deep items were skipped.");
-        }
-        else {
-            result.message.replace(QStringLiteral("Host files are ready"),
-                                   QStringLiteral("Host files are ready in Explorer"));
-        }
+    // Elsewhere the snapshot opens in whatever file manager the desktop has:
+    // the base's words name none.
+    if (explorerAvailable() && result.error.ok() && result.state == MountPhase::Ready) {
+        result.message = explorerFormOfReadyMessage(result.message);
     }
     return result;
 }
@@ -109,8 +116,8 @@ Error WindowsExplorerMirrorProvider::reveal(const QString& mountId)
                      QDir(current.displayPath).filePath(QStringLiteral("README.txt")))) {
         return Error();
     }
-    return Error(Failed, QCoreApplication::translate("FileMapping",
-                                                     "Could not open host files in Explorer."));
+    return Error(Failed, explorerAvailable() ? Text::tr("Could not open host files in Explorer.")
+                                             : Text::tr("Could not open the host files folder."));
 }
 
 }  // namespace FileMapping

@@ -13,10 +13,13 @@ class WindowsExplorerMirrorProvider : public MacOSFinderMirrorProvider
 public:
     int kind() const override { return WindowsExplorerMirror; }
     QString name() const override { return QStringLiteral("Windows Explorer mirror"); }
-    // The snapshot mount, its success message naming Explorer.
+    // The snapshot mount, its success message naming Explorer on Windows.
     MountResult mount(const MountRequest& request) override;
     Error reveal(const QString& mountId) override;
 };
+
+// A success message of the snapshot as Windows words it, naming Explorer.
+QString explorerFormOfReadyMessage(const QString& message);
 
 // Explorer's argument that opens the folder of markerPath with the marker
 // selected: /select,"<path with backslashes>". Empty when the path holds a
@@ -28,9 +31,9 @@ QString explorerFolderArgument(const QString& folderPath);
 // Reports each launch tried: the event and its detail.
 using RevealLog = std::function<void(const QString& event, const QString& detail)>;
 
-// Shows folder on the desktop: Explorer with its marker file selected, else
-// Explorer on the folder, else the desktop's opener of the folder's URL.
-// False when none of them started.
+// Shows folder on the desktop: on Windows, Explorer with its marker file
+// selected, else Explorer on the folder; then (and elsewhere only) the
+// desktop's opener of the folder's URL. False when none of them started.
 bool revealFolder(const QString& folder, const QString& markerPath, const RevealLog& log = {});
 
 }  // namespace FileMapping

@@ -2,6 +2,11 @@
 
 namespace FileMapping {
 
+bool explorerAvailable()
+{
+    return false;
+}
+
 bool startExplorerProcess(const std::wstring&)
 {
     return false;

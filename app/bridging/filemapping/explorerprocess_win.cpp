@@ -6,6 +6,11 @@
 
 namespace FileMapping {
 
+bool explorerAvailable()
+{
+    return true;
+}
+
 bool startExplorerProcess(const std::wstring& arguments)
 {
     wchar_t windowsFolder[MAX_PATH];

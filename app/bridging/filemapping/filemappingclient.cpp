@@ -74,6 +74,7 @@ ErrorCode kindOfReplyError(QNetworkReply::NetworkError error)
     case QNetworkReply::UnknownNetworkError: return ConnectionFailed;
     case QNetworkReply::AuthenticationRequiredError:
     case QNetworkReply::ContentAccessDenied: return Forbidden;
+    case QNetworkReply::ContentNotFoundError: return NotFound;
     default: return Failed;
     }
 }
@@ -88,7 +89,7 @@ bool fail(Error* error, const Error& failure)
 
 }  // namespace
 
-FileMappingClient::FileMappingClient(NvComputer* host) : m_Host(host) {}
+FileMappingClient::FileMappingClient(HostEndpoint host) : m_Host(std::move(host)) {}
 
 FileMappingClient::~FileMappingClient()
 {
@@ -128,7 +129,7 @@ FileMappingClient::Capability FileMappingClient::fetchCapability(int timeoutMs)
         capability.errorKind = kind;
         return capability;
     };
-    const HostEndpoint host = HostEndpoint::of(m_Host);
+    const HostEndpoint& host = m_Host;
     m_PinnedCertificate = host.serverCert;
     const QString uniqueId = ClientIdentityStore::instance()->uniqueId();
     const QString missing = tr("Missing host address, HTTPS port, certificate, or UUID");
@@ -379,7 +380,7 @@ bool FileMappingClient::openSession(const Capability& capability, int timeoutMs,
                             .arg(capability.port)
                             .arg(capability.error));
     }
-    const HostEndpoint host = HostEndpoint::of(m_Host);
+    const HostEndpoint& host = m_Host;
     const QUrl url = sessionUrl(capability, host.address.host);
     if (!url.isValid()) {
         return failWith(Failed, tr("File mapping session URL is invalid"));

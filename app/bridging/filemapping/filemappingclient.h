@@ -14,6 +14,7 @@
 #pragma once
 
 #include "bridging/filemapping/filemappingtypes.h"
+#include "hostcomm/hostendpoint.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -26,7 +27,6 @@
 #include <QString>
 #include <QUrl>
 
-class NvComputer;
 class QIODevice;
 class QNetworkReply;
 class QSslSocket;
@@ -61,8 +61,8 @@ public:
         QJsonObject reply;  // the host's reply whenever one arrived
     };
 
-    // The host record is read, not owned, and must outlive the client.
-    explicit FileMappingClient(NvComputer* host);
+    // Where the host answers and the certificate it is pinned to.
+    explicit FileMappingClient(HostEndpoint host);
     ~FileMappingClient() override;
 
     // On any failure ok is false and error holds the reason.
@@ -125,7 +125,7 @@ private:
     void onNetworkSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
     void onSocketSslErrors(const QList<QSslError>& errors);
 
-    NvComputer* m_Host;
+    const HostEndpoint m_Host;
     // The host's certificate as the running request or session took it.
     QSslCertificate m_PinnedCertificate;
     QSslSocket* m_Socket = nullptr;  // child of this client while a session is open

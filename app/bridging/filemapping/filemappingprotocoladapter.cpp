@@ -21,7 +21,9 @@ Error errorOf(ErrorCode kind, const QString& text)
 
 }  // namespace
 
-FileMappingProtocolAdapter::FileMappingProtocolAdapter(const NvComputer& host) : m_Host(host) {}
+FileMappingProtocolAdapter::FileMappingProtocolAdapter(HostEndpoint host) : m_Host(std::move(host))
+{
+}
 
 FileMappingProtocolAdapter::~FileMappingProtocolAdapter()
 {
@@ -32,7 +34,7 @@ FileMappingProtocolAdapter::~FileMappingProtocolAdapter()
 FileMappingClient* FileMappingProtocolAdapter::client()
 {
     if (!m_Client) {
-        m_Client = std::make_unique<FileMappingClient>(&m_Host);
+        m_Client = std::make_unique<FileMappingClient>(m_Host);
     }
     return m_Client.get();
 }

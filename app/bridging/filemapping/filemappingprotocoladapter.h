@@ -4,7 +4,7 @@
 #pragma once
 
 #include "bridging/filemapping/filemappingtypes.h"
-#include "hostcomm/nvcomputer.h"
+#include "hostcomm/hostendpoint.h"
 
 #include <QJsonObject>
 
@@ -15,8 +15,8 @@ class FileMappingClient;
 class FileMappingProtocolAdapter : public FileMapping::ProtocolClient
 {
 public:
-    // Copies the host record; no network activity.
-    explicit FileMappingProtocolAdapter(const NvComputer& host);
+    // No network activity.
+    explicit FileMappingProtocolAdapter(HostEndpoint host);
     ~FileMappingProtocolAdapter() override;
 
     FileMappingProtocolAdapter(const FileMappingProtocolAdapter&) = delete;
@@ -54,7 +54,7 @@ public:
     static quint64 sizeFromJson(const QJsonValue& value);
 
 private:
-    NvComputer m_Host;
+    const HostEndpoint m_Host;
     std::unique_ptr<FileMappingClient> m_Client;
     QList<FileMapping::Mapping> m_Mappings;
 };

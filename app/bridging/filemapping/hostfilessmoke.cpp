@@ -1,10 +1,9 @@
 #include "bridging/filemapping/hostfilessmoke.h"
 
 #include "bridging/filemapping/filemappingclient.h"
-#include "hostcomm/nvcomputer.h"
+#include "hostcomm/hostendpoint.h"
 
 #include <QCoreApplication>
-#include <QReadLocker>
 #include <QRunnable>
 #include <QThreadPool>
 
@@ -29,7 +28,7 @@ int intVariable(const char* name, int fallback)
 class FileMappingSmokeTask : public QRunnable
 {
 public:
-    FileMappingSmokeTask(NvComputer host, SmokeSettings settings)
+    FileMappingSmokeTask(HostEndpoint host, SmokeSettings settings)
         : m_Host(std::move(host)), m_Settings(std::move(settings))
     {
     }
@@ -49,7 +48,7 @@ public:
     }
 
 private:
-    NvComputer m_Host;
+    HostEndpoint m_Host;
     SmokeSettings m_Settings;
 };
 
@@ -70,13 +69,13 @@ SmokeSettings smokeSettingsFromEnvironment()
     return settings;
 }
 
-void startFileMappingSmokeTest(const NvComputer* host)
+void startFileMappingSmokeTest(const HostEndpoint& host)
 {
     const SmokeSettings settings = smokeSettingsFromEnvironment();
     if (!settings.enabled) {
         return;
     }
-    if (host == nullptr) {
+    if (host.uuid.isEmpty() && host.address.isNull()) {
         qWarning("File mapping smoke skipped: no active computer");
         return;
     }
@@ -87,12 +86,7 @@ void startFileMappingSmokeTest(const NvComputer* host)
     }
     qInfo("Starting file mapping smoke probe: mapping=%s path=%s",
           qUtf8Printable(settings.mappingId), qUtf8Printable(settings.path));
-    NvComputer copy;
-    {
-        QReadLocker locker(&host->lock);
-        copy = *host;
-    }
-    QThreadPool::globalInstance()->start(new FileMappingSmokeTask(std::move(copy), settings));
+    QThreadPool::globalInstance()->start(new FileMappingSmokeTask(host, settings));
 }
 
 // A request failed when no reply came or the host answered with an error; a
@@ -103,9 +97,9 @@ static bool requestFailed(const FileMappingClient::RpcResult& result)
            (result.reply.isEmpty() || !FileMappingClient::rpcErrorText(result.reply).isEmpty());
 }
 
-QString runFileMappingSmokeTest(NvComputer& host, const SmokeSettings& settings)
+QString runFileMappingSmokeTest(const HostEndpoint& host, const SmokeSettings& settings)
 {
-    FileMappingClient client(&host);
+    FileMappingClient client(host);
     const FileMappingClient::Capability capability = client.fetchCapability(settings.timeoutMs);
     QString error;
     if (!client.openSession(capability, settings.timeoutMs, &error)) {

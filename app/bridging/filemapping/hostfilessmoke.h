@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class NvComputer;
+struct HostEndpoint;
 
 namespace FileMappingUx {
 
@@ -23,11 +23,11 @@ struct SmokeSettings
 
 SmokeSettings smokeSettingsFromEnvironment();
 
-// Starts the test when the environment asks for it; host may be null (the
-// test is then skipped with a warning).
-void startFileMappingSmokeTest(const NvComputer* host);
+// Starts the test when the environment asks for it; an empty endpoint (no
+// host record) skips it with a warning.
+void startFileMappingSmokeTest(const HostEndpoint& host);
 
 // The test itself, on the calling thread: empty when it passed, else why not.
-QString runFileMappingSmokeTest(NvComputer& host, const SmokeSettings& settings);
+QString runFileMappingSmokeTest(const HostEndpoint& host, const SmokeSettings& settings);
 
 }  // namespace FileMappingUx

@@ -5,10 +5,8 @@
 #include "bridging/filemapping/hostfilesdiagnostics.h"
 #include "bridging/filemapping/mountcoordinator.h"
 #include "bridging/filemapping/protocolremotevfs.h"
-#include "hostcomm/nvcomputer.h"
 
 #include <QCoreApplication>
-#include <QReadLocker>
 #include <QRunnable>
 #include <QThreadPool>
 
@@ -49,16 +47,10 @@ QString noTokenMessage()
     return Text::tr("Host file sharing is waiting for a session token. Try again in a moment.");
 }
 
-NvComputer copyOf(const NvComputer& host)
-{
-    QReadLocker locker(&host.lock);
-    return host;
-}
-
 class CapabilityTask : public QRunnable
 {
 public:
-    CapabilityTask(NvComputer host, int timeoutMs, ProbeDone done)
+    CapabilityTask(HostEndpoint host, int timeoutMs, ProbeDone done)
         : m_Host(std::move(host)), m_TimeoutMs(timeoutMs), m_Done(std::move(done))
     {
     }
@@ -67,7 +59,7 @@ public:
     {
         appendDiagnostic(QStringLiteral("ux_probe.start"),
                          QStringLiteral("timeout_ms=%1").arg(m_TimeoutMs), m_Host.uuid, QString());
-        auto client = std::make_unique<FileMappingClient>(&m_Host);
+        auto client = std::make_unique<FileMappingClient>(m_Host);
         const FileMappingClient::Capability capability = client->fetchCapability(m_TimeoutMs);
 
         bool ready = false;
@@ -77,6 +69,13 @@ public:
         if (!capability.ok && capability.error.isEmpty()) {
             title = Text::tr("Not shared");
             message = notSharedMessage();
+            retryable = false;
+        }
+        else if (!capability.ok && capability.errorKind == FileMapping::NotFound) {
+            // The host has no file-mapping service at all: asking again
+            // cannot help.
+            title = Text::tr("Unavailable");
+            message = Text::tr("This host does not offer file sharing.");
             retryable = false;
         }
         else if (!capability.ok) {
@@ -116,7 +115,7 @@ public:
     }
 
 private:
-    NvComputer m_Host;
+    HostEndpoint m_Host;
     int m_TimeoutMs;
     ProbeDone m_Done;
 };
@@ -124,9 +123,9 @@ private:
 class MountTask : public QRunnable
 {
 public:
-    MountTask(NvComputer host, QString sessionId, int timeoutMs, MountDone done)
-        : m_Host(std::move(host)), m_SessionId(std::move(sessionId)), m_TimeoutMs(timeoutMs),
-          m_Done(std::move(done))
+    MountTask(HostEndpoint host, QString hostName, QString sessionId, int timeoutMs, MountDone done)
+        : m_Host(std::move(host)), m_HostName(std::move(hostName)),
+          m_SessionId(std::move(sessionId)), m_TimeoutMs(timeoutMs), m_Done(std::move(done))
     {
     }
 
@@ -197,8 +196,8 @@ private:
             QStringLiteral("ok=true mappings=%1").arg(root.items.size()));
 
         FileMapping::MountCoordinator coordinator;
-        const FileMapping::MountResult result = coordinator.mount(
-            FileMapping::MountRequest{m_Host.uuid, m_Host.name, m_SessionId, vfs});
+        const FileMapping::MountResult result =
+            coordinator.mount(FileMapping::MountRequest{m_Host.uuid, m_HostName, m_SessionId, vfs});
         log(QStringLiteral("mount_task.mount"),
             QStringLiteral("ok=%1 state=%2 provider=%3 display_path=%4 error=%5 message=%6 "
                            "diagnostics=%7")
@@ -217,7 +216,8 @@ private:
         m_Succeeded = true;
     }
 
-    NvComputer m_Host;
+    HostEndpoint m_Host;
+    QString m_HostName;
     QString m_SessionId;
     int m_TimeoutMs;
     MountDone m_Done;
@@ -244,16 +244,16 @@ QString stateName(int state)
     }
 }
 
-void startCapabilityTask(const NvComputer& host, int timeoutMs, ProbeDone done)
+void startCapabilityTask(const HostEndpoint& host, int timeoutMs, ProbeDone done)
 {
-    QThreadPool::globalInstance()->start(
-        new CapabilityTask(copyOf(host), timeoutMs, std::move(done)));
+    QThreadPool::globalInstance()->start(new CapabilityTask(host, timeoutMs, std::move(done)));
 }
 
-void startMountTask(const NvComputer& host, const QString& sessionId, int timeoutMs, MountDone done)
+void startMountTask(const HostEndpoint& host, const QString& hostName, const QString& sessionId,
+                    int timeoutMs, MountDone done)
 {
     QThreadPool::globalInstance()->start(
-        new MountTask(copyOf(host), sessionId, timeoutMs, std::move(done)));
+        new MountTask(host, hostName, sessionId, timeoutMs, std::move(done)));
 }
 
 }  // namespace FileMappingUx

@@ -6,11 +6,11 @@
 // done function, once, at its very end, on the pool thread.
 #pragma once
 
+#include "hostcomm/hostendpoint.h"
+
 #include <QString>
 
 #include <functional>
-
-class NvComputer;
 
 namespace FileMappingUx {
 
@@ -50,10 +50,10 @@ struct MountOutcome
 using ProbeDone = std::function<void(const ProbeOutcome&)>;
 using MountDone = std::function<void(const MountOutcome&)>;
 
-// Copy the host record under its read lock and start the task on the global
-// thread pool; nobody waits for it. done runs on the pool thread.
-void startCapabilityTask(const NvComputer& host, int timeoutMs, ProbeDone done);
-void startMountTask(const NvComputer& host, const QString& sessionId, int timeoutMs,
-                    MountDone done);
+// Start the task on the global thread pool; nobody waits for it. done runs
+// on the pool thread. The mount names the snapshot folder after hostName.
+void startCapabilityTask(const HostEndpoint& host, int timeoutMs, ProbeDone done);
+void startMountTask(const HostEndpoint& host, const QString& hostName, const QString& sessionId,
+                    int timeoutMs, MountDone done);
 
 }  // namespace FileMappingUx

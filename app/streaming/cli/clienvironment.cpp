@@ -27,6 +27,13 @@ int appSearchTimeoutMs(int launcherDefaultMs)
     return timeoutMs("CORVANTIS_CLI_APP_SEARCH_TIMEOUT_MS", launcherDefaultMs);
 }
 
+int reconnectClockRate()
+{
+    bool ok = false;
+    const int rate = qEnvironmentVariableIntValue("CORVANTIS_RECONNECT_CLOCK_RATE", &ok);
+    return ok && rate >= 1 && rate <= 1000 ? rate : 1;
+}
+
 void keepTrafficLocal(HostManagerEnvironment& environment)
 {
     environment.compatibilityUrl = QUrl();

@@ -15,6 +15,11 @@ int seekTimeoutMs(int launcherDefaultMs);
 // for the app in the host's list.
 int appSearchTimeoutMs(int launcherDefaultMs);
 
+// CORVANTIS_RECONNECT_CLOCK_RATE, a whole number from 1 to 1000: the stream's
+// reconnect (its window and back-off) runs on a clock that many times faster
+// than real time. 1 (real time) when unset or out of range.
+int reconnectClockRate();
+
 // The host manager's services. With CORVANTIS_LOCAL_ONLY set to a non-zero
 // number, everything that would reach beyond the hosts named on the command
 // line is switched off: the compatibility download, the outside port tests,

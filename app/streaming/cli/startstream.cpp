@@ -9,6 +9,10 @@
 #include <QReadLocker>
 #include <QTimer>
 
+#include <SDL.h>
+
+#include <cstdint>
+
 #include <optional>
 
 namespace CliStartStream {
@@ -59,6 +63,7 @@ public:
     NvComputer* m_Computer = nullptr;
     QTimer* m_AppSearchTimer;
     int m_AppSearchTimeoutMs = Launcher::kAppSearchTimeoutMs;
+    int m_ReconnectClockRate = 1;
 
     // The machine's steps of this launcher.
     void beforeSeeking() {}
@@ -173,6 +178,10 @@ private:
         // The page holds the only reference and drops it when the session is
         // done; the script engine then deletes the object.
         QJSEngine::setObjectOwnership(session, QJSEngine::JavaScriptOwnership);
+        if (m_ReconnectClockRate > 1) {
+            session->setReconnectClock(
+                [rate = uint64_t(m_ReconnectClockRate)] { return SDL_GetTicks64() * rate; });
+        }
         // Either ends in the page's error dialog, after which the action has failed.
         QObject::connect(session, &Session::displayLaunchError, q,
                          [this] { m_ExitCode = CliExitCode::StreamFailed; });
@@ -199,6 +208,11 @@ void Launcher::setSeekTimeoutMs(int timeoutMs)
 void Launcher::setAppSearchTimeoutMs(int timeoutMs)
 {
     d->m_AppSearchTimeoutMs = timeoutMs;
+}
+
+void Launcher::setReconnectClockRate(int rate)
+{
+    d->m_ReconnectClockRate = rate;
 }
 
 void Launcher::execute(ComputerManager* manager)

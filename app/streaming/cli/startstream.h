@@ -36,6 +36,9 @@ public:
     // Must be called before execute; the defaults are the constants above.
     void setSeekTimeoutMs(int timeoutMs);
     void setAppSearchTimeoutMs(int timeoutMs);
+    // The session's reconnect runs on a clock this many times faster than
+    // real time (1: real time).
+    void setReconnectClockRate(int rate);
 
     Q_INVOKABLE void execute(ComputerManager* manager);
     // Asks the host to quit the app that keeps the wanted one from starting.

@@ -179,6 +179,7 @@ void Session::createFeatures()
     bitrate.streamBitrateKbps = [this] { return m_StreamConfig.bitrate; };
     bitrate.videoFrameRate = [this] { return m_ActiveVideoFrameRate; };
     bitrate.toast = toast;
+    bitrate.bitrateChanged = [this](int kbps) { m_OverlayMenu->setStreamBitrate(kbps); };
     m_Bitrate = std::make_unique<SessionBitrate>(std::move(bitrate));
 
     m_Presence =
@@ -198,9 +199,11 @@ void Session::createFeatures()
     };
     menu.hostFilesAction = [this] { m_HostFiles->handleAction(); };
     menu.microphoneRunning = [this] { return m_Microphone->running(); };
+    menu.microphoneNote = [this] { return m_Microphone->unavailableNote(); };
     menu.toggleMicrophone = [this] { m_Microphone->requestToggle(); };
     menu.toggleGamepadMouse = [this] { toggleGamepadMouseFromMenu(); };
     menu.bitrateChosen = [this](int kbps) { m_Bitrate->onRuntimeBitrateRequested(kbps); };
+    menu.streamBitrateKbps = [this] { return m_Bitrate->currentBitrateKbps(); };
     m_OverlayMenu = std::make_unique<SessionOverlayMenu>(std::move(menu));
 
     SessionHostFiles::Context hostFiles;
@@ -212,7 +215,9 @@ void Session::createFeatures()
     m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
     SessionMicrophone::Context microphone;
     microphone.preferences = m_Preferences;
+    microphone.streamCarriesMicrophone = [this] { return m_StreamConfig.enableMicrophone; };
     microphone.switched = [this](bool running) { m_OverlayMenu->setMicrophoneActive(running); };
+    microphone.toast = toast;
     m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
 
     SessionStallNotice::Context stallNotice;

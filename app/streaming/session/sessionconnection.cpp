@@ -242,7 +242,7 @@ bool Session::startConnectionAsync()
 
     emit connectionStarted();
 
-    FileMappingUx::startFileMappingSmokeTest(m_Computer);
+    FileMappingUx::startFileMappingSmokeTest(HostEndpoint::of(m_Computer));
     walkFeatures(&SessionFeature::onConnectionStarted);
     return true;
 }

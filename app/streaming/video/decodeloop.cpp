@@ -235,9 +235,33 @@ void FFmpegVideoDecoder::attachHostHdrMetadata(AVFrame* frame, const HDR_METADAT
     }
 }
 
+namespace {
+
+// A decoder may hand over a colour field outside FFmpeg's own enumeration (the
+// AV1 decoder copies what the stream's header says, up to 255): such a value
+// means nothing to a renderer, and reading it as the enumeration is undefined,
+// so it is read as a number and becomes "unspecified".
+template <typename Enum>
+void forgetUnknownValue(Enum& field, int count, Enum unspecified)
+{
+    static_assert(sizeof(Enum) == sizeof(int), "FFmpeg's colour enumerations are ints");
+    int value = 0;
+    std::memcpy(&value, &field, sizeof(value));
+    if (value < 0 || value >= count) {
+        field = unspecified;
+    }
+}
+
+}  // namespace
+
 void FFmpegVideoDecoder::applyColorDefaults(AVFrame* frame, int decoderColorspace,
                                             int decoderColorRange, bool hostHdrMode)
 {
+    forgetUnknownValue(frame->colorspace, AVCOL_SPC_NB, AVCOL_SPC_UNSPECIFIED);
+    forgetUnknownValue(frame->color_primaries, AVCOL_PRI_NB, AVCOL_PRI_UNSPECIFIED);
+    forgetUnknownValue(frame->color_trc, AVCOL_TRC_NB, AVCOL_TRC_UNSPECIFIED);
+    forgetUnknownValue(frame->color_range, AVCOL_RANGE_NB, AVCOL_RANGE_UNSPECIFIED);
+
     if (frame->color_range == AVCOL_RANGE_UNSPECIFIED) {
         if (decoderColorRange == COLOR_RANGE_LIMITED) {
             frame->color_range = AVCOL_RANGE_MPEG;

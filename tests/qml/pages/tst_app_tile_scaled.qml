@@ -13,7 +13,7 @@ Item {
         id: apps
         ListElement {
             name: "Desktop"
-            boxart: "qrc:/res/kesh.png"
+            boxart: "qrc:/res/kesh.svg"
             hidden: false
             running: false
             directLaunch: false

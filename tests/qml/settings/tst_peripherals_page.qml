@@ -180,8 +180,9 @@ Item {
         }
 
         // A build that cannot share devices (every one but Windows) says so in
-        // the words the stream menu and the device dialog use, whatever the
-        // probe would say, and offers no check, install, switch or devices.
+        // the card's subtitle, in the words the stream menu and the device
+        // dialog use, whatever the probe would say, and offers no service
+        // state, check, install, switch or devices.
         function test_unsupported_platform_says_so_data() {
             return [
                 { tag: "linux, not installed", platform: "linux", state: 1 },
@@ -198,9 +199,9 @@ Item {
             environment("checking", data.checking === true)
             makePage()
             verify(named("usbForwardingCard").visible)
-            compare(stateText(), "USB forwarding needs Windows.")
+            compare((named("cardSubtitle") as Text).text, "USB forwarding needs Windows.")
             compare(refreshCalls(), 0, "nothing to check")
-            for (const name of ["usbEnvRefresh", "usbipdInstallLink", "usbForwardingToggle", "usbDevicesRow",
+            for (const name of ["usbEnvRow", "usbEnvRefresh", "usbipdInstallLink", "usbForwardingToggle", "usbDevicesRow",
                                 "manageUsbDevices", "linuxDeviceNote", "macDeviceNote"])
                 verify(!named(name).visible, name + " is offered")
             verify(named("voiceInputNote").visible)

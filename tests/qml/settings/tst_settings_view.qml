@@ -177,7 +177,7 @@ Item {
             const scrim = named("settingsScrim")
             compare(picture.visible, data.shown)
             compare(scrim.visible, data.shown)
-            compare(String(picture.source), "qrc:/res/kesh.png", "no window picture: the default one")
+            compare(String(picture.source), "qrc:/res/kesh.svg", "no window picture: the default one")
             compare(picture.fillMode, Image.PreserveAspectCrop)
             compare(picture.z, -2)
             compare(scrim.z, -1)
@@ -200,7 +200,7 @@ Item {
             const picture = QmlTestSupport.findObject(win.view, "settingsPicture") as Image
             compare(String(picture.source), "qrc:/res/moon-mask.png")
             win.backgroundImageUrl = ""
-            compare(String(picture.source), "qrc:/res/kesh.png", "empty again: the default picture")
+            compare(String(picture.source), "qrc:/res/kesh.svg", "empty again: the default picture")
             win.close()
         }
 

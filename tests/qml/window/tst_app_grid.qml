@@ -281,7 +281,7 @@ Item {
             const page = openPage()
             compare(page.count, 0, "every app hidden")
             verify(named("emptyState").visible)
-            compare(String(named("backgroundImage").source), "qrc:/res/kesh.png", "the default picture")
+            compare(String(named("backgroundImage").source), "qrc:/res/kesh.svg", "the default picture")
             windowShot("no-apps")
             stack().pop()
             settle()

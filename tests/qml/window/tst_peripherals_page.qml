@@ -75,12 +75,11 @@ Item {
             const page = named("peripheralsPage")
 
             // This build cannot share devices (no usbipd-win, a Windows
-            // program): the page says so and offers nothing that cannot help.
-            const envRow = QmlTestSupport.findObject(page, "usbEnvRow")
-            const stateLine = QmlTestSupport.findObject(envRow, "rowDescription") as Text
-            compare(stateLine.text, "USB forwarding needs Windows.")
-            for (const name of ["usbForwardingToggle", "usbEnvRefresh", "usbipdInstallLink", "manageUsbDevices",
-                                "linuxDeviceNote"])
+            // program): the card says so and offers nothing that cannot help.
+            const card = QmlTestSupport.findObject(page, "usbForwardingCard")
+            compare((QmlTestSupport.findObject(card, "cardSubtitle") as Text).text, "USB forwarding needs Windows.")
+            for (const name of ["usbEnvRow", "usbForwardingToggle", "usbEnvRefresh", "usbipdInstallLink",
+                                "manageUsbDevices", "linuxDeviceNote"])
                 verify(!QmlTestSupport.findObject(page, name).visible, name + " is offered")
             verify(QmlTestSupport.findObject(page, "voiceInputNote").visible)
             ui.windowShot("peripherals-linux")
@@ -94,6 +93,7 @@ Item {
             verify(errorLine.visible)
             verify(!QmlTestSupport.findObject(dialog, "deviceList").visible, "no list")
             verify(!QmlTestSupport.findObject(dialog, "bindEmptyText").visible, "no empty-list text beside the error")
+            verify(!QmlTestSupport.findObject(dialog, "takeOverWarning").visible, "a warning about sharing")
             ui.windowShot("usb-dialog-linux-error")
 
             press(QmlTestSupport.ButtonB, () => !dialog.visible, "B closes the dialog")

@@ -415,7 +415,7 @@ Item {
             return [
                 { tag: "box art", art: root.goodArt, wallpaper: "", shown: root.goodArt },
                 { tag: "missing art to wallpaper", art: root.missingArt, wallpaper: root.wallpaper, shown: root.wallpaper },
-                { tag: "missing art to default", art: root.missingArt, wallpaper: "", shown: "qrc:/res/kesh.png" },
+                { tag: "missing art to default", art: root.missingArt, wallpaper: "", shown: "qrc:/res/kesh.svg" },
                 { tag: "no art", art: "", wallpaper: root.wallpaper, shown: root.wallpaper }
             ]
         }

@@ -208,7 +208,7 @@ Item {
             const image = wallpaper()
             tryVerify(() => requests() === before + 1, 5000, "one request reaches the service")
             compare(QmlTestSupport.pictureServiceRequests()[before], "/custom.jpg")
-            compare(image.source.toString(), "qrc:/res/kesh.png")
+            compare(image.source.toString(), "qrc:/res/kesh.svg")
             compare(image.currentImageUrl, "", "the default picture is never published")
             compare(root.shell.backgroundImageUrl, "")
         }
@@ -227,7 +227,7 @@ Item {
             tryVerify(() => QmlTestSupport.capturedLog().some(line => line.indexOf("Background image load failed:") >= 0),
                       5000, "the error is logged")
             compare(busy, 0, "not refused as busy")
-            compare(image.source.toString(), "qrc:/res/kesh.png")
+            compare(image.source.toString(), "qrc:/res/kesh.svg")
             compare(image.currentImageUrl, "")
             compare(root.shell.backgroundImageUrl, "", "the empty text is published too")
             verify(!named("loadingIndicator").visible)

@@ -131,7 +131,7 @@ Item {
             open()
             const image = wallpaper()
             tryVerify(() => requests().length === before + 1, 5000, "the API is asked at once")
-            compare(image.source.toString(), "qrc:/res/kesh.png")
+            compare(image.source.toString(), "qrc:/res/kesh.svg")
             compare(image.currentImageUrl, "")
             compare(root.shell.backgroundImageUrl, "", "nothing is published")
             verify(image.fetchPending)

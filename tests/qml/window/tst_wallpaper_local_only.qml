@@ -48,7 +48,7 @@ Item {
             tryCompare(stack, "busy", false)
             for (let showing = 0; showing < 4; ++showing) {
                 tryVerify(() => !image.fetchPending, 5000, "showing " + showing + " settled")
-                compare(String(image.source), "qrc:/res/kesh.png", "the page's own picture")
+                compare(String(image.source), "qrc:/res/kesh.svg", "the page's own picture")
                 tryCompare(image, "status", Image.Ready)
                 verify(!named("loadingIndicator").visible, "no endless loading mark")
                 stack.push(otherPage)

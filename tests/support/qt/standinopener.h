@@ -29,6 +29,12 @@ public:
         m_Path = std::make_unique<ScopedEnvironment>("PATH", m_Bin.path().toLocal8Bit() + ':' + qgetenv("PATH"));
     }
 
+    // From now on the opener cannot be started, as when the desktop has none.
+    void refuse()
+    {
+        QFile::setPermissions(m_Bin.filePath(QStringLiteral("xdg-open")), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     // The arguments of every call so far, in order.
     QStringList calls() const
     {

@@ -1,14 +1,12 @@
 #include "streaming/features/bitrate/sessionbitrate.h"
 
 #include "hostcomm/hostendpoint.h"
-#include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "overlay/overlaymenupanel.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/features/base/sessionresults.h"
 
 #include <QCoreApplication>
-#include <QHostInfo>
 #include <QJsonObject>
 #include <QRunnable>
 #include <QThread>
@@ -21,7 +19,6 @@ namespace {
 
 constexpr int kAbrRequestTimeoutMs = 2000;
 constexpr int kAbrDisableTimeoutMs = 1000;
-constexpr int kRuntimeBitrateTimeoutMs = 5000;
 constexpr int kBitrateToastMs = 2000;
 
 // Declared so that the catalogue tools find this file's texts under the
@@ -77,16 +74,14 @@ int runFeedbackRequest(const HostEndpoint& host, const BitrateControl::FeedbackS
 }
 
 // The body of a runtime bitrate thread: the kbps the host took, or -1.
-int runRuntimeBitrateRequest(const HostEndpoint& host, const QString& clientName, int requested)
+// NvHTTP names this client (its pair name) in every request it makes.
+int runRuntimeBitrateRequest(const HostEndpoint& host, int requested, int timeoutMs)
 {
     try {
         const std::unique_ptr<NvHTTP> http = hostHttp(host, true);
-        // The pair name is free text: encoded like every other query value.
         const QString reply = http->requestText(http->httpsBaseUrl(), QStringLiteral("bitrate"),
-                                                QStringLiteral("bitrate=%1&clientname=%2")
-                                                    .arg(requested)
-                                                    .arg(NvHTTP::encodeQueryValue(clientName)),
-                                                kRuntimeBitrateTimeoutMs, NvHTTP::Verbose);
+                                                QStringLiteral("bitrate=%1").arg(requested),
+                                                timeoutMs, NvHTTP::Verbose);
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Runtime bitrate change to %d kbps: %s",
                     requested, qUtf8Printable(reply));
         return requested;
@@ -113,6 +108,9 @@ void SessionBitrate::enableAdaptiveBitrate()
 {
     m_Abr.disable();
     ++m_AbrGeneration;
+    // A new connection streams at the configured bitrate until the host
+    // says otherwise.
+    m_Abr.bitrateKbps()->store(0);
     if (!m_Context.preferences->enableDuduveriAbr || m_Context.computer == nullptr) {
         return;
     }
@@ -176,10 +174,24 @@ void SessionBitrate::onFeedbackAnswer(uint64_t generation, int newBitrateKbps)
     if (generation != m_AbrGeneration) {
         return;  // an answer for an earlier connection
     }
+    m_Abr.requestInFlight()->store(false);
     if (newBitrateKbps > 0) {
         m_Abr.bitrateKbps()->store(newBitrateKbps);
+        reportBitrate(newBitrateKbps);
     }
-    m_Abr.requestInFlight()->store(false);
+}
+
+int SessionBitrate::currentBitrateKbps() const
+{
+    const int reported = m_Abr.bitrateKbps()->load();
+    return reported > 0 ? reported : m_Context.streamBitrateKbps();
+}
+
+void SessionBitrate::reportBitrate(int kbps)
+{
+    if (m_Context.bitrateChanged) {
+        m_Context.bitrateChanged(kbps);
+    }
 }
 
 void SessionBitrate::disableAdaptiveBitrate()
@@ -221,19 +233,12 @@ void SessionBitrate::onRuntimeBitrateRequested(int kbps)
 void SessionBitrate::startRuntimeBitrateWorker()
 {
     const HostEndpoint host = HostEndpoint::of(m_Context.computer);
-    QString clientName = QHostInfo::localHostName();
-    if (!host.uuid.isEmpty()) {
-        const QString pairName = NvComputer::loadPairName(host.uuid);
-        if (!pairName.isEmpty()) {
-            clientName = pairName;
-        }
-    }
     const int requested = m_RuntimeBitrate.takePending();
-    QThread* worker =
-        QThread::create([this, results = m_Context.results, host, clientName, requested] {
-            const int applied = runRuntimeBitrateRequest(host, clientName, requested);
-            results->post([this, applied] { onRuntimeBitrateResult(applied); });
-        });
+    QThread* worker = QThread::create([this, results = m_Context.results, host, requested,
+                                       timeoutMs = m_RuntimeBitrateTimeoutMs] {
+        const int applied = runRuntimeBitrateRequest(host, requested, timeoutMs);
+        results->post([this, applied] { onRuntimeBitrateResult(applied); });
+    });
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start(QThread::InheritPriority);
 }
@@ -243,6 +248,7 @@ void SessionBitrate::onRuntimeBitrateResult(int applied)
     if (applied > 0) {
         // The next feedback sample reports it.
         m_Abr.bitrateKbps()->store(applied);
+        reportBitrate(applied);
         m_Context.toast(Text::tr("Bitrate: %1").arg(OverlayMenuPanel::formatBitrate(applied)),
                         kBitrateToastMs);
     }

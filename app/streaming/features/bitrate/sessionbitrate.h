@@ -41,6 +41,9 @@ public:
         std::function<int()> streamBitrateKbps;
         std::function<int()> videoFrameRate;
         std::function<void(const QString& text, int durationMs)> toast;
+        // The host moved the stream to another bitrate (its adaptive
+        // bitrate, or a change the menu asked for). Main thread.
+        std::function<void(int kbps)> bitrateChanged;
     };
 
     explicit SessionBitrate(Context context);
@@ -56,6 +59,12 @@ public:
     // The overlay menu's bitrate choice: saved as the fixed bitrate of later
     // streams and sent to the host; the host's answer shows as a toast.
     void onRuntimeBitrateRequested(int kbps);
+    // The bitrate the host streams at now: the last one it reported or
+    // took, else the one the stream started with.
+    int currentBitrateKbps() const;
+    // How long a runtime change waits for the host's answer; for tests whose
+    // host holds the answer on purpose.
+    void setRuntimeBitrateTimeoutMs(int timeoutMs) { m_RuntimeBitrateTimeoutMs = timeoutMs; }
 
 private:
     void enableAdaptiveBitrate();
@@ -64,9 +73,11 @@ private:
     void disableAdaptiveBitrate();
     void startRuntimeBitrateWorker();
     void onRuntimeBitrateResult(int appliedKbps);
+    void reportBitrate(int kbps);
 
     Context m_Context;
     AbrFeedbackState m_Abr;
     std::atomic<uint64_t> m_AbrGeneration{0};
     RuntimeBitrateQueue m_RuntimeBitrate;
+    int m_RuntimeBitrateTimeoutMs = 5000;  // a host that answers later has failed the change
 };

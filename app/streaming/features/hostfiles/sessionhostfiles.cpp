@@ -26,6 +26,8 @@ struct Text
 
 constexpr int kProbeTimeoutMs = 2500;
 constexpr int kMountTimeoutMs = 8000;
+// Long enough to read and copy a folder's path from it.
+constexpr int kNotOpenedToastMs = 15000;
 
 QString flag(bool value)
 {
@@ -37,18 +39,13 @@ QString flag(bool value)
 SessionHostFiles::SessionHostFiles(Context context)
     : m_Context(std::move(context)),
       m_SessionId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_StatusText(Text::tr("Checking"))
+      m_HostId(HostEndpoint::uuidOf(m_Context.computer)), m_StatusText(Text::tr("Checking"))
 {
-}
-
-QString SessionHostFiles::hostId() const
-{
-    return HostEndpoint::of(m_Context.computer).uuid;
 }
 
 QString SessionHostFiles::log(const QString& event, const QString& detail) const
 {
-    return FileMappingUx::appendDiagnostic(event, detail, hostId(), m_SessionId);
+    return FileMappingUx::appendDiagnostic(event, detail, m_HostId, m_SessionId);
 }
 
 void SessionHostFiles::showToast(const QString& text, int durationMs)
@@ -90,7 +87,7 @@ void SessionHostFiles::startProbe()
     }
     const quint64 generation = ++m_ProbeGeneration;
     FileMappingUx::startCapabilityTask(
-        *m_Context.computer, kProbeTimeoutMs,
+        HostEndpoint::of(m_Context.computer), kProbeTimeoutMs,
         [this, results = m_Context.results,
          generation](const FileMappingUx::ProbeOutcome& outcome) {
             results->post([this, generation, outcome] { onProbeFinished(generation, outcome); });
@@ -137,9 +134,9 @@ void SessionHostFiles::handleAction()
     case FileMappingUx::Available: break;
     case FileMappingUx::Open:
         if (!m_Path.isEmpty()) {
-            reveal();
-            showToast(Text::tr("Opening host files..."), 2000);
-            return;
+            // The snapshot is copied again, as its README promises, and
+            // shown once the copy is done.
+            break;
         }
         showToast(Text::tr("Host file sharing is not available."), 3000);
         return;
@@ -153,12 +150,14 @@ void SessionHostFiles::handleAction()
         showToast(Text::tr("Preparing host files..."), 2000);
         return;
     }
-    if (!m_Path.isEmpty()) {
-        reveal();
-        showToast(Text::tr("Opening host files..."), 2000);
-        return;
+    if (m_Path.isEmpty()) {
+        setState(FileMappingUx::Mounting, Text::tr("Preparing"),
+                 Text::tr("Preparing host files..."));
     }
-    setState(FileMappingUx::Mounting, Text::tr("Preparing"), Text::tr("Preparing host files..."));
+    else {
+        setState(FileMappingUx::Mounting, Text::tr("Refreshing"),
+                 Text::tr("Refreshing host files..."));
+    }
     showToast(m_Message, 2000);
     if (m_Context.computer == nullptr) {
         setState(FileMappingUx::Unavailable, Text::tr("Unavailable"),
@@ -170,7 +169,8 @@ void SessionHostFiles::handleAction()
     m_MountRunning = true;
     const quint64 generation = ++m_MountGeneration;
     FileMappingUx::startMountTask(
-        *m_Context.computer, m_SessionId, kMountTimeoutMs,
+        HostEndpoint::of(m_Context.computer), HostEndpoint::nameOf(m_Context.computer), m_SessionId,
+        kMountTimeoutMs,
         [this, results = m_Context.results,
          generation](const FileMappingUx::MountOutcome& outcome) {
             results->post([this, generation, outcome] { onMountFinished(generation, outcome); });
@@ -198,14 +198,17 @@ void SessionHostFiles::onMountFinished(quint64 generation,
         return;
     }
     m_Path = outcome.displayPath;
+    m_SnapshotFolder = m_Path;
     setState(FileMappingUx::Open, outcome.title.isEmpty() ? Text::tr("Open") : outcome.title,
              outcome.message.isEmpty() ? Text::tr("Host files are ready.") : outcome.message);
-    const bool opened = reveal();
-    showToast(
-        opened
-            ? m_Message
-            : Text::tr("Host files are ready, but the folder did not open. Check %1.").arg(m_Path),
-        3000);
+    if (reveal()) {
+        showToast(m_Message, 3000);
+    }
+    else {
+        showToast(
+            Text::tr("Host files are ready, but the folder did not open. Check %1.").arg(m_Path),
+            kNotOpenedToastMs);
+    }
 }
 
 bool SessionHostFiles::reveal()
@@ -225,19 +228,21 @@ bool SessionHostFiles::reveal()
 
 void SessionHostFiles::onLoopEnded()
 {
-    log(QStringLiteral("mount.cleanup"), QStringLiteral("mount_path=%1").arg(m_Path));
+    log(QStringLiteral("mount.cleanup"), QStringLiteral("mount_path=%1").arg(m_SnapshotFolder));
     // Outcomes of tasks still running are dropped when they come.
     m_MountRunning = false;
     m_MountGeneration++;
     m_ProbeGeneration++;
-    const QString path = std::exchange(m_Path, QString());
+    m_Path.clear();
+    // A refresh that failed left the last snapshot behind: it goes too.
+    const QString path = std::exchange(m_SnapshotFolder, QString());
     if (path.isEmpty()) {
         return;
     }
     const QString detail = QStringLiteral("mount_path=%1").arg(path);
     // The outcome is logged from the pool thread, perhaps after this
     // feature is gone: it takes copies of what it names.
-    const auto removed = [detail, hostId = hostId(), sessionId = m_SessionId](bool all) {
+    const auto removed = [detail, hostId = m_HostId, sessionId = m_SessionId](bool all) {
         FileMappingUx::appendDiagnostic(all ? QStringLiteral("mount.cleanup.delete")
                                             : QStringLiteral("mount.cleanup.delete_failed"),
                                         detail, hostId, sessionId);

@@ -1,7 +1,8 @@
 // The stream's Host Files feature: the probe when the stream connects, the
 // overlay menu's Host Files action with its toasts, the mount of a snapshot
-// of the host's shared folders, the reveal of that folder and its deletion
-// when the stream ends. The state, its menu word and the snapshot folder are
+// of the host's shared folders (each later click copies it again, which is
+// how its README says to refresh it), the reveal of that folder and its
+// deletion when the stream ends. The state, its menu word and the snapshot folder are
 // the menu row's.
 //
 // Threads: everything runs on the main thread except onConnectionStarted,
@@ -72,15 +73,19 @@ private:
     bool reveal();
     void setState(int state, const QString& status, const QString& message);
     void showToast(const QString& text, int durationMs);
-    QString hostId() const;
     QString log(const QString& event, const QString& detail) const;
 
     Context m_Context;
     const QString m_SessionId;
+    // The host's uuid, which every diagnostics line names.
+    const QString m_HostId;
     int m_State = 0;
     QString m_StatusText;
     QString m_Message;
     QString m_Path;
+    // The last snapshot made, deleted when the stream ends even when a
+    // refresh of it failed and the state forgot it.
+    QString m_SnapshotFolder;
     bool m_MountRunning = false;
     // Each task started takes the next number; only the newest one's
     // outcome counts.

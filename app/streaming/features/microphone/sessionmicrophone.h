@@ -1,13 +1,16 @@
 // The stream's microphone: a MicStream runs while the microphone is on. The
 // preference switches it on at each connection, the overlay menu's
 // Microphone row switches it either way; the switch itself is made after the
-// loop's next event.
+// loop's next event. A stream started with the preference off has no
+// microphone channel to the host: the row says so and a click explains it.
 //
 // Threads: the main thread, except onConnectionStarted, which runs on the
 // connection-start thread and only asks for the switch.
 #pragma once
 
 #include "streaming/features/base/sessionfeature.h"
+
+#include <QString>
 
 #include <atomic>
 #include <functional>
@@ -23,9 +26,13 @@ public:
     struct Context
     {
         StreamingPreferences* preferences = nullptr;
+        // Whether the stream was set up with a microphone channel (the
+        // preference as it was when the stream started).
+        std::function<bool()> streamCarriesMicrophone;
         // After every switch, whether the microphone now runs: the menu's
         // switch follows (a start that failed must not show "on").
         std::function<void(bool running)> switched;
+        std::function<void(const QString& text, int durationMs)> toast;
     };
 
     explicit SessionMicrophone(Context context);
@@ -39,9 +46,14 @@ public:
     void onLoopEnded() override { release(); }
     void onStreamAborted() override { release(); }
 
-    // The overlay menu's Microphone row.
-    void requestToggle() { m_ToggleRequested = true; }
+    // The overlay menu's Microphone row. Without a microphone channel it
+    // only tells the user why nothing switches.
+    void requestToggle();
     bool running() const { return m_Stream != nullptr; }
+    // Whether this stream can carry the microphone at all.
+    bool available() const;
+    // The Microphone row's subtitle: empty, or why the row cannot switch.
+    QString unavailableNote() const;
     // The stream went on after a reconnect: the start's request is dropped
     // (a running microphone stays on) and a running capture is handed the
     // core's new microphone stream.
@@ -51,10 +63,15 @@ public:
     void release();
 
 private:
-    void toggle();
+    // Who asked for a switch; the log names it.
+    enum class Cause { Preference, Menu };
+
+    void switchFor(Cause cause);
     bool start();
+    void showToast(const QString& text, int durationMs);
 
     Context m_Context;
+    std::atomic<bool> m_PreferenceStartRequested{false};
     std::atomic<bool> m_ToggleRequested{false};
     std::unique_ptr<MicStream> m_Stream;
 };

@@ -376,26 +376,22 @@ void SessionOverlayMenu::show(std::optional<QPoint> anchor, bool mouseInitiated)
         input != nullptr ? input->gamepadQuitCombo() : std::nullopt;
     const QString hint =
         quitCombo ? gamepadQuitComboHint(*quitCombo, style, swapFaceButtons) : QString();
+    const QString microphoneNote = m_Context.microphoneNote();
     if (connected != panel.gamepadConnected || style != panel.gamepadUiStyle ||
-        swapFaceButtons != panel.swapFaceButtons || hint != panel.quitComboHint) {
+        swapFaceButtons != panel.swapFaceButtons || hint != panel.quitComboHint ||
+        microphoneNote != panel.microphoneNote) {
         panel.gamepadConnected = connected;
         panel.gamepadUiStyle = style;
         panel.swapFaceButtons = swapFaceButtons;
         panel.quitComboHint = hint;
+        panel.microphoneNote = microphoneNote;
         panel.rebuildPages();
     }
 
     updateHostFilesRow();
     m_Context.usb->scanForMenu();
 
-    if (!panel.pages.isEmpty() && !panel.commitTimer.isActive()) {
-        const int kbps = std::clamp(m_Context.preferences->bitrateKbps, Panel::kMinBitrateKbps,
-                                    Panel::kMaxBitrateKbps);
-        panel.bitrateKbps = kbps;
-        panel.committedBitrateKbps = kbps;
-        panel.refreshBitrateLabels();
-        panel.repaintNow();
-    }
+    setStreamBitrate(m_Context.streamBitrateKbps());
     applyMarks();
 
     panel.area = area;
@@ -445,6 +441,24 @@ void SessionOverlayMenu::setMicrophoneActive(bool active)
     if (m_Panel) {
         m_Panel->setMicrophoneActive(active);
     }
+}
+
+void SessionOverlayMenu::setStreamBitrate(int kbps)
+{
+    // A choice being made (a commit pending or the slider held) wins.
+    if (!m_Panel || m_Panel->pages.isEmpty() || m_Panel->commitTimer.isActive() ||
+        m_Panel->sliderDragging) {
+        return;
+    }
+    OverlayMenuPanel& panel = *m_Panel;
+    const int shown = std::clamp(kbps, Panel::kMinBitrateKbps, Panel::kMaxBitrateKbps);
+    if (shown == panel.bitrateKbps && shown == panel.committedBitrateKbps) {
+        return;
+    }
+    panel.bitrateKbps = shown;
+    panel.committedBitrateKbps = shown;
+    panel.refreshBitrateLabels();
+    panel.repaintNow();
 }
 
 void SessionOverlayMenu::setGamepadMouseActive(bool active)

@@ -57,9 +57,13 @@ public:
         // The Microphone row: whether the microphone runs; asks for the
         // switch, which the loop makes after the event.
         std::function<bool()> microphoneRunning;
+        // Why the row cannot switch (its subtitle), or empty.
+        std::function<QString()> microphoneNote;
         std::function<void()> toggleMicrophone;
         std::function<void()> toggleGamepadMouse;
         std::function<void(int kbps)> bitrateChosen;
+        // The bitrate the stream runs at now, which the Bitrate row shows.
+        std::function<int()> streamBitrateKbps;
     };
 
     explicit SessionOverlayMenu(Context context);
@@ -105,6 +109,9 @@ public:
     void updateHostFilesRow();
     void setMicrophoneActive(bool active);
     void setGamepadMouseActive(bool active);
+    // The host moved the stream to this bitrate: the Bitrate row and the
+    // slider follow, unless the user is choosing one right now.
+    void setStreamBitrate(int kbps);
 
     // The windows while the loop runs, null otherwise.
     OverlayMenuPanel* panel() const { return m_Panel.get(); }
