@@ -76,7 +76,6 @@ void OverlayToast::showMessage(const QString& text, int durationMs, const QRect&
     m_FadeAnimation->stop();
     m_State = Visible;
     m_FadeAt = m_Clock.elapsed() + std::max(durationMs, 0);
-    m_NeedsPump = true;
     setOpacity(1.0);
 
     // The text wraps at one width whatever it says; a text that fits on one
@@ -105,7 +104,6 @@ void OverlayToast::showMessage(const QString& text, int durationMs, const QRect&
 
 void OverlayToast::tick()
 {
-    m_NeedsPump = false;
     if (m_State == Visible && m_Clock.elapsed() >= m_FadeAt) {
         m_State = Fading;
         startFadeOut();
@@ -114,13 +112,17 @@ void OverlayToast::tick()
 
 bool OverlayToast::needsContinuousPumping() const
 {
-    return m_NeedsPump || m_State == Fading ||
-           (m_State == Visible && m_Clock.elapsed() >= m_FadeAt);
+    // While it shows, not only when its text changes: the paint of a new
+    // text and the repaint after the window's resize come as Qt events (the
+    // update timer, the X server's expose) some time after showMessage, and
+    // only a pass that processes Qt events delivers them; a frozen picture
+    // brings no other pass. A toast shows for seconds at a time.
+    return m_State != Hidden;
 }
 
 int OverlayToast::msUntilFade() const
 {
-    if (m_State != Visible || m_NeedsPump) {
+    if (m_State != Visible) {
         return -1;
     }
     const qint64 left = std::max<qint64>(m_FadeAt - m_Clock.elapsed(), 0);
@@ -144,7 +146,6 @@ void OverlayToast::onFadeFinished()
 {
     m_State = Hidden;
     m_FadeAt = 0;
-    m_NeedsPump = false;
     hide();
     setOpacity(1.0);
 }

@@ -58,7 +58,6 @@ private:
     QElapsedTimer m_Clock;
     State m_State = Hidden;
     qint64 m_FadeAt = 0;
-    bool m_NeedsPump = false;
     QPropertyAnimation* m_FadeAnimation = nullptr;
     int m_HorizontalPadding = 16;
     int m_VerticalPadding = 10;

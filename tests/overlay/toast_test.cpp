@@ -198,11 +198,10 @@ TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
 
     // The fade starts at the first tick after the deadline, not before.
     toast.showMessage(QStringLiteral("Fading"), 300, area);
-    EXPECT_TRUE(toast.needsContinuousPumping()) << "a new message is painted at once";
-    EXPECT_EQ(toast.msUntilFade(), -1);
+    EXPECT_TRUE(toast.needsContinuousPumping()) << "its paints come as Qt events while it shows";
     toast.tick();
     EXPECT_EQ(toast.state(), OverlayToast::Visible);
-    EXPECT_FALSE(toast.needsContinuousPumping());
+    EXPECT_TRUE(toast.needsContinuousPumping()) << "its paints come as Qt events while it shows";
     EXPECT_GT(toast.msUntilFade(), 0);
     EXPECT_LE(toast.msUntilFade(), 300);
     ASSERT_TRUE(pump([&] { return toast.msUntilFade() == 0; }, false));
@@ -236,9 +235,9 @@ TEST_F(ToastOverStream, LayoutFadeGrabAndClickThrough)
     EXPECT_EQ(toast.state(), OverlayToast::Visible);
     EXPECT_DOUBLE_EQ(toast.opacity(), 1.0);
     EXPECT_EQ(toast.message(), QStringLiteral("Second"));
-    EXPECT_EQ(toast.msUntilFade(), -1) << "not before the new message was painted";
-    toast.tick();
     EXPECT_GT(toast.msUntilFade(), 59000);
+    toast.tick();
+    EXPECT_EQ(toast.state(), OverlayToast::Visible);
 
     // hideNow during a fade stops the animation for good.
     toast.showMessage(QStringLiteral("Third"), -5, area);
