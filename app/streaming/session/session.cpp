@@ -147,8 +147,9 @@ Session::~Session()
 {
     // Results of workers still running find the queue closed.
     m_Results->close();
-    m_Clipboard->releaseClient();
-    m_Usb->stopUsbForwarding();
+    // Before the memory hand-back below, while every feature still exists
+    // (USB forwarding's stop updates the menu's panel).
+    walkFeaturesInReverse(&SessionFeature::releaseHeld);
     m_Haptics.stopWorker();
     SDL_DestroyMutex(m_DecoderLock);
     // The stream's decoder, renderer and threads are gone by now; glibc

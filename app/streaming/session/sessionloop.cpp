@@ -95,7 +95,10 @@ void Session::exec()
         runStreamLoop();
     }
     catch (...) {
-        m_Presence->onLoopEnded();
+        // The stream will not end the usual way: what lives outside the
+        // session (the presence another program shows, the helpers) is let
+        // go before the exception leaves.
+        walkFeaturesInReverse(&SessionFeature::releaseHeld);
         throw;
     }
     leaveStreamLoop();
