@@ -162,7 +162,7 @@ TEST(ConnectionFeedback, StatusOverlayFollowsTheReports)
         prefs->bitrateKbps = 20000;
         NvComputer host;
         Session session(&host, NvApp(), prefs);
-        ASSERT_TRUE(session.prepareStreamParameters());
+        ASSERT_TRUE(session.launchPlan().prepareStreamParameters());
         if (c.gamepadMouse) {
             session.updateGamepadMouseNotice(true);
         }

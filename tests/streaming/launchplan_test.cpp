@@ -352,24 +352,24 @@ TEST_P(LaunchPlanTest, OrdersAndChecksTheLaunch)
     Session session(&host, NvApp(), prefs);
     QSignalSpy errors(&session, &Session::displayLaunchError);
     TableProbes probes(c.answers);
-    ASSERT_TRUE(session.prepareStreamParameters());
-    const bool passed = session.planLaunch(probes);
+    ASSERT_TRUE(session.launchPlan().prepareStreamParameters());
+    const bool passed = session.launchPlan().planLaunch(probes);
 
     EXPECT_EQ(session.launchWarnings(), c.warnings);
     if (c.error.isEmpty()) {
         EXPECT_TRUE(passed);
         EXPECT_EQ(errors.count(), 0);
-        EXPECT_EQ(session.supportedVideoFormats(), c.formats);
-        EXPECT_EQ(session.streamConfig().supportedVideoFormats, c.formats.first());
+        EXPECT_EQ(session.launchPlan().supportedVideoFormats(), c.formats);
+        EXPECT_EQ(session.launchPlan().config().supportedVideoFormats, c.formats.first());
     }
     else {
         EXPECT_FALSE(passed);
         ASSERT_EQ(errors.count(), 1);
         EXPECT_EQ(errors[0][0].toString(), c.error);
     }
-    EXPECT_EQ(session.streamConfig().width, c.width);
-    EXPECT_EQ(session.streamConfig().height, c.height);
-    EXPECT_EQ(session.streamConfig().audioConfiguration, c.audioConfiguration);
+    EXPECT_EQ(session.launchPlan().config().width, c.width);
+    EXPECT_EQ(session.launchPlan().config().height, c.height);
+    EXPECT_EQ(session.launchPlan().config().audioConfiguration, c.audioConfiguration);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaunchPlanTest, ::testing::ValuesIn(kCases),
@@ -395,10 +395,10 @@ TEST(LaunchPlanHdr, HdrModeFollowsThePreferenceOnlyWithHdr)
         prefs->hdrMode = SP::HDR_HLG;
         Session session(&host, NvApp(), prefs);
         TableProbes probes(Answers{.hardware = kAllFormats});
-        ASSERT_TRUE(session.prepareStreamParameters());
-        ASSERT_TRUE(session.planLaunch(probes));
-        EXPECT_EQ(session.streamConfig().hdrMode, hdr ? SP::HDR_HLG : 0) << "hdr " << hdr;
-        EXPECT_EQ(session.supportedVideoFormats().first(), hdr ? HEVC_M10 : HEVC) << "hdr " << hdr;
+        ASSERT_TRUE(session.launchPlan().prepareStreamParameters());
+        ASSERT_TRUE(session.launchPlan().planLaunch(probes));
+        EXPECT_EQ(session.launchPlan().config().hdrMode, hdr ? SP::HDR_HLG : 0) << "hdr " << hdr;
+        EXPECT_EQ(session.launchPlan().supportedVideoFormats().first(), hdr ? HEVC_M10 : HEVC) << "hdr " << hdr;
     }
 }
 

@@ -5,8 +5,8 @@
 #include "hostcomm/nvcomputer.h"
 #include "hostcomm/nvhttp.h"
 #include "hostmgmttest.h"
-#include "scopedenvironment.h"
 #include "recordingclipboardclient.h"
+#include "scopedenvironment.h"
 #include "sdllogcapture.h"
 #include "sessionhost.h"
 #include "settings/streamingpreferences.h"
@@ -210,22 +210,22 @@ TEST_F(SessionWithHostTest, InitializeScalesTheStreamAndDrawsFreshKeys)
     ASSERT_TRUE(first->initialize(nullptr));
     ASSERT_TRUE(second->initialize(nullptr));
 
-    const STREAM_CONFIGURATION& config = first->streamConfig();
+    const STREAM_CONFIGURATION& config = first->launchPlan().config();
     EXPECT_EQ(config.width, 960);
     EXPECT_EQ(config.height, 536); // 1080 * 50 / 800 = 67, * 8
     EXPECT_EQ(config.fps, 60);
     EXPECT_EQ(config.audioConfiguration, AUDIO_CONFIGURATION_STEREO);
     EXPECT_NE(config.supportedVideoFormats, 0);
-    EXPECT_EQ(config.supportedVideoFormats, first->supportedVideoFormats().first());
+    EXPECT_EQ(config.supportedVideoFormats, first->launchPlan().supportedVideoFormats().first());
     EXPECT_TRUE(first->launchWarnings().isEmpty()) << first->launchWarnings().join('\n').toStdString();
 
     // FFmpeg's decoder pulls its decode units: no submit entry.
-    EXPECT_NE(first->videoCallbacks().capabilities & CAPABILITY_PULL_RENDERER, 0);
-    EXPECT_EQ(first->videoCallbacks().submitDecodeUnit, nullptr);
-    EXPECT_NE(first->videoCallbacks().setup, nullptr);
+    EXPECT_NE(first->launchPlan().videoCallbacks().capabilities & CAPABILITY_PULL_RENDERER, 0);
+    EXPECT_EQ(first->launchPlan().videoCallbacks().submitDecodeUnit, nullptr);
+    EXPECT_NE(first->launchPlan().videoCallbacks().setup, nullptr);
 
-    const auto& a = first->streamConfig();
-    const auto& b = second->streamConfig();
+    const auto& a = first->launchPlan().config();
+    const auto& b = second->launchPlan().config();
     EXPECT_NE(QByteArray(reinterpret_cast<const char*>(a.remoteInputAesKey), 16),
               QByteArray(reinterpret_cast<const char*>(b.remoteInputAesKey), 16));
     EXPECT_NE(QByteArray(reinterpret_cast<const char*>(a.remoteInputAesIv), 4),
@@ -244,7 +244,7 @@ TEST_F(SessionWithHostTest, ColourSpaceOverrideWinsWithOneWarning)
     auto session = makeSession();
     SdlLogCapture log;
     ASSERT_TRUE(session->initialize(nullptr));
-    EXPECT_EQ(session->streamConfig().colorSpace, 2);
+    EXPECT_EQ(session->launchPlan().config().colorSpace, 2);
     EXPECT_EQ(log.count("Using colorspace override: 2"), 1);
     EXPECT_EQ(log.count("Using color range override"), 0);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -256,7 +256,7 @@ TEST_F(SessionWithHostTest, SurroundFallsBackToStereoOnATwoChannelDevice)
     auto session = makeSession();
     session->setLaunchProbesFactory([](SDL_Window* window) { return std::make_unique<StereoOnlyDevice>(window); });
     ASSERT_TRUE(session->initialize(nullptr));
-    EXPECT_EQ(session->streamConfig().audioConfiguration, AUDIO_CONFIGURATION_STEREO);
+    EXPECT_EQ(session->launchPlan().config().audioConfiguration, AUDIO_CONFIGURATION_STEREO);
     EXPECT_EQ(session->launchWarnings(),
               QStringList{"Your selected surround sound setting is not supported by the current "
                           "audio device."});
@@ -533,8 +533,8 @@ TEST_F(ConnectionStartTest, LaunchesWithTheSessionsParametersAndStartsTheStream)
     EXPECT_EQ(query.queryItemValue(QStringLiteral("gcpersist")), QStringLiteral("0"));
     EXPECT_EQ(m_Host->answered(QStringLiteral("/resume")), 0);
     EXPECT_EQ(log.count("Using custom packet size: 1200 bytes"), 1);
-    EXPECT_EQ(session->streamConfig().packetSize, 1200);
-    EXPECT_EQ(session->streamConfig().streamingRemotely, STREAM_LOCAL);
+    EXPECT_EQ(session->launchPlan().config().packetSize, 1200);
+    EXPECT_EQ(session->launchPlan().config().streamingRemotely, STREAM_LOCAL);
 }
 
 class ConnectionResumeTest : public ConnectionStartTest
@@ -554,8 +554,8 @@ TEST_F(ConnectionResumeTest, ResumesTheRunningAppOnALoopbackHost)
     EXPECT_EQ(query.queryItemValue(QStringLiteral("gcpersist")), QStringLiteral("1"));
     EXPECT_EQ(m_Host->answered(QStringLiteral("/launch")), 0);
     // Loopback is on the local network: the standard packet size, streamed locally.
-    EXPECT_EQ(session->streamConfig().packetSize, 1392);
-    EXPECT_EQ(session->streamConfig().streamingRemotely, STREAM_LOCAL);
+    EXPECT_EQ(session->launchPlan().config().packetSize, 1392);
+    EXPECT_EQ(session->launchPlan().config().streamingRemotely, STREAM_LOCAL);
 }
 
 class LaunchRejectedTest : public ConnectionStartTest

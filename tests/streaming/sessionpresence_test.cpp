@@ -2,12 +2,18 @@
 // runs inside this test program, so "the program's folder" is this
 // program's: one build of these cases has the stand-in library beside it
 // (PRESENCE_LIBRARY_BESIDE), the other has none there.
+#include "recordingclipboardclient.h"
+#include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/presence/richpresence.h"
 #include "streamloopdriver.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -112,6 +118,41 @@ TEST_F(SessionPresenceTest, PresenceIsPublishedForTheStreamAndKeptOverAReconnect
     EXPECT_EQ(log.count(QStringLiteral("Discord integration ready for user: tester"), SDL_LOG_PRIORITY_INFO), 1);
     EXPECT_EQ(log.count(QStringLiteral("Discord integration disconnected: 2 gone"), SDL_LOG_PRIORITY_INFO), 1);
     EXPECT_EQ(log.count(QStringLiteral("Discord integration error: 3 oops"), SDL_LOG_PRIORITY_WARN), 1);
+}
+
+// A stream loop that throws lets go of what the stream holds before the
+// exception leaves it (the application's end that follows would leave the
+// presence shown): the presence is cleared and the clipboard client released.
+TEST_F(SessionPresenceTest, PresenceAndClipboardAreLetGoWhenTheLoopThrows)
+{
+    Session* streaming = nullptr;
+    m_Prepare = [&](Session& session) { streaming = &session; };
+    std::mutex frameLock;
+    std::vector<std::string> frames;
+    QStringList namesWhenThrown;
+    m_OnLoopThrew = [&] {
+        // The library's callbacks may or may not have run by then.
+        for (const Call& call : calls()) {
+            if (call.name != QLatin1String("run_callbacks")) {
+                namesWhenThrown << call.name;
+            }
+        }
+        streaming->clipboard()->queueHostFrame("late", 4);
+    };
+    runStream([&](TestHostProcess& host) {
+        ASSERT_FALSE(findStreamWindow(host).isEmpty());
+        ASSERT_TRUE(eventually([&] { return calls().size() >= 3; })) << "no presence was published";
+        ASSERT_TRUE(runInStreamLoop(*streaming, [&] {
+            streaming->clipboard()->attachClient(std::make_unique<RecordingClipboardClient>(&frameLock, &frames));
+            streaming->clipboard()->queueHostFrame("held", 4);
+        }));
+        streaming->resultQueue()->post([] { throw StreamLoopFault(); });
+        EXPECT_TRUE(eventually([&] { return m_LoopThrew.load(); }));
+    });
+    ASSERT_TRUE(m_LoopThrew);
+    EXPECT_EQ(namesWhenThrown.join(QLatin1Char(' ')).toStdString(), "loaded initialize update clear shutdown");
+    std::lock_guard<std::mutex> guard(frameLock);
+    EXPECT_EQ(frames, std::vector<std::string>{"held"});
 }
 
 TEST_F(SessionPresenceTest, PresenceOffLoadsNothing)

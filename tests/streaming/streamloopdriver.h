@@ -422,6 +422,11 @@ inline std::string describe(const QList<QJsonObject>& inputs)
     return text;
 }
 
+// What a script makes the stream loop throw (posted to the session's result
+// queue): runStream catches it where the loop's caller would meet it.
+struct StreamLoopFault {
+};
+
 // Pushes events into the loop's queue in one step, so that the loop sees
 // them back to back.
 inline void pushEvents(std::vector<SDL_Event> events)
@@ -545,7 +550,19 @@ protected:
             // The stream loop runs inside this wait and holds the thread for
             // as long as the script runs, whose waits have bounds of their
             // own; the time-out for the stream's end counts from the script's.
-            waitFor([&] { return finished->load() || scriptEnded.load(); }, std::numeric_limits<int>::max());
+            try {
+                waitFor([&] { return finished->load() || scriptEnded.load(); }, std::numeric_limits<int>::max());
+            }
+            catch (const StreamLoopFault&) {
+                // It left the loop as it would leave the application's event
+                // loop; the clean-up the loop would have started runs here.
+                if (m_OnLoopThrew) {
+                    m_OnLoopThrew();
+                }
+                owned->runDeferredCleanup();
+                owned->finishDeferredCleanup();
+                m_LoopThrew = true;
+            }
             EXPECT_TRUE(waitFor([&] { return finished->load(); }, 120000));
         }
         streamEnded.release();
@@ -564,6 +581,10 @@ protected:
     // ("faults" of the stream's datagrams, ...), which replace the driver's own.
     QJsonObject m_ScenarioAdditions;
     QJsonObject m_StreamAdditions;
+    // Runs on the main thread when a StreamLoopFault left the loop, before
+    // the clean-up; m_LoopThrew is set once that clean-up is done.
+    std::function<void()> m_OnLoopThrew;
+    std::atomic<bool> m_LoopThrew{false};
     // HOME during the last stream, kept until the next one or the case's end.
     std::optional<QTemporaryDir> m_Home;
     std::optional<ScopedEnvironment> m_HomeVariable;

@@ -79,17 +79,18 @@ bool Session::populateDecoderProperties(SDL_Window* testWindow)
     std::unique_ptr<IVideoDecoder> decoder;
     if (!DecoderChoice::chooseDecoder(
             m_Preferences->videoDecoderSelection, m_Preferences->rendererSelection, testWindow,
-            m_SupportedVideoFormats.first(), m_StreamConfig.width, m_StreamConfig.height,
-            m_StreamConfig.fps, false, false, false, false, true, decoder)) {
+            m_Launch.supportedVideoFormats().first(), m_Launch.config().width,
+            m_Launch.config().height, m_Launch.config().fps, false, false, false, false, true,
+            decoder)) {
         return false;
     }
 
-    m_VideoCallbacks = SessionCallbacks::video(decoder->getDecoderCapabilities());
+    m_Launch.videoCallbacks() = SessionCallbacks::video(decoder->getDecoderCapabilities());
 
-    m_StreamConfig.colorSpace = overriddenFromEnvironment("COLOR_SPACE_OVERRIDE", "colorspace",
-                                                          decoder->getDecoderColorspace());
-    m_StreamConfig.colorRange = overriddenFromEnvironment("COLOR_RANGE_OVERRIDE", "color range",
-                                                          decoder->getDecoderColorRange());
+    m_Launch.config().colorSpace = overriddenFromEnvironment("COLOR_SPACE_OVERRIDE", "colorspace",
+                                                             decoder->getDecoderColorspace());
+    m_Launch.config().colorRange = overriddenFromEnvironment("COLOR_RANGE_OVERRIDE", "color range",
+                                                             decoder->getDecoderColorRange());
 
     if (decoder->isAlwaysFullScreen()) {
         m_IsFullScreen = true;

@@ -6,8 +6,6 @@
 #include "platform/memoryrelease.h"
 #include "settings/streamingpreferences.h"
 #include "streaming/audio/audiorenderer.h"
-#include "streaming/encryption/cpufeatures.h"
-#include "streaming/encryption/encryptionchoice.h"
 #include "streaming/features/base/sessionresults.h"
 #include "streaming/features/bitrate/sessionbitrate.h"
 #include "streaming/features/clipboard/sessionclipboard.h"
@@ -39,8 +37,6 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUuid>
-
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <chrono>
@@ -102,16 +98,6 @@ std::optional<int> environmentInt(const char* name)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-int audioConfigurationFor(int audioConfig)
-{
-    switch (audioConfig) {
-    case StreamingPreferences::AC_51_SURROUND: return AUDIO_CONFIGURATION_51_SURROUND;
-    case StreamingPreferences::AC_71_SURROUND: return AUDIO_CONFIGURATION_71_SURROUND;
-    case StreamingPreferences::AC_714_SURROUND: return AUDIO_CONFIGURATION_714_SURROUND;
-    default: return AUDIO_CONFIGURATION_STEREO;
-    }
-}
-
 // The last steps of a session on the global thread pool: signals, the core's
 // stop, the host's quit request; its destructor lets the next session start.
 class DeferredSessionCleanupTask : public QRunnable
@@ -131,7 +117,12 @@ Session::Session(NvComputer* computer, NvApp app, StreamingPreferences* preferen
                  QString displayId, std::optional<bool> virtualDisplayRequest)
     : m_Preferences(preferences != nullptr ? preferences : StreamingPreferences::get()),
       m_Computer(computer), m_App(std::move(app)), m_DisplayId(std::move(displayId)),
-      m_VirtualDisplayRequest(virtualDisplayRequest), m_DecoderLock(SDL_CreateMutex())
+      m_VirtualDisplayRequest(virtualDisplayRequest),
+      m_Launch(StreamLaunchPlan::Context{
+          m_Preferences, m_Computer, &m_App,
+          [this](const QString& text) { appendLaunchWarning(text); },
+          [this](const QString& text) { emit displayLaunchError(text); }}),
+      m_DecoderLock(SDL_CreateMutex())
 {
     // Without a desktop (a console or a kiosk) even a windowed stream fills
     // the screen.
@@ -147,8 +138,9 @@ Session::~Session()
 {
     // Results of workers still running find the queue closed.
     m_Results->close();
-    m_Clipboard->releaseClient();
-    m_Usb->stopUsbForwarding();
+    // Before the memory hand-back below, while every feature still exists
+    // (USB forwarding's stop updates the menu's panel).
+    walkFeaturesInReverse(&SessionFeature::releaseHeld);
     m_Haptics.stopWorker();
     SDL_DestroyMutex(m_DecoderLock);
     // The stream's decoder, renderer and threads are gone by now; glibc
@@ -176,7 +168,7 @@ void Session::createFeatures()
     bitrate.preferences = m_Preferences;
     bitrate.computer = m_Computer;
     bitrate.results = m_Results;
-    bitrate.streamBitrateKbps = [this] { return m_StreamConfig.bitrate; };
+    bitrate.streamBitrateKbps = [this] { return m_Launch.config().bitrate; };
     bitrate.videoFrameRate = [this] { return m_ActiveVideoFrameRate; };
     bitrate.toast = toast;
     bitrate.bitrateChanged = [this](int kbps) { m_OverlayMenu->setStreamBitrate(kbps); };
@@ -215,7 +207,7 @@ void Session::createFeatures()
     m_Clipboard = std::make_unique<SessionClipboard>(SessionClipboard::Context{m_Computer});
     SessionMicrophone::Context microphone;
     microphone.preferences = m_Preferences;
-    microphone.streamCarriesMicrophone = [this] { return m_StreamConfig.enableMicrophone; };
+    microphone.streamCarriesMicrophone = [this] { return m_Launch.config().enableMicrophone; };
     microphone.switched = [this](bool running) { m_OverlayMenu->setMicrophoneActive(running); };
     microphone.toast = toast;
     m_Microphone = std::make_unique<SessionMicrophone>(std::move(microphone));
@@ -293,9 +285,9 @@ bool Session::initialize(QQuickWindow* qtWindow)
                     qPrintable(m_Computer->gfeVersion));
     }
 
-    m_VideoCallbacks = SessionCallbacks::video(0);
+    m_Launch.videoCallbacks() = SessionCallbacks::video(0);
 
-    const bool streamParametersReady = prepareStreamParameters();
+    const bool streamParametersReady = m_Launch.prepareStreamParameters();
 
     std::unique_ptr<LaunchProbes> probes = m_ProbesFactory(testWindow);
 
@@ -315,8 +307,8 @@ bool Session::initialize(QQuickWindow* qtWindow)
         }
     }
 
-    const bool ok =
-        streamParametersReady && planLaunch(*probes) && populateDecoderProperties(testWindow);
+    const bool ok = streamParametersReady && m_Launch.planLaunch(*probes) &&
+                    populateDecoderProperties(testWindow);
 
     probes.reset();
     SDL_DestroyWindow(testWindow);
@@ -324,56 +316,6 @@ bool Session::initialize(QQuickWindow* qtWindow)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     return ok;
-}
-
-bool Session::prepareStreamParameters()
-{
-    std::memset(&m_StreamConfig, 0, sizeof(m_StreamConfig));
-    m_StreamConfig.fecPercentage = FEC_PERCENTAGE_HOST_DEFAULT;
-    m_StreamConfig.width = m_Preferences->width;
-    m_StreamConfig.height = m_Preferences->height;
-    if (m_Preferences->streamResolutionScale && m_Preferences->streamResolutionScaleRatio != 100) {
-        // Scaled, then rounded down to a multiple of 8 as encoders want it.
-        const int ratio = m_Preferences->streamResolutionScaleRatio;
-        m_StreamConfig.width = m_StreamConfig.width * ratio / 800 * 8;
-        m_StreamConfig.height = m_StreamConfig.height * ratio / 800 * 8;
-    }
-
-    m_StreamConfig.fps = m_Preferences->fps;
-    m_StreamConfig.bitrate = m_Preferences->bitrateKbps;
-    m_StreamConfig.fecPercentage = m_Preferences->fecPercentage;
-    m_StreamConfig.encryptionFlags = streamEncryptionFlags(hasHardwareAes(), SDL_GetCPUCount());
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Video bitrate: %d kbps", m_StreamConfig.bitrate);
-
-    bool ok = true;
-    if (RAND_bytes(m_StreamConfig.remoteInputAesKey, sizeof(m_StreamConfig.remoteInputAesKey)) !=
-            1 ||
-        RAND_bytes(m_StreamConfig.remoteInputAesIv, 4) != 1) {
-        // Never stream under a key that is not random.
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to generate the stream keys");
-        ok = false;
-    }
-
-    m_StreamConfig.audioConfiguration = audioConfigurationFor(m_Preferences->audioConfig);
-    m_StreamConfig.enableMicrophone = m_Preferences->enableMicrophone;
-
-    m_AudioCallbacks = SessionCallbacks::audio();
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel count: %d",
-                CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration));
-    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel mask: %X",
-                CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration));
-
-    return ok;
-}
-
-bool Session::planLaunch(LaunchProbes& probes)
-{
-    orderVideoFormats(probes);
-    if (!validateLaunch(probes)) {
-        return false;
-    }
-    m_StreamConfig.supportedVideoFormats = m_SupportedVideoFormats.first();
-    return true;
 }
 
 void Session::start()
@@ -470,8 +412,8 @@ void Session::updateHapticsTarget()
 void Session::createInputHandler(bool hapticsForwarded)
 {
     m_HapticsForwarded = hapticsForwarded;
-    m_InputHandler = std::make_unique<StreamInputHandler>(m_Preferences, m_StreamConfig.width,
-                                                          m_StreamConfig.height, hapticsForwarded);
+    m_InputHandler = std::make_unique<StreamInputHandler>(
+        m_Preferences, m_Launch.config().width, m_Launch.config().height, hapticsForwarded);
 }
 
 void Session::destroyInputHandler()

@@ -22,6 +22,7 @@
 #include "hostcomm/nvaddress.h"
 #include "streaming/input/inputsession.h"
 #include "streaming/seam/activesession.h"
+#include "streaming/session/launchplan.h"
 #include "streaming/session/launchprobes.h"
 #include "streaming/session/remotecursormailbox.h"
 #include "streaming/session/sessionaudio.h"
@@ -100,9 +101,10 @@ public:
     StreamingPreferences* preferences() const { return m_Preferences; }
     const QString& displayId() const { return m_DisplayId; }
     const std::optional<bool>& virtualDisplayRequest() const { return m_VirtualDisplayRequest; }
-    const STREAM_CONFIGURATION& streamConfig() const { return m_StreamConfig; }
-    const DECODER_RENDERER_CALLBACKS& videoCallbacks() const { return m_VideoCallbacks; }
-    const QList<int>& supportedVideoFormats() const { return m_SupportedVideoFormats; }
+    // The stream's parameters, formats and launch checks; tests run the
+    // checks on it directly.
+    StreamLaunchPlan& launchPlan() { return m_Launch; }
+    const StreamLaunchPlan& launchPlan() const { return m_Launch; }
     // Whether the stream is to fill the screen, and with which SDL flag.
     bool fullScreenChosen() const { return m_IsFullScreen; }
     bool hasInputHandler() const { return m_InputHandler != nullptr; }
@@ -139,20 +141,6 @@ public:
     {
         m_ProbesFactory = std::move(factory);
     }
-
-    // The stream parameters of the preferences: size, rates, keys, audio.
-    // False when no random keys could be had.
-    bool prepareStreamParameters();
-    // Orders the formats and runs the launch checks; on success the stream
-    // offers the most preferred format left.
-    bool planLaunch(LaunchProbes& probes);
-
-    // Orders m_SupportedVideoFormats by the preferences and what the probes
-    // say this PC decodes; sets the stream's HDR mode.
-    void orderVideoFormats(LaunchProbes& probes);
-    // The launch checks in their fixed order. False for a blocking problem,
-    // after emitting displayLaunchError.
-    bool validateLaunch(LaunchProbes& probes);
 
     // ActiveSession, IStreamSession and IInputSession
     IStreamSession* streamView() override { return this; }
@@ -291,22 +279,6 @@ private:
     // The statistics wrap within the window, clear of the menu button.
     void updateStatisticsWrapWidth();
 
-public:
-    // What the connection start copies from the host record under its read lock.
-    struct HostLaunchSnapshot
-    {
-        QString address;
-        QString appVersion;
-        QString gfeVersion;
-        int currentGameId = 0;
-        int serverCodecModeSupport = 0;
-    };
-    // Takes the host's refreshed server information into the snapshot and the
-    // record (under the record's write lock).
-    static void checkHostCodecModeSupport(const QString& serverInfo, NvComputer* computer,
-                                          HostLaunchSnapshot& snapshot, bool resume);
-
-private:
     // Ends a stream whose loop never ran (no connection, no window).
     void abortStream();
     void startCleanupTask();
@@ -342,10 +314,7 @@ private:
     Uint32 m_FullScreenFlag = 0;
 
     // Stream parameters
-    STREAM_CONFIGURATION m_StreamConfig{};
-    DECODER_RENDERER_CALLBACKS m_VideoCallbacks{};
-    AUDIO_RENDERER_CALLBACKS m_AudioCallbacks{};
-    QList<int> m_SupportedVideoFormats;
+    StreamLaunchPlan m_Launch;
     QStringList m_LaunchWarnings;
     LaunchProbesFactory m_ProbesFactory;
 

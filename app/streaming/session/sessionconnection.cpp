@@ -46,49 +46,12 @@ bool manualBrightnessValid(double max, double min, double maxAverage)
 
 }  // namespace
 
-void Session::checkHostCodecModeSupport(const QString& serverInfo, NvComputer* computer,
-                                        HostLaunchSnapshot& snapshot, bool resume)
-{
-    const char* verb = resume ? "resume" : "launch";
-    const QString codecModes =
-        NvHTTP::xmlValue(serverInfo, QStringLiteral("ServerCodecModeSupport"));
-    if (!codecModes.isEmpty()) {
-        bool ok = false;
-        const int value = codecModes.toInt(&ok, 10);
-        if (ok && value != snapshot.serverCodecModeSupport) {
-            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
-                        "Host codec mode support changed after %s: %d -> %d", verb,
-                        snapshot.serverCodecModeSupport, value);
-            snapshot.serverCodecModeSupport = value;
-        }
-    }
-    const QString appVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("appversion"));
-    if (!appVersion.isEmpty()) {
-        snapshot.appVersion = appVersion;
-    }
-    const QString gfeVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("GfeVersion"));
-    if (!gfeVersion.isEmpty()) {
-        snapshot.gfeVersion = gfeVersion;
-    }
-    snapshot.currentGameId = NvHTTP::runningGameId(serverInfo);
-
-    QWriteLocker locker(&computer->lock);
-    computer->serverCodecModeSupport = static_cast<quint32>(snapshot.serverCodecModeSupport);
-    computer->currentGameId = snapshot.currentGameId;
-    if (!snapshot.appVersion.isEmpty()) {
-        computer->appVersion = snapshot.appVersion;
-    }
-    if (!snapshot.gfeVersion.isEmpty()) {
-        computer->gfeVersion = snapshot.gfeVersion;
-    }
-}
-
 bool Session::startConnectionAsync()
 {
     const bool sops =
-        chooseGameOptimizations(m_Computer, m_StreamConfig, m_Preferences->gameOptimizations);
+        chooseGameOptimizations(m_Computer, m_Launch.config(), m_Preferences->gameOptimizations);
 
-    HostLaunchSnapshot snapshot;
+    StreamLaunchPlan::HostLaunchSnapshot snapshot;
     const HostEndpoint endpoint = HostEndpoint::of(m_Computer);
     snapshot.address = endpoint.address.host;
     const bool vendorSoftware = endpoint.vendorSoftware;
@@ -103,7 +66,7 @@ bool Session::startConnectionAsync()
     const QString verb = resume ? QStringLiteral("resume") : QStringLiteral("launch");
 
     float maxBrightness = 0, minBrightness = 0, maxAverageBrightness = 0, sdrWhite = 0;
-    if (m_StreamConfig.hdrMode != 0) {
+    if (m_Launch.config().hdrMode != 0) {
         const DisplayBrightness::Facts facts = DisplayBrightness::query(m_QtScreenName);
         maxBrightness = facts.max;
         minBrightness = facts.min;
@@ -150,7 +113,7 @@ bool Session::startConnectionAsync()
     QString rtspSessionUrl;
     const int gamepadMask = m_InputHandler ? m_InputHandler->getAttachedGamepadMask() : 0;
     try {
-        http.launchOrResume(verb, vendorSoftware, m_App.id, &m_StreamConfig, sops,
+        http.launchOrResume(verb, vendorSoftware, m_App.id, &m_Launch.config(), sops,
                             m_Preferences->playAudioOnHost, gamepadMask,
                             !m_Preferences->multiController, rtspSessionUrl,
                             static_cast<int>(m_Preferences->screenCombinationMode),
@@ -173,7 +136,7 @@ bool Session::startConnectionAsync()
 
     try {
         const QString serverInfo = http.fetchServerInfo(NvHTTP::Error);
-        checkHostCodecModeSupport(serverInfo, m_Computer, snapshot, resume);
+        StreamLaunchPlan::checkHostCodecModeSupport(serverInfo, m_Computer, snapshot, resume);
     }
     catch (const HostRequestException& e) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Failed to refresh server info after %s: %s",
@@ -193,31 +156,33 @@ bool Session::startConnectionAsync()
         static_cast<uint32_t>(snapshot.serverCodecModeSupport);
 
     if (m_Preferences->packetSize != 0) {
-        m_StreamConfig.packetSize = m_Preferences->packetSize;
-        m_StreamConfig.streamingRemotely = STREAM_LOCAL;
+        m_Launch.config().packetSize = m_Preferences->packetSize;
+        m_Launch.config().streamingRemotely = STREAM_LOCAL;
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Using custom packet size: %d bytes",
                     m_Preferences->packetSize);
     }
     else {
-        m_StreamConfig.packetSize = 1392;
+        m_Launch.config().packetSize = 1392;
         switch (m_Computer->probeReachability()) {
-        case NvComputer::Reachability::Lan: m_StreamConfig.streamingRemotely = STREAM_LOCAL; break;
-        case NvComputer::Reachability::Vpn:
-            m_StreamConfig.packetSize = 1024;
-            m_StreamConfig.streamingRemotely = STREAM_REMOTE;
+        case NvComputer::Reachability::Lan:
+            m_Launch.config().streamingRemotely = STREAM_LOCAL;
             break;
-        default: m_StreamConfig.streamingRemotely = STREAM_AUTO; break;
+        case NvComputer::Reachability::Vpn:
+            m_Launch.config().packetSize = 1024;
+            m_Launch.config().streamingRemotely = STREAM_REMOTE;
+            break;
+        default: m_Launch.config().streamingRemotely = STREAM_AUTO; break;
         }
     }
 
     // A 4:4:4 default bitrate is too high once the stream fell back to 4:2:0.
     if (m_Preferences->enableYUV444 &&
-        (m_StreamConfig.supportedVideoFormats & VIDEO_FORMAT_MASK_YUV444) == 0 &&
-        m_StreamConfig.bitrate ==
-            StreamingPreferences::getDefaultBitrate(m_StreamConfig.width, m_StreamConfig.height,
-                                                    m_StreamConfig.fps, true)) {
-        m_StreamConfig.bitrate = StreamingPreferences::getDefaultBitrate(
-            m_StreamConfig.width, m_StreamConfig.height, m_StreamConfig.fps, false);
+        (m_Launch.config().supportedVideoFormats & VIDEO_FORMAT_MASK_YUV444) == 0 &&
+        m_Launch.config().bitrate ==
+            StreamingPreferences::getDefaultBitrate(
+                m_Launch.config().width, m_Launch.config().height, m_Launch.config().fps, true)) {
+        m_Launch.config().bitrate = StreamingPreferences::getDefaultBitrate(
+            m_Launch.config().width, m_Launch.config().height, m_Launch.config().fps, false);
     }
 
     // An attempt whose reconnect window ran out while it asked the host
@@ -225,8 +190,9 @@ bool Session::startConnectionAsync()
     if (m_AttemptCanceller != nullptr && m_AttemptCanceller->isCancelled()) {
         return false;
     }
-    if (ZrStartConnection(&serverInformation, &m_StreamConfig, &SessionCallbacks::listener(),
-                          &m_VideoCallbacks, &m_AudioCallbacks, nullptr, 0, nullptr, 0) != 0) {
+    if (ZrStartConnection(&serverInformation, &m_Launch.config(), &SessionCallbacks::listener(),
+                          &m_Launch.videoCallbacks(), &m_Launch.audioCallbacks(), nullptr, 0,
+                          nullptr, 0) != 0) {
         return false;
     }
 
@@ -263,7 +229,7 @@ void Session::showConnectionStatus(int connectionStatus)
         break;
     case CONN_STATUS_POOR: {
         const QByteArray text =
-            ConnectionFeedback::connectionStatusText(connectionStatus, m_StreamConfig.bitrate)
+            ConnectionFeedback::connectionStatusText(connectionStatus, m_Launch.config().bitrate)
                 .toUtf8();
         m_OverlayManager.setOverlayText(OverlayStatus, text.constData());
         m_OverlayManager.setOverlayEnabled(OverlayStatus, true);

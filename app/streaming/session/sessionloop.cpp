@@ -95,7 +95,10 @@ void Session::exec()
         runStreamLoop();
     }
     catch (...) {
-        m_Presence->onLoopEnded();
+        // The stream will not end the usual way: what lives outside the
+        // session (the presence another program shows, the helpers) is let
+        // go before the exception leaves.
+        walkFeaturesInReverse(&SessionFeature::releaseHeld);
         throw;
     }
     leaveStreamLoop();
@@ -112,8 +115,8 @@ bool Session::openStreamWindow()
     QCoreApplication::sendPostedEvents();
 
     int x = 0, y = 0, width = 0, height = 0;
-    StreamWindow::findSdlDisplayForQtWindow(m_Window, m_QtWindow, m_StreamConfig.width,
-                                            m_StreamConfig.height, x, y, width, height);
+    StreamWindow::findSdlDisplayForQtWindow(m_Window, m_QtWindow, m_Launch.config().width,
+                                            m_Launch.config().height, x, y, width, height);
     if (m_IsFullScreen && m_QtWindow != nullptr) {
         // Full screen starts where the interface window is, so that the
         // switch happens on its display without a jump.
@@ -480,7 +483,7 @@ void Session::hideQtWindow()
 
 void Session::checkSdrWhiteLevel()
 {
-    if (m_StreamConfig.hdrMode == 0 ||
+    if (m_Launch.config().hdrMode == 0 ||
         (ZrGetHostFeatureFlags() & HOST_FEATURE_SDR_WHITE_LEVEL) == 0 ||
         !ticksReached(SDL_GetTicks(), m_Loop.lastSdrCheckTicks + kSdrCheckIntervalMs)) {
         return;
@@ -509,7 +512,7 @@ void Session::checkSdrWhiteLevel()
 void Session::chooseFullScreenDisplayMode()
 {
     StreamWindow::chooseFullScreenDisplayMode(m_Window, m_ActiveVideoWidth, m_ActiveVideoHeight,
-                                              m_StreamConfig.fps);
+                                              m_Launch.config().fps);
 }
 
 bool Session::recreateRenderer()
@@ -531,7 +534,7 @@ bool Session::recreateRenderer()
 
     bool enableVsync = m_Preferences->enableVsync;
     bool enableFramePacing = enableVsync && m_Preferences->framePacing;
-    if (SdlDisplayHelpers::displayRefreshRate(m_Window) + 5 < m_StreamConfig.fps) {
+    if (SdlDisplayHelpers::displayRefreshRate(m_Window) + 5 < m_Launch.config().fps) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "Disabling V-sync because refresh rate limit exceeded");
         enableVsync = false;

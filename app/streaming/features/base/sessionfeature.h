@@ -53,4 +53,10 @@ public:
     // before the clean-up task starts. A feature lets go of what it took
     // since the session's start.
     virtual void onStreamAborted() {}
+    // The session is going away, or its loop threw and the stream will not
+    // end the usual way: called in the reverse order of the list while every
+    // feature still exists. A feature lets go of what it still holds outside
+    // the session (a helper process, a thread, a device, another program's
+    // connection); nothing when it holds nothing, so a second call is safe.
+    virtual void releaseHeld() {}
 };

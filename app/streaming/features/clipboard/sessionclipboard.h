@@ -41,6 +41,7 @@ public:
     // A last pump, then the client is released.
     void onLoopEnded() override;
     void onStreamAborted() override { releaseClient(); }
+    void releaseHeld() override { releaseClient(); }
 
     // The stream starts: the helper client, unless a client is there.
     void startHelper();

@@ -45,6 +45,7 @@ public:
     void afterEvent() override;
     void onLoopEnded() override { release(); }
     void onStreamAborted() override { release(); }
+    void releaseHeld() override { release(); }
 
     // The overlay menu's Microphone row. Without a microphone channel it
     // only tells the user why nothing switches.

@@ -25,6 +25,7 @@ public:
     void onLoopStarting() override;
     void onIdle() override { runCallbacks(); }
     void onLoopEnded() override;
+    void releaseHeld() override { onLoopEnded(); }
 
     // Lets the presence library handle what it received; nothing while no
     // presence is published.

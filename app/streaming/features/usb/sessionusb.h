@@ -69,6 +69,7 @@ public:
     void onConnectionInterrupted() override { stopUsbForwarding(); }
     void onLoopEnded() override { stopUsbForwarding(); }
     void onStreamAborted() override { stopUsbForwarding(); }
+    void releaseHeld() override { stopUsbForwarding(); }
     bool needsPumping() const { return m_UsbPreflightRunning || m_UsbTunnel != nullptr; }
 
     UsbMenuState state() const { return m_UsbState; }

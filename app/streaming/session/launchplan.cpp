@@ -1,10 +1,24 @@
-// The order of the video formats and the launch checks of Session.
+// The launch plan: stream parameters, the order of the video formats and
+// the launch checks.
+#include "streaming/session/launchplan.h"
+
 #include "hostcomm/nvcomputer.h"
+#include "hostcomm/nvhttp.h"
 #include "settings/streamingpreferences.h"
-#include "streaming/session/session.h"
+#include "streaming/encryption/cpufeatures.h"
+#include "streaming/encryption/encryptionchoice.h"
+#include "streaming/session/launchprobes.h"
+#include "streaming/session/sessioncallbacks.h"
 #include "streaming/session/videoformats.h"
 
 #include <QReadLocker>
+#include <QWriteLocker>
+
+#include <SDL.h>
+#include <openssl/rand.h>
+
+#include <cstring>
+#include <utility>
 
 using namespace VideoFormats;
 
@@ -38,22 +52,121 @@ HostFacts readHostFacts(NvComputer* computer)
     return facts;
 }
 
+int audioConfigurationFor(int audioConfig)
+{
+    switch (audioConfig) {
+    case StreamingPreferences::AC_51_SURROUND: return AUDIO_CONFIGURATION_51_SURROUND;
+    case StreamingPreferences::AC_71_SURROUND: return AUDIO_CONFIGURATION_71_SURROUND;
+    case StreamingPreferences::AC_714_SURROUND: return AUDIO_CONFIGURATION_714_SURROUND;
+    default: return AUDIO_CONFIGURATION_STEREO;
+    }
+}
+
 }  // namespace
 
-void Session::orderVideoFormats(LaunchProbes& probes)
+StreamLaunchPlan::StreamLaunchPlan(Context context) : m_Context(std::move(context)) {}
+
+bool StreamLaunchPlan::prepareStreamParameters()
+{
+    std::memset(&m_Config, 0, sizeof(m_Config));
+    m_Config.fecPercentage = FEC_PERCENTAGE_HOST_DEFAULT;
+    m_Config.width = m_Context.preferences->width;
+    m_Config.height = m_Context.preferences->height;
+    if (m_Context.preferences->streamResolutionScale &&
+        m_Context.preferences->streamResolutionScaleRatio != 100) {
+        // Scaled, then rounded down to a multiple of 8 as encoders want it.
+        const int ratio = m_Context.preferences->streamResolutionScaleRatio;
+        m_Config.width = m_Config.width * ratio / 800 * 8;
+        m_Config.height = m_Config.height * ratio / 800 * 8;
+    }
+
+    m_Config.fps = m_Context.preferences->fps;
+    m_Config.bitrate = m_Context.preferences->bitrateKbps;
+    m_Config.fecPercentage = m_Context.preferences->fecPercentage;
+    m_Config.encryptionFlags = streamEncryptionFlags(hasHardwareAes(), SDL_GetCPUCount());
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Video bitrate: %d kbps", m_Config.bitrate);
+
+    bool ok = true;
+    if (RAND_bytes(m_Config.remoteInputAesKey, sizeof(m_Config.remoteInputAesKey)) != 1 ||
+        RAND_bytes(m_Config.remoteInputAesIv, 4) != 1) {
+        // Never stream under a key that is not random.
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to generate the stream keys");
+        ok = false;
+    }
+
+    m_Config.audioConfiguration = audioConfigurationFor(m_Context.preferences->audioConfig);
+    m_Config.enableMicrophone = m_Context.preferences->enableMicrophone;
+
+    m_AudioCallbacks = SessionCallbacks::audio();
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel count: %d",
+                CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_Config.audioConfiguration));
+    SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Audio channel mask: %X",
+                CHANNEL_MASK_FROM_AUDIO_CONFIGURATION(m_Config.audioConfiguration));
+
+    return ok;
+}
+
+bool StreamLaunchPlan::planLaunch(LaunchProbes& probes)
+{
+    orderVideoFormats(probes);
+    if (!validateLaunch(probes)) {
+        return false;
+    }
+    m_Config.supportedVideoFormats = m_SupportedVideoFormats.first();
+    return true;
+}
+
+void StreamLaunchPlan::checkHostCodecModeSupport(const QString& serverInfo, NvComputer* computer,
+                                                 HostLaunchSnapshot& snapshot, bool resume)
+{
+    const char* verb = resume ? "resume" : "launch";
+    const QString codecModes =
+        NvHTTP::xmlValue(serverInfo, QStringLiteral("ServerCodecModeSupport"));
+    if (!codecModes.isEmpty()) {
+        bool ok = false;
+        const int value = codecModes.toInt(&ok, 10);
+        if (ok && value != snapshot.serverCodecModeSupport) {
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                        "Host codec mode support changed after %s: %d -> %d", verb,
+                        snapshot.serverCodecModeSupport, value);
+            snapshot.serverCodecModeSupport = value;
+        }
+    }
+    const QString appVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("appversion"));
+    if (!appVersion.isEmpty()) {
+        snapshot.appVersion = appVersion;
+    }
+    const QString gfeVersion = NvHTTP::xmlValue(serverInfo, QStringLiteral("GfeVersion"));
+    if (!gfeVersion.isEmpty()) {
+        snapshot.gfeVersion = gfeVersion;
+    }
+    snapshot.currentGameId = NvHTTP::runningGameId(serverInfo);
+
+    QWriteLocker locker(&computer->lock);
+    computer->serverCodecModeSupport = static_cast<quint32>(snapshot.serverCodecModeSupport);
+    computer->currentGameId = snapshot.currentGameId;
+    if (!snapshot.appVersion.isEmpty()) {
+        computer->appVersion = snapshot.appVersion;
+    }
+    if (!snapshot.gfeVersion.isEmpty()) {
+        computer->gfeVersion = snapshot.gfeVersion;
+    }
+}
+
+void StreamLaunchPlan::orderVideoFormats(LaunchProbes& probes)
 {
     QList<int>& formats = m_SupportedVideoFormats;
     formats = allFormats();
 
-    const int vds = m_Preferences->videoDecoderSelection;
-    const bool hdr = m_Preferences->enableHdr;
-    const bool yuv444 = m_Preferences->enableYUV444;
+    const int vds = m_Context.preferences->videoDecoderSelection;
+    const bool hdr = m_Context.preferences->enableHdr;
+    const bool yuv444 = m_Context.preferences->enableYUV444;
     auto probe = [&](int format) {
-        return probes.decoderAvailability(vds, format, m_StreamConfig.width, m_StreamConfig.height,
-                                          m_StreamConfig.fps);
+        return probes.decoderAvailability(vds, format, m_Config.width, m_Config.height,
+                                          m_Config.fps);
     };
 
-    switch (m_Preferences->videoCodecConfig) {
+    switch (m_Context.preferences->videoCodecConfig) {
     case StreamingPreferences::VCC_AUTO: {
         const int hevcFormat =
             yuv444 ? (hdr ? VIDEO_FORMAT_H265_REXT10_444 : VIDEO_FORMAT_H265_REXT8_444)
@@ -113,42 +226,42 @@ void Session::orderVideoFormats(LaunchProbes& probes)
     }
     else {
         moveFormatsToEnd(formats, ~VIDEO_FORMAT_MASK_10BIT);
-        m_StreamConfig.hdrMode = m_Preferences->hdrMode;
+        m_Config.hdrMode = m_Context.preferences->hdrMode;
     }
 }
 
-bool Session::validateLaunch(LaunchProbes& probes)
+bool StreamLaunchPlan::validateLaunch(LaunchProbes& probes)
 {
-    const HostFacts host = readHostFacts(m_Computer);
+    const HostFacts host = readHostFacts(m_Context.computer);
     QList<int>& formats = m_SupportedVideoFormats;
-    const int vcc = m_Preferences->videoCodecConfig;
-    const int vds = m_Preferences->videoDecoderSelection;
+    const int vcc = m_Context.preferences->videoCodecConfig;
+    const int vds = m_Context.preferences->videoDecoderSelection;
     const bool codecForced = vcc != StreamingPreferences::VCC_AUTO;
-    const bool hdr = m_Preferences->enableHdr;
+    const bool hdr = m_Context.preferences->enableHdr;
     auto probe = [&](int decoderSelection, int format) {
-        return probes.decoderAvailability(decoderSelection, format, m_StreamConfig.width,
-                                          m_StreamConfig.height, m_StreamConfig.fps);
+        return probes.decoderAvailability(decoderSelection, format, m_Config.width, m_Config.height,
+                                          m_Config.fps);
     };
     auto hostSupportedFormats = [&](unsigned int codecModes) {
         return fromCodecModes(codecModes) & formatMask(formats);
     };
 
     if (!host.serverSupported) {
-        emit displayLaunchError(tr("The version of GeForce Experience on %1 is not supported by "
+        m_Context.blockingError(tr("The version of GeForce Experience on %1 is not supported by "
                                    "this build of Corvantis. You must update Corvantis to stream "
                                    "from %1.")
                                     .arg(host.name));
         return false;
     }
 
-    if (m_Preferences->absoluteMouseMode && !m_App.appCollectorGame) {
-        appendLaunchWarning(
+    if (m_Context.preferences->absoluteMouseMode && !m_Context.app->appCollectorGame) {
+        m_Context.warning(
             tr("Your selection to enable remote desktop mouse mode may cause problems in games."));
     }
 
     if (vds == StreamingPreferences::VDS_FORCE_SOFTWARE) {
-        appendLaunchWarning(tr("Your settings selection to force software decoding may cause "
-                               "poor streaming performance."));
+        m_Context.warning(tr("Your settings selection to force software decoding may cause "
+                             "poor streaming performance."));
     }
 
     // A codec family the host encodes stays (alone when forced); one it does
@@ -161,7 +274,7 @@ bool Session::validateLaunch(LaunchProbes& probes)
         if (hostEncodes) {
             if (!hdr && vds == StreamingPreferences::VDS_AUTO && codecForced &&
                 probe(vds, probeFormat) != DA_HARDWARE) {
-                appendLaunchWarning(softwareWarning);
+                m_Context.warning(softwareWarning);
             }
             if (vcc == forcedConfig) {
                 removeFormats(formats, ~familyMask);
@@ -169,7 +282,7 @@ bool Session::validateLaunch(LaunchProbes& probes)
         }
         else {
             if (vcc == forcedConfig) {
-                appendLaunchWarning(missingWarning);
+                m_Context.warning(missingWarning);
             }
             removeFormats(formats, familyMask);
         }
@@ -189,29 +302,29 @@ bool Session::validateLaunch(LaunchProbes& probes)
     if (formatMask(formats) < 0x10 && vds == StreamingPreferences::VDS_AUTO &&
         probe(StreamingPreferences::VDS_AUTO, VIDEO_FORMAT_H264) != DA_HARDWARE) {
         if (vcc == StreamingPreferences::VCC_FORCE_H264) {
-            appendLaunchWarning(tr("Using software decoding due to your selection to force H.264 "
-                                   "without GPU support. This may cause poor streaming "
-                                   "performance."));
+            m_Context.warning(tr("Using software decoding due to your selection to force H.264 "
+                                 "without GPU support. This may cause poor streaming "
+                                 "performance."));
         }
         else if (host.maxLumaPixelsHEVC == 0 &&
                  probe(StreamingPreferences::VDS_AUTO, VIDEO_FORMAT_H265) == DA_HARDWARE) {
-            appendLaunchWarning(tr("Your host PC and client PC don't support the same video "
-                                   "codecs. This may cause poor streaming performance."));
+            m_Context.warning(tr("Your host PC and client PC don't support the same video "
+                                 "codecs. This may cause poor streaming performance."));
         }
         else {
-            appendLaunchWarning(tr("Your client GPU doesn't support H.264 decoding. This may "
-                                   "cause poor streaming performance."));
+            m_Context.warning(tr("Your client GPU doesn't support H.264 decoding. This may "
+                                 "cause poor streaming performance."));
         }
     }
 
     if (hdr) {
         if (vcc == StreamingPreferences::VCC_FORCE_H264) {
-            appendLaunchWarning(tr("HDR is not supported using the H.264 codec."));
+            m_Context.warning(tr("HDR is not supported using the H.264 codec."));
             removeFormats(formats, VIDEO_FORMAT_MASK_10BIT);
         }
         else if (formatMask(formats) & VIDEO_FORMAT_MASK_10BIT) {
             if (hostSupportedFormats(host.codecModes & kTenBitCodecModes) == 0) {
-                appendLaunchWarning(tr("Your host PC doesn't support HDR streaming."));
+                m_Context.warning(tr("Your host PC doesn't support HDR streaming."));
                 removeFormats(formats, VIDEO_FORMAT_MASK_10BIT);
             }
             else if (codecForced) {
@@ -222,54 +335,54 @@ bool Session::validateLaunch(LaunchProbes& probes)
                 if (host.codecModes & CODEC_MODE_AV1_MAIN10) {
                     const DecoderAvailability av1 = probe(vds, VIDEO_FORMAT_AV1_MAIN10);
                     if (av1 == DA_NONE) {
-                        appendLaunchWarning(tr("This PC's GPU doesn't support AV1 Main10 decoding "
-                                               "for HDR streaming."));
+                        m_Context.warning(tr("This PC's GPU doesn't support AV1 Main10 decoding "
+                                             "for HDR streaming."));
                         removeFormats(formats, VIDEO_FORMAT_AV1_MAIN10);
                     }
                     else if (av1 == DA_SOFTWARE &&
                              vds != StreamingPreferences::VDS_FORCE_SOFTWARE) {
-                        appendLaunchWarning(softwareHdr);
+                        m_Context.warning(softwareHdr);
                         softwareHdrWarned = true;
                     }
                 }
                 if (host.codecModes & CODEC_MODE_HEVC_MAIN10) {
                     const DecoderAvailability hevc = probe(vds, VIDEO_FORMAT_H265_MAIN10);
                     if (hevc == DA_NONE) {
-                        appendLaunchWarning(tr("This PC's GPU doesn't support HEVC Main10 "
-                                               "decoding for HDR streaming."));
+                        m_Context.warning(tr("This PC's GPU doesn't support HEVC Main10 "
+                                             "decoding for HDR streaming."));
                         removeFormats(formats, VIDEO_FORMAT_H265_MAIN10);
                     }
                     else if (hevc == DA_SOFTWARE &&
                              vds != StreamingPreferences::VDS_FORCE_SOFTWARE &&
                              !softwareHdrWarned) {
-                        appendLaunchWarning(softwareHdr);
+                        m_Context.warning(softwareHdr);
                     }
                 }
             }
         }
         else {
-            appendLaunchWarning(tr("This PC's GPU doesn't support 10-bit HEVC or AV1 decoding "
-                                   "for HDR streaming."));
+            m_Context.warning(tr("This PC's GPU doesn't support 10-bit HEVC or AV1 decoding "
+                                 "for HDR streaming."));
         }
 
         if ((formatMask(formats) & VIDEO_FORMAT_MASK_10BIT) &&
             (hostSupportedFormats(host.codecModes) & VIDEO_FORMAT_MASK_10BIT) == 0) {
-            appendLaunchWarning(tr("Your host PC and client PC don't support the same HDR video "
-                                   "codecs."));
+            m_Context.warning(tr("Your host PC and client PC don't support the same HDR video "
+                                 "codecs."));
             removeFormats(formats, VIDEO_FORMAT_MASK_10BIT);
         }
     }
 
-    if (m_Preferences->enableYUV444) {
+    if (m_Context.preferences->enableYUV444) {
         if ((host.codecModes & kYuv444CodecModes) == 0) {
-            appendLaunchWarning(tr("Your host PC doesn't support YUV 4:4:4 streaming."));
+            m_Context.warning(tr("Your host PC doesn't support YUV 4:4:4 streaming."));
             removeFormats(formats, VIDEO_FORMAT_MASK_YUV444);
         }
         else {
             removeFormats(formats, ~hostSupportedFormats(host.codecModes));
             if (!formats.isEmpty() && (formats.first() & VIDEO_FORMAT_MASK_YUV444) == 0) {
-                appendLaunchWarning(tr("Your host PC doesn't support YUV 4:4:4 streaming for "
-                                       "selected video codec."));
+                m_Context.warning(tr("Your host PC doesn't support YUV 4:4:4 streaming for "
+                                     "selected video codec."));
             }
             else if (vds != StreamingPreferences::VDS_FORCE_SOFTWARE) {
                 while (!formats.isEmpty() && (formats.first() & VIDEO_FORMAT_MASK_YUV444) != 0) {
@@ -277,7 +390,7 @@ bool Session::validateLaunch(LaunchProbes& probes)
                         break;
                     }
                     if (vds != StreamingPreferences::VDS_FORCE_HARDWARE) {
-                        appendLaunchWarning(
+                        m_Context.warning(
                             tr("Using software decoding due to your selection to force YUV "
                                "4:4:4 without GPU support. This may cause poor streaming "
                                "performance."));
@@ -286,50 +399,50 @@ bool Session::validateLaunch(LaunchProbes& probes)
                     formats.removeFirst();
                 }
                 if (!formats.isEmpty() && (formats.first() & VIDEO_FORMAT_MASK_YUV444) == 0) {
-                    appendLaunchWarning(tr("This PC's GPU doesn't support YUV 4:4:4 decoding for "
-                                           "selected video codec."));
+                    m_Context.warning(tr("This PC's GPU doesn't support YUV 4:4:4 decoding for "
+                                         "selected video codec."));
                 }
             }
         }
     }
 
-    if (m_StreamConfig.width >= 3840 &&
+    if (m_Config.width >= 3840 &&
         (host.gfeVersion.isEmpty() || host.gfeVersion.startsWith(QLatin1String("2.")))) {
-        appendLaunchWarning(tr("GeForce Experience 3.0 or higher is required for 4K streaming."));
-        m_StreamConfig.width = 1920;
-        m_StreamConfig.height = 1080;
+        m_Context.warning(tr("GeForce Experience 3.0 or higher is required for 4K streaming."));
+        m_Config.width = 1920;
+        m_Config.height = 1080;
     }
 
-    if (!probes.audioOutputOpens(m_StreamConfig.audioConfiguration)) {
-        if (CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_StreamConfig.audioConfiguration) > 2 &&
+    if (!probes.audioOutputOpens(m_Config.audioConfiguration)) {
+        if (CHANNEL_COUNT_FROM_AUDIO_CONFIGURATION(m_Config.audioConfiguration) > 2 &&
             probes.audioOutputOpens(AUDIO_CONFIGURATION_STEREO)) {
-            m_StreamConfig.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
-            appendLaunchWarning(tr("Your selected surround sound setting is not supported by the "
-                                   "current audio device."));
+            m_Config.audioConfiguration = AUDIO_CONFIGURATION_STEREO;
+            m_Context.warning(tr("Your selected surround sound setting is not supported by the "
+                                 "current audio device."));
         }
         else {
-            appendLaunchWarning(tr("Failed to open audio device. Audio will be unavailable during "
-                                   "this session."));
+            m_Context.warning(tr("Failed to open audio device. Audio will be unavailable during "
+                                 "this session."));
         }
     }
 
     if (probes.unmappedGamepadsAttached()) {
-        appendLaunchWarning(tr("An attached gamepad has no mapping and won't be usable. Visit the "
-                               "Corvantis help to resolve this."));
+        m_Context.warning(tr("An attached gamepad has no mapping and won't be usable. Visit the "
+                             "Corvantis help to resolve this."));
     }
 
     if (formats.isEmpty()) {
         formats.append(VIDEO_FORMAT_H264);
     }
 
-    if ((m_StreamConfig.width > 4096 || m_StreamConfig.height > 4096) && host.vendorSoftware) {
+    if ((m_Config.width > 4096 || m_Config.height > 4096) && host.vendorSoftware) {
         if (host.maxLumaPixelsHEVC == 0 || (host.codecModes & CODEC_MODE_HEVC_MAIN10) == 0) {
-            emit displayLaunchError(
+            m_Context.blockingError(
                 tr("Your host PC's GPU doesn't support streaming video resolutions over 4K."));
             return false;
         }
         if (formatMask(formats) < 0x10) {
-            emit displayLaunchError(
+            m_Context.blockingError(
                 tr("Video resolutions over 4K are not supported by the H.264 codec."));
             return false;
         }
@@ -339,7 +452,7 @@ bool Session::validateLaunch(LaunchProbes& probes)
     if (vds == StreamingPreferences::VDS_FORCE_HARDWARE &&
         (formatMask(formats) & VIDEO_FORMAT_MASK_10BIT) == 0 &&
         probe(vds, formats.first()) != DA_HARDWARE) {
-        emit displayLaunchError(
+        m_Context.blockingError(
             codecForced ? tr("Your codec selection and force hardware decoding setting are not "
                              "compatible. This PC's GPU lacks support for decoding your chosen "
                              "codec.")
@@ -349,11 +462,11 @@ bool Session::validateLaunch(LaunchProbes& probes)
     }
 
     // Without a DualSense attached there is no endpoint to miss.
-    if (m_Preferences->dualSenseHapticsMode == StreamingPreferences::DSHM_PHYSICAL &&
+    if (m_Context.preferences->dualSenseHapticsMode == StreamingPreferences::DSHM_PHYSICAL &&
         probes.dualSenseConnected() && !probes.dualSenseEndpointPresent()) {
-        appendLaunchWarning(tr("Physical DualSense haptics was selected, but no active USB "
-                               "DualSense four-channel audio endpoint was found yet. Corvantis "
-                               "will keep checking during this stream."));
+        m_Context.warning(tr("Physical DualSense haptics was selected, but no active USB "
+                             "DualSense four-channel audio endpoint was found yet. Corvantis "
+                             "will keep checking during this stream."));
     }
     return true;
 }
