@@ -152,6 +152,28 @@ def test_window_does_not_wait_for_the_identity_and_the_next_start_reads_it_back(
     assert saved_unique_id(env) == made
 
 
+def test_damaged_identity_found_after_the_window_loads_is_kept_aside_and_replaced(home):
+    _, env = home
+    settings = os.path.join(env["XDG_CONFIG_HOME"], ORG, APP + ".conf")
+    os.makedirs(os.path.dirname(settings))
+    damaged = "[General]\ncertificate=not a certificate\nkey=not a key\nuniqueid=1234abcd\n"
+    with open(settings, "w") as f:
+        f.write(damaged)
+    code, err = start_and_terminate([], env, wait_for="Wrote new identity credentials")
+    assert code == 0, err
+    assert err.index(LOADED) < err.index("Certificate is unreadable"), err
+    kept = re.search(re.escape(settings) + r" holds an unreadable client certificate or key ; kept it as (.+?) before",
+                     err)
+    assert kept, err
+    with open(kept.group(1)) as f:
+        assert f.read() == damaged
+    with open(settings) as f:
+        replaced = f.read()
+    assert "not a certificate" not in replaced and "BEGIN CERTIFICATE" in replaced
+    # The unique id was readable: pairings made under it keep their name.
+    assert saved_unique_id(env) == "1234abcd"
+
+
 def test_sdl_video_failure_ends_with_minus_one(home):
     _, env = home
     env["SDL_VIDEODRIVER"] = "no-such-driver"
