@@ -165,8 +165,11 @@ def test_damaged_identity_found_after_the_window_loads_is_kept_aside_and_replace
     kept = re.search(re.escape(settings) + r" holds an unreadable client certificate or key ; kept it as (.+?) before",
                      err)
     assert kept, err
+    # The copy is the store as the check found it (the window may have
+    # written its own keys by then): it holds the damaged pair.
     with open(kept.group(1)) as f:
-        assert f.read() == damaged
+        copy = f.read()
+    assert "certificate=not a certificate\n" in copy and "key=not a key\n" in copy, copy
     with open(settings) as f:
         replaced = f.read()
     assert "not a certificate" not in replaced and "BEGIN CERTIFICATE" in replaced
