@@ -229,30 +229,44 @@ bool windowDrawsThroughEgl()
 }
 
 // What the window loads on the way to its first frame, loaded meanwhile on
-// pool threads (each loader is thread-safe and loads once). One thread loads
-// libraries, in the order the main thread comes to them: the TLS backend of
-// the client identity, then the image plugins, every one of which Qt Quick
-// loads at its first image (about 30 ms); beside them, once the TLS backend is
-// in, the graphics driver. Another reads the system's font list (about 20 ms)
-// and adds the bundled fonts (about 10 ms), which need no library and so need
-// not wait behind the others for the dynamic loader's lock. Started after the
-// last environment variable is set.
+// pool threads (each loader is thread-safe and loads once): the image
+// plugins, every one of which Qt Quick loads at its first image (about 30 ms);
+// beside them the graphics driver; and the system's font list (about 20 ms)
+// with the bundled fonts (about 10 ms), which need no library and so need not
+// wait for the dynamic loader's lock. Started after the last environment
+// variable is set.
 void loadInBackground()
 {
-    const bool warmUpDriver = windowDrawsThroughEgl();
-    QThreadPool::globalInstance()->start([warmUpDriver] {
-        QSslSocket::supportsSsl();
-        // Not sooner: loading a library holds the dynamic loader's lock,
-        // which the identity's TLS backend also needs.
-        if (warmUpDriver) {
-            QThreadPool::globalInstance()->start(Platform::warmUpGraphicsDriver);
-        }
-        QImageReader::supportedImageFormats();
-    });
+    if (windowDrawsThroughEgl()) {
+        QThreadPool::globalInstance()->start(Platform::warmUpGraphicsDriver);
+    }
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     QThreadPool::globalInstance()->start([] {
         QFontDatabase::families();
         Style::registerBundledFonts();
     });
+}
+
+// The client identity (the TLS backend and OpenSSL's start, and on a first
+// start a new key) is no part of the first frame: it is loaded or created on
+// a pool thread once the window has shown one. A host request that comes
+// sooner loads it itself, and whoever asks while it loads waits for it.
+void loadIdentityAfterFirstFrame(QObject* window)
+{
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (quickWindow == nullptr) {
+        return;
+    }
+    // On the render thread, or the main thread when the window renders there.
+    QObject::connect(
+        quickWindow, &QQuickWindow::frameSwapped, quickWindow,
+        [] {
+            QThreadPool::globalInstance()->start([] {
+                QSslSocket::supportsSsl();
+                ClientIdentityStore::instance();
+            });
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 }  // namespace
@@ -440,8 +454,12 @@ int main(int argc, char* argv[])
              const Platform::StreamEndRequest request = Platform::takeStreamEndRequest();
              return EndRequest{request.signalNumber, request.endsApplication};
          }});
-    // Loaded or created here, on the main thread, before any network client.
-    ClientIdentityStore::instance();
+    // Without a window nothing waits for a first frame: the identity is
+    // loaded or created here, before any network client.
+    const bool makesWindow = action != GlobalCommandLineParser::List;
+    if (!makesWindow) {
+        ClientIdentityStore::instance();
+    }
     Style::applyInterfaceFonts(preferences->language);
 
     // 37-39: the QML engine with the action's first page.
@@ -488,6 +506,7 @@ int main(int argc, char* argv[])
             SettingsStore::setUserNoticeSink(
                 SettingsStore::windowNoticeSink(engine->rootObjects().constFirst()));
         }
+        loadIdentityAfterFirstFrame(engine->rootObjects().constFirst());
         // Before the line that tells watchers the interface is up.
         Platform::eventLoopStarting();
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "Interface loaded");
@@ -509,6 +528,12 @@ int main(int argc, char* argv[])
     // Shutdown. A stream still running ends first: its threads call into
     // the session and the interface, which go with the engine below.
     const bool streamEnded = Session::finishRunningSession(kStreamEndTimeoutMs);
+    // However the window ended (before its first frame, too), the identity a
+    // start creates is saved before the process goes: made now if nothing
+    // asked for it yet, or waited for while it loads.
+    if (makesWindow) {
+        ClientIdentityStore::instance();
+    }
     // Then let background tasks finish, unhook the sinks, write every
     // queued line, and tear down.
     QThreadPool::globalInstance()->waitForDone(30000);

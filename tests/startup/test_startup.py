@@ -129,6 +129,54 @@ def test_normal_start_loads_the_interface_and_quits_with_the_event_loop_code(hom
     assert IDENTITY_KEYS <= saved_keys(env)
 
 
+def saved_unique_id(env):
+    with open(os.path.join(env["XDG_CONFIG_HOME"], ORG, APP + ".conf")) as f:
+        found = re.search(r"^uniqueid=(\w+)$", f.read(), re.M)
+    return found.group(1) if found else None
+
+
+def test_window_does_not_wait_for_the_identity_and_the_next_start_reads_it_back(home):
+    _, env = home
+    # The quit comes as soon as the window is loaded: the identity made after
+    # it is still saved before the process ends.
+    code, err = start_and_terminate([], env)
+    assert code == 0, err
+    assert err.index(LOADED) < err.index("Generated new unique ID"), err
+    made = saved_unique_id(env)
+    assert made, err
+
+    code, err = start_and_terminate([], env, wait_for="Loaded unique ID from settings")
+    assert code == 0, err
+    assert "Generated new unique ID" not in err, err
+    assert "Loaded unique ID from settings: \"%s\"" % made in err, err
+    assert saved_unique_id(env) == made
+
+
+def test_damaged_identity_found_after_the_window_loads_is_kept_aside_and_replaced(home):
+    _, env = home
+    settings = os.path.join(env["XDG_CONFIG_HOME"], ORG, APP + ".conf")
+    os.makedirs(os.path.dirname(settings))
+    damaged = "[General]\ncertificate=not a certificate\nkey=not a key\nuniqueid=1234abcd\n"
+    with open(settings, "w") as f:
+        f.write(damaged)
+    code, err = start_and_terminate([], env, wait_for="Wrote new identity credentials")
+    assert code == 0, err
+    assert err.index(LOADED) < err.index("Certificate is unreadable"), err
+    kept = re.search(re.escape(settings) + r" holds an unreadable client certificate or key ; kept it as (.+?) before",
+                     err)
+    assert kept, err
+    # The copy is the store as the check found it (the window may have
+    # written its own keys by then): it holds the damaged pair.
+    with open(kept.group(1)) as f:
+        copy = f.read()
+    assert "certificate=not a certificate\n" in copy and "key=not a key\n" in copy, copy
+    with open(settings) as f:
+        replaced = f.read()
+    assert "not a certificate" not in replaced and "BEGIN CERTIFICATE" in replaced
+    # The unique id was readable: pairings made under it keep their name.
+    assert saved_unique_id(env) == "1234abcd"
+
+
 def test_sdl_video_failure_ends_with_minus_one(home):
     _, env = home
     env["SDL_VIDEODRIVER"] = "no-such-driver"
