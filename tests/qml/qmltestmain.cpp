@@ -13,12 +13,19 @@
 
 #include "desktop/popupcleanup.h"
 #include "helddecoderprobe.h"
+#include "hostmgmt/computermanager.h"
 #include "paths/apppaths.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "qmltestsupport.h"
+#include "settings/streamingpreferences.h"
+#include "streaming/cli/clienvironment.h"
 #include "style/interfacestyle.h"
 #include "sysprops/systemproperties.h"
 #include "testpaths.h"
+
+namespace {
+constexpr int kTestHostPollIntervalMs = 500;
+} // namespace
 
 class QmlTestSetup : public QObject
 {
@@ -47,6 +54,17 @@ public slots:
         Style::applyInterfaceFonts(StreamingPreferences::LANG_AUTO);
         Desktop::closePopupsWithTheirWindow(*QCoreApplication::instance());
         registerQmlTypes();
+        // The host manager polls the test hosts more often than the program
+        // polls a real one: a page follows a host's change (a running app, a
+        // quit) within half a second instead of three, and the tests wait on
+        // it that much less. Registered after the program's own, so the
+        // documents resolve this one.
+        QmlRegistration::registerSingleton<ComputerManager>(
+            "ComputerManager", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                HostManagerEnvironment environment = CliEnvironment::hostManagerEnvironment();
+                environment.pollIntervalMs = kTestHostPollIntervalMs;
+                return new ComputerManager(StreamingPreferences::get(engine), environment);
+            });
         // A test that must catch a page before the decoder probe has ended
         // gets system properties whose probe it holds. Registered after the
         // program's own, so the documents resolve this one.

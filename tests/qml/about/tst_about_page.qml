@@ -52,7 +52,7 @@ Item {
         function makePage(properties) {
             const page = createTemporaryObject(pageComponent, root, properties)
             verify(page !== null)
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             return page
         }
 
@@ -180,7 +180,7 @@ Item {
             view.category = "about"
             const page = named(view, "aboutPage")
             tryCompare(page, "visible", true)
-            waitForRendering(view)
+            QmlTestSupport.drawFrame(view)
             play(page, "click")
             view.category = "basic"
             tryCompare(page, "visible", false)
@@ -329,7 +329,7 @@ Item {
             const page = named(view, "aboutPage")
             const area = named(view, "settingsScrollArea") as Flickable
             tryCompare(page, "visible", true)
-            waitForRendering(view)
+            QmlTestSupport.drawFrame(view)
             scrollSpy.target = page
             scrollSpy.clear()
             const link = named(page, "legalNoticeLink") as Button

@@ -299,14 +299,14 @@ Item {
                 const frame = createTemporaryObject(groupComponent, root, { width: width + 32 })
                 frame.group.title = "Video and display"
                 frame.group.segments = root.sampleSegments
-                waitForRendering(frame)
+                QmlTestSupport.drawFrame(frame)
                 const path = QmlTestSupport.screenshotPath("about", "capability-group-" + width)
                 grabImage(frame).save(path)
                 frame.destroy()
             }
             const cloud = createTemporaryObject(cloudComponent, root,
                                                 { width: 400, tags: ["Windows", "Linux", "macOS", "Android TV", "Steam Deck", "VR"] })
-            waitForRendering(cloud)
+            QmlTestSupport.drawFrame(cloud)
             const path = QmlTestSupport.screenshotPath("about", "tag-cloud")
             grabImage(cloud).save(path)
         }

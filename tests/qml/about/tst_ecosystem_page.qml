@@ -53,7 +53,7 @@ Item {
             holder.width = width
             const page = createTemporaryObject(pageComponent, holder)
             verify(page !== null)
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             return page
         }
 
@@ -127,7 +127,7 @@ Item {
             view.category = "ecosystem"
             const page = named(view, "ecosystemPage")
             tryCompare(page, "visible", true)
-            waitForRendering(view)
+            QmlTestSupport.drawFrame(view)
             const area = named(view, "settingsScrollArea") as Flickable
             const button = named(page, "aboutNavButton") as PlatformNavButton
             mouseClick(button)
@@ -204,7 +204,7 @@ Item {
             const catalog = named(page, "platformCatalog") as EcosystemPlatformCatalog
             compare(catalog.iosUrl, page.quillmereUrl)
             catalog.selectedPlatformIndex = 3
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             const download = Find.childByName(catalog, "officialButton") as Button
             mouseClick(download)
             compare(QmlTestSupport.openedUrls(), [page.quillmereUrl])
@@ -264,7 +264,7 @@ Item {
             const page = makePage(900)
             if (data.index !== undefined) {
                 named(page, "platformCatalog").selectedPlatformIndex = data.index
-                waitForRendering(page)
+                QmlTestSupport.drawFrame(page)
             }
             mouseClick(data.index === undefined ? named(page, data.name) : Find.childByName(page, data.name))
             const opened = QmlTestSupport.openedUrls()

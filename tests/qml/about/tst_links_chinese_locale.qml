@@ -51,7 +51,7 @@ Item {
             const other = page.officialSiteUrl
             StreamingPreferences.language = data.language
             verify(page.officialSiteUrl !== other, "mainland and international differ")
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             QmlTestSupport.clearOpenedUrls()
             mouseClick(QmlTestSupport.findObject(page, "websiteLink"))
             compare(QmlTestSupport.openedUrls(), [page.officialSiteUrl])

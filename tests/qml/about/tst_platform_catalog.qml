@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
+import QmlTestSupport 1.0
 import "../../../gui/settings"
 import "qrc:/gui/theme"
 import "../../support/qml/Find.js" as Find
@@ -59,7 +60,7 @@ Item {
             holder.width = width
             const catalog = createTemporaryObject(catalogComponent, holder, properties || {})
             verify(catalog !== null)
-            waitForRendering(catalog)
+            QmlTestSupport.drawFrame(catalog)
             openSpy.target = catalog
             openSpy.clear()
             return catalog

@@ -55,7 +55,7 @@ Item {
         function plateImage(button) {
             const plate = button.background as Canvas
             tryVerify(() => plate.available, 3000, "canvas ready")
-            waitForRendering(button)
+            QmlTestSupport.drawFrame(button)
             return grabImage(button)
         }
 
@@ -142,7 +142,7 @@ Item {
         function test_long_label_is_elided() {
             const button = createTemporaryObject(buttonComponent, root,
                                                  { text: "Smart TVs, set-top boxes and projectors of every kind" })
-            waitForRendering(button)
+            QmlTestSupport.drawFrame(button)
             compare(button.width, 164, "the button does not grow")
             const label = part(button, "platformLabel") as Text
             const node = part(button, "platformNode")
@@ -231,7 +231,7 @@ Item {
                 label: row.tag, path: QmlTestSupport.screenshotPath("about", "platform-button-" + row.tag.replace(/ /g, "-")) }))
             const sheet = createTemporaryObject(sheetComponent, root, { shots: shots })
             tryVerify(() => sheet.ready)
-            waitForRendering(sheet)
+            QmlTestSupport.drawFrame(sheet)
             const path = QmlTestSupport.screenshotPath("about", "platform-buttons")
             grabImage(sheet).save(path)
         }

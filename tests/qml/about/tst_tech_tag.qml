@@ -72,7 +72,7 @@ Item {
         function painted(tag) {
             const canvas = plate(tag)
             tryVerify(() => canvas.available, 3000, "canvas ready")
-            waitForRendering(tag)
+            QmlTestSupport.drawFrame(tag)
             return grabImage(tag)
         }
 
@@ -179,7 +179,7 @@ Item {
         when: windowShown && mainCase.completed && Shots.wanted(QmlTestSupport)
 
         function test_screenshot_side_by_side() {
-            waitForRendering(sideBySide)
+            QmlTestSupport.drawFrame(sideBySide)
             const path = QmlTestSupport.screenshotPath("about", "chips-default-prominent-no-indicator")
             grabImage(sideBySide).save(path)
         }

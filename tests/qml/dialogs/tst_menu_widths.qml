@@ -50,7 +50,7 @@ Item {
                 verify(!text.truncated, name + " cut: " + text.text + " (" + text.implicitWidth + " > " + text.width + ")")
                 verify(text.implicitWidth <= text.width + 0.5, name + ": " + text.implicitWidth + " > " + text.width)
             }
-            waitForRendering(menu.contentItem)
+            QmlTestSupport.drawFrame(menu.contentItem)
             grabImage(root).save(QmlTestSupport.screenshotPath("dialogs", "wallpaper-menu-" + data.tag))
             menu.close()
             tryCompare(menu, "visible", false)

@@ -111,7 +111,7 @@ Item {
             verify(StreamingPreferences.retranslate())
             try {
                 const selector = make({ compact: true, width: 452 })
-                waitForRendering(selector)
+                QmlTestSupport.drawFrame(selector)
                 for (const option of tiles(selector)) {
                     const title = part(option, "optionTitle")
                     verify(!title.truncated, data.tag + ": " + title.text + " cut")
@@ -274,7 +274,7 @@ Item {
         // the layer fill, all over the page's ink.
         function test_full_form_screenshot() {
             const full = make({ compact: false })
-            waitForRendering(full)
+            QmlTestSupport.drawFrame(full)
             const image = grabImage(full)
             image.save(QmlTestSupport.screenshotPath("pages", "screen-combination-selector-full"))
             for (let i = 0; i < full.optionCount; i++) {

@@ -205,7 +205,7 @@ Item {
                 { width: 112, height: 76, selected: true }, { width: 112, height: 76, selected: false },
                 { width: 54, height: 46, selected: true }, { width: 54, height: 46, selected: false } ] })
             verify(sheet !== null)
-            waitForRendering(sheet)
+            QmlTestSupport.drawFrame(sheet)
             grabImage(sheet).save(QmlTestSupport.screenshotPath("pages", "screen-combination-previews"))
         }
     }

@@ -216,7 +216,7 @@ Item {
                       Object.assign({}, root.localEntry, { "isActive": true })])
             verify(child("untestedWarning").visible)
             compare(child("promptText").textFormat, Text.PlainText)
-            waitForRendering(dialog.contentItem)
+            QmlTestSupport.drawFrame(dialog.contentItem)
             grabImage(root.Window.contentItem).save(QmlTestSupport.screenshotPath("pages", "address-dialog"))
         }
     }

@@ -26,7 +26,7 @@ Item {
         function peakField() {
             const card = createTemporaryObject(cardComponent, root)
             verify(card !== null)
-            waitForRendering(card)
+            QmlTestSupport.drawFrame(card)
             const field = QmlTestSupport.findObject(card, "hdrMaxBrightnessField") as TextField
             verify(field !== null)
             field.forceActiveFocus(Qt.TabFocusReason)

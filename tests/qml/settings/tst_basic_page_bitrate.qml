@@ -71,7 +71,7 @@ Item {
             autoWrites.clear()
             page = createTemporaryObject(pageComponent, root)
             verify(page !== null)
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             return page
         }
 
@@ -299,16 +299,16 @@ Item {
             makePage(20000, true)
             const card = named("networkCard") as Item
             tryVerify(() => card.y > 0 && card.height > 0, 2000, "the page is laid out")
-            waitForRendering(root)
+            QmlTestSupport.drawFrame(root)
             grabImage(card).save(QmlTestSupport.screenshotPath("settings", "basic-bitrate-automatic"))
             drag(24, sliderX(30))
             verify(button().enabled)
-            waitForRendering(root)
+            QmlTestSupport.drawFrame(root)
             grabImage(card).save(QmlTestSupport.screenshotPath("settings", "basic-bitrate-manual"))
             field().forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Tab)
             tryVerify(() => slider().visualFocus, 2000, "keyboard focus on the slider")
-            waitForRendering(root)
+            QmlTestSupport.drawFrame(root)
             grabImage(card).save(QmlTestSupport.screenshotPath("settings", "basic-bitrate-slider-focus"))
         }
     }

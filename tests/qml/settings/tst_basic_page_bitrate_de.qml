@@ -42,7 +42,7 @@ Item {
             compare(editor.text, "20,5")
             const card = QmlTestSupport.findObject(page, "networkCard") as Item
             tryVerify(() => card.y > 0 && card.height > 0, 2000, "the page is laid out")
-            waitForRendering(root)
+            QmlTestSupport.drawFrame(root)
             grabImage(card).save(QmlTestSupport.screenshotPath("settings", "basic-bitrate-german"))
 
             editor.forceActiveFocus()

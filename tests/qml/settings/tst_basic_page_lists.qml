@@ -75,7 +75,7 @@ Item {
             bitrateWrites.clear()
             page = createTemporaryObject(pageComponent, root)
             verify(page !== null)
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             return page
         }
 

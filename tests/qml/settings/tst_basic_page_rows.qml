@@ -63,7 +63,7 @@ Item {
         function makePage() {
             page = createTemporaryObject(pageComponent, root)
             verify(page !== null)
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             for (const spy of [ratioWrites, enhancementWrites, remoteWidthWrites, remoteRateWrites])
                 spy.clear()
             return page
@@ -373,7 +373,7 @@ Item {
         function cardShot(name, fileName) {
             const card = named(name) as Item
             tryVerify(() => card.height > 0, 2000, name + " is laid out")
-            waitForRendering(root)
+            QmlTestSupport.drawFrame(root)
             grabImage(card).save(QmlTestSupport.screenshotPath("settings", fileName))
         }
 

@@ -126,7 +126,7 @@ Item {
             root.emitted = []
             picked.clear()
             contentRequests.clear()
-            waitForRendering(rail)
+            QmlTestSupport.drawFrame(rail)
         }
 
         function test_step_data() {
@@ -189,7 +189,7 @@ Item {
                 rail.width = 800
                 rail.height = 44
             }
-            waitForRendering(rail)
+            QmlTestSupport.drawFrame(rail)
             const from = itemOf(data.from)
             verify(from !== null)
             from.forceActiveFocus(Qt.TabFocusReason)
@@ -274,7 +274,7 @@ Item {
             rail.compact = true
             rail.width = 800
             rail.height = 44
-            waitForRendering(rail)
+            QmlTestSupport.drawFrame(rail)
             const item = itemOf("basic")
             compare(item.height, 44)
             const bar = accentBarOf(item)
@@ -319,7 +319,7 @@ Item {
                 rail.width = 800
                 rail.height = 44
             }
-            waitForRendering(rail)
+            QmlTestSupport.drawFrame(rail)
             const longItem = itemOf("basic")
             const shortItem = itemOf("ui")
             const title = QmlTestSupport.findObject(longItem, "categoryText")

@@ -504,7 +504,7 @@ Item {
                 "maximumWidth": 300
             })
             control.hoverEnabled = true
-            waitForRendering(control)
+            QmlTestSupport.drawFrame(control)
             grabImage(frame).save(QmlTestSupport.screenshotPath(area, "combobox-idle"))
             mouseMove(control, control.width / 2, control.height / 2)
             tryVerify(function () { return control.hovered })

@@ -97,7 +97,7 @@ Item {
             root.writes = []
             page = createTemporaryObject(pageComponent, root)
             verify(page !== null)
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             compare(root.writes, [], "making the page writes nothing")
             return page
         }

@@ -47,7 +47,7 @@ Item {
         function makeCard() {
             const card = createTemporaryObject(cardComponent, holder)
             verify(card !== null)
-            waitForRendering(card)
+            QmlTestSupport.drawFrame(card)
             return card
         }
 
@@ -324,7 +324,7 @@ Item {
             setValues(1000, 0.001, 1000)
             const card = makeCard()
             const field = part(card, data.name)
-            waitForRendering(card)
+            QmlTestSupport.drawFrame(card)
             // The window's picture, read inside the field's box.
             const image = grabImage(root)
             const origin = field.mapToItem(root, 0, 0)
@@ -366,7 +366,7 @@ Item {
                 // The frame's border fades into its colour.
                 const frame = part(card, "hdrBrightnessFrame")
                 tryVerify(() => Qt.colorEqual(frame.borderColor, card.manualValuesValid ? Theme.line : Theme.danger))
-                waitForRendering(card)
+                QmlTestSupport.drawFrame(card)
                 grabImage(shotGround).save(QmlTestSupport.screenshotPath("settings", shot.name))
                 card.destroy()
             }

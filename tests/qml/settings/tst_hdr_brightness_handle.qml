@@ -67,7 +67,7 @@ Item {
             const handle = createTemporaryObject(handleComponent, scaleBar, Object.assign({ scaleItem: scaleBar }, properties || {}))
             verify(handle !== null)
             handle.y = (scaleBar.height - handle.height) / 2
-            waitForRendering(handle)
+            QmlTestSupport.drawFrame(handle)
             return handle
         }
 
@@ -186,7 +186,7 @@ Item {
         function cardAt600() {
             const card = createTemporaryObject(cardComponent, cardHolder)
             verify(card !== null)
-            waitForRendering(card)
+            QmlTestSupport.drawFrame(card)
             const band = QmlTestSupport.findObject(card, "hdrLuminanceBand") as Item
             compare(band.width, 600)
             return card

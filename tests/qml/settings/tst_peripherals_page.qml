@@ -66,7 +66,7 @@ Item {
             page = createTemporaryObject(pageComponent, root)
             verify(page !== null)
             // The rows place their controls when they are laid out.
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             return page
         }
 

@@ -113,7 +113,7 @@ Item {
         when: windowShown
 
         function shot(name) {
-            waitForRendering(root)
+            QmlTestSupport.drawFrame(root)
             let saved = false
             root.grabToImage(result => saved = result.saveToFile(QmlTestSupport.screenshotPath("settings", name)))
             tryVerify(() => saved, 5000, "screenshot " + name)

@@ -242,7 +242,7 @@ Item {
         // invisible, and the card must not take that for "empty".
         function test_page_hidden_and_shown_again() {
             const onPage = make(cardOnAPage)
-            waitForRendering(onPage)
+            QmlTestSupport.drawFrame(onPage)
             const fullCard = onPage.card.height
             const fullRow = onPage.row.height
             verify(fullCard > 0 && fullRow > 0)
@@ -270,7 +270,7 @@ Item {
             card.width = data.width + 2 * 16 + Theme.accentBar + Theme.shadowOffset
             compare(row.width, data.width)
             compare(row.stacked, data.stacked)
-            waitForRendering(card)
+            QmlTestSupport.drawFrame(card)
             const slot = part(row, "controlSlot")
             const text = part(row, "rowText")
             compare(slot.x + slot.width, row.width - 2 * Theme.spaceMd, "control at the right edge")
@@ -316,7 +316,7 @@ Item {
 
         function test_note_row_has_no_hover_and_no_tab_stop() {
             const card = make(rowsCard)
-            waitForRendering(card)
+            QmlTestSupport.drawFrame(card)
             verify(!card.noteRow.hoverable)
             verify(card.switchRow.hoverable)
             const switchFill = part(card.switchRow, "rowBackground")
@@ -347,7 +347,7 @@ Item {
 
         function test_click_on_the_title_toggles_nothing() {
             const card = make(rowsCard)
-            waitForRendering(card)
+            QmlTestSupport.drawFrame(card)
             const control = part(card.switchRow, "rowSwitch")
             const checked = control.checked
             const title = part(card.switchRow, "rowTitle")

@@ -220,7 +220,7 @@ Item {
             settle()
             compare(control.mapToItem(area, 0, 0).y, 50)
             area.ScrollBar.vertical.active = true
-            waitForRendering(area)
+            QmlTestSupport.drawFrame(area)
             let saved = false
             root.grabToImage(result => saved = result.saveToFile(QmlTestSupport.screenshotPath("settings", "scroll-area-focus-50-below-top")))
             tryVerify(() => saved, 5000, "screenshot")

@@ -94,7 +94,7 @@ Item {
             view.forceActiveFocus()
             tryVerify(() => railItem("basic") !== null && railItem("basic").activeFocus, 2000, "the rail holds the focus")
             // The rail makes the rest of its items when it is laid out.
-            waitForRendering(view)
+            QmlTestSupport.drawFrame(view)
             return view
         }
 

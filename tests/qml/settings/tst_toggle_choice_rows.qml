@@ -123,7 +123,7 @@ Item {
 
         function test_tap_reports_once() {
             const row = make(plainToggle)
-            waitForRendering(row)
+            QmlTestSupport.drawFrame(row)
             const spy = spyOn(row, "toggled")
             mouseClick(switchOf(row))
             compare(spy.count, 1)
@@ -135,7 +135,7 @@ Item {
 
         function test_drag_back_to_its_start_reports_nothing() {
             const row = make(plainToggle)
-            waitForRendering(row)
+            QmlTestSupport.drawFrame(row)
             const control = switchOf(row)
             const spy = spyOn(row, "toggled")
             mousePress(control, 6, control.height / 2)
@@ -149,7 +149,7 @@ Item {
 
         function test_disabled_reports_nothing() {
             const row = make(plainToggle, { "controlEnabled": false, "checked": true })
-            waitForRendering(row)
+            QmlTestSupport.drawFrame(row)
             const spy = spyOn(row, "toggled")
             mouseClick(switchOf(row))
             switchOf(row).forceActiveFocus(Qt.TabFocusReason)
@@ -160,7 +160,7 @@ Item {
 
         function test_tooltip() {
             const row = make(plainToggle, { "tooltip": "Waits for the display" })
-            waitForRendering(row)
+            QmlTestSupport.drawFrame(row)
             const tip = QmlTestSupport.findObject(row, "toggleTip") as ToolTip
             compare(tip.delay, 800)
             compare(tip.timeout, 8000)
@@ -224,7 +224,7 @@ Item {
 
         function test_choosing_reports_every_time() {
             const row = make(choiceComponent, { "selectedValue": 0 })
-            waitForRendering(row)
+            QmlTestSupport.drawFrame(row)
             const spy = spyOn(row, "valueActivated")
             choose(row, 1)
             compare(spy.count, 1)
@@ -238,7 +238,7 @@ Item {
 
         function test_declined_choice_goes_back_silently() {
             const row = make(choiceComponent, { "selectedValue": 2 })
-            waitForRendering(row)
+            QmlTestSupport.drawFrame(row)
             let declined = 0
             const decline = value => {
                 declined++

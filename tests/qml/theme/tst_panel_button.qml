@@ -182,7 +182,7 @@ Item {
         // (220, 30) moved 3 px up and left with its shadow 9 px away, and a
         // focus ring 3 px around the square at (460, 45).
         function test_screenshots_panels_and_ring() {
-            waitForRendering(panelScene)
+            QmlTestSupport.drawFrame(panelScene)
             const image = grabImage(panelScene)
             image.save(QmlTestSupport.screenshotPath("theme", "panels"))
             const shadow = Pixels.over(Theme.shadowColor, Theme.ink)

@@ -50,7 +50,7 @@ Item {
         function test_fill_runs_from_the_start_to_the_handle(data) {
             frame.LayoutMirroring.enabled = data.mirrored
             slider.value = data.value
-            waitForRendering(frame)
+            QmlTestSupport.drawFrame(frame)
             const image = grabImage(frame)
             image.save(QmlTestSupport.screenshotPath("theme", "slider-" + data.tag.replace(/[ ,%]+/g, "-")))
             const handle = slider.handle.mapToItem(frame, 0, 0)

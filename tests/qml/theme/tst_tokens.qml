@@ -143,7 +143,7 @@ Item {
         // Each swatch shows its token, a translucent one blended over the
         // sheet's ink.
         function test_screenshot_token_sheet() {
-            waitForRendering(sheet)
+            QmlTestSupport.drawFrame(sheet)
             const image = grabImage(sheet)
             image.save(QmlTestSupport.screenshotPath("theme", "tokens"))
             for (const token of sheet.colourTokens) {
@@ -158,7 +158,7 @@ Item {
 
         // The whole brand line is drawn, centred, in the text colour.
         function test_screenshot_brand_line() {
-            waitForRendering(brandLine)
+            QmlTestSupport.drawFrame(brandLine)
             const image = grabImage(brandLine)
             image.save(QmlTestSupport.screenshotPath("theme", "brand"))
             const line = brandLine.children[0] as Text

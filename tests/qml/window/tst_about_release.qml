@@ -43,7 +43,7 @@ Item {
             tryCompare(line, "text", "Update available: Version v9.9.9-<b>x</b>", 20000)
             compare(line.textFormat, Text.PlainText)
             verify(QmlTestSupport.releaseServiceRequests().length >= 1)
-            waitForRendering(shell.contentItem)
+            QmlTestSupport.drawFrame(shell.contentItem)
             verify(QmlTestSupport.grabWindow(shell, QmlTestSupport.screenshotPath("about", "about-status-update-available")))
             shell.visible = false
             shell.destroy()

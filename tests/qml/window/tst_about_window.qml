@@ -33,7 +33,7 @@ Item {
         }
 
         function shot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("about", name)), name)
         }
 
@@ -53,7 +53,7 @@ Item {
             keyClick(Qt.Key_PageUp)
             tryCompare(ui.settings(), "category", "about")
             tryCompare(named("aboutPage"), "visible", true)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
         }
 
         function init() {

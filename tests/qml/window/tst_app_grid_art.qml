@@ -104,7 +104,7 @@ Item {
             verify(part(tile, "appNameText") !== null, "the placeholder look names the app")
             verify(!part(tile, "infoBar").visible)
             tryVerify(() => String(background.source) === root.placeholderUrl, 5000, "the background waits too")
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("appgrid", "art-pending")))
 
             tryVerify(() => String(icon.source).startsWith("file:"), 10000, "the art arrives")
@@ -133,7 +133,7 @@ Item {
             tryVerify(() => part(last, "appNameText") !== null, 5000, "the placeholder look")
             const topLeft = first.mapToItem(null, -12, -12)
             const bottomRight = last.mapToItem(null, last.width + 12, last.height + 12)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindowArea(root.shell,
                                                  Qt.rect(topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
                                                          bottomRight.y - topLeft.y),

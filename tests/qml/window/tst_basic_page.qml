@@ -81,7 +81,7 @@ Item {
         }
 
         function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", name)), name)
         }
 

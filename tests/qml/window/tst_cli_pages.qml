@@ -87,7 +87,7 @@ Item {
         function shot(name) {
             // The toolbar's fade ends before the picture is taken.
             tryCompare(named("toolBar"), "visible", false)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("cli", name)), name)
         }
 

@@ -162,7 +162,7 @@ Item {
             openDialog(page)
             verify(chips()[3].activeFocus, "the selected VDD chip takes the focus")
             verify(QmlTestSupport.findObject(chips()[3], "chipFocusRing").visible)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("window", "display-dialog")))
 
             // A press outside closes it too.

@@ -38,7 +38,7 @@ Item {
         }
 
         function shot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("about", name)), name)
         }
 
@@ -54,7 +54,7 @@ Item {
             keyClick(Qt.Key_PageUp)
             tryCompare(ui.settings(), "category", "ecosystem")
             tryCompare(named("ecosystemPage"), "visible", true)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
         }
 
         function catalog() {

@@ -63,7 +63,7 @@ Item {
             const first = choiceButton("choice" + StreamingPreferences.BGS_PHOTOGRAPHY)
             verify(first.activeFocus, "Photography focused")
             compare(first.focusReason, Qt.TabFocusReason)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("startup", "background-choice")))
             keyClick(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)

@@ -122,7 +122,7 @@ Item {
             compare(buffer.text, "192.168.1")
             buffer.text = "192.168."
             root.osk._moveFocus(1, 4)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("startup", "gamepad-keyboard")))
         }
 

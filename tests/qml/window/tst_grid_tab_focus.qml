@@ -81,7 +81,7 @@ Item {
             // The card's bottom border, below the cover and the name bar.
             const borderAt = () => body.mapToItem(root.shell.contentItem, body.width / 2, body.height - 0.5)
             tryVerify(() => {
-                waitForRendering(root.shell.contentItem)
+                QmlTestSupport.drawFrame(root.shell.contentItem)
                 const point = borderAt()
                 const pixel = grabImage(root.shell.contentItem).pixel(Math.floor(point.x), Math.floor(point.y))
                 return Pixels.distance(pixel, root.accent) <= 2 / 255

@@ -43,7 +43,7 @@ Item {
             compare(ui.settings().category, "display")
             tryVerify(() => (named("windowModeComboBox") as Item).activeFocus, 3000, "the first control of the page")
             // The page laid out, as a person would see it before going on.
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
         }
 
         // The scale in view, for the pointer: the scroll area brings a
@@ -57,7 +57,7 @@ Item {
                 return inArea.y > 0 && inArea.y + scale.height < area.height
             }, 3000, "the scale is in view")
             tryCompare(named("autoScrollAnimation"), "running", false)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             const settled = scale.mapToItem(area, 0, 0)
             verify(settled.y > 0 && settled.y + scale.height < area.height, "the scale stays in view at " + settled.y)
             return scale

@@ -74,7 +74,7 @@ Item {
             const item = tile()
             const disc = QmlTestSupport.findObject(item, "pcIcon")
             const centre = disc.mapToItem(null, disc.width / 2, disc.height / 2)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             const picture = grabImage(root.shell.contentItem)
             // Left of the centre, between the moon's shadow and the initial.
             const sampleX = Math.round(centre.x - disc.width * 0.36)

@@ -76,7 +76,7 @@ Item {
             tryVerify(() => ui.railItem(key) !== null, 3000, "the rail's item " + key)
             ui.railItem(key).clicked()
             tryCompare(ui.settings(), "category", key)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
         }
 
         // The page scrolled to the control, as the focus brings it into view.
@@ -84,7 +84,7 @@ Item {
             control.forceActiveFocus(Qt.TabFocusReason)
             const scrolling = ui.named(ui.settings(), "autoScrollAnimation")
             tryVerify(() => !scrolling.running, 5000, "scrolled to " + control.objectName)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
         }
 
         function box(rowName) {
@@ -145,7 +145,7 @@ Item {
             tryVerify(() => !languageBox.popup.visible, 3000, "the list closed")
             compare(StreamingPreferences.language, languageBox.model.get(target).val)
             // Whatever the switch does later in this turn of the event loop.
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(languageBox.activeFocus, "the focus stays on the Language box, not " + root.shell.activeFocusItem)
             compare(languageBox.displayText, data.name)
             checkNotCut(languageBox, data.tag + " Language")
@@ -206,7 +206,7 @@ Item {
             click(list.itemAtIndex(target))
             tryVerify(() => !languageBox.popup.visible && StreamingPreferences.language === StreamingPreferences.LANG_DE,
                       3000, "a click chooses Deutsch")
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(languageBox.activeFocus, "the focus stays on the Language box, not " + root.shell.activeFocusItem)
             compare(languageBox.displayText, "Deutsch")
             keyClick(Qt.Key_Tab)
@@ -229,7 +229,7 @@ Item {
             compare(languageBox.textAt(languageBox.highlightedIndex), "Deutsch")
             ui.tap(QmlTestSupport.ButtonA, () => !languageBox.popup.visible && StreamingPreferences.language === StreamingPreferences.LANG_DE,
                    "A chooses Deutsch")
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(languageBox.activeFocus, "the focus stays on the Language box, not " + root.shell.activeFocusItem)
             compare(languageBox.displayText, "Deutsch")
             ui.windowShot("live-de-interface-gamepad")

@@ -115,11 +115,11 @@ Item {
         function picture(page, label) {
             tryVerify(() => page.width === root.shell.contentItem.width && page.height === root.shell.contentItem.height,
                       5000, label + ": the page fills the window")
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             const background = QmlTestSupport.findObject(page, page.objectName === "" ? "segueBackground" : "backgroundImage")
             tryCompare(background, "status", Image.Ready, 5000)
             wait(0)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("pages", "background-" + label)))
             return grabImage(root.shell.contentItem)
         }

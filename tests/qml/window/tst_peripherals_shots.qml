@@ -38,7 +38,7 @@ Item {
         }
 
         function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", name)), name)
         }
 
@@ -112,7 +112,7 @@ Item {
             share.forceActiveFocus(Qt.TabFocusReason)
             const list = QmlTestSupport.findObject(dialog, "deviceList") as ScrollView
             tryVerify(() => (list.contentItem as Flickable).contentY > 0, 2000, "scrolled to the last row")
-            waitForRendering(share)
+            QmlTestSupport.drawFrame(share)
             mouseClick(share)
             compare(QmlTestSupport.fact(UsbForwardingBackend, "calls"), ["refresh", "bind 1-5"])
             compare(dialog.statusText, "Requested sharing. Refreshing device list…\nIf sharing succeeds, open USB Devices in the overlay and select this device to activate forwarding.")

@@ -57,7 +57,7 @@ Item {
         // The texts shown in the window that are not translated, each with
         // where it is; fails when no translated text shows at all.
         function unmarkedTexts(where) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             let marked = 0
             const unmarked = []
             for (const entry of QmlTestSupport.visibleTexts(root.shell)) {
@@ -84,7 +84,7 @@ Item {
 
         // For review: the window as a person sees it with the marks.
         function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("translation", name)), name)
         }
 

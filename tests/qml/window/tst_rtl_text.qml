@@ -69,7 +69,7 @@ Item {
         // The first and last columns of a text item's picture that hold
         // light (text) pixels on the dark page.
         function inkColumns(item) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             const picture = grabImage(root.shell.contentItem)
             const origin = item.mapToItem(null, 0, 0)
             const left = Math.round(origin.x)
@@ -110,7 +110,7 @@ Item {
             verify(vsync !== undefined, "the V-Sync row")
             ui.named(ui.settings(), "settingsScrollArea").followFocus(vsync)
             tryVerify(() => !ui.named(ui.settings(), "autoScrollAnimation").running)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             // Titles in Latin letters ("V-Sync") or beginning with them.
             const titles = QmlTestSupport.findObjects(ui.settings(), "rowTitle")
             const latin = titles.filter(title => title.visible && /^\u200f?[A-Za-z]/.test(title.text)
@@ -137,7 +137,7 @@ Item {
             ui.settle()
             const title = ui.named(root.shell, "titleRowLabel")
             compare(title.text, "Test Host")
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             checkOnTheRight(title, "page title")
             ui.stack().pop(null)
             ui.settle()

@@ -88,7 +88,7 @@ Item {
             const basic = named(settings, "basicPage") as Item
             const page = writebackPage.createObject(holder, { y: basic.height + Theme.spaceLg })
             verify(page !== null)
-            waitForRendering(page)
+            QmlTestSupport.drawFrame(page)
             return page
         }
 

@@ -126,7 +126,7 @@ Item {
 
         // What the window shows, as the display server has it.
         function windowShot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("shell", name)), name)
         }
 

@@ -40,7 +40,7 @@ Item {
             const page = named(settings, "legacyPage") as Item
             tryVerify(() => named(page, "mouseCard").visible && named(page, "touchCard").visible)
             verify(!named(page, "keyboardCard").visible)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("settings", "category-input-nodesktop")))
             root.shell.visible = false
             root.shell.destroy()

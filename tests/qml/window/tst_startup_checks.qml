@@ -45,7 +45,7 @@ Item {
         }
 
         function shot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("startup", name)), name)
         }
 

@@ -127,7 +127,7 @@ Item {
             tryCompare(dialog, "opened", true, 20000)
             verify(dialog.text.indexOf("The running game wasn't started by this PC.") === 0, dialog.text)
             compare(stack().depth, 1, "back on the first page")
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("segue", "quit-refused")))
             dialog.close()
             control({ running_app: 0 })

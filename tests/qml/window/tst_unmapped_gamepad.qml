@@ -40,7 +40,7 @@ Item {
             const message = Find.childByName(dialog.contentItem, "message")
             verify(message.text.indexOf("without a mapping:\n<i>Pad</i>") >= 0, message.text)
             compare(message.textFormat, Text.PlainText)
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("startup", "unmapped-gamepad")))
             StreamingPreferences.videoDecoderSelection = StreamingPreferences.VDS_AUTO
         }

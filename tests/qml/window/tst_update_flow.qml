@@ -50,7 +50,7 @@ Item {
         }
 
         function shot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("updates", name)), name)
         }
 

@@ -87,7 +87,7 @@ Item {
         }
 
         function shot(name) {
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("window", name)))
         }
 

@@ -94,7 +94,7 @@ Item {
             verify(/\/pipw-preview-pc-[0-9a-f]{32}\.jpg$/.test(url), url)
             compare(requests().slice(before), ["/", "/images/" + root.firstPicture], "the API, then the picture it names")
             compare(named("wallpaperSettings").cachedSourceKey, "anime:pipw-reviewed-v1:pc")
-            waitForRendering(root.shell.contentItem)
+            QmlTestSupport.drawFrame(root.shell.contentItem)
             verify(QmlTestSupport.grabWindow(root.shell, QmlTestSupport.screenshotPath("window", "wallpaper-anime")))
 
             // The save proposes the downloaded picture's format, not the

@@ -114,7 +114,7 @@ TestCase {
     }
 
     function windowShot(name) {
-        waitForRendering(testCase.shell.contentItem)
+        QmlTestSupport.drawFrame(testCase.shell.contentItem)
         verify(QmlTestSupport.grabWindow(testCase.shell, QmlTestSupport.screenshotPath("applaunch", name)), name)
     }
 

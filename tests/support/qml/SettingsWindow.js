@@ -41,7 +41,7 @@ function driver(test, support, window) {
     }
 
     ui.windowShot = function (name) {
-        test.waitForRendering(window().contentItem)
+        support.drawFrame(window().contentItem)
         test.verify(support.grabWindow(window(), support.screenshotPath("settings", name)), name)
     }
 

@@ -50,6 +50,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -220,6 +221,25 @@ QString QmlTestSupport::fontconfigFamily(const QString& fontFile) const
         return {};
     }
     return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+}
+
+bool QmlTestSupport::drawFrame(QQuickItem* item) const
+{
+    // A frame comes within one or two event loop turns; the bound is only
+    // reached on a window that is not on screen.
+    constexpr int kFrameLimitMs = 5000;
+    QQuickWindow* window = item != nullptr ? item->window() : nullptr;
+    if (window == nullptr || !window->isExposed()) {
+        return false;
+    }
+    // A threaded render loop swaps on its own thread.
+    auto swapped = std::make_shared<std::atomic_bool>(false);
+    const QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [swapped] { swapped->store(true); }, Qt::DirectConnection);
+    window->update();
+    const bool drawn = QTest::qWaitFor([&swapped] { return swapped->load(); }, kFrameLimitMs);
+    QObject::disconnect(connection);
+    return drawn;
 }
 
 bool QmlTestSupport::grabWindow(QObject* window, const QString& path) const

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointF>
+#include <QQuickItem>
 #include <QRectF>
 #include <QSemaphore>
 #include <QString>
@@ -76,6 +77,11 @@ public:
     // (path relative to app/res/fonts).
     Q_INVOKABLE QString fontconfigFamily(const QString& fontFile) const;
 
+    // Asks the window that shows item for a frame and waits until it has
+    // been drawn and shown (TestCase.waitForRendering alone waits for a frame
+    // nothing asked for, and so for its whole time-out when nothing moves).
+    // false when no frame came: the window is not on screen.
+    Q_INVOKABLE bool drawFrame(QQuickItem* item) const;
     // Saves what a window shows as a PNG file; false on failure.
     Q_INVOKABLE bool grabWindow(QObject* window, const QString& path) const;
     // The same, cut to area (in the window's coordinates, device-independent).

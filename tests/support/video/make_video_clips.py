@@ -10,7 +10,7 @@ sends them: H.264 and HEVC in Annex B, AV1 as low-overhead OBUs, no B-frames.
   tests: h264-720p.h264, h264-1080p.h264   libx264 (veryfast), 3 s at 30 fps
          hevc-720p.hevc, hevc-1080p.hevc   libx265 Main (ultrafast)
          hevc10-720p.hevc                  libx265 Main 10 (ultrafast)
-         av1-720p.obu, av1-1080p.obu       libaom-av1 (-cpu-used 8 -row-mt 1)
+         av1-720p.obu, av1-1080p.obu       libaom-av1 real-time (-cpu-used 8 -row-mt 1)
          a key frame every 30 pictures, FFmpeg's moving test picture
   bench: bench-{h264,hevc,av1}-1080p60.*   5 s at 60 fps, about 20 Mbit/s of
          a noisy test picture (so the bitrate is real), 4 slices (AV1: tile
@@ -45,8 +45,11 @@ def _test_clip(codec, width, height):
         encode = ["-c:v", "libx265", "-preset", "ultrafast", "-profile:v", "main10", "-pix_fmt", "yuv420p10le",
                   "-x265-params", X265_TESTS, "-f", "hevc"]
     else:
-        encode = ["-c:v", "libaom-av1", "-cpu-used", "8", "-row-mt", "1", "-lag-in-frames", "0", "-g", "30",
-                  "-crf", "32", "-b:v", "0", "-pix_fmt", "yuv420p", "-f", "obu"]
+        # The real-time mode, as a host's encoder runs: a fifth of the good
+        # mode's time at its fastest, and the decoder tests compare with
+        # ffmpeg's own decoding of the clip, not with a picture.
+        encode = ["-c:v", "libaom-av1", "-usage", "realtime", "-cpu-used", "8", "-row-mt", "1", "-lag-in-frames",
+                  "0", "-g", "30", "-crf", "32", "-b:v", "0", "-pix_fmt", "yuv420p", "-f", "obu"]
     return source + encode
 
 
