@@ -152,18 +152,8 @@ namespace {
 
 bool postControllerEvent(StreamUserEvent code, uint16_t controller, void* payload)
 {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.timestamp = SDL_GetTicks();
-    event.user.code = static_cast<Sint32>(code);
-    event.user.data1 = reinterpret_cast<void*>(static_cast<uintptr_t>(controller));
-    event.user.data2 = payload;
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
-                     event.type, SDL_GetError());
-        return false;
-    }
-    return true;
+    return postStreamUserEvent(code, reinterpret_cast<void*>(static_cast<uintptr_t>(controller)),
+                               payload);
 }
 
 void* packed(uintptr_t value)

@@ -26,3 +26,9 @@ enum class StreamUserEvent : Sint32 {
     OverlayWake = 109,   // only ends the loop's wait
     ResultPosted = 110,  // a worker posted to SessionResultQueue; only ends the wait
 };
+
+// Queues an event for the session loop from any thread; false, logged, when
+// SDL's queue refused it.
+bool pushStreamEvent(SDL_Event& event);
+// Queues the user event code with its payload for the session loop.
+bool postStreamUserEvent(StreamUserEvent code, void* data1 = nullptr, void* data2 = nullptr);

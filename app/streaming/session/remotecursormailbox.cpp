@@ -16,12 +16,7 @@ void RemoteCursorMailbox::post(std::shared_ptr<RemoteCursorUpdate> update)
         }
         m_EventQueued = true;
     }
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::RemoteCursorChanged);
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
-                     event.type, SDL_GetError());
+    if (!postStreamUserEvent(StreamUserEvent::RemoteCursorChanged)) {
         // The next update posts again.
         std::lock_guard<std::mutex> guard(m_Lock);
         m_EventQueued = false;

@@ -365,7 +365,7 @@ void Session::interrupt()
     SDL_Event event{};
     event.type = SDL_QUIT;
     event.quit.timestamp = SDL_GetTicks();
-    pushEvent(event);
+    pushStreamEvent(event);
 }
 
 void Session::abortStream()
@@ -447,7 +447,7 @@ void Session::flushWindowEvents()
     SDL_Event event{};
     event.type = SDL_USEREVENT;
     event.user.code = static_cast<Sint32>(StreamUserEvent::FlushBarrier);
-    pushEvent(event);
+    pushStreamEvent(event);
 }
 
 void Session::discardPendingRumble()
@@ -552,7 +552,7 @@ void Session::connectionTerminated(int errorCode)
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
                     "Connection interrupted (error %d); attempting to reconnect", errorCode);
     }
-    pushEvent(event);
+    pushStreamEvent(event);
 }
 
 void Session::setActiveVideo(int format, int width, int height, int frameRate)
@@ -666,14 +666,6 @@ void Session::handleUserEvent(const SDL_UserEvent& event)
         break;
     case StreamUserEvent::OverlayWake:
     case StreamUserEvent::ResultPosted: break;
-    }
-}
-
-void Session::pushEvent(SDL_Event& event)
-{
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
-                     event.type, SDL_GetError());
     }
 }
 

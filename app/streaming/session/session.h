@@ -234,7 +234,6 @@ private:
     // Ends the running attempt's host requests and core start.
     void endReconnectAttempt();
     uint64_t reconnectNow() const;
-    static void pushEvent(SDL_Event& event);
 
     // The stream loop and its event routing (sessionloop.cpp).
     enum class LoopStep { Continue, NextPass, Leave };

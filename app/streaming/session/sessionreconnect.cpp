@@ -6,6 +6,7 @@
 #include "streaming/features/microphone/sessionmicrophone.h"
 #include "streaming/haptics/dualsensehapticsworker.h"
 #include "streaming/input/input.h"
+#include "streaming/seam/streamuserevent.h"
 #include "streaming/session/connectionstartthread.h"
 #include "streaming/session/session.h"
 
@@ -215,7 +216,7 @@ bool Session::reconnect()
     if (reconnected) {
         SDL_Event reset{};
         reset.type = SDL_RENDER_DEVICE_RESET;
-        pushEvent(reset);
+        pushStreamEvent(reset);
         m_UnexpectedTermination = false;
         m_Microphone->onReconnected();
         showConnectionToast(tr("Reconnected"), 1500);

@@ -14,10 +14,7 @@ void SessionResultQueue::post(Result result)
         m_Pending.push_back(std::move(result));
     }
     // Only ends the loop's wait; the loop drains at the top of its pass.
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::ResultPosted);
-    SDL_PushEvent(&event);
+    postStreamUserEvent(StreamUserEvent::ResultPosted);
 }
 
 void SessionResultQueue::drain()

@@ -78,13 +78,7 @@ GamepadState* SessionOverlayMenu::firstConnectedGamepad(StreamInputHandler* inpu
 
 void SessionOverlayMenu::wakeLoop()
 {
-    SDL_Event event{};
-    event.type = SDL_USEREVENT;
-    event.user.code = static_cast<Sint32>(StreamUserEvent::OverlayWake);
-    if (SDL_PushEvent(&event) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Failed to queue SDL event (type=0x%x): %s",
-                     event.type, SDL_GetError());
-    }
+    postStreamUserEvent(StreamUserEvent::OverlayWake);
 }
 
 void SessionOverlayMenu::onLoopStarting()
