@@ -150,8 +150,6 @@ TEST_F(MenuPanelOverStream, OpensPaintsAndAnswersThePointer)
     const QRect area = windowArea();
     panel.placement = Panel::PP_RIGHT_EDGE;
     panel.area = area;
-    QElapsedTimer fading;
-    fading.start();
     panel.showMenu();
     const QPoint target = panel.targetPosition;
     EXPECT_EQ(target, QPoint(area.right() + 1 - 320 - 8, area.y() + (area.height() - panel.contentHeight()) / 2 - 8));
@@ -160,15 +158,20 @@ TEST_F(MenuPanelOverStream, OpensPaintsAndAnswersThePointer)
     panel.fadeAnimation->pause();
     panel.slideAnimation->pause();
     ASSERT_TRUE(pump([&] { return panel.isExposed() && xOpacity(panel) == 0; })) << xOpacity(panel);
-    panel.fadeAnimation->setCurrentTime(60);
+    constexpr int kJumpedMs = 60;
+    panel.fadeAnimation->setCurrentTime(kJumpedMs);
     const double halfway = panel.opacity();
     EXPECT_GT(halfway, 0.5) << "eased out";
     EXPECT_LT(halfway, 1.0);
     ASSERT_TRUE(pump([&] { return xOpacity(panel) == qRound64(halfway * 0xFFFFFFFFu); })) << xOpacity(panel);
+    // The rest of the fade runs in real time from here: the time it still has
+    // after the jump (the paused time before the jump does not count).
+    QElapsedTimer fading;
+    fading.start();
     panel.fadeAnimation->resume();
     panel.slideAnimation->resume();
     ASSERT_TRUE(pump([&] { return panel.fadeAnimation->state() == QAbstractAnimation::Stopped; }));
-    EXPECT_GE(fading.elapsed(), Panel::kAnimationMs);
+    EXPECT_GE(fading.elapsed(), Panel::kAnimationMs - kJumpedMs);
     ASSERT_TRUE(pump([&] { return xOpacity(panel) == 0xFFFFFFFFu && panel.position() == target; }));
     // The first opening creates the platform window already at 0, unannounced.
     ASSERT_GE(opacities.size(), 2u);
