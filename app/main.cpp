@@ -4,6 +4,7 @@
 // shutdown that loses no log line.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <openssl/crypto.h>
 
 #include "cli/commandlineparser.h"
 #include "corvantisversion.h"
@@ -276,6 +277,14 @@ int main(int argc, char* argv[])
     // Before anything can block or take the requests for itself: a request
     // from here until the event loop runs ends the process at once.
     Platform::catchTerminationRequests();
+
+    // OpenSSL frees its global state from an exit handler, which runs while
+    // threads the program does not join at exit (Qt's network thread, pool
+    // threads) may still be inside it: an action that ended just as such a
+    // thread finished its TLS work then crashed on its way out. Before any
+    // thread starts, so that no exit handler is registered; the process's
+    // end returns the memory.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 
 #if defined(__GLIBC__)
     // glibc gives each thread that allocates an arena of its own, up to eight
