@@ -235,6 +235,14 @@ class Setting:
             self.program.pid, lambda name, role: name == ANNOUNCEMENT and role == "push button"),
             "the update button showing", self.texts, self.program)
 
+    def identity_saved(self):
+        """Waits until the program has saved its client identity, which it
+        does after the window's first frame: the installation is compared
+        from then on."""
+        ini = self.install / SETTINGS / "Corvantis.ini"
+        until(lambda: "uniqueid=" in ini.read_text(errors="replace"), "the client identity saved",
+              self.texts, self.program)
+
     def program_output(self):
         return (self.root / "program.log").read_text(errors="replace")
 
@@ -308,6 +316,7 @@ def test_a_refused_package_shows_the_installers_text_and_leaves_the_installation
     s = setting(digest_of)
     s.start()
     button = s.update_button()
+    s.identity_saved()
     before = snapshot(s.install, leave_out=RUNTIME_FOLDERS)
     click(button)
     if downloaded:

@@ -13,8 +13,13 @@ void SessionResultQueue::post(Result result)
         }
         m_Pending.push_back(std::move(result));
     }
-    // Only ends the loop's wait; the loop drains at the top of its pass.
-    postStreamUserEvent(StreamUserEvent::ResultPosted);
+    // Only ends the loop's wait; the loop drains at the top of every pass, so
+    // a wake SDL refuses loses nothing and is not logged (SDL's log creates
+    // its lock on first use, unguarded, and a worker may be the first).
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    event.user.code = static_cast<Sint32>(StreamUserEvent::ResultPosted);
+    SDL_PushEvent(&event);
 }
 
 void SessionResultQueue::drain()
