@@ -23,6 +23,24 @@ ItemDelegate {
             control.grid.currentIndex = control.grid.indexAt(control.x + control.width / 2, control.y + control.height / 2)
     }
 
+    // Tab gives a grid's focus back to the cell that held it in the grid's
+    // focus scope. Cells made after the grid took the focus (a host's app
+    // list that arrives after its page opened) held none, and Tab then left
+    // the focus on the grid itself with no cell selected: the first cell
+    // made holds it until another takes it.
+    function holdGridFocusIfNoCellDoes() {
+        if (control.grid === null || parent !== control.grid.contentItem)
+            return
+        const cells = parent.children
+        for (let i = 0; i < cells.length; i++) {
+            if (cells[i] !== control && cells[i].focus)
+                return
+        }
+        control.focus = true
+    }
+    onParentChanged: holdGridFocusIfNoCellDoes()
+    onGridChanged: holdGridFocusIfNoCellDoes()
+
     Keys.onLeftPressed: event => {
         event.accepted = true
         control.grid.moveCurrentIndexLeft()
