@@ -175,10 +175,33 @@ def wait_for_text(client, name, *wanted):
     pytest.fail(f"{wanted!r} never showed; the window showed: {readings!r}")
 
 
-def press(key):
-    """A key press into the client's window, as a person would give it."""
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE,
-                    "windowactivate", "--sync", "key", key], check=True, timeout=30)
+def _activate_client_window():
+    """Gives the client's window the input focus. The window manager may turn
+    an activation down (a busy machine delivers it while the window is still
+    mapping), and xdotool's own wait for it then never ends: ask again until
+    the window is the active one."""
+    deadline = time.monotonic() + SCREEN_WAIT_S
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE],
+                               capture_output=True, text=True, check=True, timeout=30)
+        windows = found.stdout.split()
+        active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True, timeout=30)
+        if active.stdout.strip() in windows:
+            return
+        subprocess.run(["xdotool", "windowactivate", windows[0]], capture_output=True, timeout=30)
+        time.sleep(0.1)
+    pytest.fail("the client's window never became the active one")
+
+
+def press(key, client=None, focused=None):
+    """A key press into the client's window, as a person would give it. With
+    `focused`, first waits until the part that has the keyboard focus reads
+    that text (a dialog's button takes the focus a moment after its text
+    shows, later still on a busy machine)."""
+    if focused is not None:
+        until(lambda: focused in accessibility.focused_texts(client.pid), f"the focus on {focused!r}")
+    _activate_client_window()
+    subprocess.run(["xdotool", "key", key], check=True, timeout=30)
 
 
 def click_outside_the_dialog():
@@ -209,4 +232,6 @@ def until(check, what):
         value = check()
         if value:
             return value
+        # Not a spin: the client shares a small, busy machine with the test.
+        time.sleep(0.05)
     pytest.fail(f"{what} did not happen")

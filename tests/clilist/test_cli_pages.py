@@ -71,7 +71,7 @@ def test_stream_asks_before_quitting_another_app_and_no_leaves_it_running(home, 
     client = start_client(home, "stream", host.address, "desktop")
     wait_for_text(client, "quit-question", f"Are you sure you want to quit {running}?")
     # No has the focus: Return answers it, as Escape would.
-    press("Return")
+    press("Return", client, focused="No")
     assert finish(client) == 0
     assert not any(e.get("path") == "/cancel" for e in host.events)
     assert not state_events(host) or state_events(host)[-1]["running_app"] == 2
@@ -206,8 +206,8 @@ def test_stream_quits_the_other_app_on_yes_then_streams(root, home, hosts):
                           environment={"SDL_AUDIODRIVER": "dummy"})
     wait_for_text(client, "quit-question", "Are you sure you want to quit Steam?")
     # From the focused No over to Yes.
-    press("Right")
-    press("Return")
+    press("Right", client, focused="No")
+    press("Return", client, focused="Yes")
     wait_for_text(client, "quitting-other-app", "Quitting Steam...")
     focused_stream_window(host, client, picture)
     subprocess.run(["xdotool", "key", "ctrl+alt+shift+q"], check=True, timeout=30)
