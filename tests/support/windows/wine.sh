@@ -22,6 +22,10 @@ if [ -x /usr/lib/wine/wineserver64 ]; then server=/usr/lib/wine/wineserver64; el
 
 case "$command" in
 start)
+    # A server an earlier run left behind (one that was never stopped) goes
+    # first: no test program runs before this step.
+    "$server" -k >/dev/null 2>&1 </dev/null || true
+    timeout 60 "$server" -w >/dev/null 2>&1 </dev/null || true
     # Output goes nowhere: the server outlives this script, and CTest waits
     # for every holder of the test's output to let go.
     if [ ! -f "$prefix/system.reg" ]; then
@@ -34,8 +38,12 @@ start)
         touch "$prefix/corvantis-win10"
     fi
     # A persistent server makes every later start take a fraction of a second.
-    # (fails harmlessly when a server of this prefix is still running)
-    "$server" -p >/dev/null 2>&1 </dev/null || true
+    # The server the steps above started is not one: it ends a few seconds
+    # after its last program, and a test program starting just then loses it
+    # ("wine client error: recvmsg: Connection reset by peer"). Let it end
+    # first, then start the one that stays.
+    timeout 60 "$server" -w >/dev/null 2>&1 </dev/null || "$server" -k >/dev/null 2>&1 </dev/null || true
+    "$server" -p >/dev/null 2>&1 </dev/null
     "$loader" cmd /c exit 0 >/dev/null 2>&1 </dev/null
     ;;
 stop)
