@@ -36,6 +36,17 @@ Item {
             return found
         }
 
+        // The dialog and its parts on the app page showing now: the page of
+        // an earlier function may still be on its way out, with a dialog of
+        // the same name.
+        property Item shownPage: null
+
+        function onPage(name) {
+            const found = QmlTestSupport.findObject(shownPage, name)
+            verify(found !== null, "no object named " + name + " on the current page")
+            return found
+        }
+
         function stack() {
             return named("stackView")
         }
@@ -63,7 +74,7 @@ Item {
         }
 
         function cleanup() {
-            const dialog = QmlTestSupport.findObject(root.shell, "displayDialog") as Popup
+            const dialog = QmlTestSupport.findObject(shownPage, "displayDialog") as Popup
             if (dialog !== null && dialog.visible) {
                 dialog.close()
                 tryCompare(dialog, "visible", false)
@@ -76,18 +87,19 @@ Item {
         function openPage() {
             const page = AppPage.openPage(this, stack())
             tryCompare(page, "count", 1, 15000, "the host's apps")
+            shownPage = page
             return page
         }
 
         function openDialog(page) {
             page.openDisplayDialog()
-            const dialog = named("displayDialog")
+            const dialog = onPage("displayDialog")
             tryCompare(dialog, "opened", true)
             return dialog
         }
 
         function closeWithEscape(page) {
-            const dialog = named("displayDialog")
+            const dialog = onPage("displayDialog")
             keyClick(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
             tryVerify(() => page.activeFocus, 5000, "the grid has the focus back")
@@ -95,7 +107,7 @@ Item {
 
         // Default, one per display, VDD, in their order.
         function chips() {
-            const flow = named("displayChips")
+            const flow = onPage("displayChips")
             const found = []
             for (let i = 0; i < flow.children.length; i++) {
                 if (flow.children[i].selectedFill !== undefined)
@@ -109,7 +121,7 @@ Item {
         }
 
         function selector() {
-            return named("combinationModeSelector")
+            return onPage("combinationModeSelector")
         }
 
         function test_1_chips_selection_and_keys() {
@@ -167,7 +179,7 @@ Item {
 
             // A press outside closes it too.
             mouseClick(root.shell.contentItem, 8, root.shell.contentItem.height - 8)
-            tryCompare(named("displayDialog"), "visible", false)
+            tryCompare(onPage("displayDialog"), "visible", false)
             tryVerify(() => page.activeFocus, 5000, "the grid has the focus back")
         }
 

@@ -26,6 +26,8 @@ Item {
     property int hostPort: 0
     // The light band of the test host's drawn covers.
     readonly property color coverBand: Qt.rgba(240 / 255, 240 / 255, 240 / 255, 1)
+    // The page's own colour, under its veil and picture.
+    readonly property color ink: Qt.rgba(0x0F / 255, 0x11 / 255, 0x15 / 255, 1)
     // How far down the bottom rows are compared.
     readonly property int bottomRows: 150
 
@@ -104,7 +106,9 @@ Item {
             tryCompare(page, "count", 2, 15000, "the host's apps")
             const tile = AppPage.waitForCover(this, QmlTestSupport, page, coverOf)
             const cover = String(QmlTestSupport.findObject(tile, "appIcon").source)
-            const background = named("backgroundImage")
+            // This page's own: the page of an earlier function may still be
+            // on its way out, and it follows the same host.
+            const background = QmlTestSupport.findObject(page, "backgroundImage")
             tryVerify(() => String(background.source) === cover, 10000, "the running app's cover behind the page")
             tryCompare(background, "status", Image.Ready, 5000)
             return { page: page, cover: cover }
@@ -124,6 +128,22 @@ Item {
             return grabImage(root.shell.contentItem)
         }
 
+        // The same, once the cover shows at (x, height - up): after a size
+        // change the cover is decoded again off the main thread, and a grab
+        // taken before its texture reaches the window shows the bare page
+        // colour there (the veil over the ink is the ink).
+        function pictureWithCoverAt(page, label, x, up) {
+            let image = picture(page, label)
+            tryVerify(() => {
+                if (Pixels.distance(image.pixel(x, image.height - up), root.ink) > 2 / 255)
+                    return true
+                QmlTestSupport.drawFrame(root.shell.contentItem)
+                image = grabImage(root.shell.contentItem)
+                return false
+            }, 5000, label + ": the cover drawn behind the page")
+            return image
+        }
+
         // Down the bottom rows of columns clear of tiles and text, each row
         // is its neighbour's colour (the cover's gradient changes by less
         // than a step a row): no band starts there.
@@ -141,7 +161,7 @@ Item {
 
         // The cover's band through the page's picture opacity and veil.
         function bandThrough(pictureOpacity, veilOpacity) {
-            const ink = Qt.rgba(0x0F / 255, 0x11 / 255, 0x15 / 255, 1)
+            const ink = root.ink
             const picture = Pixels.over(Qt.rgba(root.coverBand.r, root.coverBand.g, root.coverBand.b, pictureOpacity), ink)
             return Pixels.over(Qt.rgba(ink.r, ink.g, ink.b, veilOpacity), picture)
         }
@@ -160,7 +180,7 @@ Item {
         function test_app_page_band_is_the_covers() {
             const shown = appPage(2, "Banded Cover")
             windowed()
-            const image = picture(shown.page, "apps-banded-1280x640")
+            const image = pictureWithCoverAt(shown.page, "apps-banded-1280x640", 4, 3)
             const band = bandThrough(0.18, 0.55)
             Pixels.expectAt(this, image, 4, image.height - 3, band, "the cover's band")
             compare(Pixels.text(band), "#212327")
