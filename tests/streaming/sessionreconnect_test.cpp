@@ -575,10 +575,15 @@ TEST_F(StreamReconnectTest, ReconnectedStaysItsTimeBeforeTheHostFilesToast)
     std::copy_if(looks.begin(), looks.end(), std::back_inserter(narrow),
                  [&](const ToastWatch::Look& look) { return look.left == narrowLeft; });
     ASSERT_FALSE(narrow.empty()) << "\"Reconnected\" never showed";
-    // Its 1500 ms count from the moment it was asked for; the renderer made
-    // again after the reconnect holds the main thread for a moment before
-    // the toast's window is painted.
-    EXPECT_GE(msBetween(narrow.front().at, narrow.back().at), 1000);
+    // Its 1500 ms count from the moment it was asked for (the session logs
+    // it as it asks), not from its first paint: the renderer made again
+    // after the reconnect holds the main thread for a moment before the
+    // toast's window is painted, longer on a loaded machine (350 ms on an
+    // idle one). The watcher's last look at it may come up to 200 ms before
+    // its fade on a busy machine.
+    const auto requested = log.firstTimeOf(QStringLiteral("Reconnected"));
+    ASSERT_TRUE(requested.has_value());
+    EXPECT_GE(msBetween(*requested, narrow.back().at), 1300);
     // "Reconnected" and the toast that followed it, each as it stood (the
     // last change of its pixels).
     ToastWatch::Look reconnected = narrow.front();

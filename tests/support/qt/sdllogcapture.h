@@ -7,7 +7,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 class SdlLogCapture
 {
@@ -44,11 +47,23 @@ public:
         }
         return n;
     }
+    // When the first line holding text was logged.
+    std::optional<std::chrono::steady_clock::time_point> firstTimeOf(const QString& text) const
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        for (qsizetype i = 0; i < m_Lines.size(); i++) {
+            if (m_Lines[i].contains(text)) {
+                return m_Times[size_t(i)];
+            }
+        }
+        return std::nullopt;
+    }
     void clear()
     {
         std::lock_guard<std::mutex> guard(m_Lock);
         m_Lines.clear();
         m_Priorities.clear();
+        m_Times.clear();
     }
 
 private:
@@ -59,6 +74,7 @@ private:
         std::lock_guard<std::mutex> guard(self->m_Lock);
         self->m_Lines << line;
         self->m_Priorities << priority;
+        self->m_Times.push_back(std::chrono::steady_clock::now());
     }
 
     SDL_LogOutputFunction m_PreviousFunction = nullptr;
@@ -66,4 +82,5 @@ private:
     mutable std::mutex m_Lock;
     QStringList m_Lines;
     QList<SDL_LogPriority> m_Priorities;
+    std::vector<std::chrono::steady_clock::time_point> m_Times;
 };
