@@ -73,6 +73,16 @@ std::optional<int> currentRefreshRate(int displayIndex)
     return mode.refresh_rate;
 }
 
+// Whether the hidden interface window may give back its platform window, and
+// with it its drawing surface (two colour buffers of the window's size, which
+// a hidden window keeps). X11 and Wayland make it anew when the window shows;
+// on Windows the window chrome keeps the native handle it took at the start.
+bool dropsPlatformWindowWhileHidden()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 void Session::exec()
@@ -476,6 +486,9 @@ void Session::hideQtWindow()
     m_QtWindow->setPersistentSceneGraph(false);
     m_QtWindow->setPersistentGraphics(false);
     m_QtWindow->setVisible(false);
+    if (dropsPlatformWindowWhileHidden()) {
+        m_QtWindow->destroy();
+    }
     // The allocator would keep most of that resident for the whole stream.
     m_Loop.freedMemoryReleaseTicks =
         std::max<Uint32>(1, SDL_GetTicks() + kFreedMemoryReleaseDelayMs);
