@@ -21,6 +21,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QReadLocker>
@@ -81,6 +82,18 @@ bool dropsPlatformWindowWhileHidden()
 {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+// Where the hidden interface's code and constant data come from: Qt's
+// libraries, plugins and QML modules, and the program, which carries the
+// interface's compiled QML and pictures. The stream runs little of them.
+QStringList interfaceCodeLocations()
+{
+    return {QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt") +
+                QString::number(QT_VERSION_MAJOR),
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QLatin1Char('/'),
+            QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QLatin1Char('/'),
+            QCoreApplication::applicationFilePath()};
 }
 
 }  // namespace
@@ -464,6 +477,9 @@ void Session::afterEvent()
         ticksReached(SDL_GetTicks(), m_Loop.freedMemoryReleaseTicks)) {
         m_Loop.freedMemoryReleaseTicks = 0;
         Platform::releaseFreedMemory();
+        // The interface's pages, resident since it last drew, come back from
+        // their files when it shows again.
+        Platform::releaseMappedFilePages(interfaceCodeLocations());
     }
 }
 
