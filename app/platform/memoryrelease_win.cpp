@@ -10,4 +10,9 @@ void releaseFreedMemory()
     _heapmin();
 }
 
+void releaseMappedFilePages(const QStringList&)
+{
+    // Windows trims a process's working set itself when memory runs short.
+}
+
 }  // namespace Platform

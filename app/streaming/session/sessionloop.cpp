@@ -21,6 +21,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QReadLocker>
@@ -71,6 +72,28 @@ std::optional<int> currentRefreshRate(int displayIndex)
         return std::nullopt;
     }
     return mode.refresh_rate;
+}
+
+// Whether the hidden interface window may give back its platform window, and
+// with it its drawing surface (two colour buffers of the window's size, which
+// a hidden window keeps). X11 and Wayland make it anew when the window shows;
+// on Windows the window chrome keeps the native handle it took at the start.
+bool dropsPlatformWindowWhileHidden()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+// Where the hidden interface's code and constant data come from: Qt's
+// libraries, plugins and QML modules, and the program, which carries the
+// interface's compiled QML and pictures. The stream runs little of them.
+QStringList interfaceCodeLocations()
+{
+    return {QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt") +
+                QString::number(QT_VERSION_MAJOR),
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QLatin1Char('/'),
+            QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QLatin1Char('/'),
+            QCoreApplication::applicationFilePath()};
 }
 
 }  // namespace
@@ -454,6 +477,9 @@ void Session::afterEvent()
         ticksReached(SDL_GetTicks(), m_Loop.freedMemoryReleaseTicks)) {
         m_Loop.freedMemoryReleaseTicks = 0;
         Platform::releaseFreedMemory();
+        // The interface's pages, resident since it last drew, come back from
+        // their files when it shows again.
+        Platform::releaseMappedFilePages(interfaceCodeLocations());
     }
 }
 
@@ -476,6 +502,9 @@ void Session::hideQtWindow()
     m_QtWindow->setPersistentSceneGraph(false);
     m_QtWindow->setPersistentGraphics(false);
     m_QtWindow->setVisible(false);
+    if (dropsPlatformWindowWhileHidden()) {
+        m_QtWindow->destroy();
+    }
     // The allocator would keep most of that resident for the whole stream.
     m_Loop.freedMemoryReleaseTicks =
         std::max<Uint32>(1, SDL_GetTicks() + kFreedMemoryReleaseDelayMs);
