@@ -256,9 +256,13 @@ Item {
             compare(page.selectedDisplayTarget, root.secondTarget)
             closeWithEscape(page)
 
-            // A host that is gone: the two fixed chips, and the physical
-            // selection goes back to Default.
-            QmlTestSupport.stopTestHost()
+            // A host whose list cannot be had: the two fixed chips, and the
+            // physical selection goes back to Default. (The request fails, as
+            // it does for a host that is gone; a stopped host would also take
+            // the page away once the next poll misses it, at a moment a
+            // loaded machine puts anywhere in these steps.)
+            AppPage.control(this, root.hostPort, { kind: "http_status", command: "displays", status: 503, times: 1 },
+                            "fault")
             openDialog(page)
             compare(labels(), ["Default", "VDD Display"])
             verify(chips()[0].selected)
