@@ -134,6 +134,11 @@ function(corvantis_add_gtest name)
   corvantis_automoc(${name})
   if(ARG_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    # The unity source includes the files by absolute path, so each
+    # assertion's __FILE__ would name this clone's folder and a clone in
+    # another folder would miss the compiler cache; named below the
+    # project's root, as the separately compiled files are.
+    target_compile_options(${name} PRIVATE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
   endif()
   # Programs on an AddressSanitizer variant run once more when the leak
   # checker's own tracer crashed at exit (tests/support/rerun-on-lsan-fault);

@@ -4,6 +4,7 @@
 #include "paths/executablelookup.h"
 
 #include "logcapture.h"
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,14 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+// The folder this program was built in.
+QString testBinaryDir()
+{
+    return QString::fromStdString(corvantisTestBuildPath(TEST_BINARY_FOLDER));
+}
+} // namespace
 
 namespace {
 
@@ -100,14 +109,14 @@ TEST_F(AppcorePaths, PortableModeKeepsEveryFolderBesideTheProgram)
 
     // No folder given: the program's own folder.
     AppPaths::initialize(true, QString());
-    EXPECT_EQ(AppPaths::baseDirectory(), QStringLiteral(TEST_BINARY_DIR));
-    EXPECT_EQ(AppPaths::logDirectory(), QStringLiteral(TEST_BINARY_DIR "/logs"));
+    EXPECT_EQ(AppPaths::baseDirectory(), testBinaryDir());
+    EXPECT_EQ(AppPaths::logDirectory(), testBinaryDir() + QStringLiteral("/logs"));
 }
 
 TEST_F(AppcorePaths, InstalledModeUsesThePerUserFolders)
 {
     AppPaths::initialize(false, QStringLiteral("/ignored"));
-    EXPECT_EQ(AppPaths::baseDirectory(), QStringLiteral(TEST_BINARY_DIR));
+    EXPECT_EQ(AppPaths::baseDirectory(), testBinaryDir());
     EXPECT_EQ(AppPaths::logDirectory(), appLocalData() + QStringLiteral("/logs"));
     EXPECT_EQ(AppPaths::crashDumpDirectory(), appLocalData() + QStringLiteral("/dumps"));
     EXPECT_EQ(AppPaths::cacheDirectory(), appCache());
@@ -122,7 +131,7 @@ TEST_F(AppcorePaths, DataFileSearchOrder)
     const QString name = QStringLiteral("corvantis-search-order.txt");
     QString base = home("portable");
     AppPaths::initialize(true, base);
-    QString nextToProgram = QStringLiteral(TEST_BINARY_DIR "/") + name;
+    QString nextToProgram = testBinaryDir() + QLatin1Char('/') + name;
     QString appData = home("shared") + QStringLiteral("/Corvantis Game Streaming Project/Corvantis/") + name;
 
     writeFile(AppPaths::cacheDirectory() + QLatin1Char('/') + name, "cache");
@@ -171,8 +180,8 @@ TEST_F(AppcorePaths, WorkingFolderIsNeverSearched)
 
 TEST_F(AppcorePaths, ExecutableDirectory)
 {
-    EXPECT_EQ(executableDirectory(nullptr), QStringLiteral(TEST_BINARY_DIR));
-    EXPECT_EQ(executableDirectory("/nowhere/else"), QStringLiteral(TEST_BINARY_DIR));
+    EXPECT_EQ(executableDirectory(nullptr), testBinaryDir());
+    EXPECT_EQ(executableDirectory("/nowhere/else"), testBinaryDir());
 }
 
 TEST_F(AppcorePaths, ExecutableDirectoryFallsBackToTheCommandLine)

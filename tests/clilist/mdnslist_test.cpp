@@ -4,6 +4,7 @@
 // and avahi-daemon (or python-zeroconf) in B announces it.
 #include "avahipeer.h"
 #include "testhostprocess.h"
+#include "testpaths.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -18,6 +19,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A program of this build tree, by its path below the tree.
+QString builtProgram(const char* relative)
+{
+    return QString::fromStdString(corvantisTestBuildPath(relative));
+}
 
 struct ProgramRun {
     int exitCode = -1;
@@ -150,7 +157,7 @@ TEST_F(MdnsListTest, HostAnnouncedByAvahiIsFoundAddedAndListed)
     // avahi while it is still announcing may go unanswered (seen on loaded
     // machines), and the browser asks again only a minute later.
     std::unique_ptr<QProcess> search =
-        startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+        startInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
     startAvahiPeer(avahi, namespaces, avahiWork.path(), QStringLiteral("vb0"), QStringLiteral("cvhost"));
     ASSERT_TRUE(avahiPublished(avahi, avahiWork.path())) << avahi.process.readAllStandardError().constData();
     const ProgramRun unpaired = finish(*search);
@@ -160,11 +167,10 @@ TEST_F(MdnsListTest, HostAnnouncedByAvahiIsFoundAddedAndListed)
     EXPECT_FALSE(savedHostsMatch(QRegularExpression(QStringLiteral("manualaddress=\\S"))));
 
     const ProgramRun paired =
-        runInA(QStringLiteral(CORVANTIS_PAIRTOOL), {QStringLiteral("10.53.0.2:47989"), QStringLiteral("1234")});
+        runInA(builtProgram(CORVANTIS_PAIRTOOL), {QStringLiteral("10.53.0.2:47989"), QStringLiteral("1234")});
     ASSERT_EQ(paired.exitCode, 0) << paired.err.toStdString();
 
-    const ProgramRun listed =
-        runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
+    const ProgramRun listed = runInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Mdns-PC")});
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     EXPECT_FALSE(listed.out.trimmed().isEmpty());
 }
@@ -205,7 +211,7 @@ TEST_F(MdnsListTest, AnnouncementResolvingToLoopbackAddsNothingAndMakesNoRequest
     ASSERT_TRUE(
         zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "registered" && e["instance"] == "real"; }));
 
-    const ProgramRun run = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Real-PC")});
+    const ProgramRun run = runInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Real-PC")});
     EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
     for (const QJsonObject& event : loopbackHost.events()) {
@@ -244,7 +250,7 @@ TEST_F(MdnsListTest, HostAnnouncedUnderANewNameWhileTheClientSearchesIsFollowed)
     ASSERT_TRUE(announce(zeroconf, QStringLiteral("before"), QStringLiteral("10.53.0.2"), decoyPort));
 
     std::unique_ptr<QProcess> search =
-        startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Renamed-PC")});
+        startInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Renamed-PC")});
     ASSERT_TRUE(decoy.waitFor([](const QJsonObject& e) { return e["line"] == "connected"; }, SearchMs))
         << "the client never followed the first name";
     ASSERT_EQ(search->state(), QProcess::Running) << search->readAllStandardError().constData();
@@ -267,7 +273,7 @@ TEST_F(MdnsListTest, HostWhosePublisherStopsIsKeptButNotReachedAgain)
     ASSERT_TRUE(startZeroconfPeer(zeroconf, namespaces, QStringLiteral("10.53.0.2")))
         << zeroconf.process.readAllStandardError().constData();
     ASSERT_TRUE(announce(zeroconf, QStringLiteral("gone"), QStringLiteral("10.53.0.2"), host.httpPort()));
-    const ProgramRun found = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
+    const ProgramRun found = runInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
     ASSERT_EQ(found.exitCode, 255) << found.err.toStdString();
     ASSERT_TRUE(found.err.contains("has not been paired")) << found.err.toStdString();
 
@@ -278,7 +284,7 @@ TEST_F(MdnsListTest, HostWhosePublisherStopsIsKeptButNotReachedAgain)
     ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "unregistered"; }));
     host.stop();
     environment.insert(QStringLiteral("CORVANTIS_CLI_SEEK_TIMEOUT_MS"), QStringLiteral("5000"));
-    const ProgramRun gone = runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
+    const ProgramRun gone = runInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Gone-PC")});
     EXPECT_NE(gone.exitCode, 0) << gone.err.toStdString();
     EXPECT_NE(gone.exitCode, -1) << "the search did not end by itself";
     EXPECT_TRUE(gone.err.contains("Failed to connect to Gone-PC")) << gone.err.toStdString();
@@ -326,7 +332,7 @@ TEST_P(LinkLocalHost, IsFoundAndAddedByTheAddressItCanBeReachedAt)
         announce(zeroconf, QStringLiteral("linklocal"), QJsonArray::fromStringList(c.announced), host.httpPort()));
 
     const ProgramRun run =
-        runInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Linklocal-PC")});
+        runInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Linklocal-PC")});
     EXPECT_EQ(run.exitCode, 255) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("has not been paired")) << run.err.toStdString();
     EXPECT_TRUE(savedHostsMatch(QRegularExpression(QString::fromLatin1(c.savedLocalAddress))))
@@ -358,7 +364,7 @@ TEST_F(MdnsListTest, RealHostIsFoundAmongAFloodOfFiveHundredNames)
         << zeroconf.process.readAllStandardError().constData();
 
     std::unique_ptr<QProcess> search =
-        startInA(QStringLiteral(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Flooded-PC")});
+        startInA(builtProgram(CORVANTIS_BIN), {QStringLiteral("list"), QStringLiteral("Flooded-PC")});
     zeroconf.send({{"cmd", "flood"}, {"prefix", "flood"}, {"count", 500}, {"address", "10.53.0.2"}, {"port", 9}});
     ASSERT_TRUE(zeroconf.waitFor([](const QJsonObject& e) { return e["event"] == "flooded"; }, SearchMs))
         << zeroconf.process.readAllStandardError().constData();

@@ -8,6 +8,7 @@
 #include "logging/outsidetext.h"
 #include "peakmemory.h"
 #include "sdllogcapture.h"
+#include "testpaths.h"
 
 #include <QTest>
 
@@ -23,7 +24,8 @@ namespace {
 
 QString helperScript(const char* name)
 {
-    return QStringLiteral(CLIPBOARD_TEST_HELPERS "/%1.py").arg(QLatin1String(name));
+    return QString::fromStdString(corvantisTestSourcePath(CLIPBOARD_TEST_HELPERS)) +
+           QStringLiteral("/%1.py").arg(QLatin1String(name));
 }
 
 class ClipboardSupervisionTest : public ::testing::Test

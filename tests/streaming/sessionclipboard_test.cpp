@@ -4,6 +4,7 @@
 // display and the local test host's clipboard follow each other both ways,
 // also after a reconnect.
 #include "streamloopdriver.h"
+#include "testpaths.h"
 
 #include "hostcomm/identity.h"
 
@@ -65,7 +66,8 @@ protected:
     }
     void TearDown() override { SDL_LogResetPriorities(); }
 
-    ScopedEnvironment m_Helper{"CORVANTIS_CLIPBOARD_HELPER", CLIPBOARD_HELPER_PROGRAM};
+    ScopedEnvironment m_Helper{"CORVANTIS_CLIPBOARD_HELPER",
+                               QByteArray::fromStdString(corvantisTestBuildPath(CLIPBOARD_HELPER_PROGRAM))};
 };
 
 TEST_F(SessionClipboardTest, ClipboardsFollowEachOtherThroughTheHelper)

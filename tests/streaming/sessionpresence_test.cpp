@@ -6,6 +6,7 @@
 #include "streaming/features/clipboard/sessionclipboard.h"
 #include "streaming/presence/richpresence.h"
 #include "streamloopdriver.h"
+#include "testpaths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -184,7 +185,8 @@ TEST_F(SessionPresenceTest, WithoutTheLibraryTheStreamRunsAsBefore)
 TEST_F(SessionPresenceTest, LibraryInTheWorkingFolderIsNotLoaded)
 {
     QTemporaryDir working;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PRESENCE_STANDIN_FILE), working.filePath(RichPresence::libraryFileName())));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(corvantisTestBuildPath(PRESENCE_STANDIN_FILE)),
+                            working.filePath(RichPresence::libraryFileName())));
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working.path()));
     SdlLogCapture log;

@@ -27,6 +27,7 @@ extern "C" {
 #include "zrenet.h"
 }
 #include "pattern.h"
+#include "testpaths.h"
 
 extern char** environ;
 
@@ -105,7 +106,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
         std::vector<char*> argv;
-        std::string program = ENETPEER_PATH;
+        std::string program = corvantisTestBuildPath(ENETPEER_PATH);
         argv.push_back(program.data());
         for (auto& arg : args)
             argv.push_back(arg.data());
