@@ -387,50 +387,61 @@ TEST_F(PlainFetchTest, RefusedAddressesFailOnTheNextTurnUnlessCancelled)
     EXPECT_TRUE(m_Host->requests().isEmpty());
 }
 
+// Cancels the fetch at the moment the finished decode's completion is about
+// to reach the object: the worker has written its file, and the completion
+// arrives after the cancel, however the machine schedules the two threads.
+class CancelBeforeDecodeCompletion : public QObject
+{
+public:
+    CancelBeforeDecodeCompletion(ImageUtils& utils, const PrivateCache& cache) : m_Utils(utils), m_Cache(cache) {}
+
+    bool cancelled = false;
+    QStringList filesAtCancel;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The completion is the only call queued to the object once the
+        // worker's file exists.
+        if (!cancelled && watched == &m_Utils && event->type() == QEvent::MetaCall && !m_Cache.files().isEmpty()) {
+            filesAtCancel = m_Cache.files();
+            cancelled = true;
+            m_Utils.cancelBackgroundFetch();
+        }
+        return false;
+    }
+
+private:
+    ImageUtils& m_Utils;
+    const PrivateCache& m_Cache;
+};
+
 TEST_F(PlainFetchTest, ADecodeFinishingAfterACancelSaysNothingAndLeavesNoFile)
 {
-    // Noise compresses badly: the worker takes long enough to be caught
-    // while it writes its temporary file.
-    const QByteArray png = pillowPicture(QStringLiteral("PNG"), 2000, 2000, true);
+    const QByteArray png = pillowPicture(QStringLiteral("PNG"), 400, 400, true);
     ASSERT_FALSE(png.isEmpty());
     m_Answer = [png](const QByteArray&) { return answer(png); };
-    // A busy machine may let the whole decode and its completion pass between
-    // two looks at the folder; such a try proves nothing and is made again.
-    for (int attempt = 1; attempt <= 5; ++attempt) {
-        SCOPED_TRACE(attempt);
-        ImageUtils utils;
-        QSignalSpy ready(&utils, &ImageUtils::backgroundReady);
-        QSignalSpy error(&utils, &ImageUtils::backgroundError);
-        ASSERT_TRUE(utils.fetchAndSaveRandomBackground(address()));
-        QElapsedTimer clock;
-        clock.start();
-        bool caught = false;
-        while (!caught && ready.isEmpty() && clock.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            // The completion reaches this thread only through the event loop:
-            // while it has not been delivered, a file seen here is still the
-            // worker's.
-            caught = ready.isEmpty() && !m_Cache.files().isEmpty();
-        }
-        if (!caught && !ready.isEmpty()) {
-            for (const QString& name : m_Cache.files()) {
-                QFile::remove(m_Cache.folder() + QLatin1Char('/') + name);
-            }
-            continue;
-        }
-        ASSERT_TRUE(caught) << "the worker's temporary file was never seen";
-        utils.cancelBackgroundFetch();
-        clock.restart();
-        while (!m_Cache.files().isEmpty() && clock.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        EXPECT_TRUE(m_Cache.files().isEmpty()) << m_Cache.files().join(' ').toStdString();
-        EXPECT_FALSE(ready.wait(300));
-        EXPECT_TRUE(ready.isEmpty());
-        EXPECT_TRUE(error.isEmpty());
-        return;
+    ImageUtils utils;
+    CancelBeforeDecodeCompletion canceller(utils, m_Cache);
+    utils.installEventFilter(&canceller);
+    QSignalSpy ready(&utils, &ImageUtils::backgroundReady);
+    QSignalSpy error(&utils, &ImageUtils::backgroundError);
+    ASSERT_TRUE(utils.fetchAndSaveRandomBackground(address()));
+    QElapsedTimer clock;
+    clock.start();
+    while (!canceller.cancelled && ready.isEmpty() && error.isEmpty() && clock.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    FAIL() << "the decode finished before it could be caught in five tries";
+    ASSERT_TRUE(canceller.cancelled) << "the decode's completion was never seen";
+    EXPECT_FALSE(canceller.filesAtCancel.isEmpty());
+    clock.restart();
+    while (!m_Cache.files().isEmpty() && clock.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_TRUE(m_Cache.files().isEmpty()) << m_Cache.files().join(' ').toStdString();
+    EXPECT_FALSE(ready.wait(300));
+    EXPECT_TRUE(ready.isEmpty());
+    EXPECT_TRUE(error.isEmpty());
 }
 
 // Cached service pictures made by hand: a WebP source listed in the index,
