@@ -7,7 +7,6 @@
 #include <openssl/crypto.h>
 
 #include "cli/commandlineparser.h"
-#include "corvantisversion.h"
 #include "crash/crashdiagnostics.h"
 #include "desktop/popupcleanup.h"
 #include "ffmpegloader/ffmpegloader.h"
@@ -38,6 +37,7 @@
 #include "streaming/session/session.h"
 #include "streaming/session/sessionhooks.h"
 #include "style/interfacestyle.h"
+#include "version/corvantisversion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -299,7 +299,7 @@ int main(int argc, char* argv[])
     // 1-3: entry, program folder, identity.
     SDL_SetMainReady();
     const QString programDirectory = executableDirectory(argc >= 1 ? argv[0] : nullptr);
-    QCoreApplication::setApplicationVersion(QStringLiteral(CORVANTIS_VERSION_STRING));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(corvantisVersionString()));
     QCoreApplication::setOrganizationName(QStringLiteral("Corvantis Game Streaming Project"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("corvantis-stream.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Corvantis"));
@@ -322,7 +322,7 @@ int main(int argc, char* argv[])
     const int stackError = Crash::setupCrashDiagnostics(
         dumpDirectory, openedLogFile != nullptr ? openedLogFile->fileName() : QString(),
         openedLogFile != nullptr ? openedLogFile->handle() : -1,
-        QStringLiteral(CORVANTIS_VERSION_STRING), streamLoggingScopeCount());
+        QString::fromLatin1(corvantisVersionString()), streamLoggingScopeCount());
     startLogging();
     installSdlLogHandler();
     installQtLogHandler();

@@ -18,9 +18,7 @@ if(GIT_FOUND AND EXISTS ${CMAKE_SOURCE_DIR}/.git)
 endif()
 set(CORVANTIS_VERSION_STRING
   "${PROJECT_VERSION}.${CORVANTIS_BUILD_COUNT}-${CORVANTIS_COMMIT}")
-# A header rather than a compile definition: a definition that changes with
-# every commit would change the command line of every file and empty the
-# compiler cache. configure_file leaves the header alone while it is unchanged.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/corvantisversion.h.in
-  ${PROJECT_BINARY_DIR}/generated/corvantisversion.h @ONLY)
+# Not a compile definition: one that changes with every commit would change
+# the command line of every file and empty the compiler cache. app/version/
+# writes it into the one source that returns it.
 set(CORVANTIS_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/generated)

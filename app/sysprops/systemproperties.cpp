@@ -1,7 +1,7 @@
 #include "sysprops/systemproperties.h"
 
 #include "bridging/usbforwarding/usblocaltools.h"
-#include "corvantisversion.h"
+#include "version/corvantisversion.h"
 
 #include "settings/streamingpreferences.h"
 #include "streaming/input/input.h"
@@ -61,7 +61,7 @@ SystemProperties::SystemProperties(DecoderProbe::Factory decoderFactory)
         };
     }
 
-    versionString = QStringLiteral(CORVANTIS_VERSION_STRING);
+    versionString = QString::fromLatin1(corvantisVersionString());
     usbForwardingSupported = UsbForwarding::platformSupported();
 
     bool isInteger = false;

@@ -5,9 +5,9 @@
 // interface's QML singleton.
 #pragma once
 
-#include "corvantisversion.h"
 #include "updates/portableupdateinstaller.h"
 #include "updates/releaselocation.h"
+#include "version/corvantisversion.h"
 
 #include <QObject>
 #include <QString>
@@ -26,7 +26,7 @@ public:
     struct Options
     {
         ReleaseLocation location = defaultReleaseLocation();
-        QString buildVersion = QStringLiteral(CORVANTIS_VERSION_STRING);
+        QString buildVersion = QString::fromLatin1(corvantisVersionString());
         // The request's transfer time-out and the watchdog's.
         int timeoutMs = kDefaultTimeoutMs;
         PortableUpdateInstaller::Options installer;

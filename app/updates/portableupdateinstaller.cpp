@@ -1,10 +1,10 @@
 #include "updates/portableupdateinstaller.h"
 
-#include "corvantisversion.h"
 #include "paths/apppaths.h"
 #include "updates/archivecheck.h"
 #include "updates/updateinterpreter.h"
 #include "updates/updaterules.h"
+#include "version/corvantisversion.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -130,8 +130,9 @@ void PortableUpdateInstaller::installUpdate(const QString& url, const QString& d
     }
 
     QNetworkRequest request(packageUrl);
-    request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("Corvantis/%1").arg(QStringLiteral(CORVANTIS_VERSION_STRING)));
+    request.setHeader(
+        QNetworkRequest::UserAgentHeader,
+        QStringLiteral("Corvantis/%1").arg(QString::fromLatin1(corvantisVersionString())));
     request.setRawHeader("Accept", "application/octet-stream");
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
     // Restarts with every byte received, so only a stalled download ends.

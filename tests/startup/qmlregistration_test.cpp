@@ -1,9 +1,9 @@
 // The registered types as QML documents see them.
 #include "bridging/usbforwarding/usbforwardingbackend.h"
 #include "bridging/usbforwarding/usbforwardingenvironment.h"
-#include "corvantisversion.h"
 #include "qmlregistration/qmlregistrations.h"
 #include "settings/streamingpreferences.h"
+#include "version/corvantisversion.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -92,7 +92,7 @@ TEST(QmlRegistration, SystemPropertiesSingletonAnswersFromItsModule)
                          "  property int noDisplay: SystemProperties.getRefreshRate(-1) }",
                          &errors);
     ASSERT_TRUE(object) << errors.toStdString();
-    EXPECT_EQ(object->property("version").toString(), QStringLiteral(CORVANTIS_VERSION_STRING));
+    EXPECT_EQ(object->property("version").toString(), QString::fromLatin1(corvantisVersionString()));
     EXPECT_TRUE(object->property("linux").toBool());
     EXPECT_EQ(object->property("noDisplay").toInt(), 0);
 }

@@ -3,9 +3,9 @@
 // decoders of this machine.
 #include "fakedecoder.h"
 
-#include "corvantisversion.h"
 #include "settings/streamingpreferences.h"
 #include "sysprops/systemproperties.h"
+#include "version/corvantisversion.h"
 
 #include "scopedenvironment.h"
 
@@ -122,12 +122,26 @@ TEST(SystemPropertiesObject, ConstantFactsOfThisBuild)
         names << QString::fromLatin1(meta->property(i).name());
         EXPECT_EQ(meta->property(i).isConstant(), names.size() <= 15) << meta->property(i).name();
     }
-    EXPECT_EQ(names,
-              QStringList({"isRunningWayland", "isRunningXWayland", "isWow64", "isDarwin", "isLinux",
-                           "friendlyNativeArchName", "hasDesktopEnvironment", "hasBrowser", "hasDiscordIntegration",
-                           "hasPhysicalDualSenseHaptics", "usesMaterial3Theme", "usesFluentTheme", "versionString",
-                           "usbForwardingAvailable", "usbForwardingSupported", "hasHardwareAcceleration", "rendererAlwaysFullScreen",
-                           "unmappedGamepads", "maximumResolution", "supportsHdr"}));
+    EXPECT_EQ(names, QStringList({"isRunningWayland",
+                                  "isRunningXWayland",
+                                  "isWow64",
+                                  "isDarwin",
+                                  "isLinux",
+                                  "friendlyNativeArchName",
+                                  "hasDesktopEnvironment",
+                                  "hasBrowser",
+                                  "hasDiscordIntegration",
+                                  "hasPhysicalDualSenseHaptics",
+                                  "usesMaterial3Theme",
+                                  "usesFluentTheme",
+                                  "versionString",
+                                  "usbForwardingAvailable",
+                                  "usbForwardingSupported",
+                                  "hasHardwareAcceleration",
+                                  "rendererAlwaysFullScreen",
+                                  "unmappedGamepads",
+                                  "maximumResolution",
+                                  "supportsHdr"}));
 
     EXPECT_TRUE(read(properties, "isLinux").toBool());
     EXPECT_FALSE(read(properties, "isDarwin").toBool());
@@ -135,7 +149,7 @@ TEST(SystemPropertiesObject, ConstantFactsOfThisBuild)
     EXPECT_FALSE(read(properties, "isWow64").toBool());
     EXPECT_EQ(read(properties, "friendlyNativeArchName").toString(), "x64");
     EXPECT_FALSE(read(properties, "isRunningWayland").toBool());
-    EXPECT_EQ(read(properties, "versionString").toString(), QStringLiteral(CORVANTIS_VERSION_STRING));
+    EXPECT_EQ(read(properties, "versionString").toString(), QString::fromLatin1(corvantisVersionString()));
     EXPECT_FALSE(read(properties, "usesMaterial3Theme").toBool() && read(properties, "usesFluentTheme").toBool());
     if (QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) {
         EXPECT_FALSE(read(properties, "usesMaterial3Theme").toBool());

@@ -4,13 +4,13 @@
 // which replaces the installation and starts the new program.
 #include "updates/portableupdateinstaller.h"
 
-#include "corvantisversion.h"
 #include "paths/apppaths.h"
 #include "peakmemory.h"
 #include "pythonzip.h"
 #include "selfinnamespace.h"
 #include "testfiles.h"
 #include "trustedfixturetest.h"
+#include "version/corvantisversion.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -201,7 +201,8 @@ TEST_F(PortableInstallerTest, OnlyHttpsPackageAddressesAreFetched)
     // http was not followed.
     ASSERT_EQ(host->requests().size(), 1);
     EXPECT_EQ(host->requests()[0].target, QByteArray("/Package.ZIP"));
-    EXPECT_TRUE(host->requests()[0].headers.contains("User-Agent: Corvantis/" CORVANTIS_VERSION_STRING "\r\n"));
+    EXPECT_TRUE(
+        host->requests()[0].headers.contains(QByteArray("User-Agent: Corvantis/") + corvantisVersionString() + "\r\n"));
 }
 
 TEST_F(PortableInstallerTest, WithoutPortableMarkerNothingHappens)
