@@ -52,6 +52,33 @@
         }                                                                                                              \
     } while (0)
 
+/* Calls with at most SMALL_DOT_MAX_SOURCES sources and
+ * SMALL_DOT_MAX_OUTPUTS outputs take a small pass, with both counts as
+ * literals; the others the general one. */
+#define SMALL_DOT_MAX_SOURCES 4
+#define SMALL_DOT_MAX_OUTPUTS 2
+#define SMALL_DOT_BY_SOURCES(pass, outputs)                                                                            \
+    do {                                                                                                               \
+        switch (srcCount) {                                                                                            \
+        case 1: pass(dsts, outputs, srcs, 1, coefficients, coefficientStride, length); break;                          \
+        case 2: pass(dsts, outputs, srcs, 2, coefficients, coefficientStride, length); break;                          \
+        case 3: pass(dsts, outputs, srcs, 3, coefficients, coefficientStride, length); break;                          \
+        default: pass(dsts, outputs, srcs, 4, coefficients, coefficientStride, length); break;                         \
+        }                                                                                                              \
+    } while (0)
+#define SMALL_DOT_OR(pass, general)                                                                                    \
+    do {                                                                                                               \
+        if (srcCount >= 1 && srcCount <= SMALL_DOT_MAX_SOURCES && dstCount == 1) {                                     \
+            SMALL_DOT_BY_SOURCES(pass, 1);                                                                             \
+        }                                                                                                              \
+        else if (srcCount >= 1 && srcCount <= SMALL_DOT_MAX_SOURCES && dstCount == 2) {                                \
+            SMALL_DOT_BY_SOURCES(pass, 2);                                                                             \
+        }                                                                                                              \
+        else {                                                                                                         \
+            general;                                                                                                   \
+        }                                                                                                              \
+    } while (0)
+
 #define SSSE3_FN __attribute__((target("ssse3"), always_inline)) static inline
 #define AVX2_FN __attribute__((target("avx2"), always_inline)) static inline
 
@@ -511,12 +538,44 @@ GFNI_FN void dotPassGfni(uint8_t* const* dsts, const int outputs, const uint8_t*
     }
 }
 
+/* Few sources and outputs (a small block's one or two lost shards out of
+ * up to four): the bit matrices stay in registers for the whole call instead
+ * of being looked up and broadcast again for every 64 bytes, which is a good
+ * share of such a block's work. sources and outputs are constants at each
+ * call site. */
+GFNI_FN void dotPassSmallGfni(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, const int sources,
+                              const uint8_t* coefficients, size_t coefficientStride, size_t length)
+{
+    __m512i matrices[SMALL_DOT_MAX_OUTPUTS][SMALL_DOT_MAX_SOURCES];
+    for (int d = 0; d < outputs; d++) {
+        for (int s = 0; s < sources; s++) {
+            matrices[d][s] = _mm512_set1_epi64((long long)gfAffine[coefficients[(size_t)d * coefficientStride + s]]);
+        }
+    }
+    for (size_t i = 0; i < length; i += 64) {
+        __mmask64 mask = tailMask(length - i);
+        __m512i acc[SMALL_DOT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < sources; s++) {
+            __m512i x = _mm512_maskz_loadu_epi8(mask, srcs[s] + i);
+            for (int d = 0; d < outputs; d++) {
+                acc[d] = _mm512_xor_si512(acc[d], _mm512_gf2p8affine_epi64_epi8(x, matrices[d][s], 0));
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_mask_storeu_epi8(dsts[d] + i, mask, acc[d]);
+        }
+    }
+}
+
 __attribute__((target(GFNI_TARGET))) static void dotProductGfni(uint8_t* const* dsts, int dstCount,
                                                                 const uint8_t* const* srcs, int srcCount,
                                                                 const uint8_t* coefficients, size_t coefficientStride,
                                                                 size_t length)
 {
-    DOT_PASS_BY_OUTPUT_COUNT(dotPassGfni);
+    SMALL_DOT_OR(dotPassSmallGfni, DOT_PASS_BY_OUTPUT_COUNT(dotPassGfni));
 }
 
 static const GfKernels gfniKernels = {

@@ -89,15 +89,15 @@ TEST(RegionKernels, ScalarIsAlwaysThereAndBestIsAvailable)
 }
 
 // The fused kernel against the reference, for every output count, with zero
-// and one coefficients, source counts around the pass width and lengths that
-// leave every kind of tail.
+// and one coefficients, source counts around the pass width (and every count
+// of the small-block pass) and lengths that leave every kind of tail.
 TEST(RegionKernels, DotProductMatchesTheReference)
 {
     gfInitTables();
     std::mt19937 rng(99);
     for (const GfKernels* kernels : availableKernels()) {
         SCOPED_TRACE(kernels->name);
-        for (int sources : {1, 2, 5, 33, 254}) {
+        for (int sources : {1, 2, 3, 4, 5, 33, 254}) {
             for (int outputs = 1; outputs <= GF_DOT_PRODUCT_MAX_OUTPUTS; outputs++) {
                 for (size_t length : {1, 16, 17, 31, 32, 63, 64, 65, 100, 127, 128, 129, 200, 1408, 1411}) {
                     auto srcs = zrtest::randomShards(rng, sources, static_cast<int>(length));
