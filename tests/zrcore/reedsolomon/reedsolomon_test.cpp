@@ -432,28 +432,42 @@ TEST(ReedSolomonDecode, InstalledMatrixRebuildsShardsEncodedWithIt)
 }
 
 // An installed matrix whose pivot is zero without a row exchange is still
-// solved; one that cannot solve the pattern is reported, not guessed.
+// solved; one that cannot solve the pattern is reported, not guessed. One and
+// two lost shards are solved in closed form, more by elimination: both paths.
 TEST(ReedSolomonDecode, InstalledMatrixNeedingRowExchangeOrSingular)
 {
-    ReedSolomonCodec* rs = reedSolomonCreate(2, 2);
-    const uint8_t exchange[4] = {0, 1, 1, 1}; // A[0][0] == 0 when both data shards are lost
-    std::memcpy(rs->parityMatrix, exchange, sizeof(exchange));
-    {
+    struct Case {
+        const char* name;
+        int dataShards;
+        std::vector<uint8_t> matrix; // parity x data
+        std::initializer_list<int> lost;
+        bool solvable;
+    };
+    const Case cases[] = {
+        {"one lost, zero coefficient", 2, {0, 1}, {0}, false},
+        {"two lost, A[0][0] == 0", 2, {0, 1, 1, 1}, {0, 1}, true},
+        {"two lost, singular", 2, {1, 1, 1, 1}, {0, 1}, false},
+        {"three lost, A[0][0] == 0", 3, {0, 1, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2}, true},
+        {"three lost, singular", 3, {1, 1, 0, 1, 1, 0, 0, 0, 1}, {0, 1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int parityShards = static_cast<int>(c.matrix.size()) / c.dataShards;
+        ReedSolomonCodec* rs = reedSolomonCreate(c.dataShards, parityShards);
+        std::memcpy(rs->parityMatrix, c.matrix.data(), c.matrix.size());
         Block block(rs, 40, 8);
-        block.erase(lostSet(4, {0, 1}));
-        EXPECT_EQ(block.decode(rs), 0);
-        EXPECT_TRUE(block.dataRestored());
-    }
-    const uint8_t singular[4] = {1, 1, 1, 1};
-    std::memcpy(rs->parityMatrix, singular, sizeof(singular));
-    {
-        Block block(rs, 40, 9);
-        block.erase(lostSet(4, {0, 1}));
+        block.erase(lostSet(c.dataShards + parityShards, c.lost));
         auto before = block.buffers;
-        EXPECT_EQ(block.decode(rs), -1);
-        EXPECT_EQ(block.buffers, before);
+        if (c.solvable) {
+            EXPECT_EQ(block.decode(rs), 0);
+            EXPECT_TRUE(block.dataRestored());
+        }
+        else {
+            EXPECT_EQ(block.decode(rs), -1);
+            EXPECT_EQ(block.buffers, before);
+        }
+        reedSolomonDestroy(rs);
     }
-    reedSolomonDestroy(rs);
 }
 
 TEST(ReedSolomonDecode, ExtraEntriesBeyondTheBlockAreIgnored)
