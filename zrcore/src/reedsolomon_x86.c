@@ -457,12 +457,78 @@ AVX512BW_FN void dotPassAvx512(uint8_t* const* dsts, const int outputs, const ui
     }
 }
 
+/* Few sources and outputs (a small block's one or two lost shards out of
+ * up to four): every table pair stays in registers for the whole call
+ * instead of being looked up and broadcast again for every 128 bytes, which
+ * is a good share of such a block's work. sources and outputs are constants
+ * at each call site. */
+AVX512BW_FN void dotPassSmallAvx512(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs,
+                                    const int sources, const uint8_t* coefficients, size_t coefficientStride,
+                                    size_t length)
+{
+    const __m512i mask = _mm512_set1_epi8(0x0F);
+    __m512i lowTables[SMALL_DOT_MAX_OUTPUTS][SMALL_DOT_MAX_SOURCES];
+    __m512i highTables[SMALL_DOT_MAX_OUTPUTS][SMALL_DOT_MAX_SOURCES];
+    for (int d = 0; d < outputs; d++) {
+        for (int s = 0; s < sources; s++) {
+            uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+            lowTables[d][s] = broadcastTable512(gfMulLow[c]);
+            highTables[d][s] = broadcastTable512(gfMulHigh[c]);
+        }
+    }
+    size_t i = 0;
+    for (; i + 128 <= length; i += 128) {
+        __m512i acc0[SMALL_DOT_MAX_OUTPUTS], acc1[SMALL_DOT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc0[d] = _mm512_setzero_si512();
+            acc1[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < sources; s++) {
+            __m512i x0 = _mm512_loadu_si512(srcs[s] + i);
+            __m512i x1 = _mm512_loadu_si512(srcs[s] + i + 64);
+            __m512i low0 = _mm512_and_si512(x0, mask);
+            __m512i high0 = _mm512_and_si512(_mm512_srli_epi64(x0, 4), mask);
+            __m512i low1 = _mm512_and_si512(x1, mask);
+            __m512i high1 = _mm512_and_si512(_mm512_srli_epi64(x1, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                acc0[d] = _mm512_ternarylogic_epi64(acc0[d], _mm512_shuffle_epi8(lowTables[d][s], low0),
+                                                    _mm512_shuffle_epi8(highTables[d][s], high0), 0x96);
+                acc1[d] = _mm512_ternarylogic_epi64(acc1[d], _mm512_shuffle_epi8(lowTables[d][s], low1),
+                                                    _mm512_shuffle_epi8(highTables[d][s], high1), 0x96);
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_storeu_si512(dsts[d] + i, acc0[d]);
+            _mm512_storeu_si512(dsts[d] + i + 64, acc1[d]);
+        }
+    }
+    for (; i < length; i += 64) {
+        __mmask64 tail = tailMask512(length - i);
+        __m512i acc[SMALL_DOT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc[d] = _mm512_setzero_si512();
+        }
+        for (int s = 0; s < sources; s++) {
+            __m512i x = _mm512_maskz_loadu_epi8(tail, srcs[s] + i);
+            __m512i low = _mm512_and_si512(x, mask);
+            __m512i high = _mm512_and_si512(_mm512_srli_epi64(x, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                acc[d] = _mm512_ternarylogic_epi64(acc[d], _mm512_shuffle_epi8(lowTables[d][s], low),
+                                                   _mm512_shuffle_epi8(highTables[d][s], high), 0x96);
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm512_mask_storeu_epi8(dsts[d] + i, tail, acc[d]);
+        }
+    }
+}
+
 __attribute__((target(AVX512BW_TARGET))) static void dotProductAvx512(uint8_t* const* dsts, int dstCount,
                                                                       const uint8_t* const* srcs, int srcCount,
                                                                       const uint8_t* coefficients,
                                                                       size_t coefficientStride, size_t length)
 {
-    DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx512);
+    SMALL_DOT_OR(dotPassSmallAvx512, DOT_PASS_BY_OUTPUT_COUNT(dotPassAvx512));
 }
 
 static const GfKernels avx512Kernels = {
@@ -538,11 +604,7 @@ GFNI_FN void dotPassGfni(uint8_t* const* dsts, const int outputs, const uint8_t*
     }
 }
 
-/* Few sources and outputs (a small block's one or two lost shards out of
- * up to four): the bit matrices stay in registers for the whole call instead
- * of being looked up and broadcast again for every 64 bytes, which is a good
- * share of such a block's work. sources and outputs are constants at each
- * call site. */
+/* As the AVX-512BW small pass: the few bit matrices stay in registers. */
 GFNI_FN void dotPassSmallGfni(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, const int sources,
                               const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
