@@ -371,7 +371,7 @@ TEST(ReedSolomonDecode, RejectsBadArguments)
 
 TEST(ReedSolomonDecode, EveryErasurePatternOfSmallCodes)
 {
-    const std::pair<int, int> codes[] = {{1, 1}, {1, 3}, {3, 1}, {4, 2}, {5, 3}, {10, 4}, {6, 6}};
+    const std::pair<int, int> codes[] = {{1, 1}, {1, 3}, {3, 1}, {4, 2}, {5, 3}, {10, 4}, {6, 6}, {20, 4}};
     for (auto code : codes) {
         const int dataShards = code.first, parityShards = code.second;
         ReedSolomonCodec* rs = reedSolomonCreate(dataShards, parityShards);
