@@ -231,10 +231,70 @@ __attribute__((target("avx2"))) static void scaleAvx2(uint8_t* buf, uint8_t c, s
     regionAvx2(buf, buf, c, length, false);
 }
 
-static void dotProductSsse3(uint8_t* const* dsts, int dstCount, const uint8_t* const* srcs, int srcCount,
-                            const uint8_t* coefficients, size_t coefficientStride, size_t length)
+/* The AVX2 pass below at half the width: up to four outputs per pass over
+ * the sources, 32 bytes at a time in two 16-byte halves, so that each source
+ * chunk is loaded and split into nibbles once for every output. */
+SSSE3_FN void dotPassSsse3(uint8_t* const* dsts, const int outputs, const uint8_t* const* srcs, int srcCount,
+                           const uint8_t* coefficients, size_t coefficientStride, size_t length)
 {
-    gfDotProductWith(gfKernelsSsse3(), dsts, dstCount, srcs, srcCount, coefficients, coefficientStride, length);
+    const __m128i mask = _mm_set1_epi8(0x0F);
+    size_t i = 0;
+    for (; i + 32 <= length; i += 32) {
+        __m128i acc0[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        __m128i acc1[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        for (int d = 0; d < outputs; d++) {
+            acc0[d] = _mm_setzero_si128();
+            acc1[d] = _mm_setzero_si128();
+        }
+        for (int s = 0; s < srcCount; s++) {
+            __m128i x0 = _mm_loadu_si128((const __m128i*)(srcs[s] + i));
+            __m128i x1 = _mm_loadu_si128((const __m128i*)(srcs[s] + i + 16));
+            __m128i low0 = _mm_and_si128(x0, mask);
+            __m128i high0 = _mm_and_si128(_mm_srli_epi64(x0, 4), mask);
+            __m128i low1 = _mm_and_si128(x1, mask);
+            __m128i high1 = _mm_and_si128(_mm_srli_epi64(x1, 4), mask);
+            for (int d = 0; d < outputs; d++) {
+                uint8_t c = coefficients[(size_t)d * coefficientStride + s];
+                __m128i lowTable = _mm_load_si128((const __m128i*)gfMulLow[c]);
+                __m128i highTable = _mm_load_si128((const __m128i*)gfMulHigh[c]);
+                acc0[d] = _mm_xor_si128(
+                    acc0[d], _mm_xor_si128(_mm_shuffle_epi8(lowTable, low0), _mm_shuffle_epi8(highTable, high0)));
+                acc1[d] = _mm_xor_si128(
+                    acc1[d], _mm_xor_si128(_mm_shuffle_epi8(lowTable, low1), _mm_shuffle_epi8(highTable, high1)));
+            }
+        }
+        for (int d = 0; d < outputs; d++) {
+            _mm_storeu_si128((__m128i*)(dsts[d] + i), acc0[d]);
+            _mm_storeu_si128((__m128i*)(dsts[d] + i + 16), acc1[d]);
+        }
+    }
+    if (i < length) {
+        /* The last length mod 32 bytes, through the single-region kernels. */
+        uint8_t* tails[GF_DOT_PRODUCT_MAX_OUTPUTS];
+        const uint8_t* tailSources[255];
+        for (int d = 0; d < outputs; d++) {
+            tails[d] = dsts[d] + i;
+        }
+        for (int s = 0; s < srcCount; s++) {
+            tailSources[s] = srcs[s] + i;
+        }
+        gfDotProductWith(gfKernelsSsse3(), tails, outputs, tailSources, srcCount, coefficients, coefficientStride,
+                         length - i);
+    }
+}
+
+__attribute__((target("ssse3"))) static void dotProductSsse3(uint8_t* const* dsts, int dstCount,
+                                                             const uint8_t* const* srcs, int srcCount,
+                                                             const uint8_t* coefficients, size_t coefficientStride,
+                                                             size_t length)
+{
+    /* One output gains nothing from the shared nibble split, and the
+     * region kernels' four independent 16-byte chains run faster. */
+    if (dstCount == 1) {
+        gfDotProductWith(gfKernelsSsse3(), dsts, dstCount, srcs, srcCount, coefficients, coefficientStride, length);
+        return;
+    }
+    DOT_PASS_BY_UP_TO_FOUR_OUTPUTS(dotPassSsse3);
 }
 
 /* Up to four outputs per pass over the sources, 64 bytes at a time: each
